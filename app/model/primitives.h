@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gameplay/primitives.h"
+
+namespace Vantor {
+
+using namespace Jastrel::Gameplay;
+using namespace Jastrel::Shared;
+
+}  // namespace Vantor

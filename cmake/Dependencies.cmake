@@ -1,0 +1,22 @@
+# The system libraries, as targets that a folder names in its CMakeLists.txt. scripts/packages.txt installs them.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)                  # fmt::fmt
+find_package(nlohmann_json REQUIRED)        # nlohmann_json::nlohmann_json
+find_package(ZLIB REQUIRED)                 # ZLIB::ZLIB
+find_package(SQLite3 REQUIRED)              # SQLite::SQLite3
+find_package(CLI11 REQUIRED)                # CLI11::CLI11
+find_package(glm REQUIRED)                  # glm::glm
+
+# Each of these is the target PkgConfig::<NAME>.
+pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+
+# A player's machine has no test libraries, and needs none.
+find_package(GTest QUIET CONFIG)
+option(CARPOOL_TESTS "Build the tests and benchmarks" ${GTest_FOUND})

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Checks who includes whom: no include points to a higher floor, and none closes a loop between folders.
+
+usage: check_floors.py [ROOT]
+"""
+import graphlib
+import pathlib
+import re
+import sys
+
+# Lowest first. Folders on one floor may include each other, as long as that makes no loop.
+FLOORS = [
+    ["shared"],
+    ["gameplay", "engine"],
+    ["app/model"],
+    ["app/contracts"],
+    ["app/foundation"],
+    ["app/framework"],
+    ["app/assets"],
+    ["app/ui"],
+    ["app/state", "app/startup", "app/analytics", "app/game", "app/play", "app/tutorial", "app/liveops", "app/shop",
+     "app/social"],
+    ["app/views"],
+    ["app/dev"],
+    ["app/root", "editor", "server", "tools"],
+]
+# The rules know no screen and the engine knows no cars.
+STRANGERS = {"gameplay", "engine"}
+# These cost seconds for every source that sees them.
+HEAVY = re.compile(r"<(nlohmann/json\.hpp|CLI/|httplib\.h|SDL|curl/|sqlite3\.h|zlib\.h|ft2build\.h)")
+INCLUDE = re.compile(r'\s*#\s*include\s*("[^"]+"|<[^>]+>)')
+
+
+def area_of(path):
+    """The entry of FLOORS that holds the path, and its floor."""
+    for floor, areas in enumerate(FLOORS):
+        for area in areas:
+            if path.is_relative_to(area):
+                return area, floor
+    return None, None
+
+
+def target_of(root, path):
+    """The nearest folder that is a CMake target."""
+    return next((str(f) for f in path.parents[:-1] if (root / f / "CMakeLists.txt").exists()), area_of(path)[0])
+
+
+def includes_of(file):
+    for number, line in enumerate(file.read_text().splitlines(), 1):
+        if match := INCLUDE.match(line):
+            yield number, match[1]
+
+
+def fault_of(path, include):
+    if include.startswith("<"):
+        return "is too heavy for a header" if path.suffix == ".h" and HEAVY.match(include) else None
+    (area, floor), (other, other_floor) = area_of(path), area_of(pathlib.PurePath(include[1:-1]))
+    if other is None or ".." in include:
+        return "must be a path from the repository's root into one of the floors"
+    if other_floor > floor:
+        return f"points up from {area} to {other}"
+    if {area, other} == STRANGERS:
+        return f"joins {area} and {other}, which must not know each other"
+    return None
+
+
+def faults(root):
+    uses = {}
+    tops = sorted({area.split("/")[0] for areas in FLOORS for area in areas})
+    for file in sorted(f for top in tops for f in (root / top).rglob("*") if f.suffix in (".h", ".cpp")):
+        path = file.relative_to(root)
+        if area_of(path)[0] is None:
+            yield f"{path}: is on no floor"
+            continue
+        for number, include in includes_of(file):
+            if fault := fault_of(path, include):
+                yield f"{path}:{number}: {include} {fault}"
+            elif include.startswith('"'):
+                user, used = target_of(root, path), target_of(root, pathlib.PurePath(include[1:-1]))
+                if user != used:
+                    uses.setdefault(user, {}).setdefault(used, f"{path}:{number}")
+    try:
+        graphlib.TopologicalSorter(uses).prepare()
+    except graphlib.CycleError as error:
+        loop = error.args[1][::-1]
+        yield "loop: " + ", ".join(f"{a} includes {b} ({uses[a][b]})" for a, b in zip(loop, loop[1:]))
+
+
+if __name__ == "__main__":
+    found = list(faults(pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[1]))
+    print("\n".join(found) or "The floors hold.")
+    sys.exit(bool(found))

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Jastrel::Shared {
+
+/// The file's bytes. Throws an error that names the file.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Writes beside the file and renames, so that a crash or a full disk leaves the previous contents whole.
+/// Makes the missing folders. Throws an error that names the file.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
+}  // namespace Jastrel::Shared
