@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gameplay/phases/move_order.h"
+
+namespace Jastrel::Gameplay {
+
+class BoardControllerBase;
+class IBoardViewBase;
+
+// One kind of step of the move loop.
+class IMovePhase {
+public:
+    virtual ~IMovePhase() = default;
+
+    // Asking is part of the step: a phase may advance the cursor, and remembers what it found for Run.
+    virtual bool CanRun(MoveDirection& direction) = 0;
+
+    // Starts the work. The loop goes on when the board's lock is released, or when the phase later calls `update`.
+    // The cursor lives as long as the phase.
+    virtual void Run(MoveDirection& direction, const std::function<void()>& update) = 0;
+};
+
+class IMovePhaseFactory {
+public:
+    virtual ~IMovePhaseFactory() = default;
+
+    virtual std::vector<std::unique_ptr<IMovePhase>> CreatePhasesInOrder(BoardControllerBase& controller,
+                                                                         IBoardViewBase& view) = 0;
+};
+
+}  // namespace Jastrel::Gameplay
