@@ -17,6 +17,11 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 
+# SDL2_mixer's own dependencies ask for an older POSIX level than the precompiled header was built with.
+get_target_property(sdl_options PkgConfig::SDL2 INTERFACE_COMPILE_OPTIONS)
+list(FILTER sdl_options EXCLUDE REGEX "_SOURCE")
+set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
+
 # A player's machine has no test libraries, and needs none.
 find_package(GTest QUIET CONFIG)
 option(CARPOOL_TESTS "Build the tests and benchmarks" ${GTest_FOUND})

@@ -16,4 +16,19 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();
 
+/// A new empty folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace Jastrel::Shared

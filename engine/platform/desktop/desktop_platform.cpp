@@ -1,0 +1,107 @@
+#include "engine/platform/desktop/desktop_platform.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/platform/desktop/desktop_system.h"
+#include "engine/platform/desktop/sdl_audio_device.h"
+#include "engine/platform/desktop/sdl_window.h"
+#include "engine/platform/desktop/thread_jobs.h"
+#include "engine/platform/native/curl_http.h"
+#include "engine/platform/native/disk_files.h"
+#include "engine/platform/native/free_type_glyphs.h"
+#include "engine/platform/native/image_codec.h"
+#include "engine/platform/native/silent_audio_device.h"
+#include "engine/platform/native/sqlite_store.h"
+
+namespace Engine {
+namespace {
+
+class DesktopPlatform final : public IPlatform {
+public:
+    explicit DesktopPlatform(const DesktopOptions& options)
+        : lock_(options.dataFolder),
+          window_(options.title, options.windowSize),
+          files_(options.dataFolder),
+          store_(options.dataFolder),
+          device_(painter_.Renderer()),
+          speakers_(options.mute ? nullptr : SdlAudioDevice::Open()) {}
+
+    IClock& Clock() override { return clock_; }
+    IRandom& Random() override { return random_; }
+    IDevice& Device() override { return device_; }
+    IWindow& Window() override { return window_; }
+    IPainter& Painter() override { return painter_; }
+    IGlyphs& Glyphs() override { return glyphs_; }
+    const IImageCodec& Images() override { return codec_; }
+    IAudioDevice& Audio() override { return speakers_ ? static_cast<IAudioDevice&>(*speakers_) : silence_; }
+    const IFiles& Resources() override { return resources_; }
+    IFiles& Files() override { return files_; }
+    IKeyValueStore& Store() override { return store_; }
+    IHttp& Http() override { return http_; }
+    IJobs& Jobs() override { return jobs_; }
+
+    void BeginFrame() override {
+        clock_.StartFrame();
+        window_.PollEvents();
+        silence_.Advance(clock_.FrameSeconds());
+    }
+
+    void DeliverResults() override {
+        jobs_.Deliver();
+        http_.Deliver();
+    }
+
+    void EndFrame() override { store_.CommitIfChanged(); }
+
+private:
+    FolderLock lock_;
+    SdlWindow window_;
+    ImageCodec codec_;
+    GlPainter painter_{window_, codec_};
+    FreeTypeGlyphs glyphs_;
+    DiskFiles resources_{BakedDataFolder()};
+    DiskFiles files_;
+    SqliteStore store_;
+    SystemClock clock_;
+    SystemRandom random_;
+    DesktopDevice device_;
+    std::unique_ptr<SdlAudioDevice> speakers_;
+    SilentAudioDevice silence_;
+    CurlHttp http_;
+    ThreadJobs jobs_;  // last, so that unfinished work still has the files and the codec
+};
+
+}  // namespace
+
+std::filesystem::path UserDataFolder(std::string_view name) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::filesystem::path(data) / name;
+    const char* home = std::getenv("HOME");
+    if (!home) throw std::runtime_error("Cannot find a data folder: neither XDG_DATA_HOME nor HOME is set");
+    return std::filesystem::path(home) / ".local/share" / name;
+}
+
+std::unique_ptr<IPlatform> OpenDesktop(const DesktopOptions& options) {
+    return std::make_unique<DesktopPlatform>(options);
+}
+
+void RunMainLoop(IWindow& window, const std::function<void()>& frame) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kFastestRate = 360;
+    constexpr int kHiddenRate = 20;
+    auto due = Clock::now();
+    while (!window.IsClosed()) {
+        frame();
+        const int target = window.TargetFrameRate() > 0 ? window.TargetFrameRate() : kFastestRate;
+        const auto period =
+            std::chrono::nanoseconds(std::chrono::seconds(1)) / (window.IsVisible() ? target : kHiddenRate);
+        // Where vsync has already used up the period there is nothing left to sleep, and lost time is not made up.
+        due = std::max(due + period, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace Engine

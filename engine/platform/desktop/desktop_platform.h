@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/i_platform.h"
+
+namespace Engine {
+
+struct DesktopOptions {
+    std::string title;
+    std::filesystem::path dataFolder;
+    std::optional<PixelSize> windowSize{};  // by default the largest 9:16 window that suits the screen
+    bool mute = false;
+};
+
+// The folder `name` in the user's XDG data folder.
+std::filesystem::path UserDataFolder(std::string_view name);
+
+// Throws with one line for the player if there is no display or another instance uses the data folder.
+std::unique_ptr<IPlatform> OpenDesktop(const DesktopOptions& options);
+
+// Calls `frame` at the window's target frame rate until the window is closed.
+void RunMainLoop(IWindow& window, const std::function<void()>& frame);
+
+}  // namespace Engine

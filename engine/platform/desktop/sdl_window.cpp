@@ -1,0 +1,208 @@
+#include "engine/platform/desktop/sdl_window.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/i_http.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kPhoneAspect = 9.0f / 16;
+constexpr float kNarrowestAspect = 9.0f / 22;
+
+Key ToKey(SDL_Keycode code) {
+    // clang-format off
+    static constexpr struct { SDL_Keycode first; Key key; int count = 1; } kRuns[] = {
+        {SDLK_a, Key::A, 26}, {SDLK_0, Key::Digit0, 10}, {SDLK_F1, Key::F1, 12},
+        {SDLK_KP_0, Key::Keypad0}, {SDLK_KP_1, Key::Keypad1, 9},
+        {SDLK_KP_PLUS, Key::KeypadPlus}, {SDLK_KP_MINUS, Key::KeypadMinus},
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_TAB, Key::Tab}, {SDLK_SPACE, Key::Space}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+        {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down},
+        {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_BACKQUOTE, Key::Backquote},
+        {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
+        {SDLK_LALT, Key::Alt}, {SDLK_RALT, Key::Alt},
+    };
+    // clang-format on
+    for (const auto& run : kRuns) {
+        const int index = code - run.first;
+        if (index >= 0 && index < run.count) return static_cast<Key>(static_cast<int>(run.key) + index);
+    }
+    return Key::Unknown;
+}
+
+PixelSize SizeForScreen() {
+    SDL_Rect screen{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    // Whole multiples of 9 by 16, with room left for a title bar.
+    const int unit = std::max(std::min(screen.h * 9 / 10 / 16, screen.w / 9), 20);
+    return {unit * 9, unit * 16};
+}
+
+}  // namespace
+
+SdlWindow::Video::Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        SDL_Quit();
+        throw std::runtime_error("No display: a graphical desktop is needed to open the window");
+    }
+}
+
+SdlWindow::Video::~Video() {
+    SDL_Quit();
+}
+
+SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
+
+    const PixelSize points = size ? *size : SizeForScreen();
+    askedAspect_ = static_cast<float>(points.x) / static_cast<float>(points.y);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) throw std::runtime_error(fmt::format("Cannot open an OpenGL ES 2 window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window_.get(), 180, 180);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    Measure();
+}
+
+void SdlWindow::Measure() {
+    SDL_GetWindowSize(window_.get(), &points_.x, &points_.y);
+    SDL_GL_GetDrawableSize(window_.get(), &drawable_.x, &drawable_.y);
+    Vec2 size = drawable_;
+    if (askedAspect_ <= 1) {
+        size.x = std::min(size.x, size.y * std::max(askedAspect_, kPhoneAspect));
+        size.y = std::min(size.y, size.x / std::min(askedAspect_, kNarrowestAspect));
+    }
+    // Bars are equally wide on both sides.
+    viewport_ = glm::max(drawable_ - (drawable_ - PixelSize(glm::round(size))) / 2 * 2, PixelSize(1));
+}
+
+Vec2 SdlWindow::ToViewport(int x, int y) const {
+    const Vec2 centre = Vec2(x, points_.y - 1 - y) + 0.5f;
+    return centre * Vec2(drawable_) / Vec2(points_) - Vec2(ViewportOrigin());
+}
+
+void SdlWindow::PollEvents() {
+    events_.clear();
+    SDL_PumpEvents();
+    Measure();
+    for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
+}
+
+void SdlWindow::Translate(const SDL_Event& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            static constexpr int kButtons[] = {0, 0, 2, 1};
+            if (event.button.button > SDL_BUTTON_RIGHT) break;
+            pointer_ = ToViewport(event.button.x, event.button.y);
+            events_.push_back({.type = event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp,
+                               .position = pointer_,
+                               .button = kButtons[event.button.button]});
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            pointer_ = ToViewport(event.motion.x, event.motion.y);
+            events_.push_back({.type = Type::PointerMove, .position = pointer_});
+            break;
+        case SDL_MOUSEWHEEL:
+            events_.push_back(
+                {.type = Type::Wheel, .position = pointer_, .wheel = {event.wheel.preciseX, event.wheel.preciseY}});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const Key key = ToKey(event.key.keysym.sym);
+            const bool down = event.key.state == SDL_PRESSED;
+            held_[static_cast<size_t>(key)] = down;
+            events_.push_back({.type = down ? Type::KeyDown : Type::KeyUp,
+                               .key = key,
+                               .repeat = event.key.repeat != 0,
+                               .control = (event.key.keysym.mod & KMOD_CTRL) != 0});
+            break;
+        }
+        case SDL_TEXTINPUT: events_.push_back({.type = Type::Text, .text = event.text.text}); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+            break;
+        case SDL_QUIT: events_.push_back({.type = Type::Quit}); break;
+        default: break;
+    }
+}
+
+// A window starts out focused: without a window manager, nobody would ever say so.
+void SdlWindow::SetFocus(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    events_.push_back({.type = focused ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost});
+}
+
+void SdlWindow::SetTextEntry(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void SdlWindow::Resize(PixelSize size) {
+    if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("A window's size must be positive");
+    askedAspect_ = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const PixelSize points = size * points_ / drawable_;
+    SDL_SetWindowSize(window_.get(), points.x, points.y);
+}
+
+bool SdlWindow::IsFullScreen() const {
+    return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::IsVisible() const {
+    return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void SdlWindow::SwapBuffers() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+std::string SdlWindow::Clipboard() const {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SdlWindow::SetClipboard(std::string_view text) {
+    SDL_SetClipboardText(std::string(text).c_str());
+}
+
+bool SdlWindow::OpenUrl(std::string_view url) {
+    if (!IsWebAddress(url)) return false;
+    std::string program = "xdg-open";
+    std::string address(url);
+    char* arguments[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace Engine

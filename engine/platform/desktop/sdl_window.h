@@ -1,0 +1,72 @@
+#pragma once
+
+#include <bitset>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/i_window.h"
+#include "engine/platform/native/gl_painter.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class SdlWindow final : public IWindow, public IGlSurface {
+public:
+    SdlWindow(const std::string& title, std::optional<PixelSize> size);
+
+    void PollEvents();
+
+    std::span<const InputEvent> Events() const override { return events_; }
+    bool IsHeld(Key key) const override { return held_[static_cast<size_t>(key)]; }
+    bool HasFocus() const override { return focused_; }
+    void SetTextEntry(bool on) override;
+    PixelSize Size() const override { return viewport_; }
+    Rect SafeArea() const override { return {Vec2(0), Vec2(viewport_)}; }
+    void Resize(PixelSize size) override;
+    bool IsFullScreen() const override;
+    void SetFullScreen(bool on) override;
+    bool IsVisible() const override;
+    int TargetFrameRate() const override { return frameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
+    void Close() override { closed_ = true; }
+    bool IsClosed() const override { return closed_; }
+    std::string Clipboard() const override;
+    void SetClipboard(std::string_view text) override;
+    bool OpenUrl(std::string_view url) override;
+
+    // The only context is current from the start.
+    void MakeCurrent() override {}
+    bool HasWindow() const override { return true; }
+    PixelSize ViewportOrigin() const override { return (drawable_ - viewport_) / 2; }
+    void SwapBuffers() override;
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void Measure();
+    Vec2 ToViewport(int x, int y) const;
+    void Translate(const SDL_Event& event);
+    void SetFocus(bool focused);
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    float askedAspect_ = 0;
+    PixelSize points_{1};
+    PixelSize drawable_{1};
+    PixelSize viewport_{1};
+    std::vector<InputEvent> events_;
+    std::bitset<static_cast<size_t>(Key::Count)> held_;
+    Vec2 pointer_{0};
+    int frameRate_ = 60;
+    bool focused_ = true;
+    bool closed_ = false;
+};
+
+}  // namespace Engine

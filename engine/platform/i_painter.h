@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/drawing.h"
+#include "engine/platform/images.h"
+
+namespace Engine {
+
+class IPainter {
+public:
+    virtual ~IPainter() = default;
+
+    // RGBA bitmaps are premultiplied and mipmapped here; one-channel bitmaps are distance fields and stay as they are.
+    virtual TextureId CreateTexture(Bitmap bitmap) = 0;
+    // Throws if the file is missing. It is decoded when first painted, which throws if it is corrupt.
+    virtual TextureId LoadTexture(const std::filesystem::path& file) = 0;
+    // Overwrites part of a one-channel texture; (x, y) is the patch's top left.
+    virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) = 0;
+    // Quads that still name the texture paint nothing.
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    // Shows the drawing in the window.
+    virtual void Present(const Drawing& drawing) = 0;
+    // Paints the drawing off screen and reads it back.
+    virtual Bitmap Capture(const Drawing& drawing) = 0;
+};
+
+}  // namespace Engine

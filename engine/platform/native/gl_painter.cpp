@@ -1,0 +1,261 @@
+#include "engine/platform/native/gl_painter.h"
+
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include "engine/platform/native/gl_shader.h"
+#include "engine/primitives.h"
+#include "shared/files.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kBars = Color::Hex(0x1d1838);
+
+std::string_view GlString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+// Filtering straight alpha would pull the colour of invisible pixels into every edge.
+void Premultiply(Bitmap& bitmap) {
+    uint8_t* pixel = bitmap.pixels.data();
+    for (const uint8_t* end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
+        for (int part = 0; part < 3; ++part) pixel[part] = static_cast<uint8_t>((pixel[part] * pixel[3] + 127) / 255);
+    }
+}
+
+bool CanMipmap(const Bitmap& bitmap) {
+    const auto isPowerOfTwo = [](int n) { return (n & (n - 1)) == 0; };
+    return (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)) ||
+           GlString(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos;
+}
+
+// Leaves the new texture bound. Without pixels it is a target to paint into.
+GLuint MakeTexture(const Bitmap& bitmap) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLenum format = bitmap.channels == 1 ? GL_ALPHA : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), bitmap.width, bitmap.height, 0, format, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    const bool mipmapped = bitmap.channels == 4 && !bitmap.pixels.empty() && CanMipmap(bitmap);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+void CheckShape(const Bitmap& bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 || (bitmap.channels != 1 && bitmap.channels != 4) ||
+        bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * bitmap.height * bitmap.channels) {
+        throw std::invalid_argument("A bitmap's pixels do not match its size");
+    }
+}
+
+void Clear(const Color& color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Scissor(PixelSize corner, PixelSize size) {
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+// The buffers, shaders and stand-in textures that every frame uses.
+class GlPainter::Pipeline {
+public:
+    Pipeline() {
+        std::vector<uint16_t> indices;
+        for (uint32_t quad = 0; quad < Drawing::kMaxBatchQuads; ++quad) {
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
+                indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+        }
+        GLuint buffers[2] = {};
+        glGenBuffers(2, buffers);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        for (GLuint attribute = 0; attribute <= GlShader::kStyle; ++attribute) glEnableVertexAttribArray(attribute);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        white = MakeTexture({1, 1, 4, {255, 255, 255, 255}});
+        transparent = MakeTexture({1, 1, 4, {0, 0, 0, 0}});
+    }
+
+    void Draw(const Drawing& drawing, const Drawing::Batch& batch, int textureCount, uint32_t first, uint32_t count) {
+        auto& shader = shaders_[textureCount][batch.mask.has_value()];
+        if (!shader) shader.emplace(textureCount, batch.mask.has_value());
+        shader->Use(drawing.Size(), batch.mask);
+
+        using Vertex = Drawing::Vertex;
+        const auto point = [first](GLuint attribute, GLint parts, GLenum type, size_t offset) {
+            const size_t start = size_t{first} * 4 * sizeof(Vertex) + offset;
+            glVertexAttribPointer(attribute, parts, type, type != GL_FLOAT, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(start));  // NOLINT(performance-no-int-to-ptr)
+        };
+        point(GlShader::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+        point(GlShader::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+        point(GlShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        point(GlShader::kStyle, 3, GL_FLOAT, offsetof(Vertex, slot));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+
+    GLuint white = 0;
+    GLuint transparent = 0;
+    const bool software = GlString(GL_RENDERER).find("pipe") != std::string_view::npos;  // llvmpipe, softpipe
+
+private:
+    std::optional<GlShader> shaders_[Drawing::kTextureSlots + 1][2];
+};
+
+GlPainter::GlPainter(IGlSurface& surface, const IImageCodec& codec) : surface_(surface), codec_(codec) {}
+
+GlPainter::~GlPainter() = default;
+
+TextureId GlPainter::CreateTexture(Bitmap bitmap) {
+    CheckShape(bitmap);
+    textures_.push_back({.bitmap = std::move(bitmap)});
+    return static_cast<TextureId>(textures_.size());
+}
+
+TextureId GlPainter::LoadTexture(const std::filesystem::path& file) {
+    if (!is_regular_file(file)) throw std::runtime_error(fmt::format("There is no image {}", file.string()));
+    textures_.push_back({.file = file});
+    return static_cast<TextureId>(textures_.size());
+}
+
+void GlPainter::UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) {
+    CheckShape(patch);
+    Find(texture).patches.push_back({{x, y}, patch});
+}
+
+void GlPainter::DestroyTexture(TextureId texture) {
+    if (texture == TextureId::None) return;
+    if (const GLuint name = std::exchange(Find(texture), {}).name) discarded_.push_back(name);
+}
+
+std::string GlPainter::Renderer() {
+    surface_.MakeCurrent();
+    return std::string(GlString(GL_RENDERER));
+}
+
+void GlPainter::Present(const Drawing& drawing) {
+    if (!surface_.HasWindow()) return;
+    Prepare(drawing);
+    const PixelSize origin = surface_.ViewportOrigin();
+    if (origin != PixelSize(0)) {
+        glDisable(GL_SCISSOR_TEST);
+        Clear(kBars);
+    }
+    Paint(drawing, origin);
+    surface_.SwapBuffers();
+}
+
+Bitmap GlPainter::Capture(const Drawing& drawing) {
+    Prepare(drawing);
+    Bitmap picture{drawing.Size().x, drawing.Size().y, 4, {}};
+    const GLuint target = MakeTexture(picture);
+    discarded_.push_back(target);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    Paint(drawing, PixelSize(0));
+
+    const ptrdiff_t stride = ptrdiff_t{picture.width} * 4;
+    picture.pixels.resize(stride * picture.height);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("OpenGL error {:#x}", error));
+
+    const auto row = [&](int y) { return picture.pixels.begin() + y * stride; };
+    for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+    return picture;
+}
+
+void GlPainter::Prepare(const Drawing& drawing) {
+    surface_.MakeCurrent();
+    if (!pipeline_) pipeline_ = std::make_unique<Pipeline>();
+    glDeleteTextures(static_cast<GLsizei>(discarded_.size()), discarded_.data());
+    discarded_.clear();
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) Upload(Find(batch.textures[slot]));
+        if (batch.mask && batch.mask->texture != TextureId::None) Upload(Find(batch.mask->texture));
+    }
+}
+
+void GlPainter::Upload(Texture& texture) {
+    if (!texture.file.empty()) {
+        // Forgotten first, so that a corrupt file is reported once and then paints nothing.
+        const std::filesystem::path file = std::exchange(texture.file, {});
+        try {
+            texture.bitmap = codec_.Decode(ReadFile(file));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+        }
+    }
+    if (!texture.bitmap.pixels.empty()) {
+        Bitmap bitmap = std::exchange(texture.bitmap, {});
+        if (bitmap.channels == 4) Premultiply(bitmap);
+        texture.name = MakeTexture(bitmap);
+    }
+    for (const auto& [at, bitmap] : texture.patches) {
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.width, bitmap.height, GL_ALPHA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
+    texture.patches.clear();
+}
+
+void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
+    glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(origin, drawing.Size());
+    Clear(drawing.Background());
+
+    const auto vertices = drawing.Vertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        Scissor(origin + PixelSize(batch.clip.min), PixelSize(batch.clip.Size()));
+        if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
+        PaintBatch(drawing, batch);
+    }
+}
+
+void GlPainter::Bind(int unit, TextureId texture) {
+    const GLuint name = texture == TextureId::None ? pipeline_->white : Find(texture).name;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name ? name : pipeline_->transparent);
+}
+
+void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) {
+    if (!pipeline_->software) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) Bind(slot, batch.textures[slot]);
+        pipeline_->Draw(drawing, batch, batch.textureCount, batch.firstQuad, batch.quadCount);
+        return;
+    }
+    // A software renderer samples every texture of a shader for every pixel, while its draw calls cost next to
+    // nothing: give it one texture at a time.
+    const auto slotOf = [&](uint32_t quad) { return static_cast<int>(drawing.Vertices()[size_t{quad} * 4].slot); };
+    const uint32_t end = batch.firstQuad + batch.quadCount;
+    for (uint32_t first = batch.firstQuad, next = first; first < end; first = next) {
+        const int slot = slotOf(first);
+        while (next < end && slotOf(next) == slot) ++next;
+        if (slot >= 0) Bind(0, batch.textures[slot]);
+        pipeline_->Draw(drawing, batch, slot >= 0 ? 1 : 0, first, next - first);
+    }
+}
+
+}  // namespace Engine

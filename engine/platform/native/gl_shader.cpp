@@ -1,0 +1,119 @@
+#include "engine/platform/native/gl_shader.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr const char* kVaryings = R"(
+precision highp float;
+varying vec2 uv;
+varying vec4 color;
+varying vec3 style;  // slot, sharpness, edge
+varying vec2 inMask;
+)";
+
+constexpr const char* kVertexSource = R"(
+uniform vec2 viewport;
+uniform vec4 maskArea;
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+attribute vec3 aStyle;
+void main() {
+    uv = aUv;
+    color = aColor;
+    style = aStyle;
+#if MASKED
+    inMask = (aPosition - maskArea.xy) / maskArea.zw;
+#endif
+    gl_Position = vec4(aPosition / viewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The bias keeps shrunken sprites from going soft half-way between two mipmaps.
+constexpr const char* kFragmentSource = R"(
+uniform sampler2D textures[SLOTS];
+uniform sampler2D mask;
+uniform vec4 maskUv;
+uniform float maskHole;
+#define SLOT(n) else if (style.x < float(n) + 0.5) texel = texture2D(textures[n], uv, -0.5);
+void main() {
+    vec4 texel = vec4(1.0);
+    if (style.x < -0.5) {} SAMPLE
+    if (style.y > 0.0) texel = vec4(clamp((texel.a - style.z) * style.y + 0.5, 0.0, 1.0));
+#if MASKED
+    vec2 held = clamp(inMask, 0.0, 1.0);
+    float shape = texture2D(mask, mix(maskUv.xy, maskUv.zw, held)).a * float(held == inMask);
+    texel *= mix(shape, 1.0 - shape, maskHole);
+#endif
+    gl_FragColor = texel * color;
+}
+)";
+
+void Attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("Cannot compile a shader: {}", log));
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+// OpenGL ES 2 cannot index samplers with a varying, so the choice is spelt out.
+std::string Preamble(int textureCount, bool masked) {
+    std::string sample;
+    for (int slot = 0; slot + 1 < textureCount; ++slot) sample += fmt::format("SLOT({}) ", slot);
+    if (textureCount > 0) sample += fmt::format("else texel = texture2D(textures[{}], uv, -0.5);", textureCount - 1);
+    return fmt::format("#define SLOTS {}\n#define MASKED {:d}\n#define SAMPLE {}\n{}", std::max(textureCount, 1),
+                       masked, sample, kVaryings);
+}
+
+}  // namespace
+
+GlShader::GlShader(int textureCount, bool masked) : program_(glCreateProgram()) {
+    const std::string preamble = Preamble(textureCount, masked);
+    Attach(program_, GL_VERTEX_SHADER, preamble + kVertexSource);
+    Attach(program_, GL_FRAGMENT_SHADER, preamble + kFragmentSource);
+    glBindAttribLocation(program_, kPosition, "aPosition");
+    glBindAttribLocation(program_, kUv, "aUv");
+    glBindAttribLocation(program_, kColor, "aColor");
+    glBindAttribLocation(program_, kStyle, "aStyle");
+    glLinkProgram(program_);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("Cannot link the shaders");
+
+    glUseProgram(program_);
+    for (int slot = 0; slot < textureCount; ++slot) {
+        glUniform1i(glGetUniformLocation(program_, fmt::format("textures[{}]", slot).c_str()), slot);
+    }
+    glUniform1i(glGetUniformLocation(program_, "mask"), kMaskUnit);
+    viewport_ = glGetUniformLocation(program_, "viewport");
+    maskArea_ = glGetUniformLocation(program_, "maskArea");
+    maskUv_ = glGetUniformLocation(program_, "maskUv");
+    maskHole_ = glGetUniformLocation(program_, "maskHole");
+}
+
+void GlShader::Use(PixelSize viewport, const std::optional<AlphaMask>& mask) const {
+    glUseProgram(program_);
+    glUniform2f(viewport_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    if (!mask) return;
+    const Vec2 size = glm::max(mask->area.Size(), Vec2(0.001f));
+    glUniform4f(maskArea_, mask->area.min.x, mask->area.min.y, size.x, size.y);
+    glUniform4f(maskUv_, mask->uv.min.x, mask->uv.max.y, mask->uv.max.x, mask->uv.min.y);
+    glUniform1f(maskHole_, mask->hole ? 1 : 0);
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/platform/storage.h"
+#include "engine/primitives.h"
+#include "shared/sqlite.h"
+
+namespace Engine {
+
+// Reads come from memory; a commit writes the changed keys in one transaction.
+class SqliteStore : public IKeyValueStore {
+public:
+    // A file that is not a readable store is set aside under another name, and the store starts empty.
+    explicit SqliteStore(const std::filesystem::path& folder);
+    ~SqliteStore() override;
+
+    std::optional<std::string> Find(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void Remove(std::string_view key) override;
+    void Clear() override;
+    void Commit() override;
+
+    // For the end of a frame. Logs a failure once, and goes on trying in later frames.
+    void CommitIfChanged();
+
+protected:
+    // Gives up on the changes that are not written yet.
+    void Abandon() { changed_.clear(); }
+
+private:
+    void Open(const std::filesystem::path& file);
+
+    std::optional<SqliteDatabase> database_;
+    std::map<std::string, std::string, std::less<>> values_;
+    std::set<std::string> changed_;
+    bool failing_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/i_painter.h"
+#include "engine/platform/images.h"
+
+namespace Engine {
+
+// The game's typeface: remembered measures, and an atlas of distance fields that stay sharp at any size.
+// Glyphs are rasterised when first drawn, so measuring text needs no pixels.
+class Font {
+public:
+    // How far the distance field reaches beyond a glyph's edge, in ems: the limit of an outline.
+    static constexpr float kReach = 0.1875f;
+
+    struct Picture {
+        TextureId texture = TextureId::None;  // None for a blank
+        Rect area;                            // ems from the pen
+        Rect uv;
+    };
+
+    Font(IGlyphs& glyphs, IPainter& painter);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const FontMetrics& Metrics() const { return metrics_; }
+    float Advance(char32_t character);
+    float Kerning(char32_t left, char32_t right) { return glyphs_.Kerning(left, right); }
+    // The reference is good as long as the font.
+    const Picture& PictureOf(char32_t character);
+
+private:
+    Picture Pack(char32_t character);
+
+    IGlyphs& glyphs_;
+    IPainter& painter_;
+    FontMetrics metrics_;
+    std::unordered_map<char32_t, float> advances_;
+    std::unordered_map<char32_t, Picture> pictures_;
+    std::vector<TextureId> pages_;
+    PixelSize cursor_{0};
+    int shelfHeight_ = 0;
+};
+
+}  // namespace Engine
