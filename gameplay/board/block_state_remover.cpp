@@ -1,0 +1,29 @@
+#include "gameplay/board/block_state_remover.h"
+
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/score/i_score_controller.h"
+
+namespace Jastrel::Gameplay {
+
+void BlockStateRemover::DecreaseBlocked(FieldModel& field) {
+    field.DecreaseBlock();
+    board_.ScoreController().Add(ScoreType::BLOCKER);
+}
+
+void BlockStateRemover::Remove(FieldModel& field, CarStateTypes state) {
+    field.RemoveState(state);
+    RemoveWithoutAnim(field, state);
+}
+
+void BlockStateRemover::RemoveWithoutAnim(FieldModel& field, CarStateTypes state) {
+    if (state == CarStateTypes::TARRED) {
+        board_.ScoreController().Add(ScoreType::BLOCKER);
+    } else if (state == CarStateTypes::BLOCKED) {
+        for (int layer = field.Block(); layer >= 0; --layer) {
+            board_.ScoreController().Add(ScoreType::BLOCKER);
+        }
+    }
+    field.ClearBlock();
+}
+
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gameplay/level/enums.h"
+
+namespace Jastrel::Gameplay {
+
+class BoardControllerBase;
+class FieldModel;
+
+/// Frees blocked and tarred cars, and scores each layer.
+class BlockStateRemover {
+public:
+    explicit BlockStateRemover(BoardControllerBase& board) : board_(board) {}
+
+    void DecreaseBlocked(FieldModel& field);
+    /// Takes the state off with all its layers.
+    void Remove(FieldModel& field, CarStateTypes state);
+    /// Scores the same, but leaves the state on a field that is about to go.
+    void RemoveWithoutAnim(FieldModel& field, CarStateTypes state);
+
+private:
+    BoardControllerBase& board_;
+};
+
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,265 @@
+#include "gameplay/board/board_controller_base.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/board/i_gameplay_sound_events.h"
+#include "gameplay/board/i_match_controller.h"
+#include "gameplay/boosters/i_bonus_car_controller.h"
+#include "gameplay/boosters/i_color_controller.h"
+#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/i_tile_cleaner.h"
+#include "gameplay/log/i_gameplay_log_controller.h"
+#include "gameplay/phases/i_move_controller.h"
+#include "gameplay/phases/locker.h"
+#include "gameplay/phases/movers/car_move_strategy.h"
+#include "gameplay/phases/rollers/i_special_move_controller.h"
+#include "gameplay/phases/signs/i_sign_controller.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/score/i_escape_controller.h"
+#include "gameplay/score/i_score_controller.h"
+#include "gameplay/targets/i_fly_animation_controller.h"
+#include "gameplay/targets/i_target_controller.h"
+
+namespace Jastrel::Gameplay {
+namespace {
+
+template <typename... Slots>
+void DestroyInOrder(Slots&... slots) {
+    ((slots ? slots->Destroy() : void()), ...);
+}
+
+}  // namespace
+
+BoardControllerBase::BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed)
+    : settings_(std::move(settings)),
+      model_(std::move(model)),
+      modelCreator_(lifetime_),
+      finderModule_(*this, model_, wildcardSeed),
+      holderModule_(model_),
+      arrowModule_(model_),
+      boundsModule_(model_),
+      fieldEvents_(settings_.targets),
+      locker_(std::make_unique<Gameplay::Locker>()),
+      carMoveStrategy_(std::make_unique<Gameplay::CarMoveStrategy>(*this)) {}
+
+BoardControllerBase::~BoardControllerBase() {
+    // A task that ends now may let go of the lock, which must not resume the move loop.
+    if (locker_) {
+        locker_->Destroy();
+    }
+    lifetime_.End();
+}
+
+int BoardControllerBase::GetTileValue(Point point) const {
+    const TileModel* tile = GetTile(point);
+    return tile != nullptr ? tile->Target() : 0;
+}
+
+int BoardControllerBase::GetFieldValue(Point point) const {
+    const FieldModel* field = GetField(point);
+    return field != nullptr ? field->HitPoints() : 0;
+}
+
+bool BoardControllerBase::IsTileOutsideBoard(Point point) const {
+    const TileModel* tile = GetTile(point);
+    return tile == nullptr || (tile->IsBlocked() && tile->Barrier() == 0);
+}
+
+FieldModel& BoardControllerBase::AddFieldInvisible(const FieldData& data,
+                                                   std::optional<DirectedPoint> startPointOverride) {
+    return PutInPlay(modelCreator_.Create(data, startPointOverride));
+}
+
+FieldModel& BoardControllerBase::AddFieldAndView(const FieldData& data) {
+    return RequestView(AddFieldInvisible(data));
+}
+
+FieldModel& BoardControllerBase::AddFieldAndView(const FieldMemento& memento) {
+    return RequestView(PutInPlay(modelCreator_.Create(memento, "ASSET")));
+}
+
+FieldModel& BoardControllerBase::PutInPlay(FieldModel& field) {
+    model_.AddField(field);
+    holderModule_.SetFieldOnGrid(field);
+    fieldEvents_.SubscribeTo(field);
+    fieldEvents_.FireFieldCreated(field);
+    return field;
+}
+
+FieldModel& BoardControllerBase::RequestView(FieldModel& field) {
+    fieldViewCreationRequested_.Invoke(field);
+    return field;
+}
+
+void BoardControllerBase::DestroyField(FieldModel* field) {
+    if (field != nullptr) {
+        DestroyField(*field);
+    }
+}
+
+void BoardControllerBase::DestroyField(FieldModel& field) {
+    holderModule_.RemoveFieldOnGrid(field);
+    ClearField(field);
+    fieldEvents_.UnsubscribeFrom(field);
+}
+
+void BoardControllerBase::ClearField(FieldModel& field) {
+    model_.RemoveField(field);
+    field.Destroy();
+}
+
+void BoardControllerBase::HitField(FieldModel& field, int participantsCount, HitType type) {
+    holderModule_.RemoveFieldOnGrid(field);
+    field.Hit(participantsCount, type);
+}
+
+void BoardControllerBase::HitField(FieldModel& field, const std::shared_ptr<IHitAction>& action) {
+    holderModule_.RemoveFieldOnGrid(field);
+    field.Hit(action);
+}
+
+void BoardControllerBase::Start() {
+    MatchController().Init();
+    TargetController().Init();
+    SpecialMoveController().Init();
+    TileCleaner().Init();
+    started_ = true;
+    GameplayLogger().Init();
+    fieldEvents_.SubscribeToTiles(model_);
+}
+
+bool BoardControllerBase::Update(float deltaTime) {
+    return started_ && !wasDestroyed_ && MatchController().Update(deltaTime);
+}
+
+void BoardControllerBase::FinishIfShould() {
+    if (completed_ || wasDestroyed_) {
+        return;
+    }
+    if (TargetController().IsComplete()) {
+        Complete(true);
+    } else if (!arrowModule_.IsAnyEmpty()) {
+        Complete(false);
+    } else if (!MovesLeftController().HasMoreMoves() && !movesWhenOut_) {
+        movesWhenOut_ = MovesLeftController().Count();
+        OutOfMoves();
+    }
+}
+
+void BoardControllerBase::Finish() {
+    if (!wasDestroyed_) {
+        Complete(TargetController().IsComplete());
+    }
+}
+
+void BoardControllerBase::Complete(bool won) {
+    completed_ = true;
+    onCompleted_.Invoke(won);
+}
+
+void BoardControllerBase::Destroy() {
+    if (std::exchange(wasDestroyed_, true)) {
+        return;
+    }
+    DestroyInOrder(flyAnimationController_);
+    fieldEvents_.Destroy();
+    DestroyInOrder(behaviourController_, specialMoveController_, moveController_);
+    model_.Destroy();
+    DestroyInOrder(targetController_, signController_, matchController_, spawnController_, scoreController_);
+    onCompleted_.Clear();
+    onOutOfMoves_.Clear();
+    onFieldMoved_.Clear();
+    lifetime_.End();
+}
+
+void BoardControllerBase::ThrowEmptySlot(const char* slot) {
+    throw std::logic_error(fmt::format("The board has no {}", slot));
+}
+
+void BoardControllerBase::SetMovesLeftController(std::unique_ptr<IMovesLeftController> value) {
+    movesLeftController_ = std::move(value);
+    // Listening, and not looking at the next move's end: a single added move is spent by then.
+    MovesLeftController().OnMoveCountChanged().Subscribe(lifetime_, [this](int count, bool /*updateImmediately*/) {
+        if (movesWhenOut_ && count > *movesWhenOut_) {
+            movesWhenOut_.reset();
+        }
+    });
+}
+
+void BoardControllerBase::SetLocker(std::unique_ptr<ILocker> value) {
+    locker_ = std::move(value);
+}
+
+void BoardControllerBase::SetRandom(std::unique_ptr<IRandomNumbers> value) {
+    random_ = std::move(value);
+}
+
+void BoardControllerBase::SetCarMoveStrategy(std::unique_ptr<IMoveStrategy> value) {
+    carMoveStrategy_ = std::move(value);
+}
+
+void BoardControllerBase::SetColorController(std::unique_ptr<IColorController> value) {
+    colorController_ = std::move(value);
+}
+
+void BoardControllerBase::SetSpecialMoveController(std::unique_ptr<ISpecialMoveController> value) {
+    specialMoveController_ = std::move(value);
+}
+
+void BoardControllerBase::SetSpawnController(std::unique_ptr<ISpawnController> value) {
+    spawnController_ = std::move(value);
+}
+
+void BoardControllerBase::SetMoveController(std::unique_ptr<IMoveController> value) {
+    moveController_ = std::move(value);
+}
+
+void BoardControllerBase::SetMatchController(std::unique_ptr<IMatchController> value) {
+    matchController_ = std::move(value);
+}
+
+void BoardControllerBase::SetTargetController(std::unique_ptr<ITargetController> value) {
+    targetController_ = std::move(value);
+}
+
+void BoardControllerBase::SetBonusCarController(std::unique_ptr<IBonusCarController> value) {
+    bonusCarController_ = std::move(value);
+}
+
+void BoardControllerBase::SetScoreController(std::unique_ptr<IScoreController> value) {
+    scoreController_ = std::move(value);
+}
+
+void BoardControllerBase::SetBehaviourController(std::unique_ptr<IBehaviourController> value) {
+    behaviourController_ = std::move(value);
+}
+
+void BoardControllerBase::SetEscapeController(std::unique_ptr<IEscapeController> value) {
+    escapeController_ = std::move(value);
+}
+
+void BoardControllerBase::SetSignController(std::unique_ptr<ISignController> value) {
+    signController_ = std::move(value);
+}
+
+void BoardControllerBase::SetTileCleaner(std::unique_ptr<ITileCleaner> value) {
+    tileCleaner_ = std::move(value);
+}
+
+void BoardControllerBase::SetGameplayLogger(std::unique_ptr<IGameplayLogController> value) {
+    gameplayLogger_ = std::move(value);
+}
+
+void BoardControllerBase::SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value) {
+    soundEvents_ = std::move(value);
+}
+
+void BoardControllerBase::SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value) {
+    flyAnimationController_ = std::move(value);
+}
+
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,224 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "gameplay/board/field_event_dispatcher.h"
+#include "gameplay/board/finder_module.h"
+#include "gameplay/board/life_cycle.h"
+#include "gameplay/board/modules.h"
+#include "gameplay/field/board_model.h"
+#include "gameplay/field/field_model_creator.h"
+#include "gameplay/level/game_settings.h"
+#include "shared/lifetime.h"
+
+namespace Jastrel::Gameplay {
+
+class IBehaviourController;
+class IBonusCarController;
+class IColorController;
+class IDelayService;
+class IEscapeController;
+class IFlyAnimationController;
+class IGameplayLogController;
+class IGameplaySoundEvents;
+class ILocker;
+class IMatchController;
+class IMoveController;
+class IMoveStrategy;
+class IMovesLeftController;
+class IScoreController;
+class ISignController;
+class ISpawnController;
+class ISpecialMoveController;
+class ITargetController;
+class ITileCleaner;
+
+/// What the making of a level's fields tells the wiring of its rules.
+struct BoardHelper {
+    bool roller = false;
+};
+
+/// A running board, and the one way by which the rules reach it and each other. Build it, fill its slots, add the
+/// fields, `Start` it, and `Update` it every frame until `Destroy`.
+class BoardControllerBase : public IGameplayUpdatable {
+public:
+    /// `wildcardSeed` settles which pair a joker completes when several would do. It is no part of a level's seeds:
+    /// the game passes an unseeded draw.
+    BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed);
+    ~BoardControllerBase() override;
+    BoardControllerBase(const BoardControllerBase&) = delete;
+    BoardControllerBase& operator=(const BoardControllerBase&) = delete;
+
+    /// Ends at `Destroy`, and with it every delay and task of the rules.
+    LifetimeRef Life() const { return lifetime_; }
+    const GameSettings& Settings() const { return settings_; }
+    const BoardModel& Model() const { return model_; }
+    BoardHelper& Helper() { return helper_; }
+
+    Gameplay::FinderModule& FinderModule() { return finderModule_; }
+    const Gameplay::FinderModule& FinderModule() const { return finderModule_; }
+    Gameplay::HolderModule& HolderModule() { return holderModule_; }
+    Gameplay::BlockedModule& BlockedModule() { return blockedModule_; }
+    const Gameplay::ArrowModule& ArrowModule() const { return arrowModule_; }
+    const Gameplay::BoundsModule& BoundsModule() const { return boundsModule_; }
+    FieldEventDispatcher& FieldEvents() { return fieldEvents_; }
+    FieldModelCreator& ModelCreator() { return modelCreator_; }
+
+    /// The slots. Reading an empty one throws; only the lock and the car move strategy start filled.
+    ILocker& Locker() const { return Require(locker_.get(), "Locker"); }
+    IRandomNumbers& Random() const { return Require(random_.get(), "Random"); }
+    IMoveStrategy& CarMoveStrategy() const { return Require(carMoveStrategy_.get(), "CarMoveStrategy"); }
+    IColorController& ColorController() const { return Require(colorController_.get(), "ColorController"); }
+    ISpecialMoveController& SpecialMoveController() const {
+        return Require(specialMoveController_.get(), "SpecialMoveController");
+    }
+    ISpawnController& SpawnController() const { return Require(spawnController_.get(), "SpawnController"); }
+    IMoveController& MoveController() const { return Require(moveController_.get(), "MoveController"); }
+    IMatchController& MatchController() const { return Require(matchController_.get(), "MatchController"); }
+    IMovesLeftController& MovesLeftController() const {
+        return Require(movesLeftController_.get(), "MovesLeftController");
+    }
+    ITargetController& TargetController() const { return Require(targetController_.get(), "TargetController"); }
+    IBonusCarController& BonusCarController() const { return Require(bonusCarController_.get(), "BonusCarController"); }
+    IScoreController& ScoreController() const { return Require(scoreController_.get(), "ScoreController"); }
+    IBehaviourController& BehaviourController() const {
+        return Require(behaviourController_.get(), "BehaviourController");
+    }
+    IEscapeController& EscapeController() const { return Require(escapeController_.get(), "EscapeController"); }
+    ISignController& SignController() const { return Require(signController_.get(), "SignController"); }
+    ITileCleaner& TileCleaner() const { return Require(tileCleaner_.get(), "TileCleaner"); }
+    IGameplayLogController& GameplayLogger() const { return Require(gameplayLogger_.get(), "GameplayLogger"); }
+    IGameplaySoundEvents& SoundEvents() const { return Require(soundEvents_.get(), "SoundEvents"); }
+    IFlyAnimationController& FlyAnimationController() const {
+        return Require(flyAnimationController_.get(), "FlyAnimationController");
+    }
+    IDelayService& DelayService() const { return Require(delayService_, "DelayService"); }
+
+    /// Fill a slot before building the controllers that subscribe to it: the lock first, then the move controller.
+    void SetLocker(std::unique_ptr<ILocker> value);
+    void SetRandom(std::unique_ptr<IRandomNumbers> value);
+    void SetCarMoveStrategy(std::unique_ptr<IMoveStrategy> value);
+    void SetColorController(std::unique_ptr<IColorController> value);
+    void SetSpecialMoveController(std::unique_ptr<ISpecialMoveController> value);
+    void SetSpawnController(std::unique_ptr<ISpawnController> value);
+    void SetMoveController(std::unique_ptr<IMoveController> value);
+    void SetMatchController(std::unique_ptr<IMatchController> value);
+    void SetMovesLeftController(std::unique_ptr<IMovesLeftController> value);
+    void SetTargetController(std::unique_ptr<ITargetController> value);
+    void SetBonusCarController(std::unique_ptr<IBonusCarController> value);
+    void SetScoreController(std::unique_ptr<IScoreController> value);
+    void SetBehaviourController(std::unique_ptr<IBehaviourController> value);
+    void SetEscapeController(std::unique_ptr<IEscapeController> value);
+    void SetSignController(std::unique_ptr<ISignController> value);
+    void SetTileCleaner(std::unique_ptr<ITileCleaner> value);
+    void SetGameplayLogger(std::unique_ptr<IGameplayLogController> value);
+    void SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value);
+    void SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value);
+    /// Not owned: the clock outlives the game.
+    void SetDelayService(IDelayService& value) { delayService_ = &value; }
+
+    /// Outside the grid there is no tile and no field, values are 0, and a cell is not empty.
+    TileModel* GetTile(Point point) const { return model_.GetTile(point); }
+    TileModel* GetTile(int x, int y) const { return GetTile({x, y}); }
+    TileModel* GetTile(const FieldModel* field) const { return field ? GetTile(field->Position()) : nullptr; }
+    FieldModel* GetField(Point point) const { return model_.GetField(point); }
+    FieldModel* GetField(int x, int y) const { return GetField({x, y}); }
+    int GetTileValue(Point point) const;
+    int GetFieldValue(Point point) const;
+    bool IsTileEmpty(Point point) const {
+        const TileModel* tile = GetTile(point);
+        return tile != nullptr && tile->IsEmpty();
+    }
+    /// No tile, or one that is blocked by something other than a barrier.
+    bool IsTileOutsideBoard(Point point) const;
+
+    /// For a field whose view the caller makes later, or that has none.
+    FieldModel& AddFieldInvisible(const FieldData& data, std::optional<DirectedPoint> startPointOverride = {});
+    FieldModel& AddFieldAndView(const FieldData& data);
+    FieldModel& AddFieldAndView(const FieldMemento& memento);
+    /// Takes the field out of play. It stays readable, and may be destroyed again.
+    void DestroyField(FieldModel* field);
+    void DestroyField(FieldModel& field);
+    /// The same for a field that is already off the grid; its later changes still reach `FieldEvents`.
+    void ClearField(FieldModel& field);
+    /// Takes the field off the grid and lets its view's reaction or `action` do the rest.
+    void HitField(FieldModel& field, int participantsCount, HitType type);
+    void HitField(FieldModel& field, const std::shared_ptr<IHitAction>& action);
+
+    Event<FieldModel&>& FieldViewCreationRequested() { return fieldViewCreationRequested_; }
+    /// Invoked by a field's view when the animation of its move has ended.
+    Event<FieldModel&>& OnFieldMoved() { return onFieldMoved_; }
+    /// True for a win.
+    Event<bool>& OnCompleted() { return onCompleted_; }
+    Event<>& OnOutOfMoves() { return onOutOfMoves_; }
+
+    virtual void Start();
+    bool Update(float deltaTime) override;
+    /// The end rule: complete goals win; else no free arrow loses; else no moves left is out of moves. It may run any
+    /// number of times: a game completes once, and runs out of moves once until moves are added.
+    void FinishIfShould();
+    /// Ends the game from outside, as a win if the goals are complete.
+    void Finish();
+    void OutOfMoves() { onOutOfMoves_.Invoke(); }
+    virtual void Destroy();
+
+private:
+    template <typename T>
+    static T& Require(T* value, const char* slot) {
+        if (value == nullptr) {
+            ThrowEmptySlot(slot);
+        }
+        return *value;
+    }
+    [[noreturn]] static void ThrowEmptySlot(const char* slot);
+
+    FieldModel& PutInPlay(FieldModel& field);
+    FieldModel& RequestView(FieldModel& field);
+    void Complete(bool won);
+
+    /// First, since the fields are given it; the destructor ends it before any member goes.
+    Lifetime lifetime_;
+    GameSettings settings_;
+    BoardModel model_;
+    BoardHelper helper_;
+    FieldModelCreator modelCreator_;
+    Gameplay::FinderModule finderModule_;
+    Gameplay::HolderModule holderModule_;
+    Gameplay::BlockedModule blockedModule_;
+    Gameplay::ArrowModule arrowModule_;
+    Gameplay::BoundsModule boundsModule_;
+    FieldEventDispatcher fieldEvents_;
+
+    Event<FieldModel&> fieldViewCreationRequested_;
+    Event<FieldModel&> onFieldMoved_;
+    Event<bool> onCompleted_;
+    Event<> onOutOfMoves_;
+    bool started_ = false;
+    bool completed_ = false;
+    bool wasDestroyed_ = false;
+    std::optional<int> movesWhenOut_;  // set while running out of moves has been reported
+
+    IDelayService* delayService_ = nullptr;
+    std::unique_ptr<ILocker> locker_;
+    std::unique_ptr<IRandomNumbers> random_;
+    std::unique_ptr<IMoveStrategy> carMoveStrategy_;
+    std::unique_ptr<IColorController> colorController_;
+    std::unique_ptr<ISpecialMoveController> specialMoveController_;
+    std::unique_ptr<ISpawnController> spawnController_;
+    std::unique_ptr<IMoveController> moveController_;
+    std::unique_ptr<IMatchController> matchController_;
+    std::unique_ptr<IMovesLeftController> movesLeftController_;
+    std::unique_ptr<ITargetController> targetController_;
+    std::unique_ptr<IBonusCarController> bonusCarController_;
+    std::unique_ptr<IScoreController> scoreController_;
+    std::unique_ptr<IBehaviourController> behaviourController_;
+    std::unique_ptr<IEscapeController> escapeController_;
+    std::unique_ptr<ISignController> signController_;
+    std::unique_ptr<ITileCleaner> tileCleaner_;
+    std::unique_ptr<IGameplayLogController> gameplayLogger_;
+    std::unique_ptr<IGameplaySoundEvents> soundEvents_;
+    std::unique_ptr<IFlyAnimationController> flyAnimationController_;
+};
+
+}  // namespace Jastrel::Gameplay

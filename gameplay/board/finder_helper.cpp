@@ -1,0 +1,150 @@
+#include "gameplay/board/finder_helper.h"
+
+#include <stdexcept>
+
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/level/targets_info.h"
+
+namespace Jastrel::Gameplay {
+namespace {
+
+constexpr Point kNowhere{-1, -1};
+
+bool HasNoStatuses(const FieldModel& field) {
+    return !field.HasState(CarStateTypes::SLEEP) && !field.HasState(CarStateTypes::TARPAULIN) &&
+           !field.HasState(CarStateTypes::BLOCKED) && !field.HasState(CarStateTypes::TARRED);
+}
+
+}  // namespace
+
+Point FinderHelper::GetNextPosition(Point position, Direction direction) {
+    const auto step = DirectionUtils::Step(direction);
+    return step ? position + *step : kNowhere;
+}
+
+Point FinderHelper::GetPreviousPosition(Point position, Direction direction) {
+    const auto step = DirectionUtils::Step(direction);
+    return step ? position - *step : kNowhere;
+}
+
+Point FinderHelper::CellAhead(const FieldModel& field) {
+    return GetNextPosition(field.Position(), field.Direction());
+}
+
+bool FinderHelper::IsMovableTarget(const FieldModel& field) const {
+    return field.HasType(FieldType::Target) && board_.GetFieldValue(field.Position()) < 1 &&
+           board_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::ForwardMovableVehicles);
+}
+
+// A field on a sign that points its own way is left to the sign phase.
+bool FinderHelper::IsFreeToGo(const FieldModel& field, Direction direction) const {
+    if (field.Direction() != direction || !HasNoStatuses(field)) {
+        return false;
+    }
+    const TileModel* tile = model_.GetTile(field.Position());
+    return (tile != nullptr ? tile->Sign() : Direction::NONE) != direction;
+}
+
+bool FinderHelper::MovesWith(const FieldModel& field, Direction direction) const {
+    return IsFreeToGo(field, direction) && (field.HasType(FieldType::Car) || field.HasType(FieldType::Runner) ||
+                                            field.HasType(FieldType::Plow) || IsMovableTarget(field));
+}
+
+bool FinderHelper::HasClearRun(Point from, Direction direction) const {
+    Point cell = from;
+    while (const FieldModel* field = model_.GetField(cell)) {
+        if (!MovesWith(*field, direction)) {
+            return false;
+        }
+        cell = GetNextPosition(cell, direction);
+    }
+    return board_.IsTileEmpty(cell) || board_.BoundsModule().IsOutOfBounds(cell);
+}
+
+FieldList FinderHelper::FindMovableByDirection(Direction direction) const {
+    return model_.FindFields([&](const FieldModel& field) {
+        return MovesWith(field, direction) && HasClearRun(CellAhead(field), direction);
+    });
+}
+
+FieldList FinderHelper::FindSpecialMovableByDirection(Direction direction) const {
+    return model_.FindFields([&](const FieldModel& field) {
+        return IsFreeToGo(field, direction) && IsMovableTarget(field) && board_.IsTileEmpty(CellAhead(field));
+    });
+}
+
+bool FinderHelper::IsStoppable(const TileModel& tile, const FieldModel& field) {
+    const bool isTarget = field.HasType(FieldType::Target);
+    const bool heedsStops = (isTarget || field.HasType(FieldType::Car)) && !field.IsTowTruck();
+    return tile.Sign() != Direction::NONE || (heedsStops && tile.Stop() > StopState::None) ||
+           (isTarget && tile.Id() == field.Id());
+}
+
+Point FinderHelper::FindCarLastAvailablePosition(const FieldModel& field) const {
+    Point cell = CellAhead(field);
+    while (board_.IsTileEmpty(cell) && !IsStoppable(*model_.GetTile(cell), field)) {
+        const Point next = GetNextPosition(cell, field.Direction());
+        if (!board_.IsTileEmpty(next) && !board_.BoundsModule().IsOutOfBounds(next)) {
+            break;
+        }
+        cell = next;
+    }
+    return cell;
+}
+
+Point FinderHelper::GetLastEmptyPointByDirection(Point start, Direction direction) const {
+    Point current = start;
+    Point next = GetNextPosition(start, direction);
+    while (!board_.BoundsModule().IsOutOfBounds(next) && HasClearRun(next, direction)) {
+        current = next;
+        next = GetNextPosition(current, direction);
+    }
+    return current;
+}
+
+FieldList FinderHelper::FindMovableRailsVehicles(int targetId) const {
+    return model_.FindFields([&](const FieldModel& field) {
+        return field.HasType(FieldType::Target) && field.Id() == targetId && board_.IsTileEmpty(CellAhead(field));
+    });
+}
+
+FieldList FinderHelper::FindTargetsNextMoveIsNotRail() const {
+    return model_.FindFields([&](const FieldModel& field) {
+        return field.HasType(FieldType::Target) &&
+               board_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::RailVehicles) &&
+               board_.GetTileValue(CellAhead(field)) == 0;
+    });
+}
+
+FieldList FinderHelper::FindTargetNextFieldIsEmpty() const {
+    return model_.FindFields([&](const FieldModel& field) {
+        return field.HasType(FieldType::Target) && model_.GetField(CellAhead(field)) == nullptr;
+    });
+}
+
+TileModel* FinderHelper::GetBarrierByDirection(const TileModel& tile, Direction direction) const {
+    const auto step = DirectionUtils::Step(direction);
+    if (!step) {
+        throw std::invalid_argument("Closest position: " + tile.Position().ToString());
+    }
+    TileModel* neighbour = model_.GetTile(tile.Position() + *step);
+    return neighbour != nullptr && neighbour->Barrier() > 0 ? neighbour : nullptr;
+}
+
+bool FinderHelper::IsEmptyMultifield(Point origin, int sizeX, int sizeY) const {
+    for (int x = 0; x < sizeX; ++x) {
+        for (int y = 0; y < sizeY; ++y) {
+            if (!board_.IsTileEmpty(origin + Point{x, y})) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool FinderHelper::IsBollard(Point point) const {
+    const FieldModel* field = model_.GetField(point);
+    return field != nullptr && field->IsBollard();
+}
+
+}  // namespace Jastrel::Gameplay

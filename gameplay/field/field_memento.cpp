@@ -1,0 +1,224 @@
+#include "gameplay/field/field_memento.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "gameplay/field/field_model.h"
+#include "gameplay/field/gameplay_car_config.h"
+#include "gameplay/level/game_settings.h"
+
+namespace Jastrel::Gameplay {
+namespace {
+
+constexpr std::pair<TargetType, FieldId> kTargetKinds[] = {
+    {TargetType::Ambulance, FieldId::CustomizableAmbulance},
+    {TargetType::Train, FieldId::TrainLocomotive},
+    {TargetType::Tram, FieldId::TramLocomotive},
+    {TargetType::Wreck, FieldId::Wreck},
+    {TargetType::Balloon, FieldId::Balloon},
+    {TargetType::Tire, FieldId::Tire},
+    {TargetType::Bin, FieldId::Bin},
+    {TargetType::Blue, FieldId::BlueObstacle},
+    {TargetType::Green, FieldId::GreenObstacle},
+    {TargetType::Orange, FieldId::OrangeObstacle},
+    {TargetType::Red, FieldId::RedObstacle},
+    {TargetType::Violet, FieldId::VioletObstacle},
+    {TargetType::Yellow, FieldId::YellowObstacle},
+    {TargetType::Taxi, FieldId::Taxi},
+    {TargetType::TowTruck, FieldId::BatteryCar},
+    {TargetType::Rally, FieldId::RallyCar},
+    {TargetType::Race, FieldId::RaceCar},
+};
+
+// The first that applies wins.
+constexpr std::pair<bool (FieldModel::*)() const, FieldId> kBlockerKinds[] = {
+    {&FieldModel::IsWagon, FieldId::Wagon},
+    {&FieldModel::IsBarrier, FieldId::BarrierBase},
+    {&FieldModel::IsSmog, FieldId::Smog},
+    {&FieldModel::IsSilo, FieldId::Silo},
+    {&FieldModel::IsFountainH, FieldId::FountainHorizontal},
+    {&FieldModel::IsFountainV, FieldId::FountainVertical},
+    {&FieldModel::IsChopper, FieldId::Chopper},
+    {&FieldModel::IsSmallPlane, FieldId::SmallPlane},
+    {&FieldModel::IsBigPlane, FieldId::BigPlane},
+};
+
+constexpr std::pair<int, FieldId> kPoleKinds[] = {
+    {PoleState::kAntennaOff, FieldId::AntennaOff},
+    {PoleState::kAntennaOn, FieldId::AntennaOn},
+    {PoleState::kTrafficLightOn, FieldId::TrafficLightOn},
+    {PoleState::kTrafficLightOff, FieldId::TrafficLightOff},
+};
+
+// In the order of `FieldColor`.
+constexpr std::array kConeKinds = {FieldId::RoadConeGray,  FieldId::RoadConeBlue,   FieldId::RoadConeOrange,
+                                   FieldId::RoadConeGreen, FieldId::RoadConeViolet, FieldId::RoadConeRed,
+                                   FieldId::RoadConeYellow};
+
+// What the kinds from `first` to `last` are made again as.
+struct Rebuilt {
+    FieldId first;
+    FieldId last;
+    FieldType type;
+    std::optional<int> legacyId;
+};
+
+constexpr Rebuilt kRebuilt[] = {
+    {FieldId::CarBlue, FieldId::CarYellow, FieldType::Car, {}},
+    {FieldId::Blocker, FieldId::Blocker, FieldType::Blocker, -1},
+    {FieldId::CustomizableAmbulance, FieldId::Taxi, FieldType::Target, -1},
+    {FieldId::BigPlane, FieldId::Chopper, FieldType::Blocker, -1},
+    {FieldId::TrainLocomotive, FieldId::TramLocomotive, FieldType::Target, -1},
+    {FieldId::Wagon, FieldId::Wagon, FieldType::Blocker, 0},
+    {FieldId::RaceCar, FieldId::VioletObstacle, FieldType::Target, -1},
+    {FieldId::RoadConeGray, FieldId::RoadConeYellow, FieldType::Blocker, 0},
+    {FieldId::BarrierBase, FieldId::Barrier, FieldType::Empty, 0},
+    {FieldId::AntennaOn, FieldId::Silo, FieldType::Blocker, 0},
+    {FieldId::Roller, FieldId::Roller, FieldType::Roller, GameplayCarConfig::Roller},
+    {FieldId::SnowPlow, FieldId::SnowPlow, FieldType::Plow, 0},
+    {FieldId::GarbageTruck, FieldId::GarbageTruck, FieldType::Runner, GameplayCarConfig::RunnerSign},
+    {FieldId::Smog, FieldId::Smog, FieldType::Blocker, 0},
+    {FieldId::InvisibleBlocker, FieldId::InvisibleBlocker, FieldType::Blocker, {}},
+};
+
+bool IsAmong(FieldId kind, FieldId first, FieldId last) {
+    return first <= kind && kind <= last;
+}
+
+const Rebuilt* FindRebuilt(FieldId kind) {
+    for (const Rebuilt& row : kRebuilt) {
+        if (IsAmong(kind, row.first, row.last)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+FieldId ChooseTargetKind(const FieldModel& field, const GameTargets& targets) {
+    const auto target = targets.TryGet(field.Id());
+    if (!target) {
+        throw std::out_of_range(fmt::format("The level has no goal with id {}", field.Id()));
+    }
+    for (const auto& [type, kind] : kTargetKinds) {
+        if (type == target->type) {
+            return kind;
+        }
+    }
+    if (target->type == TargetType::Snow) {
+        throw std::invalid_argument("snow should be tile not field");
+    }
+    if (target->type == TargetType::Grass) {
+        throw std::invalid_argument("grass should be tile not field");
+    }
+    throw std::invalid_argument(fmt::format("{} = {} not supported", "targetType", EnumName(target->type)));
+}
+
+FieldId ChooseBlockerKind(const FieldModel& field) {
+    for (const auto& [applies, kind] : kBlockerKinds) {
+        if ((field.*applies)()) {
+            return kind;
+        }
+    }
+    if (field.Pole() != PoleState::kNone) {
+        if (const auto kind = FieldMemento::PoleValueToFieldId(field.Pole())) {
+            return *kind;
+        }
+        throw std::invalid_argument(fmt::format("There is no pole of kind {}", field.Pole()));
+    }
+    if (const auto color = static_cast<size_t>(field.Color()); field.Stake() > 0 && color < kConeKinds.size()) {
+        return kConeKinds[color];
+    }
+    return field.Position() == field.StartPosition().position ? FieldId::Blocker : FieldId::InvisibleBlocker;
+}
+
+FieldId ChooseBarrierKind(const FieldModel& field) {
+    if (field.IsBarrier()) {
+        return FieldId::BarrierBase;
+    }
+    if (field.Direction() == Direction::NONE) {
+        throw std::invalid_argument("A field without a type must be a barrier's base, or an arm with a direction");
+    }
+    return FieldId::Barrier;
+}
+
+FieldId ChooseVehicleKind(int id) {
+    if (const auto kind = static_cast<FieldId>(id); IsAmong(kind, FieldId::CarRandom, FieldId::CarYellow)) {
+        return kind;
+    }
+    if (id == GameplayCarConfig::Roller) {
+        return FieldId::Roller;
+    }
+    if (id == GameplayCarConfig::RunnerSign) {
+        return FieldId::GarbageTruck;
+    }
+    throw std::invalid_argument(fmt::format("Field.Id {} is unknown!", id));
+}
+
+}  // namespace
+
+FieldId FieldMemento::ChooseFieldId(const FieldModel& field, const GameTargets& targets) {
+    switch (field.FieldType()) {
+        case FieldType::Target: return ChooseTargetKind(field, targets);
+        case FieldType::Blocker: return ChooseBlockerKind(field);
+        case FieldType::Plow: return FieldId::SnowPlow;
+        case FieldType::Empty: return ChooseBarrierKind(field);
+        default: return ChooseVehicleKind(field.Id());
+    }
+}
+
+std::optional<FieldId> FieldMemento::PoleValueToFieldId(int pole) {
+    for (const auto& [value, kind] : kPoleKinds) {
+        if (value == pole) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+int FieldMemento::AsLegacyPoleValue() const {
+    for (const auto& [value, kind] : kPoleKinds) {
+        if (kind == fieldId) {
+            return value;
+        }
+    }
+    return PoleState::kNone;
+}
+
+bool FieldMemento::IsRoadCone() const {
+    return IsAmong(fieldId, FieldId::RoadConeGray, FieldId::RoadConeYellow);
+}
+
+bool FieldMemento::IsHittableTarget() const {
+    return fieldId == FieldId::BatteryCar || IsAmong(fieldId, FieldId::Bin, FieldId::VioletObstacle);
+}
+
+bool FieldMemento::IsSiloOrFountain() const {
+    return IsAmong(fieldId, FieldId::FountainHorizontal, FieldId::Silo);
+}
+
+FieldType FieldMemento::ResolveFieldType() const {
+    const Rebuilt* rebuilt = FindRebuilt(fieldId);
+    if (rebuilt == nullptr) {
+        throw std::out_of_range(fmt::format("fieldId {} cannot be made from a snapshot", EnumName(fieldId)));
+    }
+    return rebuilt->type;
+}
+
+int FieldMemento::GetLegacyId() const {
+    if (customizationId != kNoCustomization) {
+        return fieldId == FieldId::Wagon ? 0 : customizationId;
+    }
+    if (IsAmong(fieldId, FieldId::CarBlue, FieldId::CarYellow)) {
+        return static_cast<int>(fieldId);
+    }
+    const Rebuilt* rebuilt = FindRebuilt(fieldId);
+    if (rebuilt == nullptr || !rebuilt->legacyId) {
+        throw std::invalid_argument(fmt::format("Field type {} id is unknown!", EnumName(fieldId)));
+    }
+    return *rebuilt->legacyId;
+}
+
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "gameplay/field/field_id.h"
+#include "gameplay/primitives.h"
+#include "shared/point.h"
+
+namespace Jastrel::Gameplay {
+
+class FieldModel;
+class GameTargets;
+
+/// Bits of `FieldMemento::statusFlags`.
+namespace FieldStateFlags {
+inline constexpr int NONE = 0;
+inline constexpr int SLEEP = 1;
+inline constexpr int BLOCKED = 2;
+inline constexpr int TARRED = 4;
+inline constexpr int TARPAULIN = 8;
+inline constexpr int HAT = 16;
+}  // namespace FieldStateFlags
+
+/// A snapshot of one field, from which the field can be made again.
+struct FieldMemento {
+    static constexpr int kNoCustomization = -1;
+
+    FieldId fieldId{};
+    int customizationId = kNoCustomization;  // a target's goal id, a wagon's variant, another blocker's id
+    Point position;
+    Direction direction{};
+    Point originalPosition;
+    Direction originalDirection{};
+    Point parentPosition;
+    int statusFlags = FieldStateFlags::NONE;
+    FieldColor color{};
+    FieldColor tarpColor{};
+    int hitPoints = 0;  // the one counter that matters for this kind
+
+    /// Throws for a field of no known kind.
+    static FieldId ChooseFieldId(const FieldModel& field, const GameTargets& targets);
+    static std::optional<FieldId> PoleValueToFieldId(int pole);
+
+    bool IsRoadCone() const;
+    bool IsHittableTarget() const;
+    bool IsBlockedCar() const { return (statusFlags & FieldStateFlags::BLOCKED) != 0; }
+    bool IsSiloOrFountain() const;
+    int AsLegacyPoleValue() const;
+    /// Both throw for kinds that cannot be made again: boosters and the random car.
+    FieldType ResolveFieldType() const;
+    int GetLegacyId() const;
+};
+
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "gameplay/board/life_cycle.h"
+
+namespace Jastrel::Gameplay {
+
+struct GameplayEvent;
+
+/// Records everything that happens to a board, from `Init` until `Destroy`.
+class IGameplayLogController : public Initializable, public Destroyable {
+public:
+    /// Hands over the records so far, in order.
+    virtual std::vector<GameplayEvent> CopyAndClear() = 0;
+};
+
+}  // namespace Jastrel::Gameplay
