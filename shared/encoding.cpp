@@ -1,0 +1,127 @@
+#include "shared/encoding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include <fmt/format.h>
+#include <md5.h>
+#include <sha2.h>
+
+#include "shared/text.h"
+
+namespace Jastrel::Shared {
+namespace {
+
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+const std::uint8_t* Unsigned(std::string_view bytes) {
+    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
+
+bool IsUnreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text;
+    std::uint32_t pending = 0;
+    int bits = 0;
+    for (const unsigned char byte : bytes) {
+        pending = pending << 8 | byte;
+        for (bits += 8; bits >= 6; bits -= 6) text += kBase64Digits[pending >> (bits - 6) & 63];
+    }
+    if (bits > 0) text += kBase64Digits[pending << (6 - bits) & 63];
+    return text.append((4 - text.size() % 4) % 4, '=');
+}
+
+std::string FromBase64(std::string_view text) {
+    std::string bytes;
+    std::uint32_t pending = 0;
+    int bits = 0;
+    int padding = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t digit = kBase64Digits.find(text[at]);
+        if (digit != std::string_view::npos && padding == 0) {
+            pending = pending << 6 | static_cast<std::uint32_t>(digit);
+            if ((bits += 6) >= 8) bytes += static_cast<char>(pending >> (bits -= 8));
+        } else if (text[at] == '=') {
+            ++padding;
+        } else if (!Trim(text.substr(at, 1)).empty()) {
+            throw EncodingError(fmt::format("Not base64: unexpected character at byte {}", at));
+        }
+    }
+    // Each "=" stands for two bits that were left over.
+    if (padding > 2 || bits != 2 * padding) {
+        throw EncodingError(fmt::format("Not base64: it ends in mid-group at byte {}", text.size()));
+    }
+    return bytes;
+}
+
+std::string EscapeUrl(std::string_view text) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        if (IsUnreserved(static_cast<char>(byte))) {
+            escaped += static_cast<char>(byte);
+        } else {
+            escaped += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
+        }
+    }
+    return escaped;
+}
+
+std::string UnescapeUrl(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char* const digits = text.data() + at + 1;
+        unsigned char byte = 0;
+        if (text[at] == '%' && at + 2 < text.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            plain += static_cast<char>(byte);
+            at += 2;
+        } else {
+            plain += text[at] == '+' ? ' ' : text[at];
+        }
+    }
+    return plain;
+}
+
+std::string GetMd5Hash(std::string_view bytes) {
+    char digest[MD5_DIGEST_STRING_LENGTH];
+    return MD5Data(Unsigned(bytes), bytes.size(), digest);
+}
+
+std::string GetSha256Hash(std::string_view bytes) {
+    char digest[SHA256_DIGEST_STRING_LENGTH];
+    return SHA256Data(Unsigned(bytes), bytes.size(), digest);
+}
+
+XorCipher::XorCipher(std::string key) : key_(std::move(key)) {
+    if (key_.size() != 3 || std::any_of(key_.begin(), key_.end(), [](char c) { return (c & 0x80) != 0; })) {
+        throw std::invalid_argument("The scrambler key must be three ASCII characters");
+    }
+}
+
+std::optional<std::string> XorCipher::Encrypt(std::string_view text) const {
+    if (text.empty()) return std::nullopt;
+    return ToBase64(XorString(EscapeUrl(text)));
+}
+
+std::optional<std::string> XorCipher::Decrypt(std::string_view scrambled) const {
+    try {
+        return UnescapeUrl(XorString(FromBase64(scrambled)));
+    } catch (const EncodingError&) {
+        return std::nullopt;
+    }
+}
+
+std::string XorCipher::XorString(std::string text) const {
+    for (std::size_t at = 0; at < text.size(); ++at) text[at] = static_cast<char>(text[at] ^ key_[at % key_.size()]);
+    return text;
+}
+
+}  // namespace Jastrel::Shared
