@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+
+// Everything visible, UI and world alike, from back to front. Drawing walks it forwards and a touch backwards.
+// Keep one and reuse it: it stops allocating once it has grown.
+class DrawList {
+public:
+    explicit DrawList(Scene& scene) : scene_(scene) {}
+
+    void Draw(Drawing& drawing);
+    // The front-most node that takes a touch at this screen point; empty when there is none.
+    Node HitTest(Vec2 screenPoint);
+
+private:
+    struct Item {
+        SortingLayer layer;
+        int order;
+        float depth;
+        uint32_t sequence;
+        uint32_t context;
+        Drawable* drawable;
+        const NodeData* node;
+    };
+
+    void Build();
+    void Gather(const NodeData& node, uint32_t contextIndex);
+    void Draw(const Item& item, Drawing& drawing);
+    void ApplyMaterial(const Material& material, DrawContext& context, Affine& localToWorld);
+
+    Scene& scene_;
+    std::vector<Item> items_;
+    std::vector<DrawContext> contexts_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/i_painter.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/sprite.h"
+
+namespace Engine {
+
+// The baked atlases, and pictures made at run time. Components reach it as `GetScene().Service<SpriteLibrary>()`.
+class SpriteLibrary {
+public:
+    SpriteLibrary(const IFiles& resources, IPainter& painter, const IImageCodec& codec);
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+    ~SpriteLibrary();
+
+    Sprite Find(std::string_view path) const;  // empty when there is none
+    Sprite Get(std::string_view path) const;   // throws when there is none
+    std::vector<std::string> Paths() const;
+
+    // A picture with its pivot in the centre and a design pixel to each of its pixels. It lasts while it is held.
+    Sprite FromBitmap(Bitmap bitmap, std::string name = {}, const Insets& border = {});
+    // From the bytes of a PNG or JPEG file; throws when they are corrupt.
+    Sprite Decode(std::string_view bytes, std::string name = {});
+    // Makes a picture findable under a path, as downloaded templates need.
+    void Add(std::string path, Sprite sprite);
+    // A white disc that fades towards its rim.
+    Sprite SoftDisc();
+
+    // Frees the textures of the atlas pages of which no sprite is held; they load again when next drawn.
+    void ReleaseUnusedPages();
+    void ReleaseDroppedPictures();
+
+private:
+    void ReadIndex(const IFiles& resources);
+    void Unload(SpritePage& page);
+
+    IPainter& painter_;
+    const IImageCodec& codec_;
+    std::vector<std::shared_ptr<SpritePage>> pages_;
+    std::vector<std::shared_ptr<SpritePage>> pictures_;
+    std::map<std::string, std::shared_ptr<const Sprite::Data>, std::less<>> baked_;
+    std::map<std::string, Sprite, std::less<>> added_;
+    Sprite softDisc_;
+};
+
+}  // namespace Engine

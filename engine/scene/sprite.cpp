@@ -1,0 +1,16 @@
+#include "engine/scene/sprite.h"
+
+#include "engine/platform/i_painter.h"
+
+namespace Engine {
+
+const Sprite::Data Sprite::kNone{};
+
+TextureId Sprite::Texture() const {
+    if (!data_) return TextureId::None;
+    SpritePage& page = *data_->page;
+    if (page.texture == TextureId::None && page.painter) page.texture = page.painter->LoadTexture(page.file);
+    return page.texture;
+}
+
+}  // namespace Engine
