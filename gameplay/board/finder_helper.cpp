@@ -10,11 +10,6 @@ namespace {
 
 constexpr Point kNowhere{-1, -1};
 
-bool HasNoStatuses(const FieldModel& field) {
-    return !field.HasState(CarStateTypes::SLEEP) && !field.HasState(CarStateTypes::TARPAULIN) &&
-           !field.HasState(CarStateTypes::BLOCKED) && !field.HasState(CarStateTypes::TARRED);
-}
-
 }  // namespace
 
 Point FinderHelper::GetNextPosition(Point position, Direction direction) {
@@ -38,7 +33,7 @@ bool FinderHelper::IsMovableTarget(const FieldModel& field) const {
 
 // A field on a sign that points its own way is left to the sign phase.
 bool FinderHelper::IsFreeToGo(const FieldModel& field, Direction direction) const {
-    if (field.Direction() != direction || !HasNoStatuses(field)) {
+    if (field.Direction() != direction || !field.HasNoStatuses()) {
         return false;
     }
     const TileModel* tile = model_.GetTile(field.Position());

@@ -60,6 +60,11 @@ public:
     std::string ColorAsText() const;
     FieldColor Tarpaulin() const { return tarpaulin_; }
     bool HasState(CarStateTypes state) const { return (states_ & Bit(state)) != 0; }
+    /// None of the states that pin a vehicle to its cell.
+    bool HasNoStatuses() const {
+        using enum CarStateTypes;
+        return (states_ & (Bit(SLEEP) | Bit(TARPAULIN) | Bit(BLOCKED) | Bit(TARRED))) == 0;
+    }
     std::vector<CarStateTypes> States() const;
     FieldModel* Parent() const { return parent_; }
     const std::vector<FieldModel*>& Children() const { return children_; }

@@ -10,30 +10,30 @@ namespace Jastrel::Gameplay {
 
 class LockHold;
 
-// Counts the animations and delays that the board is waiting for. The move loop steps, and taps are accepted, only
-// while the count is zero. A `source` merely labels the trace.
+/// Counts the animations and delays that the board is waiting for. The move loop steps, and taps are accepted, only
+/// while the count is zero. A `source` merely labels the trace.
 class ILocker {
 public:
     virtual ~ILocker() = default;
 
-    // `handler` runs each time the count returns to zero. The call may come a frame later, when the lock has already
-    // been raised again, so a handler checks IsUnlocked before it acts.
+    /// `handler` runs each time the count returns to zero. The call may come a frame later, when the lock has already
+    /// been raised again, so a handler checks IsUnlocked before it acts.
     virtual void OnUnlocked(LifetimeRef lifetime, std::function<void()> handler) = 0;
 
-    // The count is not clamped: pair every Increase with exactly one Decrease.
+    /// The count is not clamped: pair every Increase with exactly one Decrease.
     virtual void Increase(std::string_view source) = 0;
     virtual void Decrease(std::string_view source) = 0;
     virtual bool IsUnlocked() const = 0;
 
-    // Drops the handlers and ends Life. The count itself keeps working.
+    /// Drops the handlers and ends Life. The count itself keeps working.
     virtual void Destroy() = 0;
     virtual LifetimeRef Life() const = 0;
 
-    // Raises the lock until the result goes out of scope. `endLabel` is not copied: pass a literal.
+    /// Raises the lock until the result goes out of scope. `endLabel` is not copied: pass a literal.
     [[nodiscard]] LockHold Hold(std::string_view startLabel, std::string_view endLabel);
 };
 
-// One raise of the lock. Letting go of it after the lock has been destroyed does nothing.
+/// One raise of the lock. Letting go of it after the lock has been destroyed does nothing.
 class LockHold {
 public:
     LockHold(LockHold&& other) noexcept
@@ -41,7 +41,7 @@ public:
 
     ~LockHold() { Release(); }
 
-    // Lets go early.
+    /// Lets go early.
     void Release() {
         ILocker* locker = std::exchange(locker_, nullptr);
         if (locker && lockerLife_.Alive()) {

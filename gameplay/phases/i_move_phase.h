@@ -11,16 +11,16 @@ namespace Jastrel::Gameplay {
 class BoardControllerBase;
 class IBoardViewBase;
 
-// One kind of step of the move loop.
+/// One kind of step of the move loop.
 class IMovePhase {
 public:
     virtual ~IMovePhase() = default;
 
-    // Asking is part of the step: a phase may advance the cursor, and remembers what it found for Run.
+    /// Asking is part of the step: a phase may advance the cursor, and remembers what it found for Run.
     virtual bool CanRun(MoveDirection& direction) = 0;
 
-    // Starts the work. The loop goes on when the board's lock is released, or when the phase later calls `update`.
-    // The cursor lives as long as the phase.
+    /// Starts the work. The loop goes on when the board's lock is released, or when the phase later calls `update`.
+    /// The cursor lives as long as the phase.
     virtual void Run(MoveDirection& direction, const std::function<void()>& update) = 0;
 };
 

@@ -4,7 +4,7 @@ namespace Jastrel::Gameplay {
 
 class FieldModel;
 
-// Moves one field on the board model. The field's view then plays the change, holding the board's lock.
+/// Moves one field on the board model. The field's view then plays the change, holding the board's lock.
 class IMoveStrategy {
 public:
     virtual ~IMoveStrategy() = default;

@@ -11,11 +11,11 @@ class Locker final : public ILocker {
 public:
     using Logger = std::function<void(std::string_view line)>;
 
-    // Is handed each release and decides when to run it. The function is empty when nobody listens.
+    /// Is handed each release and decides when to run it. The function is empty when nobody listens.
     using Dispatcher = std::function<void(std::function<void()> release)>;
 
-    // Without a dispatcher the handlers run inside Decrease, which would resume the move loop in the middle of a
-    // phase: a board that is played needs one.
+    /// Without a dispatcher the handlers run inside Decrease, which would resume the move loop in the middle of a
+    /// phase: a board that is played needs one.
     explicit Locker(Logger loggerFunc = {}, Dispatcher mainThreadDispatcher = {});
 
     void OnUnlocked(LifetimeRef lifetime, std::function<void()> handler) override;
@@ -37,7 +37,7 @@ private:
 
     Logger loggerFunc_;
     Dispatcher mainThreadDispatcher_;
-    // Replaced, never changed: a release that is delivered later reaches only those who listened when it happened.
+    /// Replaced, never changed: a release that is delivered later reaches only those who listened when it happened.
     std::shared_ptr<const std::vector<Handler>> handlers_;
     int value_ = 0;
     Lifetime lifetime_;

@@ -9,29 +9,29 @@ namespace Jastrel::Gameplay {
 
 class FieldModel;
 
-// Both sorts keep the order of fields that compare equal, so that a replay repeats, and do nothing for NONE.
+/// Both sorts keep the order of fields that compare equal, so that a replay repeats, and do nothing for NONE.
 struct MoveOrder {
-    // The order in which the rules visit the directions.
+    /// The order in which the rules visit the directions.
     static constexpr std::array<Direction, 4> Order{Direction::DOWN, Direction::LEFT, Direction::UP, Direction::RIGHT};
 
-    // Puts the field that leads in that direction of travel first.
+    /// Puts the field that leads in that direction of travel first.
     static void SortForDirection(std::span<FieldModel*> fields, Direction direction);
 
-    // The sign run's order. LEFT: y descending, DOWN: x descending, RIGHT: y ascending, UP: x ascending.
+    /// The sign run's order. LEFT: y descending, DOWN: x descending, RIGHT: y ascending, UP: x ascending.
     static void Sort(std::span<FieldModel*> fields, Direction direction);
 };
 
-// A cursor over MoveOrder::Order.
+/// A cursor over MoveOrder::Order.
 class MoveDirection {
 public:
     static constexpr int directionCount = static_cast<int>(MoveOrder::Order.size());
 
     Direction OrderedDirection() const { return MoveOrder::Order[index_]; }
 
-    // Throws for NONE.
+    /// Throws for NONE.
     void SetOrderedDirection(Direction direction);
 
-    // How often the cursor has advanced since it was last reset.
+    /// How often the cursor has advanced since it was last reset.
     int CheckedDirectionCount() const { return checkedDirectionCount_; }
 
     void Next() {

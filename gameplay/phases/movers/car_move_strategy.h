@@ -6,7 +6,7 @@ namespace Jastrel::Gameplay {
 
 class BoardControllerBase;
 
-// Slides a car to the last cell it can reach, or off the board. The first cell ahead must be free or outside.
+/// Slides a car to the last cell it can reach, or off the board. The first cell ahead must be free or outside.
 class CarMoveStrategy final : public IMoveStrategy {
 public:
     explicit CarMoveStrategy(BoardControllerBase& controller) : controller_(controller) {}

@@ -9,10 +9,10 @@ namespace Jastrel::Gameplay {
 
 class BoardControllerBase;
 
-// A vehicle's progress along its path. Rail and road differ only in the two virtual steps.
+/// A vehicle's progress along its path. Rail and road differ only in the two virtual steps.
 class IPathFollowingVehicleMovement {
 public:
-    // `path` begins with the vehicle's own cell.
+    /// `path` begins with the vehicle's own cell.
     IPathFollowingVehicleMovement(BoardControllerBase& controller, Point startPosition, std::vector<Point> path,
                                   Direction direction);
     virtual ~IPathFollowingVehicleMovement() = default;
@@ -20,25 +20,25 @@ public:
     Direction CurrentDirection() const { return currentDirection_; }
     Point PreviousPosition() const { return previousPosition_; }
 
-    // The direction in which the vehicle entered the cell it has just left, which its first wagon takes over.
+    /// The direction in which the vehicle entered the cell it has just left, which its first wagon takes over.
     Direction PreviousDirection() const { return previousDirection_; }
     void SetPreviousDirection(Direction direction) { previousDirection_ = direction; }
 
     int AddedPoints() const { return addedPoints_; }
 
-    // The index of the cell that the vehicle is in or moving into.
+    /// The index of the cell that the vehicle is in or moving into.
     int PathPosition() const { return pathPosition_; }
 
     bool HasNextPoint() const { return pathPosition_ + 1 < static_cast<int>(path_.size()); }
 
-    // Advances by one cell and gives that cell. Throws at the end of the path.
+    /// Advances by one cell and gives that cell. Throws at the end of the path.
     Point GetNextPoint();
     void AddPoint(Point point);
 
-    // Turns with the piece at PathPosition.
+    /// Turns with the piece at PathPosition.
     virtual void UpdateDirection() = 0;
 
-    // Advances by `diff` cells at once.
+    /// Advances by `diff` cells at once.
     virtual void UpdatePath(int diff) = 0;
 
 protected:
@@ -54,7 +54,7 @@ protected:
     Point previousPosition_;
 };
 
-// One run of a train or tram, which goes cell by cell.
+/// One run of a train or tram, which goes cell by cell.
 class RailVehicleMovement final : public IPathFollowingVehicleMovement {
 public:
     using IPathFollowingVehicleMovement::IPathFollowingVehicleMovement;
@@ -63,7 +63,7 @@ public:
     void UpdatePath(int diff) override;
 };
 
-// The whole drive of a rally or race car, which goes from corner to corner and may step past the end of its path.
+/// The whole drive of a rally or race car, which goes from corner to corner and may step past the end of its path.
 class RoadVehicleMovement final : public IPathFollowingVehicleMovement {
 public:
     using IPathFollowingVehicleMovement::IPathFollowingVehicleMovement;

@@ -11,8 +11,8 @@ class IStarController;
 struct Board;
 struct GameSettings;
 
-// One level being played, with everything that belongs to it. The app narrows View and Controller to its own types by
-// overriding them.
+/// One level being played, with everything that belongs to it. The app narrows View and Controller to its own types by
+/// overriding them.
 class IGameBase {
 public:
     virtual ~IGameBase() = default;

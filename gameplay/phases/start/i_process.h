@@ -4,7 +4,7 @@ namespace Jastrel::Gameplay {
 
 struct FieldData;
 
-// One step of setting up a level. It is made, run once and dropped.
+/// One step of setting up a level. It is made, run once and dropped.
 class IProcess {
 public:
     virtual ~IProcess() = default;
@@ -12,7 +12,7 @@ public:
     virtual void Process() = 0;
 };
 
-// A set-up step that is applied to every cell of the level.
+/// A set-up step that is applied to every cell of the level.
 class IFieldDataProcess {
 public:
     virtual ~IFieldDataProcess() = default;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "gameplay/boosters/car.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+
+namespace Jastrel::Gameplay {
+
+class BoardControllerBase;
+
+/// Plays as it is; the app's subclass adds the arrow's marker, the sounds and the car's flight to the board.
+class SpawnControllerBase : public ISpawnController {
+public:
+    explicit SpawnControllerBase(BoardControllerBase& controller);
+
+    Event<PlayerInputType, Point>& OnBeforeSpawn() override { return onBeforeSpawn_; }
+    Event<Point, FieldModel&, const Car&>& OnSpawn() override { return onSpawn_; }
+    Event<Point, FieldModel&, const Car&>& OnSpawnMoveFinished() override { return onSpawnMoveFinished_; }
+    void OnInput(InputState state, Point point, PlayerInputType type) override;
+    bool CheckIfFieldWasJustSpawned(const FieldModel& fieldModel) const override;
+    void Destroy() override;
+
+    /// An arrow cell that is empty and that no tutorial has blocked.
+    bool CanSpawnAt(Point point) const;
+
+    /// Null before the first spawn.
+    FieldModel* SpawnedField() const { return spawnedField_; }
+
+    LifetimeRef Life() const { return lifetime_; }
+
+protected:
+    virtual void OnTileRemembered(Point /*point*/) {}
+
+    /// Also called when no cell was remembered.
+    virtual void OnTileForgotten() {}
+
+    virtual void BeforeSpawnStart() {}
+
+    /// Must call `continuation` exactly once: the car has already left the supply. Calling it after the game has ended
+    /// does nothing.
+    virtual void BeforeCreateField(std::function<void()> continuation) { continuation(); }
+
+    virtual void AfterCarMoveQueued() {}
+
+    Point PointToSpawn() const { return pointToSpawn_; }
+    const Car& CarToSpawn() const { return carToSpawn_; }
+
+private:
+    bool IsOpenArrow(Point point) const;
+    void OnTilePressed(Point point);
+    void OnTileReleased(Point point, PlayerInputType type);
+    void ForgetTile();
+    void StartSpawnWorkflow(Point point, PlayerInputType type);
+    Task<> ContinueSpawnWorkflow();
+    FieldModel& CreateCarField();
+
+    BoardControllerBase& controller_;
+    std::optional<Point> lastHitPoint_;
+    Point pointToSpawn_;
+    Car carToSpawn_;
+    FieldModel* spawnedField_ = nullptr;
+    Event<PlayerInputType, Point> onBeforeSpawn_;
+    Event<Point, FieldModel&, const Car&> onSpawn_;
+    Event<Point, FieldModel&, const Car&> onSpawnMoveFinished_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Jastrel::Gameplay

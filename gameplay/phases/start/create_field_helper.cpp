@@ -1,0 +1,33 @@
+#include "gameplay/phases/start/create_field_helper.h"
+
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/level/targets_info.h"
+
+namespace Jastrel::Gameplay {
+namespace {
+
+bool ShouldCreateBlocker(const FieldModel& field, int tileId, const GameTargets& targets) {
+    return field.Stake() > 0 || (field.IsWagon() && targets.IsIdOfType(tileId, TargetsInfo::RailVehicles));
+}
+
+bool IsTargetBollardOrColor(const FieldModel& target, const GameTargets& targets) {
+    return targets.IsIdOfType(target.Id(), TargetsInfo::BollardTargets) ||
+           targets.IsIdOfType(target.Id(), TargetsInfo::ColorTargets);
+}
+
+}  // namespace
+
+bool CreateFieldHelper::ShouldCreateField(const FieldModel& field, const BoardControllerBase& controller) {
+    const GameTargets& targets = controller.Settings().targets;
+    switch (field.FieldType()) {
+        case FieldType::Blocker: {
+            const TileModel* tile = controller.GetTile(&field);
+            return ShouldCreateBlocker(field, tile ? tile->Id() : 0, targets);
+        }
+        case FieldType::Target: return !IsTargetBollardOrColor(field, targets);
+        case FieldType::Empty: return !field.HasNoAsset();
+        default: return true;
+    }
+}
+
+}  // namespace Jastrel::Gameplay

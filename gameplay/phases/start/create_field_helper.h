@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Jastrel::Gameplay {
+
+class BoardControllerBase;
+class FieldModel;
+
+namespace CreateFieldHelper {
+
+/// Whether the level's intro makes this field's view: true for vehicles, wagons and cones. Other blockers and the goals
+/// that stand still get theirs with the board.
+bool ShouldCreateField(const FieldModel& field, const BoardControllerBase& controller);
+
+}  // namespace CreateFieldHelper
+
+}  // namespace Jastrel::Gameplay
