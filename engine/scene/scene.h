@@ -42,13 +42,15 @@ public:
         return *static_cast<T*>(FindService(typeid(T)));
     }
 
-    // Runs a callback; an error that escapes it is logged and raised as OnError, and the frame goes on.
+    // Runs a callback; an error that escapes it is logged and raised as OnError, and the answer is false.
     template <class Callback>
-    void Guarded(Callback&& callback) {
+    bool Guarded(Callback&& callback) {
         try {
             callback();
+            return true;
         } catch (...) {
             Report(std::current_exception());
+            return false;
         }
     }
     Event<const std::string&>& OnError() { return onError_; }

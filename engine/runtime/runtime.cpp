@@ -1,0 +1,118 @@
+#include "engine/runtime/runtime.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+Runtime::Runtime(IPlatform& platform)
+    : platform_(platform),
+      sprites_(platform.Resources(), platform.Painter(), platform.Images()),
+      font_(platform.Glyphs(), platform.Painter()),
+      templates_(scene_, platform.Resources()),
+      input_(scene_, drawList_, platform.Window()) {
+    scene_.Provide(*this);
+    scene_.Provide(platform_);
+    scene_.Provide(platform_.Random());
+    scene_.Provide(sprites_);
+    scene_.Provide(font_);
+    scene_.Provide(templates_);
+    scene_.Provide(input_);
+    FitScreen();
+}
+
+// Components may use any of the services while they go.
+Runtime::~Runtime() {
+    UnloadScene();
+}
+
+void Runtime::RunFrame() {
+    platform_.BeginFrame();
+    Time().Advance(platform_.Clock().FrameSeconds());
+    scene_.Guarded([this] { FitScreen(); });
+    HandleInput();
+    DeliverResults();
+
+    onUpdate_.Invoke(Time().Delta());
+    scene_.Update();
+    scene_.Animate();
+    scene_.LateUpdate();
+    onEndOfFrame_.Invoke(Time().Delta());
+    if (sceneToLoad_) SwitchScene();
+
+    scene_.Guarded([this] { layoutsInLastFrame_ = layout_.Run(); });
+    scene_.FreeDestroyed();
+    sprites_.ReleaseDroppedPictures();
+    if (platform_.Window().IsVisible()) scene_.Guarded([this] { platform_.Painter().Present(BuildDrawing()); });
+    scene_.Guarded([this] { platform_.EndFrame(); });
+}
+
+void Runtime::FitScreen() {
+    GetCamera().SetScreen(platform_.Window().Size(), platform_.Window().SafeArea());
+}
+
+void Runtime::HandleInput() {
+    const bool wasTyping = static_cast<bool>(input_.Focus());
+    input_.Process();
+    if (!wasTyping && input_.KeyWentDown(Key::Escape)) scene_.Guarded([this] { onBackKey_.Invoke(); });
+    for (const InputEvent& event : platform_.Window().Events()) {
+        using Type = InputEvent::Type;
+        if (event.type == Type::FocusGained || event.type == Type::FocusLost) {
+            scene_.Guarded([&] { onFocusChanged_.Invoke(event.type == Type::FocusGained); });
+        } else if (event.type == Type::Quit) {
+            // A handler that fails must not leave the player with a window that will not close.
+            const bool handled =
+                onQuitRequested_.HasHandlers() && scene_.Guarded([this] { onQuitRequested_.Invoke(); });
+            if (!handled) platform_.Window().Close();
+        }
+    }
+}
+
+void Runtime::DeliverResults() {
+    while (!scene_.Guarded([this] { platform_.DeliverResults(); })) {
+    }
+}
+
+const Drawing& Runtime::BuildDrawing() {
+    layout_.Run();
+    drawList_.Draw(drawing_);
+    scene_.Guarded([this] { onOverlay_.Invoke(drawing_); });
+    return drawing_;
+}
+
+void Runtime::AddScene(std::string name, SceneMaker make) {
+    makers_.insert_or_assign(std::move(name), std::move(make));
+}
+
+void Runtime::LoadScene(std::string_view name) {
+    if (!makers_.contains(name)) throw std::invalid_argument(fmt::format("There is no scene '{}'", name));
+    sceneToLoad_ = name;
+}
+
+void Runtime::SwitchScene() {
+    sceneName_ = *std::exchange(sceneToLoad_, std::nullopt);
+    UnloadScene();
+    sceneLife_.Renew();
+    Time().SetScale(1);
+    scene_.Guarded([this] { sceneOwner_ = makers_.at(sceneName_)(*this); });
+    sprites_.ReleaseUnusedPages();
+}
+
+void Runtime::UnloadScene() {
+    sceneLife_.End();
+    sceneOwner_.reset();
+    scene_.Clear();
+}
+
+Subscription Runtime::EachUpdate(LifetimeRef lifetime, std::function<void(float)> callback) {
+    return onUpdate_.Subscribe(std::move(lifetime), Guard(std::move(callback)));
+}
+
+Subscription Runtime::EachEndOfFrame(LifetimeRef lifetime, std::function<void(float)> callback) {
+    return onEndOfFrame_.Subscribe(std::move(lifetime), Guard(std::move(callback)));
+}
+
+std::function<void(float)> Runtime::Guard(std::function<void(float)> callback) {
+    return [this, callback = std::move(callback)](float deltaTime) { scene_.Guarded([&] { callback(deltaTime); }); };
+}
+
+}  // namespace Engine

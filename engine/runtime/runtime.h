@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/i_platform.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/template_library.h"
+#include "engine/text/font.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
+
+namespace Engine {
+
+// What the game keeps alive for one loaded scene. It goes before the scene's nodes do.
+class ISceneOwner {
+public:
+    virtual ~ISceneOwner() = default;
+};
+
+// The engine on one platform. A frame runs: input, results of jobs and requests, update callbacks, component updates,
+// tweens, animators, late updates, end-of-frame callbacks, a scene load, layout, freeing, drawing.
+// An error in a callback is logged and raised as the scene's OnError, and the frame goes on.
+class Runtime {
+public:
+    using SceneMaker = std::function<std::unique_ptr<ISceneOwner>(Runtime&)>;
+
+    explicit Runtime(IPlatform& platform);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    void RunFrame();
+
+    IPlatform& Platform() { return platform_; }
+    Scene& GetScene() { return scene_; }
+    Camera& GetCamera() { return scene_.GetCamera(); }
+    FrameTime& Time() { return scene_.Time(); }
+    Input& GetInput() { return input_; }
+    SpriteLibrary& Sprites() { return sprites_; }
+    TemplateLibrary& Templates() { return templates_; }
+
+    void AddScene(std::string name, SceneMaker make);
+    // At the end of the frame, destroys the current scene's owner and every node, and makes the named scene.
+    // Loading the current one again is a restart. An unknown name throws.
+    void LoadScene(std::string_view name);
+    const std::string& SceneName() const { return sceneName_; }
+    // Ends when the scene is unloaded.
+    LifetimeRef SceneLife() const { return sceneLife_; }
+
+    // Both are given the scaled frame time.
+    Subscription EachUpdate(LifetimeRef lifetime, std::function<void(float)> callback);
+    Subscription EachEndOfFrame(LifetimeRef lifetime, std::function<void(float)> callback);
+    Event<bool>& OnFocusChanged() { return onFocusChanged_; }
+    // Escape, unless it only left a text input.
+    Event<>& OnBackKey() { return onBackKey_; }
+    // The window's close button. With no handler the window closes; a handler must close it itself.
+    Event<>& OnQuitRequested() { return onQuitRequested_; }
+    // For drawing over the finished scene, in screen pixels.
+    Event<Drawing&>& OnOverlay() { return onOverlay_; }
+
+    // The scene as it is now, even when the window shows nothing.
+    const Drawing& BuildDrawing();
+    Bitmap Screenshot() { return platform_.Painter().Capture(BuildDrawing()); }
+    // How many layout trees were laid out again in the last frame.
+    int LayoutsInLastFrame() const { return layoutsInLastFrame_; }
+
+private:
+    void FitScreen();
+    void HandleInput();
+    void DeliverResults();
+    void SwitchScene();
+    void UnloadScene();
+    std::function<void(float)> Guard(std::function<void(float)> callback);
+
+    IPlatform& platform_;
+    SpriteLibrary sprites_;
+    Font font_;
+    Scene scene_;
+    TemplateLibrary templates_;
+    DrawList drawList_{scene_};
+    LayoutPass layout_{scene_};
+    Input input_;
+    Drawing drawing_;
+    int layoutsInLastFrame_ = 0;
+
+    Event<float> onUpdate_, onEndOfFrame_;
+    Event<bool> onFocusChanged_;
+    Event<> onBackKey_, onQuitRequested_;
+    Event<Drawing&> onOverlay_;
+
+    std::map<std::string, SceneMaker, std::less<>> makers_;
+    std::optional<std::string> sceneToLoad_;
+    std::string sceneName_;
+    std::unique_ptr<ISceneOwner> sceneOwner_;
+    Lifetime sceneLife_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,166 @@
+#include "engine/ui/text_input.h"
+
+#include <cmath>
+
+#include "engine/ui/input.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kCaretWidth = 4;
+constexpr double kBlinkSeconds = 1.06;
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
+
+int CountCharacters(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+size_t Before(std::string_view text, size_t offset) {
+    while (offset > 0 && !StartsCharacter(text[--offset])) {
+    }
+    return offset;
+}
+
+size_t After(std::string_view text, size_t offset) {
+    while (offset < text.size() && ++offset < text.size() && !StartsCharacter(text[offset])) {
+    }
+    return offset;
+}
+
+// At most `room` whole characters, without line breaks and other control codes.
+std::string Printable(std::string_view text, int room) {
+    std::string kept;
+    for (const char byte : text) {
+        if (static_cast<unsigned char>(byte) < ' ') continue;
+        if (StartsCharacter(byte) && room-- <= 0) break;
+        kept += byte;
+    }
+    return kept;
+}
+
+}  // namespace
+
+void TextInput::SetText(std::string_view text, Notify notify) {
+    if (text != text_) Replace(0, text_.size(), text, notify);
+}
+
+void TextInput::Replace(size_t from, size_t to, std::string_view typed, Notify notify) {
+    const std::string head = text_.substr(0, from);
+    const std::string tail = text_.substr(to);
+    const std::string middle = Printable(typed, limit_ > 0 ? limit_ - CountCharacters(head + tail) : INT32_MAX);
+    const std::string text = head + middle + tail;
+    const bool changed = std::exchange(text_, text) != text;
+    MoveCaret(head.size() + middle.size());
+    Show();
+    if (changed && notify == Notify::Yes) onChanged_.Invoke(text);
+}
+
+void TextInput::MoveCaret(size_t offset) {
+    caret_ = offset;
+    caretMovedAt_ = GetScene().Time().RealTimeSinceStart();
+}
+
+void TextInput::Focus() {
+    if (!ActiveAndEnabled() || !Interactable()) return;
+    MoveCaret(text_.size());
+    GetScene().Service<Input>().SetFocus(GetNode());
+}
+
+void TextInput::Unfocus() {
+    if (IsFocused()) GetScene().Service<Input>().SetFocus({});
+}
+
+bool TextInput::IsFocused() const {
+    return GetScene().Service<Input>().Focus() == GetNode();
+}
+
+void TextInput::HandleClick(const PointerEvent& event) {
+    Focus();
+    if (IsFocused() && label_) MoveCaret(label_->Layout().OffsetAt(event.In(label_->GetNode())));
+}
+
+void TextInput::HandleKey(const InputEvent& event) {
+    if (event.type == InputEvent::Type::Text) return Replace(caret_, caret_, event.text);
+    IWindow& window = GetScene().Service<Input>().Window();
+    if (event.control && event.key == Key::V) return Replace(caret_, caret_, window.Clipboard());
+    if (event.control && event.key == Key::C) return window.SetClipboard(text_);
+    switch (event.key) {
+        case Key::Backspace: return Replace(event.control ? 0 : Before(text_, caret_), caret_, {});
+        case Key::Delete: return Replace(caret_, After(text_, caret_), {});
+        case Key::Left: return MoveCaret(Before(text_, caret_));
+        case Key::Right: return MoveCaret(After(text_, caret_));
+        case Key::Home: return MoveCaret(0);
+        case Key::End: return MoveCaret(text_.size());
+        case Key::Escape: return Unfocus();
+        case Key::Enter: Unfocus(); return onSubmit_.Invoke(std::string(text_));
+        default: return;
+    }
+}
+
+void TextInput::HandleFocusLost() {
+    ScrollTo(0);
+    if (caretImage_) caretImage_->SetEnabled(false);
+    if (!Destroyed()) onEndEdit_.Invoke(std::string(text_));
+}
+
+void TextInput::Show() {
+    caret_ = std::min(caret_, text_.size());
+    if (label_) label_->SetText(text_);
+    if (placeholder_) placeholder_.SetActive(text_.empty());
+}
+
+void TextInput::OnAwake() {
+    Control::OnAwake();
+    if (!label_) label_ = GetNode().GetInChildren<Label>(Among::All);
+    if (!label_) return;
+    TextStyle style = label_->Style();
+    style.markup = style.wrap = false;
+    style.minSize = 0;
+    label_->SetStyle(style);
+    const Node caret = label_->GetNode().Find("Caret");
+    caretImage_ = (caret ? caret : label_->GetNode().AddChild("Caret")).GetOrAdd<Image>();
+    caretImage_->SetEnabled(false);
+}
+
+void TextInput::OnDisable() {
+    Control::OnDisable();
+    Unfocus();
+}
+
+void TextInput::OnLateUpdate(float) {
+    if (!caretImage_ || !IsFocused()) return;
+    const Rect caret = label_->Layout().CaretAt(caret_);
+    const Rect box = label_->GetNode().LocalRect();
+    ScrollTo(std::max(caret.max.x - box.max.x, 0.0f) + std::min(caret.min.x - box.min.x, 0.0f));
+
+    const Node node = caretImage_->GetNode();
+    node.SetSize({kCaretWidth, caret.Height() * 0.85f});
+    node.SetLocalPosition(caret.Center());
+    caretImage_->SetColor(label_->GetColor());
+    const double shown = GetScene().Time().RealTimeSinceStart() - caretMovedAt_;
+    caretImage_->SetEnabled(std::fmod(shown, kBlinkSeconds) < kBlinkSeconds / 2);
+}
+
+void TextInput::ScrollTo(float scroll) {
+    if (!label_) return;
+    const Node node = label_->GetNode();
+    node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(std::exchange(scroll_, scroll) - scroll, 0));
+}
+
+void TextInput::ShapeDrawContext(DrawContext& context) {
+    Control::ShapeDrawContext(context);
+    context.ClipTo(context.ScreenRectOf(GetNode()));
+}
+
+void TextInput::Members(MemberVisitor& member) {
+    member("text", text_);
+    member("limit", limit_);
+    member("label", label_, "Text");
+    member.Optional("placeholder", placeholder_, "Placeholder");
+    Control::Members(member);
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace Engine {
+
+// One line of editable text, shown in its descendant label "Text". A descendant "Placeholder" shows while it is empty.
+class TextInput : public Control, public IKeyHandler {
+public:
+    const std::string& Text() const { return text_; }
+    void SetText(std::string_view text, Notify notify = Notify::Yes);
+    // In characters; 0 is no limit.
+    void SetCharacterLimit(int limit) { limit_ = limit; }
+    Node Placeholder() const { return placeholder_; }
+
+    void Focus();
+    void Unfocus();
+    bool IsFocused() const;
+
+    Event<const std::string&>& OnChanged() { return onChanged_; }
+    Event<const std::string&>& OnSubmit() { return onSubmit_; }    // Enter
+    Event<const std::string&>& OnEndEdit() { return onEndEdit_; }  // the focus went, for whatever reason
+
+    void HandleClick(const PointerEvent& event) override;
+    void HandleKey(const InputEvent& event) override;
+    void HandleFocusLost() override;
+    void ShapeDrawContext(DrawContext& context) override;
+    void Members(MemberVisitor& member) override;
+    void OnMembersChanged() override { Show(); }
+
+private:
+    void OnAwake() override;
+    void OnDisable() override;
+    void OnLateUpdate(float) override;
+
+    void Replace(size_t from, size_t to, std::string_view typed, Notify notify = Notify::Yes);
+    void MoveCaret(size_t offset);
+    void Show();
+    void ScrollTo(float scroll);
+
+    std::string text_;
+    int limit_ = 0;
+    Ref<Label> label_;
+    Node placeholder_;
+    Ref<Image> caretImage_;
+    size_t caret_ = 0;  // bytes
+    double caretMovedAt_ = 0;
+    float scroll_ = 0;
+    Event<const std::string&> onChanged_, onSubmit_, onEndEdit_;
+};
+
+}  // namespace Engine
