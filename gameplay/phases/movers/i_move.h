@@ -7,7 +7,7 @@
 namespace Jastrel::Gameplay {
 
 /// Shows a field's change of position. An animation never ends inside the call that starts it: the rules update the
-/// grid only after the field's position.
+/// grid only after the field's position. Nor may it call back once the animator has been deleted.
 class IMoveAnimatorBase {
 public:
     virtual ~IMoveAnimatorBase() = default;
