@@ -37,8 +37,8 @@ void Animator::Members(MemberVisitor& member) {
     member("speed", speed_);
 }
 
-void Animator::OnAwake() {
-    SetController(name_);
+void Animator::OnMembersChanged() {
+    if (!controller_ && !name_.empty()) SetController(name_);
 }
 
 void Animator::OnEnable() {

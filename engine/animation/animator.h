@@ -58,6 +58,7 @@ public:
 
     // controller, speed
     void Members(MemberVisitor& member) override;
+    void OnMembersChanged() override;
 
 private:
     friend class AnimatorLibrary;
@@ -69,7 +70,6 @@ private:
         Sprite restSprite{};
     };
 
-    void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnAnimate(float deltaTime) override { Advance(deltaTime); }

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_emitter.h"
+
 namespace Engine {
 
 Runtime::Runtime(IPlatform& platform)
     : platform_(platform),
       sprites_(platform.Resources(), platform.Painter(), platform.Images()),
       font_(platform.Glyphs(), platform.Painter()),
+      audio_(platform.Audio(), platform.Resources()),
+      animators_(platform.Resources(), sprites_),
       templates_(scene_, platform.Resources()),
       input_(scene_, drawList_, platform.Window()) {
     scene_.Provide(*this);
@@ -17,6 +22,14 @@ Runtime::Runtime(IPlatform& platform)
     scene_.Provide(font_);
     scene_.Provide(templates_);
     scene_.Provide(input_);
+    scene_.Provide(audio_);
+    scene_.Provide(animators_);
+    scene_.Provide(tweens_);
+
+    ComponentRegistry& components = templates_.Components();
+    components.Add<Animator>();
+    components.Add<AudioSource>();
+    components.Add<ParticleEmitter>();
     FitScreen();
 }
 
@@ -34,11 +47,13 @@ void Runtime::RunFrame() {
 
     onUpdate_.Invoke(Time().Delta());
     scene_.Update();
+    scene_.Guarded([this] { tweens_.Update(Time().Delta(), Time().UnscaledDelta()); });
     scene_.Animate();
     scene_.LateUpdate();
     onEndOfFrame_.Invoke(Time().Delta());
     if (sceneToLoad_) SwitchScene();
 
+    scene_.Guarded([this] { animators_.PoseLatecomers(); });
     scene_.Guarded([this] { layoutsInLastFrame_ = layout_.Run(); });
     scene_.FreeDestroyed();
     sprites_.ReleaseDroppedPictures();

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/animator_library.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/platform/i_platform.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
@@ -44,6 +47,9 @@ public:
     Input& GetInput() { return input_; }
     SpriteLibrary& Sprites() { return sprites_; }
     TemplateLibrary& Templates() { return templates_; }
+    AnimatorLibrary& Animators() { return animators_; }
+    Tweens& GetTweens() { return tweens_; }
+    AudioMixer& Audio() { return audio_; }
 
     void AddScene(std::string name, SceneMaker make);
     // At the end of the frame, destroys the current scene's owner and every node, and makes the named scene.
@@ -81,7 +87,10 @@ private:
     IPlatform& platform_;
     SpriteLibrary sprites_;
     Font font_;
+    AudioMixer audio_;
+    AnimatorLibrary animators_;
     Scene scene_;
+    Tweens tweens_;
     TemplateLibrary templates_;
     DrawList drawList_{scene_};
     LayoutPass layout_{scene_};
