@@ -1,0 +1,130 @@
+#include "gameplay/board/match_controller.h"
+
+#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/i_sleep_behaviour.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/phases/i_locker.h"
+#include "tests/gameplay/board/board_mocks.h"
+#include "tests/gameplay/board/sketched_board.h"
+
+namespace Jastrel::Gameplay {
+namespace {
+
+using testing::_;
+
+// The match controller reads and resets the count, and nothing else.
+struct Sleepers : ISleepBehaviour {
+    void MoveFinished() override {}
+    void Init() override {}
+    void Destroy() override {}
+    void RemoveWithAnim(FieldModel&, bool) override {}
+    void RemoveWithoutAnim(FieldModel&, bool) override {}
+    void Add(FieldModel&) override {}
+    int SleepRemovedCount() const override { return woken; }
+    void SetSleepRemovedCount(int count) override { woken = count; }
+
+    int woken = 0;
+};
+
+struct OnlySleepers : IBehaviourController {
+    void AttachBehaviour(std::unique_ptr<IBehaviour>) override {}
+    void DetachBehaviour(IBehaviour&) override {}
+    void Destroy() override {}
+    const std::vector<IBehaviour*>& Behaviours() const override { return attached; }
+
+    Sleepers sleepers;
+    std::vector<IBehaviour*> attached{&sleepers};
+};
+
+struct Matching {
+    explicit Matching(const Sketch& sketch) : board(sketch) {
+        Mocks::Install<Mocks::Sounds>(board, &SketchedBoard::SetSoundEvents);
+        board.SetMovesLeftController(std::make_unique<MovesLeftController>(board.Settings()));
+        board.SetDelayService(clock);
+        match.Init();
+        for (FieldModel* car : board.Model().GameFields()) {
+            car->OnHit().Subscribe(board.Life(), [this](int length, HitType) { hits += std::to_string(length); });
+        }
+    }
+
+    bool Step() { return match.Run(match.FindMatches()); }
+
+    testing::NiceMock<Mocks::View> view;
+    testing::NiceMock<Mocks::Clock> clock;
+    SketchedBoard board;
+    Mocks::Scores& scores = Mocks::Install<Mocks::Scores>(board, &SketchedBoard::SetScoreController);
+    Mocks::Supply& supply = Mocks::Install<Mocks::Supply>(board, &SketchedBoard::SetColorController);
+    Sleepers& sleepers = Mocks::Install<OnlySleepers>(board, &SketchedBoard::SetBehaviourController).sleepers;
+    MatchController match{board, view};
+    std::string hits;  // the run length that each car was hit with
+};
+
+TEST(Match, RewardsGrowWithTheRunAndEachCarIsHitOnce) {
+    const struct {
+        Sketch sketch;
+        const char* hits;
+        int runs;
+        int jokers;
+        int moves;
+    } cases[] = {
+        {{"R R G"}, "", 0, 0, 0},
+        {{"R R R"}, "333", 1, 0, 0},
+        {{"R R R R"}, "4444", 1, 1, 0},
+        {{"R R R R R R"}, "666666", 1, 0, 5},
+        {{"R R R", "R", "R", "R"}, "333444", 2, 1, 0},
+    };
+    for (const auto& c : cases) {
+        Matching game(c.sketch);
+        EXPECT_CALL(game.scores, AddCarMatch).Times(c.runs);
+        EXPECT_CALL(game.supply, AddBonusCar(BoostType::JOKER, BoostSource::Default)).Times(c.jokers);
+        EXPECT_CALL(game.clock, Delay).Times(0);
+
+        EXPECT_EQ(game.Step(), c.runs > 0);
+
+        EXPECT_EQ(game.hits, c.hits);
+        EXPECT_EQ(game.board.MovesLeftController().Count(), c.moves);
+        EXPECT_TRUE(game.board.Locker().IsUnlocked());
+    }
+}
+
+TEST(Match, ARunThatOnlyLosesLayersResumesTheLoopLater) {
+    Sketch sketch{"Rb Rt Rb"};
+    sketch.At({2, 0}).objectData.block = 1;
+    Matching game(sketch);
+    std::function<void()> nudge;
+    EXPECT_CALL(game.clock, Delay(_, _, 0.43F)).WillOnce(testing::SaveArg<1>(&nudge));
+    EXPECT_CALL(game.scores, Add(ScoreType::BLOCKER)).Times(4);
+
+    game.Step();
+    EXPECT_EQ(game.hits, "");
+
+    int releases = 0;
+    game.board.Locker().OnUnlocked(game.board.Life(), [&] { ++releases; });
+    nudge();
+    EXPECT_EQ(releases, 1);
+
+    game.Step();
+    EXPECT_EQ(game.hits, "33");
+    EXPECT_FALSE(game.board.At({2, 0}).HasState(CarStateTypes::BLOCKED));
+}
+
+TEST(Match, WakingASleeperHoldsTheLockUntilASecondSearch) {
+    Matching game({"R R R", "Gz G G"});
+    game.match.OnCarsMatched().Once(game.board.Life(), [&](const FieldList&) {
+        game.board.At({0, 1}).RemoveState(CarStateTypes::SLEEP);
+        game.sleepers.woken = 1;
+    });
+
+    game.Step();
+    EXPECT_TRUE(game.match.Update(0.15F));
+    EXPECT_FALSE(game.board.Locker().IsUnlocked());
+    EXPECT_EQ(game.hits, "333");
+
+    EXPECT_FALSE(game.match.Update(0.15F));
+    EXPECT_FALSE(game.match.Update(0.15F));
+    EXPECT_TRUE(game.board.Locker().IsUnlocked());
+    EXPECT_EQ(game.hits, "333333");
+}
+
+}  // namespace
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/level/board_data.h"
+
+namespace Jastrel::Gameplay {
+
+/// A level drawn as rows of cells separated by spaces:
+///   .  free     _  left out     #  blocker     < > ^ v  entry arrow
+///   B G O R V Y  a car, which may be followed by its direction and by z (asleep), c (covered), b (blocked), t (tarred)
+class Sketch {
+public:
+    Sketch(std::initializer_list<std::string_view> rows);
+
+    FieldData& At(Point cell);
+    void AddGoal(int id, TargetType type);
+
+    BoardData contents;
+    GameSettings settings;
+};
+
+/// A board with its fields in place, row by row, and no rules wired in.
+class SketchedBoard : public BoardControllerBase {
+public:
+    explicit SketchedBoard(const Sketch& sketch, int wildcardSeed = 0);
+
+    FieldModel& At(Point cell) const;
+    const FinderHelper& Finder() const { return FinderModule().Helper(); }
+};
+
+/// As "0,1 2,1".
+std::string Cells(const std::vector<Point>& cells);
+std::string Cells(const FieldList& fields);
+
+}  // namespace Jastrel::Gameplay
