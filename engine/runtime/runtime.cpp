@@ -43,7 +43,7 @@ void Runtime::RunFrame() {
     Time().Advance(platform_.Clock().FrameSeconds());
     scene_.Guarded([this] { FitScreen(); });
     HandleInput();
-    DeliverResults();
+    scene_.Guarded([this] { platform_.DeliverResults(); });
 
     onUpdate_.Invoke(Time().Delta());
     scene_.Update();
@@ -79,11 +79,6 @@ void Runtime::HandleInput() {
                 onQuitRequested_.HasHandlers() && scene_.Guarded([this] { onQuitRequested_.Invoke(); });
             if (!handled) platform_.Window().Close();
         }
-    }
-}
-
-void Runtime::DeliverResults() {
-    while (!scene_.Guarded([this] { platform_.DeliverResults(); })) {
     }
 }
 

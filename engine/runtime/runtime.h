@@ -79,7 +79,6 @@ public:
 private:
     void FitScreen();
     void HandleInput();
-    void DeliverResults();
     void SwitchScene();
     void UnloadScene();
     std::function<void(float)> Guard(std::function<void(float)> callback);

@@ -43,14 +43,28 @@ void DescribeInto(std::string& text, Node node, int depth) {
 }  // namespace
 
 TestDriver::TestDriver(const HeadlessOptions& options) : platform_(options) {
-    GetScene().OnError().Subscribe(lifetime_, [this](const std::string& message) { errors_.push_back(message); });
+    previousSinks_ = Log::SetUp({});
+    Log::Sinks sinks = previousSinks_;
+    sinks.error = [this](std::string_view message) {
+        errors_.emplace_back(message);
+        if (previousSinks_.error) previousSinks_.error(message);
+    };
+    Log::SetUp(std::move(sinks));
+    // Also when the game has since set up a log of its own.
+    GetScene().OnError().Subscribe(lifetime_, [this](const std::string& message) {
+        if (errors_.empty() || errors_.back() != message) errors_.push_back(message);
+    });
+}
+
+TestDriver::~TestDriver() {
+    Log::SetUp(std::move(previousSinks_));
 }
 
 void TestDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         runtime_.RunFrame();
         if (errorsAllowed_ || errors_.empty()) continue;
-        throw std::runtime_error(fmt::format("A callback failed: {}", fmt::join(std::exchange(errors_, {}), "; ")));
+        throw std::runtime_error(fmt::format("The frame had errors: {}", fmt::join(std::exchange(errors_, {}), "; ")));
     }
 }
 

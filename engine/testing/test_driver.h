@@ -8,11 +8,12 @@
 
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/runtime/runtime.h"
+#include "shared/log.h"
 
 namespace Engine {
 
 // Plays the real engine on the headless platform, as a player would. Whatever cannot be done throws, with a message
-// that says what was in the way; so does a frame in which a callback failed.
+// that says what was in the way; so does a frame in which a callback failed or an error was logged.
 //
 // A path names active nodes from the outside in, and may skip levels and "(Clone)": "QuitPopup/Close".
 class TestDriver {
@@ -20,6 +21,7 @@ public:
     static constexpr int kDefaultFrameLimit = 1800;
 
     explicit TestDriver(const HeadlessOptions& options = {});
+    ~TestDriver();
 
     HeadlessPlatform& Platform() { return platform_; }
     Runtime& GetRuntime() { return runtime_; }
@@ -66,7 +68,7 @@ public:
     void Type(std::string text);
     void SetFocus(bool focused);
 
-    // From now on a failed callback is only collected, for a test that expects one.
+    // From now on an error is only collected, for a test that expects one.
     void AllowErrors() { errorsAllowed_ = true; }
     const std::vector<std::string>& Errors() const { return errors_; }
 
@@ -80,6 +82,7 @@ private:
     Runtime runtime_{platform_};
     std::vector<std::string> errors_;
     bool errorsAllowed_ = false;
+    Log::Sinks previousSinks_;
     Lifetime lifetime_;
 };
 

@@ -1,0 +1,105 @@
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/stage.h"
+
+namespace Engine {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000ff, kGreen = 0x00ff00ff, kBlue = 0x0000ffff, kWhite = 0xffffffff;
+
+class Picture : public Stage {
+protected:
+    Picture() {
+        runtime.GetCamera().SetBackground({0, 0, 0, 1});
+        runtime.GetCamera().SetOrthographicSize(3);
+        AddSprite("quarters", {{kRed, kGreen}, {kBlue, kWhite}});
+        AddSprite("framed", {{kRed, kRed, kRed}, {kRed, kGreen, kRed}, {kRed, kRed, kRed}}, {10, 10, 10, 10});
+        AddSprite("leftHalf", {{kWhite, 0}});
+    }
+
+    // The colours at these offsets from the middle of the screen, a letter each; '.' is black and '~' a blend.
+    std::string Sample(const std::vector<Vec2>& offsets) {
+        const Bitmap shot = runtime.Screenshot();
+        std::string letters;
+        for (const Vec2 offset : offsets) {
+            const Color color = shot.At(static_cast<int>(kMiddle.x + offset.x), static_cast<int>(kMiddle.y - offset.y));
+            const Vec3 rgb(color.r, color.g, color.b);
+            const glm::ivec3 bits = glm::round(rgb);
+            letters += glm::distance(rgb, Vec3(bits)) > 0.2f ? '~' : ".RGYBMCW"[bits.r + 2 * bits.g + 4 * bits.b];
+        }
+        return letters;
+    }
+};
+
+TEST_F(Picture, ImagesAndMasksCoverWhatTheyShould) {
+    const struct {
+        const char* json;
+        const char* colors;  // top left, top right, bottom left, bottom right, and near the left edge
+    } cases[] = {
+        {R"({"size": 200, "Image": "quarters"})", "RGBWR"},
+        {R"({"size": 200, "Image": "quarters", "rotation": [0, 180, 0]})", "GRWBG"},
+        {R"({"size": 200, "Image": "framed"})", "GGGGR"},
+        {R"({"size": 200, "Image": {"sprite": "quarters", "mode": "tiled", "pixelScale": 3.5}})", "WBGRR"},
+        {R"({"size": [200, 120], "Image": {"sprite": "quarters", "mode": "contain"}})", "RGBW."},
+        {R"({"size": 200, "Image": {"sprite": "quarters", "fill": 0.5, "fillFrom": "top"}})", "RG..R"},
+        {R"({"size": 200, "Image": {"sprite": "quarters", "fill": 0.7, "fillFrom": "top", "sweep": "clockwise"}})",
+         ".GBW."},
+        {R"({"size": 200, "Image": {}, "CanvasGroup": 0.5})", "~~~~~"},
+        {R"({"size": 100, "pos": [50, 50], "RectMask": {}, "/Inner": {"size": 900, "Image": {}}})", ".W..."},
+        {R"({"size": 200, "ShapeMask": "leftHalf", "Image": "quarters"})", "R.B.R"},
+        {R"({"Image": {}, "HoleMask": {"area": "Hole", "sprite": "leftHalf"}, "/Hole": {"size": 140}})", ".W.WW"},
+        {R"({"Image": {"material": {"_MinX": 0.5, "_MaxY": 0.5}}})", "...W."},
+        {R"({"Image": {"material": {"_MaxAlpha": 0.5, "_FadeOrigin": [0.5, 0.5], "_FadeRadius": 0.4}}})", "~.~~~"},
+    };
+    for (const auto& c : cases) {
+        const Node node = Make(c.json);
+        EXPECT_EQ(Sample({{-50, 50}, {50, 50}, {-50, -50}, {50, -50}, {-95, 35}}), c.colors) << c.json;
+        node.Destroy();
+    }
+}
+
+TEST_F(Picture, SpritesAndCanvasesShareOneOrder) {
+    const struct {
+        const char* sorting;
+        float z;
+        const char* color;  // green is the sprite, blue the canvas, which has order 0 and lies at z = 0
+    } cases[] = {
+        {R"("order": 0)", 0, "G"},
+        {R"("order": 0)", 1, "B"},
+        {R"("order": 1)", 1, "G"},
+        {R"("order": -1)", -1, "B"},
+        {R"("order": -1, "layer": "Tutorial")", 1, "G"},
+    };
+    Make(R"({"pos": [0, 0, -500], "Image": {"color": "#00f"}})");
+    for (const auto& c : cases) {
+        const Node sprite =
+            Make(fmt::format(R"({{"pos": [0, 0, {}], "SpriteRenderer": {{"size": 1, "color": "#0f0", {}}}}})", c.z,
+                             c.sorting),
+                 {});
+        EXPECT_EQ(Sample({{0, 0}}), c.color) << c.sorting << " at " << c.z;
+        sprite.Destroy();
+    }
+}
+
+TEST_F(Picture, AtlasPagesLoadWhenDrawnAndStayWhileASpriteIsHeld) {
+    const IImageCodec& codec = driver.Platform().Images();
+    WriteFile(resources / "atlases/page.png", codec.EncodePng({4, 2, 4, std::vector<uint8_t>(32, 255)}));
+    WriteFile(resources / "atlases/index.json", R"({"pages": [{"file": "page.png", "width": 4, "height": 2}], "sprites":
+        {"Car": {"page": 0, "rect": [1, 0, 2, 1], "size": [200, 100], "pivot": [0, 0.5], "border": [1, 2, 3, 4]}}})");
+    SpriteLibrary library(driver.Platform().Resources(), driver.Platform().Painter(), codec);
+
+    Sprite car = library.Get("Car");
+    EXPECT_EQ(car.Uv(), (Rect{{0.25f, 0}, {0.75f, 0.5f}}));
+    EXPECT_EQ(car.Bounds(), (Rect{{0, -0.5f}, {2, 0.5f}}));
+    EXPECT_EQ(car.Border(), (Insets{1, 2, 3, 4}));
+    const TextureId first = car.Texture();
+    library.ReleaseUnusedPages();
+    EXPECT_EQ(car.Texture(), first);
+    car = {};
+    library.ReleaseUnusedPages();
+    EXPECT_NE(library.Get("Car").Texture(), first);
+    EXPECT_THROW(library.Get("Bus"), std::runtime_error);
+    EXPECT_THROW(library.Decode("\x89PNG but not really"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Engine

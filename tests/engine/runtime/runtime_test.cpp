@@ -1,0 +1,91 @@
+#include "engine/ui/button.h"
+#include "tests/engine/stage.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using Frames = Stage;
+
+TEST_F(Frames, AFailingCallbackStopsNeitherTheOthersNorTheFrame) {
+    std::vector<std::string> ran;
+    runtime.EachEndOfFrame(lifetime, [&](float) { ran.emplace_back("end"); });
+    runtime.EachUpdate(lifetime, [](float) { throw std::runtime_error("update broke"); });
+    runtime.EachUpdate(lifetime, [&](float) { ran.emplace_back("update"); });
+    Tween(lifetime, canvas).Call([&] { ran.emplace_back("tween"); });
+    driver.Platform().Jobs().Run(lifetime, [] {}, [](std::exception_ptr) { throw std::runtime_error("job broke"); });
+    driver.Platform().Jobs().Run(lifetime, [] {}, [&](std::exception_ptr) { ran.emplace_back("job"); });
+
+    EXPECT_THAT([&] { driver.Step(); }, ThrowsMessage<std::runtime_error>(HasSubstr("job broke; update broke")));
+    EXPECT_THAT(ran, ElementsAre("job", "update", "tween", "end"));
+}
+
+TEST_F(Frames, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
+    FrameTime& time = runtime.Time();
+    time.SetScale(0.5f);
+    driver.Run(1);
+    time.SetScale(0);
+    driver.Run(1);
+    EXPECT_NEAR(time.Now(), 0.5, 1e-4);
+    EXPECT_NEAR(time.RealTimeSinceStart(), 2, 1e-4);
+    EXPECT_THROW(time.SetScale(-1), std::invalid_argument);
+}
+
+TEST_F(Frames, AClickCanRestartTheWholeScene) {
+    struct Game : ISceneOwner {
+        Game(Runtime& runtime, std::vector<std::string>& story) : story(story) {
+            node = runtime.Templates().Instantiate("Restart", CreateScreenCanvas(runtime.GetScene(), "Screen"));
+            node.Get<Button>()->OnClick().Subscribe(runtime.SceneLife(), [&] {
+                runtime.LoadScene("Game");
+                story.emplace_back("asked");
+            });
+            Tween(runtime.SceneLife(), node).Rotate(360, 1).Loops(Tween::kForever);
+            story.emplace_back("made");
+        }
+        ~Game() override { story.emplace_back(node ? "ended before its nodes" : "ended too late"); }
+
+        std::vector<std::string>& story;
+        Node node;
+    };
+    std::vector<std::string> story;
+    runtime.Templates().Add("Restart", R"({"Button": {}})");
+    runtime.AddScene("Game", [&](Runtime& engine) { return std::make_unique<Game>(engine, story); });
+    runtime.AddScene("Nothing", [](Runtime&) { return nullptr; });
+    runtime.LoadScene("Game");
+    const Node first = driver.WaitFor("Restart");
+    driver.Tap("Restart");
+    driver.Step();
+
+    EXPECT_THAT(story, ElementsAre("made", "asked", "ended before its nodes", "made"));
+    EXPECT_FALSE(first || canvas);
+    EXPECT_TRUE(driver.CanTap(driver.At("Restart")));
+    EXPECT_EQ(runtime.GetTweens().ActiveCount(), 1u);
+    runtime.LoadScene("Nothing");
+    driver.Step();
+}
+
+TEST_F(Frames, TheCloseButtonAsksTheGameFirstIfItListens) {
+    auto listening = runtime.OnQuitRequested().Subscribe(lifetime, [] {});
+    for (const bool closed : {false, true}) {
+        driver.Platform().Window().Post({.type = InputEvent::Type::Quit});
+        driver.Step();
+        EXPECT_EQ(driver.Platform().Window().IsClosed(), closed);
+        listening.Cancel();
+    }
+}
+
+TEST_F(Frames, TheDriverSaysWhyItCannotTap) {
+    Make(R"({"/Under": {"size": 50, "Button": {}}, "/Dimmer": {"size": 80, "Image": {}},
+             "/Away": {"size": 50, "pos": [900, 0], "Button": {}}, "/Off": {"size": 50, "pos": [0, 99], "Button": false}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Under", "Dimmer' is in the way"}, {"Away", "off the screen"}, {"Off", "switched off"}, {"Nope", "not shown"}};
+    for (const auto& [path, reason] : cases) {
+        EXPECT_THAT([&] { driver.Tap(path, 2); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+}
+
+}  // namespace
+}  // namespace Engine
