@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)                  # fmt::fmt
 find_package(nlohmann_json REQUIRED)        # nlohmann_json::nlohmann_json
 find_package(ZLIB REQUIRED)                 # ZLIB::ZLIB
+find_package(PNG REQUIRED)                  # PNG::PNG
 find_package(SQLite3 REQUIRED)              # SQLite::SQLite3
 find_package(CLI11 REQUIRED)                # CLI11::CLI11
 find_package(glm REQUIRED)                  # glm::glm

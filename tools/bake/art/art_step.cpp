@@ -1,0 +1,176 @@
+#include "tools/bake/art/art_step.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "shared/encoding.h"
+#include "shared/files.h"
+#include "shared/json/json.h"
+#include "shared/ordered_map.h"
+#include "tools/bake/art/catalogue.h"
+#include "tools/bake/art/packer.h"
+#include "tools/bake/art/rasteriser.h"
+#include "tools/bake/file_tree.h"
+#include "tools/bake/parallel.h"
+
+namespace Bake {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Jastrel::Shared;
+
+/// Raise it when the same sources would bake differently, so that existing build folders follow.
+constexpr int kBakeVersion = 1;
+constexpr int kMaxPageSide = 2048;
+constexpr int kPadding = 4;
+
+struct PageEntry {
+    std::string file;
+    int width = 0;
+    int height = 0;
+
+    static void Members(auto& member) {
+        member("file", &PageEntry::file);
+        member("width", &PageEntry::width);
+        member("height", &PageEntry::height);
+    }
+};
+
+struct SpriteEntry {
+    int page = 0;
+    std::vector<int> rect;
+    std::vector<double> size, pivot, border;
+
+    static void Members(auto& member) {
+        member("page", &SpriteEntry::page);
+        member("rect", &SpriteEntry::rect);
+        member("size", &SpriteEntry::size);
+        member("pivot", &SpriteEntry::pivot);
+        member("border", &SpriteEntry::border);
+    }
+};
+
+struct Index {
+    std::vector<PageEntry> pages;
+    OrderedMap<std::string, SpriteEntry> sprites;
+
+    static void Members(auto& member) {
+        member("pages", &Index::pages);
+        member("sprites", &Index::sprites);
+    }
+};
+
+/// What is remembered of one atlas between runs.
+struct Receipt {
+    std::string hash;
+    Index index;
+
+    static void Members(auto& member) {
+        member("hash", &Receipt::hash);
+        member("index", &Receipt::index);
+    }
+};
+
+std::string HashOfInputs(const Atlas& atlas) {
+    std::string hashes = std::to_string(kBakeVersion);
+    for (const auto& file : atlas.inputs) hashes += GetMd5Hash(ReadFile(file));
+    return GetMd5Hash(hashes);
+}
+
+std::optional<Index> IfUpToDate(const fs::path& receiptFile, const std::string& hash, const fs::path& pageFolder) {
+    if (!fs::exists(receiptFile)) return std::nullopt;
+    auto receipt = JSON::Parse<Receipt>(ReadFile(receiptFile), {}, receiptFile.string());
+    const auto& pages = receipt.index.pages;
+    const auto exists = [&](const PageEntry& page) { return fs::exists(pageFolder / page.file); };
+    if (receipt.hash != hash || !std::all_of(pages.begin(), pages.end(), exists)) return std::nullopt;
+    return std::move(receipt.index);
+}
+
+std::vector<double> Rounded(std::span<const double> numbers) {
+    std::vector<double> rounded;
+    for (const double number : numbers) rounded.push_back(std::round(number * 1e5) / 1e5);
+    return rounded;
+}
+
+Extent PaddedExtent(const Sprite& sprite, const Image& image) {
+    const Extent extent{image.Width() + 2 * kPadding, image.Height() + 2 * kPadding};
+    if (std::max(extent.width, extent.height) > kMaxPageSide) {
+        throw std::runtime_error(fmt::format("{}: {} x {} pixels do not fit a page; lower its scale",
+                                             sprite.source.string(), image.Width(), image.Height()));
+    }
+    return extent;
+}
+
+Index BakeAtlas(const Atlas& atlas, const fs::path& pageFolder) {
+    const std::vector<Raster> rasters = Rasterise(atlas.sprites);
+    std::vector<Extent> boxes;
+    for (std::size_t i = 0; i < rasters.size(); ++i) boxes.push_back(PaddedExtent(atlas.sprites[i], rasters[i].image));
+    const Packing packing = Pack(boxes, kMaxPageSide);
+
+    Index index;
+    std::vector<Image> pages;
+    for (const Extent& page : packing.pages) {
+        index.pages.push_back({fmt::format("{}_{}.png", atlas.name, pages.size()), page.width, page.height});
+        pages.emplace_back(page.width, page.height);
+    }
+    for (std::size_t i = 0; i < rasters.size(); ++i) {
+        const auto& [image, size, pivot] = rasters[i];
+        const Placement& at = packing.placements[i];
+        pages[static_cast<std::size_t>(at.page)].Paste(image.Extruded(kPadding), at.x, at.y);
+        const SpriteEntry entry{.page = at.page,
+                                .rect = {at.x + kPadding, at.y + kPadding, image.Width(), image.Height()},
+                                .size = Rounded(size),
+                                .pivot = Rounded(pivot),
+                                .border = Rounded(atlas.sprites[i].border)};
+        for (const std::string& name : atlas.sprites[i].names) index.sprites[name] = entry;
+    }
+    ParallelFor(pages.size(), [&](std::size_t i) { pages[i].SavePng(pageFolder / index.pages[i].file); });
+    return index;
+}
+
+void Append(Index& whole, const Index& part) {
+    for (auto [name, entry] : part.sprites) {
+        entry.page += static_cast<int>(whole.pages.size());
+        whole.sprites[name] = std::move(entry);
+    }
+    whole.pages.insert(whole.pages.end(), part.pages.begin(), part.pages.end());
+}
+
+void RemoveStalePages(const Index& index, const fs::path& pageFolder) {
+    for (const auto& file : FilesBelow(pageFolder, ".png")) {
+        const auto isIt = [&](const PageEntry& page) { return page.file == file; };
+        if (std::none_of(index.pages.begin(), index.pages.end(), isIt)) fs::remove(pageFolder / file);
+    }
+}
+
+}  // namespace
+
+int BakeArt(const Folders& folders) {
+    const fs::path pageFolder = folders.out / "atlases";
+    fs::create_directories(pageFolder);
+
+    Index whole;
+    int baked = 0;
+    for (const Atlas& atlas : ReadCatalogue(folders.content / "art")) {
+        const fs::path receiptFile = folders.out / ".receipts" / (atlas.name + ".json");
+        const std::string hash = HashOfInputs(atlas);
+        std::optional<Index> index = IfUpToDate(receiptFile, hash, pageFolder);
+        if (!index) {
+            // Should this run be cut short, the old receipt must not vouch for half-written pages.
+            fs::remove(receiptFile);
+            index = BakeAtlas(atlas, pageFolder);
+            WriteFile(receiptFile, JSON::Stringify(Receipt{hash, *index}));
+            ++baked;
+        }
+        Append(whole, *index);
+    }
+    RemoveStalePages(whole, pageFolder);
+    WriteIfChanged(pageFolder / "index.json", JSON::Stringify(whole));
+    return baked;
+}
+
+}  // namespace Bake

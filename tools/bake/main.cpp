@@ -1,0 +1,67 @@
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "tools/bake/art/art_step.h"
+#include "tools/bake/art/contact_sheet.h"
+#include "tools/bake/copy_step.h"
+
+namespace {
+
+struct Step {
+    int (*run)(const Bake::Folders&);  ///< Returns how many things it made anew.
+    const char* made;
+};
+
+constexpr Step kSteps[] = {
+    {Bake::CopyRuntimeFiles, "Files copied"},
+    {Bake::BakeArt, "Atlases drawn"},
+};
+
+void RunSteps(const Bake::Folders& folders) {
+    for (const Step& step : kSteps) {
+        if (const int count = step.run(folders); count > 0) fmt::print("{}: {}\n", step.made, count);
+    }
+}
+
+void WriteSheet(const std::filesystem::path& content, const std::string& atlasName, const std::filesystem::path& file,
+                const Bake::SheetOptions& options) {
+    for (const Bake::Atlas& atlas : Bake::ReadCatalogue(content / "art")) {
+        if (atlas.name == atlasName) return Bake::DrawContactSheet(atlas, options).SavePng(file);
+    }
+    throw std::runtime_error(fmt::format("No atlas is called \"{}\"", atlasName));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Bake::Folders folders{.content = "content"};
+    std::pair<std::string, std::string> sheet;
+    Bake::SheetOptions sheetOptions;
+
+    CLI::App app("Turns Carpool's editable content into the data that the game reads.");
+    app.add_option("--content", folders.content, "The content folder")->check(CLI::ExistingDirectory);
+    auto* task = app.add_option_group("What to make")->require_option(1);
+    task->add_option("--out", folders.out, "The data folder to bring up to date");
+    auto* wantsSheet = task->add_option("--sheet", sheet, "A labelled contact sheet")->type_name("ATLAS FILE.png");
+    app.add_option("--cell", sheetOptions.cell, "The sheet's pixels to a board cell")
+        ->check(CLI::PositiveNumber)
+        ->needs(wantsSheet);
+    app.add_flag("--grey", sheetOptions.grey, "Draw the sheet without colour")->needs(wantsSheet);
+    app.add_option("--match", sheetOptions.match, "Only sprites with this text in their name or drawing")
+        ->needs(wantsSheet);
+    CLI11_PARSE(app, argc, argv);
+
+    if (*wantsSheet) {
+        WriteSheet(folders.content, sheet.first, sheet.second, sheetOptions);
+    } else {
+        RunSteps(folders);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "carpool-bake: {}\n", error.what());
+    return 1;
+}
