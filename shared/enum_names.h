@@ -18,6 +18,11 @@
     }                                                                                       \
     static_assert(std::is_enum_v<Enum>)
 
+/// Declares an enumeration whose values count from 0, together with its names.
+#define CARPOOL_ENUM(Enum, ...)      \
+    enum class Enum { __VA_ARGS__ }; \
+    CARPOOL_ENUM_NAMES(Enum, __VA_ARGS__)
+
 namespace Jastrel::Shared {
 
 template <class Enum>

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/contracts/foundation/i_event_service.h"
+
+namespace Vantor {
+
+class EventService final : public IEventService {
+    CarEvents& Events() override { return events_; }
+
+    CarEvents events_;
+};
+
+}  // namespace Vantor
