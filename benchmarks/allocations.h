@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Benchmarks {
+
+// How often this thread has called operator new.
+int64_t AllocationCount();
+
+}  // namespace Benchmarks
