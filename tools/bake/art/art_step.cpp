@@ -1,6 +1,7 @@
 #include "tools/bake/art/art_step.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -153,21 +154,26 @@ int BakeArt(const Folders& folders) {
     const fs::path pageFolder = folders.out / "atlases";
     fs::create_directories(pageFolder);
 
-    Index whole;
-    int baked = 0;
-    for (const Atlas& atlas : ReadCatalogue(folders.content / "art")) {
-        const fs::path receiptFile = folders.out / ".receipts" / (atlas.name + ".json");
-        const std::string hash = HashOfInputs(atlas);
-        std::optional<Index> index = IfUpToDate(receiptFile, hash, pageFolder);
-        if (!index) {
-            // Should this run be cut short, the old receipt must not vouch for half-written pages.
-            fs::remove(receiptFile);
-            index = BakeAtlas(atlas, pageFolder);
-            WriteFile(receiptFile, JSON::Stringify(Receipt{hash, *index}));
-            ++baked;
+    // Atlases are drawn side by side too: one large backdrop would otherwise leave the other cores waiting.
+    const std::vector<Atlas> atlases = ReadCatalogue(folders.content / "art");
+    std::vector<Index> parts(atlases.size());
+    std::atomic<int> baked = 0;
+    ParallelFor(atlases.size(), [&](std::size_t i) {
+        const fs::path receiptFile = folders.out / ".receipts" / (atlases[i].name + ".json");
+        const std::string hash = HashOfInputs(atlases[i]);
+        if (auto index = IfUpToDate(receiptFile, hash, pageFolder)) {
+            parts[i] = std::move(*index);
+            return;
         }
-        Append(whole, *index);
-    }
+        // Should this run be cut short, the old receipt must not vouch for half-written pages.
+        fs::remove(receiptFile);
+        parts[i] = BakeAtlas(atlases[i], pageFolder);
+        WriteFile(receiptFile, JSON::Stringify(Receipt{hash, parts[i]}));
+        ++baked;
+    });
+
+    Index whole;
+    for (const Index& part : parts) Append(whole, part);
     RemoveStalePages(whole, pageFolder);
     WriteIfChanged(pageFolder / "index.json", JSON::Stringify(whole));
     return baked;
