@@ -12,6 +12,21 @@ namespace {
 
 constexpr float kDefaultFadeRadius = 1.8f;
 
+DrawContext Shaped(DrawContext context, const NodeData& node) {
+    for (Component* component : node.components) component->ShapeDrawContext(context);
+    return context;
+}
+
+// What is lifted out of its canvas leaves the masks above it behind, and keeps those on its own node.
+DrawContext ContextOf(const NodeData& node, const DrawContext& inherited) {
+    const DrawContext context = Shaped(inherited, node);
+    if (context.canvas == inherited.canvas) return context;
+    DrawContext unmasked = inherited;
+    unmasked.clip.reset();
+    unmasked.mask.reset();
+    return Shaped(unmasked, node);
+}
+
 }  // namespace
 
 void DrawList::Build() {
@@ -26,8 +41,7 @@ void DrawList::Build() {
 
 void DrawList::Gather(const NodeData& node, uint32_t contextIndex) {
     if (!node.components.empty()) {
-        DrawContext context = contexts_[contextIndex];
-        for (Component* component : node.components) component->ShapeDrawContext(context);
+        const DrawContext context = ContextOf(node, contexts_[contextIndex]);
         if (!context.visible) return;
         if (context != contexts_[contextIndex]) {
             contextIndex = static_cast<uint32_t>(contexts_.size());
@@ -68,8 +82,12 @@ void DrawList::Draw(const Item& item, Drawing& drawing) {
 
     drawing.SetClip(context.clip);
     drawing.SetMask(context.mask);
-    DrawTarget target{drawing, context.worldToScreen * localToWorld, context.worldToScreen,
-                      context.tint * drawable.color_, drawable.additive_};
+    DrawTarget target{drawing,
+                      context.worldToScreen * localToWorld,
+                      context.worldToScreen,
+                      context.tint * drawable.color_,
+                      drawable.additive_,
+                      context.tint};
     drawable.Draw(target);
 
     const float bloom = material ? material->GetFloat(MaterialProperty::kBloomAmount) : 0;

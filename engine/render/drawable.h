@@ -53,6 +53,7 @@ struct DrawTarget {
     Affine worldToScreen;
     Color tint;  // the drawable's own colour, faded and greyed by what is above it
     bool additive = false;
+    Color shade{};  // what `tint` owes to the nodes above
 
     // A rectangle in the node's units, showing `part` of the sprite (fractions from its bottom left).
     void Add(const Rect& area, const Sprite& sprite, const Rect& part = {{0, 0}, {1, 1}}) const;

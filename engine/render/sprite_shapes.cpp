@@ -31,6 +31,10 @@ void DrawStretched(const DrawTarget& target, const Sprite& sprite, const Rect& a
 void DrawSliced(const DrawTarget& target, const Sprite& sprite, const Rect& area, float scale, const Rect& crop) {
     const Insets& border = sprite.Border();
     if (border == Insets{}) return DrawStretched(target, sprite, area, crop);
+    // The caps of a sprite that is sliced one way only grow with its breadth, so that a pill stays a pill.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (border.Total()[axis] == 0) scale = area.Size()[axis] / sprite.Size()[axis];
+    }
     // Both axes shrink together, so that round corners stay round.
     for (int axis = 0; axis < 2; ++axis) {
         if (border.Total()[axis] > 0) scale = std::min(scale, area.Size()[axis] / border.Total()[axis]);

@@ -14,6 +14,7 @@ NodeData& NodeData::Top(const Scene& scene) {
 }
 
 NodeData& NodeData::Create(Scene& scene, State state, Node parent) {
+    if (!parent && parent != Node()) throw std::logic_error("The parent of '" + state.name + "' has been destroyed");
     if (scene.freeSlots_.empty()) scene.freeSlots_.push_back(scene.slots_.emplace_back(new NodeData).get());
     NodeData& node = *scene.freeSlots_.back();
     scene.freeSlots_.pop_back();

@@ -33,7 +33,7 @@ void KeepOrientation(NodeData& node, const NodeData::World& world) {
 
 void Node::SetParent(Node parent, KeepWorld keep) const {
     NodeData* data = Write();
-    if (!data || data->dying) return;
+    if (!data || data->dying || (!parent && parent != Node())) return;
     if (parent.IsWithin(*this)) throw std::logic_error(fmt::format("'{}' cannot be put below itself", Path()));
     NodeData& newParent = parent ? *parent.data_ : NodeData::Top(*data->scene);
     if (data->parent == &newParent) return;

@@ -24,6 +24,7 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
+    // Without a parent it is a root; a parent that has been destroyed throws.
     Node Create(std::string name, Node parent = {});
     std::vector<Node> Roots() const;
     // An active node by path. "/A/B" begins at a root; "A/B" may begin at any depth.
@@ -63,7 +64,7 @@ public:
     // Replaces `nodes` with those marked for layout since the last call.
     void TakeLayoutDirty(std::vector<Node>& nodes);
 
-    // Destroys every node and puts the camera back where it began.
+    // Destroys every node and puts the camera back where it began. Not from a callback: it frees at once.
     void Clear();
 
 private:

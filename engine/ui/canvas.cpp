@@ -9,9 +9,6 @@ namespace Engine {
 void Canvas::ShapeDrawContext(DrawContext& context) {
     if (!Enabled()) context.visible = false;
     if (context.canvas && !overrideSorting_) return;
-    // What is lifted out of its canvas is not cut by the masks that it left behind.
-    context.clip.reset();
-    context.mask.reset();
     context.canvas = this;
     context.canvasDepth = GetNode().Position().z;
 }

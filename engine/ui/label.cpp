@@ -71,7 +71,7 @@ void Label::Draw(const DrawTarget& target) {
     paint.color = target.tint.WithAlpha(1);
     if (outline_.a > 0) {
         paint.outlineWidth = outlineWidth_;
-        paint.outlineColor = paint.shadowColor = outline_;
+        paint.outlineColor = paint.shadowColor = outline_ * target.shade.WithAlpha(1);
         paint.shadowOffset = {0, -drop_};
     }
     Layout().Draw(target.drawing, target.localToScreen, paint, target.tint.a);

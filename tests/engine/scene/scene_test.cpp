@@ -70,6 +70,10 @@ TEST(Scene, StaleHandlesNeverReachTheNodeThatTakesTheirSlot) {
     old.SetActive(false);
     old.SetPosition({1, 2, 3});
     old.Destroy();
+    const Node child = fresh.AddChild("Child");
+    child.SetParent(old);
+    EXPECT_EQ(child.Parent(), fresh);
+    EXPECT_THROW(scene.Create("Orphan", old), std::logic_error);
     EXPECT_TRUE(fresh.ActiveSelf());
     EXPECT_EQ(fresh.Position(), Vec3(0));
     EXPECT_EQ(old.Name(), "");

@@ -32,7 +32,8 @@ TEST_F(Controls, WhatLiesInFrontDecidesWhetherAButtonIsReached) {
         {R"({"Canvas": {"enabled": false}, "Image": {}})", 1},
         {R"({"size": 10, "pos": [50, 0], "RectMask": {}, "/Big": {"size": 500, "Image": {}}})", 1},
         {R"({"size": 10, "pos": [50, 0], "TouchArea": {"touchMargin": 50}})", 0},
-        {R"({"Image": {}, "HoleMask": "../Button"})", 1},
+        {R"({"Image": {}, "HoleMask": "../Button", "Canvas": 5})", 1},
+        {R"({"size": 10, "pos": [50, 0], "RectMask": {}, "/Lifted": {"size": 500, "Canvas": 1, "Image": {}}})", 0},
         {R"({"Image": {}, "scale": 0})", 1},
     };
     for (const auto& c : cases) {
