@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/headless/headless_platform.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kWhite;
+
+MATCHER_P(Looks, color, "") {
+    *result_listener << fmt::format("which is ({}, {}, {})", arg.r, arg.g, arg.b);
+    return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.03f;
+}
+
+struct PainterTest : testing::Test {
+    void Add(const Rect& area, TextureId texture, const Color& color = {}, bool additive = false) {
+        Quad quad = Quad::Of(area, {}, texture, {{0, 0}, {1, 1}}, color);
+        quad.additive = additive;
+        drawing.Add(quad);
+    }
+
+    HeadlessPlatform platform;
+    IPainter& painter = platform.Painter();
+    const IImageCodec& codec = platform.Images();
+    Drawing drawing;
+    const Rect all{{0, 0}, {40, 40}};
+    const Bitmap redOverBlue{1, 2, 4, {255, 0, 0, 255, 0, 0, 255, 255}};
+};
+
+TEST_F(PainterTest, PaintsUprightBlendsAndClips) {
+    drawing.Begin({40, 40}, kBlack);
+    Add(all, painter.CreateTexture(redOverBlue));
+    drawing.SetClip(Rect{{0, 0}, {10, 10}});
+    Add(all, TextureId::None, {0, 1, 0}, true);
+    drawing.SetClip(Rect{{30, 0}, {40, 10}});
+    Add(all, TextureId::None, {0, 1, 0, 0.5f});
+
+    const Bitmap picture = painter.Capture(drawing);
+    EXPECT_THAT(picture.At(5, 2), Looks(kRed));
+    EXPECT_THAT(picture.At(20, 37), Looks(kBlue));
+    EXPECT_THAT(picture.At(5, 37), Looks(Color{0, 1, 1}));
+    EXPECT_THAT(picture.At(35, 37), Looks(Color{0, 0.5f, 0.5f}));
+}
+
+TEST_F(PainterTest, TransparentBlackLeavesNoDarkFringe) {
+    drawing.Begin({40, 40}, kWhite);
+    Add(all, painter.CreateTexture({2, 1, 4, {255, 255, 255, 255, 0, 0, 0, 0}}));
+    EXPECT_THAT(painter.Capture(drawing).At(20, 20), Looks(kWhite));
+}
+
+TEST_F(PainterTest, AMaskKeepsItsShapeOrCutsItOut) {
+    const TextureId topHalf = painter.CreateTexture({1, 2, 4, {255, 255, 255, 255, 0, 0, 0, 0}});
+    for (const bool hole : {false, true}) {
+        drawing.Begin({40, 40}, kBlue);
+        drawing.SetMask(AlphaMask{.area = {{10, 10}, {30, 30}}, .texture = topHalf, .hole = hole});
+        Add(all, TextureId::None, kRed);
+        const Bitmap picture = painter.Capture(drawing);
+        EXPECT_THAT(picture.At(20, 12), Looks(hole ? kBlue : kRed));
+        EXPECT_THAT(picture.At(20, 28), Looks(hole ? kRed : kBlue));
+        EXPECT_THAT(picture.At(20, 5), Looks(hole ? kRed : kBlue));
+    }
+}
+
+TEST_F(PainterTest, ACorruptFileIsReportedOnceAndADestroyedTexturePaintsNothing) {
+    platform.Files().Write("page.png", codec.EncodePng(redOverBlue).substr(0, 45));
+    const TextureId destroyed = painter.CreateTexture(redOverBlue);
+    drawing.Begin({40, 40}, kWhite);
+    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png")));
+    Add(all, destroyed);
+    painter.DestroyTexture(destroyed);
+
+    EXPECT_THAT([&] { painter.Capture(drawing); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("page.png")));
+    EXPECT_THAT(painter.Capture(drawing).At(5, 5), Looks(kWhite));
+}
+
+TEST_F(PainterTest, ImagesSurviveEncodingAndBadOnesAreRefused) {
+    const std::string png = codec.EncodePng(redOverBlue);
+    const std::string jpeg = codec.EncodeJpeg({1, 1, 4, {255, 0, 0, 255}}, 100);
+    EXPECT_EQ(codec.Decode(png).pixels, redOverBlue.pixels);
+    EXPECT_THAT(codec.Decode(jpeg).At(0, 0), Looks(kRed));
+
+    const std::string huge = codec.EncodePng({9000, 1, 4, std::vector<uint8_t>(36000)});
+    for (const std::string& bad : {std::string(), std::string("GIF89a"), png.substr(0, 20), jpeg.substr(0, 200), huge}) {
+        EXPECT_THROW(codec.Decode(bad), std::runtime_error) << bad.size();
+    }
+}
+
+}  // namespace
+}  // namespace Engine
