@@ -1,0 +1,46 @@
+#include "app/root/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "shared/app_version.h"
+#include "shared/text.h"
+
+namespace Vantor {
+namespace {
+
+using namespace Jastrel::Shared;
+
+Engine::PixelSize ParseWindowSize(const std::string& text) {
+    const auto sides = Split(text, 'x');
+    const int width = ParseInt(sides.front()).value_or(0);
+    const int height = ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(width, height) < 180 || std::max(width, height) > 8192) {
+        throw CLI::ValidationError("--window", "expected a size such as 540x960, each side from 180 to 8192");
+    }
+    return {width, height};
+}
+
+}  // namespace
+
+Options ParseOptions(int argc, const char* const* argv) {
+    Options options{.desktop = {.title = "Carpool"}};
+    Engine::DesktopOptions& desktop = options.desktop;
+
+    CLI::App line("Carpool: tap an arrow, a car drives in, three of a colour match.", "carpool");
+    line.set_version_flag("--version", "Carpool " + std::string(BuildVersion()));
+    line.add_option("--data-dir", desktop.dataFolder, "Where progress is kept (default: ~/.local/share/carpool)")
+        ->type_name("DIR");
+    const auto setSize = [&](const std::string& text) { desktop.windowSize = ParseWindowSize(text); };
+    line.add_option_function<std::string>("--window", setSize, "The window's size (default: fits the screen)")
+        ->type_name("WxH");
+    line.add_flag("--mute", desktop.mute, "Play without sound");
+    try {
+        line.parse(argc, argv);
+        if (desktop.dataFolder.empty()) desktop.dataFolder = Engine::UserDataFolder("carpool");
+    } catch (const CLI::ParseError& error) {
+        options.exitCode = line.exit(error) == 0 ? 0 : 2;
+    }
+    return options;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/desktop/desktop_platform.h"
+
+namespace Vantor {
+
+struct Options {
+    Engine::DesktopOptions desktop;
+    // Set when there is nothing left to do: the help, the version or a mistake has been printed.
+    std::optional<int> exitCode;
+};
+
+Options ParseOptions(int argc, const char* const* argv);
+
+}  // namespace Vantor

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/processes.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kProgram = BuildFolder() / "bin/carpool";
+
+TEST(Program, AnswersInWordsAndAnExitCodeWhenItDoesNotPlay) {
+    const TemporaryFolder data;
+    const struct {
+        const char* option;
+        int exitCode;
+        const char* output;
+    } cases[] = {
+        {"--help", 0, ".*--data-dir DIR.*"},
+        {"--version", 0, "Carpool [0-9.]+\n"},
+        {"--window=540", 2, "--window: expected.*"},
+        {"--window=0x0", 2, "--window: expected.*"},
+        {"--mute", 1, "carpool: No display[^\n]*\n"},
+    };
+    for (const auto& c : cases) {
+        Process game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", kProgram, "--data-dir",
+                      data.Path(), c.option});
+        EXPECT_EQ(game.Wait(), c.exitCode) << c.option;
+        EXPECT_THAT(game.Output(), testing::MatchesRegex(c.output));
+    }
+}
+
+TEST(Program, RunsWithoutAnAudioDeviceAndKeepsItsDataFolderToItself) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    Process first({"env", "SDL_AUDIODRIVER=none", kProgram, "--data-dir", data.Path()});
+    ASSERT_EQ(Process({"timeout", "60", "xdotool", "search", "--sync", "--name", "^Carpool$"}).Wait(), 0);
+
+    Process second({"timeout", "60", kProgram, "--data-dir", data.Path()});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("Another instance"));
+    EXPECT_EQ(first.Terminate(), 0) << first.Output();
+}
+
+}  // namespace
+}  // namespace Testing
