@@ -45,10 +45,6 @@ void Animator::OnEnable() {
     GetScene().Service<AnimatorLibrary>().newlyEnabled_.emplace_back(this);
 }
 
-void Animator::OnDisable() {
-    if (!Destroyed() && !GetNode().ActiveInHierarchy()) Reset();
-}
-
 void Animator::SetController(std::string name) {
     AnimatorController* controller = name.empty() ? nullptr : &GetScene().Service<AnimatorLibrary>().Get(name);
     std::vector<Binding> bindings = controller ? Bind(*controller) : std::vector<Binding>();

@@ -71,7 +71,7 @@ private:
     };
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnNodeDeactivated() override { Reset(); }
     void OnAnimate(float deltaTime) override { Advance(deltaTime); }
 
     std::vector<Binding> Bind(const AnimatorController& controller) const;

@@ -15,6 +15,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Refresh() {
+    const bool wasActive = std::exchange(nodeActive_, awake_ && node_.ActiveInHierarchy());
+    if (wasActive && !nodeActive_ && !destroyed_) GetScene().Guarded([this] { OnNodeDeactivated(); });
     const bool run = awake_ && enabled_ && !destroyed_ && node_.ActiveInHierarchy();
     if (run == running_) return;
     running_ = run;

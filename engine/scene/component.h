@@ -49,6 +49,8 @@ protected:
     // Whenever ActiveAndEnabled changes.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    // The node has stopped being active in the hierarchy. Disabled components hear of it too.
+    virtual void OnNodeDeactivated() {}
     // Once, before the first OnUpdate.
     virtual void OnStart() {}
     // Each frame while ActiveAndEnabled, with the scaled frame time: game logic, then (after the tweens) animation,
@@ -73,6 +75,7 @@ private:
     ComponentMaker make_ = nullptr;
     bool enabled_ = true;
     bool awake_ = false;
+    bool nodeActive_ = false;
     bool running_ = false;
     bool started_ = false;
     bool listed_ = false;

@@ -51,7 +51,9 @@ private:
 
     static constexpr std::array<PixelSize, 4> kSquare{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
-    static bool Within(PixelSize at, PixelSize size) { return at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y; }
+    static bool Within(PixelSize at, PixelSize size) {
+        return at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y;
+    }
     Cell& CellAt(PixelSize cell) { return cells_[static_cast<size_t>(cell.y) * size_.x + cell.x]; }
     PixelSize FirstPixelOf(PixelSize cell) const { return (cell - reach_) * 2; }
 
@@ -97,7 +99,8 @@ private:
         float ink = 0;
         for (const PixelSize corner : kSquare) ink += InkAt(FirstPixelOf(cell) + corner);
         const float depth = std::copysign(std::sqrt(CellAt(cell).squaredDistance) / 2, ink);
-        return static_cast<uint8_t>(std::lround(255 * std::clamp(0.5f + depth / static_cast<float>(2 * reach_), 0.0f, 1.0f)));
+        return static_cast<uint8_t>(
+            std::lround(255 * std::clamp(0.5f + depth / static_cast<float>(2 * reach_), 0.0f, 1.0f)));
     }
 
     const Bitmap& coverage_;
@@ -109,6 +112,8 @@ private:
 
 }  // namespace
 
-Bitmap HalfSizeDistanceField(const Bitmap& coverage, int reach) { return FieldBuilder(coverage, reach).Build(); }
+Bitmap HalfSizeDistanceField(const Bitmap& coverage, int reach) {
+    return FieldBuilder(coverage, reach).Build();
+}
 
 }  // namespace Engine

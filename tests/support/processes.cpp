@@ -1,14 +1,14 @@
 #include "tests/support/processes.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <regex>
 #include <system_error>
 #include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Testing {
 
@@ -24,7 +24,9 @@ Process::Process(std::vector<std::string> command) {
     if (error != 0) throw std::system_error(error, std::generic_category(), command[0]);
 }
 
-Process::~Process() { Terminate(); }
+Process::~Process() {
+    Terminate();
+}
 
 int Process::Wait() {
     if (int status = 0; id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0 && WIFEXITED(status)) {
@@ -38,7 +40,9 @@ int Process::Terminate() {
     return Wait();
 }
 
-std::string Process::Output() const { return Jastrel::Shared::ReadFile(folder_ / "output"); }
+std::string Process::Output() const {
+    return Jastrel::Shared::ReadFile(folder_ / "output");
+}
 
 // The server picks a free display and prints its number when it is ready.
 VirtualDisplay::VirtualDisplay() : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24"}) {

@@ -120,7 +120,8 @@ private:
     std::optional<GlShader> shaders_[Drawing::kTextureSlots + 1][2];
 };
 
-GlPainter::GlPainter(IGlSurface& surface, const IImageCodec& codec) : surface_(surface), codec_(codec) {}
+GlPainter::GlPainter(IGlSurface& surface, const IImageCodec& codec, Batches batches)
+    : surface_(surface), codec_(codec), batches_(batches) {}
 
 GlPainter::~GlPainter() = default;
 
@@ -241,13 +242,11 @@ void GlPainter::Bind(int unit, TextureId texture) {
 }
 
 void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) {
-    if (!pipeline_->software) {
+    if (!pipeline_->software || batches_ == Batches::Whole) {
         for (int slot = 0; slot < batch.textureCount; ++slot) Bind(slot, batch.textures[slot]);
         pipeline_->Draw(drawing, batch, batch.textureCount, batch.firstQuad, batch.quadCount);
         return;
     }
-    // A software renderer samples every texture of a shader for every pixel, while its draw calls cost next to
-    // nothing: give it one texture at a time.
     const auto slotOf = [&](uint32_t quad) { return static_cast<int>(drawing.Vertices()[size_t{quad} * 4].slot); };
     const uint32_t end = batch.firstQuad + batch.quadCount;
     for (uint32_t first = batch.firstQuad, next = first; first < end; first = next) {

@@ -24,7 +24,11 @@ public:
 // What it put on the graphics card goes with the surface's context.
 class GlPainter final : public IPainter {
 public:
-    GlPainter(IGlSurface& surface, const IImageCodec& codec);
+    // A software renderer samples every texture of a shader for every pixel, while its draw calls cost next to nothing,
+    // so by default it is given one texture at a time.
+    enum class Batches { SplitForSoftware, Whole };
+
+    GlPainter(IGlSurface& surface, const IImageCodec& codec, Batches batches = Batches::SplitForSoftware);
     ~GlPainter() override;
 
     TextureId CreateTexture(Bitmap bitmap) override;
@@ -60,6 +64,7 @@ private:
 
     IGlSurface& surface_;
     const IImageCodec& codec_;
+    Batches batches_;
     std::vector<Texture> textures_;
     std::vector<unsigned> discarded_;
     std::unique_ptr<Pipeline> pipeline_;

@@ -16,10 +16,8 @@ TEST(Program, AnswersInWordsAndAnExitCodeWhenItDoesNotPlay) {
         int exitCode;
         const char* output;
     } cases[] = {
-        {"--help", 0, ".*--data-dir DIR.*"},
-        {"--version", 0, "Carpool [0-9.]+\n"},
-        {"--window=540", 2, "--window: expected.*"},
-        {"--window=0x0", 2, "--window: expected.*"},
+        {"--help", 0, ".*--data-dir DIR.*"},          {"--version", 0, "Carpool [0-9.]+\n"},
+        {"--window=540", 2, "--window: expected.*"},  {"--window=0x0", 2, "--window: expected.*"},
         {"--mute", 1, "carpool: No display[^\n]*\n"},
     };
     for (const auto& c : cases) {

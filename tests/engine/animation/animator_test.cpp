@@ -95,6 +95,7 @@ TEST_F(AnimatorTest, DisablingPausesAndDeactivatingPutsEverythingBack) {
     EXPECT_EQ(node.Position(), Vec3(5, 106, 0));
     EXPECT_EQ(renderer->GetSprite().Name(), "b");
 
+    animator->SetEnabled(false);
     node.SetActive(false);
     EXPECT_EQ(node.Position(), Vec3(5, 100, 0));
     EXPECT_FALSE(renderer->GetSprite());
@@ -131,7 +132,8 @@ TEST_F(AnimatorTest, AHandlerMayTakeTheAnimatorElsewhereOrDestroyIt) {
 }
 
 TEST_F(AnimatorTest, AnHeirSetsParametersAndChangesClips) {
-    library.Add("van", R"json({"extends": "car(show=VanIn)", "default": "$show", "clips": {"Hide": {"length": 3}}})json");
+    library.Add("van",
+                R"json({"extends": "car(show=VanIn)", "default": "$show", "clips": {"Hide": {"length": 3}}})json");
     animator->SetController("van(seconds=0.25)");
     EXPECT_EQ(State(), "VanIn");
     EXPECT_EQ(animator->FindClip("VanIn")->length, 0.25f);
@@ -156,7 +158,8 @@ TEST_F(AnimatorTest, BadControllersFailWithFileAndPlace) {
     };
     for (const auto& [json, message] : cases) {
         library.Add("bad", json);
-        EXPECT_THAT([&] { animator->SetController("bad"); }, testing::ThrowsMessage<std::exception>(HasSubstr(message)));
+        EXPECT_THAT([&] { animator->SetController("bad"); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(message)));
     }
     EXPECT_EQ(animator->ControllerName(), "car");
 }

@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-Curve Parse(std::string_view text) { return Curve::Read(JsonDocument::Parse(text).Root()); }
+Curve Parse(std::string_view text) {
+    return Curve::Read(JsonDocument::Parse(text).Root());
+}
 
 TEST(Ease, NumbersAndNamesGiveTheStandardFunctions) {
     const struct {
@@ -13,9 +15,9 @@ TEST(Ease, NumbersAndNamesGiveTheStandardFunctions) {
         const char* name;
         float atQuarter;
     } cases[] = {
-        {1, "linear", 0.25f},         {2, "inSine", 0.07612f},     {6, "outQuad", 0.4375f},
+        {1, "linear", 0.25f},         {2, "inSine", 0.07612f},      {6, "outQuad", 0.4375f},
         {7, "inOutQuad", 0.125f},     {13, "inOutQuart", 0.03125f}, {16, "inOutQuint", 0.015625f},
-        {24, "outElastic", 0.91161f}, {26, "inBack", -0.06414f},   {27, "outBack", 0.81741f},
+        {24, "outElastic", 0.91161f}, {26, "inBack", -0.06414f},    {27, "outBack", 0.81741f},
         {28, "inOutBack", -0.09968f}, {30, "outBounce", 0.47266f},
     };
     for (const auto& c : cases) {
@@ -33,7 +35,8 @@ TEST(Curve, FlowsThroughItsKeysWithoutOvershootAndHoldsBeyondThem) {
     for (float t = 0; t < 0.78f; t += 0.01f) EXPECT_LT(curve.Evaluate(t), curve.Evaluate(t + 0.01f)) << t;
     EXPECT_FLOAT_EQ(Parse("[[0, 0], [1, 360]]").Evaluate(0.25f), 90);
 
-    for (const char* bad : {"[]", "[[1, 0], [0, 1]]", R"("outWobble")", "[[0]]"}) EXPECT_THROW(Parse(bad), JsonError) << bad;
+    for (const char* bad : {"[]", "[[1, 0], [0, 1]]", R"("outWobble")", "[[0]]"})
+        EXPECT_THROW(Parse(bad), JsonError) << bad;
 }
 
 }  // namespace

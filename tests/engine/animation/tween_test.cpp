@@ -31,9 +31,15 @@ TEST_F(TweenTest, StepsFollowJoinAndBeginFromWhatTheyFind) {
     node.Add<Image>();
     const auto group = node.Add<CanvasGroup>();
     Tween(lifetime, node)
-        .Move(Vec2(10, 4), 1, Ease::Linear).With().Fade(0, 2, Ease::Linear)
-        .Call(Note("faded")).MoveX(10, 1, Ease::Linear).Relative()
-        .At(0.25f).Call(Note("early")).OnComplete(Note("done"));
+        .Move(Vec2(10, 4), 1, Ease::Linear)
+        .With()
+        .Fade(0, 2, Ease::Linear)
+        .Call(Note("faded"))
+        .MoveX(10, 1, Ease::Linear)
+        .Relative()
+        .At(0.25f)
+        .Call(Note("early"))
+        .OnComplete(Note("done"));
     Pass(0.5f);
     EXPECT_EQ(node.Position(), Vec3(5, 2, -3));
     EXPECT_EQ(group->Alpha(), 0.75f);
@@ -53,7 +59,8 @@ TEST_F(TweenTest, LoopsKeepTimeAcrossLongFrames) {
     } cases[] = {{Loop::Restart, 1, 8}, {Loop::Yoyo, 6, 0}, {Loop::Incremental, 5, 12}};
     for (const auto& c : cases) {
         node.SetPosition(Vec2(0));
-        const Tween tween = Tween(lifetime, node).MoveX(4, 0.5f, Ease::Linear).MoveX(8, 0.5f, Ease::Linear).Loops(2, c.loop);
+        const Tween tween =
+            Tween(lifetime, node).MoveX(4, 0.5f, Ease::Linear).MoveX(8, 0.5f, Ease::Linear).Loops(2, c.loop);
         Pass(c.loop == Loop::Yoyo ? 1.25f : 1.125f);
         EXPECT_FLOAT_EQ(X(), c.midway);
         tween.Complete();

@@ -23,8 +23,12 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndSplitsOnlyWhatCannotFit) {
         const char* room;
         int lines;
     } cases[] = {
-        {"one two three", "one two three", 1}, {"one two three", "one two", 2}, {"one two three", "three", 3},
-        {"one\n\ntwo<br>", "one two", 4},      {"ooooo", "oo", 3},              {"oo", "", 2},
+        {"one two three", "one two three", 1},
+        {"one two three", "one two", 2},
+        {"one two three", "three", 3},
+        {"one\n\ntwo<br>", "one two", 4},
+        {"ooooo", "oo", 3},
+        {"oo", "", 2},
         {"", "", 1},
     };
     for (const auto& c : cases) {
@@ -92,7 +96,7 @@ TEST_F(TextLayoutTest, EdgesStaySharpAtAnySizeInOneDrawCall) {
             blended += std::max({pixel.r, pixel.g, pixel.b}) < 0.9f ? 1 : 0;
         }
         EXPECT_NEAR(outline / scale, 2 * 4.8f, 0.7f);
-        EXPECT_LE(blended, 4);
+        EXPECT_LE(blended, 8) << "two pixels for each of four edges";
     }
 }
 

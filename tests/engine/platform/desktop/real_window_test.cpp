@@ -33,7 +33,8 @@ struct RealWindowTest : testing::Test {
 
 TEST_F(RealWindowTest, AClickPressesAButtonWhateverTheWindowsShape) {
     // On screen, the button covers the upper left part of the viewport, around (35, 40).
-    runtime.Templates().Add("Screen", R"({"Canvas": {}, "CanvasScaler": {}, "/Go": {"size": 100, "Image": {}, "Button": {}}})");
+    runtime.Templates().Add("Screen",
+                            R"({"Canvas": {}, "CanvasScaler": {}, "/Go": {"size": 100, "Image": {}, "Button": {}}})");
     const Node button = runtime.Templates().Instantiate("Screen").At("Go");
     button.SetAnchoredPosition({-400, 800});
     int clicks = 0;

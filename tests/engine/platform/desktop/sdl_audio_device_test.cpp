@@ -1,8 +1,8 @@
 #include "engine/platform/desktop/sdl_audio_device.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/primitives.h"
 #include "shared/files.h"

@@ -1,10 +1,10 @@
 #include "engine/platform/native/curl_http.h"
 
-#include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <future>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
 
 namespace Engine {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(CurlHttpTest, PostsBytesAndReportsProgress) {
 
 TEST_F(CurlHttpTest, AuthorizationStaysWithItsHost) {
     for (const auto& [host, seen] : {std::pair("127.0.0.1", "secret"), {"localhost", ""}}) {
-        const auto response = Fetch({.url = Url("/go?to=" + Url("/who", host)), .headers = {{"Authorization", "secret"}}});
+        const auto response =
+            Fetch({.url = Url("/go?to=" + Url("/who", host)), .headers = {{"Authorization", "secret"}}});
         EXPECT_TRUE(response.Ok()) << response.error;
         EXPECT_EQ(response.body, seen);
     }

@@ -45,6 +45,22 @@ TEST_F(PainterTest, PaintsUprightBlendsAndClips) {
     EXPECT_THAT(picture.At(35, 37), Looks(Color{0, 0.5f, 0.5f}));
 }
 
+TEST_F(PainterTest, EveryQuadOfABatchShowsItsOwnTexture) {
+    constexpr int kCount = 10;
+    for (const auto batches : {GlPainter::Batches::Whole, GlPainter::Batches::SplitForSoftware}) {
+        OffscreenSurface surface;
+        GlPainter own(surface, codec, batches);
+        drawing.Begin({kCount, 1}, kBlack);
+        Add(all, TextureId::None, kBlue);
+        for (int x = 1; x < kCount; ++x) {
+            Add({{x, 0}, {x + 1, 1}}, own.CreateTexture({1, 1, 4, {static_cast<uint8_t>(x * 20), 0, 0, 255}}));
+        }
+        const Bitmap picture = own.Capture(drawing);
+        EXPECT_THAT(picture.At(0, 0), Looks(kBlue));
+        for (int x = 1; x < kCount; ++x) EXPECT_THAT(picture.At(x, 0), Looks(Color::Hex(x * 20 << 16)));
+    }
+}
+
 TEST_F(PainterTest, TransparentBlackLeavesNoDarkFringe) {
     drawing.Begin({40, 40}, kWhite);
     Add(all, painter.CreateTexture({2, 1, 4, {255, 255, 255, 255, 0, 0, 0, 0}}));
@@ -84,7 +100,8 @@ TEST_F(PainterTest, ImagesSurviveEncodingAndBadOnesAreRefused) {
     EXPECT_THAT(codec.Decode(jpeg).At(0, 0), Looks(kRed));
 
     const std::string huge = codec.EncodePng({9000, 1, 4, std::vector<uint8_t>(36000)});
-    for (const std::string& bad : {std::string(), std::string("GIF89a"), png.substr(0, 20), jpeg.substr(0, 200), huge}) {
+    for (const std::string& bad :
+         {std::string(), std::string("GIF89a"), png.substr(0, 20), jpeg.substr(0, 200), huge}) {
         EXPECT_THROW(codec.Decode(bad), std::runtime_error) << bad.size();
     }
 }
