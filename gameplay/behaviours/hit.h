@@ -9,6 +9,10 @@ enum class HitType {
     Boost = 1,  // a booster's clearing, which adds no score
 };
 
+inline HitType HitTypeFor(bool scores) {
+    return scores ? HitType::Common : HitType::Boost;
+}
+
 /// One hit, as it is described to a reaction and its animator.
 struct HitContext {
     HitType hitType = HitType::Common;

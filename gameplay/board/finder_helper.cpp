@@ -1,7 +1,6 @@
 #include "gameplay/board/finder_helper.h"
 
-#include <stdexcept>
-
+#include "gameplay/behaviours/barriers_utils.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/targets_info.h"
 
@@ -118,11 +117,7 @@ FieldList FinderHelper::FindTargetNextFieldIsEmpty() const {
 }
 
 TileModel* FinderHelper::GetBarrierByDirection(const TileModel& tile, Direction direction) const {
-    const auto step = DirectionUtils::Step(direction);
-    if (!step) {
-        throw std::invalid_argument("Closest position: " + tile.Position().ToString());
-    }
-    TileModel* neighbour = model_.GetTile(tile.Position() + *step);
+    TileModel* neighbour = model_.GetTile(BarriersUtils::GetNeighbourPositionByDirection(tile.Position(), direction));
     return neighbour != nullptr && neighbour->Barrier() > 0 ? neighbour : nullptr;
 }
 

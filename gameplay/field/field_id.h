@@ -91,6 +91,9 @@ namespace FieldIdUtils {
 
 FieldId AsJoker(FieldColor color);
 FieldId AsTowTruck(FieldColor color);
+FieldId AsRoadCone(FieldColor color);
+/// None for a kind that has no colour.
+FieldColor GetColor(FieldId kind);
 
 }  // namespace FieldIdUtils
 

@@ -1,7 +1,8 @@
 #include "gameplay/field/field_memento.h"
 
-#include <array>
+#include <cstdint>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -53,10 +54,12 @@ constexpr std::pair<int, FieldId> kPoleKinds[] = {
     {PoleState::kTrafficLightOff, FieldId::TrafficLightOff},
 };
 
-// In the order of `FieldColor`.
-constexpr std::array kConeKinds = {FieldId::RoadConeGray,  FieldId::RoadConeBlue,   FieldId::RoadConeOrange,
-                                   FieldId::RoadConeGreen, FieldId::RoadConeViolet, FieldId::RoadConeRed,
-                                   FieldId::RoadConeYellow};
+constexpr std::pair<CarStateTypes, int> kStateFlags[] = {
+    {CarStateTypes::RANDOM_COLOR, FieldStateFlags::NONE}, {CarStateTypes::RANDOM_DIRECTION, FieldStateFlags::NONE},
+    {CarStateTypes::SLEEP, FieldStateFlags::SLEEP},       {CarStateTypes::BLOCKED, FieldStateFlags::BLOCKED},
+    {CarStateTypes::TARRED, FieldStateFlags::TARRED},     {CarStateTypes::TARPAULIN, FieldStateFlags::TARPAULIN},
+    {CarStateTypes::HAT, FieldStateFlags::HAT},
+};
 
 // What the kinds from `first` to `last` are made again as.
 struct Rebuilt {
@@ -128,8 +131,8 @@ FieldId ChooseBlockerKind(const FieldModel& field) {
         }
         throw std::invalid_argument(fmt::format("There is no pole of kind {}", field.Pole()));
     }
-    if (const auto color = static_cast<size_t>(field.Color()); field.Stake() > 0 && color < kConeKinds.size()) {
-        return kConeKinds[color];
+    if (field.Stake() > 0 && field.Color() >= FieldColor::None && field.Color() <= FieldColor::Yellow) {
+        return FieldIdUtils::AsRoadCone(field.Color());
     }
     return field.Position() == field.StartPosition().position ? FieldId::Blocker : FieldId::InvisibleBlocker;
 }
@@ -157,6 +160,29 @@ FieldId ChooseVehicleKind(int id) {
     throw std::invalid_argument(fmt::format("Field.Id {} is unknown!", id));
 }
 
+int FlagOf(CarStateTypes state) {
+    for (const auto& [known, flag] : kStateFlags) {
+        if (known == state) {
+            return flag;
+        }
+    }
+    throw std::out_of_range(fmt::format("state {} is not convertible", EnumName(state)));
+}
+
+auto Compared(const FieldMemento& m) {
+    return std::tie(m.fieldId, m.customizationId, m.position, m.direction, m.originalPosition, m.originalDirection,
+                    m.statusFlags, m.color, m.tarpColor, m.hitPoints);
+}
+
+template <typename Value>
+uint32_t HashOf(Value value) {
+    return static_cast<uint32_t>(value);
+}
+
+uint32_t HashOf(Point point) {
+    return HashOf(point.x ^ point.y);
+}
+
 }  // namespace
 
 FieldId FieldMemento::ChooseFieldId(const FieldModel& field, const GameTargets& targets) {
@@ -167,6 +193,34 @@ FieldId FieldMemento::ChooseFieldId(const FieldModel& field, const GameTargets& 
         case FieldType::Empty: return ChooseBarrierKind(field);
         default: return ChooseVehicleKind(field.Id());
     }
+}
+
+int FieldMemento::ChooseCustomization(const FieldModel& field) {
+    if (field.HasType(FieldType::Blocker)) {
+        return field.IsWagon() ? field.CustomizationId() : field.Id();
+    }
+    return field.HasType(FieldType::Target) ? field.Id() : kNoCustomization;
+}
+
+int FieldMemento::ChooseFlags(const FieldModel& field) {
+    int flags = FieldStateFlags::NONE;
+    for (const CarStateTypes state : field.States()) {
+        flags |= FlagOf(state);
+    }
+    return flags;
+}
+
+int FieldMemento::ChooseHitPoints(const FieldModel& field) const {
+    if (IsHittableTarget()) {
+        return field.HitPoints();
+    }
+    if (IsRoadCone()) {
+        return field.Stake();
+    }
+    if (IsBlockedCar() || field.Block() > 0) {
+        return field.Block();
+    }
+    return IsSiloOrFountain() ? field.ObstaclePoints() : 0;
 }
 
 std::optional<FieldId> FieldMemento::PoleValueToFieldId(int pole) {
@@ -219,6 +273,20 @@ int FieldMemento::GetLegacyId() const {
         throw std::invalid_argument(fmt::format("Field type {} id is unknown!", EnumName(fieldId)));
     }
     return *rebuilt->legacyId;
+}
+
+std::string FieldMemento::ToString() const {
+    return fmt::format("{}({}) at {}:{}", EnumName(fieldId), customizationId, position.x, position.y);
+}
+
+bool FieldMemento::operator==(const FieldMemento& other) const {
+    return Compared(*this) == Compared(other);
+}
+
+int FieldMemento::GetHashCode() const {
+    uint32_t hash = 0;
+    std::apply([&](const auto&... member) { ((hash = hash * 397U ^ HashOf(member)), ...); }, Compared(*this));
+    return static_cast<int>(hash);
 }
 
 }  // namespace Jastrel::Gameplay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "gameplay/field/field_id.h"
 #include "gameplay/primitives.h"
@@ -39,6 +40,11 @@ struct FieldMemento {
 
     /// Throws for a field of no known kind.
     static FieldId ChooseFieldId(const FieldModel& field, const GameTargets& targets);
+    static int ChooseCustomization(const FieldModel& field);
+    /// Throws for a state that has no flag.
+    static int ChooseFlags(const FieldModel& field);
+    /// Needs `fieldId` and `statusFlags` to be set.
+    int ChooseHitPoints(const FieldModel& field) const;
     static std::optional<FieldId> PoleValueToFieldId(int pole);
 
     bool IsRoadCone() const;
@@ -49,6 +55,12 @@ struct FieldMemento {
     /// Both throw for kinds that cannot be made again: boosters and the random car.
     FieldType ResolveFieldType() const;
     int GetLegacyId() const;
+
+    /// For instance "CarRed(-1) at 3:4".
+    std::string ToString() const;
+    /// Both leave `parentPosition` out.
+    bool operator==(const FieldMemento& other) const;
+    int GetHashCode() const;
 };
 
 }  // namespace Jastrel::Gameplay

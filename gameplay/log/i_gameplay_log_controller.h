@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "gameplay/board/life_cycle.h"
+#include "gameplay/log/gameplay_event.h"
 
 namespace Jastrel::Gameplay {
-
-struct GameplayEvent;
 
 /// Records everything that happens to a board, from `Init` until `Destroy`.
 class IGameplayLogController : public Initializable, public Destroyable {

@@ -1,0 +1,111 @@
+#include "gameplay/boosters/tile_cleaner.h"
+
+#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/i_pole_behaviour.h"
+#include "gameplay/behaviours/i_sleep_behaviour.h"
+#include "gameplay/behaviours/i_smog_behaviour.h"
+#include "gameplay/behaviours/i_stake_behaviour.h"
+#include "gameplay/behaviours/i_tarpaulin_behaviour.h"
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_match_controller.h"
+#include "gameplay/boosters/target_cleaner.h"
+#include "gameplay/score/i_score_controller.h"
+
+namespace Jastrel::Gameplay {
+
+TileCleaner::TileCleaner(BoardControllerBase& boardController, const GameSettings& gameSettings)
+    : board_(boardController), targetCleaner_(TargetCleanerFactory::Create(gameSettings)) {}
+
+void TileCleaner::Init() {
+    const IBehaviourController& behaviours = board_.BehaviourController();
+    smog_ = behaviours.GetBehaviour<ISmogBehaviour>();
+    stakes_ = behaviours.GetBehaviour<IStakeBehaviour>();
+    sleep_ = behaviours.GetBehaviour<ISleepBehaviour>();
+    antennas_ = behaviours.GetBehaviour<IPoleBehaviour>();
+    trafficLights_ = behaviours.GetBehaviour<IChangeablePoleBehaviour>();
+    tarpaulins_ = behaviours.GetBehaviour<ITarpaulinBehaviour>();
+    targetCleaner_->Init(board_);
+}
+
+void TileCleaner::Clean(Point position, bool addPoint) {
+    FieldModel* field = board_.GetField(position);
+    targetCleaner_->CleanPosition(position);
+    if (field == nullptr || !TryCleanField(*field, addPoint)) {
+        targetCleaner_->CleanTarget(field);
+    }
+    CleanSnow(position);
+}
+
+void TileCleaner::CleanSnow(Point position) {
+    TileModel* tile = board_.GetTile(position);
+    if (tile != nullptr && tile->Target() == 1 && board_.Settings().targets.IsIdOfType(tile->Id(), TargetType::Snow)) {
+        EscapeGoal(board_, tile->Id(), *tile);
+    }
+}
+
+bool TileCleaner::TryCleanField(FieldModel& field, bool addPoint) {
+    const bool isBlocker = field.HasType(FieldType::Blocker);
+    if (field.HasType(FieldType::Car) || field.HasType(FieldType::Collectable)) {
+        HitCar(field, addPoint);
+    } else if (field.HasType(FieldType::Roller)) {
+        UncoverSilently(field, addPoint);
+        field.RemoveState(CarStateTypes::SLEEP);
+        field.Show();
+    } else if (smog_ != nullptr && isBlocker && field.IsSmog()) {
+        smog_->Escape(field, addPoint, nullptr);
+    } else if (stakes_ != nullptr && isBlocker && field.Stake() > 0) {
+        stakes_->Escape(field, addPoint);
+    } else if (sleep_ != nullptr && field.HasState(CarStateTypes::SLEEP)) {
+        sleep_->RemoveWithAnim(field, addPoint);
+    } else if (antennas_ != nullptr && isBlocker && field.IsEnabledAntenna()) {
+        antennas_->Escape(field);
+    } else if (trafficLights_ != nullptr && isBlocker && field.IsTrafficLight()) {
+        trafficLights_->Escape(field);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TileCleaner::HitCar(FieldModel& car, bool addPoint) {
+    RemoveStatuses(car, addPoint);
+    if (addPoint) {
+        board_.ScoreController().AddCarEscape();
+        onScoreFxDisplayed_.Invoke(car);
+    }
+    onCleanField_.Invoke(car);
+    board_.HitField(car, 1, HitTypeFor(addPoint));
+}
+
+// What lies under a tarpaulin has never been seen, so it goes without its animations.
+void TileCleaner::RemoveStatuses(FieldModel& car, bool addPoint) {
+    const bool covered = car.HasState(CarStateTypes::TARPAULIN);
+    if (covered) {
+        UncoverSilently(car, addPoint);
+    }
+    BlockStateRemover& remover = board_.MatchController().Remover();
+    for (const CarStateTypes state : {CarStateTypes::BLOCKED, CarStateTypes::TARRED}) {
+        if (!car.HasState(state)) {
+            continue;
+        }
+        if (covered) {
+            remover.RemoveWithoutAnim(car, state);
+        } else {
+            remover.Remove(car, state);
+        }
+    }
+    if (!covered && sleep_ != nullptr && car.HasState(CarStateTypes::SLEEP)) {
+        sleep_->RemoveWithAnim(car, addPoint);
+    }
+}
+
+void TileCleaner::UncoverSilently(FieldModel& field, bool addPoint) {
+    if (tarpaulins_ != nullptr && field.HasState(CarStateTypes::TARPAULIN)) {
+        tarpaulins_->RemoveWithoutStatuses(field, addPoint);
+    }
+    if (sleep_ != nullptr && field.HasState(CarStateTypes::SLEEP)) {
+        sleep_->RemoveWithoutAnim(field, addPoint);
+    }
+}
+
+}  // namespace Jastrel::Gameplay
