@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "tools/bake/art/art_step.h"
 #include "tools/bake/art/contact_sheet.h"
@@ -20,6 +21,15 @@ constexpr Step kSteps[] = {
     {Bake::CopyRuntimeFiles, "Files copied"},
     {Bake::BakeArt, "Atlases drawn"},
 };
+
+/// Every step of an SVG filter takes a surface as large as the whole picture. Handing those back to the system each
+/// time costs several times more than the drawing does.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+    mallopt(M_TOP_PAD, 64 * kMegabyte);
+}
 
 void RunSteps(const Bake::Folders& folders) {
     for (const Step& step : kSteps) {
@@ -55,6 +65,7 @@ int main(int argc, char** argv) try {
         ->needs(wantsSheet);
     CLI11_PARSE(app, argc, argv);
 
+    KeepFreedMemory();
     if (*wantsSheet) {
         WriteSheet(folders.content, sheet.first, sheet.second, sheetOptions);
     } else {

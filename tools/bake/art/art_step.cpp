@@ -25,9 +25,8 @@ namespace fs = std::filesystem;
 using namespace Jastrel::Shared;
 
 /// Raise it when the same sources would bake differently, so that existing build folders follow.
-constexpr int kBakeVersion = 1;
+constexpr int kBakeVersion = 2;
 constexpr int kMaxPageSide = 2048;
-constexpr int kPadding = 4;
 
 struct PageEntry {
     std::string file;
@@ -97,8 +96,13 @@ std::vector<double> Rounded(std::span<const double> numbers) {
     return rounded;
 }
 
+/// A trimmed sprite ends in empty pixels, so it needs less room than a tile does.
+int Padding(const Sprite& sprite) {
+    return sprite.trim ? 2 : 4;
+}
+
 Extent PaddedExtent(const Sprite& sprite, const Image& image) {
-    const Extent extent{image.Width() + 2 * kPadding, image.Height() + 2 * kPadding};
+    const Extent extent{image.Width() + 2 * Padding(sprite), image.Height() + 2 * Padding(sprite)};
     if (std::max(extent.width, extent.height) > kMaxPageSide) {
         throw std::runtime_error(fmt::format("{}: {} x {} pixels do not fit a page; lower its scale",
                                              sprite.source.string(), image.Width(), image.Height()));
@@ -120,10 +124,11 @@ Index BakeAtlas(const Atlas& atlas, const fs::path& pageFolder) {
     }
     for (std::size_t i = 0; i < rasters.size(); ++i) {
         const auto& [image, size, pivot] = rasters[i];
+        const int padding = Padding(atlas.sprites[i]);
         const Placement& at = packing.placements[i];
-        pages[static_cast<std::size_t>(at.page)].Paste(image.Extruded(kPadding), at.x, at.y);
+        pages[static_cast<std::size_t>(at.page)].Paste(image.Extruded(padding), at.x, at.y);
         const SpriteEntry entry{.page = at.page,
-                                .rect = {at.x + kPadding, at.y + kPadding, image.Width(), image.Height()},
+                                .rect = {at.x + padding, at.y + padding, image.Width(), image.Height()},
                                 .size = Rounded(size),
                                 .pivot = Rounded(pivot),
                                 .border = Rounded(atlas.sprites[i].border)};
