@@ -58,8 +58,6 @@ protected:
     /// Newest first. A subclass's destructor calls it, so that the services go while the subclass is whole.
     void DestroyServices();
 
-    void EndLifetime() { lifetime_.End(); }
-
 private:
     struct Filled {
         std::size_t slot;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/root/app_controller.h"
 #include "app/root/options.h"
 #include "engine/runtime/runtime.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) try {
 
     const auto platform = Engine::OpenDesktop(options.desktop);
     Engine::Runtime runtime(*platform);
+    const Vantor::AppController app(runtime, options.launch);
     Engine::RunMainLoop(platform->Window(), [&] { runtime.RunFrame(); });
     return 0;
 } catch (const std::exception& error) {

@@ -3,12 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include "shared/app_version.h"
+#include "shared/encoding.h"
 #include "shared/text.h"
 
 namespace Vantor {
 namespace {
-
-using namespace Jastrel::Shared;
 
 Engine::PixelSize ParseWindowSize(const std::string& text) {
     const auto sides = Split(text, 'x');
@@ -34,6 +33,13 @@ Options ParseOptions(int argc, const char* const* argv) {
     line.add_option_function<std::string>("--window", setSize, "The window's size (default: fits the screen)")
         ->type_name("WxH");
     line.add_flag("--mute", desktop.mute, "Play without sound");
+    // What a browser would give in the page's address.
+    for (const std::string name : {"editor", "boardId", "testId"}) {
+        const auto addToQuery = [&options, name](const std::string& value) {
+            options.launch.query += "&" + name + "=" + EscapeUrl(value);
+        };
+        line.add_option_function<std::string>("--" + name, addToQuery)->group("");
+    }
     try {
         line.parse(argc, argv);
         if (desktop.dataFolder.empty()) desktop.dataFolder = Engine::UserDataFolder("carpool");

@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "app/foundation/process.h"
 #include "engine/platform/desktop/desktop_platform.h"
 
 namespace Vantor {
 
 struct Options {
     Engine::DesktopOptions desktop;
+    LaunchSettings launch;
     // Set when there is nothing left to do: the help, the version or a mistake has been printed.
     std::optional<int> exitCode;
 };

@@ -55,6 +55,8 @@ public:
     // At the end of the frame, destroys the current scene's owner and every node, and makes the named scene.
     // Loading the current one again is a restart. An unknown name throws.
     void LoadScene(std::string_view name);
+    // Now, so never from inside a frame. For shutting down what the scene's owner depends on.
+    void UnloadScene();
     const std::string& SceneName() const { return sceneName_; }
     // Ends when the scene is unloaded.
     LifetimeRef SceneLife() const { return sceneLife_; }
@@ -80,7 +82,6 @@ private:
     void FitScreen();
     void HandleInput();
     void SwitchScene();
-    void UnloadScene();
     std::function<void(float)> Guard(std::function<void(float)> callback);
 
     IPlatform& platform_;

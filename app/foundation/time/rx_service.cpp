@@ -15,6 +15,12 @@ IRxService::Tick IgnoringTheCount(std::function<void()> callback) {
 
 }  // namespace
 
+RxService::RxService(LifetimeRef owner, Runtime& runtime)
+    : scene_(runtime.GetScene()), jobs_(runtime.Platform().Jobs()), lifetime_(std::move(owner)) {
+    runtime.EachUpdate(lifetime_, [this](float) { Run(frameTimers_, 1); });
+    runtime.EachEndOfFrame(lifetime_, [this](float deltaTime) { Run(clockTimers_, deltaTime * 1000.0); });
+}
+
 void RxService::Delay(LifetimeRef lifetime, std::function<void()> onComplete, float seconds) {
     DelayMilliseconds(std::move(lifetime), std::move(onComplete), seconds * 1000.0);
 }

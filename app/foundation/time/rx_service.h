@@ -3,18 +3,14 @@
 #include <deque>
 
 #include "app/contracts/foundation/i_rx_service.h"
-#include "engine/platform/i_jobs.h"
-#include "engine/scene/scene.h"
+#include "engine/runtime/runtime.h"
 
 namespace Vantor {
 
 class RxService final : public IRxService {
 public:
-    /// Everything stops when `owner` ends. The owner calls the two `Run` methods once a frame.
-    RxService(LifetimeRef owner, Scene& scene, IJobs& jobs) : scene_(scene), jobs_(jobs), lifetime_(std::move(owner)) {}
-
-    void RunUpdatePhase() { Run(frameTimers_, 1); }
-    void RunEndOfFrame() { Run(clockTimers_, scene_.Time().Delta() * 1000.0); }
+    /// Everything stops when `owner` ends.
+    RxService(LifetimeRef owner, Runtime& runtime);
 
     void Delay(LifetimeRef lifetime, std::function<void()> onComplete, float seconds) override;
     void DelayMilliseconds(LifetimeRef lifetime, std::function<void()> callback, double duration) override;

@@ -1,0 +1,56 @@
+#include "app/foundation/process.h"
+
+#include "app/foundation/input/input_button.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/foundation/screen/ui_scaler.h"
+#include "app/foundation/time/time_utils.h"
+#include "app/model/config/ads_parameters.h"
+#include "app/model/config/build_config.h"
+#include "app/model/config/game_config.h"
+#include "app/model/config/web_parameters.h"
+#include "engine/runtime/runtime.h"
+#include "shared/app_version.h"
+#include "shared/json/json.h"
+
+namespace Vantor {
+
+namespace {
+
+template <class Config>
+Config& LoadConfig(AppProcess& process, const std::string& name) {
+    const std::string path = "config/" + name + ".json";
+    return process.Create<Config>(JSON::Parse<Config>(process.Platform().Resources().Read(path), {}, path));
+}
+
+// A window that opens behind another says that it has no focus, without ever having had it. That must not pause it.
+void BroadcastFocus(AppProcess& process) {
+    auto broadcast = [&process, hadFocus = process.Platform().Window().HasFocus()](bool hasFocus) mutable {
+        if (std::exchange(hadFocus, hasFocus) == hasFocus) return;
+        process.Measurements().SetFocus(hasFocus);
+        process.ApplicationFocusChanged().Invoke(hasFocus);
+    };
+    process.GetRuntime().OnFocusChanged().Subscribe(process.Life(), broadcast);
+}
+
+}  // namespace
+
+void SetUpProcess(AppProcess& process, Runtime& runtime, const LaunchSettings& launch) {
+    IPlatform& platform = runtime.Platform();
+    process.Lend(runtime);
+    process.Lend(platform);
+    process.Lend(runtime.GetScene());
+    process.Create<TimeUtils>(platform.Clock());
+    process.Create<TimeMeasurementManager>(platform.Clock(), platform.Store());
+    process.Create<WebParameters>(launch.query);
+
+    BuildConfig& build = LoadConfig<BuildConfig>(process, "build");
+    if (build.clientVersion.empty()) build.clientVersion = BuildVersion();
+    LoadConfig<GameConfig>(process, "Parameters/" + build.env).BindServer(launch.serverAddress, launch.serverSecret);
+    LoadConfig<AdsParameters>(process, "Parameters/AdsParameters/ads");
+
+    runtime.Templates().Components().Add<InputButton>();
+    runtime.Templates().Components().Add<UIScaler>();
+    BroadcastFocus(process);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,56 @@
+#include "app/root/app_controller.h"
+
+#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/model/config/web_parameters.h"
+#include "app/root/car_controller.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr float kEntrySeconds = 0.2F;
+
+}  // namespace
+
+AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
+    SetUpProcess(process_, runtime, launch);
+    if (process_.WebParameters().IsEditor()) throw std::runtime_error("This build has no level editor");
+    TimeMeasurementManager& measurements = process_.Measurements();
+    measurements.StartMeasurement("BrellStartup");
+    // gap: the framework
+    // gap: the app's template components
+    measurements.StopMeasurement("BrellStartup");
+
+    measurements.StartMeasurement("BrellMainSceneLoad");
+    AddGameScene();
+    OpenFirstSceneLater();
+    measurements.StopMeasurement("BrellMainSceneLoad");
+}
+
+AppController::~AppController() {
+    process_.GetRuntime().UnloadScene();
+}
+
+void AppController::AddGameScene() {
+    process_.GetRuntime().AddScene("Game", [this](Runtime&) {
+        process_.Measurements().StartMeasurement("CarControllerAwake");
+        auto controller = std::make_unique<CarController>(process_);
+        controller->OnEnvironmentSet().Subscribe(controller->Life(), [this, &game = *controller] {
+            services_ = &game.Services();
+            servicesLife_ = game.Life();
+            onServicesReady_.Invoke(*services_);
+        });
+        process_.Measurements().StopMeasurement("CarControllerAwake");
+        return controller;
+    });
+}
+
+void AppController::OpenFirstSceneLater() {
+    process_.GetRuntime().EachUpdate(entry_, [this, waited = 0.0F](float deltaTime) mutable {
+        if ((waited += deltaTime) < kEntrySeconds) return;
+        entry_.End();
+        process_.GetRuntime().LoadScene("Game");
+    });
+}
+
+}  // namespace Vantor

@@ -1,0 +1,63 @@
+#include "app/root/car_controller.h"
+
+#include "app/contracts/foundation/i_fps_service.h"
+#include "app/contracts/foundation/i_measure_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
+
+namespace Vantor {
+
+CarController::CarController(AppProcess& process)
+    : process_(process), node_(process.GetScene().Create("CarController")), services_(process, *this) {
+    // gap: the view container (services_.Create<ICarViews, ...>, destroyed before the services that come after it)
+    services_.FpsService().AdjustResolution();
+    SetUp();
+}
+
+bool CarController::IsSplashScreenActive() const {
+    return false;  // gap: the splash popup
+}
+
+void CarController::HideSplashPopup() {
+    // gap: the splash popup
+}
+
+Task<> CarController::SetUp() {
+    TimeMeasurementManager& measurements = process_.Measurements();
+    co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
+    SetEnvironment();
+
+    measurements.StartMeasurement("CarControllerInitNextFrameStart");
+    // gap: show the splash and start the game
+    const IFpsService& fps = services_.FpsService();
+    if (process_.Platform().Window().Size() != PixelSize(fps.Width(), fps.Height())) {
+        co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
+    }
+    co_await services_.Rx().DelayAsync(lifetime_, 100);
+    measurements.StopMeasurement("CarControllerInitNextFrameStart");
+
+    measurements.StartMeasurement("CarControllerInitNextFrameAnimate");
+    // gap: animate the splash until it ends or animateSplash_ does
+    measurements.StopMeasurement("CarControllerInitNextFrameAnimate");
+}
+
+void CarController::SetEnvironment() {
+    process_.Measurements().StartMeasurement("CarControllerSetEnvironment");
+    const auto measure = [&](std::string_view name, const auto& step) {
+        services_.MeasureService().Start(name);
+        step();
+        return services_.MeasureService().Finish(name);
+    };
+    measure("CreateServices", [&] { services_.CreateServices(); });
+    measure("Init Services", [&] { services_.Init(); });
+    measure("Init Views", [&] {
+        // gap: initialise the views, lend the game screens and the map screen, hand the game service its view model
+    });
+    // gap: report the three durations to analytics
+
+    process_.GetRuntime().EachUpdate(lifetime_, [this](float) { services_.Update(); });
+    onEnvironmentSet_.Invoke();
+    process_.Measurements().StopMeasurement("CarControllerSetEnvironment");
+}
+
+}  // namespace Vantor

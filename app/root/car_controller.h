@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/contracts/foundation/i_car_controller.h"
+#include "app/root/car_services.h"
+#include "engine/runtime/runtime.h"
+
+namespace Vantor {
+
+/// Owns one run of the game, from the splash to a restart or the end: the services and the views.
+class CarController final : public ICarController, public ISceneOwner {
+public:
+    explicit CarController(AppProcess& process);
+
+    ICarViews& Views() override { return services_.Views(); }
+    IReferences& References() override { return services_.Get<IReferences>(); }
+    Node ViewContainer() const override { return node_; }
+
+    bool IsSplashScreenActive() const override;
+    void HideSplashPopup() override;
+    void StopSplashAnimation() override { animateSplash_.End(); }
+
+    ICarServices& Services() { return services_; }
+    /// Raised once, when every service exists and has been initialised.
+    Event<>& OnEnvironmentSet() { return onEnvironmentSet_; }
+    LifetimeRef Life() const { return lifetime_; }
+
+private:
+    Task<> SetUp();
+    void SetEnvironment();
+
+    AppProcess& process_;
+    Node node_;
+    CarServices services_;
+    Event<> onEnvironmentSet_;
+    Lifetime lifetime_;
+    Lifetime animateSplash_{lifetime_};
+};
+
+}  // namespace Vantor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/contracts/i_car_services.h"
+
+namespace Vantor {
+
+/// The game's container. Its orders are fixed: a constructor may use any service before it, and handlers of one event
+/// run in the order in which their services were created.
+class CarServices final : public ICarServices {
+public:
+    /// Creates the services that the views need from the start.
+    CarServices(AppProcess& process, ICarController& controller);
+    ~CarServices() override { DestroyServices(); }
+
+    void CreateServices();
+    void Init() override;
+    void Update() override;
+    bool IsEditor() const override { return false; }
+};
+
+}  // namespace Vantor

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "app/foundation/entrance/entrance_register_action_service.h"
+#include "app/model/config/web_parameters.h"
+
+namespace Vantor {
+namespace {
+
+using enum EntranceOrder;
+
+struct EntranceTest : testing::Test {
+    auto Action(char name, bool shows) {
+        return [this, name, shows] {
+            calls += name;
+            return shows;
+        };
+    }
+
+    Lifetime lifetime;
+    PopupOrderService order;
+    EntranceRegisterActionService entrance{order};
+    std::string calls;
+};
+
+TEST_F(EntranceTest, TriesTheLinkThenStartUpOnceThenTheMapInTheConfiguredOrder) {
+    order.UpdateOrderList(" PromoPopup,dailyspin, 12,PromoPopup,Nothing");
+    entrance.Register(lifetime, Action('n', false), NewLevelsInfo, {EntranceListType::Startup});
+    entrance.Register(lifetime, Action('p', false), PromoPopup, {});
+    entrance.Register(lifetime, Action('s', true), DailySpin, {EntranceListType::Map});
+    entrance.Register(lifetime, Action('x', true), MultiplyCoins, {EntranceListType::Map});
+    entrance.RegisterDeepLink(lifetime, Action('L', false), DeepLink::window_promo);
+    entrance.SetCurrentDeepLink(DeepLink::window_promo);
+
+    EXPECT_TRUE(entrance.TryCallAction());
+    EXPECT_TRUE(entrance.TryCallAction());
+    EXPECT_EQ(calls,
+              "Lpnps"
+              "ps");
+    EXPECT_THROW(entrance.Register(lifetime, Action('d', true), DailySpin, {}), std::logic_error);
+}
+
+TEST_F(EntranceTest, AStartUpActionMayLeaveAndKeepTheListForTheNext) {
+    const auto stepAside = [&] {
+        entrance.Unregister(CommunicationPopup, {});
+        entrance.DontClearListOfActions();
+        return Action('c', true)();
+    };
+    entrance.Register(lifetime, stepAside, CommunicationPopup, {EntranceListType::Startup});
+    entrance.Register(lifetime, Action('m', true), MultiplyCoins, {EntranceListType::Startup});
+    entrance.Register(lifetime, Action('x', true), NewLevelsInfo, {EntranceListType::Startup});
+    while (entrance.TryCallAction()) {
+    }
+    EXPECT_EQ(calls, "cm");
+}
+
+TEST(WebParameters, KeepTheFirstValueAndForgiveBadNumbers) {
+    const WebParameters parameters("?editor=TRUE&boardId=12=x&boardId=13&testId=abc&flag&na%6De=a+b");
+    EXPECT_FALSE(parameters.IsEditor());
+    EXPECT_EQ(parameters.BoardId(), 12);
+    EXPECT_EQ(parameters.TestId(), -1);
+    EXPECT_EQ(parameters.GetWebValue("flag"), "");
+    EXPECT_EQ(parameters.GetWebValue("name"), "a b");
+}
+
+}  // namespace
+}  // namespace Vantor

@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/foundation/i_rx_service.h"
+#include "tests/journeys/support/running_game.h"
+
+namespace Vantor {
+namespace {
+
+TEST(Launch, ReloadingTheSceneGivesNewServicesAndSilencesTheOldOnes) {
+    RunningGame game;
+    const LifetimeRef firstRun = game.Services().Life();
+    game.Services().Rx().Delay(game.App().Process().Life(), [] { ADD_FAILURE(); }, 0.1F);
+
+    game.GetRuntime().LoadScene("Game");
+    game.Step();
+
+    EXPECT_FALSE(firstRun.Alive());
+    EXPECT_TRUE(game.Services().Life().Alive());
+    game.Run(1);
+}
+
+}  // namespace
+}  // namespace Vantor
