@@ -49,10 +49,11 @@ ComponentHandle::operator bool() const {
     return !owner_.expired() && !base_->destroyed_;
 }
 
-void ComponentHandle::ThrowIfFreed() const {
-    if (owner_.expired()) {
-        throw std::logic_error(base_ ? "The component has been destroyed" : "The component handle is empty");
-    }
+void ComponentHandle::ThrowIfFreed(const std::type_info& pointerType) const {
+    if (!owner_.expired()) return;
+    std::string type = TypeName(pointerType);
+    std::erase(type, '*');
+    throw std::logic_error(base_ ? "The " + type + " has been destroyed" : "The handle to a " + type + " is empty");
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ public:
 protected:
     ComponentHandle() = default;
     explicit ComponentHandle(Component* component);
-    void ThrowIfFreed() const;
+    void ThrowIfFreed(const std::type_info& pointerType) const;
 
 private:
     Component* base_ = nullptr;
@@ -38,7 +39,7 @@ public:
     T* Get() const { return *this ? component_ : nullptr; }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        ThrowIfFreed();
+        ThrowIfFreed(typeid(T*));
         return component_;
     }
 

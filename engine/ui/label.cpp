@@ -32,6 +32,10 @@ void Label::SetFontSize(float size) {
     OnMembersChanged();
 }
 
+void Label::SetScroll(float scroll) {
+    if (std::exchange(scroll_, scroll) != scroll) stale_ = true;
+}
+
 void Label::OnMembersChanged() {
     if (text_ != seenText_ || style_ != seenStyle_) Invalidate();
 }
@@ -54,7 +58,8 @@ const TextLayout& Label::Layout() {
     if (stale_) {
         TextStyle style = style_;
         style.minSize = std::min(style.minSize, style.size);
-        layout_.Build(GetScene().Service<Font>(), text_, style, GetNode().LocalRect());
+        layout_.Build(GetScene().Service<Font>(), text_, style,
+                      Insets{-scroll_, 0, scroll_, 0}.Shrink(GetNode().LocalRect()));
         stale_ = false;
     }
     return layout_;

@@ -24,6 +24,9 @@ public:
     // A transparent colour is no outline.
     Color Outline() const { return outline_; }
     void SetOutline(Color color) { outline_ = color; }
+    // Shifts the text to the left inside the node, as a text input does to keep its caret in view.
+    float Scroll() const { return scroll_; }
+    void SetScroll(float scroll);
 
     // On one line, and wrapped at the node's width; both at the full font size.
     float PreferredWidth() const { return *PreferredSize(Axis::X); }
@@ -48,6 +51,7 @@ private:
     float outlineWidth_ = 0.09f;  // ems
     float drop_ = 0.04f;          // how far the outline hangs below the letters, in ems
 
+    float scroll_ = 0;
     TextLayout layout_;
     bool stale_ = true;
     // What the last Invalidate saw, so that an animated colour does not set the text again.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/input.h"
+#include "engine/ui/masks.h"
 
 namespace Engine {
 namespace {
@@ -101,7 +102,7 @@ void TextInput::HandleKey(const InputEvent& event) {
 }
 
 void TextInput::HandleFocusLost() {
-    ScrollTo(0);
+    if (label_) label_->SetScroll(0);
     if (caretImage_) caretImage_->SetEnabled(false);
     if (!Destroyed()) onEndEdit_.Invoke(std::string(text_));
 }
@@ -120,6 +121,7 @@ void TextInput::OnAwake() {
     style.markup = style.wrap = false;
     style.minSize = 0;
     label_->SetStyle(style);
+    label_->GetNode().GetOrAdd<RectMask>();
     const Node caret = label_->GetNode().Find("Caret");
     caretImage_ = (caret ? caret : label_->GetNode().AddChild("Caret")).GetOrAdd<Image>();
     caretImage_->SetEnabled(false);
@@ -132,27 +134,17 @@ void TextInput::OnDisable() {
 
 void TextInput::OnLateUpdate(float) {
     if (!caretImage_ || !IsFocused()) return;
-    const Rect caret = label_->Layout().CaretAt(caret_);
-    const Rect box = label_->GetNode().LocalRect();
-    ScrollTo(std::max(caret.max.x - box.max.x, 0.0f) + std::min(caret.min.x - box.min.x, 0.0f));
+    const Rect room = Insets{0, 0, kCaretWidth, 0}.Shrink(label_->GetNode().LocalRect());
+    const float unscrolled = label_->Layout().CaretAt(caret_).min.x + label_->Scroll();
+    label_->SetScroll(std::round(std::max(unscrolled - room.max.x, 0.0f) + std::min(unscrolled - room.min.x, 0.0f)));
 
+    const Rect caret = label_->Layout().CaretAt(caret_);
     const Node node = caretImage_->GetNode();
     node.SetSize({kCaretWidth, caret.Height() * 0.85f});
-    node.SetLocalPosition(caret.Center());
+    node.SetLocalPosition(caret.Center() + Vec2(kCaretWidth / 2, 0));
     caretImage_->SetColor(label_->GetColor());
     const double shown = GetScene().Time().RealTimeSinceStart() - caretMovedAt_;
     caretImage_->SetEnabled(std::fmod(shown, kBlinkSeconds) < kBlinkSeconds / 2);
-}
-
-void TextInput::ScrollTo(float scroll) {
-    if (!label_) return;
-    const Node node = label_->GetNode();
-    node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(std::exchange(scroll_, scroll) - scroll, 0));
-}
-
-void TextInput::ShapeDrawContext(DrawContext& context) {
-    Control::ShapeDrawContext(context);
-    context.ClipTo(context.ScreenRectOf(GetNode()));
 }
 
 void TextInput::Members(MemberVisitor& member) {

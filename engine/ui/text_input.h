@@ -26,7 +26,6 @@ public:
     void HandleClick(const PointerEvent& event) override;
     void HandleKey(const InputEvent& event) override;
     void HandleFocusLost() override;
-    void ShapeDrawContext(DrawContext& context) override;
     void Members(MemberVisitor& member) override;
     void OnMembersChanged() override { Show(); }
 
@@ -38,7 +37,6 @@ private:
     void Replace(size_t from, size_t to, std::string_view typed, Notify notify = Notify::Yes);
     void MoveCaret(size_t offset);
     void Show();
-    void ScrollTo(float scroll);
 
     std::string text_;
     int limit_ = 0;
@@ -47,7 +45,6 @@ private:
     Ref<Image> caretImage_;
     size_t caret_ = 0;  // bytes
     double caretMovedAt_ = 0;
-    float scroll_ = 0;
     Event<const std::string&> onChanged_, onSubmit_, onEndEdit_;
 };
 

@@ -16,6 +16,7 @@ TEST(Showcase, PlaysWithTheRealArtAtBothSizes) {
         };
         driver.Tap("Input");
         driver.Type("A name too long for its box");
+        save("typing");
         driver.Tap("Dropdown");
         save("list");
         driver.Tap("Option1");
