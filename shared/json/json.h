@@ -174,6 +174,17 @@ void WriteRecord(JsonWriter& writer, const T& record) {
 
 }  // namespace Detail
 
+/// For a large record's own `FromJson` and `ToJson`: these go by its member list instead of calling back into them.
+template <Record T>
+void PopulateMembers(const JsonReader& json, T& record, ReadOptions options = {}) {
+    Detail::ReadRecord(json, record, options);
+}
+
+template <Record T>
+void WriteMembers(JsonWriter& writer, const T& record) {
+    Detail::WriteRecord(writer, record);
+}
+
 template <class T>
 void Populate(const JsonReader& json, T& target, ReadOptions options) {
     if constexpr (requires { T::FromJson(json); }) {

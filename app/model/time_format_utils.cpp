@@ -1,4 +1,4 @@
-#include "app/foundation/time/time_format_utils.h"
+#include "app/model/time_format_utils.h"
 
 #include <fmt/format.h>
 

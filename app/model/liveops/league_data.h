@@ -1,0 +1,131 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/model/primitives.h"
+#include "shared/json/record.h"
+
+namespace Vantor {
+
+/// A range of divisions that counts as one.
+struct SuperdivisionMappingData {
+    int superdivisionId = 0;
+    int start = 0;
+    int end = 0;
+
+    static void Members(auto& member) {
+        member("superdivisionId", &SuperdivisionMappingData::superdivisionId);
+        member("start", &SuperdivisionMappingData::start);
+        member("end", &SuperdivisionMappingData::end);
+    }
+};
+
+/// The highest division and superdivision of a league.
+struct SuperdivisionMapping {
+    int maxDivision = 0;
+    int maxSuperdivision = 0;
+
+    static void Members(auto& member) {
+        member("MaxDivision", &SuperdivisionMapping::maxDivision);
+        member("MaxSuperdivision", &SuperdivisionMapping::maxSuperdivision);
+    }
+};
+
+/// A league's settings and its current season. Times are Unix seconds.
+struct LeagueData {
+    bool active = false;
+    int defaultScore = 0;
+    int maximumScore = 0;
+    int seasonNumber = 0;
+    int promoteZone = 0;
+    int bucketSize = 0;
+    int divisionCount = 0;
+    std::string leagueId;
+    std::string gameId;
+    int bucketsCount = 0;
+    std::string seasonPeriod;
+    std::uint64_t nextSeasonStart = 0;
+    bool blockedDuringEndSeason = false;
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    bool serverLeague = false;
+    int leaguePeriod = 0;
+    int doublePromotionCount = 0;
+    int promotionCount = 0;
+    int demotionCount = 0;
+    int doubleDemotionCount = 0;
+    bool autoAddingPlayersToBuckets = false;
+    std::string destinationServerLeague;
+    std::string formula;
+    bool markAsActive = false;
+    int decreasePercent = 0;
+    bool isCountryLeague = false;
+    std::vector<SuperdivisionMappingData> superdivisions;  ///< read from the server's answer, and never saved
+
+    bool HasLimitedHistory() const { return leaguePeriod > 0; }
+
+    SuperdivisionMapping Mapping() const {
+        SuperdivisionMapping highest;
+        for (const SuperdivisionMappingData& range : superdivisions) {
+            highest.maxDivision = std::max(highest.maxDivision, range.end);
+            highest.maxSuperdivision = std::max(highest.maxSuperdivision, range.superdivisionId);
+        }
+        return highest;
+    }
+
+    static void Members(auto& member) {
+        member("active", &LeagueData::active);
+        member("defaultScore", &LeagueData::defaultScore);
+        member("maximumScore", &LeagueData::maximumScore);
+        member("seasonNumber", &LeagueData::seasonNumber);
+        member("promoteZone", &LeagueData::promoteZone);
+        member("bucketSize", &LeagueData::bucketSize);
+        member("divisionCount", &LeagueData::divisionCount);
+        member("leagueId", &LeagueData::leagueId);
+        member("gameId", &LeagueData::gameId);
+        member("bucketsCount", &LeagueData::bucketsCount);
+        member("seasonPeriod", &LeagueData::seasonPeriod);
+        member("nextSeasonStart", &LeagueData::nextSeasonStart);
+        member("blockedDuringEndSeason", &LeagueData::blockedDuringEndSeason);
+        member("start", &LeagueData::start);
+        member("end", &LeagueData::end);
+        member("serverLeague", &LeagueData::serverLeague);
+        member("leaguePeriod", &LeagueData::leaguePeriod);
+        member("doublePromotionCount", &LeagueData::doublePromotionCount);
+        member("promotionCount", &LeagueData::promotionCount);
+        member("demotionCount", &LeagueData::demotionCount);
+        member("doubleDemotionCount", &LeagueData::doubleDemotionCount);
+        member("autoAddingPlayersToBuckets", &LeagueData::autoAddingPlayersToBuckets);
+        member("destinationServerLeague", &LeagueData::destinationServerLeague);
+        member("formula", &LeagueData::formula);
+        member("markAsActive", &LeagueData::markAsActive);
+        member("decreasePercent", &LeagueData::decreasePercent);
+        member("isCountryLeague", &LeagueData::isCountryLeague);
+        member("superdivisions", &LeagueData::superdivisions, kLegacy);
+        member("SuperdivisionMapping", Computed(&LeagueData::Mapping));
+        member("HasLimitedHistory", Computed(&LeagueData::HasLimitedHistory));
+    }
+};
+
+struct ContestRewards;
+
+/// The star race season that the player takes part in, with the prizes it promised.
+struct LeagueSeasonData {
+    int liveOpsId = 0;
+    int seasonId = 0;
+    std::string leagueId;
+    std::vector<std::shared_ptr<ContestRewards>> rewards;
+
+    static void Members(auto& member) {
+        member("LiveOpsId", &LeagueSeasonData::liveOpsId);
+        member("SeasonId", &LeagueSeasonData::seasonId);
+        member("LeagueId", &LeagueSeasonData::leagueId);
+        member("Rewards", &LeagueSeasonData::rewards);
+    }
+};
+
+}  // namespace Vantor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace Vantor {
+
+/// A gift from the game server to make up for trouble.
+struct CompensationMessage {
+    std::string name;
+    std::string category;
+    int infLives = 0;
+    int boosterJoker = 0;
+    int boosterClown = 0;
+    int boosterPolice = 0;
+    int boosterSprayer = 0;
+    int atEnergy = 0;
+    std::string pnText;
+    std::string ingameHeader;
+    std::string ingameText;
+    std::string buttonLabel;
+    int coins = 0;
+    std::string recipientId;
+    int playerLevel = 0;
+    bool disableForceAds = false;
+
+    static void Members(auto& member) {
+        member("name", &CompensationMessage::name);
+        member("category", &CompensationMessage::category);
+        member("inf_lives", &CompensationMessage::infLives);
+        member("booster_joker", &CompensationMessage::boosterJoker);
+        member("booster_clown", &CompensationMessage::boosterClown);
+        member("booster_police", &CompensationMessage::boosterPolice);
+        member("booster_sprayer", &CompensationMessage::boosterSprayer);
+        member("at_energy", &CompensationMessage::atEnergy);
+        member("pn_text", &CompensationMessage::pnText);
+        member("ingame_header", &CompensationMessage::ingameHeader);
+        member("ingame_text", &CompensationMessage::ingameText);
+        member("button_label", &CompensationMessage::buttonLabel);
+        member("coins", &CompensationMessage::coins);
+        member("recipientId", &CompensationMessage::recipientId);
+        member("playerLevel", &CompensationMessage::playerLevel);
+        member("disableForceAds", &CompensationMessage::disableForceAds);
+    }
+};
+
+}  // namespace Vantor

@@ -1,0 +1,16 @@
+#include "app/model/social/graph_records.h"
+
+#include <fmt/format.h>
+
+namespace Vantor {
+
+std::string FbRequestUser::ToString() const {
+    return fmt::format("FbRequestUser '{}', '{}'", name, id);
+}
+
+std::string FbRequest::ToString() const {
+    return fmt::format("FbRequest '{}', '{}','{}','{}','{}','{}'", createdTime, data, message, from.ToString(),
+                       to.ToString(), id);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,24 @@
+#include "app/model/state/game_state.h"
+
+#include "app/model/liveops/live_op_models.h"
+#include "app/model/shop/promo_offer.h"
+#include "shared/json/hash.h"
+#include "shared/json/json.h"
+
+namespace Vantor {
+
+std::int32_t GameState::GetHashCode() const {
+    return Hash::GetHashCode(*this);
+}
+
+GameState GameState::FromJson(const JsonReader& json) {
+    GameState state;
+    JSON::PopulateMembers(json, state);
+    return state;
+}
+
+void GameState::ToJson(JsonWriter& writer) const {
+    JSON::WriteMembers(writer, *this);
+}
+
+}  // namespace Vantor
