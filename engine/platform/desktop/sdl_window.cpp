@@ -12,6 +12,19 @@
 
 #include "engine/platform/i_http.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// What the graphics driver keeps in its globals would look like a leak of ours once it was unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+// D-Bus loses a block when SDL finds no session bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}  // NOLINT
+#endif
+#endif
+
 namespace Engine {
 namespace {
 
