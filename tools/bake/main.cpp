@@ -47,6 +47,11 @@ void WriteSheet(const std::filesystem::path& content, const std::string& atlasNa
 
 }  // namespace
 
+/// Read by the leak sanitizer. Fontconfig, which finds the fonts of lettered drawings, never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) try {
     Bake::Folders folders{.content = "content"};
     std::pair<std::string, std::string> sheet;
