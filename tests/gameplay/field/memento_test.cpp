@@ -21,8 +21,18 @@ TEST(Memento, KeepsTheCounterOfItsKindAndRebuildsTheSameField) {
         int flags;
         int hitPoints;
     } cases[] = {
-        {FieldType::Car, {.objectId = 4, .status = {"SLEEP", "TARPAULIN"}, .tarpaulin = FieldColor::Blue}, "", "CarRed(-1) at 1:0", 9, 0},
-        {FieldType::Car, {.objectId = 2, .status = {"BLOCKED", "RANDOM_DIRECTION"}, .block = 2}, "", "CarGreen(-1) at 1:0", 2, 2},
+        {FieldType::Car,
+         {.objectId = 4, .status = {"SLEEP", "TARPAULIN"}, .tarpaulin = FieldColor::Blue},
+         "",
+         "CarRed(-1) at 1:0",
+         9,
+         0},
+        {FieldType::Car,
+         {.objectId = 2, .status = {"BLOCKED", "RANDOM_DIRECTION"}, .block = 2},
+         "",
+         "CarGreen(-1) at 1:0",
+         2,
+         2},
         {FieldType::Blocker, {.color = FieldColor::Orange, .stake = 3}, "", "RoadConeOrange(0) at 1:0", 0, 3},
         {FieldType::Blocker, {.objectId = 7, .obstacle = 4}, GameplayPrefabUtils::SILO, "Silo(7) at 1:0", 0, 4},
         {FieldType::Blocker, {.pole = PoleState::kAntennaOn}, "", "AntennaOn(0) at 1:0", 0, 0},
