@@ -24,6 +24,7 @@ class IGameService;
 class IGameStateService;
 class IHttpService;
 class IItemService;
+class IItems;
 class ILocalStorageService;
 class IMapFactoryService;
 class IPayerStatsService;
@@ -74,6 +75,7 @@ public:
     IBoardService& BoardService() const { return Get<IBoardService>(); }
     IBoardsDataService& BoardsDataService() const { return Get<IBoardsDataService>(); }
     IGameStateService& GameStateService() const { return Get<IGameStateService>(); }
+    IItems& Items() const { return Get<IItems>(); }
     ILocalStorageService& LocalStorageService() const { return Get<ILocalStorageService>(); }
     ICarPlayerPrefsService& PlayerPrefs() const { return Get<ICarPlayerPrefsService>(); }
     ISettingsService& SettingsService() const { return Get<ISettingsService>(); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/contracts/primitives.h"
+#include "shared/json/json.h"
+#include "shared/point.h"
+
+namespace Vantor {
+
+/// Small values under keys. They reach the disk at the end of the frame.
+class IPlayerPrefsService {
+public:
+    virtual ~IPlayerPrefsService() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    /// Writes now. A failure is logged and gives false.
+    virtual bool ForceSave() = 0;
+
+    virtual void SaveString(std::string_view key, std::string_view value) = 0;
+    /// The default also stands in for an empty text.
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+    virtual void SaveInt(std::string_view key, int value) = 0;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+
+    void SaveBool(std::string_view key, bool value) { SaveInt(key, value ? 1 : 0); }
+    bool GetBool(std::string_view key) const { return GetInt(key) != 0; }
+
+    virtual void SaveVector2IntArray(std::string_view key, const std::vector<Point>& pairs) = 0;
+    /// Empty when the key holds something else.
+    virtual std::vector<Point> GetVector2IntArray(std::string_view key) const = 0;
+
+    /// Scrambled against casual editing, which keeps no secret.
+    virtual void SaveEncryptedString(std::string_view key, std::string_view value) = 0;
+    /// Nothing when the value does not unscramble.
+    virtual std::optional<std::string> GetEncryptedString(std::string_view key) const = 0;
+
+    template <class T>
+    void SaveEncrypted(std::string_view key, const T& value) {
+        SaveEncryptedString(key, JSON::Stringify(value));
+    }
+
+    /// Nothing when it is absent or damaged. A damaged value is reported and moved to the key plus "_corrupt".
+    template <class T>
+    std::optional<T> GetEncrypted(std::string_view key) {
+        std::optional<T> value;
+        ReadEncrypted(key, [&](std::string_view json) { value = JSON::Parse<std::optional<T>>(json); });
+        return value;
+    }
+
+protected:
+    virtual void ReadEncrypted(std::string_view key, const std::function<void(std::string_view)>& parse) = 0;
+};
+
+}  // namespace Vantor
