@@ -16,7 +16,10 @@ struct RuntimeFolder {
 };
 
 constexpr RuntimeFolder kRuntimeFolders[] = {
-    {"animators", ""}, {"audio", ".ogg"}, {"config", ""}, {"templates", ""}, {"texts", ""},
+    {"animators", ""},
+    {"audio", ".ogg"},
+    {"config", ""},
+    {"templates", ""},
 };
 
 int Mirror(const fs::path& from, const fs::path& to, std::string_view extension) {

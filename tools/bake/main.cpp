@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "app/model/content/database_schema_generator.h"
 #include "tools/bake/art/art_step.h"
 #include "tools/bake/art/contact_sheet.h"
+#include "tools/bake/content/content_step.h"
 #include "tools/bake/copy_step.h"
 
 namespace {
@@ -19,6 +21,7 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {Bake::CopyRuntimeFiles, "Files copied"},
+    {Bake::BakeContent, "Content files written"},
     {Bake::BakeArt, "Atlases drawn"},
 };
 
@@ -62,6 +65,7 @@ int main(int argc, char** argv) try {
     auto* task = app.add_option_group("What to make")->require_option(1);
     task->add_option("--out", folders.out, "The data folder to bring up to date");
     auto* wantsSheet = task->add_option("--sheet", sheet, "A labelled contact sheet")->type_name("ATLAS FILE.png");
+    auto* wantsSchema = task->add_flag("--schema")->description("Print the schema of the designers' spreadsheet");
     app.add_option("--cell", sheetOptions.cell, "The sheet's pixels to a board cell")
         ->check(CLI::PositiveNumber)
         ->needs(wantsSheet);
@@ -73,6 +77,8 @@ int main(int argc, char** argv) try {
     KeepFreedMemory();
     if (*wantsSheet) {
         WriteSheet(folders.content, sheet.first, sheet.second, sheetOptions);
+    } else if (*wantsSchema) {
+        fmt::print("{}\n", Vantor::DatabaseSchemaGenerator::GenerateDatabaseSchema());
     } else {
         RunSteps(folders);
     }

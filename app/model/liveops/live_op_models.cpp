@@ -31,11 +31,9 @@ std::vector<std::shared_ptr<ContestRewards>> TimedContestEvent::Children(const S
 void StarRaceModel::SetContestRewards(Settings& settings) {
     Rows<ContestRewards>& table = EnsureRows(settings.contestRewards);
     for (const auto& tier : contestRewardsList) {
-        // A race is added once per window. A shared row would take the later id and orphan the earlier one.
-        const auto row = std::make_shared<ContestRewards>(*tier);
-        row->id = static_cast<int>(table.size());
-        contestRewards.push_back(row->id);
-        table.push_back(row);
+        tier->id = static_cast<int>(table.size());
+        contestRewards.push_back(tier->id);
+        table.push_back(tier);
     }
 }
 

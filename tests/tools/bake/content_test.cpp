@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/model/content/content_paths.h"
+#include "app/model/content/settings.h"
+#include "app/model/content/versions.h"
+#include "shared/files.h"
+#include "shared/json/compressed_json.h"
+#include "shared/sqlite.h"
+#include "tools/bake/content/content_step.h"
+#include "tools/bake/file_tree.h"
+
+namespace Bake {
+namespace {
+
+using namespace Vantor;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The smallest content that bakes.
+struct Project {
+    Project() {
+        Write("config/build.json", R"({"env": "here", "clientVersion": "3.1.4"})");
+        Write("config/Parameters/here.json", R"({"clusterEnv": "live"})");
+        Write("versions.json", R"({"version": 6})");
+        Write("tests.json", R"([{"id": 2, "percentage": 50, "target": 0}])");
+        Write("currency.json", R"({"USD": 1})");
+        Write("tables/Parameters.json", R"([{"maxLifes": 5}])");
+        Write("levels/town/one.json",
+              R"({"header": {"Id": 11, "position": 1}, "contents": {"moves": 9}, "solution": []})");
+        Write("texts/en/a.json", R"({"Play": "Go"})");
+        Write("texts/en/b.json", R"({"Quit": "Stop"})");
+        Write("texts/pl/a.json", R"({"Play": "Graj"})");
+    }
+
+    void Write(const std::string& file, std::string_view text) const { WriteFile(folders.content / file, text); }
+    std::string Baked(const std::string& file) const { return ReadFile(folders.out / file); }
+    std::string Served(const std::string& file) const { return Baked("storage/live/3.1.4/" + file); }
+
+    TemporaryFolder root;
+    Folders folders{root / "content", root / "data"};
+};
+
+TEST(BakeContent, JoinsTablesLevelsAndTexts) {
+    const Project project;
+    project.Write("features/FTUE.json", R"([{"flow": 1}])");
+    BakeContent(project.folders);
+
+    const Settings settings = JSON::Deserialize<Settings>(project.Baked(ResourcePaths::kSettings)).value();
+    EXPECT_EQ(RowsOf(settings.parameters).at(0)->maxLifes, 5);
+    EXPECT_EQ(FindById(settings.boards, 11)->position, 1);
+    EXPECT_FALSE(settings.progressEvent);
+
+    WriteFile(project.root / "Boards.db", Decompress(project.Baked(ResourcePaths::kBoards)));
+    SqliteDatabase boards(project.root / "Boards.db", SqliteDatabase::Access::ReadOnly);
+    EXPECT_EQ(BoardData::Parse(boards.Query("SELECT data FROM boards WHERE id = 11").at(0).Text(0)).moves, 9);
+
+    const auto english = JSON::Parse<LocalizationData>(project.Baked(ResourcePaths::Texts("en")));
+    EXPECT_THAT(english.localizationKeys, ElementsAre("Play", "Quit"));
+    EXPECT_THAT(english.localizationValues, ElementsAre("Go", "Stop"));
+    EXPECT_EQ(project.Baked(ResourcePaths::kRemoteFeatures), R"({"FTUE":["{\"flow\":1}"]})");
+}
+
+TEST(BakeContent, TheStorageOffersWhatIsBuiltInAndAsksForNoUpdate) {
+    const Project project;
+    BakeContent(project.folders);
+
+    const auto versions = JSON::Parse<Versions>(project.Served("versions.json"));
+    EXPECT_EQ(versions.version, JSON::Parse<Versions>(project.Baked(ResourcePaths::kVersions)).version);
+    EXPECT_EQ(versions.bundleVersion, "3.1.4");
+    EXPECT_EQ(versions.levelVersion, 0);
+    EXPECT_EQ(project.Served("boards.bin"), project.Baked(ResourcePaths::kBoards));
+    EXPECT_EQ(project.Served("settings_en_-1.bin"), project.Baked(ResourcePaths::kSettings));
+    EXPECT_EQ(project.Served("settings_en_2.bin"), project.Baked(ResourcePaths::kSettings));
+}
+
+TEST(BakeContent, RewritesOnlyWhatChangedAndEndsLikeAFreshBake) {
+    const Project project;
+    BakeContent(project.folders);
+    EXPECT_EQ(BakeContent(project.folders), 0);
+
+    project.Write("tests.json", "[]");
+    project.Write("tables/Parameters.json", R"([{"maxLifes": 6}])");
+    std::filesystem::remove_all(project.folders.content / "texts/pl");
+    EXPECT_EQ(BakeContent(project.folders), 3);
+
+    const Folders fresh{project.folders.content, project.root / "fresh"};
+    BakeContent(fresh);
+    ASSERT_EQ(FilesBelow(project.folders.out), FilesBelow(fresh.out));
+    for (const auto& file : FilesBelow(fresh.out)) EXPECT_EQ(project.Baked(file), ReadFile(fresh.out / file)) << file;
+}
+
+TEST(BakeContent, ABadSourceIsNamedAndNothingIsWritten) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"tables/Boosts.json", R"([{"name": "a"}, {"unlockLvl": 3}])", "[1].unlockLvl: unknown key"},
+        {"tables/StarRace.json", R"([{"contestRewardsList": [{"ikon": ""}]}])", "contestRewardsList[0].ikon"},
+        {"tables/Boosts.json", R"([{"position": "first"}])", "[0].position"},
+        {"tables/Boosts.json", "[{", "Boosts.json"},
+        {"tables/Bosts.json", "[]", "no table of this name"},
+        {"tables/Boards.json", "[]", "made from the levels"},
+        {"levels/two.json", R"({"header": {"Id": 11}, "contents": {}})", "taken by town/one.json"},
+        {"levels/two.json", R"({"header": {"Id": 12, "hard": true}, "contents": {}})", "header.hard"},
+        {"levels/two.json", R"({"header": {"Id": 12}, "contents": {"moves": []}})", "contents.moves"},
+        {"texts/en/c.json", R"({"Play": "Again"})", "Play: this key already stands in a.json"},
+        {"texts/en/c.json", R"({"New": "a", "New": "b"})", "New"},
+    };
+    for (const auto& c : cases) {
+        const Project project;
+        project.Write(c.file, c.text);
+        EXPECT_THAT([&] { BakeContent(project.folders); },
+                    testing::ThrowsMessage<JsonError>(AllOf(HasSubstr(c.file), HasSubstr(c.place))))
+            << c.text;
+        EXPECT_FALSE(std::filesystem::exists(project.folders.out));
+    }
+}
+
+}  // namespace
+}  // namespace Bake

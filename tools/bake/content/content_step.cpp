@@ -1,0 +1,116 @@
+#include "tools/bake/content/content_step.h"
+
+#include "app/model/config/build_config.h"
+#include "app/model/config/game_config.h"
+#include "app/model/content/content_paths.h"
+#include "app/model/content/versions.h"
+#include "shared/app_version.h"
+#include "shared/compression.h"
+#include "tools/bake/content/strict_reader.h"
+#include "tools/bake/content/tables.h"
+#include "tools/bake/content/texts.h"
+#include "tools/bake/file_tree.h"
+
+namespace Bake {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Vantor;
+
+/// Bytes, by path inside the data folder.
+using Files = std::map<fs::path, std::string>;
+
+/// The app that this content is baked for.
+struct Release {
+    std::string appVersion;
+    fs::path storage;
+};
+
+Release ReadRelease(const fs::path& config) {
+    const auto build = JSON::Read<BuildConfig>(ReadJsonFile(config / "build.json").Root());
+    const auto game = JSON::Read<GameConfig>(ReadJsonFile(config / "Parameters" / (build.env + ".json")).Root());
+    const std::string version = build.clientVersion.empty() ? std::string(BuildVersion()) : build.clientVersion;
+    return {version, fs::path(StoragePaths::kRoot) / game.clusterEnv / version};
+}
+
+/// What the source leaves out is filled in so that this app is asked neither to update nor to look for new levels.
+std::string MakeVersions(const fs::path& file, const std::string& appVersion) {
+    auto versions = ReadFileStrictly<Versions>(file);
+    versions.applicationVersion = appVersion;
+    if (versions.bundleVersion.empty()) versions.bundleVersion = appVersion;
+    return JSON::Stringify(versions);
+}
+
+/// Each file is named after a remote feature and lists the results that a device starts with.
+std::string JoinFeatures(const fs::path& folder) {
+    OrderedMap<std::string, std::vector<std::string>> features;
+    for (const auto& file : FilesBelow(folder, ".json")) {
+        const JsonDocument results = ReadJsonFile(folder / file);
+        for (const JsonReader& result : results.Root().Items()) features[file.stem().string()].push_back(result.Text());
+    }
+    return JSON::Stringify(features);
+}
+
+/// The best compression is the slow part of this step, so a file that already inflates to `bytes` is reused.
+std::string CompressLike(const fs::path& previous, const std::string& bytes) {
+    if (!fs::is_regular_file(previous)) return Compress(bytes);
+    try {
+        std::string stream = ReadFile(previous);
+        return Decompress(stream) == bytes ? stream : Compress(bytes);
+    } catch (const EncodingError&) {
+        return Compress(bytes);
+    }
+}
+
+void AddResources(Files& files, const Folders& folders, const Release& release) {
+    using namespace ResourcePaths;
+    const fs::path& content = folders.content;
+    const Levels levels = ReadLevels(content / "levels");
+    files[kSettings] = CompressLike(folders.out / kSettings, JoinTables(content / "tables", levels));
+    files[kBoards] = CompressLike(folders.out / kBoards, MakeBoardDatabase(levels));
+    files[kRemoteFeatures] = JoinFeatures(content / "features");
+    files[kVersions] = MakeVersions(content / "versions.json", release.appVersion);
+    files[kCurrency] = JSON::Stringify(ReadFileStrictly<OrderedMap<std::string, double>>(content / "currency.json"));
+    for (const auto& [code, text] : JoinTexts(content / "texts")) files[Texts(code)] = text;
+}
+
+void AddStorage(Files& files, const fs::path& content, const fs::path& storage) {
+    using namespace StoragePaths;
+    const JsonDocument tests = ReadJsonFile(content / "tests.json");
+    files[storage / kVersions] = files.at(ResourcePaths::kVersions);
+    files[storage / kBoards] = files.at(ResourcePaths::kBoards);
+    files[storage / kTests] = tests.Root().Text();
+
+    // One document serves every test: the game picks a test's boards by their `testId`.
+    const std::string& settings = files.at(ResourcePaths::kSettings);
+    files[storage / SettingsFor(-1)] = settings;
+    for (const AbTest& test : ReadStrictly<std::vector<AbTest>>(tests.Root()))
+        files[storage / SettingsFor(test.id)] = settings;
+}
+
+/// Removes the files directly in a folder that end in `suffix` and whose source has gone.
+void RemoveStale(const Files& files, const fs::path& out, const fs::path& folder, std::string_view suffix) {
+    for (const auto& entry : fs::directory_iterator(out / folder)) {
+        const fs::path name = entry.path().filename();
+        if (name.string().ends_with(suffix) && !files.contains(folder / name)) fs::remove(entry.path());
+    }
+}
+
+}  // namespace
+
+int BakeContent(const Folders& folders) {
+    const Release release = ReadRelease(folders.content / "config");
+    Files files;
+    AddResources(files, folders, release);
+    AddStorage(files, folders.content, release.storage);
+
+    int written = 0;
+    for (const auto& [path, bytes] : files) {
+        if (WriteIfChanged(folders.out / path, bytes)) ++written;
+    }
+    RemoveStale(files, folders.out, {}, ResourcePaths::kLocalizationSuffix);
+    RemoveStale(files, folders.out, release.storage, ".bin");
+    return written;
+}
+
+}  // namespace Bake
