@@ -36,6 +36,7 @@ class ILevelScoreService;
 class ILevelService;
 class ILifeService;
 class ILiveOpsService;
+class ILiveOpsViewController;
 class IMainThreadService;
 class IMapScreen;
 class IMassCompensationService;
@@ -141,6 +142,7 @@ public:
     IFakePlayersService& GGPFakePlayersService() const { return Get<IFakePlayersService, GrandPrixSlot>(); }
     ILeaderboardService& GrandPrixLeaderboardService() const { return Get<ILeaderboardService, GrandPrixSlot>(); }
     ILiveOpsService& LiveOps() const { return Get<ILiveOpsService>(); }
+    ILiveOpsViewController& LiveOpsViewController() const { return Get<ILiveOpsViewController>(); }
     IMassCompensationService& MassCompensation() const { return Get<IMassCompensationService>(); }
     IFakePlayersService& StarRaceFakePlayersService() const { return Get<IFakePlayersService, StarRaceSlot>(); }
     ILeaderboardService& StarRaceLeaderboardService() const { return Get<ILeaderboardService, StarRaceSlot>(); }

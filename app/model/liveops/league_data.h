@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,43 @@ struct LeagueData {
         member("superdivisions", &LeagueData::superdivisions, kLegacy);
         member("SuperdivisionMapping", Computed(&LeagueData::Mapping));
         member("HasLimitedHistory", Computed(&LeagueData::HasLimitedHistory));
+    }
+};
+
+struct LeaguePlayerData {
+    std::string playerId;
+    std::string playerName;
+    int position = 0;  ///< counts from 1
+    int score = 0;
+    int division = 0;
+    bool isRemoved = false;
+    bool isActive = false;
+    std::string customData;
+    std::string lastPosition;
+    std::optional<int> lastPositionNumber;
+
+    static void Members(auto& member) {
+        member("playerId", &LeaguePlayerData::playerId);
+        member("playerName", &LeaguePlayerData::playerName);
+        member("position", &LeaguePlayerData::position);
+        member("score", &LeaguePlayerData::score);
+        member("division", &LeaguePlayerData::division);
+        member("isRemoved", &LeaguePlayerData::isRemoved);
+        member("isActive", &LeaguePlayerData::isActive);
+        member("customData", &LeaguePlayerData::customData);
+        member("lastPosition", &LeaguePlayerData::lastPosition);
+        member("lastPositionNumber", &LeaguePlayerData::lastPositionNumber);
+    }
+};
+
+/// The players of one bucket.
+struct LeaguePlayersList {
+    std::optional<LeaguePlayerData> currentUser;
+    std::vector<LeaguePlayerData> list;
+
+    static void Members(auto& member) {
+        member("currentUser", &LeaguePlayersList::currentUser);
+        member("list", &LeaguePlayersList::list);
     }
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/contracts/primitives.h"
+#include "app/model/liveops/live_op_entity.h"
+
+namespace Vantor {
+
+class ILiveOpActivator {
+public:
+    virtual ~ILiveOpActivator() = default;
+
+    /// Chooses another occurrence if the current one may no longer run.
+    virtual void TryUpdateLiveOp() = 0;
+};
+
+/// Holds the current occurrence of a live op.
+template <class T>
+class ILiveOpManager {
+public:
+    virtual ~ILiveOpManager() = default;
+
+    using EntityEvent = Event<const LiveOpEntity<T>&>;
+
+    virtual LiveOpEntity<T> Entity() const = 0;
+    virtual void SetEntity(LiveOpEntity<T> entity) = 0;
+
+    /// With the new occurrence, which may be empty.
+    virtual EntityEvent& OnChanged() = 0;
+    /// Half a second after the occurrence's end.
+    virtual EntityEvent& OnExpired() = 0;
+};
+
+template <class T>
+class ILiveOp {
+public:
+    virtual ~ILiveOp() = default;
+
+    virtual ILiveOpActivator& Activator() = 0;
+    virtual ILiveOpManager<T>& Manager() = 0;
+
+    LiveOpEntity<T> Entity() { return Manager().Entity(); }
+};
+
+}  // namespace Vantor

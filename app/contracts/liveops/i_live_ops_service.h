@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/contracts/liveops/i_progress_event.h"
+#include "app/contracts/liveops/i_progressed_live_op.h"
+#include "app/contracts/liveops/i_star_race.h"
+#include "app/contracts/liveops/i_win_streak_event.h"
+#include "app/contracts/primitives.h"
+
+namespace Vantor {
+
+/// The six timed events. Each object is always there; its `Entity` is empty while the event does not run.
+class ILiveOpsService {
+public:
+    virtual ~ILiveOpsService() = default;
+
+    virtual IRewardRush& RewardRush() = 0;
+    virtual IRewardRushExtended& RewardRushExtended() = 0;
+    virtual ITropicalAdventure& TropicalAdventure() = 0;
+    virtual IProgressEvent& ProgressEvent() = 0;
+    virtual IWinStreakEvent& WinStreakEvent() = 0;
+    virtual IStarRace& StarRace() = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/contracts/primitives.h"
+#include "app/model/liveops/league_data.h"
+
+namespace Vantor {
+
+/// Fetches the final ranking of a star race that has ended.
+class IStarRaceService {
+public:
+    virtual ~IStarRaceService() = default;
+
+    /// Null when the player has taken part in no season. Do not keep it.
+    virtual const LeagueSeasonData* StoredSeasonData() const = 0;
+    /// Null until it has arrived.
+    virtual const LeaguePlayersList* ArchivedPlayerList() const = 0;
+    virtual Event<>& OnArchvivedPlayerListRecived() = 0;
+};
+
+}  // namespace Vantor

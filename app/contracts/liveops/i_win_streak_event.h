@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/contracts/liveops/i_live_op.h"
+#include "app/contracts/primitives.h"
+#include "app/model/game_type.h"
+#include "app/model/liveops/kestrel_live_op_models.h"
+#include "gameplay/level/board.h"
+
+namespace Vantor {
+
+class IWinStreakEventProgressManager {
+public:
+    virtual ~IWinStreakEventProgressManager() = default;
+
+    /// Do not keep it: the saved state may be replaced.
+    virtual WinStreakEventProgress& Progress() = 0;
+    /// Tiers count from 1; 0 is no streak.
+    virtual int GetCurrentTier() const = 0;
+    virtual int GetCurrentStreak() const = 0;
+
+    virtual void SetCurrentStreak(int streak) = 0;
+    void ResetCurrentStreak() { SetCurrentStreak(0); }
+    virtual void ResetEntireWinStreakProfileState() = 0;
+};
+
+/// Which levels count for the streak, and what it earns.
+class IWinStreakEventService {
+public:
+    virtual ~IWinStreakEventService() = default;
+
+    virtual bool IsEventActive() const = 0;
+    virtual bool IsWinStreakGameType(GameType gameType) const = 0;
+    /// The player's newest level, unless it is a tutorial.
+    virtual bool IsWinStreakBoard(const Board& board) const = 0;
+    virtual bool IsWinStreakPausedByTutor(const Board& board, GameType gameType) const = 0;
+    virtual bool IsWinStreakPausedByWon(const Board& board, GameType gameType) const = 0;
+
+    /// The running level counts for the streak.
+    virtual bool IsOnWinStreakLevel() const = 0;
+    /// Clears `IsOnWinStreakLevel`.
+    virtual void RestartState() = 0;
+
+    /// The running level starts with the tier's rewards.
+    virtual bool IsWinStreakRewardNeeded() const = 0;
+    virtual std::vector<Reward> GetCurrentTierRewards() const = 0;
+};
+
+class IWinStreakEvent : public ILiveOp<WinStreakEventKestrelModel> {
+public:
+    virtual IWinStreakEventProgressManager& ProgressManager() = 0;
+    virtual IWinStreakEventService& Service() = 0;
+    /// In milliseconds; 0 without an occurrence, and negative once it is over.
+    virtual std::int64_t TimeLeft() const = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/contracts/primitives.h"
+
+namespace Vantor {
+
+/// The nickname that rankings show. The name itself is in the saved state.
+class INameService {
+public:
+    virtual ~INameService() = default;
+
+    virtual bool IsNameSet() const = 0;
+    /// A placeholder of at most `length` characters.
+    virtual std::string GetRandomName(int length) = 0;
+    /// Asks the game server. Exactly one of the callbacks follows; either may be empty.
+    virtual void SetName(LifetimeRef lifetime, std::string name, std::function<void()> onSuccess,
+                         std::function<void()> onFailure) = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "app/contracts/primitives.h"
+#include "app/model/social/player.h"
+
+namespace Vantor {
+
+/// The local player, as the social features know them.
+class IPlayerService {
+public:
+    virtual ~IPlayerService() = default;
+
+    /// Its id is empty for a player who is not signed in.
+    virtual Vantor::Player& Player() = 0;
+    /// With the address of the new picture.
+    virtual Event<const std::string&>& OnAvatarChanged() = 0;
+};
+
+}  // namespace Vantor
