@@ -1,0 +1,95 @@
+#include "gameplay/setup/create_rules.h"
+
+#include "gameplay/behaviours/behaviour_controller.h"
+#include "gameplay/behaviours/behaviours_process.h"
+#include "gameplay/board/i_gameplay_sound_events.h"
+#include "gameplay/board/match_controller.h"
+#include "gameplay/boosters/bonus_car_controller.h"
+#include "gameplay/boosters/color_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/boosters/tile_cleaner.h"
+#include "gameplay/level/board_data.h"
+#include "gameplay/log/gameplay_log_controller.h"
+#include "gameplay/phases/move_controller.h"
+#include "gameplay/phases/move_phase_factory.h"
+#include "gameplay/phases/rollers/special_move_controller.h"
+#include "gameplay/phases/signs/sign_controller.h"
+#include "gameplay/phases/signs/sign_helper.h"
+#include "gameplay/phases/start/board_seed.h"
+#include "gameplay/phases/start/layout_processes.h"
+#include "gameplay/score/escape_controller.h"
+#include "gameplay/score/score_controller.h"
+#include "gameplay/setup/timed/goals.h"
+#include "gameplay/setup/timed/hits.h"
+#include "gameplay/setup/timed/movers.h"
+#include "gameplay/setup/timed/sending.h"
+#include "gameplay/targets/target_controller.h"
+#include "gameplay/targets/target_strategy_factory.h"
+
+namespace Jastrel::Gameplay {
+namespace {
+
+class NoLog final : public IGameplayLogController {
+public:
+    void Init() override {}
+    void Destroy() override {}
+    std::vector<GameplayEvent> CopyAndClear() override { return {}; }
+};
+
+void CreateCarSupply(BoardControllerBase& board, const BoardData& contents) {
+    board.SetRandom(std::make_unique<RandomNumbers>(board.Settings().seeds.car));
+    board.SetColorController(std::make_unique<ColorController>(board));
+    std::span<const int> firstCars;
+    if (contents.tutorial && contents.tutorial->predefinedColors) firstCars = *contents.tutorial->predefinedColors;
+    board.ColorController().Init(contents.randomness.inPool, firstCars);
+}
+
+// Controllers subscribe as they are made, so this is also the order in which they hear of things.
+void CreateControllers(Stage stage, IBoardViewBase& view) {
+    BoardControllerBase& board = stage.board;
+    RailMoveHelperFactory railHelpers(stage);
+    MovePhaseFactory phases(railHelpers);
+    TargetStrategyViewFactory goalViews(stage);
+    BonusCarAnimatorFactory boosterAnimators(stage);
+
+    board.SetSpecialMoveController(std::make_unique<SpecialMoveController>());
+    if (board.Helper().roller) board.SpecialMoveController().AttachMoveStrategy(CreateRollerStrategy(stage));
+    board.SetSpawnController(std::make_unique<SpawnController>(stage));
+    board.SetMoveController(std::make_unique<MoveController>(board, view, phases));
+    board.SetMatchController(std::make_unique<MatchController>(board, view));
+    board.SetMovesLeftController(std::make_unique<MovesLeftController>(board.Settings()));
+    board.SetTargetController(std::make_unique<TargetController>(board, TargetStrategyFactory(board, view, goalViews)));
+    board.SetBonusCarController(std::make_unique<BonusCarController>(board, view, boosterAnimators));
+    board.SetScoreController(std::make_unique<ScoreController>(board, board.Settings()));
+    board.SetBehaviourController(std::make_unique<BehaviourController>(board));
+    board.SetEscapeController(std::make_unique<EscapeController>(board));
+    board.SetSignController(std::make_unique<SignController>(board, std::make_unique<SignHelper>(board.Model())));
+    board.SetTileCleaner(std::make_unique<TileCleaner>(board, board.Settings()));
+    board.SetSoundEvents(stage.presentation.CreateSoundEvents());
+    board.SetFlyAnimationController(std::make_unique<GoalFlights>(stage));
+}
+
+void LayOutRandomCars(BoardControllerBase& board, const CarRandomness& pools) {
+    const GameSeedsModel& seeds = board.Settings().seeds;
+    if (IsLayoutSeed(seeds.board) || ParseInt(seeds.board)) return ApplyBoardSeed(board, pools, seeds.board);
+    // A short seed that is no number must not cost the player the life that starting has taken.
+    RandomizeColorProcess(pools, board, seeds.car).Process();
+    RandomizeDirectionProcess(board, seeds.car).Process();
+}
+
+}  // namespace
+
+void CreateLevelRules(Stage stage, IBoardViewBase& view, const BoardData& contents, bool keepLog) {
+    BoardControllerBase& board = stage.board;
+    CreateCarSupply(board, contents);
+    CreateControllers(stage, view);
+    if (keepLog) {
+        board.SetGameplayLogger(std::make_unique<GameplayLogController>(board));
+    } else {
+        board.SetGameplayLogger(std::make_unique<NoLog>());
+    }
+    BehavioursProcess(board).Process();
+    LayOutRandomCars(board, contents.randomness);
+}
+
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gameplay/setup/timed/stage.h"
+
+namespace Jastrel::Gameplay {
+
+class IBoardViewBase;
+struct BoardData;
+
+/// Fills the slots of a board that has its fields, lock and clock; attaches the behaviours; applies the board seed.
+void CreateLevelRules(Stage stage, IBoardViewBase& view, const BoardData& contents, bool keepLog);
+
+}  // namespace Jastrel::Gameplay

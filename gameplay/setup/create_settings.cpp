@@ -1,0 +1,67 @@
+#include "gameplay/setup/create_settings.h"
+
+#include <fmt/format.h>
+
+#include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/setup/level_error.h"
+
+namespace Jastrel::Gameplay {
+namespace {
+
+// Levels are downloaded, and these amounts become the lengths of lists.
+constexpr int kMaxAmount = 9999;
+
+void CheckAmount(const Board& level, std::string_view what, int amount) {
+    if (amount < 0 || amount > kMaxAmount) {
+        throw LevelError(level, fmt::format("{} is {}, but goes from 0 to {}", what, amount, kMaxAmount));
+    }
+}
+
+void CheckPools(const Board& level) {
+    const CarRandomness& cars = level.boardData->randomness;
+    for (const auto* pool : {&cars.inPool, &cars.atStart}) {
+        for (const CarRandom& entry : *pool) {
+            if (!GameplayPrefabUtils::Car(entry.type)) {
+                throw LevelError(level, fmt::format("a car pool names the unknown car {}", entry.type));
+            }
+            CheckAmount(level, "a count of cars", entry.count);
+        }
+    }
+    for (const auto* pool : {&level.easyBoostPool, &level.regularBoostPool}) {
+        if (!*pool) continue;
+        for (const int count : **pool) CheckAmount(level, "a count of boosters", count);
+    }
+}
+
+}  // namespace
+
+GameTarget CreateTargetSettings(const Target& row, int parameter) {
+    return {.type = row.type,
+            .view = {row.Sprite(), row.asset, row.groundAsset, row.completeSfx, row.FirstFrameSprite()},
+            .lockits = {row.ruleLockit, row.wonLockit, row.lostLockit},
+            .zazId = row.zazId,
+            .parameter = parameter};
+}
+
+GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettings& tables, GameSeedsModel seeds) {
+    if (!level.boardData) throw LevelError(level, "its contents are not loaded");
+    CheckPools(level);
+    CheckAmount(level, "the number of moves", level.boardData->moves);
+
+    GameSettings settings{.seeds = std::move(seeds),
+                          .blockers = tables.GetBlockers(),
+                          .scores = tables.GetScores(),
+                          .moves = level.boardData->moves};
+    for (const TargetData& goal : level.boardData->Targets()) {
+        const Target* row = tables.FindTarget(goal.id);
+        if (!row) throw LevelError(level, fmt::format("the goal id {} is unknown", goal.id));
+        if (settings.targets.ContainsKey(goal.id)) {
+            throw LevelError(level, fmt::format("the goal id {} is listed twice", goal.id));
+        }
+        CheckAmount(level, "a goal's amount", goal.parameter);
+        settings.targets.Add(goal.id, CreateTargetSettings(*row, goal.parameter));
+    }
+    return settings;
+}
+
+}  // namespace Jastrel::Gameplay

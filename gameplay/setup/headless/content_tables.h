@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+
+#include "gameplay/board/i_gameplay_content_settings.h"
+
+namespace Jastrel::Gameplay {
+
+/// The tables that the rules need, read straight from the editable content.
+class ContentTables final : public IGameplayContentSettings {
+public:
+    struct Switches {
+        bool newBoostBehaviour = false;
+        bool boostGoalClear = false;
+        int garageUnlockLevel = 0;
+
+        static void Members(auto& member) {
+            member("newBoostBehaviour", &Switches::newBoostBehaviour);
+            member("boostGoalClear", &Switches::boostGoalClear);
+            member("garageUnlockLevel", &Switches::garageUnlockLevel);
+        }
+    };
+
+    /// Throws an error that names the file.
+    explicit ContentTables(const std::filesystem::path& contentFolder);
+
+    const std::vector<Score>& GetScores() const override { return scores_; }
+    const std::vector<Target>& GetTargets() const override { return targets_; }
+    const std::vector<Blocker>& GetBlockers() const override { return blockers_; }
+    const Target* FindTarget(int id) const override;
+    const Switches& Gatekeeper() const { return gatekeeper_; }
+
+private:
+    std::vector<Target> targets_;
+    std::vector<Blocker> blockers_;
+    std::vector<Score> scores_;
+    Switches gatekeeper_;
+};
+
+/// The nearest "content" folder above the running program, or else above the working folder. Throws without one.
+std::filesystem::path FindContentFolder();
+
+}  // namespace Jastrel::Gameplay

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gameplay/setup/game_session.h"
+#include "gameplay/setup/headless/content_tables.h"
+
+namespace Jastrel::Gameplay {
+
+enum class GameResult { Playing, Won, Lost, OutOfMoves };
+
+/// Reads "board,car", as a level's header lists it. Such a seed is `Easy` only if the header's easy list has it.
+/// Throws `LevelError` for a text that is no seed.
+GameSeedsModel ParseSeeds(const Board& level, std::string_view text, int garageSeed = 0);
+
+/// The settings of a player who has just reached the level. A level without a place on the map has the garage.
+GameSettings CreateHeadlessSettings(const Board& level, const ContentTables& tables, GameSeedsModel seeds);
+
+/// Plays a game without a screen, as fast as it can be computed. Everything throws `LevelError`.
+class HeadlessPlayer {
+public:
+    /// Ten minutes, where the longest honest move takes some seconds.
+    static constexpr int kMaxFramesPerMove = 600 * RuleClock::kFramesPerSecond;
+
+    HeadlessPlayer(Board level, GameSettings settings, SessionOptions options = {.keepLog = false});
+
+    /// Plays a whole move. False, and nothing done, when the cell is no free arrow or the game is over.
+    bool Tap(Point cell);
+    /// Lets time pass until the board is at rest; throws if it never is.
+    void Settle();
+    /// Scores the moves left after a win, as the game does before it counts the stars.
+    void PlayRushHour();
+
+    GameResult Result() const;
+    /// Column by column.
+    std::vector<Point> FreeArrows() const;
+    int MovesLeft() const;
+    int Score() const;
+
+    GameSession& Session() { return session_; }
+    BoardControllerBase& Controller() { return session_.Controller(); }
+    const BoardControllerBase& Controller() const { return session_.Controller(); }
+
+private:
+    [[noreturn]] void FailToRest(std::string_view why) const;
+
+    GamePresentation nothingShown_;
+    GameSession session_;
+    Point lastTap_;
+};
+
+}  // namespace Jastrel::Gameplay
