@@ -31,7 +31,21 @@ struct FieldMove {
 };
 
 /// What is hit.
-enum class HitKind { Car, Cone, BatteryCar, Bin, Tire, Balloon, Wreck, Antenna, TrafficLight, Barrier, Silo, Fountain, Smog };
+enum class HitKind {
+    Car,
+    Cone,
+    BatteryCar,
+    Bin,
+    Tire,
+    Balloon,
+    Wreck,
+    Antenna,
+    TrafficLight,
+    Barrier,
+    Silo,
+    Fountain,
+    Smog
+};
 
 /// Everything that a game wants seen and heard. The rules keep the time and the views only follow: a call says what
 /// begins now and how many seconds the rules give it, and nothing is ever reported back. So a game takes the same

@@ -53,9 +53,8 @@ void GameSession::CreateFields() {
 }
 
 void GameSession::CreateRules() {
-    BlameLevel(level_, [this] {
-        CreateLevelRules({controller_, presentation_}, *view_, *level_.boardData, options_.keepLog);
-    });
+    BlameLevel(level_,
+               [this] { CreateLevelRules({controller_, presentation_}, *view_, *level_.boardData, options_.keepLog); });
     view_->Attach();
 }
 

@@ -89,7 +89,8 @@ private:
             return List::Contains(std::array{Direction::DOWN, Direction::RIGHT}, cell_.tileData.runwayDirection);
         } else if (const auto track = Take(kTracks)) {
             const bool isFinish = Take("!");
-            Lay(*track, isFinish ? GameplayCarConfig::RALLYRACE_FINISH_FIELD + TakeNumber(0) : TakeLetter(kPieceLetters));
+            Lay(*track,
+                isFinish ? GameplayCarConfig::RALLYRACE_FINISH_FIELD + TakeNumber(0) : TakeLetter(kPieceLetters));
             if (isFinish) cell_.tileData.runwayDirection = TakeDirection();
             return cell_.tileData.target != 0;
         } else if (const auto stop = Take(kStops)) {

@@ -162,7 +162,8 @@ private:
 
     void AddGoalsOnTheBoard() {
         for (const FieldData& cell : contents_.fields) {
-            for (const int id : {cell.type == FieldType::Target ? cell.objectData.objectId : 0, cell.tileData.objectId}) {
+            for (const int id :
+                 {cell.type == FieldType::Target ? cell.objectData.objectId : 0, cell.tileData.objectId}) {
                 const auto isIt = [id](const TargetData& goal) { return goal.id == id; };
                 if (id != 0 && !List::Any(goals_, isIt)) goals_.push_back({{id}, WholeAmount(id)});
             }

@@ -16,26 +16,33 @@ struct Entry {
 
 /// Also the names of the goals' objects.
 inline constexpr Entry<TargetType> kGoals[] = {
-    {"ambulance", TargetType::Ambulance}, {"taxi", TargetType::Taxi}, {"battery", TargetType::TowTruck},
-    {"train", TargetType::Train}, {"tram", TargetType::Tram}, {"rally", TargetType::Rally}, {"race", TargetType::Race},
-    {"wreck", TargetType::Wreck}, {"balloon", TargetType::Balloon}, {"tire", TargetType::Tire}, {"bin", TargetType::Bin},
-    {"blue", TargetType::Blue}, {"green", TargetType::Green}, {"orange", TargetType::Orange}, {"red", TargetType::Red},
-    {"violet", TargetType::Violet}, {"yellow", TargetType::Yellow}, {"snow", TargetType::Snow},
-    {"grass", TargetType::Grass}, {"chopper", TargetType::Chopper}, {"smallplane", TargetType::SmallPlane},
-    {"bigplane", TargetType::BigPlane}, {"empty", TargetType::Empty},
+    {"ambulance", TargetType::Ambulance}, {"taxi", TargetType::Taxi},       {"battery", TargetType::TowTruck},
+    {"train", TargetType::Train},         {"tram", TargetType::Tram},       {"rally", TargetType::Rally},
+    {"race", TargetType::Race},           {"wreck", TargetType::Wreck},     {"balloon", TargetType::Balloon},
+    {"tire", TargetType::Tire},           {"bin", TargetType::Bin},         {"blue", TargetType::Blue},
+    {"green", TargetType::Green},         {"orange", TargetType::Orange},   {"red", TargetType::Red},
+    {"violet", TargetType::Violet},       {"yellow", TargetType::Yellow},   {"snow", TargetType::Snow},
+    {"grass", TargetType::Grass},         {"chopper", TargetType::Chopper}, {"smallplane", TargetType::SmallPlane},
+    {"bigplane", TargetType::BigPlane},   {"empty", TargetType::Empty},
 };
 
 inline constexpr Entry<TargetType> kPatches[] = {
     {"snow", TargetType::Snow}, {"grass", TargetType::Grass}, {"pad", TargetType::Chopper}, {"bay", TargetType::Taxi}};
 
-inline constexpr Entry<TargetType> kRunways[] = {{"runway", TargetType::SmallPlane}, {"bigrunway", TargetType::BigPlane}};
+inline constexpr Entry<TargetType> kRunways[] = {{"runway", TargetType::SmallPlane},
+                                                 {"bigrunway", TargetType::BigPlane}};
 
-inline constexpr Entry<TargetType> kTracks[] = {
-    {"rail", TargetType::Train}, {"tramway", TargetType::Tram}, {"dirt", TargetType::Rally}, {"road", TargetType::Race}};
+inline constexpr Entry<TargetType> kTracks[] = {{"rail", TargetType::Train},
+                                                {"tramway", TargetType::Tram},
+                                                {"dirt", TargetType::Rally},
+                                                {"road", TargetType::Race}};
 
-inline constexpr Entry<Blockers> kBlockers[] = {
-    {"#", Blockers::LawnBlocker}, {"smog", Blockers::SmogBlocker}, {"house", Blockers::OldHouseBlocker},
-    {"silo", Blockers::Silo}, {"fountain", Blockers::FountainHorizontal}, {"fountain", Blockers::FountainVertical}};
+inline constexpr Entry<Blockers> kBlockers[] = {{"#", Blockers::LawnBlocker},
+                                                {"smog", Blockers::SmogBlocker},
+                                                {"house", Blockers::OldHouseBlocker},
+                                                {"silo", Blockers::Silo},
+                                                {"fountain", Blockers::FountainHorizontal},
+                                                {"fountain", Blockers::FountainVertical}};
 
 inline constexpr Entry<FieldType> kMachines[] = {
     {"roller", FieldType::Roller}, {"truck", FieldType::Runner}, {"plow", FieldType::Plow}};

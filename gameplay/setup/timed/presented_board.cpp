@@ -9,10 +9,11 @@ void PresentedBoard::Attach() {
     BoardControllerBase& board = stage_.board;
     for (FieldModel* field : board.Model().GameFields()) presenters_.emplace_back(stage_, *field);
     board.FieldViewCreationRequested().Subscribe(board.Life(), [this](FieldModel& field) { CreateField(field); });
-    board.FieldEvents().FieldStatusChanged().Subscribe(
-        board.Life(), [this](FieldModel&, CarStateTypes state, int /*from*/, int to) {
-            if (started_ && state == CarStateTypes::TARRED && to > 0) WaitForTar();
-        });
+    board.FieldEvents().FieldStatusChanged().Subscribe(board.Life(),
+                                                       [this](FieldModel&, CarStateTypes state, int /*from*/, int to) {
+                                                           if (started_ && state == CarStateTypes::TARRED && to > 0)
+                                                               WaitForTar();
+                                                       });
 }
 
 void PresentedBoard::CreateField(FieldModel& model) {
