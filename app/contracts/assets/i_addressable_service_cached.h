@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/contracts/primitives.h"
+#include "engine/scene/sprite.h"
+
+namespace Vantor {
+
+/// The downloaded templates and sprites that are in memory, by name. Asking never starts a download.
+class IAddressableServiceCached {
+public:
+    virtual ~IAddressableServiceCached() = default;
+
+    /// The path under which the engine's template library holds it.
+    virtual std::optional<std::string> TryGetTemplateFromCache(std::string_view name) const = 0;
+    /// Empty when there is none.
+    virtual Sprite TryGetSpriteFromCache(std::string_view name) const = 0;
+    virtual bool IsCached(std::string_view name) const = 0;
+};
+
+}  // namespace Vantor
