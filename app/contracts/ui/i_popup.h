@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "app/contracts/ui/i_view.h"
+
+namespace Vantor {
+
+class IPopup : public virtual IViewElement {
+public:
+    /// Whether it wants the screen dimmed behind it, and in which colour.
+    virtual bool ShowBlend() const = 0;
+    virtual Color BlendColor() const = 0;
+
+    /// The back key.
+    virtual void Back() = 0;
+    /// Plays the closing clip, then hides.
+    virtual void Close() = 0;
+    virtual void SetSortingOrder(int order) = 0;
+};
+
+/// Null when nothing was shown. The stack keeps an open popup alive, so a caller may drop it.
+using PopupPtr = std::shared_ptr<IPopup>;
+
+}  // namespace Vantor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "app/contracts/ui/i_popup.h"
+#include "app/model/content/reward.h"
+#include "app/model/game_type.h"
+
+namespace Jastrel::Gameplay {
+struct Board;
+}
+
+namespace Vantor {
+
+class IGame;
+struct LosingFlowConfig;
+
+enum class GameExitType;
+enum class LevelStartSource;
+
+struct RewardDisplayerConfig {
+    std::vector<Reward> rewards{};
+    Callback onClose{};
+    bool isFirstBoosterToCounter = false;
+};
+
+struct RewardWithMovesDisplayerConfig : RewardDisplayerConfig {
+    int additionalMoves = 0;
+    Callback onMovesCounterUpdate{};
+};
+
+/// The popups that start, end, quit and restart a level.
+class IHudPopups {
+public:
+    virtual ~IHudPopups() = default;
+
+    /// The win streak's pause notice may come first; `onClose` still reaches the popup after it.
+    virtual PopupPtr ShowLevelStart(std::shared_ptr<Board> board, GameType gameType, LevelStartSource source = {},
+                                    Callback onClose = {}, bool isRetry = false) = 0;
+    virtual PopupPtr ShowLevelWin(IGame& game, bool skipStarsAnim = false, bool shouldAnimateWinStreakTier = true) = 0;
+    virtual PopupPtr ShowLevelLose(IGame& game, GameExitType exit) = 0;
+    /// The retry popup while the losing flow is enabled, else the lose popup. The configuration may be null.
+    virtual PopupPtr ShowOnLevelEnd(IGame& game, GameExitType exit, const LosingFlowConfig* losingFlowConfig) = 0;
+    virtual PopupPtr ShowQuitLevel() = 0;
+    virtual PopupPtr ShowResetLevel() = 0;
+    virtual PopupPtr ShowLevelWonCoinAnimation(Vec2 startPos, Vec2 endPos, int coins) = 0;
+    virtual PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) = 0;
+    virtual PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "app/contracts/ui/i_popup.h"
+#include "app/model/unlock_type.h"
+#include "gameplay/level/board_tutorial.h"
+#include "gameplay/level/enums.h"
+
+namespace Jastrel::Gameplay {
+struct Board;
+}
+
+namespace Vantor {
+
+struct TutorialPopupData;
+
+/// Lessons, bubbles and unlocks. A lockit is a translation key.
+class ITutorialPopups {
+public:
+    virtual ~ITutorialPopups() = default;
+
+    virtual PopupPtr ShowTutorial(const TutorialPopupData& data, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowBoostTutorial(TutorialType type, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowMechanicTutorial(std::string lockit, Point offset, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowGarageTutorialPopup(Callback onClose = {}) = 0;
+    virtual PopupPtr ShowNextCarTutorial(std::string lockit, bool shouldFlip, Point offset) = 0;
+    virtual PopupPtr ShowEmptyTutorial(std::string lockitButton, std::string lockitDescription, bool shouldFlip,
+                                       Point offset, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowTextTutorial(std::string lockitButton, std::string lockitDescription, float offset,
+                                      PopupAlignment alignment, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription,
+                                        Callback onClose = {}) = 0;
+    virtual PopupPtr ShowBubbleTutorial(const BubblePopupParameters& parameters, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowFtueBottomModal(std::string description, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowFtueBottomUnmodal(std::string description, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowFtueBottomUmodalSmall(std::string description, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowFtueCenterModal(Callback onClose = {}) = 0;
+    virtual PopupPtr ShowBoostUnlock(BoostType type, Callback onClose = {}) = 0;
+    virtual PopupPtr ShowFullScreenUnlockPopup(std::shared_ptr<Board> board, FullScreenUnlockPopupType type,
+                                               Callback onClose = {}) = 0;
+    virtual PopupPtr ShowInGameBoostGrantedPopup(BoostType type, int amount, Callback onClose = {}) = 0;
+};
+
+}  // namespace Vantor
