@@ -12,6 +12,7 @@ class IAppsFlyerService;
 class IAudioService;
 class IBackgroundRenderer;
 class IBoardService;
+class IBoardViewFactory;
 class IBoardsDataService;
 class IBoostService;
 class ICarAnimationService;
@@ -105,6 +106,7 @@ public:
     IViewAnimationService& ViewAnimationService() const { return Get<IViewAnimationService>(); }
 
     // game/
+    IBoardViewFactory& BoardViewFactory() const { return Get<IBoardViewFactory>(); }
     IGameService& GameService() const { return Get<IGameService>(); }
 
     // play/

@@ -17,6 +17,7 @@ class ICarViews;
 class IChurnReturnService;
 class ICoinsService;
 class ICommunicationService;
+class IContinuesController;
 class IContinuesPlayService;
 class ICurrencyService;
 class IEndlessLevelsService;
@@ -29,6 +30,7 @@ class IFunnelService;
 class IGameScreens;
 class IGeastureService;
 class IInputService;
+class IIntroAnimation;
 class IIosPromptService;
 class IKestrelRageService;
 class ILeaderboardService;
@@ -44,12 +46,14 @@ class IMeasureService;
 class INameService;
 class IOfferWatchService;
 class IOneSignalService;
+class IOutroAnimation;
 class IPaymentHistoryService;
 class IPlayService;
 class IPlayerService;
 class IPlayerStatsService;
 class IPromoService;
 class IPurchaseService;
+class IQuitManager;
 class IRequestService;
 class IResourcesService;
 class IRestartable;
@@ -59,9 +63,11 @@ class IRewardService;
 class ISocialService;
 class ISpinService;
 class IStarRaceService;
+class IStartManager;
 class IStoreService;
 class ISupportService;
 class ITutorialService;
+class ITutorials;
 class IVersionService;
 class IZEBGameStateProvider;
 class IZEBWrapper;
@@ -115,7 +121,12 @@ public:
     // ui/
     ICarViews& Views() const { return Get<ICarViews>(); }
 
+    // game/
+    IContinuesController& Continues() const { return Get<IContinuesController>(); }
+
     // hud/
+    IQuitManager& QuitManager() const { return Get<IQuitManager>(); }
+    IStartManager& StartManager() const { return Get<IStartManager>(); }
     IGameScreens& ViewService() const { return Get<IGameScreens>(); }
 
     // map/
@@ -127,14 +138,17 @@ public:
     IEndlessLevelsService& EndlessLevels() const { return Get<IEndlessLevelsService>(); }
     IEndlessLevelsService& GrandPrixEndlessLevels() const { return Get<IEndlessLevelsService, GrandPrixSlot>(); }
     IFuelService& Fuel() const { return Get<IFuelService>(); }
+    IIntroAnimation& Intro() const { return Get<IIntroAnimation>(); }
     ILevelScoreService& LevelScore() const { return Get<ILevelScoreService>(); }
     ILevelService& LevelService() const { return Get<ILevelService>(); }
     ILifeService& LifeService() const { return Get<ILifeService>(); }
+    IOutroAnimation& Outro() const { return Get<IOutroAnimation>(); }
     IPlayService& PlayService() const { return Get<IPlayService>(); }
     IRewardService& RewardService() const { return Get<IRewardService>(); }
 
     // tutorial/
     IRewardRushTutorialService& RewardRushTutorial() const { return Get<IRewardRushTutorialService>(); }
+    ITutorials& Tutorials() const { return Get<ITutorials>(); }
     ITutorialService& TutorialService() const { return Get<ITutorialService>(); }
 
     // liveops/

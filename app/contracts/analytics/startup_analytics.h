@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/contracts/primitives.h"
+
+namespace Vantor {
+
+/// The consent prompts report themselves; this is the switch on the settings screen.
+class IGDPRAnalytics {
+public:
+    virtual ~IGDPRAnalytics() = default;
+
+    virtual void AdsPersonalizationConsent(bool adsAccepted) = 0;
+};
+
+class IAssetUpdateAnalytics {
+public:
+    virtual ~IAssetUpdateAnalytics() = default;
+
+    virtual void Displayed() = 0;
+    virtual void Clicked() = 0;
+    virtual void Started() = 0;
+    virtual void Finished() = 0;
+    virtual void Failed() = 0;
+};
+
+/// Measures only while the player is on level 1.
+class IFirstLevelLoadingAnalytics {
+public:
+    virtual ~IFirstLevelLoadingAnalytics() = default;
+
+    virtual void StartMeasurementFirstLevel(std::string_view measurementName) = 0;
+    virtual void StopMeasurementFirstLevel(std::string_view measurementName) = 0;
+};
+
+/// A duration that is reported before the game state is set waits for it.
+class ITimeMeasureAnalytics {
+public:
+    virtual ~ITimeMeasureAnalytics() = default;
+
+    virtual void DownloadSettings(std::int64_t milliseconds) = 0;
+    virtual void TotalSettings(std::int64_t milliseconds) = 0;
+    virtual void ParseSettings(std::int64_t milliseconds) = 0;
+    virtual void CreateServices(std::int64_t milliseconds) = 0;
+    virtual void InitServices(std::int64_t milliseconds) = 0;
+    virtual void InitViews(std::int64_t milliseconds) = 0;
+    virtual void TotalAppStartup(std::int64_t milliseconds) = 0;
+};
+
+/// The remote configuration.
+class IKestrelRageAnalytics {
+public:
+    virtual ~IKestrelRageAnalytics() = default;
+
+    virtual void SendEventOnProcessingKestrel() = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/contracts/game/i_game_history.h"
+#include "app/contracts/primitives.h"
+#include "app/model/game_type.h"
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/boosters/i_boost_controller.h"
+#include "gameplay/boosters/i_garage_controller.h"
+#include "gameplay/level/board.h"
+#include "gameplay/score/i_star_controller.h"
+
+namespace Jastrel::Gameplay {
+class GameSession;
+}
+
+namespace Vantor {
+
+class IBoardView;
+
+/// One played level. It is passed by reference; whoever needs it later, as a popup does, keeps `shared_from_this()`.
+/// A destroyed game can still be read, its score and history included, but its view shows nothing.
+class IGame : public std::enable_shared_from_this<IGame> {
+public:
+    virtual ~IGame() = default;
+
+    /// Ends when the game is destroyed. Give it to every timer, tween, task and subscription that touches the game.
+    virtual LifetimeRef Life() const = 0;
+
+    /// New for every game.
+    virtual const std::string& GameId() const = 0;
+    virtual GameType Type() const = 0;
+    virtual int Position() const = 0;
+    virtual const Jastrel::Gameplay::Board& Board() const = 0;
+    /// The very record that the game was created from: the one to play again.
+    virtual const std::shared_ptr<Jastrel::Gameplay::Board>& SharedBoard() const = 0;
+    virtual const GameSettings& Settings() const = 0;
+    virtual const BoardModel& Model() const = 0;
+
+    /// The rules with their clock: taps and the rush hour go through it.
+    virtual GameSession& Session() const = 0;
+    /// Its slots are filled by `IGameInitProcess::Process`.
+    virtual BoardControllerBase& Controller() const = 0;
+    virtual IBoardView& View() const = 0;
+    /// Empty until `Init`.
+    virtual IGameHistory& History() const = 0;
+
+    /// These three throw before `Init`.
+    virtual IStarController& Stars() const = 0;
+    virtual IBoostController& Boost() const = 0;
+    virtual IGarageController& Garage() const = 0;
+
+    /// After the board is built, before the intro.
+    virtual void Init() = 0;
+    /// After the intro. Taps are let in by `Session().OpenForTaps()`, which may end the game at once.
+    virtual void Start() = 0;
+};
+
+}  // namespace Vantor

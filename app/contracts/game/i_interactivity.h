@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/contracts/primitives.h"
+
+namespace Vantor {
+
+class IInteractivity {
+public:
+    virtual ~IInteractivity() = default;
+
+    /// The board is at rest, the ribbon shows the next car, and the level is still open.
+    virtual bool Enabled() const = 0;
+};
+
+/// The player's hold on a running level. It can be asked until the game is destroyed, also after a win or a loss.
+class IGameInput {
+public:
+    virtual ~IGameInput() = default;
+
+    virtual const IInteractivity& Interactivity() const = 0;
+};
+
+}  // namespace Vantor
