@@ -54,12 +54,12 @@ struct PromoOffer : ProductPack, RewardPack {
         member("popupTitleText", &PromoOffer::popupTitleText);
         member("popupDescriptionText", &PromoOffer::popupDescriptionText);
         member("type",
-               Property<PromoTypeConverter>(&PromoOffer::type,
-                                            [](PromoOffer& offer, auto read) { offer.type = read.value; }),
+               Jastrel::Shared::Property<PromoTypeConverter>(
+                   &PromoOffer::type, [](PromoOffer& offer, auto read) { offer.type = read.value; }),
                kByName);
         member("popupType",
-               Property<PromoPopupTypeConverter>(&PromoOffer::popupType,
-                                                 [](PromoOffer& offer, auto read) { offer.popupType = read.value; }),
+               Jastrel::Shared::Property<PromoPopupTypeConverter>(
+                   &PromoOffer::popupType, [](PromoOffer& offer, auto read) { offer.popupType = read.value; }),
                kByName);
     }
 };

@@ -60,7 +60,8 @@ struct PlayerAnalytics {
 
     static void Members(auto& member) {
         member("GamesCount", &PlayerAnalytics::gamesCount);
-        member("SessionCount", Property<int>(&PlayerAnalytics::sessionCount_, &PlayerAnalytics::SetSessionCount));
+        member("SessionCount",
+               Jastrel::Shared::Property<int>(&PlayerAnalytics::sessionCount_, &PlayerAnalytics::SetSessionCount));
         member("sessionsCounter", ReadInto<int>(&PlayerAnalytics::SetSessionCount));
     }
 
