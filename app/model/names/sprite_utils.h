@@ -44,8 +44,6 @@ inline constexpr char CHOPPER_LANDING[] = "helicopterLanding/helicopterLanding";
 inline constexpr char CHOPPER_LANDING_TUTORIAL[] = "helicopterLanding/helicopterLandingTutorial";
 inline constexpr char GRASS[] = "grass/Grass";
 inline constexpr char SNOW[] = "snow/Snow";
-inline constexpr char RALLY_FINISH_HORIZONTAL[] = "Rally/RallyFinish";
-inline constexpr char RALLY_FINISH_VERTICAL[] = "Rally/RallyFinishVertical";
 inline constexpr char RALLY_START[] = "Rally/RallyStart_N";
 inline constexpr std::array RACE_FINISHES = {"Race/RaceFinish_ES", "Race/RaceFinish_ESW", "Race/RaceFinish_NESW",
                                              "Race/RaceFinish_NS", "Race/RaceFinish_S"};
