@@ -1,8 +1,11 @@
 #include "gameplay/phases/rails/rail_vehicle_move_strategy.h"
 
+#include <algorithm>
+
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/phases/i_locker.h"
+#include "shared/list.h"
 
 namespace Jastrel::Gameplay {
 
@@ -23,9 +26,12 @@ void RailVehicleMoveStrategy::Move(FieldModel& field) {
     }
     controller_.Locker().Increase("TrainMoveStrategy:Move");
     Vehicle& vehicle = vehicles_[&field];
-    vehicle.movement = std::make_unique<RailVehicleMovement>(
-        controller_, field.Position(), controller_.FinderModule().Helper().FindRailVehicleMovePath(field),
-        field.Direction());
+    vehicle.claimed = FindUnclaimedPath(field);
+    vehicle.movement =
+        std::make_unique<RailVehicleMovement>(controller_, field.Position(), vehicle.claimed, field.Direction());
+    for (const FieldModel* wagon : field.Children()) {
+        vehicle.claimed.push_back(wagon->Position());
+    }
     IPathFollowingVehicleMovement& movement = *vehicle.movement;
     if (!movement.HasNextPoint()) {
         FinishMovement(field, std::move(vehicle.movement));
@@ -42,6 +48,19 @@ void RailVehicleMoveStrategy::Move(FieldModel& field) {
 void RailVehicleMoveStrategy::Destroy() {
     lifetime_.End();
     escape_->Destroy();
+}
+
+// The vehicles of a goal set off together, and the grid shows neither a running one's wagons nor where it will stop. So
+// a later one keeps off an earlier one's rail, and goes on in its next turn.
+std::vector<Point> RailVehicleMoveStrategy::FindUnclaimedPath(const FieldModel& field) const {
+    const auto isClaimed = [this](Point cell) {
+        return List::Any(vehicles_, [cell](const auto& entry) {
+            return entry.second.movement && List::Contains(entry.second.claimed, cell);
+        });
+    };
+    std::vector<Point> path = controller_.FinderModule().Helper().FindRailVehicleMovePath(field);
+    path.erase(std::find_if(path.begin() + 1, path.end(), isClaimed), path.end());
+    return path;
 }
 
 void RailVehicleMoveStrategy::OnMoveFinished(FieldModel& field) {

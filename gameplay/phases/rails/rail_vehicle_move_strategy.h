@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "gameplay/phases/i_move_strategy.h"
 #include "gameplay/phases/rails/i_rail_move_helper_factory.h"
@@ -22,8 +23,10 @@ private:
     struct Vehicle {
         std::unique_ptr<IPathFollowingVehicleMovement> movement;  ///< only while it runs
         Direction previousDirection = Direction::NONE;            ///< kept for the first wagon of the next run
+        std::vector<Point> claimed;  ///< the path of its latest run, and where its wagons stood
     };
 
+    std::vector<Point> FindUnclaimedPath(const FieldModel& field) const;
     void OnMoveFinished(FieldModel& field);
     void NextStep(FieldModel& field, Vehicle& vehicle);
     void FinishMovement(FieldModel& field, std::unique_ptr<IPathFollowingVehicleMovement> movement);

@@ -51,6 +51,18 @@ TEST(PlayedTrains, RunAsFarAsTheirRailIsFree) {
     });
 }
 
+TEST(PlayedTrains, NeverShareACell) {
+    PlayBesideALane({
+        {"one behind the other", "B+rail- rail- train<+rail- rail- rail- rail- train<+rail- rail-",
+         "B+rail- train<+rail- wagon<+rail- wagon<+rail- train<+rail- wagon<+rail- wagon<+rail- rail-"},
+        {"head on", "train>+rail- rail- train<+rail-", "wagon>+rail- train>+rail- train<+rail-"},
+        {"both leave a clear line",
+         "rail- train<+rail- rail- rail- rail- train<+rail-",
+         "rail- rail- rail- rail- rail- rail-",
+         {{TRAIN, 2}}},
+    });
+}
+
 TEST(PlayedTrains, LeaveWhereTheirRailEnds) {
     PlayBesideALane({
         {"with their wagons", "rail- train>+rail- rail- rail-", "rail- rail- rail- rail-", {{TRAIN, 1}}},
