@@ -13,6 +13,10 @@
 #include "app/foundation/time/rx_service.h"
 #include "app/foundation/time/time_service.h"
 #include "app/model/config/build_config.h"
+#include "app/root/absent/empty_events.h"
+#include "app/root/absent/empty_live_ops.h"
+#include "app/root/absent/empty_shop.h"
+#include "app/root/absent/empty_social.h"
 
 namespace Vantor {
 
@@ -53,7 +57,7 @@ void CreateRemainingServices(ICarServices& services) {
     // gap: Resources
     // gap: Version
     // gap: SettingsService (then hand each new popupsOrder to PopupOrderService)
-    // gap: Purchase
+    services.Create<IPurchaseService, EmptyPurchaseService>();
     services.Create<IEventService, EventService>();
     // gap: ZEBGameStateProvider
     // gap: GameStateService
@@ -67,60 +71,61 @@ void CreateRemainingServices(ICarServices& services) {
     // gap: LevelService
     // gap: UnlockService
     // gap: CountryDetectionService
-    // gap: PlayerService
-    // gap: Ads
+    services.Create<IPlayerService, EmptyPlayerService>();
+    services.Create<IAdsService, EmptyAdsService>();
     // gap: ZEB
     // gap: ZConfigsService
     // gap: LifeService
     // gap: BoostService
     // gap: ItemService
-    // gap: FriendService
-    // gap: AvatarService
-    // gap: FacebookService
+    services.Create<IFriendService, EmptyFriendService>();
+    services.Create<IAvatarService, EmptyAvatarService>();
+    services.Create<ICarFacebookService, EmptyFacebookService>();
     // gap: RewardService
     // gap: FunnelService
-    // gap: RequestService
+    services.Create<IRequestService, EmptyRequestService>();
     // gap: SupportService
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     // gap: AbTest
     // gap: ContinuesPlayService
     // gap: AppsFlyerService
-    // gap: SpinService
-    // gap: PayerStats
-    // gap: ReviewService
-    // gap: OneSignalService
-    // gap: ChurnReturnService
-    // gap: PromoService
-    // gap: CommunicationService
-    // gap: PlayerStats
-    // gap: MassCompensation
+    services.Create<ISpinService, EmptySpinService>();
+    services.Create<IPayerStatsService, EmptyPayerStatsService>();
+    services.Create<IReviewService, EmptyReviewService>(services);
+    services.Create<IOneSignalService, EmptyOneSignalService>();
+    services.Create<IChurnReturnService, EmptyChurnReturnService>();
+    services.Create<IPromoService, EmptyPromoService>();
+    services.Create<ICommunicationService, EmptyCommunicationService>();
+    services.Create<IPlayerStatsService, EmptyPlayerStatsService>();
+    services.Create<IMassCompensationService, EmptyMassCompensationService>();
     // gap: EpisodeService
-    // gap: NameService
+    services.Create<INameService, EmptyNameService>();
     // gap: Fuel
-    // gap: Currency
-    // gap: PaymentHistoryService
-    // gap: StoreService
-    // gap: IosPromptService
+    services.Create<ICurrencyService, EmptyCurrencyService>();
+    services.Create<IPaymentHistoryService, EmptyPaymentHistoryService>();
+    services.Create<IStoreService, EmptyStoreService>();
+    services.Create<IIosPromptService, EmptyIosPromptService>();
     // gap: Coins
-    // gap: AppleIdService
-    // gap: SocialService
+    services.Create<IAppleIdService, EmptyAppleIdService>();
+    services.Create<ISocialService, EmptySocialService>();
     // gap: LevelScore
     // gap: BoardsDataService
-    // gap: RewardRushTutorial
-    // gap: StarRaceService
-    // gap: LiveOps
+    services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
+    services.Create<IStarRaceService, EmptyStarRaceService>();
+    services.Create<ILiveOpsService, EmptyLiveOpsService>();
+    services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
     // gap: CarAnimationService
     // gap: AnalyticsService
     // gap: RestartService
     // gap: EndlessLevels
-    // gap: OfferWatchService
+    services.Create<IOfferWatchService, EmptyOfferWatchService>();
     // gap: KestrelRageService
     // gap: ElementsTransformService
-    // gap: GrandPrixLeaderboardService
-    // gap: StarRaceLeaderboardService
+    services.Create<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>();
+    services.Create<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>();
     // gap: GrandPrixEndlessLevels
-    // gap: GGPFakePlayersService
-    // gap: StarRaceFakePlayersService
+    services.Create<IFakePlayersService, EmptyFakePlayersService, GrandPrixSlot>();
+    services.Create<IFakePlayersService, EmptyFakePlayersService, StarRaceSlot>();
 }
 
 }  // namespace
@@ -142,12 +147,12 @@ void CarServices::Init() {
     // gap: AddressableService
     // gap: PlayerPrefs
     // gap: AppsFlyerService
-    // gap: Currency
-    // gap: AppleIdService
-    // gap: SocialService
+    Currency().Init();
+    AppleIdService().Init();
+    SocialService().Init();
     // gap: CountryDetectionService
-    // gap: Ads
-    // gap: StoreService
+    Ads().Init();
+    StoreService().Init();
 }
 
 void CarServices::Update() {
@@ -158,7 +163,7 @@ void CarServices::Update() {
     // gap: LifeService
     GeastureService().Update();
     MainThreadService().Update(deltaTime);
-    // gap: PromoService
+    PromoService().Update(deltaTime);
     // gap: Fuel
 }
 

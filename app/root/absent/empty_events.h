@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/root/absent/answer.h"
+
+namespace Vantor {
+
+// Timed events that never run. Each is its own collaborators, as none of those has anything to keep.
+
+template <class Interface, class Model>
+class EmptyLiveOp : public Interface, private ILiveOpActivator {
+public:
+    ILiveOpActivator& Activator() override { return *this; }
+    ILiveOpManager<Model>& Manager() override { return manager_; }
+
+private:
+    struct EmptyManager : ILiveOpManager<Model> {
+        LiveOpEntity<Model> Entity() const override { return {}; }
+        void SetEntity(LiveOpEntity<Model>) override {}
+        Event<const LiveOpEntity<Model>&>& OnChanged() override { return never; }
+        Event<const LiveOpEntity<Model>&>& OnExpired() override { return never; }
+
+        Event<const LiveOpEntity<Model>&> never;
+    };
+
+    void TryUpdateLiveOp() override {}
+
+    EmptyManager manager_;
+};
+
+template <class Interface, class Model>
+class EmptyProgressedLiveOp : public EmptyLiveOp<Interface, Model>, private IEventProgressProvider {
+public:
+    int Id() const override { return 0; }
+    int Level() const override { return 1; }
+    IEventProgressProvider& ProgressProvider() override { return *this; }
+    void Play(LifetimeRef lifetime, std::function<void()> onStartFail) override { AnswerNow(lifetime, onStartFail); }
+    void Win() override {}
+    void Lose() override {}
+
+private:
+    int Current() const override { return 0; }
+    int Stage() const override { return 0; }
+    Event<int>& OnProgressChanged() override { return onProgressChanged_; }
+
+    Event<int> onProgressChanged_;
+};
+
+class EmptyProgressEvent : public EmptyLiveOp<IProgressEvent, ProgressEventKestrelModel>,
+                           private IProgressEventTaskManager,
+                           private IProgressEventProgressManager,
+                           private IProgressEventHatsProvider {
+public:
+    IProgressEventTaskManager& TaskManager() override { return *this; }
+    IProgressEventProgressManager& ProgressManager() override { return *this; }
+    IProgressEventHatsProvider& HatsProvider() override { return *this; }
+    std::int64_t TimeLeft() const override { return 0; }
+    bool CanMakeProgress(IGame&) const override { return false; }
+
+private:
+    IProgressEventTask* Task() override { return nullptr; }
+    ProgressEventProgress& Progress() override { return progress_; }
+    std::vector<ProgressEventHatReskin> ProcessHatReskinsToUse(const ProgressEventConfig&) override { return {}; }
+    bool AllReskinsAreValid() const override { return true; }
+
+    ProgressEventProgress progress_;  ///< blank, whatever the saved state holds
+};
+
+class EmptyWinStreakEvent : public EmptyLiveOp<IWinStreakEvent, WinStreakEventKestrelModel>,
+                            private IWinStreakEventProgressManager,
+                            private IWinStreakEventService {
+public:
+    IWinStreakEventProgressManager& ProgressManager() override { return *this; }
+    IWinStreakEventService& Service() override { return *this; }
+    std::int64_t TimeLeft() const override { return 0; }
+
+private:
+    WinStreakEventProgress& Progress() override { return progress_; }
+    int GetCurrentTier() const override { return 0; }
+    int GetCurrentStreak() const override { return 0; }
+    void SetCurrentStreak(int) override {}
+    void ResetEntireWinStreakProfileState() override {}
+
+    bool IsEventActive() const override { return false; }
+    bool IsWinStreakGameType(GameType) const override { return false; }
+    bool IsWinStreakBoard(const Board&) const override { return false; }
+    bool IsWinStreakPausedByTutor(const Board&, GameType) const override { return false; }
+    bool IsWinStreakPausedByWon(const Board&, GameType) const override { return false; }
+    bool IsOnWinStreakLevel() const override { return false; }
+    void RestartState() override {}
+    bool IsWinStreakRewardNeeded() const override { return false; }
+    std::vector<Reward> GetCurrentTierRewards() const override { return {}; }
+
+    WinStreakEventProgress progress_;  ///< blank, whatever the saved state holds
+};
+
+class EmptyStarRace : public EmptyLiveOp<IStarRace, StarRaceModel>, private IStarRaceQualifier {
+public:
+    IStarRaceQualifier& Qualifier() override { return *this; }
+    void GainStars(int) override {}
+    int GainedStars() const override { return 0; }
+    void ResetGainedStars() override {}
+    void PostScore() override {}
+    void GetPlayers(LifetimeRef lifetime, std::function<void()>, std::function<void()> onFailure) override {
+        AnswerNow(lifetime, onFailure);
+    }
+    Event<>& OnPlayersBucketRefresh() override { return onPlayersBucketRefresh_; }
+
+private:
+    bool IsQualified() const override { return false; }
+    bool IsQualificationPossible() const override { return false; }
+    void Qualify() override {}
+    void ShowSetName(LifetimeRef lifetime, std::function<void()>, std::function<void()> onFail) override {
+        AnswerNow(lifetime, onFail);
+    }
+    bool IsJoining() const override { return false; }
+    Event<>& OnJoiningResolved() override { return onJoiningResolved_; }
+
+    Event<> onPlayersBucketRefresh_;
+    Event<> onJoiningResolved_;
+};
+
+class EmptyLiveOpsService : public ILiveOpsService {
+public:
+    IRewardRush& RewardRush() override { return rewardRush_; }
+    IRewardRushExtended& RewardRushExtended() override { return rewardRushExtended_; }
+    ITropicalAdventure& TropicalAdventure() override { return tropicalAdventure_; }
+    IProgressEvent& ProgressEvent() override { return progressEvent_; }
+    IWinStreakEvent& WinStreakEvent() override { return winStreakEvent_; }
+    IStarRace& StarRace() override { return starRace_; }
+
+private:
+    EmptyProgressedLiveOp<IRewardRush, RewardRushModel> rewardRush_;
+    EmptyProgressedLiveOp<IRewardRushExtended, RewardRushExtendedModel> rewardRushExtended_;
+    EmptyProgressedLiveOp<ITropicalAdventure, TropicalAdventureModel> tropicalAdventure_;
+    EmptyProgressEvent progressEvent_;
+    EmptyWinStreakEvent winStreakEvent_;
+    EmptyStarRace starRace_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,33 @@
+#include "app/root/absent/empty_shop.h"
+
+#include "app/model/config/game_config.h"
+#include "app/root/absent/answer.h"
+#include "engine/platform/i_platform.h"
+
+namespace Vantor {
+
+void EmptyPurchaseService::Refuse(const LifetimeRef& lifetime, const std::function<void()>& fail) {
+    onPurchaseStarted_.Invoke();
+    onPurchaseFailed_.Invoke();
+    AnswerNow(lifetime, fail);
+}
+
+AdType EmptyAdsService::GetPlacementType(Placement placement) const {
+    using enum Placement;
+    const bool forced = placement == SplashScreen || placement == PlayGame || placement == LostGame;
+    return forced ? AdType::Interstitial : AdType::Rewarded;
+}
+
+void EmptyAdsService::Show(LifetimeRef lifetime, Placement placement, std::function<void(const AdResult&)> callback,
+                           std::function<void()>) {
+    onShown_.Invoke(GetPlacementType(placement), placement, false);
+    AnswerNow(lifetime, callback, AdResult{.status = AdStatus::Failed});
+}
+
+void EmptyReviewService::ShowMarketPage() {
+    const GameConfig& config = services_.GameConfig();
+    IWindow& window = services_.Platform().Window();
+    if (!window.OpenUrl(config.googleMarketLink)) window.OpenUrl(config.googleMarketWebLink);
+}
+
+}  // namespace Vantor

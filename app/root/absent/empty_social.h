@@ -1,0 +1,165 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/contracts/social/i_apple_id_service.h"
+#include "app/contracts/social/i_avatar_service.h"
+#include "app/contracts/social/i_car_facebook_service.h"
+#include "app/contracts/social/i_communication_service.h"
+#include "app/contracts/social/i_friend_service.h"
+#include "app/contracts/social/i_ios_prompt_service.h"
+#include "app/contracts/social/i_name_service.h"
+#include "app/contracts/social/i_one_signal_service.h"
+#include "app/contracts/social/i_player_service.h"
+#include "app/contracts/social/i_request_service.h"
+#include "app/contracts/social/i_social_service.h"
+#include "app/root/absent/answer.h"
+
+namespace Vantor {
+
+// The services of a game that has no sign-in, no friends and no messages.
+
+class EmptySocialService : public ISocialService {
+public:
+    void Init() override {}
+    bool IsAvailable() const override { return false; }
+    bool IsInitialized() const override { return true; }
+    bool IsLoggedIn() const override { return false; }
+    std::string PlayerId() const override { return {}; }
+    bool CanLogout() const override { return false; }
+    void Logout() override {}
+    Event<>& OnInitialized() override { return onInitialized_; }
+
+private:
+    Event<> onInitialized_;
+};
+
+/// A provider whose every sign-in fails at once.
+template <class Interface>
+class EmptySocialModule : public Interface {
+public:
+    bool IsLoggedIn() const override { return false; }
+    bool CanLogOut() const override { return false; }
+    std::string PlayerId() const override { return {}; }
+    void Login(LifetimeRef lifetime, std::function<void()>, std::function<void()> onError) override {
+        AnswerNow(lifetime, onError);
+    }
+    void LogOut() override {}
+};
+
+class EmptyAppleIdService : public EmptySocialModule<IAppleIdService> {
+public:
+    void Init() override {}
+    Event<>& OnLoggedIn() override { return onLoggedIn_; }
+
+private:
+    Event<> onLoggedIn_;
+};
+
+/// Every update fails at once.
+class EmptySocialUpdater : public IFacebookUpdater {
+public:
+    void Update() override { onFail_.Invoke(); }
+    bool IsCompleted() const override { return false; }
+    Event<>& OnSuccess() override { return onSuccess_; }
+    Event<>& OnFail() override { return onFail_; }
+
+private:
+    Event<> onSuccess_;
+    Event<> onFail_;
+};
+
+class EmptyFacebookService : public EmptySocialModule<ICarFacebookService>, private ICarFacebookServiceHelper {
+public:
+    void Init(LifetimeRef lifetime, std::function<void()> onInit) override { AnswerNow(lifetime, onInit); }
+    bool IsInitialized() const override { return false; }
+    IFacebookUpdater& Updater() override { return updater_; }
+    IRequestUpdater& RequestUpdater() override { return requestUpdater_; }
+    ICarFacebookServiceHelper& ServiceHelper() override { return *this; }
+    void LogAppEvent(std::string_view, std::optional<float>, const AppEventParameters&) override {}
+    void LogPurchase(float, std::string_view, std::string_view) override {}
+
+private:
+    bool FirstTimeLogin() const override { return false; }
+
+    EmptySocialUpdater updater_;
+    EmptySocialUpdater requestUpdater_;
+};
+
+/// A player who has never signed in: no id, no name and no picture.
+class EmptyPlayerService : public IPlayerService {
+public:
+    Vantor::Player& Player() override { return player_; }
+    Event<const std::string&>& OnAvatarChanged() override { return onAvatarChanged_; }
+
+private:
+    Vantor::Player player_;
+    Event<const std::string&> onAvatarChanged_;
+};
+
+class EmptyNameService : public INameService {
+public:
+    bool IsNameSet() const override { return false; }
+    std::string GetRandomName(int) override { return {}; }
+    void SetName(LifetimeRef lifetime, std::string, std::function<void()>, std::function<void()> onFailure) override {
+        AnswerNow(lifetime, onFailure);
+    }
+};
+
+/// No picture can be had, so the placeholders stay.
+class EmptyAvatarService : public IAvatarService {
+public:
+    void Get(LifetimeRef, const std::string&, std::function<void(Sprite)>, bool) override {}
+};
+
+class EmptyFriendService : public IFriendService, private IFakeFriendsProvider {
+public:
+    const std::vector<Friend>& GameFriends() const override { return friends_; }
+    const OrderedMap<int, std::vector<Friend>>& LevelToFriends() const override { return levelToFriends_; }
+    IFakeFriendsProvider& FakeFriendsProvider() override { return *this; }
+
+private:
+    std::vector<FakeFriend> GetFakeFriends(int) override { return {}; }
+
+    std::vector<Friend> friends_;
+    OrderedMap<int, std::vector<Friend>> levelToFriends_;
+};
+
+class EmptyRequestService : public IRequestService {
+public:
+    int RequestsCount() const override { return 0; }
+    void SetRequests(std::vector<RequestModel>) override {}
+    Event<>& OnRequestsCountChange() override { return onRequestsCountChange_; }
+
+private:
+    Event<> onRequestsCountChange_;
+};
+
+class EmptyCommunicationService : public ICommunicationService {
+public:
+    std::shared_ptr<const CommunicationEntity> SelectedEntity() const override { return nullptr; }
+    bool CanBeShown() const override { return false; }
+    void ShowPopupOnMap() override {}
+};
+
+class EmptyOneSignalService : public IOneSignalService {
+public:
+    bool OpenedByNotification() const override { return false; }
+};
+
+class EmptyIosPromptService : public IIosPromptService {
+public:
+    bool CanShowSpinPrompt() const override { return false; }
+    void ShowSpinPrompt(LifetimeRef lifetime, std::function<void()> onClose) override { AnswerNow(lifetime, onClose); }
+    Event<Answer>& OnShowSpinNotification() override { return onShowSpinNotification_; }
+
+private:
+    Event<Answer> onShowSpinNotification_;
+};
+
+}  // namespace Vantor

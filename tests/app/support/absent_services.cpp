@@ -1,0 +1,53 @@
+#include "tests/app/support/absent_services.h"
+
+#include "app/root/absent/empty_events.h"
+#include "app/root/absent/empty_live_ops.h"
+#include "app/root/absent/empty_shop.h"
+#include "app/root/absent/empty_social.h"
+
+namespace Vantor {
+namespace {
+
+template <class Interface, class Empty, class Tag = void, class... Arguments>
+void Add(ICarServices& services, Arguments&... arguments) {
+    if (services.Find<Interface, Tag>() == nullptr) services.Create<Interface, Empty, Tag>(arguments...);
+}
+
+}  // namespace
+
+void AddAbsentServices(ICarServices& services) {
+    Add<IPurchaseService, EmptyPurchaseService>(services);
+    Add<IPlayerService, EmptyPlayerService>(services);
+    Add<IAdsService, EmptyAdsService>(services);
+    Add<IFriendService, EmptyFriendService>(services);
+    Add<IAvatarService, EmptyAvatarService>(services);
+    Add<ICarFacebookService, EmptyFacebookService>(services);
+    Add<IRequestService, EmptyRequestService>(services);
+    Add<ISpinService, EmptySpinService>(services);
+    Add<IPayerStatsService, EmptyPayerStatsService>(services);
+    Add<IReviewService, EmptyReviewService>(services, services);
+    Add<IOneSignalService, EmptyOneSignalService>(services);
+    Add<IChurnReturnService, EmptyChurnReturnService>(services);
+    Add<IPromoService, EmptyPromoService>(services);
+    Add<ICommunicationService, EmptyCommunicationService>(services);
+    Add<IPlayerStatsService, EmptyPlayerStatsService>(services);
+    Add<IMassCompensationService, EmptyMassCompensationService>(services);
+    Add<INameService, EmptyNameService>(services);
+    Add<ICurrencyService, EmptyCurrencyService>(services);
+    Add<IPaymentHistoryService, EmptyPaymentHistoryService>(services);
+    Add<IStoreService, EmptyStoreService>(services);
+    Add<IIosPromptService, EmptyIosPromptService>(services);
+    Add<IAppleIdService, EmptyAppleIdService>(services);
+    Add<ISocialService, EmptySocialService>(services);
+    Add<IRewardRushTutorialService, EmptyRewardRushTutorialService>(services);
+    Add<IStarRaceService, EmptyStarRaceService>(services);
+    Add<ILiveOpsService, EmptyLiveOpsService>(services);
+    Add<ILiveOpsViewController, EmptyLiveOpsViewController>(services);
+    Add<IOfferWatchService, EmptyOfferWatchService>(services);
+    Add<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>(services);
+    Add<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>(services);
+    Add<IFakePlayersService, EmptyFakePlayersService, GrandPrixSlot>(services);
+    Add<IFakePlayersService, EmptyFakePlayersService, StarRaceSlot>(services);
+}
+
+}  // namespace Vantor
