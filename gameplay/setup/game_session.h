@@ -66,6 +66,7 @@ public:
     BoardControllerBase& Controller() { return controller_; }
     const BoardControllerBase& Controller() const { return controller_; }
     const RuleClock& Clock() const { return clock_; }
+    /// For those who add a field after `CreateRules`: its `CreateField` makes the field playable and has it shown.
     IBoardViewBase& View();
     /// These three throw before `Init`.
     IStarController& Stars() const;

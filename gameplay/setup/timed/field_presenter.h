@@ -12,6 +12,7 @@ class FieldPresenter {
 public:
     FieldPresenter(Stage stage, FieldModel& field);
 
+    const FieldModel& Field() const { return field_; }
     LifetimeRef Life() const { return stage_.board.Life(); }
 
 private:

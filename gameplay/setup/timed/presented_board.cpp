@@ -17,7 +17,9 @@ void PresentedBoard::Attach() {
 }
 
 void PresentedBoard::CreateField(FieldModel& model) {
-    presenters_.emplace_back(stage_, model);
+    // A second presenter would play each of the field's moves and hits twice.
+    const auto presentsIt = [&](const FieldPresenter& presenter) { return &presenter.Field() == &model; };
+    if (std::none_of(presenters_.begin(), presenters_.end(), presentsIt)) presenters_.emplace_back(stage_, model);
     stage_.presentation.ShowField(model);
 }
 
