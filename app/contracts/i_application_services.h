@@ -29,7 +29,6 @@ class IItems;
 class ILocalStorageService;
 class IMapFactoryService;
 class IPayerStatsService;
-class IPoolService;
 class IPrefabService;
 class IRxService;
 class ISettingsService;
@@ -98,7 +97,6 @@ public:
     IAudioService& AudioService() const { return Get<IAudioService>(); }
     ICarAnimationService& CarAnimationService() const { return Get<ICarAnimationService>(); }
     IMapFactoryService& MapFactoryService() const { return Get<IMapFactoryService>(); }
-    IPoolService& PoolService() const { return Get<IPoolService>(); }
     IPrefabService& PrefabService() const { return Get<IPrefabService>(); }
     IBackgroundRenderer& RendererBackground() const { return Get<IBackgroundRenderer>(); }
     ISpriteService& SpriteFactoryService() const { return Get<ISpriteService>(); }

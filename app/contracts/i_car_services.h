@@ -4,7 +4,6 @@
 
 namespace Vantor {
 
-class AtlasService;
 class ElementsTransformService;
 class IAbTestService;
 class IAddressableServiceCached;
@@ -112,7 +111,6 @@ public:
 
     // assets/
     IAddressableServiceCached& AddressableService() const { return Get<IAddressableServiceCached>(); }
-    Vantor::AtlasService& AtlasService() const { return Get<Vantor::AtlasService>(); }
     Vantor::ElementsTransformService& ElementsTransformService() const {
         return Get<Vantor::ElementsTransformService>();
     }

@@ -1,5 +1,6 @@
 #include "app/root/app_controller.h"
 
+#include "app/assets/effects/fx_component.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/model/config/web_parameters.h"
 #include "app/root/car_controller.h"
@@ -18,7 +19,8 @@ AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
     TimeMeasurementManager& measurements = process_.Measurements();
     measurements.StartMeasurement("BrellStartup");
     // gap: the framework
-    // gap: the app's template components
+    runtime.Templates().Components().Add<FxComponent>();
+    // gap: the app's other template components
     measurements.StopMeasurement("BrellStartup");
 
     measurements.StartMeasurement("BrellMainSceneLoad");

@@ -1,5 +1,17 @@
 #include "app/root/car_services.h"
 
+#include "app/assets/audio/audio_service.h"
+#include "app/assets/background_renderer.h"
+#include "app/assets/effects/car_animation_service.h"
+#include "app/assets/effects/view_animation_service.h"
+#include "app/assets/empty_addressable_service.h"
+#include "app/assets/resources_service.h"
+#include "app/assets/sprites/sprite_service.h"
+#include "app/assets/templates/map_factory_service.h"
+#include "app/assets/templates/prefab_service.h"
+#include "app/assets/tweens/animation_curve_service.h"
+#include "app/assets/tweens/car_tween_service.h"
+#include "app/contracts/assets/elements_transform_service.h"
 #include "app/contracts/foundation/i_car_controller.h"
 #include "app/foundation/car_application.h"
 #include "app/foundation/entrance/entrance_register_action_service.h"
@@ -17,6 +29,7 @@
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
+#include "engine/runtime/runtime.h"
 
 namespace Vantor {
 
@@ -28,10 +41,9 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Platform().Device(),
                                                   services.Process().BuildConfig().clientVersion);
     services.Create<IFpsService, FpsService>(services);
-    // gap: AddressableService
-    // gap: PoolService
-    // gap: PrefabService
-    // gap: MapFactoryService
+    services.Create<IAddressableServiceCached, EmptyAddressableService>();
+    services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
+    services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
     services.Create<IMainThreadService, MainThreadService>();
     services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
     // gap: TranslationService
@@ -39,8 +51,7 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
     // gap: UpdateService
-    // gap: SpriteFactoryService
-    // gap: AtlasService
+    services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
 }
 
 void CreateRemainingServices(ICarServices& services) {
@@ -51,10 +62,10 @@ void CreateRemainingServices(ICarServices& services) {
     // gap: PlayerPrefs
     // gap: LocalStorageService
     // gap: AppStateService
-    // gap: AnimationCurveService
-    // gap: ViewAnimationService
-    // gap: TweenService
-    // gap: Resources
+    services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
+    services.Create<IViewAnimationService, ViewAnimationService>(services);
+    services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
+    services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     // gap: Version
     // gap: SettingsService (then hand each new popupsOrder to PopupOrderService)
     services.Create<IPurchaseService, EmptyPurchaseService>();
@@ -66,8 +77,8 @@ void CreateRemainingServices(ICarServices& services) {
     // gap: TutorialService
     // gap: GameService
     services.Create<IInputService, InputService>(services.GetRuntime());
-    // gap: RendererBackground
-    // gap: AudioService
+    services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
+    services.Create<IAudioService, AudioService>(services);
     // gap: LevelService
     // gap: UnlockService
     // gap: CountryDetectionService
@@ -114,13 +125,13 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IStarRaceService, EmptyStarRaceService>();
     services.Create<ILiveOpsService, EmptyLiveOpsService>();
     services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
-    // gap: CarAnimationService
+    services.Create<ICarAnimationService, CarAnimationService>(services);
     // gap: AnalyticsService
     // gap: RestartService
     // gap: EndlessLevels
     services.Create<IOfferWatchService, EmptyOfferWatchService>();
     // gap: KestrelRageService
-    // gap: ElementsTransformService
+    services.Create<ElementsTransformService>();
     services.Create<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>();
     services.Create<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>();
     // gap: GrandPrixEndlessLevels
@@ -158,8 +169,8 @@ void CarServices::Init() {
 void CarServices::Update() {
     const float deltaTime = TimeService().DeltaTime();
     InputService().Update();
-    // gap: CarAnimationService
-    // gap: ViewAnimationService
+    CarAnimationService().Update(deltaTime);
+    ViewAnimationService().Update(deltaTime);
     // gap: LifeService
     GeastureService().Update();
     MainThreadService().Update(deltaTime);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/state/i_settings_service.h"
+
+namespace Vantor {
+
+/// Throws when the content settings have no row for the type.
+inline const DefaultGraphic& DefaultGraphicOf(const IApplicationServices& services, DefaultGraphicType type) {
+    const auto row = FindRow(services.SettingsService().Content().defaultGraphic,
+                             [type](const DefaultGraphic& graphic) { return graphic.type == type; });
+    if (!row) throw std::runtime_error("There is no default graphic for " + EnumName(type));
+    return *row;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "app/contracts/assets/i_addressable_service_cached.h"
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/i_application_services.h"
+
+namespace Engine {
+class SpriteLibrary;
+}
+
+namespace Vantor {
+
+class SpriteService final : public ISpriteService {
+public:
+    SpriteService(IApplicationServices& services, const IAddressableServiceCached& downloads);
+
+    Sprite Get(UiType type) const override;
+    Sprite Get(std::string_view path, std::string_view defaultPath = {}) const override;
+    Sprite Get(std::string_view path, DefaultGraphicType defaultGraphicType) const override;
+    bool DoesContain(std::string_view path) const override { return static_cast<bool>(Find(path)); }
+    Sprite GetByLocalization(std::string_view path) const override;
+
+    Sprite GetCarInFrameSprite(std::string_view prefab) const override;
+    Sprite GetCarFrameSprite(std::string_view prefab) const override;
+    const std::vector<Sprite>& GetPoliceGlowSprites() override;
+    Sprite GetRewardIcon(RewardType type) const override;
+    Sprite GetBoostIcon(BoostType type) const override;
+    Sprite GetBonusCarRibbonSprite(BoostType type) const override;
+
+    std::string GetRailsSpritePath(int value) const override;
+    std::string GetRallyRoadSpritePath(int value) const override;
+    std::string GetRaceRoadSpritePath(int value) const override;
+    std::string GetSpriteByDirection(Direction direction, std::string_view prefab) const override;
+
+private:
+    Sprite Find(std::string_view path) const;
+    Sprite GetIfAny(std::optional<UiType> type) const { return type ? Get(*type) : Sprite(); }
+    void ReportMissing(std::string_view path) const;
+
+    IApplicationServices& services_;
+    const IAddressableServiceCached& downloads_;
+    SpriteLibrary& builtIn_;
+    // Paths rather than sprites, since a sprite that is held keeps its atlas in memory.
+    std::map<std::string, std::string, std::less<>> pathOfUiType_;
+    std::vector<Sprite> policeGlowSprites_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,42 @@
+#include "tests/app/support/asset_services.h"
+
+#include "app/assets/audio/audio_service.h"
+#include "app/assets/background_renderer.h"
+#include "app/assets/effects/car_animation_service.h"
+#include "app/assets/effects/fx_component.h"
+#include "app/assets/effects/view_animation_service.h"
+#include "app/assets/empty_addressable_service.h"
+#include "app/assets/resources_service.h"
+#include "app/assets/sprites/sprite_service.h"
+#include "app/assets/templates/map_factory_service.h"
+#include "app/assets/templates/prefab_service.h"
+#include "app/assets/tweens/animation_curve_service.h"
+#include "app/assets/tweens/car_tween_service.h"
+#include "app/contracts/assets/elements_transform_service.h"
+#include "engine/runtime/runtime.h"
+
+namespace Vantor {
+
+void AddAssetServices(ICarServices& services) {
+    if (!services.Find<IAddressableServiceCached>())
+        services.Create<IAddressableServiceCached, EmptyAddressableService>();
+    services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
+    services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
+    services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
+    services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
+    services.Create<IViewAnimationService, ViewAnimationService>(services);
+    services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
+    services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
+    services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
+    services.Create<IAudioService, AudioService>(services);
+    services.Create<ICarAnimationService, CarAnimationService>(services);
+    services.Create<ElementsTransformService>();
+
+    services.GetRuntime().Templates().Components().Add<FxComponent>();
+    services.GetRuntime().EachUpdate(services.Life(), [&services](float deltaTime) {
+        services.CarAnimationService().Update(deltaTime);
+        services.ViewAnimationService().Update(deltaTime);
+    });
+}
+
+}  // namespace Vantor

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/contracts/i_car_services.h"
+
+namespace Vantor {
+
+/// Adds templates, sprites, audio, tweens and effects, and updates the effects each frame.
+/// Nothing is downloaded, unless the test has added its own `IAddressableServiceCached` before.
+void AddAssetServices(ICarServices& services);
+
+}  // namespace Vantor
