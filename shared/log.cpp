@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@ Sink StandardError(const char* level) {
 struct Output {
     std::recursive_mutex mutex;  // a sink may log
     Sinks sinks{.warning = StandardError("warning"), .error = StandardError("error")};
+    std::vector<const Sink*> errorWatches;
 };
 
 Output& TheOutput() {
@@ -34,6 +36,16 @@ Sinks SetUp(Sinks sinks) {
     return std::exchange(TheOutput().sinks, std::move(sinks));
 }
 
+ErrorWatch::ErrorWatch(Sink sink) : sink_(std::move(sink)) {
+    const std::lock_guard lock(TheOutput().mutex);
+    TheOutput().errorWatches.push_back(&sink_);
+}
+
+ErrorWatch::~ErrorWatch() {
+    const std::lock_guard lock(TheOutput().mutex);
+    std::erase(TheOutput().errorWatches, &sink_);
+}
+
 void Info(std::string_view message) {
     Write(&Sinks::info, message);
 }
@@ -43,6 +55,8 @@ void Warning(std::string_view message) {
 }
 
 void Error(std::string_view message) {
+    const std::lock_guard lock(TheOutput().mutex);
+    for (const Sink* watch : TheOutput().errorWatches) (*watch)(message);
     Write(&Sinks::error, message);
 }
 

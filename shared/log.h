@@ -21,6 +21,18 @@ struct Sinks {
 /// Replaces all three sinks and returns the previous ones.
 Sinks SetUp(Sinks sinks);
 
+/// Hears every error while it exists, on the thread that logs it, whichever sinks are set up.
+class ErrorWatch {
+public:
+    explicit ErrorWatch(Sink sink);
+    ~ErrorWatch();
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+private:
+    Sink sink_;
+};
+
 void Info(std::string_view message);
 void Warning(std::string_view message);
 void Error(std::string_view message);
