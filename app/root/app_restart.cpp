@@ -1,0 +1,82 @@
+#include "app/root/app_restart.h"
+
+#include "app/contracts/foundation/i_input_service.h"
+#include "app/contracts/game/i_game_service.h"
+#include "app/contracts/map/i_map_screen.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/foundation/time/time_utils.h"
+#include "app/model/config/game_config.h"
+#include "engine/runtime/runtime.h"
+
+namespace Vantor {
+
+AppRestart::AppRestart(ICarServices& services)
+    : services_(services), lastPauseTime_(Now()), lastActionTime_(Now()), lifetime_(services.Life()) {
+    // gap: the framework (its analytics' minutesToResetSessionId is SESSION_CHANGE_TIME in minutes)
+    services.InputService().OnInputDetected().Subscribe(lifetime_, [this](InputState state) {
+        if (state != InputState::None) OnInput();
+    });
+    services.Process().ApplicationFocusChanged().Subscribe(lifetime_,
+                                                           [this](bool focused) { OnFocusChanged(focused); });
+}
+
+void AppRestart::RestartGame() {
+    if (!lifetime_.Alive()) return;
+    lifetime_.End();
+    if (auto* games = services_.Find<IGameService>()) games->DestroyActiveGame();
+    // A save that waits for the next frame would never be made.
+    services_.GameStateService().Save();
+    services_.Process().OnAppRestart().Invoke();
+    services_.Process().Measurements().RestartMeasurements();
+    // gap: prepare the sprite of the next splash screen
+    services_.GetRuntime().LoadScene("Game");
+    services_.GetRuntime().Time().SetScale(1);
+}
+
+void AppRestart::OnInput() {
+    if (InactivityElapsed()) {
+        CountSession();
+        RestartSession();
+    }
+    lastActionTime_ = Now();
+}
+
+void AppRestart::OnFocusChanged(bool focused) {
+    if (!focused) {
+        lastPauseTime_ = Now();
+    } else if (lastPauseTime_ + GameConfig::BACKGROUND_LIFETIME < Now() && IsRestartAllowed()) {
+        RestartGame();
+    } else if (InactivityElapsed()) {
+        RestartSession();
+    }
+}
+
+bool AppRestart::IsRestartAllowed() const {
+    // gap: the framework (not before its policy flow has ended)
+    const auto* games = services_.Find<IGameService>();
+    const auto* map = services_.Find<IMapScreen>();
+    return (games != nullptr && games->InGame()) || (map != nullptr && map->IsVisible());
+}
+
+bool AppRestart::InactivityElapsed() const {
+    return lastActionTime_ + GameConfig::SESSION_CHANGE_TIME < Now();
+}
+
+void AppRestart::CountSession() {
+    if (!services_.GameStateService().HasGameState()) return;
+    PlayerAnalytics& counters = services_.GameStateService().GameState().playerAnalytics;
+    const std::string sessionId;  // gap: the framework (its analytics' session id)
+    counters.SetSessionCount(counters.SessionCount(sessionId) + 1);
+}
+
+void AppRestart::RestartSession() {
+    lastActionTime_ = Now();
+    services_.Process().OnSessionChange().Invoke();
+}
+
+std::int64_t AppRestart::Now() const {
+    return services_.Process().Clock().Time();
+}
+
+}  // namespace Vantor

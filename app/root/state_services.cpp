@@ -1,0 +1,46 @@
+#include "app/root/state_services.h"
+
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/shop/i_currency_service.h"
+#include "app/contracts/shop/i_purchase_service.h"
+#include "app/foundation/entrance/popup_order_service.h"
+#include "app/model/shop/purchase_info.h"
+#include "app/state/boards/board_service.h"
+#include "app/state/content/settings_service.h"
+#include "app/state/game_state/empty_cloud_profile.h"
+#include "app/state/game_state/game_state_service.h"
+#include "app/state/game_state/items.h"
+#include "app/state/game_state/zeb_game_state_provider.h"
+
+namespace Vantor {
+
+void CreateSettingsService(ICarServices& services) {
+    services.Create<ISettingsService, SettingsService>(services).OnSettingsSet().Subscribe(
+        services.Life(), [&services] {
+            services.PopupOrderService().UpdateOrderList(services.SettingsService().GetParameters().popupsOrder);
+        });
+}
+
+void CreateGameStateService(ICarServices& services) {
+    // gap: the framework (its profile model, and analytics for OnCloudUserLoaded)
+    auto& profile = services.Create<ICloudProfile, EmptyCloudProfile>();
+    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, profile);
+    auto& state = services.Create<IGameStateService, GameStateService>(services, cloud);
+    services.Create<IItems, Items>(services);
+
+    services.Purchase().OnPurchaseCompleted().Subscribe(state.Life(), [&](const PurchaseInfo& purchase) {
+        if (!state.HasGameState()) return;
+        state.UpdateExpectedNextPurchase(
+            Money(services.Currency().ConvertToUsdCents(purchase.price, purchase.currency)));
+    });
+}
+
+void CreateBoardService(ICarServices& services) {
+    auto& boards = services.Create<IBoardService, BoardService>(services);
+    if (auto* play = services.Find<IPlayService>()) {
+        play->OnStart().Subscribe(services.Life(), [&boards](IGame& game) { boards.GameStarted(game.Board()); });
+    }
+}
+
+}  // namespace Vantor

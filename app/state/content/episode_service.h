@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/state/i_episode_service.h"
+
+namespace Vantor {
+
+class EpisodeService final : public IEpisodeService {
+public:
+    explicit EpisodeService(IApplicationServices& services) : services_(services) {}
+
+    int EpisodesCount() const override;
+    int PlayerEpisode() const override;
+    std::shared_ptr<Episode> GetEpisode(int number) const override;
+    std::string GetBackground(int position) const override;
+
+private:
+    static int EpisodeOf(int level) { return (level - 1) / LevelsPerEpisode + 1; }
+
+    IApplicationServices& services_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/model/state/game_state.h"
+
+namespace Vantor::GameStateMerger {
+
+/// A cloud copy that names no user belongs to whoever finds it.
+bool IsSameUser(const GameState& cloud, const GameState& local);
+
+/// Gives `dest` the better score of each level, and the counters and boosters of whichever was saved later.
+void Merge(const GameState& source, GameState& dest);
+
+}  // namespace Vantor::GameStateMerger

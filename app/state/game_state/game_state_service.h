@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/state/game_state/game_state_converter.h"
+#include "app/state/game_state/i_remote_game_state_provider.h"
+#include "app/state/game_state/local_game_state.h"
+
+namespace Vantor {
+
+class GameStateService final : public IGameStateService {
+public:
+    GameStateService(ICarServices& services, IRemoteGameStateProvider& remote);
+    ~GameStateService() override;
+
+    Event<>& OnGameStateSet() override { return onGameStateSet_; }
+    Event<bool>& OnSave() override { return onSave_; }
+    bool HasGameState() const override { return state_ != nullptr; }
+    Vantor::GameState& GameState() const override;
+    int Level() const override;
+
+    void Load() override;
+    void Save() override;
+    void SaveAndSync() override;
+    void CheckForGameStateFix() override;
+    bool WasFixed(GameStateFix fix) const override { return converter_.WasFixed(fix); }
+
+    void SetFirstRun(bool isFirstRun) override;
+    void SetForceDisableAds(bool disable) override;
+    void SetKestrelRageValuesMap(const std::string& configId, LiveOpValues values) override;
+    void SetKestrelRageValuesMapState(const std::string& configId, std::string state) override;
+    void ResetKestrelRageValuesMap(const std::string& configId) override;
+
+    /// Raised after a load that found a cloud copy, with the user that analytics must go on as.
+    Event<const std::string&>& OnCloudUserLoaded() { return onCloudUserLoaded_; }
+    /// Takes the latest payment, in US cents.
+    void UpdateExpectedNextPurchase(Money lastPrice);
+
+    LifetimeRef Life() const { return lifetime_; }
+
+private:
+    using StatePointer = std::shared_ptr<Vantor::GameState>;
+
+    bool CanSynchronize() const;
+    StatePointer LoadLocal();
+    Task<> LoadWithCloud();
+    void Install(StatePointer state);
+    StatePointer CreateNewPlayer() const;
+    Task<> WriteAndSync();
+
+    ICarServices& services_;
+    IRemoteGameStateProvider& remote_;
+    LocalGameState local_;
+    GameStateConverter converter_;
+    StatePointer state_;  // shared with a cloud save in flight
+    bool syncPending_ = false;
+    Event<> onGameStateSet_;
+    Event<bool> onSave_;
+    Event<const std::string&> onCloudUserLoaded_;
+    Lifetime lifetime_;
+    Lifetime waitingForContent_{lifetime_};
+};
+
+}  // namespace Vantor

@@ -1,0 +1,30 @@
+#include "app/state/game_state/items.h"
+
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+
+namespace Vantor {
+
+int Items::GetCount(ItemType type) const {
+    return Stored().ValueOr(type, {}).count;
+}
+
+void Items::SetCount(ItemType type, int count) {
+    const int stored = Stored()[type].count = std::max(count, 0);
+    onSetCount_.Invoke(type, stored);
+}
+
+std::int64_t Items::GetTime(ItemType type) const {
+    return std::max(Stored().ValueOr(type, {}).time, services_.TimeService().Time());
+}
+
+void Items::SetTime(ItemType type, std::int64_t time) {
+    const std::int64_t stored = Stored()[type].time = time > services_.TimeService().Time() ? time : 0;
+    onSetTime_.Invoke(type, stored);
+}
+
+OrderedMap<ItemType, InventoryItem>& Items::Stored() const {
+    return services_.GameStateService().GameState().items;
+}
+
+}  // namespace Vantor

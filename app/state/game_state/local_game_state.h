@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "app/contracts/state/i_player_prefs_service.h"
+#include "app/model/state/game_state.h"
+
+namespace Vantor {
+
+/// The device's copy of the player's state, and its hash.
+class LocalGameState {
+public:
+    explicit LocalGameState(IPlayerPrefsService& prefs) : prefs_(prefs) {}
+
+    /// Null when there is none, or it was damaged and has been set aside.
+    std::shared_ptr<GameState> Load();
+    bool HasChanged(const GameState& state) const;
+    /// Whether it reached the disk.
+    bool Save(const GameState& state);
+
+private:
+    IPlayerPrefsService& prefs_;
+    bool lastSaveFailed_ = false;  // then the hash says nothing about what the disk will end up with
+};
+
+}  // namespace Vantor

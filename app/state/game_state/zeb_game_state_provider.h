@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/state/game_state/i_cloud_profile.h"
+#include "app/state/game_state/i_remote_game_state_provider.h"
+
+namespace Vantor {
+
+/// Keeps the player's state as the private data of their profile on the game server.
+class ZEBGameStateProvider final : public IZEBGameStateProvider, public IRemoteGameStateProvider {
+public:
+    ZEBGameStateProvider(IApplicationServices& services, ICloudProfile& profile)
+        : services_(services), profile_(profile), lifetime_(services.Life()) {}
+
+    Task<std::shared_ptr<GameState>> Load() override;
+    Task<bool> Save(std::shared_ptr<GameState> state) override;
+    void HandleSocialLogin(std::string networkId, NetworkProvider provider, OnDone onDone) override;
+    void HandleSocialLogout(std::string networkId, NetworkProvider provider, OnDone onDone) override;
+
+    LifetimeRef Life() const { return lifetime_; }
+
+private:
+    struct CloudCopy {
+        bool known = false;  // with a null state: known to be absent
+        std::shared_ptr<GameState> state{};
+    };
+
+    Task<CloudCopy> Fetch();
+    Task<bool> ResolveConflict(std::shared_ptr<GameState> state);
+    Task<> LogIn(std::string networkId, NetworkProvider provider, OnDone onDone);
+    Task<bool> Link(std::string networkId, NetworkProvider provider);
+    Task<> LogOut(std::string networkId, NetworkProvider provider, OnDone onDone);
+    void FinishRequest(bool succeeded, const OnDone& onDone);
+    void LiftWaitFlag();
+
+    IApplicationServices& services_;
+    ICloudProfile& profile_;
+    bool isWaitingForServer_ = false;
+    Event<> onWaitingLifted_;
+    Lifetime lifetime_;
+    Lifetime postponedLogin_{lifetime_};
+};
+
+}  // namespace Vantor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "engine/platform/storage.h"
+#include "shared/encoding.h"
+
+namespace Vantor {
+
+/// The preferences with no entries of their own, which is all that the level editor needs.
+class PlayerPrefsService : public ICarPlayerPrefsService {
+public:
+    explicit PlayerPrefsService(IApplicationServices& services);
+
+    void Init() override {}
+
+    bool HasKey(std::string_view key) const override { return store_.Has(key); }
+    void DeleteKey(std::string_view key) override { store_.Remove(key); }
+    bool ForceSave() override;
+
+    void SaveString(std::string_view key, std::string_view value) override { store_.SetString(key, value); }
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SaveInt(std::string_view key, int value) override { store_.SetInt(key, value); }
+    int GetInt(std::string_view key, int defaultValue = 0) const override { return store_.GetInt(key, defaultValue); }
+    void SaveVector2IntArray(std::string_view key, const std::vector<Point>& pairs) override;
+    std::vector<Point> GetVector2IntArray(std::string_view key) const override;
+    void SaveEncryptedString(std::string_view key, std::string_view value) override;
+    std::optional<std::string> GetEncryptedString(std::string_view key) const override;
+
+private:
+    void ReadEncrypted(std::string_view key, const std::function<void(std::string_view)>& parse) override;
+
+    IKeyValueStore& store_;
+    XorCipher cipher_;
+};
+
+/// The game's preferences, which also record the installation.
+class CarPlayerPrefService final : public PlayerPrefsService {
+public:
+    static constexpr std::string_view kInstallDateKey = "install_date";
+    static constexpr std::string_view kDeviceIdKey = "ga_id";
+
+    /// `advertisingId` is empty on a device that gives none.
+    explicit CarPlayerPrefService(IApplicationServices& services, std::string advertisingId = {});
+
+    void Init() override;
+
+private:
+    IApplicationServices& services_;
+    std::string advertisingId_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/state/i_local_storage_provider.h"
+#include "engine/platform/storage.h"
+
+namespace Vantor {
+
+/// The platform has chosen the writable folder.
+class LocalStorageProvider final : public ILocalStorageProvider {
+public:
+    explicit LocalStorageProvider(IApplicationServices& services);
+
+    std::filesystem::path GetFilePath(std::string_view fileName, FileFormat format) const override;
+    bool DoesExist(std::string_view fileName, FileFormat format) const override;
+    std::string Load(std::string_view fileName, FileFormat format) const override;
+    bool Save(std::string_view bytes, std::string_view fileName, FileFormat format) override;
+    Task<bool> SaveAsync(std::string bytes, std::string fileName, FileFormat format) override;
+    bool Delete(std::string_view fileName, FileFormat format) override;
+
+    /// Throws when the file cannot be read.
+    std::string Read(std::string_view fileName, FileFormat format) const;
+    /// Adds ".damaged" to the file's name, so that nothing overwrites it.
+    void SetAside(std::string_view fileName, FileFormat format);
+
+    LifetimeRef Life() const { return services_.Life(); }
+
+private:
+    IApplicationServices& services_;
+    IFiles& files_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,51 @@
+#include "tests/app/support/test_state.h"
+
+#include "app/foundation/app_state_service.h"
+#include "app/model/content/content_paths.h"
+#include "app/state/boards/board_service.h"
+#include "app/state/boards/boards_data_service.h"
+#include "app/state/content/episode_service.h"
+#include "app/state/content/settings_service.h"
+#include "app/state/game_state/empty_cloud_profile.h"
+#include "app/state/game_state/game_state_service.h"
+#include "app/state/game_state/items.h"
+#include "app/state/game_state/zeb_game_state_provider.h"
+#include "app/state/storage/car_player_pref_service.h"
+#include "app/state/storage/local_storage_service.h"
+#include "engine/platform/i_platform.h"
+#include "shared/json/compressed_json.h"
+
+namespace Vantor {
+
+void AddStateWithNewPlayer(ICarServices& services, const EditSettings& edit) {
+    AddStateServices(services);
+    InstallBuiltInContent(services, edit);
+    services.GameStateService().Load();
+}
+
+void AddStateServices(ICarServices& services) {
+    services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
+    auto& storage = services.Create<ILocalStorageService, LocalStorageService>(services);
+    services.Create<IAppStateService, AppStateService>(services);
+    services.Create<ISettingsService, SettingsService>(services);
+    if (services.Find<ICloudProfile>() == nullptr) services.Create<ICloudProfile, EmptyCloudProfile>();
+    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, services.Get<ICloudProfile>());
+    services.Create<IGameStateService, GameStateService>(services, cloud);
+    services.Create<IItems, Items>(services);
+    services.Create<IBoardService, BoardService>(services);
+    services.Create<IBoardsDataService, BoardsDataService>(SqlLiteConnectorFactory::CreateBoards(storage.Provider()),
+                                                           services.Platform().Random(), [](int) {});
+}
+
+void InstallBuiltInContent(ICarServices& services, const EditSettings& edit) {
+    const IFiles& resources = services.Platform().Resources();
+    services.LocalStorageService().Provider().Save(Decompress(resources.Read(ResourcePaths::kBoards)),
+                                                   IBoardsDataService::FileName, FileFormat::db);
+    auto settings = std::make_shared<Settings>(*JSON::Deserialize<Settings>(resources.Read(ResourcePaths::kSettings)));
+    if (edit) edit(*settings);
+    services.SettingsService().Replace(std::move(settings));
+    // Only now, so that a test may keep fewer boards than the episodes need.
+    if (services.Find<IEpisodeService>() == nullptr) services.Create<IEpisodeService, EpisodeService>(services);
+}
+
+}  // namespace Vantor
