@@ -13,6 +13,7 @@
 #include "app/assets/tweens/car_tween_service.h"
 #include "app/contracts/assets/elements_transform_service.h"
 #include "app/contracts/foundation/i_car_controller.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/car_application.h"
 #include "app/foundation/entrance/entrance_register_action_service.h"
 #include "app/foundation/event_service.h"
@@ -29,10 +30,6 @@
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
-<<<<<<< HEAD
-#include "engine/runtime/runtime.h"
-    =======
-#include "app/foundation/app_state_service.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
 #include "app/state/boards/boards_data_service.h"
@@ -40,164 +37,153 @@
 #include "app/state/storage/car_player_pref_service.h"
 #include "app/state/storage/install_version_service.h"
 #include "app/state/storage/local_storage_service.h"
-    >>>>>>> 2604796 (Load, save and synchronise the player's state; hold the settings and the boards; pause, quit and restart)
+#include "engine/runtime/runtime.h"
 
-    namespace Vantor {
+namespace Vantor {
 
-    namespace {
+namespace {
 
-    // Free functions, because inside the container each accessor hides the class of the same name.
+// Free functions, because inside the container each accessor hides the class of the same name.
 
-    void CreateFirstServices(ICarServices& services) {
-        services.Create<IApplication, CarApplication>(services.Platform().Device(),
-                                                      services.Process().BuildConfig().clientVersion);
-        services.Create<IFpsService, FpsService>(services);
-        services.Create<IAddressableServiceCached, EmptyAddressableService>();
-        services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
-        services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
-        services.Create<IMainThreadService, MainThreadService>();
-        services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
-        // gap: TranslationService
-        services.Create<PopupOrderService>();
-        services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
-        services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
-        // gap: UpdateService
-        services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
-    }
+void CreateFirstServices(ICarServices& services) {
+    services.Create<IApplication, CarApplication>(services.Platform().Device(),
+                                                  services.Process().BuildConfig().clientVersion);
+    services.Create<IFpsService, FpsService>(services);
+    services.Create<IAddressableServiceCached, EmptyAddressableService>();
+    services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
+    services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
+    services.Create<IMainThreadService, MainThreadService>();
+    services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
+    // gap: TranslationService
+    services.Create<PopupOrderService>();
+    services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
+    services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
+    // gap: UpdateService
+    services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
+}
 
-    void CreateRemainingServices(ICarServices& services) {
-        // gap: WwwService
-        services.Create<ITimeService, TimeService>(services);
-        // gap: UrlBuilderService
-        // gap: HttpService
-<<<<<<< HEAD
-        // gap: PlayerPrefs
-        // gap: LocalStorageService
-        // gap: AppStateService
-        services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
-        services.Create<IViewAnimationService, ViewAnimationService>(services);
-        services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
-        services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
-=======
-        services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
-        services.Create<ILocalStorageService, LocalStorageService>(services);
-        services.Create<IAppStateService, AppStateService>(services);
-        // gap: AnimationCurveService
-        // gap: ViewAnimationService
-        // gap: TweenService
-        // gap: Resources
->>>>>>> 2604796 (Load, save and synchronise the player's state; hold the settings and the boards; pause, quit and restart)
-        // gap: Version
-        CreateSettingsService(services);
-        services.Create<IPurchaseService, EmptyPurchaseService>();
-        services.Create<IEventService, EventService>();
-        CreateGameStateService(services);
-        // gap: PlayService
-        CreateBoardService(services);
-        // gap: TutorialService
-        // gap: GameService
-        services.Create<IInputService, InputService>(services.GetRuntime());
-        services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
-        services.Create<IAudioService, AudioService>(services);
-        // gap: LevelService
-        // gap: UnlockService
-        // gap: CountryDetectionService
-        services.Create<IPlayerService, EmptyPlayerService>();
-        services.Create<IAdsService, EmptyAdsService>();
-        // gap: ZEB
-        // gap: ZConfigsService
-        // gap: LifeService
-        // gap: BoostService
-        // gap: ItemService
-        services.Create<IFriendService, EmptyFriendService>();
-        services.Create<IAvatarService, EmptyAvatarService>();
-        services.Create<ICarFacebookService, EmptyFacebookService>();
-        // gap: RewardService
-        // gap: FunnelService
-        services.Create<IRequestService, EmptyRequestService>();
-        // gap: SupportService
-        services.Create<IGeastureService, GeastureService>(services.GetRuntime());
-        // gap: AbTest
-        // gap: ContinuesPlayService
-        // gap: AppsFlyerService
-        services.Create<ISpinService, EmptySpinService>();
-        services.Create<IPayerStatsService, EmptyPayerStatsService>();
-        services.Create<IReviewService, EmptyReviewService>(services);
-        services.Create<IOneSignalService, EmptyOneSignalService>();
-        services.Create<IChurnReturnService, EmptyChurnReturnService>();
-        services.Create<IPromoService, EmptyPromoService>();
-        services.Create<ICommunicationService, EmptyCommunicationService>();
-        services.Create<IPlayerStatsService, EmptyPlayerStatsService>();
-        services.Create<IMassCompensationService, EmptyMassCompensationService>();
-        services.Create<IEpisodeService, EpisodeService>(services);
-        services.Create<INameService, EmptyNameService>();
-        // gap: Fuel
-        services.Create<ICurrencyService, EmptyCurrencyService>();
-        services.Create<IPaymentHistoryService, EmptyPaymentHistoryService>();
-        services.Create<IStoreService, EmptyStoreService>();
-        services.Create<IIosPromptService, EmptyIosPromptService>();
-        // gap: Coins
-        services.Create<IAppleIdService, EmptyAppleIdService>();
-        services.Create<ISocialService, EmptySocialService>();
-        // gap: LevelScore
-        services.Create<IBoardsDataService, BoardsDataService>(
-            SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()),
-            services.Platform().Random());
-        services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
-        services.Create<IStarRaceService, EmptyStarRaceService>();
-        services.Create<ILiveOpsService, EmptyLiveOpsService>();
-        services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
-        services.Create<ICarAnimationService, CarAnimationService>(services);
-        // gap: AnalyticsService
-        services.Create<IRestartable, AppRestart>(services);
-        // gap: EndlessLevels
-        services.Create<IOfferWatchService, EmptyOfferWatchService>();
-        // gap: KestrelRageService
-        services.Create<ElementsTransformService>();
-        services.Create<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>();
-        services.Create<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>();
-        // gap: GrandPrixEndlessLevels
-        services.Create<IFakePlayersService, EmptyFakePlayersService, GrandPrixSlot>();
-        services.Create<IFakePlayersService, EmptyFakePlayersService, StarRaceSlot>();
-    }
+void CreateRemainingServices(ICarServices& services) {
+    // gap: WwwService
+    services.Create<ITimeService, TimeService>(services);
+    // gap: UrlBuilderService
+    // gap: HttpService
+    services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
+    services.Create<ILocalStorageService, LocalStorageService>(services);
+    services.Create<IAppStateService, AppStateService>(services);
+    services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
+    services.Create<IViewAnimationService, ViewAnimationService>(services);
+    services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
+    services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
+    // gap: Version
+    CreateSettingsService(services);
+    services.Create<IPurchaseService, EmptyPurchaseService>();
+    services.Create<IEventService, EventService>();
+    CreateGameStateService(services);
+    // gap: PlayService
+    CreateBoardService(services);
+    // gap: TutorialService
+    // gap: GameService
+    services.Create<IInputService, InputService>(services.GetRuntime());
+    services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
+    services.Create<IAudioService, AudioService>(services);
+    // gap: LevelService
+    // gap: UnlockService
+    // gap: CountryDetectionService
+    services.Create<IPlayerService, EmptyPlayerService>();
+    services.Create<IAdsService, EmptyAdsService>();
+    // gap: ZEB
+    // gap: ZConfigsService
+    // gap: LifeService
+    // gap: BoostService
+    // gap: ItemService
+    services.Create<IFriendService, EmptyFriendService>();
+    services.Create<IAvatarService, EmptyAvatarService>();
+    services.Create<ICarFacebookService, EmptyFacebookService>();
+    // gap: RewardService
+    // gap: FunnelService
+    services.Create<IRequestService, EmptyRequestService>();
+    // gap: SupportService
+    services.Create<IGeastureService, GeastureService>(services.GetRuntime());
+    // gap: AbTest
+    // gap: ContinuesPlayService
+    // gap: AppsFlyerService
+    services.Create<ISpinService, EmptySpinService>();
+    services.Create<IPayerStatsService, EmptyPayerStatsService>();
+    services.Create<IReviewService, EmptyReviewService>(services);
+    services.Create<IOneSignalService, EmptyOneSignalService>();
+    services.Create<IChurnReturnService, EmptyChurnReturnService>();
+    services.Create<IPromoService, EmptyPromoService>();
+    services.Create<ICommunicationService, EmptyCommunicationService>();
+    services.Create<IPlayerStatsService, EmptyPlayerStatsService>();
+    services.Create<IMassCompensationService, EmptyMassCompensationService>();
+    services.Create<IEpisodeService, EpisodeService>(services);
+    services.Create<INameService, EmptyNameService>();
+    // gap: Fuel
+    services.Create<ICurrencyService, EmptyCurrencyService>();
+    services.Create<IPaymentHistoryService, EmptyPaymentHistoryService>();
+    services.Create<IStoreService, EmptyStoreService>();
+    services.Create<IIosPromptService, EmptyIosPromptService>();
+    // gap: Coins
+    services.Create<IAppleIdService, EmptyAppleIdService>();
+    services.Create<ISocialService, EmptySocialService>();
+    // gap: LevelScore
+    services.Create<IBoardsDataService, BoardsDataService>(
+        SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
+    services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
+    services.Create<IStarRaceService, EmptyStarRaceService>();
+    services.Create<ILiveOpsService, EmptyLiveOpsService>();
+    services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
+    services.Create<ICarAnimationService, CarAnimationService>(services);
+    // gap: AnalyticsService
+    services.Create<IRestartable, AppRestart>(services);
+    // gap: EndlessLevels
+    services.Create<IOfferWatchService, EmptyOfferWatchService>();
+    // gap: KestrelRageService
+    services.Create<ElementsTransformService>();
+    services.Create<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>();
+    services.Create<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>();
+    // gap: GrandPrixEndlessLevels
+    services.Create<IFakePlayersService, EmptyFakePlayersService, GrandPrixSlot>();
+    services.Create<IFakePlayersService, EmptyFakePlayersService, StarRaceSlot>();
+}
 
-    }  // namespace
+}  // namespace
 
-    CarServices::CarServices(AppProcess & process, ICarController & controller) : ICarServices(process) {
-        process.Measurements().StartMeasurement("CarServicesConstructor");
-        Lend(controller);
-        CreateFirstServices(*this);
-        process.Measurements().StopMeasurement("CarServicesConstructor");
-    }
+CarServices::CarServices(AppProcess& process, ICarController& controller) : ICarServices(process) {
+    process.Measurements().StartMeasurement("CarServicesConstructor");
+    Lend(controller);
+    CreateFirstServices(*this);
+    process.Measurements().StopMeasurement("CarServicesConstructor");
+}
 
-    void CarServices::CreateServices() {
-        CreateRemainingServices(*this);
-    }
+void CarServices::CreateServices() {
+    CreateRemainingServices(*this);
+}
 
-    void CarServices::Init() {
-        InstallVersionService::Init(*this);
-        TimeService().Init();
-        // gap: AddressableService
-        PlayerPrefs().Init();
-        // gap: AppsFlyerService
-        Currency().Init();
-        AppleIdService().Init();
-        SocialService().Init();
-        // gap: CountryDetectionService
-        Ads().Init();
-        StoreService().Init();
-    }
+void CarServices::Init() {
+    InstallVersionService::Init(*this);
+    TimeService().Init();
+    // gap: AddressableService
+    PlayerPrefs().Init();
+    // gap: AppsFlyerService
+    Currency().Init();
+    AppleIdService().Init();
+    SocialService().Init();
+    // gap: CountryDetectionService
+    Ads().Init();
+    StoreService().Init();
+}
 
-    void CarServices::Update() {
-        const float deltaTime = TimeService().DeltaTime();
-        InputService().Update();
-        CarAnimationService().Update(deltaTime);
-        ViewAnimationService().Update(deltaTime);
-        // gap: LifeService
-        GeastureService().Update();
-        MainThreadService().Update(deltaTime);
-        PromoService().Update(deltaTime);
-        // gap: Fuel
-    }
+void CarServices::Update() {
+    const float deltaTime = TimeService().DeltaTime();
+    InputService().Update();
+    CarAnimationService().Update(deltaTime);
+    ViewAnimationService().Update(deltaTime);
+    // gap: LifeService
+    GeastureService().Update();
+    MainThreadService().Update(deltaTime);
+    PromoService().Update(deltaTime);
+    // gap: Fuel
+}
 
 }  // namespace Vantor
