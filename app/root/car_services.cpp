@@ -26,6 +26,13 @@
 #include "app/foundation/time/rx_service.h"
 #include "app/foundation/time/time_service.h"
 #include "app/model/config/build_config.h"
+#include "app/play/economy/coins_service.h"
+#include "app/play/economy/fuel_service.h"
+#include "app/play/economy/item_service.h"
+#include "app/play/economy/life_service.h"
+#include "app/play/economy/reward_service.h"
+#include "app/play/progress/endless_levels_service.h"
+#include "app/play/progress/level_score_service.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
@@ -93,13 +100,13 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IAdsService, EmptyAdsService>();
     // gap: ZEB
     // gap: ZConfigsService
-    // gap: LifeService
+    services.Create<ILifeService, LifeService>(services);
     // gap: BoostService
-    // gap: ItemService
+    services.Create<IItemService, ItemService>(services);
     services.Create<IFriendService, EmptyFriendService>();
     services.Create<IAvatarService, EmptyAvatarService>();
     services.Create<ICarFacebookService, EmptyFacebookService>();
-    // gap: RewardService
+    services.Create<IRewardService, RewardService>(services);
     // gap: FunnelService
     services.Create<IRequestService, EmptyRequestService>();
     // gap: SupportService
@@ -118,15 +125,15 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IMassCompensationService, EmptyMassCompensationService>();
     services.Create<IEpisodeService, EpisodeService>(services);
     services.Create<INameService, EmptyNameService>();
-    // gap: Fuel
+    services.Create<IFuelService, FuelService>(services);
     services.Create<ICurrencyService, EmptyCurrencyService>();
     services.Create<IPaymentHistoryService, EmptyPaymentHistoryService>();
     services.Create<IStoreService, EmptyStoreService>();
     services.Create<IIosPromptService, EmptyIosPromptService>();
-    // gap: Coins
+    services.Create<ICoinsService, CoinsService>(services);
     services.Create<IAppleIdService, EmptyAppleIdService>();
     services.Create<ISocialService, EmptySocialService>();
-    // gap: LevelScore
+    services.Create<ILevelScoreService, LevelScoreService>(services);
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
     services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
@@ -136,13 +143,13 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ICarAnimationService, CarAnimationService>(services);
     // gap: AnalyticsService
     services.Create<IRestartable, AppRestart>(services);
-    // gap: EndlessLevels
+    services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IOfferWatchService, EmptyOfferWatchService>();
     // gap: KestrelRageService
     services.Create<ElementsTransformService>();
     services.Create<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>();
     services.Create<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>();
-    // gap: GrandPrixEndlessLevels
+    services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
     services.Create<IFakePlayersService, EmptyFakePlayersService, GrandPrixSlot>();
     services.Create<IFakePlayersService, EmptyFakePlayersService, StarRaceSlot>();
 }
@@ -179,11 +186,11 @@ void CarServices::Update() {
     InputService().Update();
     CarAnimationService().Update(deltaTime);
     ViewAnimationService().Update(deltaTime);
-    // gap: LifeService
+    LifeService().Update(deltaTime);
     GeastureService().Update();
     MainThreadService().Update(deltaTime);
     PromoService().Update(deltaTime);
-    // gap: Fuel
+    Fuel().Update(deltaTime);
 }
 
 }  // namespace Vantor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/play/i_boost_service.h"
+
+namespace Vantor {
+
+class BoostService final : public IBoostService {
+public:
+    explicit BoostService(ICarServices& services);
+
+    Event<BoostType, int>& OnBoostChanged() override { return onBoostChanged_; }
+    Event<BoostType>& OnShowBuyBoost() override { return onShowBuyBoost_; }
+
+    bool CanClickBoost() const override { return canClickBoost_; }
+    void SetCanClickBoost(bool value) override { canClickBoost_ = value; }
+    void BoostClicked(BoostType type, int quantity) override;
+
+    void Add(BoostType type, int value) override;
+    void SetBoostAmount(BoostType type, int boostAmount) override;
+    void BoostUsed(BoostType type) override;
+    void Buy(const BoostPack& pack) override;
+
+    bool IsUnlocked(BoostType type) const override;
+    bool IsNewBoosterFlowApplicable(BoostType type) const override;
+
+    void SetInfinite(BoostType type, bool status) override;
+    bool IsInfinite(BoostType type) const override;
+
+private:
+    void OnLevelChanged(int level);
+    void GrantStartingStock(BoostType type, int bonus);
+
+    ICarServices& services_;
+    bool canClickBoost_ = true;
+    std::vector<BoostType> infiniteBoosts_;
+    Event<BoostType, int> onBoostChanged_;
+    Event<BoostType> onShowBuyBoost_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/play/i_coins_service.h"
+
+namespace Vantor {
+
+class CoinsService final : public ICoinsService {
+public:
+    explicit CoinsService(IApplicationServices& services);
+
+    Event<int>& OnCoinsChanged() override { return onCoinsChanged_; }
+    Event<int>& OnCoinsSpent() override { return onCoinsSpent_; }
+
+    int Coins() const override;
+    bool HasCoins(int cost) const override { return Coins() >= cost; }
+    void Consume(int cost) override;
+    void Add(int amount) override { SetCoinsAndSynchronize(Coins() + amount); }
+    void SetCoinsAndSynchronize(int value) override;
+
+private:
+    IApplicationServices& services_;
+    Event<int> onCoinsChanged_;
+    Event<int> onCoinsSpent_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

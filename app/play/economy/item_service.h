@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/play/i_item_service.h"
+
+namespace Vantor {
+
+/// Follows one timed item, and turns its end time into a count of 1 or 0.
+class BuffBehaviour {
+public:
+    BuffBehaviour(IApplicationServices& services, ItemType itemType);
+
+    Event<int>& OnSetCount() { return onSetCount_; }
+    Event<std::int64_t>& OnSetTime() { return onSetTime_; }
+
+    /// Takes up the stored end time.
+    void Init();
+    void SetTime(std::int64_t time);
+
+private:
+    static constexpr double UpdateInterval = 1000;
+
+    void StartTimer(std::int64_t expireTime);
+    bool Active() const;
+    void Expire();
+
+    IApplicationServices& services_;
+    const ItemType itemType_;
+    std::int64_t expireTime_ = 0;
+    Event<int> onSetCount_;
+    Event<std::int64_t> onSetTime_;
+    Lifetime timer_;
+};
+
+class ItemService final : public IItemService {
+public:
+    explicit ItemService(IApplicationServices& services);
+
+    IItems& Items() override { return services_.Items(); }
+    bool ItemExists(ItemType type) const override { return services_.Items().GetCount(type) > 0; }
+
+    Subscription SubscribeToSetCount(LifetimeRef lifetime, ItemType type, std::function<void(int)> action) override;
+    Subscription SubscribeToSetTime(LifetimeRef lifetime, ItemType type,
+                                    std::function<void(std::int64_t)> action) override;
+
+private:
+    IApplicationServices& services_;
+    std::map<ItemType, BuffBehaviour> typeToBehaviour_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

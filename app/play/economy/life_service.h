@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/play/economy/refiller.h"
+
+namespace Vantor {
+
+class LifeService final : public ILifeService {
+public:
+    explicit LifeService(ICarServices& services);
+
+    Event<int>& OnLifesChanged() override { return onLifesChanged_; }
+    IRefiller& RefillManager() override { return refiller_; }
+
+    int Lifes() const override { return refiller_.Current(); }
+    int MaxLifes() const override { return refiller_.MaxValue(); }
+    bool IsFull() const override { return refiller_.IsFull(); }
+    bool HasLife() const override { return IsUnlimited() || Lifes() > 0; }
+
+    bool CanRefill() const override;
+    void RefillLifes() override;
+
+    void UseLife() override;
+    void GainLife() override;
+    void AddLifes(int count) override;
+    void AddLifesWithoutLimit(int count) override { SetLifesAndDispatch(Lifes() + count); }
+    void SetLifesAndDispatch(int value) override;
+
+    void Update(float deltaTime) override { refiller_.Update(deltaTime); }
+
+private:
+    bool IsUnlimited() const;
+    void OnRefilled(int value);
+
+    ICarServices& services_;
+    Event<int> onLifesChanged_;
+    Refiller refiller_;
+    bool buffActiveAtGameStart_ = false;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,63 @@
+#include "app/play/economy/refiller.h"
+
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+
+namespace Vantor {
+
+Refiller::Refiller(IApplicationServices& services, RefilledCounter counter, std::function<void(int)> onNewValue)
+    : services_(services), counter_(counter), onNewValue_(std::move(onNewValue)), lifetime_(services.Life()) {
+    services.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] { Check(); });
+    services.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { Check(); });
+}
+
+std::int64_t Refiller::RefillDuration() const {
+    return services_.SettingsService().GetParameters().*counter_.refillDuration;
+}
+
+std::int64_t Refiller::Time() const {
+    return RefillDuration() + LastRefillTime() - services_.TimeService().Time();
+}
+
+int& Refiller::Current() const {
+    return services_.GameStateService().GameState().stats.*counter_.current;
+}
+
+int Refiller::MaxValue() const {
+    return services_.SettingsService().GetParameters().*counter_.maxValue;
+}
+
+void Refiller::StartIfFull() {
+    if (IsFull()) LastRefillTime() = services_.TimeService().Time();
+}
+
+void Refiller::Update(float deltaTime) {
+    secondsToCheck_ -= deltaTime;
+    if (secondsToCheck_ >= 0 || !IsReady()) return;
+    secondsToCheck_ = 1;
+    Check();
+    onTimeChanged_.Invoke(Time());
+}
+
+std::int64_t& Refiller::LastRefillTime() const {
+    return services_.GameStateService().GameState().stats.*counter_.lastRefillTime;
+}
+
+bool Refiller::IsReady() const {
+    return services_.GameStateService().HasGameState() && services_.SettingsService().ContentSet();
+}
+
+void Refiller::Check() {
+    if (!IsReady()) return;
+    const std::int64_t now = services_.TimeService().Time();
+    const std::int64_t duration = RefillDuration();
+    const std::int64_t count = duration > 0 ? (now - LastRefillTime()) / duration : 0;
+    if (count < 1) return;
+
+    const auto [earliest, latest] = std::minmax({duration * MaxValue(), now});
+    LastRefillTime() = std::clamp(LastRefillTime() + duration * count, earliest, latest);
+    if (!IsFull()) onNewValue_(static_cast<int>(std::min<std::int64_t>(MaxValue(), Current() + count)));
+}
+
+}  // namespace Vantor

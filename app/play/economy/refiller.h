@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/play/i_refiller.h"
+#include "app/model/content/parameters.h"
+#include "app/model/state/gamer_stats.h"
+
+namespace Vantor {
+
+/// Where a counter that refills with time is saved, and which parameters tune it.
+struct RefilledCounter {
+    int GamerStats::* current;
+    std::int64_t GamerStats::* lastRefillTime;
+    int Parameters::* maxValue;
+    std::int64_t Parameters::* refillDuration;
+};
+
+/// Reads the state and the settings anew each time, since both may be replaced. Rests until there are both.
+class Refiller final : public IRefiller {
+public:
+    /// `onNewValue` is to store the refilled number.
+    Refiller(IApplicationServices& services, RefilledCounter counter, std::function<void(int)> onNewValue);
+
+    std::int64_t RefillDuration() const override;
+    std::int64_t Time() const override;
+    Event<std::int64_t>& OnTimeChanged() override { return onTimeChanged_; }
+
+    int& Current() const;
+    int MaxValue() const;
+    bool IsFull() const { return Current() >= MaxValue(); }
+
+    /// Call it before taking one: the wait begins with the first that is taken from a full counter.
+    void StartIfFull();
+    void Update(float deltaTime);
+
+private:
+    std::int64_t& LastRefillTime() const;
+    bool IsReady() const;
+    void Check();
+
+    IApplicationServices& services_;
+    const RefilledCounter counter_;
+    const std::function<void(int)> onNewValue_;
+    float secondsToCheck_ = 0;
+    Event<std::int64_t> onTimeChanged_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,83 @@
+#include "app/play/economy/reward_service.h"
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/play/i_boost_service.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_fuel_service.h"
+#include "app/contracts/play/i_item_service.h"
+#include "app/contracts/play/i_life_service.h"
+#include "shared/list.h"
+
+namespace Vantor {
+
+namespace {
+
+struct BoosterShare {
+    BoostType type = BoostType::NONE;
+    int count = 0;
+};
+
+struct BoosterReward {
+    RewardType type;
+    BoostType needs;         ///< the reward is not offered until this one is unlocked
+    BoosterShare shares[3];  ///< of each unit of the reward
+};
+
+constexpr BoosterReward kBoosterRewards[] = {
+    {RewardType::REWIND, BoostType::REWIND, {{BoostType::REWIND, 1}}},
+    {RewardType::CLEAN, BoostType::CLEAN, {{BoostType::CLEAN, 1}}},
+    {RewardType::SPRAYER, BoostType::SPRAYER, {{BoostType::SPRAYER, 1}}},
+    {RewardType::POLICE, BoostType::POLICE, {{BoostType::POLICE, 1}}},
+    {RewardType::SMALL_JACKPOT, BoostType::REWIND, {{BoostType::REWIND, 3}}},
+    {RewardType::MEDIUM_JACKPOT, BoostType::CLEAN, {{BoostType::REWIND, 2}, {BoostType::CLEAN, 1}}},
+    {RewardType::JACKPOT, BoostType::POLICE, {{BoostType::CLEAN, 1}, {BoostType::POLICE, 1}, {BoostType::REWIND, 1}}},
+};
+
+const BoosterReward* FindBoosterReward(RewardType type) {
+    return List::Find(kBoosterRewards, [type](const BoosterReward& reward) { return reward.type == type; });
+}
+
+}  // namespace
+
+void RewardService::AddItem(RewardType type, int quantity) {
+    switch (type) {
+        case RewardType::COIN: return services_.Coins().Add(quantity);
+        case RewardType::LIFE: return services_.LifeService().AddLifesWithoutLimit(quantity);
+        case RewardType::FUEL: return services_.Fuel().AddFuelWithoutLimit(quantity);
+        case RewardType::LIVES_NOLIMIT:
+            return services_.ItemService().Items().ChangeTime(ItemType::BuffLivesNoLimit, quantity);
+        default: return AddBoosters(type, quantity);
+    }
+}
+
+void RewardService::AddItems(const std::vector<Reward>& rewards) {
+    for (const Reward& reward : rewards) AddItem(reward.Type(), reward.quantity);
+}
+
+std::vector<Reward> RewardService::GetRewards(const ExtendedContinuesPack& pack) const {
+    std::vector<Reward> rewards = pack.PackRewards();
+    if (rewards.size() > 1)
+        std::erase_if(rewards, [](const Reward& reward) { return reward.Type() == RewardType::LIFE; });
+    return rewards;
+}
+
+int RewardService::GetRewardCount(const std::vector<Reward>& rewards, RewardType type) const {
+    const Reward* first = List::Find(rewards, [type](const Reward& reward) { return reward.Type() == type; });
+    return first != nullptr ? first->quantity : 0;
+}
+
+bool RewardService::IsLocked(RewardType type) const {
+    if (type == RewardType::FUEL) return services_.LiveOps().TropicalAdventure().Entity().IsEmpty();
+    const BoosterReward* reward = FindBoosterReward(type);
+    return reward != nullptr && !services_.BoostService().IsUnlocked(reward->needs);
+}
+
+void RewardService::AddBoosters(RewardType type, int quantity) {
+    const BoosterReward* reward = FindBoosterReward(type);
+    if (reward == nullptr) return;
+    for (const BoosterShare& share : reward->shares) {
+        if (share.count > 0) services_.BoostService().Add(share.type, share.count * quantity);
+    }
+}
+
+}  // namespace Vantor

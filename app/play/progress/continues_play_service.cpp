@@ -1,0 +1,52 @@
+#include "app/play/progress/continues_play_service.h"
+
+#include "app/contracts/analytics/i_funnel_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/time/time_utils.h"
+
+namespace Vantor {
+
+ContinuesPlayService::ContinuesPlayService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
+    services.GameStateService().OnGameStateSet().Once(lifetime_, [this] { Initialize(); });
+}
+
+Subscription ContinuesPlayService::RegisterEvent(LifetimeRef lifetime, std::function<void()> listener,
+                                                 std::function<bool(int)> filter) {
+    return onValueChanged_.Subscribe(std::move(lifetime), [listener, filter](int value) {
+        if (filter(value)) listener();
+    });
+}
+
+void ContinuesPlayService::Initialize() {
+    IGameStateService& states = services_.GameStateService();
+    value_ = states.GameState().daysInRow;
+    onInitialized_.Invoke();
+
+    const std::int64_t now = services_.TimeService().Time();
+    std::int64_t& lastCounted = states.GameState().stats.lastUpdatedPlayedTime;
+    if (lastCounted == 0 || services_.FunnelService().LoginFunnel().IsFirstLogin()) {
+        lastCounted = now;
+    } else if (EndOfLastCountedDay() < now) {
+        onNewDay_.Invoke();
+    }
+    CountToday(now);
+}
+
+void ContinuesPlayService::CountToday(std::int64_t now) {
+    GameState& state = services_.GameStateService().GameState();
+    const std::int64_t sinceEnd = now - EndOfLastCountedDay();
+    // The very moment that ends the next day counts neither as that day nor as a missed one.
+    if (sinceEnd > 0 && sinceEnd != kMillisecondsPerDay) {
+        state.daysInRow = sinceEnd < kMillisecondsPerDay ? state.daysInRow + 1 : 0;
+        state.stats.lastUpdatedPlayedTime = now;
+    }
+    if (std::exchange(value_, state.daysInRow) != state.daysInRow) onValueChanged_.Invoke(value_);
+}
+
+std::int64_t ContinuesPlayService::EndOfLastCountedDay() const {
+    const std::int64_t lastCounted = services_.GameStateService().GameState().stats.lastUpdatedPlayedTime;
+    return lastCounted + TimeUtils::TimestampToEndOfDay(lastCounted);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,23 @@
+#include "app/play/progress/winning.h"
+
+#include "app/contracts/map/i_map_screen.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "gameplay/score/i_score_controller.h"
+
+namespace Vantor::Winning {
+
+int ScoreOf(const IGame& game) {
+    return game.Controller().ScoreController().RealScore();
+}
+
+void PayLevelCoins(ICarServices& services, const Board& board) {
+    const Parameters& parameters = services.SettingsService().GetParameters();
+    services.Coins().Add(board.isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins);
+}
+
+void TellMap(ICarServices& services, MapEntranceState state) {
+    if (auto* map = services.Find<IMapScreen>()) map->MapEntrance().AddState(state);
+}
+
+}  // namespace Vantor::Winning

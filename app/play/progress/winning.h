@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/map/i_map_entrance.h"
+
+/// What a win on the map and a win beyond it have in common.
+namespace Vantor::Winning {
+
+/// With the points that are still being counted up.
+int ScoreOf(const IGame& game);
+void PayLevelCoins(ICarServices& services, const Board& board);
+/// For its next visit, if the container has a map.
+void TellMap(ICarServices& services, MapEntranceState state);
+
+}  // namespace Vantor::Winning

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/play/i_seeds_provider.h"
+#include "app/model/state/local_records.h"
+
+namespace Vantor {
+
+/// Keeps what was played on each board in a data file, which it reads once.
+class SeedsProvider : public ISeedsProvider {
+public:
+    explicit SeedsProvider(ICarServices& services) : services_(services) {}
+
+    GameSeedsModel GetAvailableSeeds(const Board& board, int random, GameType type) override;
+    void ResetSeed(int boardId) override;
+
+protected:
+    ICarServices& services_;
+
+private:
+    PlayedSeeds& GetPlayedSeeds(int boardId);
+    void Save(int boardId);
+    bool CanUseHardSeeds(const Board& board, const PlayedSeeds& played, bool conquered) const;
+
+    std::map<int, PlayedSeeds> boardIdToSeed_;
+};
+
+/// For map, endless and grand prix levels.
+class DefaultSeedProvider final : public SeedsProvider {
+public:
+    using SeedsProvider::SeedsProvider;
+
+    bool IsConquered(int position) const override;
+};
+
+/// An event's boards are not on the map, so none is ever conquered.
+class EventSeedProvider final : public SeedsProvider {
+public:
+    using SeedsProvider::SeedsProvider;
+
+    bool IsConquered(int) const override { return false; }
+};
+
+using RewardRushSeedProvider = EventSeedProvider;
+using TropicalAdventureSeedProvider = EventSeedProvider;
+
+}  // namespace Vantor

@@ -1,0 +1,71 @@
+#include "tests/app/support/economy_services.h"
+
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/play/economy/boost_service.h"
+#include "app/play/economy/coins_service.h"
+#include "app/play/economy/fuel_service.h"
+#include "app/play/economy/item_service.h"
+#include "app/play/economy/life_service.h"
+#include "app/play/economy/reward_service.h"
+#include "app/play/progress/endless_levels_service.h"
+#include "app/play/progress/level_score_service.h"
+#include "app/play/progress/level_service.h"
+#include "app/play/progress/unlock_service.h"
+#include "tests/app/support/absent_services.h"
+
+namespace Vantor {
+
+namespace {
+
+class InstantUpdateService final : public IUpdateService {
+public:
+    Event<>& OnUpdate() override { return onUpdate_; }
+    Event<>& OnComplete() override { return onComplete_; }
+    Event<std::function<void()>>& OnShowConnect() override { return onShowConnect_; }
+
+    void Load() override {
+        onUpdate_.Invoke();
+        onComplete_.Invoke();
+    }
+
+private:
+    Event<> onUpdate_;
+    Event<> onComplete_;
+    Event<std::function<void()>> onShowConnect_;
+};
+
+}  // namespace
+
+void AddEconomyWithNewPlayer(ICarServices& services, const EditSettings& edit) {
+    AddStateServices(services);
+    AddAbsentServices(services);
+    AddEconomyServices(services);
+    InstallBuiltInContent(services, edit);
+    services.GameStateService().Load();
+    services.UpdateService().Load();
+}
+
+void AddEconomyServices(ICarServices& services) {
+    if (services.Find<IUpdateService>() == nullptr) services.Create<IUpdateService, InstantUpdateService>();
+    services.Create<ILevelService, LevelService>(services);
+    services.Create<IUnlockService, UnlockService>(services);
+    services.Create<ILifeService, LifeService>(services);
+    services.Create<IBoostService, BoostService>(services);
+    services.Create<IItemService, ItemService>(services);
+    services.Create<IRewardService, RewardService>(services);
+    services.Create<IFuelService, FuelService>(services);
+    services.Create<ICoinsService, CoinsService>(services);
+    services.Create<ILevelScoreService, LevelScoreService>(services);
+    services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
+    services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
+
+    services.Rx().Update(services.Life(), [&services](std::int64_t) {
+        const float deltaTime = services.TimeService().DeltaTime();
+        services.LifeService().Update(deltaTime);
+        services.Fuel().Update(deltaTime);
+    });
+}
+
+}  // namespace Vantor
