@@ -6,6 +6,8 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/foundation/time/time_utils.h"
+#include "app/framework/consent/z_policy_guard.h"
+#include "app/framework/z_framework.h"
 #include "app/model/config/game_config.h"
 #include "engine/runtime/runtime.h"
 
@@ -53,7 +55,8 @@ void AppRestart::OnFocusChanged(bool focused) {
 }
 
 bool AppRestart::IsRestartAllowed() const {
-    // gap: the framework (not before its policy flow has ended)
+    const auto* framework = services_.Process().Find<ZFramework>();
+    if (framework != nullptr && !framework->PolicyGuard().IsPolicyFlowEnded()) return false;
     const auto* games = services_.Find<IGameService>();
     const auto* map = services_.Find<IMapScreen>();
     return (games != nullptr && games->InGame()) || (map != nullptr && map->IsVisible());
@@ -66,7 +69,7 @@ bool AppRestart::InactivityElapsed() const {
 void AppRestart::CountSession() {
     if (!services_.GameStateService().HasGameState()) return;
     PlayerAnalytics& counters = services_.GameStateService().GameState().playerAnalytics;
-    const std::string sessionId;  // gap: the framework (its analytics' session id)
+    const std::string sessionId;  // gap: the framework (AnalyticsVDA().SessionId())
     counters.SetSessionCount(counters.SessionCount(sessionId) + 1);
 }
 

@@ -23,7 +23,8 @@ void CreateSettingsService(ICarServices& services) {
 }
 
 void CreateGameStateService(ICarServices& services) {
-    // gap: the framework (its profile model, and analytics for OnCloudUserLoaded)
+    // gap: the framework (FrameworkCloudProfile here; ForceSendBatchedEvents and ResetUserIdAndReInit on
+    // state.OnCloudUserLoaded())
     auto& profile = services.Create<ICloudProfile, EmptyCloudProfile>();
     auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, profile);
     auto& state = services.Create<IGameStateService, GameStateService>(services, cloud);

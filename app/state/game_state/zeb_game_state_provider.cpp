@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/foundation/time/time_utils.h"
+#include "app/framework/server/responses.h"
 #include "app/state/game_state/game_state_merger.h"
 #include "engine/platform/i_platform.h"
 #include "shared/json/json.h"
@@ -31,8 +32,8 @@ Task<ZEBGameStateProvider::CloudCopy> ZEBGameStateProvider::Fetch() {
     for (;;) {
         Log::Info(fmt::format("Gamestate load requested. Waiting: {0}", isWaitingForServer_ ? "True" : "False"));
         if (!isWaitingForServer_) break;
-        Completion<> lifted(lifetime_);
-        onWaitingLifted_.Once(lifetime_, [lifted]() mutable { lifted.Complete(); });
+        const Completion<> lifted(lifetime_);
+        onWaitingLifted_.Once(lifetime_, [lifted] { lifted.Complete(); });
         co_await lifted.GetTask();
     }
     const CloudAnswer answer = co_await profile_.GetPrivateData();
@@ -89,7 +90,7 @@ Task<bool> ZEBGameStateProvider::ResolveConflict(std::shared_ptr<GameState> stat
 }
 
 void ZEBGameStateProvider::HandleSocialLogin(std::string networkId, NetworkProvider provider, OnDone onDone) {
-    Log::Info(fmt::format("ZEB Social login: {0} from {1}", networkId, static_cast<int>(provider)));
+    Log::Info(fmt::format("ZEB Social login: {0} from {1}", networkId, EnumName(provider)));
     isWaitingForServer_ = true;
     postponedLogin_.Renew();
     if (profile_.IsInitialized()) {
@@ -113,7 +114,7 @@ Task<> ZEBGameStateProvider::LogIn(std::string networkId, NetworkProvider provid
 
 Task<bool> ZEBGameStateProvider::Link(std::string networkId, NetworkProvider provider) {
     Log::Info(
-        fmt::format("ZGameServer profile not linked. Linking: {0} from {1}", networkId, static_cast<int>(provider)));
+        fmt::format("ZGameServer profile not linked. Linking: {0} from {1}", networkId, EnumName(provider)));
     if (profile_.LocalPlayerID() == networkId) co_return false;
     co_await profile_.RemoveNetwork(profile_.LocalPlayerID(), provider);
     const CloudAnswer answer = co_await profile_.ForceAddProfileNetwork(networkId, provider);

@@ -1,5 +1,6 @@
 #include <deque>
 
+#include "app/framework/server/responses.h"
 #include "app/root/absent/empty_social.h"
 #include "app/state/game_state/i_cloud_profile.h"
 #include "tests/app/state/state_fixture.h"
@@ -13,7 +14,7 @@ const CloudAnswer kOk{CloudStatus::Success, 200};
 const CloudAnswer kNotLinked{CloudStatus::Success, 204};
 const CloudAnswer kFailed{CloudStatus::Failed, 500};
 const CloudAnswer kConflict{CloudStatus::Conflict, 409};
-constexpr auto kProvider = static_cast<NetworkProvider>(2);
+constexpr auto kProvider = NetworkProvider::Facebook;
 
 CloudAnswer Holding(std::string text) {
     return {CloudStatus::Success, 200, std::move(text)};

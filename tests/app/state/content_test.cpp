@@ -31,6 +31,7 @@ struct Content : StateFixture {
             board.testId = header.testId;
             board.isHard = header.hard;
             board.boardData = std::make_shared<BoardData>();
+            board.boardData->conversion = kCurrentBoardConversion;
         }
         Tables().Replace(settings);
         StateService().Load();
