@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "app/contracts/state/i_boards_data_service.h"
 #include "app/model/content/content_paths.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
 #include "shared/files.h"
 #include "shared/json/compressed_json.h"
+#include "shared/sqlite.h"
+#include "tests/app/support/test_services.h"
+#include "tests/app/support/test_state.h"
 
 namespace Vantor {
 namespace {
@@ -48,6 +52,56 @@ void WriteStateOfThousandLevels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(JSON::Stringify(player));
 }
 BENCHMARK(WriteStateOfThousandLevels)->Unit(benchmark::kMicrosecond);
+
+/// Hashing, scrambling and the commit to the disk.
+void SaveStateOfThousandLevels(benchmark::State& state) {
+    TestProcess device;
+    TestServices services(device.process);
+    AddStateWithNewPlayer(services);
+    GameState& player = services.GameStateService().GameState() = VeteranState();
+    for (auto _ : state) {
+        ++player.stats.coins;
+        services.GameStateService().Save();
+    }
+}
+BENCHMARK(SaveStateOfThousandLevels)->Unit(benchmark::kMicrosecond);
+
+/// From the compressed resources to installed settings and a board database on the disk.
+void InstallContent(benchmark::State& state) {
+    TestProcess device;
+    for (auto _ : state) {
+        TestServices services(device.process);
+        AddStateServices(services);
+        InstallBuiltInContent(services);
+    }
+}
+BENCHMARK(InstallContent)->Unit(benchmark::kMillisecond);
+
+/// Out of a thousand, each of 9 by 9 cells with a car on every one.
+void ReadLevelFromDatabase(benchmark::State& state) {
+    BoardData level;
+    for (int cell = 0; cell < 81; ++cell) {
+        FieldData& field = level.fields.emplace_back();
+        field.SetPosition({cell % 9, cell / 9});
+        field.type = FieldType::Car;
+        field.objectData.objectId = 1 + cell % 6;
+        field.objectData.direction = Direction::UP;
+    }
+    TestProcess device;
+    TestServices services(device.process);
+    AddStateServices(services);
+    SqliteDatabase database(
+        services.LocalStorageService().Provider().GetFilePath(IBoardsDataService::FileName, FileFormat::db),
+        SqliteDatabase::Access::ReadWrite);
+    database.Transaction([&] {
+        database.Execute("CREATE TABLE boards (id INTEGER PRIMARY KEY, data TEXT)");
+        for (int id = 0; id < kLevels; ++id)
+            database.Execute("INSERT INTO boards VALUES (?, ?)", {id, level.ToString()});
+    });
+    int next = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(services.BoardsDataService().GetData(next++ % kLevels));
+}
+BENCHMARK(ReadLevelFromDatabase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Vantor

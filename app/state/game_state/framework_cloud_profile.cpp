@@ -29,7 +29,8 @@ FrameworkCloudProfile::FrameworkCloudProfile(IApplicationServices& services)
 template <class Request, class... Arguments>
 Task<CloudAnswer> FrameworkCloudProfile::Ask(Request request, const Arguments&... arguments) {
     const Completion<CloudAnswer> answered(lifetime_);
-    (model_.*request)(lifetime_, arguments..., [answered](const auto& response) { answered.Complete(ToAnswer(response)); });
+    (model_.*request)(lifetime_, arguments...,
+                      [answered](const auto& response) { answered.Complete(ToAnswer(response)); });
     return answered.GetTask();
 }
 

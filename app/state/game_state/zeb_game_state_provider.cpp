@@ -113,8 +113,7 @@ Task<> ZEBGameStateProvider::LogIn(std::string networkId, NetworkProvider provid
 }
 
 Task<bool> ZEBGameStateProvider::Link(std::string networkId, NetworkProvider provider) {
-    Log::Info(
-        fmt::format("ZGameServer profile not linked. Linking: {0} from {1}", networkId, EnumName(provider)));
+    Log::Info(fmt::format("ZGameServer profile not linked. Linking: {0} from {1}", networkId, EnumName(provider)));
     if (profile_.LocalPlayerID() == networkId) co_return false;
     co_await profile_.RemoveNetwork(profile_.LocalPlayerID(), provider);
     const CloudAnswer answer = co_await profile_.ForceAddProfileNetwork(networkId, provider);
