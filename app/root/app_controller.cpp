@@ -4,6 +4,7 @@
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/model/config/web_parameters.h"
 #include "app/root/car_controller.h"
+#include "app/ui/components/view_components.h"
 
 namespace Vantor {
 
@@ -20,6 +21,7 @@ AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
     measurements.StartMeasurement("BrellStartup");
     // gap: the framework
     runtime.Templates().Components().Add<FxComponent>();
+    AddViewComponents(runtime.Templates().Components());
     // gap: the app's other template components
     measurements.StopMeasurement("BrellStartup");
 

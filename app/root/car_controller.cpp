@@ -8,8 +8,11 @@
 namespace Vantor {
 
 CarController::CarController(AppProcess& process)
-    : process_(process), node_(process.GetScene().Create("CarController")), services_(process, *this) {
-    // gap: the view container (services_.Create<ICarViews, ...>, destroyed before the services that come after it)
+    : process_(process),
+      node_(process.GetScene().Create("CarController")),
+      services_(process, *this),
+      views_(std::make_unique<CarViews>(services_)) {
+    services_.Lend<ICarViews>(*views_);
     services_.FpsService().AdjustResolution();
     SetUp();
 }
@@ -50,9 +53,8 @@ void CarController::SetEnvironment() {
     };
     measure("CreateServices", [&] { services_.CreateServices(); });
     measure("Init Services", [&] { services_.Init(); });
-    measure("Init Views", [&] {
-        // gap: initialise the views, lend the game screens and the map screen, hand the game service its view model
-    });
+    // The container destroys the newest first, so the views go before any service that they use.
+    measure("Init Views", [&] { services_.Add<ICarViews>(std::move(views_)).Init(); });
     // gap: report the three durations to analytics
 
     process_.GetRuntime().EachUpdate(lifetime_, [this](float) { services_.Update(); });

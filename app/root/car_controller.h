@@ -2,6 +2,7 @@
 
 #include "app/contracts/foundation/i_car_controller.h"
 #include "app/root/car_services.h"
+#include "app/root/car_views.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {
@@ -31,6 +32,7 @@ private:
     AppProcess& process_;
     Node node_;
     CarServices services_;
+    std::unique_ptr<CarViews> views_;  // until the services take them over
     Event<> onEnvironmentSet_;
     Lifetime lifetime_;
     Lifetime animateSplash_{lifetime_};

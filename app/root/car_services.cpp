@@ -39,6 +39,7 @@
 #include "app/root/absent/empty_social.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
+#include "app/startup/translation/translation_service.h"
 #include "app/state/boards/boards_data_service.h"
 #include "app/state/content/episode_service.h"
 #include "app/state/storage/car_player_pref_service.h"
@@ -61,7 +62,7 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
     services.Create<IMainThreadService, MainThreadService>();
     services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
-    // gap: TranslationService
+    services.Create<ITranslationService, TranslationService>(services.Platform());
     services.Create<PopupOrderService>();
     services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());

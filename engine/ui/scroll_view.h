@@ -11,6 +11,7 @@ public:
     Node Content() const { return content_; }
     void SetContent(Node content) { content_ = content; }
     void SetAxes(bool horizontal, bool vertical);
+    void SetVertical(bool vertical) { SetAxes(horizontal_, vertical); }
     // About how many seconds the spring back takes; 0 makes the edges hard.
     void SetElasticity(float seconds) { elasticity_ = seconds; }
 

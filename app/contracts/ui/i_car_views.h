@@ -17,11 +17,12 @@ class IViewElements;
 class IViewStartupManager;
 
 /// Owns the view side of one run, in slots as the services are kept: an accessor throws while its part has not been
-/// created, and `Find` gives null instead. The layers and the popups exist from the start, the rest once the services
-/// do.
+/// created, and `Find` gives null instead. The framework and the popups exist from the start, the rest once the
+/// services do.
 class ICarViews : public ServiceSlots, public IGameViewModel {
 public:
     explicit ICarViews(ICarServices& services) : services_(services) {}
+    ~ICarViews() override { DestroyServices(); }
 
     ICarServices& Services() const { return services_; }
 

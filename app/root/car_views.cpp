@@ -1,0 +1,97 @@
+#include "app/root/car_views.h"
+
+#include "app/contracts/game/i_game_service.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/root/absent/empty_hud_popups.h"
+#include "app/root/absent/empty_live_ops_popups.h"
+#include "app/root/absent/empty_losing_popups.h"
+#include "app/root/absent/empty_map_popups.h"
+#include "app/root/absent/empty_shop_popups.h"
+#include "app/root/absent/empty_social_popups.h"
+#include "app/root/absent/empty_startup_popups.h"
+#include "app/root/absent/empty_tutorial_popups.h"
+#include "app/ui/controllers/view_controllers.h"
+#include "app/ui/popups/back_press_handler.h"
+#include "app/ui/view_framework.h"
+#include "app/views/common/common_popups.h"
+#include "app/views/common/throbber.h"
+
+namespace Vantor {
+
+namespace {
+
+// Free functions, because inside the container each accessor hides the class of the same name.
+
+void CreatePopups(ICarViews& views) {
+    views.Create<ICommonPopups, CommonPopups>(views);
+
+    views.Create<IStartupPopups, EmptyStartupPopups>(views);
+
+    views.Create<IHudPopups, EmptyHudPopups>(views);
+
+    views.Create<ILosingPopups, EmptyLosingPopups>(views);
+
+    views.Create<IMapPopups, EmptyMapPopups>(views);
+
+    views.Create<ITutorialPopups, EmptyTutorialPopups>(views);
+
+    views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
+
+    views.Create<IShopPopups, EmptyShopPopups>(views);
+
+    views.Create<ISocialPopups, EmptySocialPopups>(views);
+}
+
+void CreateControllers(ICarViews& views) {
+    views.Create<IBackPressHandler, BackPressHandler>(views);
+    // gap: IViewStartupManager
+    views.Create<IChurnViewController, ChurnViewController>(views);
+    views.Lend(views.Services().Get<ILiveOpsViewController>());
+    RegisterMultiplyCoinsNotice(views);
+    // gap: the question before downloading assets
+    views.Create<PurchaseViewController>(views);
+    views.Create<ContinuesViewController>(views);
+    ShowPopupsOnRequest(views);
+    ShowLockedFeaturesOnMap(views);
+}
+
+void CreateScreens(ICarViews& views) {
+    // gap: ISlotFactory
+
+    // gap: IEventsScreens
+
+    // gap: ISettingsRingButton
+
+    // gap: IGameFreeBoostIcon
+
+    // gap: IGameScreens (also services.Lend it)
+
+    // gap: ITutorials (their OnStarted and OnFinished go to CarView().OnTutorialStarted and OnTutorialFinished)
+
+    // gap: IMenuScreen
+
+    // gap: IMapScreen (also services.Lend it)
+
+    views.Create<IThrobber, Throbber>(views);
+
+    // gap: the spin icon (IViewElement, tagged SpinIconSlot), IKeyIcon, IStarRaceIcon
+}
+
+}  // namespace
+
+CarViews::CarViews(ICarServices& services) : ICarViews(services) {
+    services.Process().Measurements().StartMeasurement("CarViewsConstructor");
+    CreateViewFramework(*this);
+    CreatePopups(*this);
+    services.Process().Measurements().StopMeasurement("CarViewsConstructor");
+}
+
+void CarViews::Init() {
+    CreateControllers(*this);
+    CreateScreens(*this);
+    if (auto* games = Services().Find<IGameService>()) {
+        games->SetGameViewModel({std::shared_ptr<void>(), static_cast<IGameViewModel*>(this)});
+    }
+}
+
+}  // namespace Vantor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/contracts/ui/i_car_views.h"
+
+namespace Vantor {
+
+/// The game's view container: the one place that names concrete views.
+class CarViews final : public ICarViews {
+public:
+    /// Creates what needs only the first services: the layers, the popup stack and the families of popups.
+    explicit CarViews(ICarServices& services);
+
+    /// Creates the rest, once every service exists.
+    void Init();
+};
+
+}  // namespace Vantor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/contracts/startup/i_translation_service.h"
+
+namespace Engine {
+class IPlatform;
+}
+
+namespace Vantor {
+
+/// The language is the one chosen by hand, else the device's, else English: the first that the game supports.
+/// Whatever that language's table lacks is said in English.
+class TranslationService final : public ITranslationService {
+public:
+    explicit TranslationService(IPlatform& platform);
+
+    const Texts& Data() const override { return data_; }
+    std::string Translate(std::string_view id, const TextParameters& parameters = {}) const override;
+
+    SystemLanguage GetCurrentSystemLanguage() const override { return currentSystemLanguage_; }
+    bool IsLanguageSupported(SystemLanguage language) const override;
+    void ForceSystemLanguage(SystemLanguage language) override;
+
+    void AddRemoteTranslations(const std::vector<std::shared_ptr<Localization>>& contentLocalizations) override;
+
+private:
+    SystemLanguage ChooseLanguage() const;
+    void LoadBuiltIn(SystemLanguage language);
+
+    IPlatform& platform_;
+    SystemLanguage currentSystemLanguage_;
+    Texts data_;
+};
+
+}  // namespace Vantor

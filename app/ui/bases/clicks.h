@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/contracts/assets/i_audio_service.h"
+#include "app/contracts/ui/i_view.h"
+
+namespace Vantor {
+
+/// One handler for both, so that the click still sounds when the action takes the button's handlers away.
+inline Callback WithClickSound(IAudioService& audio, Callback action) {
+    return [&audio, action = std::move(action)] {
+        CallIfSet(action);
+        audio.Play("click", AudioPlayMode::Normal);
+    };
+}
+
+}  // namespace Vantor

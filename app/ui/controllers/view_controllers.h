@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/contracts/game/continues.h"
+#include "app/contracts/ui/i_view_controller.h"
+
+namespace Vantor {
+
+class ICarViews;
+
+// The glue between services and popups. Each listens for as long as the views live.
+
+/// Opens the popups that services ask for.
+void ShowPopupsOnRequest(ICarViews& views);
+
+/// Puts the garage and the spin on the map while they are locked.
+void ShowLockedFeaturesOnMap(ICarViews& views);
+
+/// Tells a player once that the coins were multiplied, then gives a returning player's reward its turn.
+void RegisterMultiplyCoinsNotice(ICarViews& views);
+
+class ChurnViewController final : public IChurnViewController {
+public:
+    explicit ChurnViewController(ICarViews& views) : views_(views) {}
+
+    bool ShowIfCan() override;
+
+private:
+    ICarViews& views_;
+};
+
+/// Shows the throbber for a purchase that takes a while.
+class PurchaseViewController {
+public:
+    explicit PurchaseViewController(ICarViews& views);
+
+private:
+    Lifetime pendingDelay_;
+};
+
+/// Offers to play on, and asks again before a loss that would cost more than the level.
+class ContinuesViewController {
+public:
+    explicit ContinuesViewController(ICarViews& views);
+
+private:
+    void Offer(const ShowPopupParameters& parameters);
+    void ConfirmLoss(const ShowPopupParameters& parameters);
+    bool HasMoreToLose(IGame& game) const;
+
+    ICarViews& views_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,96 @@
+#include "app/ui/layers.h"
+
+#include <stdexcept>
+
+#include "app/contracts/assets/i_prefab_service.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr int kGameSortingOrder = 0;
+constexpr int CanvasSortingOrder = 1;
+constexpr int PopupSortingOrder = 5;
+constexpr int BlendIndex = 0;
+
+SortingLayer SortingLayerOf(LayerType layerType) {
+    switch (layerType) {
+        case LayerType::GameCanvas: return SortingLayer::Default;
+        case LayerType::TutorialCanvas: return SortingLayer::Tutorial;
+        case LayerType::TransitionLayer: return SortingLayer::Transitions;
+    }
+    throw std::out_of_range("Unknown LayerType");
+}
+
+}  // namespace
+
+Layers::Layers(IPrefabService& prefabService)
+    : prefabService_(prefabService), container_(prefabService.New("Canvases")) {}
+
+Vec2 Layers::Dimensions() {
+    if (!dimensions_) {
+        const Vec2 size = container_.GetScene().GetCamera().ViewSize();
+        dimensions_ = Vec2(std::min(size.x, size.y), std::max(size.x, size.y));
+    }
+    return *dimensions_;
+}
+
+Node Layers::GetGameCanvas() {
+    if (!gameCanvas_) {
+        gameCanvas_ = MakeCanvas("GameCanvas", LayerType::GameCanvas, kGameSortingOrder);
+        gameCanvas_.SetAsFirstSibling();
+    }
+    return gameCanvas_;
+}
+
+Node Layers::GetCanvas() {
+    if (!canvas_) {
+        canvas_ = MakeCanvas("Canvas", LayerType::GameCanvas, CanvasSortingOrder);
+        if (popupCanvas_) canvas_.SetSiblingIndex(popupCanvas_.SiblingIndex());
+    }
+    return canvas_;
+}
+
+Node Layers::GetPopupCanvas() {
+    if (!popupCanvas_) popupCanvas_ = MakeCanvas("PopupCanvas", LayerType::TutorialCanvas, PopupSortingOrder);
+    return popupCanvas_;
+}
+
+Node Layers::GetTransitionCanvas() {
+    if (!transitionCanvas_) {
+        transitionCanvas_ = MakeCanvas("TransitionCanvas", LayerType::TransitionLayer, PopupSortingOrder);
+    }
+    return transitionCanvas_;
+}
+
+Node Layers::GetRenderTextureCanvas() {
+    if (!renderCanvas_) renderCanvas_ = prefabService_.GetActive(kPlainPrefab, "RenderTextureCanvas", container_);
+    return renderCanvas_;
+}
+
+Node Layers::MakeCanvas(std::string name, LayerType layerType, int sortingOrder) {
+    const Node node = prefabService_.GetActive(kPlainPrefab, "Canvas", container_);
+    node.SetName(std::move(name));
+    SetLayer(*node.Require<Canvas>(), layerType);
+    SetSortingOrder(*node.Require<Canvas>(), sortingOrder);
+    return node;
+}
+
+void Layers::SetLayer(Canvas& canvas, LayerType layerType) {
+    canvas.SetOverrideSorting(true);
+    canvas.SetLayer(SortingLayerOf(layerType));
+}
+
+void Layers::SetSortingOrder(Canvas& canvas, int sortingOrder) {
+    canvas.SetSortingOrder(sortingOrder);
+}
+
+void Layers::SetBlend(LayerType layerType, int sortingOrder) {
+    Canvas& canvas = *GetPopupCanvas().Child(BlendIndex).Require<Canvas>();
+    SetLayer(canvas, layerType);
+    SetSortingOrder(canvas, sortingOrder);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/ui/bases/graveyard.h"
+
+namespace Vantor {
+
+class IBlend;
+
+class PopupsManager final : public IPopupsManager {
+public:
+    explicit PopupsManager(ICarViews& views);
+
+    const std::vector<PopupPtr>& PopupStack() const override { return stack_; }
+    void Show(PopupPtr popup) override;
+    void Hide(IPopup* popup) override;
+
+    Event<IPopup&>& OnPopupShow() override { return onPopupShow_; }
+    Event<IPopup&>& OnPopupHide() override { return onPopupHide_; }
+
+private:
+    static constexpr int POPUP_SORTING_DIFF = 100;
+    static constexpr int BLEND_TO_POPUP = 10;
+
+    ICarViews& Views() const override { return views_; }
+    IBlend& Blend() const;
+    std::vector<PopupPtr>::iterator Find(const IPopup* popup);
+    void NumberPopups();
+    void OrderBlend();
+    void UpdateBlend();
+
+    ICarViews& views_;
+    std::vector<PopupPtr> stack_;
+    Graveyard hidden_;
+    Event<IPopup&> onPopupShow_;
+    Event<IPopup&> onPopupHide_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,27 @@
+#include "app/ui/view_framework.h"
+
+#include "app/contracts/ui/i_car_views.h"
+#include "app/ui/components/label_lockit.h"
+#include "app/ui/layers.h"
+#include "app/ui/overlay/car_overlay.h"
+#include "app/ui/overlay/view_elements.h"
+#include "app/ui/popups/popups_manager.h"
+#include "app/ui/screens/car_screens.h"
+#include "app/ui/tools/blend_drawer.h"
+#include "app/ui/tools/hand_drawer.h"
+
+namespace Vantor {
+
+void CreateViewFramework(ICarViews& views) {
+    ICarServices& services = views.Services();
+    LabelLockit::TranslateWith(services.GetScene(), services.TranslationService());
+    views.Create<ILayers, Layers>(services.PrefabService());
+    views.Create<ICarView, CarOverlay>(services.PrefabService(), views.Layers(), views);
+    views.Create<IViewElements, ViewElements>(views);
+    views.Create<IPopupsManager, PopupsManager>(views);
+    views.Create<ICarScreens, CarScreens>(views);
+    views.Create<IBlendDrawer, BlendDrawer>(views);
+    views.Create<IHandDrawer, HandDrawer>(views);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/contracts/ui/popups/i_common_popups.h"
+
+namespace Vantor {
+
+class ICarViews;
+
+class CommonPopups final : public ICommonPopups {
+public:
+    explicit CommonPopups(ICarViews& views) : views_(views) {}
+
+    PopupPtr ShowConnect(Callback onClose) override;
+
+private:
+    ICarViews& views_;
+};
+
+}  // namespace Vantor

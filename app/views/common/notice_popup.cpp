@@ -1,0 +1,19 @@
+#include "app/views/common/notice_popup.h"
+
+namespace Vantor {
+
+void DialogReferences::Members(MemberVisitor& member) {
+    CommonPopupReferences::Members(member);
+    member("OkButton", okButton);
+    member("OkButtonText", okButtonText, "MainWindow/OkButton/Text");
+}
+
+NoticePopup::NoticePopup(ICarViews& views, const PrefabType& prefab, PopupType type, Callback onClose)
+    : Popup(views, prefab, type), onClose_(std::move(onClose)) {}
+
+void NoticePopup::OnPopupShown() {
+    CloseOnClick(Component().close);
+    CloseOnClick(Component().okButton);
+}
+
+}  // namespace Vantor

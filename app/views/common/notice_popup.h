@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/ui/bases/popup.h"
+
+namespace Vantor {
+
+/// The parts of Kit/Dialog.
+struct DialogReferences : CommonPopupReferences {
+    Ref<Button> okButton;
+    Ref<Label> okButtonText;
+
+    void Members(MemberVisitor& member) override;
+};
+
+/// A Kit/Dialog that only has something to say: both buttons close it, and it calls back once it is hidden.
+class NoticePopup : public Popup<DialogReferences> {
+protected:
+    NoticePopup(ICarViews& views, const PrefabType& prefab, PopupType type, Callback onClose);
+
+    void OnPopupShown() override;
+    void OnPopupHidden() override { CallIfSet(onClose_); }
+
+private:
+    Callback onClose_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/contracts/ui/i_view_elements.h"
+#include "app/ui/bases/views.h"
+
+namespace Vantor {
+
+class Throbber final : public CarViewElement<>, public IThrobber {
+public:
+    explicit Throbber(ICarViews& views);
+
+    bool IsActive() const override { return IsShown(); }
+    void Hide() override;
+    void ForceHide() override;
+
+private:
+    void OnShow() override;
+    void ReleaseBlend();
+
+    bool closing_ = false;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,40 @@
+#include "tests/app/support/views/test_views.h"
+
+#include "app/foundation/app_state_service.h"
+#include "app/startup/translation/translation_service.h"
+#include "app/ui/components/view_components.h"
+#include "app/ui/popups/back_press_handler.h"
+#include "app/ui/view_framework.h"
+#include "app/views/common/common_popups.h"
+#include "app/views/common/throbber.h"
+#include "tests/app/support/asset_services.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+
+namespace {
+
+ICarViews& CreateViews(ICarServices& services) {
+    AddViewComponents(services.GetRuntime().Templates().Components());
+    services.Create<ITranslationService, TranslationService>(services.Platform());
+    AddAssetServices(services);
+    services.Create<IAppStateService, AppStateService>(services);
+
+    ICarViews& views = services.Create<ICarViews>(services);
+    CreateViewFramework(views);
+    views.Create<IBackPressHandler, BackPressHandler>(views);
+    views.Create<ICommonPopups, CommonPopups>(views);
+    views.Create<IThrobber, Throbber>(views);
+    return views;
+}
+
+}  // namespace
+
+TestViews::TestViews(const HeadlessOptions& options) : TestProcess(options), views(CreateViews(services)) {}
+
+void TestViews::Screenshot(std::string_view name) {
+    driver.Run(1);
+    driver.SaveScreenshot(Testing::BuildFolder() / "screenshots" / (std::string(name) + ".png"));
+}
+
+}  // namespace Vantor
