@@ -1,14 +1,28 @@
 #pragma once
 
+#include "app/contracts/app_process.h"
 #include "app/contracts/foundation/i_application.h"
-#include "shared/app_version.h"
+#include "app/model/config/build_config.h"
+#include "app/model/config/game_config.h"
+#include "engine/platform/i_platform.h"
 
 namespace Vantor {
 
+/// Where the game's server is, which decides what "online" means.
+enum class ServerPlace { Nowhere, ThisMachine, Network };
+
+inline ServerPlace ServerPlaceOf(std::string_view url) {
+    if (!url.starts_with("http")) return ServerPlace::Nowhere;
+    const bool isLocal = url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    return isLocal ? ServerPlace::ThisMachine : ServerPlace::Network;
+}
+
 class CarApplication final : public IApplication {
 public:
-    explicit CarApplication(const IDevice& device, std::string version = std::string(BuildVersion()))
-        : device_(device), version_(std::move(version)) {}
+    explicit CarApplication(const AppProcess& process)
+        : device_(process.Platform().Device()),
+          version_(process.BuildConfig().clientVersion),
+          server_(ServerPlaceOf(process.GameConfig().serverApiUrl)) {}
 
     RuntimePlatform Platform() const override { return device_.Facts().platform; }
     std::string Version() const override { return version_; }
@@ -16,13 +30,17 @@ public:
     std::string GPU() const override { return device_.Facts().graphicsDevice; }
     std::string OS() const override { return device_.Facts().operatingSystem; }
 
-    bool InternetReachable() const override { return !turnedOff_ && device_.Network() != Reachability::NotReachable; }
+    bool InternetReachable() const override {
+        if (turnedOff_ || server_ == ServerPlace::Nowhere) return false;
+        return server_ == ServerPlace::ThisMachine || device_.Network() != Reachability::NotReachable;
+    }
     bool IsInternetReachabilityTurnedOffManually() const override { return turnedOff_; }
     void SetInternetReachabilityTurnedOffManually(bool off) override { turnedOff_ = off; }
 
 private:
     const IDevice& device_;
     std::string version_;
+    ServerPlace server_;
     bool turnedOff_ = false;
 };
 

@@ -54,8 +54,7 @@ namespace {
 // Free functions, because inside the container each accessor hides the class of the same name.
 
 void CreateFirstServices(ICarServices& services) {
-    services.Create<IApplication, CarApplication>(services.Platform().Device(),
-                                                  services.Process().BuildConfig().clientVersion);
+    services.Create<IApplication, CarApplication>(services.Process());
     services.Create<IFpsService, FpsService>(services);
     services.Create<IAddressableServiceCached, EmptyAddressableService>();
     services.Create<IPrefabService, PrefabService>(services, services.AddressableService());

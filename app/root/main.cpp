@@ -4,12 +4,33 @@
 #include "app/root/app_controller.h"
 #include "app/root/options.h"
 #include "engine/runtime/runtime.h"
+#include "server/http_server.h"
+#include "shared/log.h"
+
+namespace {
+
+// The game can do without it, so a server that cannot start only leaves it offline.
+std::unique_ptr<Vantor::Server::HttpServer> StartOwnServer(Vantor::Options& options) {
+    using namespace Vantor::Server;
+    std::unique_ptr<HttpServer> server;
+    if (options.offline || !options.launch.serverAddress.empty()) return server;
+    Log::Catch("The game's own server could not start", [&] {
+        const BackendOptions backend{.secret = RandomId(), .dataFolder = options.desktop.dataFolder / "server"};
+        server = std::make_unique<HttpServer>(backend, ListenOptions{});
+        options.launch.serverAddress = server->Address();
+        options.launch.serverSecret = backend.secret;
+    });
+    return server;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
-    const Vantor::Options options = Vantor::ParseOptions(argc, argv);
+    Vantor::Options options = Vantor::ParseOptions(argc, argv);
     if (options.exitCode) return *options.exitCode;
 
     const auto platform = Engine::OpenDesktop(options.desktop);
+    const auto server = StartOwnServer(options);
     Engine::Runtime runtime(*platform);
     const Vantor::AppController app(runtime, options.launch);
     Engine::RunMainLoop(platform->Window(), [&] { runtime.RunFrame(); });

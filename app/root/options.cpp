@@ -33,6 +33,17 @@ Options ParseOptions(int argc, const char* const* argv) {
     line.add_option_function<std::string>("--window", setSize, "The window's size (default: fits the screen)")
         ->type_name("WxH");
     line.add_flag("--mute", desktop.mute, "Play without sound");
+    const auto setServer = [&](const std::string& address) {
+        const char* const secret = std::getenv("CARPOOL_SECRET");
+        if (!IsWebAddress(address)) throw CLI::ValidationError("--server", "expected an http or https address");
+        if (secret == nullptr || *secret == '\0') throw CLI::ValidationError("--server", "CARPOOL_SECRET is not set");
+        options.launch.serverAddress = address;
+        options.launch.serverSecret = secret;
+    };
+    auto* const server = line.add_option_function<std::string>(
+                                 "--server", setServer, "Use a separate server; its secret comes from CARPOOL_SECRET")
+                             ->type_name("URL");
+    line.add_flag("--offline", options.offline, "Use no server at all")->excludes(server);
     // What a browser would give in the page's address.
     for (const std::string name : {"editor", "boardId", "testId"}) {
         const auto addToQuery = [&options, name](const std::string& value) {

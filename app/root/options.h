@@ -10,6 +10,8 @@ namespace Vantor {
 struct Options {
     Engine::DesktopOptions desktop;
     LaunchSettings launch;
+    // With neither this nor a server's address, the game runs a server of its own.
+    bool offline = false;
     // Set when there is nothing left to do: the help, the version or a mistake has been printed.
     std::optional<int> exitCode;
 };

@@ -40,6 +40,11 @@ int Process::Terminate() {
     return Wait();
 }
 
+void Process::Kill() {
+    if (id_ != 0) kill(id_, SIGKILL);
+    Wait();
+}
+
 std::string Process::Output() const {
     return Jastrel::Shared::ReadFile(folder_ / "output");
 }

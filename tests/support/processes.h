@@ -19,6 +19,8 @@ public:
     int Wait();
     /// Asks it to end, and waits.
     int Terminate();
+    /// Ends it as a crash would, and waits.
+    void Kill();
     /// What it has written to standard output and standard error so far.
     std::string Output() const;
 

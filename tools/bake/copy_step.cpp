@@ -16,10 +16,7 @@ struct RuntimeFolder {
 };
 
 constexpr RuntimeFolder kRuntimeFolders[] = {
-    {"animators", ""},
-    {"audio", ".ogg"},
-    {"config", ""},
-    {"templates", ""},
+    {"animators", ""}, {"audio", ".ogg"}, {"config", ""}, {"pages", ".html"}, {"templates", ""},
 };
 
 int Mirror(const fs::path& from, const fs::path& to, std::string_view extension) {

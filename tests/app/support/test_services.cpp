@@ -12,7 +12,7 @@
 namespace Vantor {
 
 TestServices::TestServices(AppProcess& process) : ICarServices(process) {
-    Create<IApplication, CarApplication>(Platform().Device());
+    Create<IApplication, CarApplication>(process);
     Create<IMeasureService, Vantor::MeasureService>(Platform().Clock());
     Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(Create<Vantor::PopupOrderService>());
     Create<IRxService, RxService>(Life(), GetRuntime());

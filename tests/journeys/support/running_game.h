@@ -2,14 +2,29 @@
 
 #include "app/root/app_controller.h"
 #include "engine/testing/test_driver.h"
+#include "server/backend.h"
 
 namespace Vantor {
+
+/// For a game whose requests go to `RunningGame::Serve`.
+inline LaunchSettings Online() {
+    return {.serverAddress = "http://server.test", .serverSecret = "secret"};
+}
 
 /// The whole game on the headless platform. Any logged error fails the frame in which it happens.
 class RunningGame : public TestDriver {
 public:
     explicit RunningGame(const HeadlessOptions& options = {}, const LaunchSettings& launch = {})
         : TestDriver(options), app_(GetRuntime(), launch) {}
+
+    /// Has the real server answer this game's requests, without a socket. It must outlive the game.
+    void Serve(const Server::Backend& backend) {
+        Platform().Http().Serve([&backend](const Engine::HttpRequest& request) {
+            const std::string target = request.url.substr(Online().serverAddress.size());
+            const Server::Reply reply = backend.Handle({request.method, target, request.headers, request.body});
+            return HttpResponse{.status = reply.status, .body = reply.body};
+        });
+    }
 
     AppController& App() { return app_; }
 

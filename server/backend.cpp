@@ -1,0 +1,41 @@
+#include "server/backend.h"
+
+#include "server/routes.h"
+#include "shared/encoding.h"
+
+namespace Vantor::Server {
+
+namespace {
+
+// Hashes are compared, so that the time a comparison takes says nothing about the secret.
+std::string HashOfSecret(const std::string& secret) {
+    if (secret.empty()) throw std::invalid_argument("The server needs a secret: set CARPOOL_SECRET");
+    return GetSha256Hash(secret);
+}
+
+}  // namespace
+
+Backend::Backend(const BackendOptions& options)
+    : secretHash_(HashOfSecret(options.secret)), database_(options.dataFolder / "server.db") {
+    const bool hasOwnStorage = std::filesystem::is_directory(options.dataFolder / "storage");
+    AddFileRoute(router_, "GET /storage/**", (hasOwnStorage ? options.dataFolder : options.bakedFolder) / "storage");
+    AddFileRoute(router_, "GET /pages/**", options.bakedFolder / "pages", ".html", "text/html; charset=utf-8");
+    router_.Add("GET /currency",
+                [rates = options.bakedFolder / "currency"](const Call&) { return Reply{.body = ReadFile(rates)}; });
+    AddFeatureRoutes(router_, options.dataFolder / "features");
+    AddGameRoutes(router_, database_);
+    AddProfileRoutes(router_, database_);
+}
+
+bool Backend::IsAuthorized(const Request& request) const {
+    // The player's browser opens the pages, and the rates are public.
+    const auto path = request.Segments();
+    const bool isPublic = request.method == "GET" && !path.empty() && (path[0] == "pages" || path[0] == "currency");
+    return isPublic || GetSha256Hash(request.Header("Authorization")) == secretHash_;
+}
+
+Reply Backend::Handle(const Request& request) const {
+    return IsAuthorized(request) ? router_.Dispatch(request) : Reply::Error(401, "missing or wrong secret");
+}
+
+}  // namespace Vantor::Server

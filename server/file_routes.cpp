@@ -1,0 +1,30 @@
+#include "server/routes.h"
+#include "shared/files.h"
+
+namespace Vantor::Server {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Compares the real paths, so that neither ".." nor a link leads out of the folder.
+bool IsFileWithin(const fs::path& file, const fs::path& folder) {
+    std::error_code error;
+    const fs::path inside = fs::canonical(file, error).lexically_relative(fs::canonical(folder, error));
+    return !inside.empty() && *inside.begin() != ".." && fs::is_regular_file(file, error);
+}
+
+}  // namespace
+
+void AddFileRoute(Router& router, std::string route, const fs::path& folder, std::string extension,
+                  std::string contentType) {
+    router.Add(std::move(route),
+               [folder, extension = std::move(extension), contentType = std::move(contentType)](const Call& call) {
+                   fs::path file = folder;
+                   for (const std::string& segment : call.arguments) file /= segment;
+                   file += extension;
+                   if (!IsFileWithin(file, folder)) throw Refusal(404, "not found");
+                   return Reply{.body = ReadFile(file), .contentType = contentType};
+               });
+}
+
+}  // namespace Vantor::Server

@@ -1,0 +1,48 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "server/http_server.h"
+#include "shared/app_version.h"
+
+namespace {
+
+void PrintLine(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    using namespace Vantor::Server;
+    const char* const secret = std::getenv("CARPOOL_SECRET");
+    BackendOptions backend{.secret = secret != nullptr ? secret : "", .dataFolder = "carpool-server-data"};
+    ListenOptions listen{.port = 8642, .log = PrintLine};
+
+    CLI::App line("Carpool's content storage and game server. Its secret comes from CARPOOL_SECRET.", "carpool-server");
+    line.set_version_flag("--version", "Carpool server " + std::string(BuildVersion()));
+    line.add_option("--host", listen.host, "The address to listen on")->capture_default_str();
+    line.add_option("--port", listen.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    line.add_option("--data-dir", backend.dataFolder, "Where profiles are kept")->capture_default_str();
+    CLI11_PARSE(line, argc, argv);
+
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const HttpServer server(backend, listen);
+    PrintLine("Listening on " + server.Address());
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "carpool-server: %s\n", error.what());
+    return 1;
+}

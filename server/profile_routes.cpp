@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+
+#include "server/routes.h"
+#include "shared/encoding.h"
+#include "shared/json/json.h"
+#include "shared/list.h"
+
+namespace Vantor::Server {
+namespace {
+
+constexpr std::size_t kMaxDataSize = 4 << 20;
+constexpr std::size_t kMaxNameSize = 256;
+constexpr std::string_view kProviders[] = {"ZEB",        "Custom",     "Facebook", "GooglePlay",
+                                           "GameCenter", "GameCircle", "SIWA",     "KRS_ID"};
+
+struct SignIn {
+    std::string provider;
+    std::string networkId;
+};
+
+std::string ShortText(const JsonReader& json) {
+    if (json.AsString().size() > kMaxNameSize) json.Fail("too long");
+    return json.AsString();
+}
+
+SignIn SignInOf(const Call& call) {
+    const JsonDocument body = call.Body();
+    SignIn signIn{ShortText(body.Root()["provider"]), ShortText(body.Root()["networkId"])};
+    if (!List::Contains(kProviders, signIn.provider) || signIn.networkId.empty()) throw Refusal(400, "not a sign-in");
+    return signIn;
+}
+
+std::string DeviceOf(const Call& call) {
+    return GetSha256Hash(call.request.Header("X-Device-Token"));
+}
+
+std::optional<std::string> BoundProfile(const Call& call, SqliteDatabase& db) {
+    const auto rows = db.Query("SELECT profile FROM devices WHERE token_hash = ?", {DeviceOf(call)});
+    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+}
+
+// The profile that the path names, provided that it is the calling device's.
+std::string OwnProfile(const Call& call, SqliteDatabase& db) {
+    if (BoundProfile(call, db) != call.arguments.at(0)) throw Refusal(403, "not this device's profile");
+    return call.arguments[0];
+}
+
+Reply Describe(const std::string& id, SqliteDatabase& db) {
+    OrderedMap<std::string, std::string> networkIds;
+    for (const auto& row : db.Query("SELECT provider, network_id FROM sign_ins WHERE profile = ? ORDER BY 1", {id})) {
+        networkIds[row.Text(0)] = row.Text(1);
+    }
+    const auto row = db.Query("SELECT name, country FROM profiles WHERE id = ?", {id}).at(0);
+    JsonWriter json;
+    json.BeginObject().Key("playerId").String(id).Key("name").String(row.Text(0)).Key("country").String(row.Text(1));
+    json.Key("isRemoved").Bool(false).Key("networkIds").String(JSON::Stringify(networkIds)).EndObject();
+    return {.body = json.Text()};
+}
+
+Reply Revision(std::int64_t revision) {
+    return {.body = fmt::format(R"({{"revision":{}}})", revision)};
+}
+
+Reply StartSession(const Call& call, SqliteDatabase& db) {
+    const std::string token = call.request.Header("X-Device-Token");
+    if (token.size() != 64 || token.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        throw Refusal(400, "malformed device token");
+    }
+    const JsonDocument body = call.Body();
+    const auto text = [&](std::string_view key) {
+        const auto value = body.Root().Find(key);
+        return value ? ShortText(*value) : "";
+    };
+    if (const auto known = BoundProfile(call, db)) return Describe(*known, db);
+
+    const std::string id = RandomId();
+    db.Execute("INSERT INTO profiles (id, name, country) VALUES (?, ?, ?)", {id, text("name"), text("country")});
+    db.Execute("INSERT INTO devices VALUES (?, ?)", {DeviceOf(call), id});
+    return Describe(id, db);
+}
+
+Reply Restore(const Call& call, SqliteDatabase& db) {
+    if (!BoundProfile(call, db)) throw Refusal(403, "unknown device");
+    const auto [provider, networkId] = SignInOf(call);
+    const auto rows =
+        db.Query("SELECT profile FROM sign_ins WHERE provider = ? AND network_id = ?", {provider, networkId});
+    if (rows.empty()) return Reply::Empty(204);
+    db.Execute("UPDATE devices SET profile = ? WHERE token_hash = ?", {rows[0].Text(0), DeviceOf(call)});
+    return Describe(rows[0].Text(0), db);
+}
+
+Reply Link(const Call& call, SqliteDatabase& db) {
+    const std::string id = OwnProfile(call, db);
+    const auto [provider, networkId] = SignInOf(call);
+    db.Execute("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)", {provider, networkId, id});
+    return {};
+}
+
+Reply Unlink(const Call& call, SqliteDatabase& db) {
+    const std::string id = OwnProfile(call, db);
+    const auto [provider, networkId] = SignInOf(call);
+    const int removed = db.Execute("DELETE FROM sign_ins WHERE provider = ? AND network_id = ? AND profile = ?",
+                                   {provider, networkId, id});
+    return removed > 0 ? Reply{} : Reply::Empty(204);
+}
+
+Reply Rename(const Call& call, SqliteDatabase& db) {
+    const std::string id = OwnProfile(call, db);
+    db.Execute("UPDATE profiles SET name = ? WHERE id = ?", {ShortText(call.Body().Root()["name"]), id});
+    return {};
+}
+
+Reply ReadData(const Call& call, SqliteDatabase& db) {
+    const auto row = db.Query("SELECT data, revision FROM profiles WHERE id = ?", {OwnProfile(call, db)}).at(0);
+    return {.body = JsonWriter()
+                        .BeginObject()
+                        .Key("data")
+                        .String(row.Text(0))
+                        .Key("revision")
+                        .Integer(row.Integer(1))
+                        .EndObject()
+                        .Text()};
+}
+
+Reply WriteData(const Call& call, SqliteDatabase& db) {
+    const std::string id = OwnProfile(call, db);
+    const JsonDocument body = call.Body();
+    const std::string& data = body.Root()["data"].AsString();
+    if (data.size() > kMaxDataSize) throw Refusal(413, "the data is too large");
+    const auto written = db.Query(
+        "UPDATE profiles SET data = ?1, revision = revision + 1, writer = ?2"
+        " WHERE id = ?3 AND (revision = ?4 OR writer = ?2) RETURNING revision",
+        {data, DeviceOf(call), id, body.Root()["revision"].AsInt64()});
+    if (written.empty()) throw Refusal(409, "another device has written since");
+    return Revision(written[0].Integer(0));
+}
+
+Reply Resolve(const Call& call, SqliteDatabase& db) {
+    return Revision(db.Query("SELECT revision FROM profiles WHERE id = ?", {OwnProfile(call, db)}).at(0).Integer(0));
+}
+
+}  // namespace
+
+void AddProfileRoutes(Router& router, Database& database) {
+    router.Add("POST /profiles/session", database.Transacted(StartSession));
+    router.Add("POST /profiles/restore", database.Transacted(Restore));
+    router.Add("POST /profiles/{playerId}/link", database.Transacted(Link));
+    router.Add("POST /profiles/{playerId}/unlink", database.Transacted(Unlink));
+    router.Add("POST /profiles/{playerId}/name", database.Transacted(Rename));
+    router.Add("GET /profiles/{playerId}/data", database.Transacted(ReadData));
+    router.Add("PUT /profiles/{playerId}/data", database.Transacted(WriteData));
+    router.Add("POST /profiles/{playerId}/resolve", database.Transacted(Resolve));
+
+    router.Add("POST /leagues/session", database.Transacted(StartSession));
+    for (const char* route : {"GET /leagues/**", "POST /leagues/**"}) {
+        router.Add(route, [](const Call&) { return Reply::Error(404, "no such league"); });
+    }
+}
+
+}  // namespace Vantor::Server

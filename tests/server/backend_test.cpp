@@ -1,0 +1,137 @@
+#include "server/backend.h"
+
+#include <gmock/gmock.h>
+
+#include "shared/encoding.h"
+#include "tests/support/folders.h"
+#include "tests/support/log_capture.h"
+
+namespace Vantor {
+namespace {
+
+using namespace Server;
+using testing::HasSubstr;
+
+struct BackendTest : testing::Test {
+    // A device is named by the digit that its token repeats.
+    Reply Ask(const std::string& route, std::string body = "{}", char device = '1') {
+        const auto space = route.find(' ');
+        return backend.Handle({route.substr(0, space),
+                               route.substr(space + 1),
+                               {{"authorization", "secret"}, {"X-Device-Token", std::string(64, device)}},
+                               std::move(body)});
+    }
+
+    std::string Join(char device) {
+        return JsonDocument::Parse(Ask("POST /profiles/session", "{}", device).body).Root()["playerId"].AsString();
+    }
+
+    Testing::TemporaryFolder folder;
+    Backend backend{{"secret", folder / "data", folder / "baked"}};
+    const std::string signIn = R"({"provider": "Facebook", "networkId": "1001"})";
+};
+
+TEST_F(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
+    WriteFile(folder / "baked/storage/live/versions.json", "{}");
+    WriteFile(folder / "baked/pages/help.html", "help");
+    std::filesystem::create_symlink(folder / "data/server.db", folder / "baked/storage/link");
+
+    EXPECT_EQ(Ask("GET //storage/live//versions.json").status, 200);
+    EXPECT_EQ(backend.Handle({.target = "/pages/help"}).body, "help");
+    EXPECT_EQ(backend.Handle({.target = "/storage/live/versions.json"}).status, 401);
+    EXPECT_EQ(backend.Handle({.target = "/game/time", .headers = {{"Authorization", "secret "}}}).status, 401);
+    for (const std::string& path :
+         {std::string("../../data/server.db"), std::string("%2e%2e%2f..%2fdata%2fserver.db"),
+          EscapeUrl((folder / "data/server.db").string()), std::string("link"), std::string("live")}) {
+        EXPECT_EQ(Ask("GET /storage/" + path).status, 404) << path;
+    }
+    EXPECT_THROW(Backend({"", folder / "other"}), std::invalid_argument);
+}
+
+TEST_F(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
+    const std::string profile = "/profiles/" + Join('1');
+    EXPECT_EQ("/profiles/" + Join('1'), profile);
+    Join('2');
+    for (const std::string& route :
+         {"GET " + profile + "/data", "PUT " + profile + "/data", "POST " + profile + "/link",
+          "POST " + profile + "/unlink", "POST " + profile + "/name", "POST " + profile + "/resolve"}) {
+        EXPECT_EQ(Ask(route, signIn, '2').status, 403) << route;
+    }
+    EXPECT_EQ(Ask("POST /profiles/restore", signIn, '2').status, 204);
+    Ask("POST " + profile + "/link", signIn);
+    EXPECT_EQ(Ask("POST /profiles/restore", signIn, '3').status, 403);
+    EXPECT_THAT(Ask("POST /profiles/restore", signIn, '2').body, HasSubstr(R"({\"Facebook\":\"1001\"})"));
+    EXPECT_EQ(Ask("GET " + profile + "/data", "", '2').status, 200);
+}
+
+TEST_F(BackendTest, AWriteOverAnotherDevicesUnreadOneIsAConflict) {
+    const std::string profile = "/profiles/" + Join('1');
+    Join('2');
+    Ask("POST " + profile + "/link", signIn);
+    Ask("POST /profiles/restore", signIn, '2');
+    const auto write = [&](char device, int revision) {
+        return Ask("PUT " + profile + "/data", fmt::format(R"({{"data": "{}", "revision": {}}})", device, revision),
+                   device)
+            .status;
+    };
+    EXPECT_EQ(write('1', 0), 200);
+    EXPECT_EQ(write('1', 0), 200) << "the first answer may have been lost";
+    EXPECT_EQ(write('2', 1), 409);
+    EXPECT_EQ(Ask("GET " + profile + "/data").body, R"({"data":"1","revision":2})");
+    EXPECT_EQ(write('2', 2), 200);
+    EXPECT_EQ(write('1', 2), 409);
+}
+
+TEST_F(BackendTest, BadBodiesChangeNothing) {
+    const std::string data = "PUT /profiles/" + Join('1') + "/data";
+    const struct {
+        std::string route;
+        std::string body;
+        int status;
+    } cases[] = {
+        {data, R"({"data": "cut)", 400},
+        {data, R"({"data": 5, "revision": 0})", 400},
+        {data, std::string(100'000, '['), 400},
+        {data, R"({"revision": 0, "data": ")" + std::string((4 << 20) + 1, 'x') + "\"}", 413},
+        {"POST /profiles/restore", R"({"provider": "Nobody", "networkId": "1"})", 400},
+        {"POST /game/levels/a/", R"({"level": "twelve"})", 400},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Ask(c.route, c.body).status, c.status) << c.body.substr(0, 40);
+    EXPECT_EQ(Ask("POST /profiles/session", "{}", 'x').status, 400);
+    EXPECT_EQ(Ask("GET" + data.substr(3)).body, R"({"data":"","revision":0})");
+}
+
+TEST_F(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
+    Ask("POST /game/levels/a%2F'b/", R"({"level": "12"})");
+    EXPECT_EQ(Ask("POST /game/levels/", R"({"ids": "c,a/'b"})").body, R"([{"Id":"a/'b","Level":"12"}])");
+    Ask("PUT /game/abtest/a/", R"({"id": 9})");
+    EXPECT_EQ(Ask("GET /game/abtest/a/").body + Ask("GET /game/abtest/b/").body, "9-1");
+
+    Ask("POST /game/messages/a", R"({"type": "Reward", "subchannel": "$Rewards", "body": {"coins": 5}})");
+    Ask("POST /game/messages/b/ack", R"({"ids": ["1"]})");
+    EXPECT_EQ(Ask("GET /game/messages/a?subchannel=other").body, "[]");
+    EXPECT_THAT(Ask("GET /game/messages/a?subchannel=%24Rewards").body, HasSubstr(R"("body":{"coins":5})"));
+    Ask("POST /game/messages/a/ack", R"({"ids": ["1", "7"]})");
+    EXPECT_EQ(Ask("GET /game/messages/a").body, "[]");
+}
+
+TEST_F(BackendTest, ServesFeaturesFromItsFolder) {
+    const std::string player = "GET /features/carpool/a/4";
+    EXPECT_EQ(Ask(player + "/configs").body, R"({"error":"no data found"})");
+    WriteFile(folder / "data/features/A.json", R"([{"id": 1}, {}])");
+    WriteFile(folder / "data/features/B.json", "[{}, {}]");
+    EXPECT_EQ(Ask(player + "/configs?features=A,C").body, R"([{"A":[{"id":1},{}]}])");
+    EXPECT_EQ(Ask(player + "/configs/B").body, "[{},{}]");
+
+    const std::string identifiers = Ask(player + "/identifiers").body;
+    WriteFile(folder / "data/features/A.json", R"([{"id": 2}, {}])");
+    EXPECT_NE(Ask(player + "/identifiers").body, identifiers);
+
+    const Testing::LogCapture log;
+    WriteFile(folder / "data/features/A.json", "[");
+    EXPECT_EQ(Ask(player + "/configs").status, 500);
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("A.json")));
+}
+
+}  // namespace
+}  // namespace Vantor
