@@ -93,15 +93,15 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
     services.Create<IAudioService, AudioService>(services);
-    // gap: LevelService
-    // gap: UnlockService
+    // gap: LevelService (app/play/progress; needs UpdateService)
+    // gap: UnlockService (app/play/progress; needs UpdateService)
     // gap: CountryDetectionService
     services.Create<IPlayerService, EmptyPlayerService>();
     services.Create<IAdsService, EmptyAdsService>();
     // gap: ZEB
     // gap: ZConfigsService
     services.Create<ILifeService, LifeService>(services);
-    // gap: BoostService
+    // gap: BoostService (app/play/economy; needs LevelService)
     services.Create<IItemService, ItemService>(services);
     services.Create<IFriendService, EmptyFriendService>();
     services.Create<IAvatarService, EmptyAvatarService>();
@@ -112,7 +112,7 @@ void CreateRemainingServices(ICarServices& services) {
     // gap: SupportService
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     // gap: AbTest
-    // gap: ContinuesPlayService
+    // gap: ContinuesPlayService (app/play/progress; needs FunnelService)
     // gap: AppsFlyerService
     services.Create<ISpinService, EmptySpinService>();
     services.Create<IPayerStatsService, EmptyPayerStatsService>();

@@ -51,9 +51,8 @@ TEST_F(Boosters, TheStartingStockIsGivenOnceAtTheLevelOfItsFlow) {
 
 TEST_F(Boosters, AStartGrantIsRecognisedInEverySpellingOfASave) {
     Start();
-    const std::pair<const char*, bool> cases[] = {{"Reward_JOKER", true},  {"Reward_REWIND", true},
-                                                  {"Reward_1", true},      {"Reward_joker", false},
-                                                  {"Reward_CLOWN", false}, {"JOKER", false}};
+    const std::pair<const char*, bool> cases[] = {{"Reward_JOKER", true},  {"Reward_REWIND", true}, {"Reward_1", true},
+                                                  {"Reward_joker", false}, {"Reward_CLOWN", false}, {"JOKER", false}};
     for (const auto& [item, given] : cases) {
         State().unlocks.unlockedItems = {"Spin", item};
         EXPECT_EQ(services.UnlockService().IsStartBoostGiven(BoostType::JOKER), given) << item;
