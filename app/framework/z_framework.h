@@ -83,7 +83,7 @@ public:
     using ServiceSlots::Life;
     AppProcess& Process() const { return process_; }
     IPlatform& Platform() const { return process_.Platform(); }
-    /// Calls back in the first later frame by which so much real time has passed.
+    /// Calls back in the first update by which so much real time has passed; never before it returns.
     void After(LifetimeRef lifetime, double seconds, std::function<void()> callback);
 
 private:

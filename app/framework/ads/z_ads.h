@@ -30,6 +30,8 @@ class ZAds {
 public:
     explicit ZAds(ZFramework& framework) : framework_(framework) {}
 
+    /// Registers the mediation for both formats.
+    void Init();
     ZInterstitial& Interstitial() { return interstitial_; }
     ZRewarded& Rewarded() { return rewarded_; }
 

@@ -34,8 +34,8 @@ public:
 
     void RegisterSink(const std::string& name);
     void StartSink(const std::string& name);
-    /// Makes a sink's start fail.
-    void SimulateStartFailure(const std::string& name);
+    /// Makes a sink's start fail: it then takes no events.
+    void Disable(const std::string& name);
     /// Throws for a sink that is not registered.
     JsonLinesFile& SinkFile(std::string_view name) { return *sinks_.At(name).file; }
 
@@ -48,7 +48,7 @@ private:
         std::unique_ptr<JsonLinesFile> file;
         std::deque<Logged> held;
         bool started = false;
-        bool failsToStart = false;
+        bool disabled = false;
     };
 
     void Deliver(Sink& sink, Logged logged);
@@ -64,7 +64,7 @@ private:
 /// The game's own analytics, which say who the player is. It starts without consent.
 class ZAnalyticsVDA {
 public:
-    explicit ZAnalyticsVDA(ZFramework& framework) : framework_(framework) {}
+    explicit ZAnalyticsVDA(ZFramework& framework);
 
     void Init();
     bool IsInitialized() const;
@@ -74,19 +74,26 @@ public:
     void ForceSendBatchedEvents();
     /// Begins a new session as that user. Before the start, it is the user to start with.
     void ResetUserIdAndReInit(const std::string& newUserId);
+    /// A longer stay in the background begins a new session.
+    void SetMinutesToResetSessionId(int minutes) { minutesToResetSessionId_ = minutes; }
 
 private:
+    void BeginSession();
     std::string WhenInitialized(const std::string& id) const;
 
     ZFramework& framework_;
     std::string userId_;
     std::string sessionId_;
+    int minutesToResetSessionId_ = 30;
+    std::optional<std::int64_t> leftAt_;
 };
 
 class ZAnalyticsFirebase {
 public:
     explicit ZAnalyticsFirebase(ZFramework& framework) : framework_(framework) {}
 
+    /// Starts the sink, which fails without the app backend.
+    void Init();
     /// Nothing, and a warning, until the app backend has started.
     std::optional<std::string> AppInstanceID() const;
 

@@ -44,6 +44,7 @@ public:
 
 private:
     bool CheckInitialized() const;
+    void RecordError(std::string_view message);
     void Record(std::string_view kind, std::string_view message);
 
     const ZInitFirebase& backend_;

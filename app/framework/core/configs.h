@@ -30,7 +30,7 @@ private:
 };
 
 struct FeatureConfigBase : AbstractConfig {
-    bool autoInit = true;  ///< whether the start-up pipeline starts the feature
+    bool autoInit = true;  ///< whether the framework starts the feature
 
     static void Members(auto& member) { member("autoInit", &FeatureConfigBase::autoInit); }
 };
@@ -46,6 +46,8 @@ struct GameServerBaseConfig : FeatureConfigBase {
     int errorRetryCount = 2;
     float errorRetryWait = 0.5F;  ///< seconds
 
+    /// False when the game runs without a server.
+    bool HasServer() const;
     const std::string& ServerUrl() const;
     const std::string& ValidationToken() const;
 

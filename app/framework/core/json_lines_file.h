@@ -11,7 +11,7 @@
 namespace Vantor {
 
 /// A file of one JSON value a line under the data folder, written by a worker. When it is full it becomes
-/// "<name>.1" and replaces the one before, so the two never take much more than twice the limit.
+/// "<name>.1" and replaces the one before, so the two never take more than twice the limit.
 class JsonLinesFile {
 public:
     static constexpr std::size_t kMaxBytes = 1 << 20;
@@ -20,7 +20,7 @@ public:
     JsonLinesFile(ZFramework& framework, std::string_view path, double batchSeconds);
     ~JsonLinesFile();
 
-    /// Any thread may call it. It never waits for the disk.
+    /// Any thread may call it. It never waits for the disk, and drops the line while a whole file is waiting.
     void Append(std::string_view line);
     void Flush();
     /// Everything that is kept, oldest first. It waits for the disk: for tests and developer tools.

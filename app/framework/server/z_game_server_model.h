@@ -14,7 +14,7 @@ public:
     static constexpr int SMALL_INIT_RETRIES = 5;
 
     /// Calls back after the first attempt. It tries again until it succeeds, unless there is no server to try.
-    void Init(std::function<void()> onAttempted);
+    void Init(std::function<void()> onAttempted = {});
     bool IsInitialized() const { return isInitialized_; }
     /// Raised after each attempt, with whether the service started.
     Event<bool>& OnInitialized() { return onInitialized_; }

@@ -39,6 +39,7 @@ private:
     bool isInitialized_ = false;
     OrderedMap<std::string, std::string> cache_;
     Event<> onInitialized_;
+    Subscription waiting_;
 };
 
 }  // namespace Vantor
