@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -19,6 +20,23 @@ constexpr float kLongestShortSound = 12;
 
 int ToVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The mixer's own fade moves once a buffer, which is longer than the whole of this one.
+void FadeAndEnd(int channel) {
+    constexpr int kFadeSamples = 2 * 441;  // 10 ms of stereo
+    constexpr int kEndAfterMilliseconds = 100;
+    const auto fade = [](int, void* stream, int bytes, void* state) {
+        int& left = *static_cast<int*>(state);
+        for (Sint16& sample : std::span(static_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+            sample = static_cast<Sint16>(sample * left / kFadeSamples);
+            left = std::max(left - 1, 0);
+        }
+    };
+    const auto release = [](int, void* state) { delete static_cast<int*>(state); };
+    auto* const left = new int(kFadeSamples);
+    if (Mix_RegisterEffect(channel, fade, release, left) == 0) delete left;
+    Mix_ExpireChannel(channel, kEndAfterMilliseconds);
 }
 
 }  // namespace
@@ -77,6 +95,7 @@ VoiceId SdlAudioDevice::Play(SoundId sound, float gain, bool loop) {
         Mix_PlayMusic(played.music.get(), loop ? -1 : 0);
         Mix_ResumeMusic();
     } else {
+        Mix_UnregisterAllEffects(channel);  // a fade that came just as the last sound ended
         Mix_Volume(channel, ToVolume(gain));
         Mix_PlayChannel(channel, played.samples.get(), loop ? -1 : 0);
     }
@@ -105,8 +124,18 @@ void SdlAudioDevice::SetPaused(VoiceId voice, bool paused) {
     }
 }
 
+// A sound that is cut in mid-wave clicks. Music cannot linger: the next track needs its one channel at once.
 void SdlAudioDevice::Stop(VoiceId voice) {
-    if (const auto channel = ChannelOf(voice)) *channel == kMusicChannel ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    voices_[*channel] = VoiceId::None;
+    if (*channel == kMusicChannel) {
+        Mix_HaltMusic();
+    } else if (Mix_Paused(*channel) != 0) {
+        Mix_HaltChannel(*channel);
+    } else {
+        FadeAndEnd(*channel);
+    }
 }
 
 }  // namespace Engine
