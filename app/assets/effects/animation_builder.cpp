@@ -144,6 +144,7 @@ void AnimationBuilder::Dispose() {
     for (const auto& [drawable, layer] : formerLayers_) {
         if (drawable) drawable->SetLayer(layer);
     }
+    if (instance_ && effect_.undress) effect_.undress(instance_);
     lifetime_.End();
     instanceGone_.Reset();
     player_.reset();

@@ -45,6 +45,8 @@ struct Effect {
     PrefabType type = kPooledPrefab;
     /// Fills the instance in, just before it shows.
     std::function<void(Node)> dress{};
+    /// Takes back what `dress` added, before the instance is pooled.
+    std::function<void(Node)> undress{};
 };
 
 }  // namespace Vantor

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/ui/i_canvas_particle_behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -27,6 +28,11 @@ void SetText(Node go, std::string_view path, std::string_view text) {
 void SetupObjective(Node objective, const Sprite& sprite) {
     objective.SetActive(static_cast<bool>(sprite));
     objective.GetInChildren<Image>(Among::All)->SetSprite(sprite);
+}
+
+/// Null when the template has emitters of its own instead.
+ICanvasParticleBehaviour* ConfettiOf(Node resultBanner) {
+    return resultBanner.Search("Child/Fx").Peek<ICanvasParticleBehaviour>();
 }
 
 /// A HUD effect whose clip is named like its template.
@@ -66,13 +72,17 @@ AnimationBuilderPtr ViewAnimationService::GetEndOfSpaceBannerAnimation(std::stri
 
 AnimationBuilderPtr ViewAnimationService::GetResultBannerAnimation(bool hasWon, std::string title,
                                                                    std::string description) {
-    Effect banner = Banner("FinishLevelBanner", [=](Node go) {
+    Effect banner = Banner("FinishLevelBanner", [=, &prefabs = registry_.Services().PrefabService()](Node go) {
         SetText(go, "Child/Banner/Text", description);
         SetText(go, "Child/Banner/Ribbon/Level", title);
         Part(go, "Child/Banner/NPC_Complied").SetActive(hasWon);
         Part(go, "Child/Banner/NPC_Failed").SetActive(!hasWon);
         Part(go, "Child/Fx").SetActive(hasWon);
+        if (auto* const confetti = ConfettiOf(go); confetti && hasWon) confetti->Init(prefabs);
     });
+    banner.undress = [](Node go) {
+        if (auto* const confetti = ConfettiOf(go)) confetti->Clear();
+    };
     banner.place = Place::Screen;
     return Build(std::move(banner));
 }
