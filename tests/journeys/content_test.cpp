@@ -1,0 +1,67 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/contracts/assets/i_audio_service.h"
+#include "tests/journeys/support/running_game.h"
+
+namespace Vantor {
+namespace {
+
+std::set<std::string> EnglishKeys(const IFiles& resources) {
+    std::set<std::string> keys;
+    for (const std::string& file : resources.List("texts/en")) {
+        const JsonDocument texts = JsonDocument::Parse(resources.Read(file), file);
+        for (const auto& [key, text] : texts.Root().Members()) keys.emplace(key);
+    }
+    return keys;
+}
+
+/// A component names a text in a member called "key".
+struct TextKeys final : MemberVisitor {
+    void VisitValue(std::string_view name, ValuePointer value) override {
+        std::string* const* const key = std::get_if<std::string*>(&value);
+        if (name == "key" && key != nullptr && !(*key)->empty()) found.push_back(**key);
+    }
+
+    std::vector<std::string> found;
+};
+
+void ExpectItsSounds(const Animator& animator, IAudioService& audio) {
+    for (const Clip& clip : animator.Clips()) {
+        for (const ClipEvent& event : clip.events) {
+            if (event.name != "PlaySfx") continue;
+            EXPECT_NO_THROW(audio.GetSoundClip(event.text)) << animator.ControllerName() << ": " << clip.name;
+        }
+    }
+}
+
+// Making an instance already throws for a missing sprite, component or controller, for a clip that a controller leads
+// to and lacks, and for a track that finds nothing to drive.
+TEST(Content, EveryTemplateHasAllThatItNames) {
+    RunningGame game;
+    IAudioService& audio = game.Services().AudioService();
+    TemplateLibrary& templates = game.GetRuntime().Templates();
+    const std::set<std::string> english = EnglishKeys(game.Platform().Resources());
+    const std::vector<std::string> paths = templates.BuiltInPaths();
+    ASSERT_FALSE(paths.empty());
+    game.AllowErrors();
+
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const std::size_t errorsBefore = game.Errors().size();
+        Node instance;
+        EXPECT_NO_THROW(instance = templates.InstantiateInactive(path));
+        if (!instance) continue;
+
+        TextKeys keys;
+        for (const Ref<Component>& component : instance.GetAllInChildren<Component>(Among::All)) component->Members(keys);
+        for (const std::string& key : keys.found) EXPECT_TRUE(english.contains(key)) << "no text for " << key;
+        for (const Ref<Animator>& animator : instance.GetAllInChildren<Animator>(Among::All)) ExpectItsSounds(*animator, audio);
+        for (std::size_t i = errorsBefore; i < game.Errors().size(); ++i) ADD_FAILURE() << game.Errors()[i];
+        instance.Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
