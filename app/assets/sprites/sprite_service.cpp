@@ -9,6 +9,8 @@
 #include "app/assets/sprites/direction_suffix.h"
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/startup/i_translation_service.h"
+#include "app/framework/analytics/z_crashreport_firebase.h"
+#include "app/framework/z_framework.h"
 #include "app/model/names/prefab_utils.h"
 #include "app/model/names/sprite_utils.h"
 #include "engine/runtime/runtime.h"
@@ -127,9 +129,12 @@ Sprite SpriteService::Find(std::string_view path) const {
     return builtIn_.Find(path);
 }
 
-// The splash shows sprites before analytics exists.
+// The splash shows sprites before the crash reporter and analytics are ready.
 void SpriteService::ReportMissing(std::string_view path) const {
-    Log::Warning(fmt::format("Can't find sprite of path: {}", path));
+    const std::string line = fmt::format("Can't find sprite of path: {}", path);
+    Log::Warning(line);
+    const ZFramework* const framework = services_.Process().Find<ZFramework>();
+    if (framework && framework->InitFirebase().IsInitialized()) framework->Crashreport().Log(line);
     if (auto* const analytics = services_.Find<IAnalyticsService>()) analytics->Helper().SendEventOnGetSpriteFail(path);
 }
 
