@@ -1,21 +1,11 @@
-#include <set>
-
 #include <gtest/gtest.h>
 
 #include "app/contracts/assets/i_audio_service.h"
+#include "app/contracts/startup/i_translation_service.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {
 namespace {
-
-std::set<std::string> EnglishKeys(const IFiles& resources) {
-    std::set<std::string> keys;
-    for (const std::string& file : resources.List("texts/en")) {
-        const JsonDocument texts = JsonDocument::Parse(resources.Read(file), file);
-        for (const auto& [key, text] : texts.Root().Members()) keys.emplace(key);
-    }
-    return keys;
-}
 
 /// A component names a text in a member called "key".
 struct TextKeys final : MemberVisitor {
@@ -42,7 +32,7 @@ TEST(Content, EveryTemplateHasAllThatItNames) {
     RunningGame game;
     IAudioService& audio = game.Services().AudioService();
     TemplateLibrary& templates = game.GetRuntime().Templates();
-    const std::set<std::string> english = EnglishKeys(game.Platform().Resources());
+    const ITranslationService::Texts& english = game.Services().TranslationService().Data();
     const std::vector<std::string> paths = templates.BuiltInPaths();
     ASSERT_FALSE(paths.empty());
     game.AllowErrors();
@@ -55,9 +45,11 @@ TEST(Content, EveryTemplateHasAllThatItNames) {
         if (!instance) continue;
 
         TextKeys keys;
-        for (const Ref<Component>& component : instance.GetAllInChildren<Component>(Among::All)) component->Members(keys);
+        for (const Ref<Component>& component : instance.GetAllInChildren<Component>(Among::All))
+            component->Members(keys);
         for (const std::string& key : keys.found) EXPECT_TRUE(english.contains(key)) << "no text for " << key;
-        for (const Ref<Animator>& animator : instance.GetAllInChildren<Animator>(Among::All)) ExpectItsSounds(*animator, audio);
+        for (const Ref<Animator>& animator : instance.GetAllInChildren<Animator>(Among::All))
+            ExpectItsSounds(*animator, audio);
         for (std::size_t i = errorsBefore; i < game.Errors().size(); ++i) ADD_FAILURE() << game.Errors()[i];
         instance.Destroy();
     }

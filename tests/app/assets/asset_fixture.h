@@ -29,7 +29,9 @@ struct FakeDownloads final : IAddressableServiceCached {
 struct AssetFixture : testing::Test, TestProcess {
     AssetFixture() { AddAssetServices(services); }
 
-    void AddTemplate(std::string_view path, std::string_view json = "{}") { driver.GetRuntime().Templates().Add(path, json); }
+    void AddTemplate(std::string_view path, std::string_view json = "{}") {
+        driver.GetRuntime().Templates().Add(path, json);
+    }
 
     TestServices services{process};
     FakeDownloads& downloads = services.Create<IAddressableServiceCached, FakeDownloads>();

@@ -68,7 +68,8 @@ TEST_F(Audio, OneTrackPlaysEvenWhenItChangesDuringAnAdvertisement) {
 }
 
 TEST_F(Audio, ClipsPlayTheirSounds) {
-    driver.GetRuntime().Animators().Add("noisy", R"({"clips": {"In": {"length": 1, "events": [[0, "PlaySfx", "honk"]]}}})");
+    driver.GetRuntime().Animators().Add("noisy",
+                                        R"({"clips": {"In": {"length": 1, "events": [[0, "PlaySfx", "honk"]]}}})");
     driver.GetScene().Create("Noisy").Add<Animator>()->SetController("noisy");
     driver.Step();
     EXPECT_EQ(Sounding(), "honk");

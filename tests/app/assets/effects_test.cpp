@@ -13,12 +13,14 @@ namespace {
 struct Effects : AssetFixture {
     Effects() {
         AddEffect("DriveSmoke/DriveSmoke", R"({"clips": {"DriveSmoke": {"length": 2, "events": [[0.1, "Puff"]]}}})");
-        AddEffect("SleepCloud/SleepCloud", R"({"when": {"remove": "SleepCloud_End"}, "on": {"nod": "Nod", "doze": "SleepCloud_Idle"},
+        AddEffect("SleepCloud/SleepCloud",
+                  R"({"when": {"remove": "SleepCloud_End"}, "on": {"nod": "Nod", "doze": "SleepCloud_Idle"},
             "clips": {"SleepCloud_Start": {"length": 0.5, "next": "SleepCloud_Idle"},
                       "SleepCloud_Idle": {"length": 1, "loop": true}, "Nod": {"length": 1}, "SleepCloud_End": {"length": 0.5}}})");
     }
 
-    void AddEffect(const std::string& path, std::string controller, std::string_view parts = R"("SpriteRenderer": {})") {
+    void AddEffect(const std::string& path, std::string controller,
+                   std::string_view parts = R"("SpriteRenderer": {})") {
         driver.GetRuntime().Animators().Add("test/" + path, std::move(controller));
         AddTemplate(path, fmt::format(R"({{"Animator": "test/{}", {}}})", path, parts));
     }
@@ -41,7 +43,11 @@ struct Effects : AssetFixture {
 
 TEST_F(Effects, ADelayedEffectPlaysCallsBackAndIsPooled) {
     std::optional<Vec2> endedAt;
-    board.GetDriveSmokeAnimation()->SetPosition({1, 2, 0}).SetRotation(90).Done(life, [&](Vec2 at) { endedAt = at; }).Delay(0.35F);
+    board.GetDriveSmokeAnimation()
+        ->SetPosition({1, 2, 0})
+        .SetRotation(90)
+        .Done(life, [&](Vec2 at) { endedAt = at; })
+        .Delay(0.35F);
     driver.Run(0.3F);
     EXPECT_FALSE(driver.IsShown("DriveSmoke"));
     driver.Run(0.1F);
@@ -125,7 +131,11 @@ TEST_F(Effects, ThePoliceLightEndsByItselfOrWithItsCar) {
 TEST_F(Effects, APlaneStaysWhereItLanded) {
     AddEffect("AirPlane/Airplane/Big/AirPlaneBig", R"({"when": {"Front": "AirplaneBig_FrontLanding"},
         "clips": {"AirplaneBig_SideLanding": {"length": 9}, "AirplaneBig_FrontLanding": {"length": 1}}})");
-    board.GetBigPlaneAnimation()->SetPosition({0, 1, 0}).SetParameterBool(true).Done(life, [] { FAIL(); }).PlayAnimation();
+    board.GetBigPlaneAnimation()
+        ->SetPosition({0, 1, 0})
+        .SetParameterBool(true)
+        .Done(life, [] { FAIL(); })
+        .PlayAnimation();
     const Node plane = driver.At("AirPlaneBig");
     EXPECT_NEAR(plane.Position().z, -0.54F, 1e-5);
     EXPECT_EQ(plane.Get<SpriteRenderer>()->SortingOrder(), 1);
@@ -135,7 +145,8 @@ TEST_F(Effects, APlaneStaysWhereItLanded) {
 }
 
 TEST_F(Effects, AScoreShowsOverItsPointOfTheWorld) {
-    AddEffect("ScoreRed", R"({"clips": {"ScoreRed": {"length": 1}}})", R"("size": [9, 9], "/Score_Main": {"/Score_Child": {"Label": ""}})");
+    AddEffect("ScoreRed", R"({"clips": {"ScoreRed": {"length": 1}}})",
+              R"("size": [9, 9], "/Score_Main": {"/Score_Child": {"Label": ""}})");
     const Node canvas = CreateScreenCanvas(driver.GetScene(), "Hud");
     hud.GetScoreAnimation(120, "Red")->SetPosition({2, -3, 0}).SetParent(canvas).PlayAnimation();
     driver.Step();
@@ -146,7 +157,8 @@ TEST_F(Effects, AScoreShowsOverItsPointOfTheWorld) {
 TEST_F(Effects, ClipCompletionIsSharedByInstancesAndCallbacksAreNot) {
     int calls[2]{};
     for (const bool once : {false, true}) {
-        const auto fx = services.PrefabService().GetActive(kPlainPrefab, "SleepCloud/SleepCloud").GetOrAdd<FxComponent>();
+        const auto fx =
+            services.PrefabService().GetActive(kPlainPrefab, "SleepCloud/SleepCloud").GetOrAdd<FxComponent>();
         fx->SetCompletedCallback(life, "SleepCloud_Idle", [&calls, once](Node) { ++calls[once]; }, once);
         EXPECT_EQ(ErrorOf([&] { fx->GetClipLength("Nothing"); }), "Clip Nothing was not found");
     }

@@ -3,11 +3,11 @@
 #include "app/contracts/assets/i_background_renderer.h"
 #include "app/contracts/assets/i_resources_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
-#include "gameplay/field/field_model.h"
-#include "tests/app/support/test_state.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/field/field_model.h"
 #include "gameplay/level/game_settings.h"
 #include "tests/app/assets/asset_fixture.h"
+#include "tests/app/support/test_state.h"
 
 namespace Vantor {
 namespace {
@@ -121,7 +121,8 @@ TEST(AssetPaths, AFieldsTemplateFollowsItsKind) {
         return AssetPathFactory(settings).GetFieldAssetPath(FieldModel(board, data));
     };
     EXPECT_EQ(pathOf(FieldType::Blocker, FieldColor::Red, 3), "cone/Red/ConeRed3.prefab");
-    EXPECT_EQ(pathOf(FieldType::Blocker, FieldColor::None, 0, PoleState::kTrafficLightOff), "sygnaling/sygnaling.prefab");
+    EXPECT_EQ(pathOf(FieldType::Blocker, FieldColor::None, 0, PoleState::kTrafficLightOff),
+              "sygnaling/sygnaling.prefab");
     EXPECT_EQ(pathOf(FieldType::Target, FieldColor::None), "");
     EXPECT_EQ(ErrorOf([&] { pathOf(FieldType::Arrow, FieldColor::None); }), "can't find skin for field type Arrow");
 }

@@ -45,7 +45,8 @@ TEST_F(NamedTweens, CarsAreWhereTheRulesTakeThemToBe) {
         const float rock = cellsGone(drive, 0.8F * Durations::Drive(cells)) - length;
         EXPECT_GT(rock, 0);
         EXPECT_LT(rock, 0.12F);  // short of the next car's bumper
-        EXPECT_NEAR(cellsGone(GetOutOfBoundsAnimationTypeByDiff(cells), Durations::EscapeToOutline(cells)), length - 0.5F, 1e-3);
+        EXPECT_NEAR(cellsGone(GetOutOfBoundsAnimationTypeByDiff(cells), Durations::EscapeToOutline(cells)),
+                    length - 0.5F, 1e-3);
         EXPECT_NEAR(cellsGone(GetPoliceAnimationTypeByDiff(cells), Durations::PoliceToOutline(1)), 1, 1e-3);
     }
 }
@@ -88,7 +89,8 @@ TEST_F(NamedTweens, AGoalHasArrivedWhenItsFlightCompletes) {
 }
 
 TEST_F(NamedTweens, AFlipBookEndsOnItsLastSprite) {
-    const std::vector frames{driver.GetRuntime().Sprites().Get("UI/Coin"), driver.GetRuntime().Sprites().Get("UI/Star")};
+    const std::vector frames{driver.GetRuntime().Sprites().Get("UI/Coin"),
+                             driver.GetRuntime().Sprites().Get("UI/Star")};
     const auto renderer = go.Add<SpriteRenderer>();
     tweens.SpriteTween(life, renderer, frames, 1);
     Advance(0.49F);
