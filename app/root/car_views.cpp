@@ -1,5 +1,6 @@
 #include "app/root/car_views.h"
 
+#include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/root/absent/empty_hud_popups.h"
@@ -19,6 +20,9 @@
 namespace Vantor {
 
 namespace {
+
+// Wanted at moments when the game is already keeping the player waiting.
+constexpr PrefabType kPoolablePrefabs[] = {{"ConnectScreen", true}, {"FacebookConnectThrobber", true}};
 
 // Free functions, because inside the container each accessor hides the class of the same name.
 
@@ -83,6 +87,7 @@ CarViews::CarViews(ICarServices& services) : ICarViews(services) {
     services.Process().Measurements().StartMeasurement("CarViewsConstructor");
     CreateViewFramework(*this);
     CreatePopups(*this);
+    for (const PrefabType& type : kPoolablePrefabs) services.PrefabService().PreCache(type);
     services.Process().Measurements().StopMeasurement("CarViewsConstructor");
 }
 

@@ -43,7 +43,6 @@ void PopupBase::Show() {
 }
 
 void PopupBase::OnShow() {
-    closing_ = false;
     if (const auto animator = Go().Get<Animator>()) animator->Rebind();
     if (type_) Services().EventService().PopupChanged(*type_);
     OnPopupShown();
@@ -53,6 +52,7 @@ void PopupBase::OnShow() {
 }
 
 void PopupBase::OnHidden() {
+    closing_ = true;
     Views().Popups().Manager().Hide(this);
     if (type_) Services().EventService().PopupChanged(PopupType::NONE);
     OnPopupHidden();
@@ -75,7 +75,9 @@ void PopupBase::CloseWith(std::string_view trigger) {
     if (IsShown()) {
         PlayThen(trigger, [this] { Hide(); });
     } else if (Go()) {
-        Views().Popups().Manager().Hide(this);  // pushed in this very frame, so it never appears
+        // It was pushed in this very frame. Nothing of it is drawn, but whoever waits for it is called back.
+        Show();
+        Hide();
     }
 }
 

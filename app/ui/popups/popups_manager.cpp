@@ -29,8 +29,12 @@ void PopupsManager::Hide(IPopup* popup) {
     if (popup == nullptr) return;
     if (const auto place = Find(popup); place != stack_.end()) {
         hidden_.Keep(*place, views_.Services().Rx());
-        stack_.erase(place);
-        NumberPopups();
+        const auto above = stack_.erase(place);
+        if (above != stack_.end()) {
+            // Those above move down, or the blend of the next popup would lie under them.
+            if (above == stack_.begin()) stack_.front()->SetSortingOrder(kLowestOrder);
+            NumberPopups();
+        }
     }
     popup->Hide();
     UpdateBlend();

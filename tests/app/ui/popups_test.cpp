@@ -76,7 +76,7 @@ TEST_F(Popups, ThreeStackAndOnlyTheTopOneCanBeTapped) {
 
     const Node kit = popups.Create<Sample<1>>("WholeKit")->Go();
     kit.Search("Rewards").GetOrAdd<RewardRowsReferences>()->SetupSlots(
-        MakeRewards({"COINS", "JOKER", "CLOWN", "POLICE", "TOWTRUCK"}, {250, 1, 2, 3, 1}),
+        MakeRewards({"COIN", "REWIND", "CLEAN", "POLICE", "SPRAYER"}, {250, 1, 2, 3, 1}),
         services.SpriteFactoryService());
     EXPECT_FALSE(popups.Active()->IsShown());
     Screenshot("popups_1");
@@ -140,6 +140,23 @@ TEST_F(Popups, OneThatClosesAsItAppearsStaysClosed) {
     driver.Step(2);
     EXPECT_FALSE(popup->InteractionEnabled());
     driver.WaitUntil([this] { return !popups.Active(); });
+}
+
+TEST_F(Popups, OneClosedBeforeItAppearedStillCallsBack) {
+    common.ShowConnect(countClose)->Close();
+    driver.Step(2);
+
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(driver.IsShown("ConnectScreen"));
+}
+
+TEST_F(Popups, OneThatOutlivesThePopupBeneathItIsStillDimmedByTheNext) {
+    const PopupPtr first = popups.Create<Sample<1>>();
+    const PopupPtr second = popups.Create<Sample<2>>();
+    popups.Hide(first.get());
+    popups.Create<Sample<3>>();
+
+    EXPECT_LT(OrderOf(second->Go()), OrderOf(blend));
 }
 
 TEST_F(Popups, TheBlendReturnsForAPopupThatWantsIt) {

@@ -1,0 +1,192 @@
+#include "app/ui/bases/views.h"
+
+#include <gmock/gmock.h>
+
+#include "app/contracts/shop/i_purchase_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_layers.h"
+#include "app/contracts/ui/i_view_elements.h"
+#include "app/contracts/ui/i_view_tools.h"
+#include "app/ui/controllers/view_controllers.h"
+#include "engine/ui/layout.h"
+#include "tests/app/support/absent_services.h"
+#include "tests/app/support/views/test_views.h"
+
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+struct CardReferences : ViewReferences {
+    Ref<Label> text;
+    Ref<Button> button;
+    Node part;
+
+    void Members(MemberVisitor& member) override {
+        ViewReferences::Members(member);
+        member("Text", text);
+        member("Button", button);
+        member("Part", part);
+    }
+};
+
+constexpr char kCard[] = R"({
+  "anchor": "stretch", "/Button": {"extends": "Kit/ButtonGreen", "with": {"key": "Next"}}, "/Part": {}
+})";
+
+struct Part : CarViewElement<> {
+    Part(ICarViews& views, Calls& calls) : CarViewElement(views), calls(calls) {}
+    void OnShow() override { calls.emplace_back("part shown"); }
+    void OnHidden() override { calls.emplace_back("part hidden"); }
+
+    Calls& calls;
+};
+
+struct Card : CarViewElement<CardReferences> {
+    explicit Card(ICarViews& views) : CarViewElement(views, PrefabType{"Card", true}) {
+        AddChild(part, [this] { return Component().part; });
+    }
+    void OnEarlyShow() override { Go().SetParent(Views().Layers().GetCanvas()); }
+    void OnShow() override {
+        calls.emplace_back("shown");
+        AddOnClickEvent(Component().button, [this] { Hide(); });
+        poke.Subscribe(UntilHidden(), [this] { calls.emplace_back("poked"); });
+    }
+    void OnHidden() override { calls.emplace_back("hidden"); }
+    using CarViewElement::Component;
+
+    Calls calls;
+    Part part{Views(), calls};
+    Event<> poke;
+};
+
+template <int>
+struct Page : CarView<>, IScreen {
+    explicit Page(ICarViews& views) : CarView(views, {"Card"}) {}
+    CarViewType Back() override { return CarViewType::None; }
+    void Destroy() override { ReturnGameObject(); }
+};
+
+struct Views : testing::Test, TestViews {
+    Views() { driver.GetRuntime().Templates().Add("Card", kCard); }
+};
+
+TEST_F(Views, AnElementShowsWithItsChildrenAndFallsSilentWhenItsButtonHidesIt) {
+    Card card(views);
+    card.Show();
+    card.Show();
+    card.poke.Invoke();
+    card.DisableButtons();
+    EXPECT_FALSE(driver.CanTap(driver.At("Card/Button")));
+    card.EnableButtons();
+    driver.Tap("Card/Button");
+    card.poke.Invoke();
+
+    EXPECT_THAT(card.calls, ElementsAre("part shown", "shown", "poked", "part hidden", "hidden"));
+    ASSERT_FALSE(driver.Platform().Audio().Voices().empty());
+    EXPECT_THAT(driver.Platform().Audio().Voices().back().name, testing::HasSubstr("click"));
+    EXPECT_THROW(card.Component(), std::logic_error);
+}
+
+TEST_F(Views, ThePartsAreThoseOfTheInstanceHeldNow) {
+    Card first(views);
+    Card second(views);
+    first.Show();
+    first.Hide();
+    second.Show();
+    first.Show();
+
+    EXPECT_NE(first.Go(), second.Go());
+    EXPECT_TRUE(first.Component().text->GetNode().IsWithin(first.Go()));
+}
+
+TEST_F(Views, AKeyInATemplateYieldsToTextThatCodeHasSet) {
+    const Node card = services.PrefabService().Get({"Card"});
+    const Ref<Label> label = card.GetOrAdd<CardReferences>()->text;
+    EXPECT_EQ(label->Text(), "Continue");
+
+    label->SetText("12");
+    card.SetActive(true);
+    EXPECT_EQ(label->Text(), "12");
+}
+
+TEST_F(Views, AScreenOfTheCurrentClassIsIgnoredAndLetsGoOfItsObject) {
+    IScreenManager& screens = views.Screens().Manager();
+    screens.Show(std::make_shared<Page<1>>(views));
+    const Node first = screens.Current()->Go();
+
+    auto ignored = std::make_shared<Page<1>>(views);
+    const Node unused = ignored->Go();
+    screens.Show(std::move(ignored));
+    EXPECT_TRUE(first.ActiveInHierarchy());
+    EXPECT_FALSE(unused);
+
+    screens.Show(std::make_shared<Page<2>>(views));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(screens.Current()->Go().ActiveInHierarchy());
+}
+
+TEST_F(Views, AFadeOutFinishesTheFadeBeforeItAndAFadeInDropsIt) {
+    IBlend& blend = views.CarView().Blend();
+    Calls calls;
+    blend.Show();
+    blend.ShowWithFade(IBlend::DefaultColor, 1, [&] { calls.emplace_back("dropped"); });
+    blend.ShowWithFade(IBlend::DefaultColor, 1, [&] { calls.emplace_back("in"); });
+    blend.HideWithFade(0.5F, [&] { calls.emplace_back("out"); });
+    driver.Run(2);
+
+    EXPECT_THAT(calls, ElementsAre("in", "out"));
+    EXPECT_FALSE(blend.Go().ActiveSelf());
+}
+
+TEST_F(Views, IconsStandInTheOrderOfTheirPriorities) {
+    const Node column = views.CarView().LeftIconContainer();
+    for (const int priority : {3, 1, 2})
+        column.AddChild(std::to_string(priority)).Add<LayoutElement>()->SetPriority(priority);
+    views.CarView().RebuildLeftContainerLayout();
+
+    EXPECT_EQ(column.Child(0).Name() + column.Child(1).Name() + column.Child(2).Name(), "123");
+}
+
+TEST_F(Views, TheHandTapsWhereItIsDrawnAndLetsRealTapsThrough) {
+    Card card(views);
+    card.Show();
+    int touches = 0;
+    views.BlendDrawer().Draw(BlendDrawerSize::Medium);
+    views.HandDrawer().Draw(Vec2(0), false);
+    views.HandDrawer().OnHandTouched().Subscribe(views.Life(), [&] { ++touches; });
+    Screenshot("hand");
+    EXPECT_EQ(touches, 1);
+    EXPECT_TRUE(driver.CanTap(driver.At("Card/Button")));
+
+    views.HandDrawer().Undraw();
+    views.HandDrawer().Draw(Vec2(0), true);
+    driver.Run(1);
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(Views, OnlyASlowPurchaseShowsTheThrobber) {
+    AddAbsentServices(services);
+    views.Create<PurchaseViewController>(views);
+    IPurchaseService& purchase = services.Purchase();
+    const IThrobber& throbber = views.Elements().Throbber();
+
+    purchase.OnPurchaseStarted().Invoke();
+    driver.Run(0.2F);
+    purchase.OnPurchaseFailed().Invoke();
+    driver.Run(0.2F);
+    EXPECT_FALSE(throbber.IsActive());
+
+    purchase.OnPurchaseStarted().Invoke();
+    driver.Run(0.3F);
+    EXPECT_TRUE(throbber.IsActive());
+    purchase.OnPurchaseFailed().Invoke();
+    driver.Run(0.3F);
+    EXPECT_FALSE(throbber.IsActive());
+    EXPECT_FALSE(views.CarView().Blend().Go().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Vantor
