@@ -2,6 +2,7 @@
 
 #include "app/assets/effects/fx_component.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/framework/z_framework.h"
 #include "app/model/config/web_parameters.h"
 #include "app/root/car_controller.h"
 #include "app/ui/components/view_components.h"
@@ -19,7 +20,7 @@ AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
     if (process_.WebParameters().IsEditor()) throw std::runtime_error("This build has no level editor");
     TimeMeasurementManager& measurements = process_.Measurements();
     measurements.StartMeasurement("BrellStartup");
-    // gap: the framework
+    process_.Create<ZFramework>(process_);
     runtime.Templates().Components().Add<FxComponent>();
     AddViewComponents(runtime.Templates().Components());
     // gap: the app's other template components

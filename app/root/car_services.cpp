@@ -25,6 +25,8 @@
 #include "app/foundation/screen/fps_service.h"
 #include "app/foundation/time/rx_service.h"
 #include "app/foundation/time/time_service.h"
+#include "app/framework/consent/zeb_wrapper.h"
+#include "app/framework/core/z_configs.h"
 #include "app/model/config/build_config.h"
 #include "app/play/economy/coins_service.h"
 #include "app/play/economy/fuel_service.h"
@@ -98,8 +100,8 @@ void CreateRemainingServices(ICarServices& services) {
     // gap: CountryDetectionService
     services.Create<IPlayerService, EmptyPlayerService>();
     services.Create<IAdsService, EmptyAdsService>();
-    // gap: ZEB
-    // gap: ZConfigsService
+    services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
+    services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     services.Create<ILifeService, LifeService>(services);
     // gap: BoostService (app/play/economy; needs LevelService)
     services.Create<IItemService, ItemService>(services);

@@ -1,0 +1,45 @@
+#include "tests/app/support/test_framework.h"
+
+#include "app/framework/analytics/z_analytics.h"
+#include "app/framework/analytics/z_crashreport_firebase.h"
+#include "app/framework/consent/zeb_wrapper.h"
+#include "app/framework/core/z_configs.h"
+#include "app/framework/core/z_initialization_pipeline.h"
+#include "shared/json/json_reader.h"
+
+namespace Vantor {
+
+ZFramework& AddFramework(ICarServices& services) {
+    AppProcess& process = services.Process();
+    if (process.Find<ZFramework>() == nullptr) process.Create<ZFramework>(process);
+    ZFramework& framework = process.Framework();
+    if (services.Find<IZEBWrapper>() == nullptr) {
+        services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), framework);
+        services.Create<IZConfigsService, ZConfigsService>(framework.Configs());
+    }
+    return framework;
+}
+
+ZFramework& AddStartedFramework(TestProcess& test, ICarServices& services) {
+    ZFramework& framework = AddFramework(services);
+    ZInitializationPipeline& pipeline = framework.InitializationPipeline();
+    if (!pipeline.IsFullyInitialized()) pipeline.RunPipeline();
+    test.driver.WaitUntil([&] { return pipeline.IsFullyInitialized(); }, "the framework");
+    framework.Analytics().SetGDPRConsent(true);
+    framework.PolicyGuard().Initialize();
+    return framework;
+}
+
+std::vector<std::string> SinkEvents(ZFramework& framework, std::string_view sink) {
+    std::vector<std::string> events = framework.Analytics().SinkFile(sink).ReadLines();
+    for (std::string& line : events) line = JsonDocument::Parse(line).Root()["event"].Text();
+    return events;
+}
+
+std::vector<std::string> CrashReports(ZFramework& framework) {
+    std::vector<std::string> messages = framework.Crashreport().File().ReadLines();
+    for (std::string& line : messages) line = JsonDocument::Parse(line).Root()["message"].AsString();
+    return messages;
+}
+
+}  // namespace Vantor
