@@ -2,7 +2,8 @@
 
 #include "app/assets/effects/fx_component.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
-#include "app/framework/z_framework.h"
+#include "app/framework/analytics/z_analytics.h"
+#include "app/model/config/game_config.h"
 #include "app/model/config/web_parameters.h"
 #include "app/root/car_controller.h"
 #include "app/ui/components/view_components.h"
@@ -12,6 +13,7 @@ namespace Vantor {
 namespace {
 
 constexpr float kEntrySeconds = 0.2F;
+constexpr int kSessionMinutes = GameConfig::SESSION_CHANGE_TIME / 60'000;
 
 }  // namespace
 
@@ -20,7 +22,7 @@ AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
     if (process_.WebParameters().IsEditor()) throw std::runtime_error("This build has no level editor");
     TimeMeasurementManager& measurements = process_.Measurements();
     measurements.StartMeasurement("BrellStartup");
-    process_.Create<ZFramework>(process_);
+    process_.Create<ZFramework>(process_).AnalyticsVDA().SetMinutesToResetSessionId(kSessionMinutes);
     runtime.Templates().Components().Add<FxComponent>();
     AddViewComponents(runtime.Templates().Components());
     // gap: the app's other template components

@@ -15,7 +15,6 @@ namespace Vantor {
 
 AppRestart::AppRestart(ICarServices& services)
     : services_(services), lastPauseTime_(Now()), lastActionTime_(Now()), lifetime_(services.Life()) {
-    // gap: the framework (its analytics' minutesToResetSessionId is SESSION_CHANGE_TIME in minutes)
     services.InputService().OnInputDetected().Subscribe(lifetime_, [this](InputState state) {
         if (state != InputState::None) OnInput();
     });

@@ -19,8 +19,10 @@ TEST_F(AnalyticsTest, EventsKeepOrderAndTypesAndGoToTheNamedSinks) {
     framework.AnalyticsAppsFlyer().Init();
     analytics.LogEvent(*AnalyticsEvent::Create("all"));
 
-    EXPECT_EQ(SinkEvents(framework, kVdaSink), (Texts{R"({"name":"win","z":3,"a":true,"f":0.5,"t":"3"})", R"({"name":"all"})"}));
-    for (const char* sink : {kFirebaseSink, kAppsFlyerSink}) EXPECT_EQ(SinkEvents(framework, sink), Texts{R"({"name":"all"})"});
+    EXPECT_EQ(SinkEvents(framework, kVdaSink),
+              (Texts{R"({"name":"win","z":3,"a":true,"f":0.5,"t":"3"})", R"({"name":"all"})"}));
+    for (const char* sink : {kFirebaseSink, kAppsFlyerSink})
+        EXPECT_EQ(SinkEvents(framework, sink), Texts{R"({"name":"all"})"});
 }
 
 TEST_F(AnalyticsTest, NothingPersonalIsWrittenWithoutConsent) {

@@ -85,5 +85,25 @@ TEST_F(ConsentTest, PersonalisedAdsAreAskedOnceAndOnlyChangesAreAnnounced) {
     EXPECT_EQ(shown, std::vector{ConsentDialog::PersonalizedAds});
 }
 
+TEST(Consent, WithoutAPolicyConfigurationTheFlowStillEnds) {
+    const TemporaryFolder resources;
+    for (const auto& entry : std::filesystem::directory_iterator(BakedDataFolder())) {
+        using enum std::filesystem::copy_options;
+        if (entry.path().filename() == "config") {
+            std::filesystem::copy(entry, resources / "config", recursive);
+        } else {
+            std::filesystem::create_symlink(entry, resources / entry.path().filename());
+        }
+    }
+    const std::filesystem::path file = resources / "config/framework.json";
+    WriteFile(file, ReplaceAll(ReadFile(file), "PolicyGuardConfig", "Unused"));
+
+    FrameworkDevice device({.resourceFolder = resources.Path()});
+    bool ended = false;
+    device.services.ZEB().CheckConsent(device.life, [&] { ended = true; });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(CountContaining(device.driver.Errors(), "no policy configuration"), 1);
+}
+
 }  // namespace
 }  // namespace Vantor

@@ -41,7 +41,8 @@ TEST_F(AdsTest, OneAdAtATimeEndsAsItsProviderSays) {
     framework.Ads().Rewarded().RegisterAdProvider(std::make_unique<RewardedEditorAdsProvider>(framework));
     Show("spin");
     driver.Step();
-    EXPECT_EQ(ends, (Texts{"ZEB Failed", "ZEB Failed", "R3I Skipped", "R3I Capped", "RewardedEditorAdsProvider Completed"}));
+    EXPECT_EQ(ends,
+              (Texts{"ZEB Failed", "ZEB Failed", "R3I Skipped", "R3I Capped", "RewardedEditorAdsProvider Completed"}));
 }
 
 struct StoreTest : testing::Test, FrameworkDevice, IStorePresenter {
@@ -49,12 +50,17 @@ struct StoreTest : testing::Test, FrameworkDevice, IStorePresenter {
         framework.Configs().GetConfig<PurchasesConfig>().ApplyJson(R"({"prices":{"coins":1.99,"no_ads":5}})");
         store.Presenter().Set(sheetLife, *this);
         store.OnPurchaseFailure().Subscribe(life, [this](const auto&, auto why) { ends.push_back(EnumName(why)); });
-        store.OnPurchaseSuccess().Subscribe(life, [this](const auto& product, auto kind, const auto&, const auto& data) {
-            ends.push_back(EnumName(kind) + " " + product.productId);
-            payload = data.receipt.payload;
-        });
+        store.OnPurchaseSuccess().Subscribe(life,
+                                            [this](const auto& product, auto kind, const auto&, const auto& data) {
+                                                ends.push_back(EnumName(kind) + " " + product.productId);
+                                                payload = data.receipt.payload;
+                                            });
         using enum IAPProductType;
-        store.Init({{Consumable, "coins"}, {NonConsumable, "no_ads"}, {NonConsumable, "no_ads"}, {Consumable, "old", "", "", 250}}, true);
+        store.Init({{Consumable, "coins"},
+                    {NonConsumable, "no_ads"},
+                    {NonConsumable, "no_ads"},
+                    {Consumable, "old", "", "", 250}},
+                   true);
     }
 
     void ShowPurchase(const std::string&, const std::string&,
@@ -76,8 +82,8 @@ TEST_F(StoreTest, EveryRefusalIsReported) {
     close(PurchaseFailureType::UserCancelled);
     store.SimulateFailure(PurchaseFailureType::PaymentDeclined);
     store.BuyProduct("coins");
-    EXPECT_EQ(ends, (Texts{"PurchasingUnavailable", "ProductUnavailable", "ProductUnavailable", "ExistingPurchasePending",
-                           "UserCancelled", "PaymentDeclined"}));
+    EXPECT_EQ(ends, (Texts{"PurchasingUnavailable", "ProductUnavailable", "ProductUnavailable",
+                           "ExistingPurchasePending", "UserCancelled", "PaymentDeclined"}));
 }
 
 TEST_F(StoreTest, SellsWithAReceiptAndRestoresWhatIsOwned) {

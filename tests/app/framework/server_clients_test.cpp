@@ -30,13 +30,18 @@ struct ServerClientTest : testing::Test, FrameworkDevice {
         return Await<Result>([&](LifetimeRef lifetime, auto done) { (client.*call)(lifetime, arguments..., done); });
     }
 
-    DataSetResponse Save(HttpResponse given) { return Ask<DataSetResponse>(given, profile, &Profile::SetPrivateData, "mine"); }
-    DataFieldResponse Load(HttpResponse given) { return Ask<DataFieldResponse>(given, profile, &Profile::GetPrivateData); }
+    DataSetResponse Save(HttpResponse given) {
+        return Ask<DataSetResponse>(given, profile, &Profile::SetPrivateData, "mine");
+    }
+    DataFieldResponse Load(HttpResponse given) {
+        return Ask<DataFieldResponse>(given, profile, &Profile::GetPrivateData);
+    }
     void Resolve(HttpResponse given) { Ask<ServerResponse>(given, profile, &Profile::MarkConflictsAsResolved); }
 
     std::string Sent() {
         const HttpRequest& last = Http().Requests().back();
-        return std::string(Trim(fmt::format("{} {} {}", last.method, ReplaceAll(last.url, "http://server.test", ""), last.body)));
+        return std::string(
+            Trim(fmt::format("{} {} {}", last.method, ReplaceAll(last.url, "http://server.test", ""), last.body)));
     }
     int SentRevision() { return JsonDocument::Parse(Http().Requests().back().body).Root()["revision"].AsInt(); }
 
@@ -123,7 +128,9 @@ TEST_F(ServerClientTest, LeagueCallsReadTheirAnswers) {
     ZGameServerLeagueModel& league = framework.League();
     EXPECT_FALSE(Ask<LeagueDataResponse>({404}, league, &ZGameServerLeagueModel::GetLeagueData, "race").data);
 
-    const auto post = [&](LifetimeRef lifetime, auto done) { league.SetPlayerScore(lifetime, "race", 5, 3, done, true); };
+    const auto post = [&](LifetimeRef lifetime, auto done) {
+        league.SetPlayerScore(lifetime, "race", 5, 3, done, true);
+    };
     answer = {200, "12"};
     EXPECT_EQ(Await<UpdatePlayerScoreResponse>(post).data, 12);
     EXPECT_EQ(Sent(), R"(POST /leagues/league/race/players/p1/addScore {"score":5,"season":3})");
@@ -150,7 +157,8 @@ TEST_F(ServerClientTest, MessagesReachTheLivingReceiverOfTheirType) {
     ZMessagingService& channel = *framework.Messaging().AddChannel("me");
     channel.RegisterReceiver<CompensationMessage>(
         receiver, "Reward",
-        [&](const auto& gift, const auto& id) { received.push_back(fmt::format("{}:{}", id, gift.coins)); }, "$Rewards");
+        [&](const auto& gift, const auto& id) { received.push_back(fmt::format("{}:{}", id, gift.coins)); },
+        "$Rewards");
     answer = {200, R"([{"id":"1","type":"Reward","subchannel":"$Rewards","body":{"coins":[]}},
                        {"id":"2","type":"Reward","subchannel":"","body":{"coins":1}},
                        {"id":"3","type":"Reward","subchannel":"$Rewards","body":{"coins":50}}])"};
@@ -179,7 +187,8 @@ TEST_F(ServerClientTest, ACachedFeatureIsUsedOnlyWhenTheServerConfirmsIt) {
 
     using Identifiers = std::optional<ZKestrelRage::FeatureIdentifiers>;
     const auto fetch = &ZKestrelRage::FetchAllFeatureIdentifiers;
-    EXPECT_EQ(Ask<Identifiers>({200, R"({"Race":[1,5000000000]})"}, remote, fetch).value().At("Race").at(1), 5000000000);
+    EXPECT_EQ(Ask<Identifiers>({200, R"({"Race":[1,5000000000]})"}, remote, fetch).value().At("Race").at(1),
+              5000000000);
     EXPECT_FALSE(Ask<Identifiers>({200, "[1]"}, remote, fetch));
 }
 

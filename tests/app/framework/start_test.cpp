@@ -28,9 +28,11 @@ TEST(FrameworkStart, BeforeItEveryModuleGivesItsFixedAnswerAtOnce) {
     framework.KestrelRage().FetchFeatureConfig(device.life, "Race", [&](const auto& name, const auto& text) {
         answers.push_back(name + text.value_or(" none"));
     });
-    framework.ProfanityFilter().IsSafe(device.life, "Ada", [&](const auto& r) { answers.push_back(r.isSafe ? "safe" : ""); });
+    framework.ProfanityFilter().IsSafe(device.life, "Ada",
+                                       [&](const auto& r) { answers.push_back(r.isSafe ? "safe" : ""); });
 
-    EXPECT_EQ(answers, (Texts{"Failed503", "NotInitialized503", "NotInitialized503", "NotInitialized503", "Race none", "safe"}));
+    EXPECT_EQ(answers,
+              (Texts{"Failed503", "NotInitialized503", "NotInitialized503", "NotInitialized503", "Race none", "safe"}));
     EXPECT_EQ(framework.AnalyticsVDA().UserId(), "");
     EXPECT_EQ(framework.TimeServer().GetTime(), 0);
     EXPECT_EQ(framework.Messaging().AddChannel("me"), nullptr);
@@ -69,9 +71,11 @@ TEST(FrameworkStart, WithoutAServerNothingIsSentAndEveryCallEnds) {
     device.Start();
     EXPECT_FALSE(device.Await<ZKestrelRage::Text>(
         [&](LifetimeRef life, auto done) { device.framework.KestrelRage().FetchAllFeatureConfigs(life, done); }));
-    EXPECT_TRUE(device.Await<ServerResponse>([&](LifetimeRef life, auto done) {
-        device.framework.Messaging().AddChannel("me")->PullMessages(life, done);
-    }).IsNetworkError());
+    EXPECT_TRUE(device
+                    .Await<ServerResponse>([&](LifetimeRef life, auto done) {
+                        device.framework.Messaging().AddChannel("me")->PullMessages(life, done);
+                    })
+                    .IsNetworkError());
     device.driver.Run(6);
     EXPECT_TRUE(device.Http().Requests().empty());
     EXPECT_EQ(log.warnings, Texts{});
@@ -114,7 +118,8 @@ TEST(FrameworkConfig, AppliesAllOrNothingAndNeverLogsAKey) {
     EXPECT_EQ(config.gameKey, "hush");
     EXPECT_EQ(config.errorRetryCount, 7);
     EXPECT_EQ(config.ServerUrl(), "http://server.test/features");
-    EXPECT_EQ(log.infos, Texts{R"(Json applied to config: {"gameKey":"***","productionKey":"***","errorRetryCount":7})" "\n"});
+    EXPECT_EQ(log.infos, Texts{R"(Json applied to config: {"gameKey":"***","productionKey":"***","errorRetryCount":7})"
+                               "\n"});
     EXPECT_EQ(log.errors, Texts(2, "Problem with parsing Json for config KestrelRageConfig"));
 }
 
