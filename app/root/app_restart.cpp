@@ -6,6 +6,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/foundation/time/time_utils.h"
+#include "app/framework/analytics/z_analytics.h"
 #include "app/framework/consent/z_policy_guard.h"
 #include "app/framework/z_framework.h"
 #include "app/model/config/game_config.h"
@@ -54,8 +55,7 @@ void AppRestart::OnFocusChanged(bool focused) {
 }
 
 bool AppRestart::IsRestartAllowed() const {
-    const auto* framework = services_.Process().Find<ZFramework>();
-    if (framework != nullptr && !framework->PolicyGuard().IsPolicyFlowEnded()) return false;
+    if (!services_.Framework().PolicyGuard().IsPolicyFlowEnded()) return false;
     const auto* games = services_.Find<IGameService>();
     const auto* map = services_.Find<IMapScreen>();
     return (games != nullptr && games->InGame()) || (map != nullptr && map->IsVisible());
@@ -68,7 +68,8 @@ bool AppRestart::InactivityElapsed() const {
 void AppRestart::CountSession() {
     if (!services_.GameStateService().HasGameState()) return;
     PlayerAnalytics& counters = services_.GameStateService().GameState().playerAnalytics;
-    const std::string sessionId;  // gap: the framework (AnalyticsVDA().SessionId())
+    const ZAnalyticsVDA& analytics = services_.Framework().AnalyticsVDA();
+    const std::string sessionId = analytics.IsInitialized() ? analytics.SessionId() : "";
     counters.SetSessionCount(counters.SessionCount(sessionId) + 1);
 }
 

@@ -5,10 +5,12 @@
 #include "app/contracts/shop/i_currency_service.h"
 #include "app/contracts/shop/i_purchase_service.h"
 #include "app/foundation/entrance/popup_order_service.h"
+#include "app/framework/analytics/z_analytics.h"
+#include "app/framework/z_framework.h"
 #include "app/model/shop/purchase_info.h"
 #include "app/state/boards/board_service.h"
 #include "app/state/content/settings_service.h"
-#include "app/state/game_state/empty_cloud_profile.h"
+#include "app/state/game_state/framework_cloud_profile.h"
 #include "app/state/game_state/game_state_service.h"
 #include "app/state/game_state/items.h"
 #include "app/state/game_state/zeb_game_state_provider.h"
@@ -23,13 +25,15 @@ void CreateSettingsService(ICarServices& services) {
 }
 
 void CreateGameStateService(ICarServices& services) {
-    // gap: the framework (FrameworkCloudProfile here; ForceSendBatchedEvents and ResetUserIdAndReInit on
-    // state.OnCloudUserLoaded())
-    auto& profile = services.Create<ICloudProfile, EmptyCloudProfile>();
+    auto& profile = services.Create<ICloudProfile, FrameworkCloudProfile>(services);
     auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, profile);
     auto& state = services.Create<IGameStateService, GameStateService>(services, cloud);
     services.Create<IItems, Items>(services);
 
+    state.OnCloudUserLoaded().Subscribe(state.Life(), [&services](const std::string& userId) {
+        services.Framework().AnalyticsVDA().ForceSendBatchedEvents();
+        services.Framework().AnalyticsVDA().ResetUserIdAndReInit(userId);
+    });
     services.Purchase().OnPurchaseCompleted().Subscribe(state.Life(), [&](const PurchaseInfo& purchase) {
         if (!state.HasGameState()) return;
         state.UpdateExpectedNextPurchase(

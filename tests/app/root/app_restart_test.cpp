@@ -6,7 +6,7 @@
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/root/app_controller.h"
-#include "tests/app/support/test_services.h"
+#include "tests/app/support/test_framework.h"
 #include "tests/app/support/test_state.h"
 
 namespace Vantor {
@@ -37,6 +37,7 @@ TEST(AppRestart, FollowsOnlyALongAbsenceFromALevel) {
     for (const auto& c : cases) {
         TestProcess device;
         TestServices services(device.process);
+        AddStartedFramework(device, services);
         AddStateWithNewPlayer(services);
         services.GetRuntime().AddScene("Game", [](Runtime&) { return std::make_unique<ISceneOwner>(); });
         services.Create<IGameService, LevelInProgress>().inGame = c.inGame;

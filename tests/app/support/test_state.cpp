@@ -6,7 +6,6 @@
 #include "app/state/boards/boards_data_service.h"
 #include "app/state/content/episode_service.h"
 #include "app/state/content/settings_service.h"
-#include "app/state/game_state/empty_cloud_profile.h"
 #include "app/state/game_state/game_state_service.h"
 #include "app/state/game_state/items.h"
 #include "app/state/game_state/zeb_game_state_provider.h"
@@ -14,6 +13,7 @@
 #include "app/state/storage/local_storage_service.h"
 #include "engine/platform/i_platform.h"
 #include "shared/json/compressed_json.h"
+#include "tests/app/support/empty_cloud_profile.h"
 
 namespace Vantor {
 
