@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "app/contracts/assets/i_audio_service.h"
+#include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/popups/i_common_popups.h"
+#include "engine/ui/label.h"
 #include "tests/app/support/views/test_views.h"
 
 namespace Vantor {
@@ -20,20 +23,32 @@ void Close(TestViews& game, IPopup& popup) {
     while (game.popups.Active()) game.driver.Step();
 }
 
-// With nothing loaded yet: the templates, the atlas and the glyphs.
-void PopupOpensFirst(benchmark::State& state) {
+void ShowAnotherDialog(TestViews& game) {
+    const Node dialog = game.driver.GetRuntime().Templates().Instantiate("Kit/Dialog", game.views.Layers().GetCanvas());
+    dialog.Search("Description")
+        .Require<Label>()
+        ->SetText("abcdefghijklm nopqrstuvwxyz ABCDEFGHIJKLM NOPQRSTUVWXYZ .,'");
+    game.driver.Run(0.5F);
+    game.driver.GetRuntime().BuildDrawing();
+}
+
+// Its template is new. With "cold" so are the kit, its sounds and every glyph.
+void PopupOpensFirst(benchmark::State& state, bool cold) {
     std::optional<TestViews> game;
     for (auto _ : state) {
         state.PauseTiming();
         game.emplace();
+        if (!cold) ShowAnotherDialog(*game);
         state.ResumeTiming();
         Open(*game);
     }
 }
-BENCHMARK(PopupOpensFirst)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PopupOpensFirst, warm, false)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PopupOpensFirst, cold, true)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void PopupOpensAgain(benchmark::State& state) {
     TestViews game;
+    game.services.AudioService().Pause();  // the headless device keeps a list of every sound played
     for (int i = 0; i < 10; ++i) Close(game, *Open(game));
     const auto heapBefore = static_cast<double>(mallinfo2().uordblks);
     for (auto _ : state) {

@@ -15,12 +15,14 @@
 #include "app/contracts/shop/i_purchase_service.h"
 #include "app/contracts/shop/i_spin_service.h"
 #include "app/contracts/social/i_ios_prompt_service.h"
+#include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_elements.h"
+#include "app/contracts/ui/popups/i_common_popups.h"
 #include "app/contracts/ui/popups/i_hud_popups.h"
 #include "app/contracts/ui/popups/i_live_ops_popups.h"
 #include "app/contracts/ui/popups/i_losing_popups.h"
@@ -71,7 +73,10 @@ void ShowPopupsOnRequest(ICarViews& views) {
     if (auto* spin = services.Find<ISpinService>()) {
         spin->OnShowSpin().Subscribe(views.Life(), [&] { popups.Shop().ShowSpin(); });
     }
-    // gap: the update service's OnShowConnect(retry) opens Common().ShowConnect(retry)
+    if (auto* update = services.Find<IUpdateService>()) {
+        update->OnShowConnect().Subscribe(views.Life(),
+                                          [&](Callback retry) { popups.Common().ShowConnect(std::move(retry)); });
+    }
 }
 
 void ShowLockedFeaturesOnMap(ICarViews& views) {
