@@ -24,6 +24,8 @@ public:
     Event<>& OnUpdate() override { return onUpdate_; }
     Event<>& OnComplete() override { return onComplete_; }
     Event<std::function<void()>>& OnShowConnect() override { return onShowConnect_; }
+    ILoadingProgress& ExecutorProvider() override { throw std::logic_error("It has no steps"); }
+    IDownloadAddressablesPromise& DownloadAddressablesPromise() override { throw std::logic_error("It has no steps"); }
 
     void Load() override {
         onUpdate_.Invoke();
