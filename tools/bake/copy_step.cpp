@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "shared/files.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 namespace {
@@ -20,12 +20,12 @@ constexpr RuntimeFolder kRuntimeFolders[] = {
 };
 
 int Mirror(const fs::path& from, const fs::path& to, std::string_view extension) {
-    for (const auto& copy : FilesBelow(to, extension)) {
+    for (const auto& copy : Tools::FilesBelow(to, extension)) {
         if (!fs::is_regular_file(from / copy)) fs::remove(to / copy);
     }
     int written = 0;
-    for (const auto& file : FilesBelow(from, extension)) {
-        if (WriteIfChanged(to / file, Jastrel::Shared::ReadFile(from / file))) ++written;
+    for (const auto& file : Tools::FilesBelow(from, extension)) {
+        if (Tools::WriteIfChanged(to / file, Jastrel::Shared::ReadFile(from / file))) ++written;
     }
     return written;
 }

@@ -11,6 +11,7 @@
 #include "gameplay/setup/notation/vocabulary.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/json/json_writer.h"
+#include "tools/levels/play/first_time_game.h"
 
 namespace Levels {
 namespace {
@@ -29,16 +30,18 @@ void Play(const LevelLibrary& library, const Board& level, const Replay& replay,
           const std::function<void(HeadlessPlayer&, std::optional<Point>)>& report) {
     const std::vector<Point> taps = ParseTaps(replay.taps);
     const std::string seed = replay.seed.empty() ? FirstSeed(level) : replay.seed;
-    GameSettings settings =
-        CreateHeadlessSettings(level, library.Tables(), ParseSeeds(level, seed, replay.garageSeed.value_or(0)));
+    GameSettings settings = FirstTimeSettings(library, level, seed, replay.garageSeed.value_or(0));
     if (replay.garageSeed) settings.garage = FeatureStatus::Active;
 
-    HeadlessPlayer player(level, std::move(settings));
-    report(player, std::nullopt);
-    for (const Point tap : taps) {
-        player.Tap(tap);
-        report(player, tap);
+    FirstTimeGame game(library, level, std::move(settings));
+    report(game.Player(), std::nullopt);
+    game.OnTap([&](Point tap) { report(game.Player(), tap); });
+    game.PlayScript();
+    const auto afterScript = std::mismatch(taps.begin(), taps.end(), game.Taps().begin(), game.Taps().end()).first;
+    for (auto tap = afterScript; tap != taps.end(); ++tap) {
+        if (!game.Tap(*tap)) report(game.Player(), *tap);
     }
+    if (replay.playOn) game.PlayToTheEnd(Skill::Plausible, 0);
 }
 
 void WriteField(JsonWriter& json, const FieldModel& field) {
@@ -86,26 +89,13 @@ std::string StateAsText(HeadlessPlayer& player) {
 
 }  // namespace
 
-std::vector<Point> ParseTaps(std::string_view text) {
-    std::vector<Point> taps;
-    for (const std::string& tap : Split(text, ' ')) {
-        if (tap.empty()) continue;
-        const std::vector<std::string> parts = Split(tap, ',');
-        const auto x = ParseInt(parts.front());
-        const auto y = ParseInt(parts.back());
-        if (parts.size() != 2 || !x || !y) throw std::invalid_argument(fmt::format("The tap \"{}\" is not x,y", tap));
-        taps.push_back({*x, *y});
-    }
-    return taps;
-}
-
 void Run(const LevelLibrary& library, const Board& level, const Replay& replay, std::ostream& out) {
     Play(library, level, replay,
          [&](HeadlessPlayer& player, std::optional<Point>) { out << StateAsJson(player) << '\n'; });
 }
 
 void Show(const LevelLibrary& library, const Board& level, const Replay& replay, std::ostream& out) {
-    if (replay.seed.empty() && replay.taps.empty()) {
+    if (replay.seed.empty() && replay.taps.empty() && !replay.playOn) {
         out << BlameLevel(level, [&] { return DrawLevel(level, library.Tables()); });
         return;
     }

@@ -12,11 +12,9 @@ namespace Levels {
 struct Replay {
     std::string seed;               ///< "board,car"; empty for the header's first
     std::optional<int> garageSeed;  ///< also opens the garage on a level that comes before it
-    std::string taps;               ///< "x,y x,y"
+    std::string taps;               ///< "x,y x,y"; a tutorial's own come first, listed or not
+    bool playOn = false;  ///< the plausible player finishes the game
 };
-
-/// Throws for a text that is not of the form "x,y x,y".
-std::vector<Point> ParseTaps(std::string_view text);
 
 /// One line of JSON for the start and one for each tap. A tap that the board refuses repeats the line.
 void Run(const LevelLibrary& library, const Board& level, const Replay& replay, std::ostream& out);

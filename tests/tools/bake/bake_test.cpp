@@ -7,7 +7,7 @@
 #include "tools/bake/art/image.h"
 #include "tools/bake/art/packer.h"
 #include "tools/bake/copy_step.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(BakeTest, OnlyChangedAtlasesAreDrawnAgain) {
     std::filesystem::remove_all(folders_.content / "art/a");
     EXPECT_EQ(BakeArt(folders_), 0);
     EXPECT_EQ(PixelOf("B", 0, 0), kBlue);
-    EXPECT_THAT(FilesBelow(folders_.out / "atlases"), ElementsAre("b_0.png", "index.json"));
+    EXPECT_THAT(Tools::FilesBelow(folders_.out / "atlases"), ElementsAre("b_0.png", "index.json"));
 }
 
 TEST_F(BakeTest, AFaultNamesItsFile) {
@@ -143,7 +143,7 @@ TEST_F(BakeTest, RuntimeFilesAreMirroredWithoutTheirSources) {
     Write("templates/popups/won.json", "2");
     std::filesystem::remove(folders_.content / "templates/old.json");
     EXPECT_EQ(CopyRuntimeFiles(folders_), 1);
-    EXPECT_THAT(FilesBelow(folders_.out), ElementsAre("audio/pop.ogg", "templates/popups/won.json"));
+    EXPECT_THAT(Tools::FilesBelow(folders_.out), ElementsAre("audio/pop.ogg", "templates/popups/won.json"));
     EXPECT_EQ(ReadFile(folders_.out / "templates/popups/won.json"), "2");
 }
 

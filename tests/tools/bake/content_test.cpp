@@ -8,7 +8,7 @@
 #include "shared/json/compressed_json.h"
 #include "shared/sqlite.h"
 #include "tools/bake/content/content_step.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 namespace {
@@ -87,8 +87,8 @@ TEST(BakeContent, RewritesOnlyWhatChangedAndEndsLikeAFreshBake) {
 
     const Folders fresh{project.folders.content, project.root / "fresh"};
     BakeContent(fresh);
-    ASSERT_EQ(FilesBelow(project.folders.out), FilesBelow(fresh.out));
-    for (const auto& file : FilesBelow(fresh.out)) EXPECT_EQ(project.Baked(file), ReadFile(fresh.out / file)) << file;
+    ASSERT_EQ(Tools::FilesBelow(project.folders.out), Tools::FilesBelow(fresh.out));
+    for (const auto& file : Tools::FilesBelow(fresh.out)) EXPECT_EQ(project.Baked(file), ReadFile(fresh.out / file)) << file;
 }
 
 TEST(BakeContent, ABadSourceIsNamedAndNothingIsWritten) {

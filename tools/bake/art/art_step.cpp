@@ -15,8 +15,8 @@
 #include "tools/bake/art/catalogue.h"
 #include "tools/bake/art/packer.h"
 #include "tools/bake/art/rasteriser.h"
-#include "tools/bake/file_tree.h"
-#include "tools/bake/parallel.h"
+#include "tools/common/file_tree.h"
+#include "tools/common/parallel.h"
 
 namespace Bake {
 namespace {
@@ -134,7 +134,7 @@ Index BakeAtlas(const Atlas& atlas, const fs::path& pageFolder) {
                                 .border = Rounded(atlas.sprites[i].border)};
         for (const std::string& name : atlas.sprites[i].names) index.sprites[name] = entry;
     }
-    ParallelFor(pages.size(), [&](std::size_t i) { pages[i].SavePng(pageFolder / index.pages[i].file); });
+    Tools::ParallelFor(pages.size(), [&](std::size_t i) { pages[i].SavePng(pageFolder / index.pages[i].file); });
     return index;
 }
 
@@ -147,7 +147,7 @@ void Append(Index& whole, const Index& part) {
 }
 
 void RemoveStalePages(const Index& index, const fs::path& pageFolder) {
-    for (const auto& file : FilesBelow(pageFolder, ".png")) {
+    for (const auto& file : Tools::FilesBelow(pageFolder, ".png")) {
         const auto isIt = [&](const PageEntry& page) { return page.file == file; };
         if (std::none_of(index.pages.begin(), index.pages.end(), isIt)) fs::remove(pageFolder / file);
     }
@@ -163,7 +163,7 @@ int BakeArt(const Folders& folders) {
     const std::vector<Atlas> atlases = ReadCatalogue(folders.content / "art");
     std::vector<Index> parts(atlases.size());
     std::atomic<int> baked = 0;
-    ParallelFor(atlases.size(), [&](std::size_t i) {
+    Tools::ParallelFor(atlases.size(), [&](std::size_t i) {
         const fs::path receiptFile = folders.out / ".receipts" / (atlases[i].name + ".json");
         const std::string hash = HashOfInputs(atlases[i]);
         if (auto index = IfUpToDate(receiptFile, hash, pageFolder)) {
@@ -180,7 +180,7 @@ int BakeArt(const Folders& folders) {
     Index whole;
     for (const Index& part : parts) Append(whole, part);
     RemoveStalePages(whole, pageFolder);
-    WriteIfChanged(pageFolder / "index.json", JSON::Stringify(whole));
+    Tools::WriteIfChanged(pageFolder / "index.json", JSON::Stringify(whole));
     return baked;
 }
 

@@ -10,7 +10,7 @@
 
 #include "shared/files.h"
 #include "shared/json/json_reader.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 namespace {
@@ -174,7 +174,7 @@ std::vector<Atlas> ReadCatalogue(const fs::path& artFolder) {
     if (fs::exists(variants)) AddAxes(Load(variants).Root().Members(), axes);
 
     std::vector<Atlas> atlases;
-    for (const auto& file : FilesBelow(artFolder, ".json")) {
+    for (const auto& file : Tools::FilesBelow(artFolder, ".json")) {
         if (file.filename() != "sprites.json") continue;
         atlases.push_back(ReadAtlas(artFolder / file, axes));
         if (fs::exists(variants)) atlases.back().inputs.insert(variants);

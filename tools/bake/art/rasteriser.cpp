@@ -11,7 +11,7 @@
 #include "shared/files.h"
 #include "tools/bake/art/canvas.h"
 #include "tools/bake/art/svg_variant.h"
-#include "tools/bake/parallel.h"
+#include "tools/common/parallel.h"
 
 namespace Bake {
 namespace {
@@ -75,7 +75,7 @@ std::vector<Raster> Rasterise(const std::vector<Sprite>& sprites) {
     for (const auto& file : defs) Parse(Jastrel::Shared::ReadFile(file), file);
 
     std::vector<Raster> rasters(sprites.size());
-    ParallelFor(sprites.size(), [&](std::size_t index) { rasters[index] = Draw(sprites[index]); });
+    Tools::ParallelFor(sprites.size(), [&](std::size_t index) { rasters[index] = Draw(sprites[index]); });
     return rasters;
 }
 

@@ -9,7 +9,7 @@
 #include "tools/bake/content/strict_reader.h"
 #include "tools/bake/content/tables.h"
 #include "tools/bake/content/texts.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 namespace {
@@ -44,7 +44,7 @@ std::string MakeVersions(const fs::path& file, const std::string& appVersion) {
 /// Each file is named after a remote feature and lists the results that a device starts with.
 std::string JoinFeatures(const fs::path& folder) {
     OrderedMap<std::string, std::vector<std::string>> features;
-    for (const auto& file : FilesBelow(folder, ".json")) {
+    for (const auto& file : Tools::FilesBelow(folder, ".json")) {
         const JsonDocument results = ReadJsonFile(folder / file);
         for (const JsonReader& result : results.Root().Items()) features[file.stem().string()].push_back(result.Text());
     }
@@ -106,7 +106,7 @@ int BakeContent(const Folders& folders) {
 
     int written = 0;
     for (const auto& [path, bytes] : files) {
-        if (WriteIfChanged(folders.out / path, bytes)) ++written;
+        if (Tools::WriteIfChanged(folders.out / path, bytes)) ++written;
     }
     RemoveStale(files, folders.out, {}, ResourcePaths::kLocalizationSuffix);
     RemoveStale(files, folders.out, release.storage, ".bin");

@@ -5,14 +5,14 @@
 #include "gameplay/level/board.h"
 #include "shared/sqlite.h"
 #include "tools/bake/content/strict_reader.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 
 Levels ReadLevels(const std::filesystem::path& folder) {
     using namespace Jastrel::Gameplay;
     Levels levels;
-    for (const auto& file : FilesBelow(folder, ".json")) {
+    for (const auto& file : Tools::FilesBelow(folder, ".json")) {
         const JsonDocument document = ReadJsonFile(folder / file);
         const JsonReader header = document.Root()["header"];
         const JsonReader contents = document.Root()["contents"];

@@ -2,7 +2,7 @@
 
 #include "app/model/content/settings.h"
 #include "tools/bake/content/strict_reader.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 namespace {
@@ -25,7 +25,7 @@ void CheckTable(std::string_view key, const JsonReader& table) {
 std::string JoinTables(const std::filesystem::path& folder, const Levels& levels) {
     JsonWriter writer;
     writer.BeginObject();
-    for (const auto& file : FilesBelow(folder, ".json")) {
+    for (const auto& file : Tools::FilesBelow(folder, ".json")) {
         const std::string key = (file.parent_path() / file.stem()).string();
         const JsonDocument table = ReadJsonFile(folder / file);
         CheckTable(key, table.Root());

@@ -5,7 +5,7 @@
 
 #include "app/model/content/localization.h"
 #include "tools/bake/content/strict_reader.h"
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 namespace Bake {
 namespace {
@@ -46,7 +46,7 @@ private:
 
 std::map<std::string, std::string> JoinTexts(const std::filesystem::path& folder) {
     std::map<std::string, Language> languages;
-    for (const auto& file : FilesBelow(folder, ".json")) {
+    for (const auto& file : Tools::FilesBelow(folder, ".json")) {
         if (!file.has_parent_path())
             throw std::runtime_error((folder / file).string() + ": belongs in a language's folder");
         languages[file.begin()->string()].Add(folder / file);

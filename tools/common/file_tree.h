@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Bake {
+namespace Tools {
 
 /// The files at any depth below `folder`, relative to it and sorted. None when the folder does not exist.
 std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder, std::string_view extension = {});
@@ -12,4 +12,4 @@ std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folde
 /// Leaves a file that already holds `bytes` untouched, so that its time stays. True when it wrote.
 bool WriteIfChanged(const std::filesystem::path& file, std::string_view bytes);
 
-}  // namespace Bake
+}  // namespace Tools

@@ -1,4 +1,4 @@
-#include "tools/bake/parallel.h"
+#include "tools/common/parallel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,9 +6,10 @@
 #include <thread>
 #include <vector>
 
-namespace Bake {
+namespace Tools {
 
-void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work, unsigned jobs) {
+    if (jobs == 0) jobs = std::max(1U, std::thread::hardware_concurrency());
     std::vector<std::exception_ptr> errors(count);
     std::atomic<std::size_t> next = 0;
     const auto drain = [&] {
@@ -21,7 +22,7 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
         }
     };
 
-    std::vector<std::thread> workers(std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::thread> workers(std::min<std::size_t>(count, jobs));
     for (auto& worker : workers) worker = std::thread(drain);
     for (auto& worker : workers) worker.join();
 
@@ -30,4 +31,4 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     }
 }
 
-}  // namespace Bake
+}  // namespace Tools

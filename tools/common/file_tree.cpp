@@ -1,10 +1,10 @@
-#include "tools/bake/file_tree.h"
+#include "tools/common/file_tree.h"
 
 #include <algorithm>
 
 #include "shared/files.h"
 
-namespace Bake {
+namespace Tools {
 
 namespace fs = std::filesystem;
 
@@ -26,4 +26,4 @@ bool WriteIfChanged(const fs::path& file, std::string_view bytes) {
     return true;
 }
 
-}  // namespace Bake
+}  // namespace Tools
