@@ -41,7 +41,8 @@ private:
     // The garage may deliver where the step points at it, in the score panel.
     void CheckCar(const Car& car, const TutorialStep& step) {
         if (car.type != BoostType::NONE) {
-            const bool isShown = car.source == BoostSource::Garage && step.uiHighlightType == UIHighlightType::ScorePanel;
+            const bool isShown =
+                car.source == BoostSource::Garage && step.uiHighlightType == UIHighlightType::ScorePanel;
             if (car.source != BoostSource::Tutorial && !isShown) Fail("a booster comes ahead of the script's car");
         } else if (tutorial_.predefinedColors && carsSent_ < tutorial_.predefinedColors->size()) {
             const int wanted = (*tutorial_.predefinedColors)[carsSent_++];
@@ -71,7 +72,8 @@ void OverridePredefinedColors(IColorController& supply, const BoardTutorial& tut
     supply.SetBonusCars(std::move(stack));
 }
 
-void PlayTutorialScript(HeadlessPlayer& player, const BoardTutorial& tutorial, const std::function<void(Point)>& onTap) {
+void PlayTutorialScript(HeadlessPlayer& player, const BoardTutorial& tutorial,
+                        const std::function<void(Point)>& onTap) {
     OverridePredefinedColors(player.Controller().ColorController(), tutorial);
     ScriptPlayer script(player, tutorial);
     for (const TutorialStep& step : tutorial.steps) {

@@ -27,13 +27,14 @@ std::string Text(int x, int y, std::string_view text, const char* color = "#444"
 }
 
 std::string Shade(int first, int last, Band band, const char* color) {
-    return fmt::format("<rect x='{}' y='{}' width='{}' height='{}' fill='{}'/>\n", X(first), Y(band.high), X(last) - X(first),
-                       Y(band.low) - Y(band.high), color);
+    return fmt::format("<rect x='{}' y='{}' width='{}' height='{}' fill='{}'/>\n", X(first), Y(band.high),
+                       X(last) - X(first), Y(band.low) - Y(band.high), color);
 }
 
 std::string Background() {
     std::string svg = "<rect width='100%' height='100%' fill='#fff'/>\n" + Shade(0, 10, kFirstLevelsBand, "#e6effc") +
-                      Shade(10, kMapLevels, kNormalBand, "#e6effc") + Shade(kFirstHardLevel - 1, kMapLevels, kHardBand, "#fde9e7");
+                      Shade(10, kMapLevels, kNormalBand, "#e6effc") +
+                      Shade(kFirstHardLevel - 1, kMapLevels, kHardBand, "#fde9e7");
     for (int rate = 0; rate <= 100; rate += 20) svg += Text(4, Y(rate) + 4, fmt::format("{} %", rate));
     for (int level = 0; level <= kMapLevels; level += kEpisodeLevels) {
         svg += fmt::format("<path d='M{} {}V{}' stroke='#ccc'/>\n", X(level), Y(0), Y(100));
@@ -45,7 +46,9 @@ std::string Background() {
 }  // namespace
 
 std::string DrawCurve(const std::vector<CurvePoint>& points) {
-    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='1030' height='370' font-family='sans-serif' font-size='12'>\n" + Background();
+    std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='1030' height='370' font-family='sans-serif' font-size='12'>\n" +
+        Background();
     int labelX = X(0);
     for (const auto& line : kLines) {
         svg += fmt::format("<polyline fill='none' stroke='{}' stroke-width='{}' points='", line.color, line.width);

@@ -51,12 +51,15 @@ CLI::App* AddWorkshopCommand(CLI::App& app, Arguments& arguments, const char* na
 
 void AddWorkshopCommands(CLI::App& app, Arguments& arguments) {
     Workshop::Selection& levels = arguments.selection;
-    const auto add = [&](const char* name, const char* help, auto command) { return AddWorkshopCommand(app, arguments, name, help, command); };
+    const auto add = [&](const char* name, const char* help, auto command) {
+        return AddWorkshopCommand(app, arguments, name, help, command);
+    };
     const auto plain = [&levels](void (Workshop::*command)(const Workshop::Selection&)) {
         return [&levels, command](Workshop& workshop, const LevelLibrary&) { (workshop.*command)(levels); };
     };
-    CLI::App* make = add("make", "Turns sketches into tuned and solved level files",
-                         [&](Workshop& workshop, const LevelLibrary&) { workshop.Make(ReadFile(arguments.sketches), levels); });
+    CLI::App* make =
+        add("make", "Turns sketches into tuned and solved level files",
+            [&](Workshop& workshop, const LevelLibrary&) { workshop.Make(ReadFile(arguments.sketches), levels); });
     make->add_option("SKETCHES", arguments.sketches, "A text file of one or more sketches")->required();
     CLI::App* rate = add("rate", "Measures the win rates", [&](Workshop& workshop, const LevelLibrary& library) {
         const std::filesystem::path plot = library.Folder() / "../docs/levels_curve.svg";
@@ -64,7 +67,9 @@ void AddWorkshopCommands(CLI::App& app, Arguments& arguments) {
     });
     rate->add_flag("--plot", arguments.plot, "Writes docs/levels_curve.svg");
     CLI::App* check = add("check", "Checks levels and replays their solutions; without N also the set and the tables",
-                          [&](Workshop& workshop, const LevelLibrary&) { workshop.Check(levels, ProgramFolder() / "../data/atlases/index.json"); });
+                          [&](Workshop& workshop, const LevelLibrary&) {
+                              workshop.Check(levels, ProgramFolder() / "../data/atlases/index.json");
+                          });
     for (CLI::App* sub : {make, rate, check, add("sketch", "Prints levels as sketches", plain(&Workshop::Sketches)),
                           add("tune", "Chooses moves, seeds and stars anew, and solves", plain(&Workshop::Tune)),
                           add("solve", "Stores a win with three stars for each seed", plain(&Workshop::Solve))}) {

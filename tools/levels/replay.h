@@ -13,7 +13,7 @@ struct Replay {
     std::string seed;               ///< "board,car"; empty for the header's first
     std::optional<int> garageSeed;  ///< also opens the garage on a level that comes before it
     std::string taps;               ///< "x,y x,y"; a tutorial's own come first, listed or not
-    bool playOn = false;  ///< the plausible player finishes the game
+    bool playOn = false;            ///< the plausible player finishes the game
 };
 
 /// One line of JSON for the start and one for each tap. A tap that the board refuses repeats the line.

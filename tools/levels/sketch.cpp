@@ -82,7 +82,8 @@ std::string DrawSketch(const LevelLibrary& library, const Slot& slot, const Leve
     std::string sketch = fmt::format("level: {}\nrate: {}\n", slot.number, record.intendedRate);
     for (const std::string& line : Split(DrawLevel(record.board, library.Tables()), '\n')) {
         const auto begins = [&](const char* key) { return line.starts_with(key); };
-        if (!List::Any(std::array{"level:", "moves:", "stars:", "seeds:", "easy seeds:"}, begins)) sketch += line + '\n';
+        if (!List::Any(std::array{"level:", "moves:", "stars:", "seeds:", "easy seeds:"}, begins))
+            sketch += line + '\n';
     }
     return sketch;
 }

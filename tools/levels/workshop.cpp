@@ -1,9 +1,9 @@
 #include "tools/levels/workshop.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <ostream>
+
+#include <unistd.h>
 
 #include "shared/files.h"
 #include "shared/list.h"
@@ -32,18 +32,23 @@ void Workshop::Make(std::string_view sketches, const Selection& selection) {
     std::vector<Slot> slots;
     for (const auto& [number, text] : SplitSketches(sketches)) {
         const Slot& slot = library_.SlotOf(number);
-        if (!texts.emplace(number, text).second) throw std::invalid_argument(fmt::format("Level {} is sketched twice", number));
+        if (!texts.emplace(number, text).second)
+            throw std::invalid_argument(fmt::format("Level {} is sketched twice", number));
         if (List::Any(selected, [&](const Slot& it) { return it.number == slot.number; })) slots.push_back(slot);
     }
-    ForEach(slots, [&](const Slot& slot, Problems& problems) { Finish(slot, ParseSketch(library_, texts.at(slot.number)), problems); });
+    ForEach(slots, [&](const Slot& slot, Problems& problems) {
+        Finish(slot, ParseSketch(library_, texts.at(slot.number)), problems);
+    });
 }
 
 void Workshop::Sketches(const Selection& selection) {
-    ForEach(Select(selection), [&](const Slot& slot, Problems&) { out_ << DrawSketch(library_, slot, library_.Read(slot)); });
+    ForEach(Select(selection),
+            [&](const Slot& slot, Problems&) { out_ << DrawSketch(library_, slot, library_.Read(slot)); });
 }
 
 void Workshop::Tune(const Selection& selection) {
-    ForEach(Select(selection), [&](const Slot& slot, Problems& problems) { Finish(slot, library_.Read(slot), problems); });
+    ForEach(Select(selection),
+            [&](const Slot& slot, Problems& problems) { Finish(slot, library_.Read(slot), problems); });
 }
 
 void Workshop::Solve(const Selection& selection) {
@@ -71,7 +76,8 @@ void Workshop::Check(const Selection& selection, const std::filesystem::path& sp
     std::vector<Problems> problems(slots.size());
     std::atomic<size_t> done = 0;
     const auto check = [&](size_t i) {
-        problems[i].Try([&] { problems[i] = CheckLevel(library_, slots[i], records[i].emplace(library_.Read(slots[i]))); });
+        problems[i].Try(
+            [&] { problems[i] = CheckLevel(library_, slots[i], records[i].emplace(library_.Read(slots[i]))); });
         ShowProgress(++done, slots.size());
     };
     Tools::ParallelFor(slots.size(), check, runner_.jobs);
@@ -127,9 +133,12 @@ Rating Workshop::RateOne(const Slot& slot, const LevelRecord& record, Problems& 
     const Board& level = record.board;
     const Rating rating = runner_.Rate(level);
     const int miss = rating.regular - record.intendedRate;
-    out_ << fmt::format("{:4} {:24} {:2} moves  wins {:3} % (intended {:3})  easy {:3} %  random {:3} %{}\n", slot.number,
-                        level.name.value_or(""), level.boardData->moves, rating.regular, record.intendedRate, rating.easy,
-                        rating.random, miss > kNoticeableMiss ? "  easier than intended" : miss < -kNoticeableMiss ? "  harder than intended" : "");
+    out_ << fmt::format("{:4} {:24} {:2} moves  wins {:3} % (intended {:3})  easy {:3} %  random {:3} %{}\n",
+                        slot.number, level.name.value_or(""), level.boardData->moves, rating.regular,
+                        record.intendedRate, rating.easy, rating.random,
+                        miss > kNoticeableMiss    ? "  easier than intended"
+                        : miss < -kNoticeableMiss ? "  harder than intended"
+                                                  : "");
     for (std::string& problem : JudgeRating(level, rating)) problems.lines.push_back(std::move(problem));
     return rating;
 }

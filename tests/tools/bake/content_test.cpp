@@ -88,7 +88,8 @@ TEST(BakeContent, RewritesOnlyWhatChangedAndEndsLikeAFreshBake) {
     const Folders fresh{project.folders.content, project.root / "fresh"};
     BakeContent(fresh);
     ASSERT_EQ(Tools::FilesBelow(project.folders.out), Tools::FilesBelow(fresh.out));
-    for (const auto& file : Tools::FilesBelow(fresh.out)) EXPECT_EQ(project.Baked(file), ReadFile(fresh.out / file)) << file;
+    for (const auto& file : Tools::FilesBelow(fresh.out))
+        EXPECT_EQ(project.Baked(file), ReadFile(fresh.out / file)) << file;
 }
 
 TEST(BakeContent, ABadSourceIsNamedAndNothingIsWritten) {

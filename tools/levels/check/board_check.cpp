@@ -59,9 +59,11 @@ private:
     void CheckObject(const FieldData& cell) {
         const Point at = cell.Position();
         const FieldObjectData& object = cell.objectData;
-        const bool drives = List::Contains(std::array{FieldType::Car, FieldType::Roller, FieldType::Runner, FieldType::Plow}, cell.type);
-        problems_.Require(!drives || object.direction != Direction::NONE || cell.HasStatus(CarStateTypes::RANDOM_DIRECTION),
-                          at, "a vehicle needs a direction");
+        const bool drives = List::Contains(
+            std::array{FieldType::Car, FieldType::Roller, FieldType::Runner, FieldType::Plow}, cell.type);
+        problems_.Require(
+            !drives || object.direction != Direction::NONE || cell.HasStatus(CarStateTypes::RANDOM_DIRECTION), at,
+            "a vehicle needs a direction");
         problems_.Require(object.stake <= 3, at, "a stack has at most three cones");
         if (object.barrier > 0) {
             problems_.Require(cell.type == FieldType::Empty && object.direction != Direction::NONE, at,
@@ -88,8 +90,10 @@ private:
         const auto allow = [&](CarStateTypes state, bool isAllowed, const char* otherwise) {
             problems_.Require(isAllowed || !cell.HasStatus(state), cell.Position(), otherwise);
         };
-        allow(CarStateTypes::TARPAULIN, isCarOrRoller || goal == TargetType::Taxi, "only cars, rollers and taxis are covered");
-        allow(CarStateTypes::SLEEP, isCarOrRoller || goal == TargetType::Ambulance, "only cars, rollers and ambulances sleep");
+        allow(CarStateTypes::TARPAULIN, isCarOrRoller || goal == TargetType::Taxi,
+              "only cars, rollers and taxis are covered");
+        allow(CarStateTypes::SLEEP, isCarOrRoller || goal == TargetType::Ambulance,
+              "only cars, rollers and ambulances sleep");
         allow(CarStateTypes::BLOCKED, isCar && cell.objectData.block <= 2, "only cars are locked, at most three times");
         allow(CarStateTypes::TARRED, isCar, "only cars are tarred");
     }
@@ -97,15 +101,17 @@ private:
     void CheckGround(const TileModel& tile) {
         const Point at = tile.Position();
         const TargetType goal = GoalKind(board_, tile.Id());
-        problems_.Require(tile.Id() == 0 || goal != TargetType::Unsupported, at, "its ground is for no goal of the level");
+        problems_.Require(tile.Id() == 0 || goal != TargetType::Unsupported, at,
+                          "its ground is for no goal of the level");
         if (tile.Sign() != Direction::NONE) problems_.Require(!LeadsBack(tile), at, "the signs lead in a circle");
         if (goal == TargetType::SmallPlane || goal == TargetType::BigPlane) {
-            problems_.Require(tile.Target() == 0 || (tile.Target() >= 4 && tile.Target() <= 7), at, "a runway is 4 to 7 long");
+            problems_.Require(tile.Target() == 0 || (tile.Target() >= 4 && tile.Target() <= 7), at,
+                              "a runway is 4 to 7 long");
         }
         for (const Point cell : LandingArea(board_, tile)) {
             problems_.Require(Exists(cell), at, "the pad or runway reaches off the board");
-            problems_.Require(!List::Contains(landingCells_, cell) && (cell == at || board_.GetTileValue(cell) == 0), cell,
-                              "a pad or runway overlaps another goal's ground");
+            problems_.Require(!List::Contains(landingCells_, cell) && (cell == at || board_.GetTileValue(cell) == 0),
+                              cell, "a pad or runway overlaps another goal's ground");
             landingCells_.push_back(cell);
         }
     }
@@ -162,13 +168,16 @@ private:
         }
         // Inside the grid the leaving vehicle might face a goal's ground, take it for rail and never be removed.
         problems_.Require(!board_.Model().Contains(cell), cell, "the rail breaks off before the edge of the grid");
-        const int wagons = goal == TargetType::Train ? board_.Settings().targets[vehicle.Id()].parameter : TramMoveHelper::kWagons;
-        problems_.Require(std::ssize(vehicle.Children()) == wagons, start, fmt::format("it needs {} free rails behind it", wagons));
+        const int wagons =
+            goal == TargetType::Train ? board_.Settings().targets[vehicle.Id()].parameter : TramMoveHelper::kWagons;
+        problems_.Require(std::ssize(vehicle.Children()) == wagons, start,
+                          fmt::format("it needs {} free rails behind it", wagons));
     }
 
     void CheckPoles(bool (FieldModel::*isPole)() const, bool (FieldModel::*isUnsolved)() const, const char* otherwise) {
         const FieldList& fields = board_.Model().GameFields();
-        problems_.Require(!List::Any(fields, std::mem_fn(isPole)) || List::Any(fields, std::mem_fn(isUnsolved)), otherwise);
+        problems_.Require(!List::Any(fields, std::mem_fn(isPole)) || List::Any(fields, std::mem_fn(isUnsolved)),
+                          otherwise);
     }
 
     int Count(auto&& counts) const {
@@ -178,18 +187,22 @@ private:
     void CheckAmount(const TargetData& goal) {
         const TargetType kind = GoalKind(board_, goal.id);
         const int objects = Count([&](const FieldData& cell) { return cell.objectData.objectId == goal.id; });
-        const int grounds = Count([&](const FieldData& cell) { return cell.tileData.objectId == goal.id && cell.tileData.target > 0; });
+        const int grounds =
+            Count([&](const FieldData& cell) { return cell.tileData.objectId == goal.id && cell.tileData.target > 0; });
         if (kind == TargetType::Empty) return;
         if (kind == TargetType::Train) return problems_.Require(objects == 1, "a train goal has one train");
         if (kind == TargetType::Grass) {
             problems_.Require(grounds > 0 && goal.parameter > grounds && goal.parameter <= std::ssize(contents_.fields),
                               "the amount of grass includes the starting grass, and must be more than that");
-            return problems_.Require(Count(std::mem_fn(&FieldData::IsTileTargetSet)) == grounds, "grass would overgrow the other goal's ground");
+            return problems_.Require(Count(std::mem_fn(&FieldData::IsTileTargetSet)) == grounds,
+                                     "grass would overgrow the other goal's ground");
         }
-        const bool isGround = List::Contains(std::array{TargetType::Snow, TargetType::Chopper, TargetType::SmallPlane, TargetType::BigPlane}, kind);
+        const bool isGround = List::Contains(
+            std::array{TargetType::Snow, TargetType::Chopper, TargetType::SmallPlane, TargetType::BigPlane}, kind);
         const int available = isGround ? grounds : objects;
-        problems_.Require(goal.parameter >= 1 && goal.parameter <= available,
-                          fmt::format("the goal {} asks for {}, and the board has {}", EnumName(kind), goal.parameter, available));
+        problems_.Require(
+            goal.parameter >= 1 && goal.parameter <= available,
+            fmt::format("the goal {} asks for {}, and the board has {}", EnumName(kind), goal.parameter, available));
     }
 
     const BoardControllerBase& board_;

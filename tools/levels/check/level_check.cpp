@@ -23,15 +23,18 @@ void CheckHeader(const Slot& slot, const LevelRecord& record, Problems& problems
     const auto hasAmount = [](const std::optional<std::vector<int>>& list) { return list && List::Sum(*list) > 0; };
     problems.Require(hasAmount(level.gamesRequiredToChangeSeed), "gamesRequiredToChangeSeed is missing");
     for (const auto* taps : {&level.regularBoostMoves, &level.easyBoostMoves}) {
-        problems.Require(hasAmount(*taps) && List::All(**taps, [](int total) { return total > 0; }), "the garage's taps must be above 0");
+        problems.Require(hasAmount(*taps) && List::All(**taps, [](int total) { return total > 0; }),
+                         "the garage's taps must be above 0");
     }
     for (const auto* pool : {&level.regularBoostPool, &level.easyBoostPool}) {
         problems.Require(hasAmount(*pool) && (*pool)->size() <= 4, "the garage needs boosters, of up to four kinds");
     }
-    problems.Require(List::Sum(level.boardData->randomness.inPool, [](const CarRandom& cars) { return cars.count; }) > 0,
-                     "the queue has no cars");
+    problems.Require(
+        List::Sum(level.boardData->randomness.inPool, [](const CarRandom& cars) { return cars.count; }) > 0,
+        "the queue has no cars");
     const Band band = BandOf(level.position, level.isHard);
-    problems.Require(band.Contains(record.intendedRate), fmt::format("the intended rate must be {} to {}", band.low, band.high));
+    problems.Require(band.Contains(record.intendedRate),
+                     fmt::format("the intended rate must be {} to {}", band.low, band.high));
     problems.Require(!level.isHard || slot.reachedAt >= kFirstHardLevel, "it is too early for a hard level");
 }
 
@@ -39,7 +42,8 @@ void CheckMechanics(const LevelLibrary& library, const Slot& slot, const Board& 
     const std::set<std::string> features = FeaturesOf(library, level);
     for (const auto& [name, firstLevel] : Mechanics()) {
         const bool isUsed = features.contains(std::string(name));
-        problems.Require(!isUsed || firstLevel <= slot.reachedAt, fmt::format("{} is not introduced until level {}", name, firstLevel));
+        problems.Require(!isUsed || firstLevel <= slot.reachedAt,
+                         fmt::format("{} is not introduced until level {}", name, firstLevel));
         if (firstLevel == slot.number) {
             problems.Require(isUsed && !level.isHard, fmt::format("this level must introduce {}, and gently", name));
         }
@@ -61,12 +65,14 @@ void CheckMechanics(const LevelLibrary& library, const Slot& slot, const Board& 
 }
 
 void CheckSeedsAndStars(const LevelLibrary& library, const Board& level, Problems& problems) {
-    problems.Require(level.regularSeeds && level.regularSeeds->size() >= 3 && level.easySeeds && level.easySeeds->size() >= 2,
-                     "it needs three regular and two easy seeds");
+    problems.Require(
+        level.regularSeeds && level.regularSeeds->size() >= 3 && level.easySeeds && level.easySeeds->size() >= 2,
+        "it needs three regular and two easy seeds");
     const std::vector<std::string> seeds = SeedsOf(level);
     problems.Require(std::set(seeds.begin(), seeds.end()).size() == seeds.size(), "a seed is listed twice");
-    problems.Require(level.starPointsX > 0 && level.starPointsX < level.starPointsY && level.starPointsY < level.starPointsZ,
-                     "the stars' points must be above 0 and ascending");
+    problems.Require(
+        level.starPointsX > 0 && level.starPointsX < level.starPointsY && level.starPointsY < level.starPointsZ,
+        "the stars' points must be above 0 and ascending");
     problems.Require(level.starPointsX <= LeastWinningScore(library, level), "a win might earn no star");
 }
 
@@ -81,13 +87,15 @@ void Replay(const LevelLibrary& library, const Board& level, const Solution& sol
     if (game.Player().Result() != GameResult::Won) throw std::runtime_error("the solution does not win");
     game.Player().PlayRushHour();
     const int score = game.Player().Score();
-    if (score != solution.score) throw std::runtime_error(fmt::format("the solution scores {}, not {}", score, solution.score));
+    if (score != solution.score)
+        throw std::runtime_error(fmt::format("the solution scores {}, not {}", score, solution.score));
     if (score < level.starPointsZ) throw std::runtime_error("the solution does not earn three stars");
 }
 
 void RequireRest(BoardControllerBase& board) {
     const auto fail = [](const FieldModel& field, const char* what) {
-        throw std::runtime_error(fmt::format("cell {},{} {} before the first tap", field.Position().x, field.Position().y, what));
+        throw std::runtime_error(
+            fmt::format("cell {},{} {} before the first tap", field.Position().x, field.Position().y, what));
     };
     for (const Direction direction : MoveOrder::Order) {
         const FieldList loose = board.FinderModule().Helper().FindMovableByDirection(direction);
@@ -101,7 +109,8 @@ int PointsOf(const ContentTables& tables, TargetType goal) {
     std::string name = ToUpper(EnumName(goal));
     if (List::Contains(TargetsInfo::ColorTargets, goal)) name = "COLORTARGET";
     if (goal == TargetType::Empty) name = "RUNCAR";
-    const Score* row = List::Find(tables.GetScores(), [&](const Score& row) { return ReplaceAll(EnumName(row.type), "_", "") == name; });
+    const Score* row = List::Find(tables.GetScores(),
+                                  [&](const Score& row) { return ReplaceAll(EnumName(row.type), "_", "") == name; });
     return row ? row->points : 0;
 }
 
@@ -126,7 +135,8 @@ Problems CheckLevel(const LevelLibrary& library, const Slot& slot, const LevelRe
     for (const std::string& seed : SeedsOf(record.board)) {
         try {
             RequireFitSeed(library, record.board, seed);
-            const Solution* solution = List::Find(record.solutions, [&](const Solution& it) { return it.seed == seed; });
+            const Solution* solution =
+                List::Find(record.solutions, [&](const Solution& it) { return it.seed == seed; });
             if (!solution) throw std::runtime_error("it has no solution");
             Replay(library, record.board, *solution);
         } catch (const std::exception& error) {
@@ -148,7 +158,8 @@ int LeastWinningScore(const LevelLibrary& library, const Board& level) {
         const TargetType kind = GoalTypeOf(goal.id, library.Tables());
         int amount = kind == TargetType::Train || kind == TargetType::Empty ? 1 : goal.parameter;
         if (kind == TargetType::Grass) {
-            amount -= List::Sum(contents.fields, [&](const FieldData& cell) { return cell.tileData.objectId == goal.id ? 1 : 0; });
+            amount -= List::Sum(contents.fields,
+                                [&](const FieldData& cell) { return cell.tileData.objectId == goal.id ? 1 : 0; });
         }
         return amount * PointsOf(library.Tables(), kind);
     });

@@ -15,20 +15,84 @@ using namespace Vocabulary;
 using Features = std::set<std::string>;
 
 constexpr Mechanic kMechanics[] = {
-    {"empty", 1},      {"bin", 3},         {"wall", 6},       {"house", 7},     {"lawn", 8},      {"ambulance", 9},
-    {"chopper", 12},   {"tire", 14},       {"train", 16},     {"red", 19},      {"cone", 22},     {"balloon", 24},
-    {"blue", 25},      {"coloured cone", 28}, {"snow", 31},   {"smog", 33},     {"green", 34},    {"block", 36},
-    {"taxi", 38},      {"sign", 40},       {"plow", 41},      {"wreck", 46},    {"barrier", 48},  {"yellow", 49},
-    {"sleep", 51},     {"tram", 53},       {"sleepstop", 54}, {"grass", 58},    {"smallplane", 61}, {"antenna", 63},
-    {"violet", 64},    {"tar", 66},        {"battery", 68},   {"blockstop", 70}, {"fountain", 72}, {"rally", 76},
-    {"tarp", 78},      {"orange", 79},     {"roller", 81},    {"tarstop", 83},  {"light", 85},    {"bigplane", 87},
-    {"race", 91},      {"silo", 93},       {"coloured tarp", 95}, {"truck", 97}, {"booster level", 101},
+    {"empty", 1},
+    {"bin", 3},
+    {"wall", 6},
+    {"house", 7},
+    {"lawn", 8},
+    {"ambulance", 9},
+    {"chopper", 12},
+    {"tire", 14},
+    {"train", 16},
+    {"red", 19},
+    {"cone", 22},
+    {"balloon", 24},
+    {"blue", 25},
+    {"coloured cone", 28},
+    {"snow", 31},
+    {"smog", 33},
+    {"green", 34},
+    {"block", 36},
+    {"taxi", 38},
+    {"sign", 40},
+    {"plow", 41},
+    {"wreck", 46},
+    {"barrier", 48},
+    {"yellow", 49},
+    {"sleep", 51},
+    {"tram", 53},
+    {"sleepstop", 54},
+    {"grass", 58},
+    {"smallplane", 61},
+    {"antenna", 63},
+    {"violet", 64},
+    {"tar", 66},
+    {"battery", 68},
+    {"blockstop", 70},
+    {"fountain", 72},
+    {"rally", 76},
+    {"tarp", 78},
+    {"orange", 79},
+    {"roller", 81},
+    {"tarstop", 83},
+    {"light", 85},
+    {"bigplane", 87},
+    {"race", 91},
+    {"silo", 93},
+    {"coloured tarp", 95},
+    {"truck", 97},
+    {"booster level", 101},
 };
 
 constexpr std::string_view kVariants[] = {
-    "cone1", "cone2", "cone3", "block1", "block2", "block3", "bar<", "bar>", "bar^", "barv", "sign<", "sign>", "sign^",
-    "signv", "fountain>", "fountainv", "smallplane>", "smallplanev", "bigplane>", "bigplanev", "sleeping ambulance",
-    "sleeping roller", "covered taxi", "covered roller", "start pool", "first cars", "layout seed", "two path goals",
+    "cone1",
+    "cone2",
+    "cone3",
+    "block1",
+    "block2",
+    "block3",
+    "bar<",
+    "bar>",
+    "bar^",
+    "barv",
+    "sign<",
+    "sign>",
+    "sign^",
+    "signv",
+    "fountain>",
+    "fountainv",
+    "smallplane>",
+    "smallplanev",
+    "bigplane>",
+    "bigplanev",
+    "sleeping ambulance",
+    "sleeping roller",
+    "covered taxi",
+    "covered roller",
+    "start pool",
+    "first cars",
+    "layout seed",
+    "two path goals",
     "barrier with fountain",
 };
 
@@ -39,7 +103,8 @@ char Letter(Direction direction) {
 void AddObstacle(const FieldData& cell, const ContentTables& tables, Features& features) {
     const FieldObjectData& object = cell.objectData;
     if (object.stake > 0) {
-        features.insert({object.color == FieldColor::None ? "cone" : "coloured cone", fmt::format("cone{}", object.stake)});
+        features.insert(
+            {object.color == FieldColor::None ? "cone" : "coloured cone", fmt::format("cone{}", object.stake)});
     }
     if (object.pole > 0) features.insert(object.pole <= PoleState::kAntennaOn ? "antenna" : "light");
     if (cell.IsBarrierBase()) features.insert({"barrier", fmt::format("bar{}", Letter(object.direction))});
@@ -53,8 +118,9 @@ void AddObstacle(const FieldData& cell, const ContentTables& tables, Features& f
 
 void AddStates(const FieldData& cell, const ContentTables& tables, Features& features) {
     const FieldObjectData& object = cell.objectData;
-    const std::string_view vehicle =
-        cell.type == FieldType::Target ? WordFor(kGoals, GoalTypeOf(object.objectId, tables)) : WordFor(kMachines, cell.type);
+    const std::string_view vehicle = cell.type == FieldType::Target
+                                         ? WordFor(kGoals, GoalTypeOf(object.objectId, tables))
+                                         : WordFor(kMachines, cell.type);
     features.emplace(vehicle);
     for (const auto& [word, state] : kStates) {
         if (cell.HasStatus(state)) features.emplace(word);
@@ -103,7 +169,8 @@ Features FeaturesOf(const LevelLibrary& library, const Board& level) {
     }
     const std::pair<const char*, bool> wholes[] = {
         {"wall", HasEnclosedHole(contents)},
-        {"booster level", level.regularBoostMoves && List::All(*level.regularBoostMoves, [](int taps) { return taps == 1; })},
+        {"booster level",
+         level.regularBoostMoves && List::All(*level.regularBoostMoves, [](int taps) { return taps == 1; })},
         {"start pool", !contents.randomness.atStart.empty()},
         {"first cars", contents.tutorial && contents.tutorial->predefinedColors},
         {"layout seed", List::Any(SeedsOf(level), [](const std::string& seed) { return seed.find(',') > 3; })},

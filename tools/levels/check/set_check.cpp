@@ -17,7 +17,8 @@ constexpr int kLeastLevelsPerMechanic = 3;
 void CheckCoverage(const LevelLibrary& library, const std::map<int, LevelRecord>& levels, Problems& problems) {
     std::map<std::string, int> uses;
     for (const auto& [number, record] : levels) {
-        for (const std::string& feature : FeaturesOf(library, record.board)) uses[feature] += number <= kMapLevels ? 1 : 0;
+        for (const std::string& feature : FeaturesOf(library, record.board))
+            uses[feature] += number <= kMapLevels ? 1 : 0;
     }
     for (const Mechanic& mechanic : Mechanics()) {
         const int count = uses[std::string(mechanic.name)];
@@ -36,9 +37,11 @@ void CheckHardLevels(const std::map<int, LevelRecord>& levels, Problems& problem
         int count = 0;
         for (int number = first; number < first + kEpisodeLevels; ++number) {
             count += isHard(number) ? 1 : 0;
-            problems.Require(!isHard(number) || !isHard(number - 1), fmt::format("level {} follows another hard one", number));
+            problems.Require(!isHard(number) || !isHard(number - 1),
+                             fmt::format("level {} follows another hard one", number));
         }
-        problems.Require(count >= 1 && count <= 3, fmt::format("the episode from level {} on has {} hard levels", first, count));
+        problems.Require(count >= 1 && count <= 3,
+                         fmt::format("the episode from level {} on has {} hard levels", first, count));
     }
 }
 
@@ -66,7 +69,8 @@ public:
 
     Problems Run() {
         for (const Target& row : library_.Tables().GetTargets()) CheckTarget(row);
-        for (const Blocker& row : library_.Tables().GetBlockers()) Need("tables/Blocker.json", "template", templates_, row.asset);
+        for (const Blocker& row : library_.Tables().GetBlockers())
+            Need("tables/Blocker.json", "template", templates_, row.asset);
         const JsonDocument episodes = ReadJson(library_.Folder() / "tables/Episodes.json");
         for (const JsonReader& row : episodes.Root().Items()) {
             Need("tables/Episodes.json", "text", texts_, row["name"].AsString());
@@ -80,7 +84,8 @@ public:
 
 private:
     void Need(std::string_view place, const char* kind, const Names& known, const std::string& name) {
-        problems_.Require(name.empty() || known.contains(name), fmt::format("{}: there is no {} \"{}\"", place, kind, name));
+        problems_.Require(name.empty() || known.contains(name),
+                          fmt::format("{}: there is no {} \"{}\"", place, kind, name));
     }
 
     void CheckTarget(const Target& row) {
@@ -89,16 +94,19 @@ private:
         Need(kPlace, "sprite", sprites_, row.groundAsset);
         if (!sprites_.contains(row.FirstFrameSprite())) Need(kPlace, "sprite", sprites_, row.Sprite());
         Need(kPlace, "sound", sounds_, row.completeSfx);
-        for (const std::string& key : {row.name, row.ruleLockit, row.wonLockit, row.lostLockit}) Need(kPlace, "text", texts_, key);
+        for (const std::string& key : {row.name, row.ruleLockit, row.wonLockit, row.lostLockit})
+            Need(kPlace, "text", texts_, key);
         // The rules often compare ids without the type: these are the cars', the aircraft's and the machines'.
-        const bool isTaken = row.id <= 6 || (row.id >= 15 && row.id <= 17) ||
-                             (row.id >= kBarrierSign && row.id <= GameplayCarConfig::RunnerSign) ||
-                             List::Any(library_.Tables().GetBlockers(), [&](const Blocker& it) { return it.id == row.id; });
+        const bool isTaken =
+            row.id <= 6 || (row.id >= 15 && row.id <= 17) ||
+            (row.id >= kBarrierSign && row.id <= GameplayCarConfig::RunnerSign) ||
+            List::Any(library_.Tables().GetBlockers(), [&](const Blocker& it) { return it.id == row.id; });
         problems_.Require(!isTaken, fmt::format("{}: the id {} means something else on a board", kPlace, row.id));
     }
 
     void CheckEndlessBoard(int id) {
-        const bool isOnMap = List::Any(library_.Slots(), [id](const Slot& slot) { return slot.id == id && !slot.IsEvent(); });
+        const bool isOnMap =
+            List::Any(library_.Slots(), [id](const Slot& slot) { return slot.id == id && !slot.IsEvent(); });
         problems_.Require(isOnMap && !library_.Tutorials().Find(id),
                           fmt::format("tables/EndlessLevels.json: {} is no map board without a tutorial", id));
     }
@@ -127,8 +135,9 @@ Problems CheckSet(const LevelLibrary& library, const std::map<int, LevelRecord>&
     Problems problems;
     const std::filesystem::path folder = library.Folder() / "levels";
     for (const auto& file : Tools::FilesBelow(folder, ".json")) {
-        problems.Require(List::Any(library.Slots(), [&](const Slot& slot) { return library.FileOf(slot) == folder / file; }),
-                         fmt::format("{} is no level of the game", file.string()));
+        problems.Require(
+            List::Any(library.Slots(), [&](const Slot& slot) { return library.FileOf(slot) == folder / file; }),
+            fmt::format("{} is no level of the game", file.string()));
     }
     problems.Try([&] { CheckCoverage(library, levels, problems); });
     CheckHardLevels(levels, problems);

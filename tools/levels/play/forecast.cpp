@@ -25,7 +25,8 @@ constexpr float kNearnessWorth = 1.2F;
 
 // The other two cells of the runs of three through a cell.
 constexpr int kRow = Glance::kStride;
-constexpr std::pair<int, int> kPairs[] = {{-1, -2}, {1, 2}, {-1, 1}, {-kRow, -2 * kRow}, {kRow, 2 * kRow}, {-kRow, kRow}};
+constexpr std::pair<int, int> kPairs[] = {{-1, -2},           {1, 2},           {-1, 1},
+                                          {-kRow, -2 * kRow}, {kRow, 2 * kRow}, {-kRow, kRow}};
 
 class Forecast {
 public:

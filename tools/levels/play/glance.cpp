@@ -155,7 +155,8 @@ private:
             Glance::Ground& ground = glance_.ground[cell];
             const bool isInTheWay = ground.lane > 0 && (thing.kind == Kind::Car || thing.kind == Kind::Object);
             if (isInTheWay && thing.worth > 0) thing.worth = Small(thing.worth + kObstacleHitWorth);
-            if (isInTheWay || ground.hasSnow || ground.hasGrass || (thing.isGoal && thing.hits > 0)) ground.nearness = 1;
+            if (isInTheWay || ground.hasSnow || ground.hasGrass || (thing.isGoal && thing.hits > 0))
+                ground.nearness = 1;
         }
         const auto takeFromNeighbours = [this](int cell) {
             float& nearness = glance_.ground[cell].nearness;

@@ -37,7 +37,8 @@ Trial PlayOne(const LevelLibrary& library, const Board& level, const std::string
 }  // namespace
 
 int WinRate(const Trials& trials, int moves) {
-    const auto wins = std::count_if(trials.begin(), trials.end(), [&](const Trial& game) { return game.WinsWith(moves); });
+    const auto wins =
+        std::count_if(trials.begin(), trials.end(), [&](const Trial& game) { return game.WinsWith(moves); });
     return trials.empty() ? 0 : static_cast<int>((100 * wins + std::ssize(trials) / 2) / std::ssize(trials));
 }
 
@@ -58,7 +59,8 @@ Rating TrialRunner::Rate(const Board& level) const {
         }
         return WinRate(all, level.boardData->moves);
     };
-    return {rate(level.regularSeeds, Skill::Plausible, gamesPerSeed), rate(level.easySeeds, Skill::Plausible, gamesPerSeed),
+    return {rate(level.regularSeeds, Skill::Plausible, gamesPerSeed),
+            rate(level.easySeeds, Skill::Plausible, gamesPerSeed),
             rate(level.regularSeeds, Skill::Random, (gamesPerSeed + 1) / 2)};
 }
 

@@ -27,7 +27,9 @@ struct Candidate {
 
     // The mean of the moves needed, where a loss counts as more than any win.
     int Effort() const {
-        const auto cost = [](const Trial& game) { return game.WinsWith(kMostMoves) ? game.movesNeeded : kMostMoves + 10; };
+        const auto cost = [](const Trial& game) {
+            return game.WinsWith(kMostMoves) ? game.movesNeeded : kMostMoves + 10;
+        };
         return 100 * List::Sum(trials, cost) / static_cast<int>(trials.size());
     }
 };
@@ -36,13 +38,15 @@ using Candidates = std::vector<Candidate>;
 
 Trials Pool(std::span<const Candidate> candidates) {
     Trials all;
-    for (const Candidate& candidate : candidates) all.insert(all.end(), candidate.trials.begin(), candidate.trials.end());
+    for (const Candidate& candidate : candidates)
+        all.insert(all.end(), candidate.trials.begin(), candidate.trials.end());
     return all;
 }
 
 void SortByEffort(Candidates& candidates) {
-    std::sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return std::pair(a.Effort(), a.seed) < std::pair(b.Effort(), b.seed); });
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return std::pair(a.Effort(), a.seed) < std::pair(b.Effort(), b.seed);
+    });
 }
 
 // Seeds that start at rest and fit the tutorial, the easiest first.
@@ -95,7 +99,9 @@ void TryMoves(const Candidates& seeds, const LevelRecord& record, Choice& best) 
         fault += 200 * static_cast<int>(JudgeRating(record.board, rating).size());
         for (size_t i = 0; i < seeds.size(); ++i) {
             const int rate = WinRate(seeds[i].trials, moves);
-            fault += rate == 0 ? 400 : i < kEasySeeds ? std::max(0, rating.regular - rate) : std::abs(rate - rating.regular) / 3;
+            fault += rate == 0        ? 400
+                     : i < kEasySeeds ? std::max(0, rating.regular - rate)
+                                      : std::abs(rate - rating.regular) / 3;
         }
         if (fault < best.fault) best = {seeds, moves, fault};
     }
@@ -189,7 +195,8 @@ void Solve(const TrialRunner& runner, LevelRecord& record) {
     for (const std::string& seed : SeedsOf(level)) {
         Solution best{.seed = seed};
         for (int round = 0; round < kSolveRounds && best.score < level.starPointsZ; ++round) {
-            for (const Trial& game : runner.Play(level, seed, Skill::Plausible, round * kGamesPerRound, kGamesPerRound)) {
+            for (const Trial& game :
+                 runner.Play(level, seed, Skill::Plausible, round * kGamesPerRound, kGamesPerRound)) {
                 if (game.WinsWith(moves) && game.ScoreWith(moves) > best.score) {
                     best = {seed, game.garageSeed, game.ScoreWith(moves), TapsToText(game.taps)};
                 }
