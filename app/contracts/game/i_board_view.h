@@ -54,6 +54,8 @@ public:
     virtual void RefreshIdleAnimations() = 0;
     /// A tow truck's beam between two places in the world. It completes at its end, unless the game goes first.
     virtual Task<> AnimateTrail(FieldColor color, Vec2 scale, Vec2 start, Vec2 end) = 0;
+    /// The wake of a police car that sets off now for `cells` cells; near the end it also has the car fade.
+    virtual void ShowPoliceGlow(LifetimeRef lifetime, Node car, int cells, Direction direction) = 0;
 };
 
 /// The board view as its game drives it, in the order of these operations.
@@ -64,6 +66,7 @@ public:
     /// The session exists, and with it the board's size. From now on the view works under the game's lifetime.
     virtual void Attach(IGame& game) = 0;
     /// The rules are wired: lays the ground and the frame. Cars fly from the HUD, and goals to it.
+    /// The camera is left one screen to the right, for the intro to slide in; `Destroy` puts it back.
     virtual void Build(IGameHud& hud) = 0;
     /// With `IGame::Init`: the boosters and the garage exist.
     virtual void Init() = 0;

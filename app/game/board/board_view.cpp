@@ -1,0 +1,151 @@
+#include "app/game/board/board_view.h"
+
+#include <stdexcept>
+
+#include <glm/trigonometric.hpp>
+
+#include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/assets/sort_order.h"
+#include "app/game/board/board_presentation.h"
+#include "app/game/board/fields/idle_animation_controller.h"
+#include "app/game/board/fields/police_glow.h"
+#include "app/game/board/ground/ground.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "gameplay/board/i_board_view_base.h"
+#include "gameplay/phases/i_move_controller.h"
+#include "gameplay/phases/start/create_field_helper.h"
+#include "gameplay/setup/game_session.h"
+
+namespace Vantor {
+
+BoardView::BoardView(IApplicationServices& services, Rect area)
+    : services_(services), area_(area), lifetime_(services.Life()) {
+    presentation_ = std::make_unique<BoardPresentation>(*this);
+}
+
+// Without `Destroy` before it the services may be gone, so nothing goes back to a pool.
+BoardView::~BoardView() {
+    lifetime_.End();
+    if (game_ == nullptr || wasDestroyed_) return;
+    for (const Node root : {fields_, effects_, tileCreator_->GetBackground()}) root.Destroy();
+}
+
+GamePresentation& BoardView::Presentation() {
+    return *presentation_;
+}
+
+IGame& BoardView::Game() const {
+    if (game_ == nullptr) throw std::logic_error("The board view has no game yet");
+    return *game_;
+}
+
+IGameHud& BoardView::Hud() const {
+    if (hud_ == nullptr) throw std::logic_error("The board view is not built yet");
+    return *hud_;
+}
+
+void BoardView::Attach(IGame& game) {
+    const Point dimension = game.Model().Dimension();
+    positionProvider_.emplace(Vantor::PositionProvider::FitWithKerb(area_, dimension), dimension);
+    tileCreator_.emplace(services_, *positionProvider_);
+    fields_ = services_.PrefabService().New("Fields");
+    effects_ = services_.PrefabService().New("Effects");
+    game_ = &game;
+}
+
+void BoardView::Build(IGameHud& hud) {
+    hud_ = &hud;
+    CreateGround(*this);
+    ShowFixtures();
+
+    idleAnimations_ = std::make_unique<IdleAnimationController>(*this);
+    Controller().MoveController().OnMoveFinished().Subscribe(lifetime_, [this] { RefreshIdleAnimations(); });
+    Game().Session().View().OnScoreRefresh().Subscribe(lifetime_, [this] { textController_.Refresh(); });
+
+    // The intro slides it onto the board.
+    MoveCameraTo(services_.GetScene().GetCamera().ViewSize().x);
+}
+
+// What the intro does not drop in. An obstacle of several cells is drawn once, by the field that it began as.
+void BoardView::ShowFixtures() {
+    for (FieldModel* field : Game().Model().GameFields()) {
+        const bool isFiller = field->HasNoAsset() || field->StartPosition().position != field->Position();
+        if (isFiller || field->IsWagon() || CreateFieldHelper::ShouldCreateField(*field, Controller())) continue;
+        CreateField(*field);
+    }
+}
+
+void BoardView::Init() {
+    presentation_->Init();
+}
+
+void BoardView::Update(float deltaTime) {
+    if (wasDestroyed_) return;
+    if (idleAnimations_) idleAnimations_->Update(deltaTime);
+    presentation_->Update(deltaTime);
+}
+
+void BoardView::Destroy() {
+    if (std::exchange(wasDestroyed_, true)) return;
+    lifetime_.End();
+    if (game_ == nullptr) return;
+
+    presentation_->Destroy();
+    for (const auto& [model, view] : fieldViewsForModel_) view->Destroy();
+    tileCreator_->Destroy();
+    fields_.Destroy();
+    effects_.Destroy();
+    if (hud_ != nullptr) MoveCameraTo(0);
+}
+
+void BoardView::MoveCameraTo(float x) const {
+    const Node camera = services_.GetScene().GetCamera().GetNode();
+    camera.SetPosition(Vec2(x, camera.Position().y));
+}
+
+FieldView& BoardView::CreateField(FieldModel& model) {
+    if (const auto found = fieldViewsForModel_.find(&model); found != fieldViewsForModel_.end()) return *found->second;
+    if (wasDestroyed_) throw std::logic_error("The board is gone, and cannot show " + model.ToString());
+    return *fieldViewsForModel_.emplace(&model, std::make_unique<FieldView>(*this, model)).first->second;
+}
+
+FieldView* BoardView::FindField(const FieldModel& model) const {
+    const auto found = fieldViewsForModel_.find(&model);
+    return found != fieldViewsForModel_.end() && found->second->Go() ? found->second.get() : nullptr;
+}
+
+std::vector<IFieldView*> BoardView::FindFields(const FieldModel& model) const {
+    const auto found = fieldViewsForModel_.find(&model);
+    if (found == fieldViewsForModel_.end()) return {};
+    return {found->second.get()};
+}
+
+void BoardView::ShowScoreFx(const ScoreFxSetup& setup) {
+    onDelayedShowScoreRequest_.Invoke(setup);
+}
+
+void BoardView::RefreshIdleAnimations() {
+    if (idleAnimations_ && !wasDestroyed_) idleAnimations_->Refresh();
+}
+
+IAnimationBuilder& BoardView::Place(const AnimationBuilderPtr& effect, Vec3 position) const {
+    return effect->SetParent(effects_).SetPosition(position).SetScale(Vec2(PositionProvider().GetTileScale()));
+}
+
+void BoardView::ShowPoliceGlow(LifetimeRef lifetime, Node car, int cells, Direction direction) {
+    if (!wasDestroyed_) PoliceGlow::Play(*this, lifetime, car, cells, direction);
+}
+
+Task<> BoardView::AnimateTrail(FieldColor /*color*/, Vec2 scale, Vec2 start, Vec2 end) {
+    const Node beam = effects_.AddChild("Beam");
+    beam.Add<SpriteRenderer>()->SetSprite(services_.SpriteFactoryService().Get("Fx/Beam"));
+    beam.SetPosition(Vec3(start, SortOrder::FxSplash));
+    beam.SetLocalScale(Vec3(scale, 1));
+    beam.SetRotation(glm::degrees(std::atan2(start.y - end.y, start.x - end.x)));
+    co_await Tween(lifetime_, beam).Move(end, 0.3F);
+    beam.Destroy();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/assets/templates/asset_path_factory.h"
+#include "app/contracts/assets/i_animation_builder.h"
+#include "app/contracts/game/i_board_view.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/i_application_services.h"
+#include "app/game/board/fields/field_view.h"
+#include "app/game/board/ground/tile_creator.h"
+#include "app/game/board/position_provider.h"
+#include "app/game/board/text_controller.h"
+
+namespace Vantor {
+
+class BoardPresentation;
+class IdleAnimationController;
+
+/// One game's board on screen. Its parts are given it, and find here whatever they share.
+class BoardView final : public IOwnedBoardView {
+public:
+    BoardView(IApplicationServices& services, Rect area);
+    ~BoardView() override;
+
+    GamePresentation& Presentation() override;
+    void Attach(IGame& game) override;
+    void Build(IGameHud& hud) override;
+    void Init() override;
+    void Update(float deltaTime) override;
+    void Destroy() override;
+
+    Event<const Car&>& OnCarChanged() override { return onCarChanged_; }
+    void ShowCarInRibbonPanel(const Car& car) override { onCarChanged_.Invoke(car); }
+    Event<const ScoreFxSetup&>& OnDelayedShowScoreRequest() override { return onDelayedShowScoreRequest_; }
+    void ShowScoreFx(const ScoreFxSetup& setup) override;
+    const IPositionProvider& PositionProvider() const override { return positionProvider_.value(); }
+    Vantor::TileCreator& TileCreator() override { return tileCreator_.value(); }
+    Node Fields() const override { return fields_; }
+    FieldView& CreateField(FieldModel& model) override;
+    std::vector<IFieldView*> FindFields(const FieldModel& model) const override;
+    void RefreshIdleAnimations() override;
+    Task<> AnimateTrail(FieldColor color, Vec2 scale, Vec2 start, Vec2 end) override;
+    void ShowPoliceGlow(LifetimeRef lifetime, Node car, int cells, Direction direction) override;
+
+    /// Ends at `Destroy`: give it to every tween, task and subscription of a part.
+    LifetimeRef Life() const { return lifetime_; }
+    IApplicationServices& Services() const { return services_; }
+
+    // From `Attach` on.
+    IGame& Game() const;
+    BoardControllerBase& Controller() const { return Game().Controller(); }
+    const GameTargets& Targets() const { return Game().Settings().targets; }
+    AssetPathFactory AssetPathsFactory() const { return AssetPathFactory(Game().Settings()); }
+    Vec2 PositionOf(Point cell) const { return PositionProvider().GetPosition(cell); }
+    Vantor::TextController& TextController() { return textController_; }
+    /// Null for a field that has no view, or that is destroyed.
+    FieldView* FindField(const FieldModel& model) const;
+    /// A parent at the world's origin for whatever flies or sparkles: what is still below it goes with the board.
+    Node Effects() const { return effects_; }
+    /// Puts an effect below `Effects`, at the scale of the cells. It is the caller's to play.
+    IAnimationBuilder& Place(const AnimationBuilderPtr& effect, Vec3 position) const;
+
+    // From `Build` on.
+    IGameHud& Hud() const;
+
+private:
+    void ShowFixtures();
+    void MoveCameraTo(float x) const;
+
+    IApplicationServices& services_;
+    Rect area_;
+    IGame* game_ = nullptr;
+    IGameHud* hud_ = nullptr;
+    bool wasDestroyed_ = false;
+    Event<const Car&> onCarChanged_;
+    Event<const ScoreFxSetup&> onDelayedShowScoreRequest_;
+
+    Node fields_;
+    Node effects_;
+    std::optional<Vantor::PositionProvider> positionProvider_;
+    std::optional<Vantor::TileCreator> tileCreator_;
+    Vantor::TextController textController_{*this};
+    /// Never pruned; the board keeps every model until the game ends, so no address comes twice.
+    std::map<const FieldModel*, std::unique_ptr<FieldView>> fieldViewsForModel_;
+    std::unique_ptr<IdleAnimationController> idleAnimations_;
+    std::unique_ptr<BoardPresentation> presentation_;
+    Lifetime lifetime_;
+};
+
+class BoardViewFactory final : public IBoardViewFactory {
+public:
+    explicit BoardViewFactory(IApplicationServices& services) : services_(services) {}
+
+    std::unique_ptr<IOwnedBoardView> Create(Rect area) override { return std::make_unique<BoardView>(services_, area); }
+
+private:
+    IApplicationServices& services_;
+};
+
+}  // namespace Vantor
