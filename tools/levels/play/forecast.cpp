@@ -18,6 +18,7 @@ constexpr float kExtraMovesWorth = 15;
 constexpr float kGroundWorth = 6;
 constexpr float kGoalVehicleWorth = 25;
 constexpr float kCarCostOnEmptyGoal = 3;
+constexpr float kCarWorthOnEmptyGoal = 8;  // of matching it: enough to dare adding a second car to a lone one
 constexpr float kCrowdingCost = 24;
 constexpr float kPairWorth = 1.5F;
 constexpr float kShareOfPromise = 0.3F;  // the right colour may be long in coming
@@ -192,6 +193,7 @@ private:
     float Promise(int cell, int color) const {
         const Glance::Ground& ground = glance_.ground[cell];
         float promise = things_[cell].kind == Kind::Car ? ground.lane : 0;
+        if (glance_.wantsNoCars && things_[cell].kind == Kind::Car) promise += kCarWorthOnEmptyGoal;
         if (ground.hasSnow && !melted_[cell]) promise += kGroundWorth;
         if (glance_.wantsGrass && !ground.hasGrass) promise += kGroundWorth * ground.nearness;
         for (const int side : Glance::kSides) {
