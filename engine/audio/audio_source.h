@@ -21,6 +21,7 @@ public:
     float Volume() const { return volume_; }
     void SetVolume(float volume);
     // Holds from the next Play.
+    bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
 
     // From the start; silent without a clip. Lifts a pause.

@@ -89,10 +89,7 @@ void MoveAnimator::AddFlourishes() {
             break;
         case MoveKind::Escape:
             if (board_.Targets().IsIdOfType(field_.Model().Id(), TargetType::Ambulance)) PlayGoalSound();
-            at(Durations::EscapeToOutline(CellsOf(move_)), [this] {
-                const Vec2 back = WorldStep(*DirectionUtils::Step(heading_)) * board_.PositionProvider().GetFieldSize();
-                PlaySmoke(board_.PositionOf(move_.destination) - back);
-            });
+            at(Durations::EscapeToOutline(CellsOf(move_)), [this] { PlayExitDust(); });
             break;
         case MoveKind::Police: board_.ShowPoliceGlow(field_.NodeLife(), field_.Go(), CellsOf(move_), heading_); break;
         case MoveKind::Roll: at(ROLLER_DELAY, [this] { PlayRollerDust(); }); break;
@@ -107,13 +104,21 @@ void MoveAnimator::TrailSmoke(Vec2 position) {
     const Vec2 destination = board_.PositionOf(move_.destination);
     while (glm::distance(lastPuff_, position) >= kPuffSpacing * cell &&
            glm::distance(lastPuff_, destination) > 1.01F * cell) {
-        PlaySmoke(lastPuff_);
+        PlaySmoke(lastPuff_, 1.15F);
         lastPuff_ += glm::normalize(position - lastPuff_) * (kPuffSpacing * cell);
     }
 }
 
-void MoveAnimator::PlaySmoke(Vec2 position) const {
+// Two large puffs on the kerb, either side of the car.
+void MoveAnimator::PlayExitDust() const {
+    const Vec2 ahead = WorldStep(*DirectionUtils::Step(heading_)) * board_.PositionProvider().GetFieldSize();
+    const Vec2 outline = board_.PositionOf(move_.destination) - 0.55F * ahead;
+    for (const float side : {-0.2F, 0.2F}) PlaySmoke(outline + side * Vec2(ahead.y, ahead.x), 1.7F);
+}
+
+void MoveAnimator::PlaySmoke(Vec2 position, float size) const {
     board_.Place(board_.Services().CarAnimationService().GetDriveSmokeAnimation(), Vec3(position, 0))
+        .SetScale(Vec2(size * board_.PositionProvider().GetTileScale()))
         .SetRotation(DirectionUtils::Angle(heading_))
         .PlayAnimation();
 }

@@ -27,7 +27,8 @@ private:
     void Advance(float progress);
     void AddFlourishes();
     void TrailSmoke(Vec2 position);
-    void PlaySmoke(Vec2 position) const;
+    void PlayExitDust() const;
+    void PlaySmoke(Vec2 position, float size) const;
     void PlayRollerDust() const;
     void Brake() const;
     void CheckSign();
