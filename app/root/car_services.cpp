@@ -27,6 +27,7 @@
 #include "app/foundation/time/time_service.h"
 #include "app/framework/consent/zeb_wrapper.h"
 #include "app/framework/core/z_configs.h"
+#include "app/game/board/board_view.h"
 #include "app/model/config/build_config.h"
 #include "app/play/economy/coins_service.h"
 #include "app/play/economy/fuel_service.h"
@@ -94,6 +95,7 @@ void CreateRemainingServices(ICarServices& services) {
     // gap: GameService
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
+    services.Create<IBoardViewFactory, BoardViewFactory>(services);
     services.Create<IAudioService, AudioService>(services);
     // gap: LevelService (app/play/progress; needs UpdateService)
     // gap: UnlockService (app/play/progress; needs UpdateService)
