@@ -11,6 +11,7 @@
 #include "app/game/board/board_view.h"
 #include "app/model/names/animation_hashes.h"
 #include "engine/scene/scene.h"
+#include "gameplay/field/field_creator_utils.h"
 #include "gameplay/setup/durations.h"
 
 namespace Vantor {
@@ -88,7 +89,7 @@ void MoveAnimator::AddFlourishes() {
             at(kBrakePoint * move_.seconds, [this] { PlayGoalSound(); });
             break;
         case MoveKind::Escape:
-            if (board_.Targets().IsIdOfType(field_.Model().Id(), TargetType::Ambulance)) PlayGoalSound();
+            if (FieldCreatorUtils::IsAmbulanceMovement(field_.Model(), board_.Targets())) PlayGoalSound();
             at(Durations::EscapeToOutline(CellsOf(move_)), [this] { PlayExitDust(); });
             break;
         case MoveKind::Police: board_.ShowPoliceGlow(field_.NodeLife(), field_.Go(), CellsOf(move_), heading_); break;

@@ -106,6 +106,11 @@ struct BoardViewTest : BoardFixture {
         return renderer->GetSprite() == services.SpriteFactoryService().Get(path);
     }
 
+    bool IsLooping() {
+        const auto sources = driver.At("Audio").GetAllInChildren<AudioSource>();
+        return std::any_of(sources.begin(), sources.end(), [](auto s) { return s->Loop() && s->IsPlaying(); });
+    }
+
     std::vector<std::string> ActiveNodes() {
         std::vector<std::string> paths;
         for (const Node root : driver.GetScene().Roots()) {
@@ -134,21 +139,24 @@ TEST_F(BoardViewTest, AfterEveryTapEachFieldStandsWhereItsModelDoes) {
 
 TEST_F(BoardViewTest, LeavingAtAnyFrameLeavesNothingBehind) {
     const auto before = ActiveNodes();
+    int loopsCut = 0;
     for (const Scenario& scenario : kScenarios) {
-        for (int frames = 0; frames < 150; frames += 13) {
+        bool moveWasOver = false;
+        for (int frames = 0; !moveWasOver; frames += 7) {
             SCOPED_TRACE(fmt::format("{} after {} frames", scenario.name, frames));
             Begin(scenario);
             Send(scenario.taps.front());
             driver.Step(frames);
+            moveWasOver = Session().IsAtRest();
+            loopsCut += IsLooping();
             Leave();
             EXPECT_EQ(driver.GetScene().Service<Tweens>().ActiveCount(), 0U);
-            for (const auto& source : driver.At("Audio").GetAllInChildren<AudioSource>()) {
-                EXPECT_FALSE(source->Loop() && source->IsPlaying());
-            }
+            EXPECT_FALSE(IsLooping());
             driver.Step(2);
             ASSERT_EQ(ActiveNodes(), before);
         }
     }
+    EXPECT_GT(loopsCut, 0);
     driver.Run(3);
     EXPECT_EQ(ActiveNodes(), before);
 }
