@@ -1,5 +1,6 @@
 #include "app/root/app_controller.h"
 
+#include "app/assets/downloads/splash_screen_popup_sprite_loader.h"
 #include "app/assets/effects/fx_component.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/framework/analytics/z_analytics.h"
@@ -26,6 +27,7 @@ AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
     runtime.Templates().Components().Add<FxComponent>();
     AddViewComponents(runtime.Templates().Components());
     // gap: the app's other template components
+    process_.Create<SplashScreenPopupSpriteLoader>(process_).OnBeforeSplashScreen();
     measurements.StopMeasurement("BrellStartup");
 
     measurements.StartMeasurement("BrellMainSceneLoad");

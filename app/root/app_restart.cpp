@@ -1,5 +1,6 @@
 #include "app/root/app_restart.h"
 
+#include "app/assets/downloads/splash_screen_popup_sprite_loader.h"
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/map/i_map_screen.h"
@@ -31,7 +32,7 @@ void AppRestart::RestartGame() {
     services_.GameStateService().Save();
     services_.Process().OnAppRestart().Invoke();
     services_.Process().Measurements().RestartMeasurements();
-    // gap: prepare the sprite of the next splash screen
+    services_.Process().Get<SplashScreenPopupSpriteLoader>().OnBeforeSplashScreen();
     services_.GetRuntime().LoadScene("Game");
     services_.GetRuntime().Time().SetScale(1);
 }

@@ -2,9 +2,9 @@
 
 #include "app/assets/audio/audio_service.h"
 #include "app/assets/background_renderer.h"
+#include "app/assets/downloads/addressable_service.h"
 #include "app/assets/effects/car_animation_service.h"
 #include "app/assets/effects/view_animation_service.h"
-#include "app/assets/empty_addressable_service.h"
 #include "app/assets/resources_service.h"
 #include "app/assets/sprites/sprite_service.h"
 #include "app/assets/templates/map_factory_service.h"
@@ -59,7 +59,7 @@ namespace {
 void CreateFirstServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
     services.Create<IFpsService, FpsService>(services);
-    services.Create<IAddressableServiceCached, EmptyAddressableService>();
+    services.Create<IAddressableServiceCached, AddressableService>(services);
     services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
     services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
     services.Create<IMainThreadService, MainThreadService>();
@@ -174,7 +174,7 @@ void CarServices::CreateServices() {
 void CarServices::Init() {
     InstallVersionService::Init(*this);
     TimeService().Init();
-    // gap: AddressableService
+    AddressableService().Init();
     PlayerPrefs().Init();
     // gap: AppsFlyerService
     Currency().Init();

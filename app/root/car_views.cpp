@@ -52,7 +52,7 @@ void CreateControllers(ICarViews& views) {
     views.Create<IChurnViewController, ChurnViewController>(views);
     views.Lend(views.Services().Get<ILiveOpsViewController>());
     RegisterMultiplyCoinsNotice(views);
-    // gap: the question before downloading assets
+    AskBeforeDownloadingAssets(views);
     views.Create<PurchaseViewController>(views);
     views.Create<ContinuesViewController>(views);
     ShowPopupsOnRequest(views);

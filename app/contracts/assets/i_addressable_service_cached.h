@@ -4,16 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/contracts/primitives.h"
+#include "app/contracts/assets/i_addressable_service.h"
 #include "engine/scene/sprite.h"
 
 namespace Vantor {
 
 /// The downloaded templates and sprites that are in memory, by name. Asking never starts a download.
-class IAddressableServiceCached {
+class IAddressableServiceCached : public IAddressableService {
 public:
-    virtual ~IAddressableServiceCached() = default;
-
     /// The path under which the engine's template library holds it.
     virtual std::optional<std::string> TryGetTemplateFromCache(std::string_view name) const = 0;
     /// Empty when there is none.

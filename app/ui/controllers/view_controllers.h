@@ -12,6 +12,9 @@ class ICarViews;
 /// Opens the popups that services ask for.
 void ShowPopupsOnRequest(ICarViews& views);
 
+/// Answers the start-up step that has measured the downloadable assets, after telling the player their size.
+void AskBeforeDownloadingAssets(ICarViews& views);
+
 /// Puts the garage and the spin on the map while they are locked.
 void ShowLockedFeaturesOnMap(ICarViews& views);
 

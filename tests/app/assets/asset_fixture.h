@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/contracts/assets/i_addressable_service_cached.h"
+#include "app/assets/empty_addressable_service.h"
 #include "app/contracts/assets/i_prefab_service.h"
 #include "tests/app/support/asset_services.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor {
 
-struct FakeDownloads final : IAddressableServiceCached {
+struct FakeDownloads final : EmptyAddressableService {
     std::optional<std::string> TryGetTemplateFromCache(std::string_view name) const override {
         const auto found = templates.find(name);
         return found == templates.end() ? std::nullopt : std::optional(found->second);

@@ -2,6 +2,7 @@
 
 #include "app/model/config/build_config.h"
 #include "app/model/config/game_config.h"
+#include "app/model/content/addressable_catalog.h"
 #include "app/model/content/content_paths.h"
 #include "app/model/content/versions.h"
 #include "shared/app_version.h"
@@ -88,6 +89,21 @@ void AddStorage(Files& files, const fs::path& content, const fs::path& storage) 
         files[storage / SettingsFor(test.id)] = settings;
 }
 
+/// Templates (.json) and pictures (.png), each under the key of its name.
+void AddAddressables(Files& files, const fs::path& folder, const fs::path& storage) {
+    const fs::path served = storage / AddressableCatalog::kFolder;
+    AddressableCatalog catalog;
+    for (const auto& [extension, kind] : {std::pair{".json", "Template"}, {".png", "Sprite"}}) {
+        for (const auto& file : Tools::FilesBelow(folder, extension)) {
+            const std::string& bytes = files[served / file] = ReadFile(folder / file);
+            catalog.assets.push_back({fs::path(file).replace_extension(), kind,
+                                      AddressableCatalog::kRemoteUrl + file.string(), std::ssize(bytes),
+                                      GetSha256Hash(bytes)});
+        }
+    }
+    files[served / AddressableCatalog::kFile] = JSON::Stringify(catalog);
+}
+
 /// Removes the files directly in a folder that end in `suffix` and whose source has gone.
 void RemoveStale(const Files& files, const fs::path& out, const fs::path& folder, std::string_view suffix) {
     for (const auto& entry : fs::directory_iterator(out / folder)) {
@@ -103,6 +119,7 @@ int BakeContent(const Folders& folders) {
     Files files;
     AddResources(files, folders, release);
     AddStorage(files, folders.content, release.storage);
+    AddAddressables(files, folders.content / "addressables", release.storage);
 
     int written = 0;
     for (const auto& [path, bytes] : files) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/contracts/assets/i_addressable_service.h"
+#include "app/contracts/i_car_services.h"
+
+namespace Vantor {
+
+/// The downloadable assets that the content will need soon, without repeats: those of promotions, progress events,
+/// reward rushes, communication popups, splash screens and the shop's sale art, in that order.
+std::vector<AddressableItem> GetItemsToPrefetch(ICarServices& services);
+
+}  // namespace Vantor
