@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/contracts/game/i_field_view.h"
+#include "app/contracts/game/i_game_sounds.h"
 #include "app/contracts/game/i_position_provider.h"
 #include "app/contracts/game/i_tile_creator.h"
 #include "app/contracts/primitives.h"
@@ -42,6 +43,7 @@ public:
 
     virtual const IPositionProvider& PositionProvider() const = 0;
     virtual ITileCreator& TileCreator() = 0;
+    virtual IGameSounds& Sounds() = 0;
     /// The parent of every field's node.
     virtual Node Fields() const = 0;
 

@@ -1,13 +1,26 @@
 #include "app/game/board/board_presentation.h"
 
 #include "app/contracts/assets/i_audio_service.h"
+#include "app/contracts/hud/i_game_hud.h"
 #include "app/game/board/board_view.h"
+#include "app/game/board/sending/trail_animator.h"
+#include "app/game/board/sounds/gameplay_sound_events.h"
 #include "app/model/names/animation_hashes.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/phases/i_move_controller.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/score/score_buffers.h"
 
 namespace Vantor {
+
+void BoardPresentation::Init() {
+    view_.Controller().MoveController().OnMoveFinished().Subscribe(view_.Life(), [this] { view_.Sounds().Refresh(); });
+}
+
+std::unique_ptr<IGameplaySoundEvents> BoardPresentation::CreateSoundEvents() {
+    return std::make_unique<GameplaySoundEvents>(view_);
+}
 
 void BoardPresentation::ShowField(FieldModel& field) {
     view_.CreateField(field);
@@ -15,6 +28,14 @@ void BoardPresentation::ShowField(FieldModel& field) {
 
 void BoardPresentation::ShowMove(FieldModel& field, const FieldMove& move) {
     if (FieldView* shown = view_.FindField(field)) shown->Move(move);
+    PlayMoveSound(field, move.kind);
+}
+
+void BoardPresentation::PlayMoveSound(const FieldModel& field, MoveKind kind) const {
+    if (kind == MoveKind::Drive) view_.Sounds().CarIn();
+    if (kind == MoveKind::Escape && !view_.Controller().SpawnController().CheckIfFieldWasJustSpawned(field)) {
+        view_.Sounds().CarOut();
+    }
 }
 
 void BoardPresentation::ShowOutlineCrossed(FieldModel& field) {
@@ -25,6 +46,35 @@ void BoardPresentation::ShowOutlineCrossed(FieldModel& field) {
         shown ? Vec2(shown->Go().Position()) : view_.PositionOf(field.Position()), field.Position(),
         isGoal ? score.GetPoints(ScoreType::AMBULANCE) : score.RunCar().GetLast(),
         isGoal ? GamePlayCarColorTypes::TARGET : GamePlayCarColorTypes::AsText(field.Color()));
+}
+
+void BoardPresentation::ShowHit(FieldModel& field, HitKind kind, HitContext hit, float seconds) {
+    if (FieldView* shown = view_.FindField(field)) hits_.ShowHit(*shown, kind, hit, seconds);
+}
+
+void BoardPresentation::ShowCrush(FieldModel& field, HitKind kind, float /*seconds*/) {
+    if (FieldView* shown = view_.FindField(field)) hits_.ShowCrush(*shown, kind);
+}
+
+void BoardPresentation::ShowColorChange(FieldModel& field, float seconds) {
+    if (FieldView* shown = view_.FindField(field)) boosters_.ShowColorChange(*shown, seconds);
+}
+
+void BoardPresentation::ShowCarSent(const Car& car, Point arrow, float /*seconds*/) {
+    view_.Services().AudioService().Play("car_click");
+    TrailAnimator::Animate(view_, car.asset, Vec2(view_.PositionProvider().GetTileScale()),
+                           Vec2(view_.Hud().RibbonPanel().CarPosition()), view_.PositionOf(arrow));
+}
+
+// A car that drives to another cell of the board has had its sound from that move.
+void BoardPresentation::ShowCarEntered(FieldModel& field, Point arrow) {
+    if (field.Position() == arrow || view_.Controller().BoundsModule().IsOutOfBounds(field.Position())) {
+        view_.Sounds().CarIn();
+    }
+}
+
+void BoardPresentation::ShowLanding(TargetType aircraft, Point cell, float seconds) {
+    goals_.ShowLanding(aircraft, cell, seconds);
 }
 
 void BoardPresentation::ShowRailExit(FieldModel& locomotive, float /*seconds*/) {

@@ -14,6 +14,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/i_board_view_base.h"
+#include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/start/create_field_helper.h"
 #include "gameplay/setup/game_session.h"
@@ -22,6 +23,7 @@ namespace Vantor {
 
 BoardView::BoardView(IApplicationServices& services, Rect area)
     : services_(services), area_(area), lifetime_(services.Life()) {
+    sounds_ = std::make_unique<GameSounds>(services, lifetime_);
     presentation_ = std::make_unique<BoardPresentation>(*this);
 }
 
@@ -84,7 +86,6 @@ void BoardView::Init() {
 void BoardView::Update(float deltaTime) {
     if (wasDestroyed_) return;
     if (idleAnimations_) idleAnimations_->Update(deltaTime);
-    presentation_->Update(deltaTime);
 }
 
 void BoardView::Destroy() {
@@ -92,7 +93,7 @@ void BoardView::Destroy() {
     lifetime_.End();
     if (game_ == nullptr) return;
 
-    presentation_->Destroy();
+    sounds_->Destroy();
     for (const auto& [model, view] : fieldViewsForModel_) view->Destroy();
     tileCreator_->Destroy();
     fields_.Destroy();
@@ -124,6 +125,11 @@ std::vector<IFieldView*> BoardView::FindFields(const FieldModel& model) const {
 
 void BoardView::ShowScoreFx(const ScoreFxSetup& setup) {
     onDelayedShowScoreRequest_.Invoke(setup);
+    if (setup.color == GamePlayCarColorTypes::TARGET) {
+        sounds_->SpecialPoints(setup.delay);
+    } else {
+        sounds_->Points(setup.delay);
+    }
 }
 
 void BoardView::RefreshIdleAnimations() {

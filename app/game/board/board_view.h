@@ -12,6 +12,7 @@
 #include "app/game/board/fields/field_view.h"
 #include "app/game/board/ground/tile_creator.h"
 #include "app/game/board/position_provider.h"
+#include "app/game/board/sounds/game_sounds.h"
 #include "app/game/board/text_controller.h"
 
 namespace Vantor {
@@ -38,6 +39,7 @@ public:
     void ShowScoreFx(const ScoreFxSetup& setup) override;
     const IPositionProvider& PositionProvider() const override { return positionProvider_.value(); }
     Vantor::TileCreator& TileCreator() override { return tileCreator_.value(); }
+    GameSounds& Sounds() override { return *sounds_; }
     Node Fields() const override { return fields_; }
     FieldView& CreateField(FieldModel& model) override;
     std::vector<IFieldView*> FindFields(const FieldModel& model) const override;
@@ -86,6 +88,7 @@ private:
     /// Never pruned; the board keeps every model until the game ends, so no address comes twice.
     std::map<const FieldModel*, std::unique_ptr<FieldView>> fieldViewsForModel_;
     std::unique_ptr<IdleAnimationController> idleAnimations_;
+    std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<BoardPresentation> presentation_;
     Lifetime lifetime_;
 };

@@ -140,6 +140,7 @@ void FieldView::ShowStatus(CarStateTypes status) {
     // A stop catches its car in the drive's last frame, and the effect stays where it finds the car.
     if (!model_.HasNoStatuses()) mover_.Finish();
     if (status == CarStateTypes::POLICE_LIGHT) PlayAnimation(PoliceStartTrigger(model_.Direction()));
+    if (status == CarStateTypes::BLOCKED) board_.Sounds().Play(SingleSound::Blockade);
     statuses_.Show(status);
 }
 
