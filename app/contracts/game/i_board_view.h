@@ -54,7 +54,7 @@ public:
 
     /// Starts the fields' idle animations afresh, as the end of a move does.
     virtual void RefreshIdleAnimations() = 0;
-    /// A tow truck's beam between two places in the world. It completes at its end, unless the game goes first.
+    /// A sent car's streak between two places in the world. It completes as it arrives, unless the game goes first.
     virtual Task<> AnimateTrail(FieldColor color, Vec2 scale, Vec2 start, Vec2 end) = 0;
     /// The wake of a police car that sets off now for `cells` cells; near the end it also has the car fade.
     virtual void ShowPoliceGlow(LifetimeRef lifetime, Node car, int cells, Direction direction) = 0;

@@ -5,12 +5,12 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/sort_order.h"
 #include "app/game/board/board_presentation.h"
 #include "app/game/board/fields/idle_animation_controller.h"
 #include "app/game/board/fields/police_glow.h"
 #include "app/game/board/ground/ground.h"
+#include "app/game/board/sending/trail_animator.h"
+#include "app/model/names/prefab_utils.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/i_board_view_base.h"
@@ -144,14 +144,8 @@ void BoardView::ShowPoliceGlow(LifetimeRef lifetime, Node car, int cells, Direct
     if (!wasDestroyed_) PoliceGlow::Play(*this, lifetime, car, cells, direction);
 }
 
-Task<> BoardView::AnimateTrail(FieldColor /*color*/, Vec2 scale, Vec2 start, Vec2 end) {
-    const Node beam = effects_.AddChild("Beam");
-    beam.Add<SpriteRenderer>()->SetSprite(services_.SpriteFactoryService().Get("Fx/Beam"));
-    beam.SetPosition(Vec3(start, SortOrder::FxSplash));
-    beam.SetLocalScale(Vec3(scale, 1));
-    beam.SetRotation(glm::degrees(std::atan2(start.y - end.y, start.x - end.x)));
-    co_await Tween(lifetime_, beam).Move(end, 0.3F);
-    beam.Destroy();
+Task<> BoardView::AnimateTrail(FieldColor color, Vec2 scale, Vec2 start, Vec2 end) {
+    return TrailAnimator::Animate(*this, PrefabUtils::GetCarAsset(color), scale, start, end);
 }
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #include "app/game/board/effects/board_effects.h"
 
 #include <cmath>
+
 #include <glm/trigonometric.hpp>
 
 #include "app/assets/effects/fx_component.h"

@@ -52,7 +52,8 @@ void GoalAnimator::ShowFlight(Point cell, int targetId) {
     if (goal.type == TargetType::Balloon) start += kBalloonRise * view_.PositionProvider().GetFieldSize();
 
     const Node icon = BoardEffects::Take(view_, "Target", Vec3(start, SortOrder::TargetFly));
-    icon.At("Child").Require<SpriteRenderer>()->SetSprite(view_.Services().SpriteFactoryService().Get(goal.view.sprite));
+    icon.At("Child").Require<SpriteRenderer>()->SetSprite(
+        view_.Services().SpriteFactoryService().Get(goal.view.sprite));
     const Vec2 counter = CounterOf(targetId);
     view_.Services()
         .TweenService()

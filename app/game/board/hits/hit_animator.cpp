@@ -1,8 +1,8 @@
 #include "app/game/board/hits/hit_animator.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/contracts/assets/i_car_tween_service.h"

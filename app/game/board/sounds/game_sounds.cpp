@@ -1,9 +1,9 @@
 #include "app/game/board/sounds/game_sounds.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/contracts/foundation/i_rx_service.h"
 
@@ -64,7 +64,8 @@ void GameSounds::CarOut() {
 
 void GameSounds::StartTrain() {
     ++movingTrains_;
-    if (activeTrainMovingLoop_ == nullptr) activeTrainMovingLoop_ = &audio_.GetSoundClip("train_movement").PlayLooping();
+    if (activeTrainMovingLoop_ == nullptr)
+        activeTrainMovingLoop_ = &audio_.GetSoundClip("train_movement").PlayLooping();
 }
 
 void GameSounds::StopTrain() {
