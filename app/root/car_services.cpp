@@ -29,6 +29,8 @@
 #include "app/framework/core/z_configs.h"
 #include "app/game/board/board_view.h"
 #include "app/model/config/build_config.h"
+#include "app/model/config/game_config.h"
+#include "app/play/economy/boost_service.h"
 #include "app/play/economy/coins_service.h"
 #include "app/play/economy/fuel_service.h"
 #include "app/play/economy/item_service.h"
@@ -36,12 +38,22 @@
 #include "app/play/economy/reward_service.h"
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
+#include "app/play/progress/level_service.h"
+#include "app/play/progress/unlock_service.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
+#include "app/startup/http/http_service.h"
+#include "app/startup/http/www_service.h"
+#include "app/startup/pipeline/update_service.h"
+#include "app/startup/remote/kestrel_rage_service.h"
+#include "app/startup/services/ab_test_service.h"
+#include "app/startup/services/country_detection_service.h"
+#include "app/startup/services/support_service.h"
+#include "app/startup/services/version_service.h"
 #include "app/startup/translation/translation_service.h"
 #include "app/state/boards/boards_data_service.h"
 #include "app/state/content/episode_service.h"
@@ -68,15 +80,15 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<PopupOrderService>();
     services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
-    // gap: UpdateService
+    services.Create<IUpdateService, UpdateService>(services);
     services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
 }
 
 void CreateRemainingServices(ICarServices& services) {
-    // gap: WwwService
+    services.Create<IWwwService, WwwService>(services, GameConfig::HTTP_TIMEOUT);
     services.Create<ITimeService, TimeService>(services);
-    // gap: UrlBuilderService
-    // gap: HttpService
+    services.Create<IURLBuilderService, UrlBuilderService>(services);
+    services.Create<IHttpService, HttpService>(services);
     services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
     services.Create<ILocalStorageService, LocalStorageService>(services);
     services.Create<IAppStateService, AppStateService>(services);
@@ -84,7 +96,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IViewAnimationService, ViewAnimationService>(services);
     services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
-    // gap: Version
+    services.Create<IVersionService, VersionService>(services);
     CreateSettingsService(services);
     services.Create<IPurchaseService, EmptyPurchaseService>();
     services.Create<IEventService, EventService>();
@@ -97,15 +109,15 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(services);
     services.Create<IAudioService, AudioService>(services);
-    // gap: LevelService (app/play/progress; needs UpdateService)
-    // gap: UnlockService (app/play/progress; needs UpdateService)
-    // gap: CountryDetectionService
+    services.Create<ILevelService, LevelService>(services);
+    services.Create<IUnlockService, UnlockService>(services);
+    services.Create<ICountryDetectionService, CountryDetectionService>(services);
     services.Create<IPlayerService, EmptyPlayerService>();
     services.Create<IAdsService, EmptyAdsService>();
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     services.Create<ILifeService, LifeService>(services);
-    // gap: BoostService (app/play/economy; needs LevelService)
+    services.Create<IBoostService, BoostService>(services);
     services.Create<IItemService, ItemService>(services);
     services.Create<IFriendService, EmptyFriendService>();
     services.Create<IAvatarService, EmptyAvatarService>();
@@ -113,9 +125,9 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IRewardService, RewardService>(services);
     // gap: FunnelService
     services.Create<IRequestService, EmptyRequestService>();
-    // gap: SupportService
+    services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
-    // gap: AbTest
+    services.Create<IAbTestService, AbTestService>(services);
     // gap: ContinuesPlayService (app/play/progress; needs FunnelService)
     // gap: AppsFlyerService
     services.Create<ISpinService, EmptySpinService>();
@@ -149,7 +161,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IOfferWatchService, EmptyOfferWatchService>();
-    // gap: KestrelRageService
+    services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
     services.Create<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>();
     services.Create<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>();
@@ -180,7 +192,7 @@ void CarServices::Init() {
     Currency().Init();
     AppleIdService().Init();
     SocialService().Init();
-    // gap: CountryDetectionService
+    CountryDetectionService().Init();
     Ads().Init();
     StoreService().Init();
 }

@@ -47,6 +47,8 @@ public:
     virtual void InitServices(std::int64_t milliseconds) = 0;
     virtual void InitViews(std::int64_t milliseconds) = 0;
     virtual void TotalAppStartup(std::int64_t milliseconds) = 0;
+    /// Sends the summary of the process's time measurements.
+    virtual void LoadingSummary() = 0;
 };
 
 /// The remote configuration.
@@ -55,6 +57,8 @@ public:
     virtual ~IKestrelRageAnalytics() = default;
 
     virtual void SendEventOnProcessingKestrel() = 0;
+    /// Reports that a feature could not be read, each time a game state is set from now on.
+    virtual void SendEventOnGameStateSet(std::string featureName) = 0;
 };
 
 }  // namespace Vantor

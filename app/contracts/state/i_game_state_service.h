@@ -13,6 +13,9 @@ enum class GameStateFix { CoinsMultiplyFix };
 /// Owns the player's state. Change it in place, then ask for a save.
 class IGameStateService {
 public:
+    /// Where the player prefs keep the state, scrambled.
+    static constexpr std::string_view kStateKey = "gs";
+
     virtual ~IGameStateService() = default;
 
     /// Raised each time a state has been installed.

@@ -17,12 +17,18 @@ struct Versions {
     std::string bundleVersion;
     std::string applicationVersion;
     double levelVersion = 0;
+    /// The bake's digest of the content. It tells two contents of one version apart.
+    std::string fingerprint;
+    /// On a device only: that of the app's built-in content at the time when this one was stored.
+    std::string buildFingerprint;
 
     static void Members(auto& member) {
         member("version", &Versions::version);
         member("bundleVersion", &Versions::bundleVersion);
         member("applicationVersion", &Versions::applicationVersion);
         member("levelVersion", &Versions::levelVersion);
+        member("fingerprint", &Versions::fingerprint);
+        member("buildFingerprint", &Versions::buildFingerprint);
     }
 };
 

@@ -1,10 +1,12 @@
 #include "app/state/game_state/local_game_state.h"
 
+#include "app/contracts/state/i_game_state_service.h"
+
 namespace Vantor {
 
 namespace {
 
-constexpr std::string_view kStateKey = "gs";
+constexpr std::string_view kStateKey = IGameStateService::kStateKey;
 constexpr std::string_view kHashKey = "game_state_hash";
 
 }  // namespace

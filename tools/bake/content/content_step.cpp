@@ -35,8 +35,9 @@ Release ReadRelease(const fs::path& config) {
 }
 
 /// What the source leaves out is filled in so that this app is asked neither to update nor to look for new levels.
-std::string MakeVersions(const fs::path& file, const std::string& appVersion) {
+std::string MakeVersions(const fs::path& file, const std::string& appVersion, const std::string& content) {
     auto versions = ReadFileStrictly<Versions>(file);
+    versions.fingerprint = GetSha256Hash(content);
     versions.applicationVersion = appVersion;
     if (versions.bundleVersion.empty()) versions.bundleVersion = appVersion;
     return JSON::Stringify(versions);
@@ -70,7 +71,8 @@ void AddResources(Files& files, const Folders& folders, const Release& release) 
     files[kSettings] = CompressLike(folders.out / kSettings, JoinTables(content / "tables", levels));
     files[kBoards] = CompressLike(folders.out / kBoards, MakeBoardDatabase(levels));
     files[kRemoteFeatures] = JoinFeatures(content / "features");
-    files[kVersions] = MakeVersions(content / "versions.json", release.appVersion);
+    files[kVersions] = MakeVersions(content / "versions.json", release.appVersion,
+                                    files[kSettings] + files[kBoards] + files[kRemoteFeatures]);
     files[kCurrency] = JSON::Stringify(ReadFileStrictly<OrderedMap<std::string, double>>(content / "currency.json"));
     for (const auto& [code, text] : JoinTexts(content / "texts")) files[Texts(code)] = text;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "app/contracts/i_application_services.h"
+
+namespace Vantor {
+
+/// Logs a failure that the game survives, and hands it to the crash reporter as soon as that has started.
+void ReportFailure(const IApplicationServices& services, const std::string& message);
+
+/// The same, as "context: what was thrown".
+void ReportException(const IApplicationServices& services, const std::string& context,
+                     const std::exception_ptr& error = std::current_exception());
+
+}  // namespace Vantor

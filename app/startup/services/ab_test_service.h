@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/startup/i_ab_test_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+
+namespace Vantor {
+
+class AbTestService final : public IAbTestService {
+public:
+    static constexpr std::string_view kTestIdKey = "test_id";
+
+    explicit AbTestService(IApplicationServices& services) : services_(services) {}
+
+    int TestId() const override { return testId_; }
+    Event<int>& OnTestIdSet() override { return onTestIdSet_; }
+
+    void SetTestId(int test) override {
+        testId_ = test;
+        services_.PlayerPrefs().SaveInt(kTestIdKey, test);
+        onTestIdSet_.Invoke(test);
+    }
+
+private:
+    IApplicationServices& services_;
+    int testId_ = None;
+    Event<int> onTestIdSet_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/startup/i_country_detection_service.h"
+
+namespace Vantor {
+
+class CountryDetectionService final : public ICountryDetectionService {
+public:
+    explicit CountryDetectionService(IApplicationServices& services) : services_(services) {}
+
+    void Init() override;
+    const std::string& CountryCode() const override { return countryCode_; }
+    Event<>& OnCountrySet() override { return onCountrySet_; }
+
+private:
+    IApplicationServices& services_;
+    std::string countryCode_;
+    Event<> onCountrySet_;
+};
+
+}  // namespace Vantor

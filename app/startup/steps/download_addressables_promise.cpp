@@ -1,0 +1,43 @@
+#include "app/startup/steps/download_addressables_promise.h"
+
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/analytics/i_funnel_service.h"
+#include "app/contracts/assets/i_addressable_downloads.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/popups/i_common_popups.h"
+
+namespace Vantor {
+
+void DownloadAddressablesPromise::Execute(Any /*parameter*/) {
+    auto* downloads = services_.Find<IAddressableDownloads>();
+    if (completed_ || downloads == nullptr || services_.FunnelService().LoginFunnel().IsFirstLogin()) {
+        return Complete(true);
+    }
+    downloads->GetMetadataForAll(Life(), [this](const auto& metadata) { cached_ = metadata.IsCached(); });
+}
+
+void DownloadAddressablesPromise::Download(const AddressableRequestMetadata& metadata) {
+    if (!metadata.success) return Complete(true);
+    tryDownload_ = true;
+    Report(&IAssetUpdateAnalytics::Started);
+    services_.Get<IAddressableDownloads>().DownloadMultiple(metadata.items).Then(Life(), [this](const auto& result) {
+        Finish(result);
+    });
+}
+
+void DownloadAddressablesPromise::Finish(const AddressableDownloadResult& result) {
+    Report(result.success ? &IAssetUpdateAnalytics::Finished : &IAssetUpdateAnalytics::Failed);
+    if (result.success || !tryDownload_) return Complete(result.success);
+    services_.Views().Popups().Common().ShowConnect(Life().Guard([this] { Complete(false); }));
+}
+
+void DownloadAddressablesPromise::Complete(bool succeeded) {
+    completed_ = true;
+    succeeded ? Done() : Fail();
+}
+
+void DownloadAddressablesPromise::Report(void (IAssetUpdateAnalytics::*event)()) const {
+    if (!cached_) (services_.AnalyticsService().Helper().AssetUpdate().*event)();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,51 @@
+#include "app/startup/steps/download_kestrel_settings_promise.h"
+
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/startup/i_kestrel_rage_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/startup/remote/remote_features.h"
+#include "shared/log.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr float kIdentifiersDelayMilliseconds = 300;
+
+}  // namespace
+
+Task<> DownloadKestrelSettingsPromise::Run() {
+    co_await Update();
+    if (std::exchange(reported_, true)) co_return;
+    if (auto* analytics = services_.Find<IAnalyticsService>()) {
+        analytics->Helper().KestrelRage().SendEventOnProcessingKestrel();
+    }
+}
+
+Task<> DownloadKestrelSettingsPromise::Update() {
+    IKestrelRageService& remote = services_.KestrelRageService();
+    std::shared_ptr<Settings> settings = co_await remote.GetKestrelSettings();
+    if (!services_.App().InternetReachable()) co_return;
+
+    FeatureDictionary features;
+    if (settings) {
+        co_await services_.Rx().DelayAsync(Life(), kIdentifiersDelayMilliseconds);
+        const FeatureIdentifiers identifiers = co_await remote.FetchAllFeaturesIdentifiers();
+        if (identifiers.empty()) co_return;
+        const std::vector<std::string> changed = GetChangedFeatureNames(*settings, identifiers);
+        Log::Info("Features that have changed:\n" + Join(changed, "\n"));
+        if (!changed.empty()) features = co_await remote.FetchSelectedFeatures(changed);
+    } else {
+        features = co_await remote.FetchAllFeatures();
+        if (features.empty()) co_return;
+        settings = std::make_shared<Settings>();
+    }
+    if (!features.empty()) co_await remote.FillSettingsWithFeaturesDictionary(settings, std::move(features));
+    co_await remote.SaveSettingsInLocalStorage(settings);
+    services_.SettingsService().Cache().kestrelRageSettings = settings;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/contracts/i_car_services.h"
+
+namespace Vantor {
+
+struct Settings;
+
+/// The settings and the board database on the device. They belong together, so they are replaced together.
+namespace StoredContent {
+
+/// The A/B test that they were downloaded for; 0 for the built-in ones.
+constexpr std::string_view kDownloadedTestIdKey = "downloaded_test_id";
+
+/// Both compressed, as the storage and the app carry them.
+struct Packed {
+    std::string settings;
+    std::string boards;
+};
+
+bool Exists(const ICarServices& services);
+
+/// Gives the settings that it stored. Throws when either half is damaged, before anything is written, and when a
+/// write fails.
+Task<std::shared_ptr<Settings>> Install(LifetimeRef lifetime, ICarServices& services, Packed packed);
+
+/// Also records the versions. A failure is reported.
+Task<> InstallBuiltIn(LifetimeRef lifetime, ICarServices& services);
+
+}  // namespace StoredContent
+
+}  // namespace Vantor
