@@ -47,8 +47,6 @@ public:
     virtual void InitServices(std::int64_t milliseconds) = 0;
     virtual void InitViews(std::int64_t milliseconds) = 0;
     virtual void TotalAppStartup(std::int64_t milliseconds) = 0;
-    /// Sends the summary of the process's time measurements.
-    virtual void LoadingSummary() = 0;
 };
 
 /// The remote configuration.

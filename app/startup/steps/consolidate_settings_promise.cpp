@@ -1,13 +1,10 @@
 #include "app/startup/steps/consolidate_settings_promise.h"
 
 #include "app/contracts/assets/i_resources_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_local_storage_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/config/game_config.h"
 #include "app/model/content/content_paths.h"
-#include "app/model/content/splash_screens_settings.h"
 #include "app/startup/steps/stored_content.h"
 
 namespace Vantor {
@@ -66,9 +63,6 @@ Task<> ConsolidateSettingsPromise::Run() {
     if (!spreadsheet) spreadsheet = co_await FallBackOnBuiltIn();
 
     const auto result = std::make_shared<Settings>(CombineSettings(remote ? *remote : Settings(), *spreadsheet));
-    services_.PlayerPrefs().SaveEncrypted(
-        SplashScreensSettings::kPrefsKey,
-        SplashScreensSettings::GetAllSplashScreensFromSettings(*result, services_.TimeService().Time()));
     InitializeAllListFields(*result);
     service.Replace(result);
 }

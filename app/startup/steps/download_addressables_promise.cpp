@@ -2,32 +2,31 @@
 
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/analytics/i_funnel_service.h"
-#include "app/contracts/assets/i_addressable_downloads.h"
+#include "app/contracts/assets/i_addressable_service_cached.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/popups/i_common_popups.h"
 
 namespace Vantor {
 
 void DownloadAddressablesPromise::Execute(Any /*parameter*/) {
-    auto* downloads = services_.Find<IAddressableDownloads>();
-    if (completed_ || downloads == nullptr || services_.FunnelService().LoginFunnel().IsFirstLogin()) {
-        return Complete(true);
-    }
-    downloads->GetMetadataForAll(Life(), [this](const auto& metadata) { cached_ = metadata.IsCached(); });
+    auto* funnel = services_.Find<IFunnelService>();
+    if (completed_ || funnel == nullptr || funnel->LoginFunnel().IsFirstLogin()) return Complete(true);
+    services_.AddressableService().GetMetadataForAll(Life(),
+                                                     [this](const auto& metadata) { cached_ = metadata.IsCached(); });
 }
 
 void DownloadAddressablesPromise::Download(const AddressableRequestMetadata& metadata) {
     if (!metadata.success) return Complete(true);
     tryDownload_ = true;
     Report(&IAssetUpdateAnalytics::Started);
-    services_.Get<IAddressableDownloads>().DownloadMultiple(metadata.items).Then(Life(), [this](const auto& result) {
+    services_.AddressableService().DownloadMultiple(metadata.items)->result.Then(Life(), [this](const auto& result) {
         Finish(result);
     });
 }
 
 void DownloadAddressablesPromise::Finish(const AddressableDownloadResult& result) {
-    Report(result.success ? &IAssetUpdateAnalytics::Finished : &IAssetUpdateAnalytics::Failed);
-    if (result.success || !tryDownload_) return Complete(result.success);
+    Report(result.succeeded ? &IAssetUpdateAnalytics::Finished : &IAssetUpdateAnalytics::Failed);
+    if (result.succeeded || !tryDownload_) return Complete(result.succeeded);
     services_.Views().Popups().Common().ShowConnect(Life().Guard([this] { Complete(false); }));
 }
 
