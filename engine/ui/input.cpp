@@ -37,7 +37,7 @@ Vec2 PointerEvent::In(Node node) const {
 }
 
 void Input::Process() {
-    pointer_.wentDown = pointer_.wentUp = false;
+    pointer_.wentDown = pointer_.wentUp = pointer_.cancelled = false;
     pointer_.wheel = Vec2(0);
     for (const InputEvent& event : window_.Events()) Handle(event);
 }
@@ -105,6 +105,7 @@ void Input::Up(bool mayClick) {
     if (!pointer_.held) return;
     pointer_.held = false;
     pointer_.wentUp = true;
+    pointer_.cancelled = !mayClick;
     const Node pressed = std::exchange(pressed_, {});
     const Node dragged = std::exchange(dragged_, {});
     const bool clicked = mayClick && pressed && dragged == Node() && HitTest(pointer_.position).IsWithin(pressed);

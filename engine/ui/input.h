@@ -17,6 +17,7 @@ public:
         bool held = false;
         bool wentDown = false;  // in this frame
         bool wentUp = false;
+        bool cancelled = false;  // it went up because the window lost the focus
         // The latest touch began on UI, which may since have closed itself.
         bool beganOnUi = false;
         Vec2 wheel{0};  // this frame's notches

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/contracts/primitives.h"
+#include "app/model/collectable_type.h"
 #include "gameplay/level/enums.h"
 
 namespace Vantor {
@@ -34,6 +35,7 @@ public:
     virtual int ReleasedCars() const = 0;
     virtual int ReleasedPlayableCars() const = 0;
     virtual int GetCarsRemoved(FieldColor color) const = 0;
+    virtual void Collected(CollectableType type) = 0;
     virtual int CollectedHats() const = 0;
     virtual int CollectedCollectableObjects() const = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/primitives.h"
@@ -9,6 +10,7 @@
 namespace Vantor {
 
 class IGameHud;
+class IGameInput;
 class IGameViewModel;
 
 struct GameInitData {
@@ -17,6 +19,8 @@ struct GameInitData {
     int extraMoves = 0;
     bool haveInfiniteLives = false;
     bool isBoostTutorial = false;
+    /// Given to replay a game; otherwise it is drawn. See `SessionOptions`.
+    std::optional<int> wildcardSeed{};
 };
 
 class IGameInitProcess {
@@ -51,6 +55,8 @@ public:
     virtual std::shared_ptr<IGame> CreateGame(Rect gameAnchors, std::shared_ptr<Board> board,
                                               GameInitData initData) = 0;
     virtual IGameInitProcess& InitProcess() = 0;
+    /// Hands the running game to the player, after `IGame::Start`. The input is valid for as long as its `IGame` is.
+    virtual IGameInput& CreateInput(IGameHud& hud) = 0;
     /// Safe inside the game's own callbacks, and without a game.
     virtual void DestroyActiveGame() = 0;
 

@@ -18,6 +18,8 @@ public:
     virtual ~IGameInput() = default;
 
     virtual const IInteractivity& Interactivity() const = 0;
+    /// No tap on the board or on a booster is passed on any more. Destroying the game does the same.
+    virtual void Destroy() = 0;
 };
 
 }  // namespace Vantor

@@ -54,7 +54,7 @@ public:
     virtual IGameLogger& GameLogger() const = 0;
     virtual IResourceController& ResourceController() const = 0;
 
-    /// Settles the level as `Terminate`; the game stays on screen.
+    /// Settles the level as `Terminate`; the game stays on screen. A level that is already won or lost stays so.
     virtual void GameForfeit() = 0;
     /// After a continue: the level is open again, and its helping behaviours are attached anew.
     virtual void ReinitGateKeeper() = 0;

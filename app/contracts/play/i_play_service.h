@@ -18,6 +18,7 @@ struct ShowNoResourceParameters {
 };
 
 /// Starts, restarts and ends the levels of every game type. A start takes the life or fuel without checking for it.
+/// A level that cannot be built costs nothing: it is logged as an error, and the player is back on the map.
 class IPlayService {
 public:
     virtual ~IPlayService() = default;
@@ -54,11 +55,15 @@ public:
     /// Level 1 for a new player, without the game loader.
     virtual void StartFirstGame() = 0;
 
+    /// The next game to start takes these in place of its seed provider's, and leaves nothing else to chance: the same
+    /// taps then give the game that the level tools play. For tests and the developer console.
+    virtual void UseSeedsForNextGame(GameSeedsModel seeds) = 0;
+
     /// The same board again, or `OnShowNoResource` when the player cannot pay for it.
     virtual void Restart(std::function<void()> onFail) = 0;
     /// Another board on the same screen, with no check and no settlement.
     virtual void Reload(std::shared_ptr<Board> board) = 0;
-    /// The game screen calls it when it is hidden. An unsettled game settles as `Terminate`.
+    /// The game screen calls it when it is hidden. An unsettled game settles as `Terminate`. Safe outside a level.
     virtual void EndGame() = 0;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/contracts/game/continues.h"
+#include "app/contracts/i_car_services.h"
+
+namespace Vantor {
+
+class ContinuesController final : public IContinuesController {
+public:
+    /// Seconds that the HUD takes to count added moves up: for each of them, and once at the end.
+    static constexpr float ADD_MOVE_ANIMATION_DURATION = 0.215F;
+    static constexpr float ADD_MOVE_ANIMATION_FINISH_DURATION = 0.75F;
+
+    explicit ContinuesController(ICarServices& services) : services_(services) {}
+
+    Event<const ShowPopupParameters&>& OnShowPopup() override { return onShowPopup_; }
+    bool CanContinue(const IGame& game) const override;
+    void ShowPopup(IGame& game, std::function<void()> onClose) override;
+
+private:
+    void OnContinue(IGame& game, const ContinueGameFlowConfig& config);
+    void OnMoveBonusCompleted(IGame& game);
+
+    ICarServices& services_;
+    Event<const ShowPopupParameters&> onShowPopup_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,56 @@
+#include "app/game/game.h"
+
+#include "engine/platform/i_platform.h"
+#include "gameplay/setup/level_error.h"
+
+namespace Vantor {
+
+namespace {
+
+std::string NewGameId(IRandom& random) {
+    std::string id = random.Guid();
+    for (const std::size_t place : {8U, 13U, 18U, 23U}) id.insert(place, 1, '-');
+    return id;
+}
+
+SessionOptions OptionsFor(const GameInitData& initData, IRandom& random) {
+    return {.wildcardSeed = initData.wildcardSeed.value_or(static_cast<int>(random.NextBits() >> 1))};
+}
+
+}  // namespace
+
+Game::Game(IApplicationServices& services, std::shared_ptr<Jastrel::Gameplay::Board> board, GameSettings settings,
+           const GameInitData& initData, std::unique_ptr<IOwnedBoardView> view)
+    : services_(services),
+      board_(std::move(board)),
+      type_(initData.type),
+      gameId_(NewGameId(services.Platform().Random())),
+      view_(std::move(view)),
+      session_(std::make_unique<GameSession>(*board_, std::move(settings), view_->Presentation(),
+                                             OptionsFor(initData, services.Platform().Random()))),
+      lifetime_(services.Life()) {}
+
+void Game::Init() {
+    BlameLevel(*board_, [this] { session_->Init(); });
+    view_->Init();
+    history_->Follow(lifetime_, *session_);
+}
+
+IGameInput& Game::CreateInput(IGameHud& hud) {
+    input_ = std::make_unique<HumanInput>(services_, *this, hud);
+    return *input_;
+}
+
+void Game::Update(float deltaTime) {
+    session_->Update(deltaTime);
+    if (lifetime_.Alive()) view_->Update(deltaTime);
+}
+
+void Game::Destroy() {
+    history_->Close();
+    lifetime_.End();
+    view_->Destroy();
+    session_->Destroy();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,29 @@
+#include "app/game/start/game_init_process.h"
+
+#include "app/contracts/analytics/i_funnel_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/game/game.h"
+#include "app/game/start/pre_loader_process.h"
+#include "app/game/start/suggest_boost_behaviour.h"
+#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/setup/level_error.h"
+
+namespace Vantor {
+
+void GameInitProcess::Process(IGame& game, IGameHud& hud) {
+    PreLoaderProcess(services_);
+    game.Session().CreateFields();
+    game.Session().CreateRules();
+    BlameLevel(game.Board(), [&] { dynamic_cast<Game&>(game).View().Build(hud); });
+    GateKeeperProcess(game);
+}
+
+void GameInitProcess::GateKeeperProcess(IGame& game) {
+    IFunnelService* const funnel = services_.Find<IFunnelService>();  // the level editor counts no attempts
+    if (funnel == nullptr || game.Position() != services_.GameStateService().Level()) return;
+    if (funnel->LevelFunnel().FailCount() < services_.SettingsService().GetParameters().suggestBoostMinFailCount) return;
+    game.Controller().BehaviourController().AttachBehaviour(std::make_unique<SuggestBoostBehaviour>(services_, game));
+}
+
+}  // namespace Vantor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/contracts/game/i_game_service.h"
+#include "app/contracts/i_application_services.h"
+
+namespace Vantor {
+
+class GameInitProcess final : public IGameInitProcess {
+public:
+    explicit GameInitProcess(IApplicationServices& services) : services_(services) {}
+
+    void Process(IGame& game, IGameHud& hud) override;
+    void GateKeeperProcess(IGame& game) override;
+
+private:
+    IApplicationServices& services_;
+};
+
+}  // namespace Vantor

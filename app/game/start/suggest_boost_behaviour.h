@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/game/i_suggest_boost_behaviour.h"
+#include "app/contracts/i_application_services.h"
+#include "gameplay/behaviours/i_behaviour.h"
+
+namespace Vantor {
+
+/// Names a booster for the last moves of a level, until the player sends one in.
+class SuggestBoostBehaviour final : public IBehaviour, public ISuggestBoostBehaviour {
+public:
+    SuggestBoostBehaviour(IApplicationServices& services, IGame& game);
+
+    Event<BoostType>& OnBoostSuggested() override { return onBoostSuggested_; }
+
+    void Init() override;
+    void MoveFinished() override;
+    void Destroy() override { lifetime_.End(); }
+
+private:
+    bool FewMovesLeft() const;
+    BoostType ChooseBoost() const;
+
+    IApplicationServices& services_;
+    BoardControllerBase& board_;
+    std::vector<BoostType> unlocked_;  // the most helpful first
+    bool suggesting_ = false;
+    Event<BoostType> onBoostSuggested_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,163 @@
+#include "app/play/flow/play_manager.h"
+
+#include "app/contracts/game/continues.h"
+#include "app/contracts/game/i_game_service.h"
+#include "app/contracts/play/i_item_service.h"
+#include "app/contracts/play/level_animations.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/play/logging/first_level_measurement.h"
+#include "engine/platform/i_platform.h"
+#include "gameplay/setup/game_session.h"
+#include "gameplay/setup/level_error.h"
+
+namespace Vantor {
+
+PlayManager::PlayManager(ICarServices& services, Vantor::GameType type, std::unique_ptr<IResourceController> resource,
+                         std::unique_ptr<ISeedsProvider> seeds)
+    : services_(services),
+      type_(type),
+      resource_(std::move(resource)),
+      seeds_(std::move(seeds)),
+      logger_(std::make_unique<Vantor::GameLogger>(services, *this)) {}
+
+void PlayManager::Init(IGameHud& hud, std::shared_ptr<Board> board, int freeMoves,
+                       std::optional<GameSeedsModel> replaySeeds) {
+    const FirstLevelMeasurement measurement(services_, "PlayManagerInit");
+    const GameInitData initData{.type = type_,
+                                .seeds = replaySeeds ? *replaySeeds : ChooseSeeds(*board),
+                                .extraMoves = freeMoves,
+                                .haveInfiniteLives = services_.ItemService().ItemExists(ItemType::BuffLivesNoLimit),
+                                .wildcardSeed = replaySeeds ? std::optional(0) : std::nullopt};
+    IGameService& games = services_.GameService();
+    game_ = games.CreateGame(hud.GetGameRectAnchors(), std::move(board), initData);
+    input_ = nullptr;
+    hud_ = &hud;
+    phase_ = Phase::Built;
+    game_->Controller().OnCompleted().Subscribe(game_->Life(), [this](bool won) { won ? Won() : Lost(); });
+    game_->Controller().OnOutOfMoves().Subscribe(game_->Life(), [this] { OutOfMoves(); });
+    games.InitProcess().Process(*game_, hud);
+
+    resource_->Use();
+    currentLevel_ = Level();
+    currentId_ = Id();
+    services_.GameStateService().SaveAndSync();
+}
+
+GameSeedsModel PlayManager::ChooseSeeds(const Board& board) {
+    const auto millisecond = static_cast<int>(services_.Platform().Clock().UtcMilliseconds() % 1000);
+    return seeds_->GetAvailableSeeds(board, millisecond, type_);
+}
+
+void PlayManager::Run(std::function<void()> onLoaded) {
+    if (phase_ != Phase::Built) return;
+    const FirstLevelMeasurement measurement(services_, "PlayManagerRun");
+    phase_ = Phase::Intro;
+    try {
+        game_->Init();
+    } catch (const LevelError&) {
+        resource_->Restore();
+        services_.GameStateService().SaveAndSync();
+        throw;
+    }
+    hud_->Init(*game_);
+    const LifetimeRef life = game_->Life();
+    services_.Intro().Run(*game_, *hud_, life.Guard([this, life, onLoaded = std::move(onLoaded)] {
+        if (phase_ != Phase::Intro) return;  // given up meanwhile
+        StartGame();
+        if (life.Alive()) onLoaded();
+    }));
+}
+
+void PlayManager::StartGame() {
+    const FirstLevelMeasurement measurement(services_, "PlayManagerStartGame");
+    services_.GameStateService().GameState().gameplayCounter.Add(type_, currentLevel_, currentId_);
+    game_->Start();
+    phase_ = Phase::Playing;
+    owesSettlement_ = true;
+    logger_->Init(reporting_.emplace(game_->Life()));
+    input_ = &services_.GameService().CreateInput(*hud_);
+    OnBegin();
+    game_->Session().OpenForTaps();
+}
+
+void PlayManager::OutOfMoves() {
+    if (phase_ != Phase::Playing) return;
+    IContinuesController& continues = services_.Continues();
+    if (!continues.CanContinue(*game_)) return Lost();
+    phase_ = Phase::Offering;
+    continues.ShowPopup(*game_, [this] {
+        if (phase_ == Phase::Offering) Lost();
+    });
+}
+
+void PlayManager::ReinitGateKeeper() {
+    if (phase_ != Phase::Playing && phase_ != Phase::Offering) return;
+    phase_ = Phase::Playing;
+    services_.GameService().InitProcess().GateKeeperProcess(*game_);
+    hud_->BoostPanel().InitBoostBehaviour();
+}
+
+bool PlayManager::TryClose() {
+    if (phase_ != Phase::Playing && phase_ != Phase::Offering) return false;
+    phase_ = Phase::Over;
+    input_->Destroy();
+    return true;
+}
+
+// Here and in `Lost` the game is held locally, because any listener may leave the level or start the next one.
+void PlayManager::Won() {
+    if (!TryClose()) return;
+    IGame& game = *game_;
+    resource_->Restore();
+    seeds_->ResetSeed(game.Board().id);
+    services_.GameStateService().SaveAndSync();
+    services_.Outro().AnimateWon(game, *hud_, game.Life().Guard([this, &game] {
+        Settle(GameResult::Won);
+        if (game.Life().Alive()) onShowLevelWin_.Invoke(game);
+        OnWon(game);
+        services_.GameStateService().SaveAndSync();
+    }));
+}
+
+void PlayManager::Lost() {
+    if (!TryClose()) return;
+    IGame& game = *game_;
+    Settle(GameResult::Lose);
+    services_.GameStateService().SaveAndSync();
+    if (!game.Life().Alive()) return;
+
+    auto showLoss = game.Life().Guard([this, &game] {
+        OnLost();
+        onShowLevelLose_.Invoke(game);
+    });
+    const auto& losingFlow = services_.SettingsService().Content().losingFlow;
+    if (losingFlow && losingFlow->enable) return showLoss();
+    services_.Outro().AnimateLost(game, std::move(showLoss));
+}
+
+void PlayManager::GameForfeit() {
+    if (phase_ == Phase::Built || phase_ == Phase::Intro) phase_ = Phase::Over;
+    if (TryClose()) Settle(GameResult::Terminate);
+}
+
+void PlayManager::GameQuit() {
+    Settle(GameResult::Terminate);
+    Reset();
+}
+
+void PlayManager::Settle(GameResult result) {
+    if (!std::exchange(owesSettlement_, false)) return;
+    game_->History().SetGameWon(result == GameResult::Won);
+    onPlayManagerSettle_.Invoke({game_->Position(), type_, result});
+    if (phase_ == Phase::Over) reporting_.reset();
+}
+
+void PlayManager::Reset() {
+    if (std::exchange(phase_, Phase::Idle) == Phase::Idle) return;
+    owesSettlement_ = false;
+    std::exchange(hud_, nullptr)->CleanupGame(*game_);
+    services_.GameService().DestroyActiveGame();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/play/i_play_manager.h"
+
+namespace Vantor {
+
+class IAnalyticsHelper;
+
+/// Reports the games of one play manager to analytics. A container without analytics reports nothing.
+class GameLogger final : public IGameLogger {
+public:
+    GameLogger(ICarServices& services, IPlayManager& manager) : services_(services), manager_(manager) {}
+
+    /// Reports that the manager's game has started, and follows it while `lifetime` lasts.
+    void Init(LifetimeRef lifetime);
+    /// Worked out once for each board.
+    std::string GetBoardRules() override;
+
+private:
+    void ReportStart(IAnalyticsHelper& helper, const IGame& game);
+    void ReportResult(IAnalyticsHelper& helper, const IGame& game, GameResult result);
+
+    ICarServices& services_;
+    IPlayManager& manager_;
+    std::map<int, std::string> cachedBoardRules_;
+};
+
+}  // namespace Vantor

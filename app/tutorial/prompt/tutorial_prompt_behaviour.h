@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/ui/i_view_tools.h"
+#include "gameplay/behaviours/i_behaviour.h"
+#include "gameplay/phases/spawn/input_state.h"
+
+namespace Vantor {
+
+/// Points a hesitating player to the arrows to tap, one after another. Sending a booster in ends it.
+class TutorialPromptBehaviour final : public IBehaviour {
+public:
+    static constexpr float HandDelay = 2;
+
+    TutorialPromptBehaviour(IHandDrawer& hand, IRxService& rx, IGame& game, std::vector<Point> promptPoints);
+
+    void Init() override;
+    void MoveFinished() override;
+    void Destroy() override;
+
+private:
+    void OnBeforeSpawn(PlayerInputType type, Point arrow);
+    void DrawHandLater();
+    void DrawHand();
+    void Detach();
+
+    IHandDrawer& hand_;
+    IRxService& rx_;
+    IGame& game_;
+    std::vector<Point> promptPoints_;
+    bool shouldShowInstant_ = false;  // the player tapped another arrow than the one shown
+    bool destroyed_ = false;
+    Lifetime lifetime_;
+    Lifetime pendingHand_{lifetime_};
+};
+
+}  // namespace Vantor
