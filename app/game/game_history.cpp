@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/boosters/i_moves_left_controller.h"
-#include "gameplay/score/i_escape_controller.h"
 #include "gameplay/board/i_match_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/boosters/i_moves_left_controller.h"
 #include "gameplay/boosters/i_tile_cleaner.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/score/i_escape_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Vantor {
@@ -44,7 +44,8 @@ void GameHistory::Follow(LifetimeRef lifetime, GameSession& session) {
     session.Garage().OnBoostAdded().Subscribe(lifetime, [this](BoostType type) { extraBoosts_.push_back(type); });
     board.MatchController().OnCarsMatched().Subscribe(lifetime, [this](const FieldList& cars) { CarsMatched(cars); });
     board.TileCleaner().OnCleanField().Subscribe(lifetime, [this](FieldModel& field) { RemoveField(field); });
-    board.EscapeController().OnCarEscaped().Subscribe(lifetime, [this](FieldModel& field) { ReleaseCarEscaped(field); });
+    board.EscapeController().OnCarEscaped().Subscribe(lifetime,
+                                                      [this](FieldModel& field) { ReleaseCarEscaped(field); });
     board.SpawnController().OnSpawnMoveFinished().Subscribe(
         lifetime, [this](Point arrow, FieldModel& field, const Car& car) { CarSpawnedByPlayer(arrow, field, car); });
     board.MovesLeftController().OnMoveUsed().Subscribe(lifetime, [this] { ++movesUsed_; });

@@ -37,11 +37,12 @@ std::shared_ptr<IGame> GameService::Game() const {
 std::shared_ptr<IGame> GameService::CreateGame(Rect gameAnchors, std::shared_ptr<Board> board, GameInitData initData) {
     DestroyActiveGame();
     GameSettings settings = BlameLevel(*board, [&] { return CreateGameSettings(initData, *board); });
-    const auto game = std::make_shared<Vantor::Game>(services_, std::move(board), std::move(settings), initData,
-                                                     services_.BoardViewFactory().Create(CalculateGameRect(gameAnchors)));
+    const auto game =
+        std::make_shared<Vantor::Game>(services_, std::move(board), std::move(settings), initData,
+                                       services_.BoardViewFactory().Create(CalculateGameRect(gameAnchors)));
     game->View().Attach(*game);
-    services_.Rx().Update(game->Life(),
-                          [this, &running = *game](std::int64_t) { running.Update(services_.TimeService().DeltaTime()); });
+    services_.Rx().Update(
+        game->Life(), [this, &running = *game](std::int64_t) { running.Update(services_.TimeService().DeltaTime()); });
     return game_ = game;
 }
 

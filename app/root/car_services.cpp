@@ -28,6 +28,8 @@
 #include "app/framework/consent/zeb_wrapper.h"
 #include "app/framework/core/z_configs.h"
 #include "app/game/board/board_view.h"
+#include "app/game/continues/continues_controller.h"
+#include "app/game/game_service.h"
 #include "app/model/config/build_config.h"
 #include "app/model/config/game_config.h"
 #include "app/play/economy/boost_service.h"
@@ -36,14 +38,17 @@
 #include "app/play/economy/item_service.h"
 #include "app/play/economy/life_service.h"
 #include "app/play/economy/reward_service.h"
+#include "app/play/flow/play_service.h"
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
 #include "app/root/absent/empty_events.h"
+#include "app/root/absent/empty_level_animations.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
+#include "app/root/absent/empty_tutorial_service.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
 #include "app/startup/http/http_service.h"
@@ -101,10 +106,13 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IPurchaseService, EmptyPurchaseService>();
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
-    // gap: PlayService
+    services.Create<IContinuesController, ContinuesController>(services);
+    services.Create<IIntroAnimation, EmptyIntroAnimation>(services);
+    services.Create<IOutroAnimation, EmptyOutroAnimation>();
+    services.Create<IPlayService, PlayService>(services);
     CreateBoardService(services);
-    // gap: TutorialService
-    // gap: GameService
+    services.Create<ITutorialService, EmptyTutorialService>();
+    services.Create<IGameService, GameService>(services);
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(services);

@@ -3,6 +3,7 @@
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/root/absent/empty_game_screens.h"
 #include "app/root/absent/empty_hud_popups.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/root/absent/empty_losing_popups.h"
@@ -68,7 +69,7 @@ void CreateScreens(ICarViews& views) {
 
     // gap: IGameFreeBoostIcon
 
-    // gap: IGameScreens (also services.Lend it)
+    views.Services().Lend<IGameScreens>(views.Create<IGameScreens, EmptyGameScreens>(views));
 
     // gap: ITutorials (their OnStarted and OnFinished go to CarView().OnTutorialStarted and OnTutorialFinished)
 

@@ -23,7 +23,8 @@ bool ContinuesController::CanContinue(const IGame& game) const {
 
 void ContinuesController::ShowPopup(IGame& game, std::function<void()> onClose) {
     const auto onContinue = [this, &game](const ContinueGameFlowConfig& config) { OnContinue(game, config); };
-    onShowPopup_.Invoke({game.shared_from_this(), game.Life().Guard(onContinue), game.Life().Guard(std::move(onClose))});
+    onShowPopup_.Invoke(
+        {game.shared_from_this(), game.Life().Guard(onContinue), game.Life().Guard(std::move(onClose))});
 }
 
 void ContinuesController::OnContinue(IGame& game, const ContinueGameFlowConfig& config) {

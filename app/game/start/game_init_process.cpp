@@ -22,7 +22,8 @@ void GameInitProcess::Process(IGame& game, IGameHud& hud) {
 void GameInitProcess::GateKeeperProcess(IGame& game) {
     IFunnelService* const funnel = services_.Find<IFunnelService>();  // the level editor counts no attempts
     if (funnel == nullptr || game.Position() != services_.GameStateService().Level()) return;
-    if (funnel->LevelFunnel().FailCount() < services_.SettingsService().GetParameters().suggestBoostMinFailCount) return;
+    if (funnel->LevelFunnel().FailCount() < services_.SettingsService().GetParameters().suggestBoostMinFailCount)
+        return;
     game.Controller().BehaviourController().AttachBehaviour(std::make_unique<SuggestBoostBehaviour>(services_, game));
 }
 

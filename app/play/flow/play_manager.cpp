@@ -105,7 +105,7 @@ bool PlayManager::TryClose() {
     return true;
 }
 
-// Here and in `Lost` the game is held locally, because any listener may leave the level or start the next one.
+// Here and in `Lost` the game is named locally, because any listener may leave the level or start the next one.
 void PlayManager::Won() {
     if (!TryClose()) return;
     IGame& game = *game_;

@@ -85,7 +85,8 @@ void PlayService::EndGame() {
 }
 
 void PlayService::StartOnMapScreen(GameType type, std::shared_ptr<Board> board, int freeMoves) {
-    if (manager_ != nullptr && manager_->Game()->SharedBoard() == board) return RestartWith(std::move(board), freeMoves);
+    if (manager_ != nullptr && manager_->Game()->SharedBoard() == board)
+        return RestartWith(std::move(board), freeMoves);
     Enter(type, ShowMapGameScreen(*board));
     Start(std::move(board), freeMoves);
 }
@@ -141,7 +142,8 @@ void PlayService::GiveUp(const std::exception& error) {
     Log::Error(std::string("The level cannot be started: ") + error.what());
     // Without `OnGameEnd`, whose listeners expect a game.
     if (PlayManager* const manager = std::exchange(manager_, nullptr)) manager->Reset();
-    services_.Views().Screens().ShowMenu(SubScreenType::Map);
+    ICarViews& views = services_.Views();
+    if (views.Find<IMenuScreen>() != nullptr) views.Screens().ShowMenu(SubScreenType::Map);
 }
 
 void PlayService::OnManagerSettled(const Vantor::LastGameInfo& info) {

@@ -43,8 +43,9 @@ void GameLogger::Init(LifetimeRef lifetime) {
     });
     game.Controller().MatchController().OnCarsMatched().Subscribe(
         lifetime, [&helper](const FieldList& cars) { ReportMatch(helper.Game(), cars.size()); });
-    game.Garage().OnBoostAdded().Subscribe(
-        lifetime, [&helper](BoostType type) { helper.Game().GameplayBonus(GameplayBonusType::garage, EnumName(type)); });
+    game.Garage().OnBoostAdded().Subscribe(lifetime, [&helper](BoostType type) {
+        helper.Game().GameplayBonus(GameplayBonusType::garage, EnumName(type));
+    });
     services_.AppStateService().OnApplicationPause().Subscribe(
         lifetime, [this, &helper, &game] { helper.Game().GameAbandoned(game, GetBoardRules()); });
     ReportStart(helper, game);
