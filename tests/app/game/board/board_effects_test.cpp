@@ -31,6 +31,8 @@ const Show kShows[] = {
     {"barrier", "> . R R # .\n. bar> = = = .\n. . . . . bin", "barrier_up", ""},
     {"buildings", "> . . R R R # .\n. silo4 % % fountain1 % . .\n. % % . . . . bin", "fontanna_silos", ""},
     {"roller", "> . R R #\n. . . . .\nroller> B . . .\nroller> cone2 . . .\n. . . . bin", "pole_pop", "SparkleFX"},
+    {"train", "> . . R R #\nrail- rail- rail- train>+rail- rail- rail-", "train_movement train_out box_aim", "Target"},
+    {"blockade", "> . blockstop .\nR . . bin", "blokady", "Blockade1"},
     {"snow", "> snow R+snow R+snow #\n. . . . snow", "box_aim points_special", "Snow_End Target"},
     {"grass", "> . R+grass R #\n. . . . .", "box_aim points_special", "GrassStart Target"},
     {"chopper", "> . . R+pad R #\n. . . . . .\n. . . . . bin", "heli points_special", "helicopter"},
@@ -93,7 +95,8 @@ TEST_F(BoardEffectsTest, EachIsSeenAndHeardAndThenGoes) {
         ExpectAmong(seen, show.effects);
         ExpectAmong(Heard(), show.sounds);
         for (const auto& left : Split(Effects(), ' ')) {
-            EXPECT_TRUE(left.empty() || left == "helicopter" || left.starts_with("AirPlane")) << left;
+            EXPECT_TRUE(left.empty() || left == "helicopter" || left == "Blockade1" || left.starts_with("AirPlane"))
+                << left;
         }
     }
 }
