@@ -8,6 +8,7 @@
 #include "app/model/config/build_config.h"
 #include "app/model/config/game_config.h"
 #include "app/model/config/web_parameters.h"
+#include "engine/platform/memory_meter.h"
 #include "engine/runtime/runtime.h"
 #include "shared/app_version.h"
 #include "shared/json/json.h"
@@ -39,6 +40,7 @@ void SetUpProcess(AppProcess& process, Runtime& runtime, const LaunchSettings& l
     process.Lend(runtime);
     process.Lend(platform);
     process.Lend(runtime.GetScene());
+    process.Create<MemoryMeter>(platform.Clock());
     process.Create<TimeUtils>(platform.Clock());
     process.Create<TimeMeasurementManager>(platform.Clock(), platform.Store());
     process.Create<WebParameters>(launch.query);

@@ -1,5 +1,6 @@
 #include "app/root/car_controller.h"
 
+#include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/foundation/i_fps_service.h"
 #include "app/contracts/foundation/i_measure_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
@@ -51,11 +52,14 @@ void CarController::SetEnvironment() {
         step();
         return services_.MeasureService().Finish(name);
     };
-    measure("CreateServices", [&] { services_.CreateServices(); });
-    measure("Init Services", [&] { services_.Init(); });
+    const auto createServices = measure("CreateServices", [&] { services_.CreateServices(); });
+    const auto initServices = measure("Init Services", [&] { services_.Init(); });
     // The container destroys the newest first, so the views go before any service that they use.
-    measure("Init Views", [&] { services_.Add<ICarViews>(std::move(views_)).Init(); });
-    // gap: report the three durations to analytics
+    const auto initViews = measure("Init Views", [&] { services_.Add<ICarViews>(std::move(views_)).Init(); });
+    ITimeMeasureAnalytics& durations = services_.AnalyticsService().Helper().TimeMeasure();
+    durations.CreateServices(createServices);
+    durations.InitServices(initServices);
+    durations.InitViews(initViews);
 
     process_.GetRuntime().EachUpdate(lifetime_, [this](float) { services_.Update(); });
     onEnvironmentSet_.Invoke();

@@ -1,5 +1,8 @@
 #include "app/root/car_services.h"
 
+#include "app/analytics/analytics_service.h"
+#include "app/analytics/attribution/apps_flyer_service.h"
+#include "app/analytics/funnel_service.h"
 #include "app/assets/audio/audio_service.h"
 #include "app/assets/background_renderer.h"
 #include "app/assets/downloads/addressable_service.h"
@@ -39,10 +42,12 @@
 #include "app/play/economy/life_service.h"
 #include "app/play/economy/reward_service.h"
 #include "app/play/flow/play_service.h"
+#include "app/play/progress/continues_play_service.h"
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
+#include "app/root/absent/empty_analytics.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_level_animations.h"
 #include "app/root/absent/empty_live_ops.h"
@@ -131,13 +136,13 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IAvatarService, EmptyAvatarService>();
     services.Create<ICarFacebookService, EmptyFacebookService>();
     services.Create<IRewardService, RewardService>(services);
-    // gap: FunnelService
+    services.Create<IFunnelService, FunnelService>(services);
     services.Create<IRequestService, EmptyRequestService>();
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     services.Create<IAbTestService, AbTestService>(services);
-    // gap: ContinuesPlayService (app/play/progress; needs FunnelService)
-    // gap: AppsFlyerService
+    services.Create<IContinuesPlayService, ContinuesPlayService>(services);
+    services.Create<IAppsFlyerService, AppsFlyerService>(services);
     services.Create<ISpinService, EmptySpinService>();
     services.Create<IPayerStatsService, EmptyPayerStatsService>();
     services.Create<IReviewService, EmptyReviewService>(services);
@@ -165,7 +170,11 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILiveOpsService, EmptyLiveOpsService>();
     services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
     services.Create<ICarAnimationService, CarAnimationService>(services);
-    // gap: AnalyticsService
+    services.Create<IAnalyticsService, AnalyticsService>(services);
+    services.Create<IAdsAnalytics, EmptyAdsAnalytics>();
+    services.Create<ITempEventsAnalytics, EmptyTempEventsAnalytics>();
+    services.Create<IWinStreakAnalytics, EmptyWinStreakAnalytics>();
+    services.Create<IKestrelRageAnalytics, EmptyKestrelRageAnalytics>();
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IOfferWatchService, EmptyOfferWatchService>();
@@ -196,7 +205,7 @@ void CarServices::Init() {
     TimeService().Init();
     AddressableService().Init();
     PlayerPrefs().Init();
-    // gap: AppsFlyerService
+    AppsFlyerService().Init();
     Currency().Init();
     AppleIdService().Init();
     SocialService().Init();

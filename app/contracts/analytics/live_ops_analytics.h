@@ -7,6 +7,8 @@
 
 namespace Vantor {
 
+class IAgregateEventBuilder;
+
 CARPOOL_ENUM(LiveOpsEvent, open, play_event, close, close_intro, auto_open);
 CARPOOL_ENUM(LiveOpsName, tropical_adventure, reward_rush, extended_reward_rush);
 
@@ -23,6 +25,8 @@ public:
 
     virtual ITropicalAdventureAnalytics& TropicalAdventure() = 0;
     virtual void Event(LiveOpsEvent name, LiveOpsName liveOpName) = 0;
+    /// The running events' share of the default parameters.
+    virtual void AddTempEventsParams(IAgregateEventBuilder& builder) = 0;
 };
 
 class IWinStreakAnalytics {

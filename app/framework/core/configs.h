@@ -117,12 +117,19 @@ struct AppsFlyerAnalyticsConfig : AbstractConfig {
     bool buildForAmazon = false;
     std::string iTunesAppId;
     bool sendPostbackCopies = false;
+    // Who put the game on the device before it was sold.
+    std::string preinstallMediaSource;
+    std::string campaign;
+    std::string siteId;
 
     static void Members(auto& member) {
         member("devKey", &AppsFlyerAnalyticsConfig::devKey);
         member("buildForAmazon", &AppsFlyerAnalyticsConfig::buildForAmazon);
         member("iTunesAppId", &AppsFlyerAnalyticsConfig::iTunesAppId);
         member("sendPostbackCopies", &AppsFlyerAnalyticsConfig::sendPostbackCopies);
+        member("preinstallMediaSource", &AppsFlyerAnalyticsConfig::preinstallMediaSource);
+        member("campaign", &AppsFlyerAnalyticsConfig::campaign);
+        member("siteId", &AppsFlyerAnalyticsConfig::siteId);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tests/app/support/absent_services.h"
 
+#include "app/root/absent/empty_analytics.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
@@ -43,6 +44,10 @@ void AddAbsentServices(ICarServices& services) {
     Add<IStarRaceService, EmptyStarRaceService>(services);
     Add<ILiveOpsService, EmptyLiveOpsService>(services);
     Add<ILiveOpsViewController, EmptyLiveOpsViewController>(services);
+    Add<IAdsAnalytics, EmptyAdsAnalytics>(services);
+    Add<ITempEventsAnalytics, EmptyTempEventsAnalytics>(services);
+    Add<IWinStreakAnalytics, EmptyWinStreakAnalytics>(services);
+    Add<IKestrelRageAnalytics, EmptyKestrelRageAnalytics>(services);
     Add<IOfferWatchService, EmptyOfferWatchService>(services);
     Add<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>(services);
     Add<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>(services);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/analytics/helper/analytics_helper.h"
+#include "app/analytics/pipeline/agregate_event_builder.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+
+namespace Vantor {
+
+/// It listens to the update, play, level and consent services, so it is created after them.
+class AnalyticsService final : public IAnalyticsService {
+public:
+    explicit AnalyticsService(IApplicationServices& services)
+        : vda_(services), builder_(services, &vda_), helper_(services, builder_, &vda_) {}
+
+    IAnalyticsHelper& Helper() override { return helper_; }
+    std::string VdaUserId() const override { return vda_.UserId(); }
+
+private:
+    VdaWrapper vda_;
+    AgregateEventBuilder builder_;
+    AnalyticsHelper helper_;
+};
+
+/// Takes every call and sends nothing.
+class EditorAnalyticsService final : public IAnalyticsService {
+public:
+    explicit EditorAnalyticsService(IApplicationServices& services)
+        : builder_(services, nullptr), helper_(services, builder_, nullptr) {}
+
+    IAnalyticsHelper& Helper() override { return helper_; }
+    std::string VdaUserId() const override { return {}; }
+
+private:
+    AgregateEventBuilder builder_;
+    AnalyticsHelper helper_;
+};
+
+}  // namespace Vantor

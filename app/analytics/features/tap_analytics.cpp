@@ -1,0 +1,102 @@
+#include "app/analytics/features/tap_analytics.h"
+
+#include <fmt/format.h>
+
+#include "app/analytics/pipeline/analytics_utilities.h"
+#include "app/contracts/foundation/i_event_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_tools.h"
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_match_controller.h"
+#include "gameplay/phases/i_move_controller.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+using namespace AnalyticsUtilities;
+
+namespace {
+
+bool IsInRegularGame(const IApplicationServices& services) {
+    const IPlayManager* manager = FindPlayManager(services);
+    return manager != nullptr && manager->GameType() == GameType::RegularGame;
+}
+
+bool IsMissClick(BoardControllerBase& board, Point cell) {
+    const TileModel* tile = board.GetTile(cell);
+    if (tile == nullptr || !tile->Accessible()) return false;
+    return board.BlockedModule().IsBlocked(cell) || !board.ArrowModule().IsArrow(cell) || !tile->IsEmpty();
+}
+
+bool IsHandShown(const IApplicationServices& services) {
+    const auto* views = services.Find<ICarViews>();
+    const auto* hand = views != nullptr ? views->Find<IHandDrawer>() : nullptr;
+    return hand != nullptr && hand->Active();
+}
+
+}  // namespace
+
+ArrowClickAnalytics::ArrowClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
+    : AnalyticsLittleHelper(services, eventBuilder), lifetime_(services.Life()) {
+    if (auto* play = services.Find<IPlayService>()) {
+        play->OnStart().Subscribe(lifetime_, [this](IGame& game) { Watch(game); });
+        play->OnGameSettle().Subscribe(lifetime_, [this](GameResult) { watching_.End(); });
+    }
+}
+
+void ArrowClickAnalytics::Watch(IGame& game) {
+    arrowClick_.reset();
+    watching_.Renew();
+    if (!IsInRegularGame(Services())) return;
+    const BoardControllerBase& board = game.Controller();
+    board.SpawnController().OnSpawn().Subscribe(
+        watching_, [this](Point cell, FieldModel&, const Car& car) { arrowClick_ = ArrowClick{cell, car}; });
+    board.MatchController().OnCarsMatched().Subscribe(watching_, [this](const FieldList&) {
+        if (arrowClick_) arrowClick_->match = true;
+    });
+    board.MoveController().OnMoveFinished().Subscribe(watching_, [this, &game] { OnMoveFinished(game); });
+}
+
+// A move can finish more than once; its tap is reported the first time.
+void ArrowClickAnalytics::OnMoveFinished(const IGame& game) {
+    const std::optional<ArrowClick> click = std::exchange(arrowClick_, std::nullopt);
+    if (!click) return;
+    const std::string cell = fmt::format("{}_{}", click->point.x, click->point.y);
+    Send({"arrow_click", "gameplay", cell, click->match ? "match" : "no_match"}, [&](Builder& event) {
+        const Car& car = click->car;
+        AddMovesLeft(event, &game);
+        event.Parameter("car", car.color != FieldColor::None ? EnumName(car.color) : EnumName(car.type));
+    });
+}
+
+MissClickAnalytics::MissClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
+    : AnalyticsLittleHelper(services, eventBuilder), lifetime_(services.Life()) {
+    if (auto* levels = services.Find<ILevelService>()) {
+        levels->OnLevelChanged().Subscribe(lifetime_, [this](int level) { Refresh(level); });
+    }
+}
+
+void MissClickAnalytics::Refresh(int level) {
+    missedTouchesCount_ = 0;
+    listening_.Renew();
+    if (level >= MaxLevel) return;
+    Services().EventService().AddListener<PlayerInputEvent>(
+        listening_, [this](const PlayerInputEvent& input) { OnTap(input.position); });
+}
+
+void MissClickAnalytics::OnTap(Point cell) {
+    const auto game = RunningGame(Services());
+    if (!game || !IsInRegularGame(Services()) || !IsMissClick(game->Controller(), cell)) {
+        missedTouchesCount_ = 0;
+        return;
+    }
+    const FieldModel* field = game->Controller().GetField(cell);
+    const std::string object = field != nullptr ? ToLower(EnumName(field->FieldType())) : "board";
+    Send(EventHead{"missclick", "gameplay", IsHandShown(Services()) ? "True" : "False", object}.WithFacebook(),
+         [&](Builder& event) { event.Parameter("missed", ++missedTouchesCount_); });
+}
+
+}  // namespace Vantor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "app/analytics/pipeline/analytics_little_helper.h"
+#include "app/contracts/game/i_game.h"
+#include "gameplay/boosters/car.h"
+
+namespace Vantor {
+
+/// Reports each move of a regular game when it has finished.
+class ArrowClickAnalytics : private AnalyticsLittleHelper {
+public:
+    ArrowClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder);
+
+private:
+    struct ArrowClick {
+        Point point;
+        Car car;
+        bool match = false;
+    };
+
+    void Watch(IGame& game);
+    void OnMoveFinished(const IGame& game);
+
+    std::optional<ArrowClick> arrowClick_;
+    Lifetime lifetime_;
+    Lifetime watching_{lifetime_};
+};
+
+/// Reports a new player's taps that send no car.
+class MissClickAnalytics : private AnalyticsLittleHelper {
+public:
+    static constexpr int MaxLevel = 30;
+
+    MissClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder);
+
+private:
+    void Refresh(int level);
+    void OnTap(Point cell);
+
+    int missedTouchesCount_ = 0;
+    Lifetime lifetime_;
+    Lifetime listening_{lifetime_};
+};
+
+}  // namespace Vantor

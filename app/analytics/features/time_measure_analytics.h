@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "app/analytics/pipeline/analytics_little_helper.h"
+#include "app/analytics/pipeline/vda_wrapper.h"
+#include "app/contracts/analytics/startup_analytics.h"
+
+namespace Vantor {
+
+/// Also sends the starts and stops that the process has measured. Any thread may measure, so these wait in the
+/// measurements' table until the end of a frame in which the sink is ready. A summary follows each update.
+class TimeMeasureAnalytics final : public ITimeMeasureAnalytics, private AnalyticsLittleHelper {
+public:
+    TimeMeasureAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
+
+    void DownloadSettings(std::int64_t milliseconds) override { Report({"download_settings", milliseconds}); }
+    void TotalSettings(std::int64_t milliseconds) override { Report({"total_settings", milliseconds}); }
+    void ParseSettings(std::int64_t milliseconds) override { Report({"parse_settings", milliseconds}); }
+    void CreateServices(std::int64_t milliseconds) override { Report({"create_services", milliseconds}); }
+    void InitServices(std::int64_t milliseconds) override { Report({"init_services", milliseconds}); }
+    void InitViews(std::int64_t milliseconds) override { Report({"init_views", milliseconds}); }
+    void TotalAppStartup(std::int64_t milliseconds) override { Report({"total_app_startup", milliseconds}); }
+
+private:
+    struct Step {
+        std::string_view name;
+        std::int64_t milliseconds;
+    };
+
+    void Report(Step step);
+    void SendScheduledEvents();
+    void SendMeasurements() const;
+    void SendSummary() const;
+
+    const VdaWrapper* vda_;
+    std::vector<Step> scheduledEvents_;
+    bool canSendEvents_ = false;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

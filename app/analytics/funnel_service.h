@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/contracts/analytics/i_funnel_service.h"
+#include "app/contracts/i_car_services.h"
+#include "app/model/state/local_records.h"
+
+namespace Vantor {
+
+class LevelFunnel final : public ILevelFunnel {
+public:
+    explicit LevelFunnel(ICarServices& services);
+
+    int FailCount() const override { return model_.boardFailCount; }
+    void Start(int position) override;
+
+private:
+    void OnLevelConquered(int position);
+
+    ICarServices& services_;
+    LevelFunnelModel model_;
+    Lifetime lifetime_;
+};
+
+class LoginFunnel final : public ILoginFunnel {
+public:
+    explicit LoginFunnel(ICarServices& services);
+
+    bool IsFirstLogin() const override { return isFirstLogin_; }
+
+private:
+    bool isFirstLogin_;
+    Lifetime lifetime_;
+};
+
+/// Create it before the game state is loaded, which ends a first login.
+class FunnelService final : public IFunnelService {
+public:
+    explicit FunnelService(ICarServices& services) : level_(services), login_(services) {}
+
+    ILevelFunnel& LevelFunnel() override { return level_; }
+    ILoginFunnel& LoginFunnel() override { return login_; }
+
+private:
+    Vantor::LevelFunnel level_;
+    Vantor::LoginFunnel login_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/contracts/analytics/i_agregate_event_builder.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/play/i_play_manager.h"
+#include "app/model/content/reward.h"
+#include "app/model/shop/product_pack.h"
+#include "app/model/state/game_state.h"
+
+namespace Vantor {
+
+/// Facts and groups of parameters that several events share.
+namespace AnalyticsUtilities {
+
+// --- Facts. Each is null, empty or 0 while its source is absent.
+
+GameState* FindGameState(const IApplicationServices& services);
+IPlayManager* FindPlayManager(const IApplicationServices& services);
+std::shared_ptr<IGame> RunningGame(const IApplicationServices& services);
+/// The running game's goals.
+std::string GoalIds(const IApplicationServices& services);
+bool IsPayer(const IApplicationServices& services);
+/// In milliseconds.
+std::int64_t InfiniteLivesLeft(const IApplicationServices& services);
+
+/// Counts from 1.
+int NextEndlessLevel(const IApplicationServices& services);
+std::string StoreIdOf(const ProductPack& product);
+/// A random id that is made at the first call, and kept on the device under that key.
+std::string StoredId(IPlatform& platform, std::string_view key);
+/// 0 for a reward that is no item.
+int GetDimItemId(RewardType rewardType);
+
+// --- The level. They write nothing outside one.
+
+/// `None` stands for the running level's type.
+void AddGameType(const IApplicationServices& services, IAgregateEventBuilder& event,
+                 GameType gameType = GameType::None);
+void AddGameplayCount(const IApplicationServices& services, IAgregateEventBuilder& event);
+void AddSeedAndLevel(const IApplicationServices& services, IAgregateEventBuilder& event);
+void AddRules(const IApplicationServices& services, IAgregateEventBuilder& event);
+void AddMovesLeft(IAgregateEventBuilder& event, const IGame* game);
+void AddScore(IAgregateEventBuilder& event, const IGame* game);
+void AddSeedAndVersion(IAgregateEventBuilder& event, const IGame* game);
+
+// --- Live ops, rewards and offers
+
+void AddLiveOpNameParameter(IAgregateEventBuilder& event, const IApplicationServices& services, GameType type);
+void AddLiveOpName(IAgregateEventBuilder& event, std::string_view value);
+/// Writes all four boosters, with 0 for the others.
+void AddBoostChange(IAgregateEventBuilder& event, BoostType boostType, int quantity);
+/// Only the first reward of each type counts.
+void AddRewardChanges(IAgregateEventBuilder& event, const IApplicationServices& services,
+                      const std::vector<Reward>& rewards);
+/// "watched/cap"
+void AddAdsPlacementCap(IAgregateEventBuilder& event, const IApplicationServices& services, Placement placement);
+void AddLoseProgressEventParameter(IAgregateEventBuilder& event, int progressEventLoseProgress);
+void AddIapName(IAgregateEventBuilder& event, std::string_view iapName);
+
+}  // namespace AnalyticsUtilities
+
+}  // namespace Vantor

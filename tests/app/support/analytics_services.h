@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/contracts/i_car_services.h"
+
+namespace Vantor {
+
+/// The funnels, the days in a row, attribution and analytics. It goes after `AddStateServices`, and after the level and
+/// play services if their events are wanted. Events go nowhere unless the framework was added before
+/// (test_framework.h, which also reads them back).
+void AddAnalyticsServices(ICarServices& services);
+
+}  // namespace Vantor
