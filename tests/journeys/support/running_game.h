@@ -19,11 +19,13 @@ public:
 
     /// Has the real server answer this game's requests, without a socket. It must outlive the game.
     void Serve(const Server::Backend& backend) {
-        Platform().Http().Serve([&backend](const Engine::HttpRequest& request) {
-            const std::string target = request.url.substr(Online().serverAddress.size());
-            const Server::Reply reply = backend.Handle({request.method, target, request.headers, request.body});
-            return HttpResponse{.status = reply.status, .body = reply.body};
-        });
+        Platform().Http().Serve([&backend](const Engine::HttpRequest& request) { return Answer(backend, request); });
+    }
+
+    static HttpResponse Answer(const Server::Backend& backend, const Engine::HttpRequest& request) {
+        const std::string target = request.url.substr(Online().serverAddress.size());
+        const Server::Reply reply = backend.Handle({request.method, target, request.headers, request.body});
+        return {.status = reply.status, .body = reply.body};
     }
 
     AppController& App() { return app_; }

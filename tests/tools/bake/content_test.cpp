@@ -75,6 +75,18 @@ TEST(BakeContent, TheStorageOffersWhatIsBuiltInAndAsksForNoUpdate) {
     EXPECT_EQ(project.Served("settings_en_2.bin"), project.Baked(ResourcePaths::kSettings));
 }
 
+TEST(BakeContent, AnEditChangesTheFingerprintWithoutANewVersion) {
+    const Project project;
+    const auto bake = [&] {
+        BakeContent(project.folders);
+        return JSON::Parse<Versions>(project.Served("versions.json")).fingerprint;
+    };
+    const std::string before = bake();
+    EXPECT_EQ(bake(), before);
+    project.Write("tables/Parameters.json", R"([{"startCoins": 7}])");
+    EXPECT_NE(bake(), before);
+}
+
 TEST(BakeContent, RewritesOnlyWhatChangedAndEndsLikeAFreshBake) {
     const Project project;
     BakeContent(project.folders);
@@ -83,7 +95,7 @@ TEST(BakeContent, RewritesOnlyWhatChangedAndEndsLikeAFreshBake) {
     project.Write("tests.json", "[]");
     project.Write("tables/Parameters.json", R"([{"maxLifes": 6}])");
     std::filesystem::remove_all(project.folders.content / "texts/pl");
-    EXPECT_EQ(BakeContent(project.folders), 3);
+    EXPECT_EQ(BakeContent(project.folders), 5);  // the tests, and both copies of the settings and the versions
 
     const Folders fresh{project.folders.content, project.root / "fresh"};
     BakeContent(fresh);

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/startup/http_requests.h"
+#include "app/contracts/startup/i_country_detection_service.h"
+#include "app/contracts/startup/i_support_service.h"
+#include "app/contracts/startup/i_version_service.h"
+#include "app/framework/services/z_support_desk.h"
+#include "tests/journeys/startup/startup_fixture.h"
+
+namespace Vantor {
+
+namespace {
+
+TEST(StartupServices, TheCountryIsFixedByTheFirstRunThatKnowsIt) {
+    const Device device;
+    const auto countryAfter = [&](std::string region) {
+        Launched game(device, {}, [&](Launched& starting) { starting.Platform().Device().facts.country = region; });
+        return game.Services().CountryDetectionService().CountryCode();
+    };
+    EXPECT_EQ(countryAfter(""), "");
+    EXPECT_EQ(countryAfter("pl"), "PL");
+    EXPECT_EQ(countryAfter("de"), "PL");
+}
+
+TEST(StartupServices, SupportIsToldAboutThePlayerAndWhereTheyAsked) {
+    struct Desk final : ISupportPresenter {
+        void ShowSupport(SupportPage, const IssueFields& shown) override { fields = shown; }
+        IssueFields fields;
+    } desk;
+    Launched game({});
+    ICarServices& services = game.Services();
+    services.Framework().SupportDesk().Presenter().Set(services.Life(), desk);
+    game.State().stats.coins = 42;
+    services.SupportService().OpenSupport(true);
+    EXPECT_EQ(desk.fields.At("support_click_source"), "LoadingScreen");
+    EXPECT_EQ(desk.fields.At("soft_currency"), "42");
+    EXPECT_EQ(desk.fields.At("loading_stage"), "2047");
+    services.SupportService().OpenFAQ();
+    EXPECT_EQ(desk.fields.At("support_click_source"), "SettingsScreen");
+}
+
+TEST(StartupServices, TheUpdateRewardIsDueOnceAfterAnUpdate) {
+    Launched game({});
+    IVersionService& versions = game.Services().Version();
+    EXPECT_FALSE(versions.IsUpdateRewardNeeded());
+    for (const auto& [granted, due] : {std::pair{"1.2", false}, {"100.0.0", false}, {"", true}, {"0.0.0", true}}) {
+        game.State().rewardGrantedForClientVersion = granted;
+        EXPECT_EQ(versions.IsUpdateRewardNeeded(), due) << granted;
+    }
+    versions.UpdateRewardGrantedVersion();
+    EXPECT_FALSE(versions.IsUpdateRewardNeeded());
+}
+
+TEST(StartupServices, ARequestSucceedsOnlyWithAReadableAnswerInTime) {
+    const ServerFolder folder;
+    const Server::Backend backend(folder.Options());
+    Launched game({}, backend);
+    ICarServices& services = game.Services();
+    const auto send = [&](int status, std::string body, double seconds) {
+        game.Platform().Http().Serve([=, &game](const HttpRequest&) {
+            game.SkipTime(seconds);
+            return HttpResponse{.status = status, .body = body};
+        });
+        std::string outcome;
+        services.HttpService().Send(
+            services.Life(), GetFriendsRequest({"a", "\u017c"}),
+            [&](GetFriendsRequest& request) { outcome = "level " + request.friends.at(0).level; },
+            [&](int code) { outcome = "error " + std::to_string(code); });
+        game.WaitUntil([&] { return !outcome.empty(); });
+        return outcome;
+    };
+    const std::string answer = R"([{"Id": "a", "Level": "12"}])";
+    EXPECT_EQ(send(299, answer, 9), "level 12");
+    EXPECT_THAT(game.Platform().Http().Requests(),
+                testing::Contains(testing::Field(&HttpRequest::body, R"({"ids":"a,\u017c"})")));
+    EXPECT_EQ(send(200, answer, 10), "error 200");
+    EXPECT_EQ(send(304, answer, 0), "error 304");
+    EXPECT_EQ(send(200, "[{", 0), "error 200");
+    services.App().SetInternetReachabilityTurnedOffManually(true);
+    EXPECT_EQ(send(200, answer, 0), "error 404");
+}
+
+}  // namespace
+
+}  // namespace Vantor

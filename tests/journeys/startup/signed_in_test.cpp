@@ -1,0 +1,89 @@
+#include "app/contracts/state/i_zeb_game_state_provider.h"
+#include "app/framework/server/responses.h"
+#include "app/root/absent/empty_social.h"
+#include "server/http_server.h"
+#include "tests/journeys/startup/startup_fixture.h"
+
+namespace Vantor {
+
+namespace {
+
+struct SignedIn final : EmptySocialService {
+    bool IsLoggedIn() const override { return true; }
+};
+
+/// Its refresh fails.
+struct SignedInFacebook final : EmptyFacebookService {
+    bool IsLoggedIn() const override { return true; }
+    std::string PlayerId() const override { return "1001"; }
+};
+
+void SignIn(Launched& game) {
+    ICarServices& services = game.Services();
+    services.Create<ISocialService, SignedIn>();
+    bool linked = false;
+    services.ZEBGameStateProvider().HandleSocialLogin("1001", NetworkProvider::Facebook, [&] { linked = true; });
+    game.WaitUntil([&] { return linked; }, "the sign-in");
+    Load(game);
+}
+
+void Sync(Launched& game) {
+    IGameStateService& states = game.Services().GameStateService();
+    const Lifetime waiting;
+    bool synchronized = false;
+    states.OnSave().Subscribe(waiting, [&](bool saved) { synchronized |= saved; });
+    states.SaveAndSync();
+    game.WaitUntil([&] { return synchronized; }, "the cloud save");
+}
+
+TEST(StartupSignedIn, TwoDevicesOnOneProfileConflictAndMergeOverRealHttp) {
+    const ServerFolder folder;
+    const Server::HttpServer server(folder.Options(), {});
+    const LaunchSettings launch{server.Address(), Online().serverSecret, ""};
+    const auto useNetwork = [](Launched& game) { game.Platform().Http().UseNetwork(); };
+
+    Launched phone({.seed = 1}, launch, useNetwork);
+    SignIn(phone);
+    phone.State().playerProgress.scores = {100, 200, -1};
+    Sync(phone);
+
+    Launched tablet({.seed = 2}, launch, useNetwork);
+    SignIn(tablet);
+    EXPECT_EQ(tablet.State().playerProgress.scores, (std::vector{100, 200, -1}));
+
+    phone.State().playerProgress.scores = {100, 200, 300, -1};
+    Sync(phone);
+    tablet.State().playerProgress.scores = {900, 200, -1};
+    Sync(tablet);
+    EXPECT_EQ(tablet.RequestsFor("/resolve"), 1);
+
+    Load(phone);
+    for (Launched* game : {&phone, &tablet}) {
+        EXPECT_EQ(game->State().playerProgress.scores, (std::vector{900, 200, 300, -1}));
+    }
+}
+
+TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
+    const ServerFolder folder;
+    const Server::Backend backend(folder.Options());
+    Launched game({}, backend);
+    game.Services().Create<ICarFacebookService, SignedInFacebook>();
+    Load(game);
+    game.Step(2);
+    EXPECT_EQ(game.Stage(), 2047 + 1279);
+    const auto levels =
+        backend.Handle({"POST", "/game/levels/", {{"Authorization", Online().serverSecret}}, R"({"ids": "1001"})"});
+    EXPECT_EQ(levels.body, R"([{"Id":"1001","Level":"1"}])");
+}
+
+TEST(StartupSignedIn, LoadsDuringARunMakeOneMoreRunAndOneCompletion) {
+    Launched game({});
+    for (int i = 0; i < 4; ++i) game.Services().UpdateService().Load();
+    game.Run(3);
+    EXPECT_EQ(game.completions, 2);
+    EXPECT_EQ(game.Stage(), 3 * 2047);
+}
+
+}  // namespace
+
+}  // namespace Vantor
