@@ -15,14 +15,7 @@ public:
     PopupPtr ShowLevelWin(IGame&, bool, bool) override { return nullptr; }
     PopupPtr ShowLevelLose(IGame&, GameExitType) override { return nullptr; }
     PopupPtr ShowOnLevelEnd(IGame&, GameExitType, const LosingFlowConfig*) override { return nullptr; }
-    PopupPtr ShowQuitLevel() override { return nullptr; }
-    PopupPtr ShowResetLevel() override { return nullptr; }
     PopupPtr ShowLevelWonCoinAnimation(Vec2, Vec2, int) override { return nullptr; }
-    PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) override { return Answer(config.onClose); }
-    PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) override {
-        Answer(config.onMovesCounterUpdate);
-        return Answer(config.onClose);
-    }
 };
 
 }  // namespace Vantor

@@ -12,6 +12,13 @@ public:
     PopupPtr ShowBuyContinuesPopup(IGame&, ContinueCallback, Callback onClose) override { return Answer(onClose); }
     PopupPtr ShowLoseConfirmationPopupEvents(IGame&, Callback, Callback onClose) override { return Answer(onClose); }
     PopupPtr ShowLossConfirmation(IGame&, ContinueCallback, Callback onClose) override { return Answer(onClose); }
+    PopupPtr ShowQuitLevel() override { return nullptr; }
+    PopupPtr ShowResetLevel() override { return nullptr; }
+    PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) override { return Answer(config.onClose); }
+    PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) override {
+        Answer(config.onMovesCounterUpdate);
+        return Answer(config.onClose);
+    }
     PopupPtr ShowLifes() override { return nullptr; }
     PopupPtr ShowAskLifes() override { return nullptr; }
     PopupPtr ShowNoLifes(Callback, Callback onFail) override { return Answer(onFail); }

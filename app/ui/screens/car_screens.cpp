@@ -9,7 +9,6 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_menu_screen.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
 #include "app/contracts/ui/popups/i_losing_popups.h"
 #include "app/contracts/ui/popups/i_startup_popups.h"
 
@@ -63,7 +62,7 @@ void CarScreens::Back() {
     if (!screen) return;
     switch (screen->Back()) {
         case CarViewType::None: break;
-        case CarViewType::QuitGamePopup: views_.Popups().Hud().ShowQuitLevel(); break;
+        case CarViewType::QuitGamePopup: views_.Popups().Losing().ShowQuitLevel(); break;
         case CarViewType::QuitAppPopup: views_.Popups().Startup().ShowQuitApp(); break;
         case CarViewType::RedirectToLandingPage: ShowMenu(SubScreenType::Map); break;
         case CarViewType::QuitEventGamePopup: ConfirmQuitEventGame(screen); break;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "app/contracts/ui/i_popup.h"
-#include "app/model/content/reward.h"
 #include "app/model/game_type.h"
 
 namespace Jastrel::Gameplay {
@@ -18,18 +15,7 @@ struct LosingFlowConfig;
 enum class GameExitType;
 enum class LevelStartSource;
 
-struct RewardDisplayerConfig {
-    std::vector<Reward> rewards{};
-    Callback onClose{};
-    bool isFirstBoosterToCounter = false;
-};
-
-struct RewardWithMovesDisplayerConfig : RewardDisplayerConfig {
-    int additionalMoves = 0;
-    Callback onMovesCounterUpdate{};
-};
-
-/// The popups that start, end, quit and restart a level.
+/// The popups that start and end a level.
 class IHudPopups {
 public:
     virtual ~IHudPopups() = default;
@@ -41,11 +27,7 @@ public:
     virtual PopupPtr ShowLevelLose(IGame& game, GameExitType exit) = 0;
     /// The retry popup while the losing flow is enabled, else the lose popup. The configuration may be null.
     virtual PopupPtr ShowOnLevelEnd(IGame& game, GameExitType exit, const LosingFlowConfig* losingFlowConfig) = 0;
-    virtual PopupPtr ShowQuitLevel() = 0;
-    virtual PopupPtr ShowResetLevel() = 0;
     virtual PopupPtr ShowLevelWonCoinAnimation(Vec2 startPos, Vec2 endPos, int coins) = 0;
-    virtual PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) = 0;
-    virtual PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) = 0;
 };
 
 }  // namespace Vantor

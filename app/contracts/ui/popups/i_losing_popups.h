@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "app/contracts/ui/i_popup.h"
+#include "app/model/content/reward.h"
 #include "gameplay/level/enums.h"
 
 namespace Vantor {
@@ -11,7 +14,18 @@ struct ContinueGameFlowConfig;
 
 using ContinueCallback = std::function<void(const ContinueGameFlowConfig&)>;
 
-/// Continues, and refills of lives, fuel and boosters.
+struct RewardDisplayerConfig {
+    std::vector<Reward> rewards{};
+    Callback onClose{};
+    bool isFirstBoosterToCounter = false;
+};
+
+struct RewardWithMovesDisplayerConfig : RewardDisplayerConfig {
+    int additionalMoves = 0;
+    Callback onMovesCounterUpdate{};
+};
+
+/// Continues, quitting and restarting, and refills of lives, fuel and boosters.
 class ILosingPopups {
 public:
     virtual ~ILosingPopups() = default;
@@ -22,6 +36,10 @@ public:
     virtual PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) = 0;
     /// The same, with a continue on offer.
     virtual PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) = 0;
+    virtual PopupPtr ShowQuitLevel() = 0;
+    virtual PopupPtr ShowResetLevel() = 0;
+    virtual PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) = 0;
+    virtual PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) = 0;
     /// `ShowNoLifes` for a player without lives, else `ShowAskLifes`.
     virtual PopupPtr ShowLifes() = 0;
     virtual PopupPtr ShowAskLifes() = 0;
