@@ -113,9 +113,7 @@ Task<FeatureDictionary> KestrelRageService::Convert(Task<Text> answer) {
 void KestrelRageService::Report(const FeatureFailures& failures) const {
     for (const auto& [feature, message] : failures) {
         ReportFailure(services_, message);
-        if (auto* analytics = services_.Find<IAnalyticsService>()) {
-            analytics->Helper().KestrelRage().SendEventOnGameStateSet(feature);
-        }
+        services_.AnalyticsService().Helper().KestrelRage().SendEventOnGameStateSet(feature);
     }
 }
 

@@ -9,8 +9,7 @@
 namespace Vantor {
 
 void DownloadAddressablesPromise::Execute(Any /*parameter*/) {
-    auto* funnel = services_.Find<IFunnelService>();
-    if (completed_ || funnel == nullptr || funnel->LoginFunnel().IsFirstLogin()) return Complete(true);
+    if (completed_ || services_.FunnelService().LoginFunnel().IsFirstLogin()) return Complete(true);
     services_.AddressableService().GetMetadataForAll(Life(),
                                                      [this](const auto& metadata) { cached_ = metadata.IsCached(); });
 }

@@ -20,9 +20,7 @@ constexpr float kIdentifiersDelayMilliseconds = 300;
 Task<> DownloadKestrelSettingsPromise::Run() {
     co_await Update();
     if (std::exchange(reported_, true)) co_return;
-    if (auto* analytics = services_.Find<IAnalyticsService>()) {
-        analytics->Helper().KestrelRage().SendEventOnProcessingKestrel();
-    }
+    services_.AnalyticsService().Helper().KestrelRage().SendEventOnProcessingKestrel();
 }
 
 Task<> DownloadKestrelSettingsPromise::Update() {
