@@ -3,7 +3,6 @@
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
-#include "app/root/absent/empty_game_screens.h"
 #include "app/root/absent/empty_hud_popups.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/root/absent/empty_losing_popups.h"
@@ -17,6 +16,9 @@
 #include "app/ui/view_framework.h"
 #include "app/views/common/common_popups.h"
 #include "app/views/common/throbber.h"
+#include "app/views/hud/boosters/game_free_boost_icon.h"
+#include "app/views/hud/screens/game_screens.h"
+#include "app/views/hud/settings/settings_ring_button.h"
 
 namespace Vantor {
 
@@ -65,11 +67,9 @@ void CreateScreens(ICarViews& views) {
 
     // gap: IEventsScreens
 
-    // gap: ISettingsRingButton
-
-    // gap: IGameFreeBoostIcon
-
-    views.Services().Lend<IGameScreens>(views.Create<IGameScreens, EmptyGameScreens>(views));
+    views.Create<ISettingsRingButton, SettingsRingButton>(views);
+    views.Create<IGameFreeBoostIcon, GameFreeBoostIcon>(views);
+    views.Services().Lend<IGameScreens>(views.Create<IGameScreens, GameScreens>(views));
 
     // gap: ITutorials (their OnStarted and OnFinished go to CarView().OnTutorialStarted and OnTutorialFinished)
 

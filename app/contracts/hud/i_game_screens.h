@@ -9,7 +9,6 @@
 namespace Vantor {
 
 class ICarView;
-class IPlayManager;
 
 /// The screen of a running level. Hiding it ends the game.
 class IGameScreen {
@@ -17,7 +16,6 @@ public:
     virtual ~IGameScreen() = default;
 
     virtual IGameHud& Hud() const = 0;
-    virtual void Init(IPlayManager& manager) = 0;
     /// Gives up an event's level and returns to that event. Does nothing in any other level.
     virtual void Quit() = 0;
 };

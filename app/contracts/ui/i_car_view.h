@@ -13,6 +13,8 @@ class ISettingsRingButton : public virtual IViewElement {
 public:
     virtual void SetParentToGameCanvas() = 0;
     virtual void SetParentToCanvas() = 0;
+    /// False when there is no ring on the screen.
+    virtual bool CloseRing() = 0;
 };
 
 /// The overlay: what lives over every screen for the whole run.

@@ -102,7 +102,6 @@ void PlayService::Enter(GameType type, std::shared_ptr<IGameScreen> screen) {
     }
     manager_ = managers_.at(type).get();
     hud_ = &screen->Hud();
-    screen->Init(*manager_);
 }
 
 void PlayService::Start(std::shared_ptr<Board> board, int freeMoves) {

@@ -87,7 +87,7 @@ TEST_F(Popups, ThreeStackAndOnlyTheTopOneCanBeTapped) {
     Screenshot("popups_3");
 
     EXPECT_THAT((std::vector{OrderOf(kit), OrderOf(question), OrderOf(blend), OrderOf(connect->Go())}),
-                ElementsAre(5, 110, 200, 210));
+                ElementsAre(5, 110, 190, 210));
     EXPECT_EQ(driver.Text("ConnectScreen/Title"), "No connection");
     EXPECT_FALSE(driver.CanTap(driver.At("WholeKit/Close")));
 
@@ -169,7 +169,7 @@ TEST_F(Popups, TheBlendReturnsForAPopupThatWantsIt) {
     EXPECT_FALSE(blend.ActiveSelf());
     popups.Hide(popups.Active().get());
     EXPECT_TRUE(blend.ActiveSelf());
-    EXPECT_EQ(OrderOf(blend), 0);
+    EXPECT_EQ(OrderOf(blend), -10);
 }
 
 TEST_F(Popups, TheBackKeyClosesTheTopOneUnlessItIsBlocked) {

@@ -40,7 +40,8 @@ StoredSolution StoredSolution::Of(int position, std::size_t index) {
             solution.score};
 }
 
-PlayingGame::PlayingGame(int level, const Edit& edit) : SavedPlayer(level, edit), RunningGame(Options()) {
+PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen)
+    : SavedPlayer(level, edit), RunningGame(Options(screen)) {
     const ZFramework& framework = App().Process().Framework();
     framework.Analytics().SetGDPRConsent(true);
     framework.Ads().CollectSensitiveData(true);

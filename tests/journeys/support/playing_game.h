@@ -18,7 +18,9 @@ public:
     SavedPlayer(int level, const Edit& edit);
 
     /// To launch the game on that folder.
-    HeadlessOptions Options() const { return {.dataFolder = folder_.Path()}; }
+    HeadlessOptions Options(PixelSize size = HeadlessOptions().size) const {
+        return {.size = size, .dataFolder = folder_.Path()};
+    }
 
 private:
     TemporaryFolder folder_;
@@ -36,7 +38,7 @@ struct StoredSolution {
 /// The whole game, launched from the save of a player who has given consent, and loaded.
 class PlayingGame : public SavedPlayer, public RunningGame {
 public:
-    explicit PlayingGame(int level, const Edit& edit = {});
+    explicit PlayingGame(int level, const Edit& edit = {}, PixelSize screen = HeadlessOptions().size);
 
     IPlayService& Play() { return Services().PlayService(); }
     GameState& State();

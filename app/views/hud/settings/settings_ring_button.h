@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/contracts/ui/i_car_view.h"
+#include "app/ui/bases/views.h"
+#include "app/views/hud/settings/settings_ring.h"
+
+namespace Vantor {
+
+struct SettingsRingButtonReferences : PopupReferences {
+    Ref<Button> settingsButton;
+
+    void Members(MemberVisitor& member) override;
+};
+
+class SettingsRingButton final : public CarViewElement<SettingsRingButtonReferences>, public ISettingsRingButton {
+public:
+    explicit SettingsRingButton(ICarViews& views);
+
+    void SetParentToGameCanvas() override;
+    void SetParentToCanvas() override;
+    bool CloseRing() override;
+
+private:
+    void OnEarlyShow() override;
+    void OnShow() override;
+    void OnHidden() override { ring_.Hide(); }
+    void SetParent(Node canvas);
+    void SortAgainstBlend();
+
+    SettingsRing ring_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "app/contracts/hud/i_game_screens.h"
+#include "app/contracts/play/i_boost_service.h"
+#include "app/contracts/play/i_unlock_service.h"
+#include "engine/ui/image.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+
+/// A player who has the garage and two of each booster that the level allows.
+class HudGame : public PlayingGame {
+public:
+    static constexpr int kEverythingUnlocked = 70;
+
+    explicit HudGame(int level = kEverythingUnlocked, PixelSize screen = {540, 960})
+        : PlayingGame(level, {}, screen), level_(level) {
+        for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN, BoostType::POLICE, BoostType::TOWTRUCK}) {
+            if (Boosts().IsUnlocked(type)) Boosts().SetBoostAmount(type, 2);
+        }
+    }
+
+    IGame& Start(std::string_view text) {
+        StartLevel(TextLevel(text, level_));
+        WaitForTaps();
+        return Game();
+    }
+
+    void WaitForTaps() {
+        WaitUntil([this] { return TakesTaps(); }, "the board to take taps");
+    }
+
+    IGameHud& Hud() { return Services().Get<IGameScreens>().Hud(); }
+    IBoostService& Boosts() { return Services().BoostService(); }
+    std::string Moves() { return Text("MovesLeftText"); }
+    float Fill(std::string_view path) { return At(path).Require<Image>()->FillAmount(); }
+
+    void Screenshot(std::string_view name) {
+        SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("hud_{}.png", name));
+    }
+
+private:
+    int level_;
+};
+
+}  // namespace Vantor
