@@ -10,7 +10,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_losing_popups.h"
 #include "app/views/hud/running_level.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
@@ -74,7 +74,7 @@ void SettingsRing::OnClosed() {
     if (const auto game = GameInPlay(views_.Services())) {
         if (chosen == SettingsRingState::Exit) views_.Screens().Back();
         if (chosen == SettingsRingState::Reset && !game->Controller().TargetController().IsComplete()) {
-            views_.Popups().Hud().ShowResetLevel();
+            views_.Popups().Losing().ShowResetLevel();
         }
     }
     Report("close");
