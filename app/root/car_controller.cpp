@@ -4,6 +4,7 @@
 #include "app/contracts/foundation/i_fps_service.h"
 #include "app/contracts/foundation/i_measure_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 
 namespace Vantor {
@@ -19,11 +20,17 @@ CarController::CarController(AppProcess& process)
 }
 
 bool CarController::IsSplashScreenActive() const {
-    return false;  // gap: the splash popup
+    return splashPopup_ && splashPopup_->IsShown();
 }
 
 void CarController::HideSplashPopup() {
-    // gap: the splash popup
+    Views().Popups().Manager().Hide(splashPopup_.get());
+}
+
+void CarController::StopSplashAnimation() {
+    if (!animateSplash_.Alive()) return;
+    animateSplash_.End();
+    process_.Measurements().StopMeasurement("CarControllerInitNextFrameAnimate");
 }
 
 Task<> CarController::SetUp() {
@@ -32,7 +39,8 @@ Task<> CarController::SetUp() {
     SetEnvironment();
 
     measurements.StartMeasurement("CarControllerInitNextFrameStart");
-    // gap: show the splash and start the game
+    splashPopup_ = Views().Popups().Startup().ShowSplash();
+    splashPopup_->StartupTheGame();
     const IFpsService& fps = services_.FpsService();
     if (process_.Platform().Window().Size() != PixelSize(fps.Width(), fps.Height())) {
         co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
@@ -40,9 +48,10 @@ Task<> CarController::SetUp() {
     co_await services_.Rx().DelayAsync(lifetime_, 100);
     measurements.StopMeasurement("CarControllerInitNextFrameStart");
 
+    if (!IsSplashScreenActive()) co_return;
     measurements.StartMeasurement("CarControllerInitNextFrameAnimate");
-    // gap: animate the splash until it ends or animateSplash_ does
-    measurements.StopMeasurement("CarControllerInitNextFrameAnimate");
+    co_await splashPopup_->AnimateSplashScreen(animateSplash_);
+    StopSplashAnimation();
 }
 
 void CarController::SetEnvironment() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contracts/foundation/i_car_controller.h"
+#include "app/contracts/ui/popups/i_startup_popups.h"
 #include "app/root/car_services.h"
 #include "app/root/car_views.h"
 #include "engine/runtime/runtime.h"
@@ -18,7 +19,7 @@ public:
 
     bool IsSplashScreenActive() const override;
     void HideSplashPopup() override;
-    void StopSplashAnimation() override { animateSplash_.End(); }
+    void StopSplashAnimation() override;
 
     ICarServices& Services() { return services_; }
     /// Raised once, when every service exists and has been initialised.
@@ -33,6 +34,7 @@ private:
     Node node_;
     CarServices services_;
     std::unique_ptr<CarViews> views_;  // until the services take them over
+    std::shared_ptr<ILoaderPopup> splashPopup_;
     Event<> onEnvironmentSet_;
     Lifetime lifetime_;
     Lifetime animateSplash_{lifetime_};

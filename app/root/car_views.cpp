@@ -6,10 +6,10 @@
 #include "app/root/absent/empty_hud_popups.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/root/absent/empty_losing_popups.h"
+#include "app/root/absent/empty_map.h"
 #include "app/root/absent/empty_map_popups.h"
 #include "app/root/absent/empty_shop_popups.h"
 #include "app/root/absent/empty_social_popups.h"
-#include "app/root/absent/empty_startup_popups.h"
 #include "app/root/absent/empty_tutorial_popups.h"
 #include "app/ui/controllers/view_controllers.h"
 #include "app/ui/popups/back_press_handler.h"
@@ -19,6 +19,10 @@
 #include "app/views/hud/boosters/game_free_boost_icon.h"
 #include "app/views/hud/screens/game_screens.h"
 #include "app/views/hud/settings/settings_ring_button.h"
+#include "app/views/menu/menu_screen.h"
+#include "app/views/menu/view_startup_manager.h"
+#include "app/views/startup/framework/presenters.h"
+#include "app/views/startup/startup_popups.h"
 
 namespace Vantor {
 
@@ -32,7 +36,7 @@ constexpr PrefabType kPoolablePrefabs[] = {{"ConnectScreen", true}, {"FacebookCo
 void CreatePopups(ICarViews& views) {
     views.Create<ICommonPopups, CommonPopups>(views);
 
-    views.Create<IStartupPopups, EmptyStartupPopups>(views);
+    views.Create<IStartupPopups, StartupPopups>(views);
 
     views.Create<IHudPopups, EmptyHudPopups>(views);
 
@@ -51,7 +55,9 @@ void CreatePopups(ICarViews& views) {
 
 void CreateControllers(ICarViews& views) {
     views.Create<IBackPressHandler, BackPressHandler>(views);
-    // gap: IViewStartupManager
+    views.Create<IViewStartupManager, ViewStartupManager>(views);
+    PresentConsentDialogs(views);
+    PresentSupportDesk(views);
     views.Create<IChurnViewController, ChurnViewController>(views);
     views.Lend(views.Services().Get<ILiveOpsViewController>());
     RegisterMultiplyCoinsNotice(views);
@@ -73,9 +79,9 @@ void CreateScreens(ICarViews& views) {
 
     // gap: ITutorials (their OnStarted and OnFinished go to CarView().OnTutorialStarted and OnTutorialFinished)
 
-    // gap: IMenuScreen
+    views.Create<IMenuScreen, MenuScreen>(views, SubScreenMakers{.map = MakeSubScreen<EmptyMapPage>});
 
-    // gap: IMapScreen (also services.Lend it)
+    views.Services().Lend<IMapScreen>(views.Create<IMapScreen, EmptyMapScreen>());
 
     views.Create<IThrobber, Throbber>(views);
 

@@ -23,6 +23,13 @@ std::unique_ptr<Vantor::Server::HttpServer> StartOwnServer(Vantor::Options& opti
     return server;
 }
 
+// The icon is alone in its atlas, so the whole page is the picture.
+void SetWindowIcon(Engine::IPlatform& platform) {
+    Jastrel::Shared::Log::Catch("The window's icon could not be set", [&] {
+        platform.Window().SetIcon(platform.Images().Decode(platform.Resources().Read("atlases/window_icon_0.png")));
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -30,6 +37,7 @@ int main(int argc, char** argv) try {
     if (options.exitCode) return *options.exitCode;
 
     const auto platform = Engine::OpenDesktop(options.desktop);
+    SetWindowIcon(*platform);
     const auto server = StartOwnServer(options);
     Engine::Runtime runtime(*platform);
     const Vantor::AppController app(runtime, options.launch);

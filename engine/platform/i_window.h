@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/geometry.h"
+#include "engine/platform/images.h"
 
 namespace Engine {
 
@@ -59,6 +60,9 @@ public:
     // Ends the main loop after this frame. The close button only sends a Quit event, so that the game can save first.
     virtual void Close() = 0;
     virtual bool IsClosed() const = 0;
+
+    // RGBA.
+    virtual void SetIcon(const Bitmap& icon) = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;

@@ -8,6 +8,12 @@ void DialogReferences::Members(MemberVisitor& member) {
     member("OkButtonText", okButtonText, "MainWindow/OkButton/Text");
 }
 
+void QuestionReferences::Members(MemberVisitor& member) {
+    CommonPopupReferences::Members(member);
+    member("YesButton", yesButton);
+    member("NoButton", noButton);
+}
+
 NoticePopup::NoticePopup(ICarViews& views, const PrefabType& prefab, PopupType type, Callback onClose)
     : Popup(views, prefab, type), onClose_(std::move(onClose)) {}
 

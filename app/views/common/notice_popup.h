@@ -12,6 +12,14 @@ struct DialogReferences : CommonPopupReferences {
     void Members(MemberVisitor& member) override;
 };
 
+/// The parts of Kit/Question.
+struct QuestionReferences : CommonPopupReferences {
+    Ref<Button> yesButton;
+    Ref<Button> noButton;
+
+    void Members(MemberVisitor& member) override;
+};
+
 /// A Kit/Dialog that only has something to say: both buttons close it, and it calls back once it is hidden.
 class NoticePopup : public Popup<DialogReferences> {
 protected:

@@ -198,6 +198,15 @@ void SdlWindow::SwapBuffers() {
     SDL_GL_SwapWindow(window_.get());
 }
 
+void SdlWindow::SetIcon(const Bitmap& icon) {
+    std::vector<uint8_t> pixels = icon.pixels;  // SDL wants them writable
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
 std::string SdlWindow::Clipboard() const {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";

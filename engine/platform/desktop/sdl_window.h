@@ -33,6 +33,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
     void Close() override { closed_ = true; }
     bool IsClosed() const override { return closed_; }
+    void SetIcon(const Bitmap& icon) override;
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
     bool OpenUrl(std::string_view url) override;

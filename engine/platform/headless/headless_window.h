@@ -37,6 +37,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
     void Close() override { closed_ = true; }
     bool IsClosed() const override { return closed_; }
+    void SetIcon(const Bitmap&) override {}
     std::string Clipboard() const override { return clipboard_; }
     void SetClipboard(std::string_view text) override { clipboard_ = text; }
     bool OpenUrl(std::string_view url) override;

@@ -24,7 +24,7 @@ void SignIn(Launched& game) {
     bool linked = false;
     services.ZEBGameStateProvider().HandleSocialLogin("1001", NetworkProvider::Facebook, [&] { linked = true; });
     game.WaitUntil([&] { return linked; }, "the sign-in");
-    Load(game);
+    Reload(game);
 }
 
 void Sync(Launched& game) {
@@ -57,7 +57,7 @@ TEST(StartupSignedIn, TwoDevicesOnOneProfileConflictAndMergeOverRealHttp) {
     Sync(tablet);
     EXPECT_EQ(tablet.RequestsFor("/resolve"), 1);
 
-    Load(phone);
+    Reload(phone);
     for (Launched* game : {&phone, &tablet}) {
         EXPECT_EQ(game->State().playerProgress.scores, (std::vector{900, 200, 300, -1}));
     }
@@ -68,7 +68,7 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
     const Server::Backend backend(folder.Options());
     Launched game({}, backend);
     game.Services().Create<ICarFacebookService, SignedInFacebook>();
-    Load(game);
+    Reload(game);
     game.Step(2);
     EXPECT_EQ(game.Stage(), 2047 + 1279);
     const auto levels =

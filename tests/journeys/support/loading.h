@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contracts/foundation/i_car_controller.h"
 #include "app/contracts/startup/i_update_service.h"
 #include "tests/journeys/support/running_game.h"
 
@@ -8,15 +9,27 @@ namespace Vantor {
 /// A silent server costs several time-outs.
 constexpr int kLoadingFrameLimit = 20'000;
 
-/// Runs the start-up pipeline to its end, so that there are content and a player.
+/// Waits behind the splash as a player does, and consents if asked. It ends at the first screen, or at a forced update.
 inline ICarServices& Load(RunningGame& game) {
+    constexpr char kConsent[] = "PopupCanvas/PrimaryButton";
     ICarServices& services = game.Services();
+    const auto ended = [&] {
+        return !services.Controller().IsSplashScreenActive() || game.IsShown("ForceUpdatePopup");
+    };
+    game.WaitUntil([&] { return ended() || game.IsShown(kConsent); }, "the end of loading", kLoadingFrameLimit);
+    if (game.IsShown(kConsent)) game.Tap(kConsent);
+    game.WaitUntil(ended, "the first screen");
+    return services;
+}
+
+/// Runs the pipeline once more, as a sign-in does.
+inline void Reload(RunningGame& game) {
+    IUpdateService& update = game.Services().UpdateService();
     const Lifetime listening;
     bool complete = false;
-    services.UpdateService().OnComplete().Subscribe(listening, [&] { complete = true; });
-    services.UpdateService().Load();
+    update.OnComplete().Subscribe(listening, [&] { complete = true; });
+    update.Load();
     game.WaitUntil([&] { return complete; }, "the end of loading", kLoadingFrameLimit);
-    return services;
 }
 
 }  // namespace Vantor

@@ -6,6 +6,7 @@
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/tutorial/i_tutorial_service.h"
 #include "app/framework/ads/z_ads.h"
 #include "app/framework/analytics/z_analytics.h"
 #include "app/framework/z_framework.h"
@@ -45,6 +46,7 @@ PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen)
     const ZFramework& framework = App().Process().Framework();
     framework.Analytics().SetGDPRConsent(true);
     framework.Ads().CollectSensitiveData(true);
+    Services().TutorialService().SetDisableForceLaunchFirstLevel(true);
     Load(*this);
 }
 

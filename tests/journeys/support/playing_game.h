@@ -35,7 +35,7 @@ struct StoredSolution {
     static StoredSolution Of(int position, std::size_t index = 0);
 };
 
-/// The whole game, launched from the save of a player who has given consent, and loaded.
+/// The whole game, launched from the save of a player who has given consent, and loaded as far as the map.
 class PlayingGame : public SavedPlayer, public RunningGame {
 public:
     explicit PlayingGame(int level, const Edit& edit = {}, PixelSize screen = HeadlessOptions().size);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "app/contracts/ui/i_view.h"
+
+namespace Vantor {
+
+/// A sign-in button, as a child of the view that offers it.
+class ISocialConnector : public virtual IViewElement {
+public:
+    virtual OptimizedEvent<>& OnConnected() = 0;
+    virtual OptimizedEvent<>& OnFailed() = 0;
+    virtual OptimizedEvent<>& OnConnectClicked() = 0;
+};
+
+/// In a slot of the views whenever `ISocialService::IsAvailable`.
+class ISocialConnectorFactory {
+public:
+    virtual ~ISocialConnectorFactory() = default;
+
+    virtual std::shared_ptr<ISocialConnector> IconFacebookConnector(bool showDescription) = 0;
+    /// It shows itself only on an iPhone.
+    virtual std::shared_ptr<ISocialConnector> AppleConnector() = 0;
+};
+
+}  // namespace Vantor

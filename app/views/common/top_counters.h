@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/contracts/ui/i_layers.h"
+#include "app/ui/bases/views.h"
+
+namespace Vantor {
+
+/// The parts of Kit/Counter.
+struct CounterReferences : ViewReferences {
+    Ref<Label> count;
+    Ref<Label> timer;  ///< where it has one
+
+    void Members(MemberVisitor& member) override;
+};
+
+/// Makes a counter stand over the popups, and slide away when it is hidden.
+template <class Counter>
+class OverPopups : public Counter {
+public:
+    void Show() override {
+        if (std::exchange(closing_, false)) Counter::Hide();
+        Counter::Show();
+    }
+
+    void Hide() override {
+        if (!this->IsShown() || std::exchange(closing_, true)) return;
+        this->PlayThen("showOut", [this] { Counter::Hide(); });
+    }
+
+protected:
+    OverPopups(ICarViews& views, std::string_view prefab) : Counter(views, PrefabType{prefab, true}) {}
+
+private:
+    void OnEarlyShow() override { this->Go().SetParent(this->Views().Layers().GetPopupCanvas()); }
+
+    bool closing_ = false;
+};
+
+/// The player's coins, over a popup that takes payment.
+class TopCoin final : public OverPopups<CarViewElement<CounterReferences>> {
+public:
+    explicit TopCoin(ICarViews& views) : OverPopups(views, "CoinTop") {}
+
+private:
+    void OnShow() override;
+};
+
+/// The fuel and the time until the next, on a part of its parent's object.
+class ReferencedTopFuel : public CarViewElement<CounterReferences> {
+public:
+    using CarViewElement::CarViewElement;
+
+private:
+    void OnShow() override;
+    void Refresh() const;
+};
+
+/// The same, over a level's popup.
+class TopFuel final : public OverPopups<ReferencedTopFuel> {
+public:
+    explicit TopFuel(ICarViews& views) : OverPopups(views, "FuelTop") {}
+};
+
+}  // namespace Vantor

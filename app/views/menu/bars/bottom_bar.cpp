@@ -1,0 +1,39 @@
+#include "app/views/menu/bars/bottom_bar.h"
+
+#include "app/views/menu/bars/shop_bottom_bar_button.h"
+
+namespace Vantor {
+namespace {
+
+constexpr float kLockSeconds = 0.175F;
+
+}  // namespace
+
+BottomBar::BottomBar(ICarViews& views) : CarViewElement(views) {
+    AddButton(SubScreenType::Settings, std::make_shared<SettingsBottomBarButton>(views));
+    AddButton(SubScreenType::Map, std::make_shared<MapBottomBarButton>(views));
+    AddButton(SubScreenType::Shop, std::make_shared<ShopBottomBarButton>(views));
+}
+
+void BottomBar::AddButton(SubScreenType type, std::shared_ptr<BottomBarButton> button) {
+    BottomBarButton& added = *button;
+    added.OnActivated().Subscribe(Life(), [this, &added] { OnButtonActivated(added); });
+    buttons_[type] = &added;
+    AddChild(std::move(button), [this, type] { return Go().Search(std::string(EnumName(type)) + "Button"); });
+}
+
+void BottomBar::OnButtonActivated(BottomBarButton& button) {
+    SetLocked(true);
+    Services().Rx().Delay(UntilHidden(), [this] { SetLocked(false); }, kLockSeconds);
+    if (BottomBarButton* const previous = std::exchange(activeButton_, &button)) previous->Deactivate();
+}
+
+void BottomBar::OnEarlyHidden() {
+    if (BottomBarButton* const active = std::exchange(activeButton_, nullptr)) active->Deactivate();
+}
+
+void BottomBar::SetLocked(bool locked) {
+    for (const auto& [type, button] : buttons_) button->SetLocked(locked);
+}
+
+}  // namespace Vantor

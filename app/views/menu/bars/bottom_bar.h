@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+
+#include "app/contracts/ui/i_screen.h"
+#include "app/views/menu/bars/bottom_bar_button.h"
+
+namespace Vantor {
+
+/// The three tabs. At most one is active, and none while the bar is hidden.
+class BottomBar final : public CarViewElement<> {
+public:
+    explicit BottomBar(ICarViews& views);
+
+    void Activate(SubScreenType type) { buttons_.at(type)->Activate(); }
+
+private:
+    void OnEarlyHidden() override;
+    void AddButton(SubScreenType type, std::shared_ptr<BottomBarButton> button);
+    void OnButtonActivated(BottomBarButton& button);
+    void SetLocked(bool locked);
+
+    std::map<SubScreenType, BottomBarButton*> buttons_;
+    BottomBarButton* activeButton_ = nullptr;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,36 @@
+#include "app/views/menu/menu_screen.h"
+
+#include "app/contracts/ui/i_layers.h"
+#include "app/views/menu/bars/bottom_bar.h"
+#include "app/views/menu/bars/top_bar.h"
+
+namespace Vantor {
+
+void CarMenuReferences::Members(MemberVisitor& member) {
+    ViewReferences::Members(member);
+    member("TopBar", topBar);
+    member("BottomBar", bottomBar);
+}
+
+MenuScreen::MenuScreen(ICarViews& views, SubScreenMakers makers)
+    : CarView(views, {"Menu_3Buttons"}), subScreens_(views, std::move(makers)) {
+    Go().SetParent(views.Layers().GetCanvas());
+    topBar_ = &MakeChild<Vantor::TopBar>(Component().topBar, views);
+    auto& tabs = MakeChild<Vantor::BottomBar>(Component().bottomBar, views);
+    bottomBar_ = &tabs;
+    subScreens_.OnSwitched().Subscribe(Life(), [&tabs](SubScreenType type) { tabs.Activate(type); });
+}
+
+void MenuScreen::Hide() {
+    subScreens_.Hide();
+    CarView::Hide();
+    onClosed_.Invoke();
+}
+
+CarViewType MenuScreen::Back() {
+    const CarViewType answer = CurrentSubScreen()->Back();
+    if (answer == CarViewType::None) subScreens_.Show(SubScreenType::Map);
+    return answer;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/views/common/notice_popup.h"
+
+namespace Vantor {
+
+class QuitAppPopup final : public Popup<QuestionReferences> {
+public:
+    explicit QuitAppPopup(ICarViews& views);
+
+private:
+    void OnPopupShown() override;
+    void OnPopupHidden() override;
+
+    bool quit_ = false;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/contracts/ui/popups/i_startup_popups.h"
+#include "app/views/common/notice_popup.h"
+
+namespace Vantor {
+
+struct ForceUpdatePopupReferences : PopupReferences {
+    Ref<Label> rewardText;
+    Ref<Button> updateButton;
+    Ref<Button> laterButton;
+
+    void Members(MemberVisitor& member) override;
+};
+
+/// Sends the player to the store. It can be passed only when the update is a voluntary one.
+class ForceUpdatePopup final : public Popup<ForceUpdatePopupReferences> {
+public:
+    ForceUpdatePopup(ICarViews& views, Callback onClose);
+
+    void Back() override;
+
+private:
+    void OnPopupShown() override;
+    void OnPopupHidden() override { CallIfSet(onClose_); }
+
+    Callback onClose_;
+};
+
+struct ForceUpdateRewardPopupReferences : PopupReferences {
+    Ref<Label> title;
+    Ref<Label> amount;
+    Ref<Button> okButton;
+
+    void Members(MemberVisitor& member) override;
+};
+
+/// The thanks for updating. The coins are the player's as soon as it shows.
+class ForceUpdateRewardPopup final : public Popup<ForceUpdateRewardPopupReferences> {
+public:
+    explicit ForceUpdateRewardPopup(ICarViews& views);
+
+private:
+    void OnPopupShown() override;
+    void OnPopupClose() override;
+};
+
+/// At the end of the map, when a newer app has more levels.
+class NewLevelsPopup final : public Popup<QuestionReferences> {
+public:
+    explicit NewLevelsPopup(ICarViews& views);
+
+private:
+    void OnPopupShown() override;
+};
+
+/// Asks before new assets are downloaded.
+class NewUpdatePopup final : public Popup<DialogReferences> {
+public:
+    NewUpdatePopup(ICarViews& views, NewUpdatePopupData data);
+
+private:
+    void OnPopupShown() override;
+    void OnPopupHidden() override;
+    void Answer(UpdatePopupCloseStatus status);
+
+    NewUpdatePopupData data_;
+    UpdatePopupCloseStatus status_ = UpdatePopupCloseStatus::Accepted;
+};
+
+}  // namespace Vantor
