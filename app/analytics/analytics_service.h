@@ -6,7 +6,7 @@
 
 namespace Vantor {
 
-/// It listens to the update, play, level and consent services, so it is created after them.
+/// It listens to the play, level and consent services, so it is created after them.
 class AnalyticsService final : public IAnalyticsService {
 public:
     explicit AnalyticsService(IApplicationServices& services)

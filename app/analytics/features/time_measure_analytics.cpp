@@ -4,7 +4,6 @@
 
 #include "app/contracts/analytics/i_funnel_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "engine/runtime/runtime.h"
@@ -16,9 +15,6 @@ TimeMeasureAnalytics::TimeMeasureAnalytics(IApplicationServices& services, IAgre
                                            const VdaWrapper* vda)
     : AnalyticsLittleHelper(services, eventBuilder), vda_(vda), lifetime_(services.Life()) {
     services.GetRuntime().EachEndOfFrame(lifetime_, [this](float) { SendMeasurements(); });
-    if (auto* updates = services.Find<IUpdateService>()) {
-        updates->OnComplete().Subscribe(lifetime_, [this] { SendSummary(); });
-    }
     if (auto* states = services.Find<IGameStateService>()) {
         canSendEvents_ = states->HasGameState();
         states->OnGameStateSet().Once(
@@ -57,7 +53,7 @@ void TimeMeasureAnalytics::SendMeasurements() const {
     }
 }
 
-void TimeMeasureAnalytics::SendSummary() const {
+void TimeMeasureAnalytics::LoadingSummary() {
     SendMeasurements();
     TimeMeasurementManager& measurements = Services().Process().Measurements();
     const MeasurementReport summary = measurements.TakeSummary();

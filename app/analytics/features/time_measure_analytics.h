@@ -9,7 +9,7 @@
 namespace Vantor {
 
 /// Also sends the starts and stops that the process has measured. Any thread may measure, so these wait in the
-/// measurements' table until the end of a frame in which the sink is ready. A summary follows each update.
+/// measurements' table until the end of a frame in which the sink is ready.
 class TimeMeasureAnalytics final : public ITimeMeasureAnalytics, private AnalyticsLittleHelper {
 public:
     TimeMeasureAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
@@ -21,6 +21,7 @@ public:
     void InitServices(std::int64_t milliseconds) override { Report({"init_services", milliseconds}); }
     void InitViews(std::int64_t milliseconds) override { Report({"init_views", milliseconds}); }
     void TotalAppStartup(std::int64_t milliseconds) override { Report({"total_app_startup", milliseconds}); }
+    void LoadingSummary() override;
 
 private:
     struct Step {
@@ -31,7 +32,6 @@ private:
     void Report(Step step);
     void SendScheduledEvents();
     void SendMeasurements() const;
-    void SendSummary() const;
 
     const VdaWrapper* vda_;
     std::vector<Step> scheduledEvents_;

@@ -47,6 +47,8 @@ public:
     virtual void InitServices(std::int64_t milliseconds) = 0;
     virtual void InitViews(std::int64_t milliseconds) = 0;
     virtual void TotalAppStartup(std::int64_t milliseconds) = 0;
+    /// Sends the summary of the process's time measurements, at once.
+    virtual void LoadingSummary() = 0;
 };
 
 /// The remote configuration.

@@ -1,5 +1,6 @@
 #include "app/startup/pipeline/update_service.h"
 
+#include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/foundation/i_measure_service.h"
 #include "app/startup/steps/download_addressables_promise.h"
 
@@ -31,6 +32,7 @@ void UpdateService::Execute() {
 void UpdateService::OnFinished() {
     run_.reset();
     services_.MeasureService().Finish(MeasureType::Synchronize);
+    if (auto* analytics = services_.Find<IAnalyticsService>()) analytics->Helper().TimeMeasure().LoadingSummary();
     repeat_ ? Execute() : onComplete_.Invoke();
 }
 

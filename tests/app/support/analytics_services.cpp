@@ -4,6 +4,7 @@
 #include "app/analytics/attribution/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
 #include "app/play/progress/continues_play_service.h"
+#include "shared/json/json_reader.h"
 #include "tests/app/support/absent_services.h"
 
 namespace Vantor {
@@ -14,6 +15,27 @@ void AddAnalyticsServices(ICarServices& services) {
     services.Create<IContinuesPlayService, ContinuesPlayService>(services);
     services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
     services.Create<IAnalyticsService, AnalyticsService>(services);
+}
+
+std::string OwnPart(std::string_view event) {
+    const JsonDocument document = JsonDocument::Parse(event);
+    const std::string name = document.Root()["name"].Text();
+    std::string text = name;
+    for (const auto& [key, value] : document.Root().Members()) {
+        if (key == "is_tester") {
+            text = name;
+        } else if (key != "name") {
+            text += " " + std::string(key) + "=" + value.Text();
+        }
+    }
+    return text;
+}
+
+std::string KeysOf(std::string_view event) {
+    const JsonDocument document = JsonDocument::Parse(event);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.Root().Members()) keys.emplace_back(key);
+    return Join(keys, " ");
 }
 
 }  // namespace Vantor

@@ -9,4 +9,9 @@ namespace Vantor {
 /// (test_framework.h, which also reads them back).
 void AddAnalyticsServices(ICarServices& services);
 
+/// An event of `SinkEvents` without the default parameters, as `"open" st1="map" value=3`.
+std::string OwnPart(std::string_view event);
+/// Its keys in their order, parted by spaces.
+std::string KeysOf(std::string_view event);
+
 }  // namespace Vantor
