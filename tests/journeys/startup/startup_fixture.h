@@ -61,15 +61,11 @@ public:
 
     explicit Launched(const HeadlessOptions& options, const LaunchSettings& launch = {}, const Prepare& prepare = {})
         : RunningGame(options, launch) {
-        bool asked = false;
         const Lifetime starting;
         App().OnServicesReady().Subscribe(starting, [&](ICarServices& services) {
-            services.UpdateService().OnUpdate().Subscribe(starting, [&] { asked = true; });
             services.UpdateService().OnComplete().Subscribe(services.Life(), [this] { ++completions; });
         });
         if (prepare) prepare(*this);
-        IUpdateService& updates = Services().UpdateService();
-        if (!asked) updates.Load();
         WaitUntil([this] { return completions > 0; }, "the end of loading", kLoadingFrameLimit);
     }
 
