@@ -11,6 +11,18 @@
 
 namespace Vantor {
 
+/// A lane that every car drives through, a run of four that one car makes five, and a goal out of reach.
+inline constexpr char kHudLevel[] = R"(moves: 10
+    cars: R9
+    stars: 100 100000 200000
+    >  .  .  .  .  .  .
+    #  #  #  #  #  #  #
+    >  .  R  R  R  R  #
+    #  #  #  #  #  #  #
+    #  R  #  #  #  #  bin)";
+inline constexpr Point kLane{0, 0};
+inline constexpr Point kMatchOfFive{0, 2};
+
 /// A player who has the garage and two of each booster that the level allows.
 class HudGame : public PlayingGame {
 public:
@@ -23,7 +35,7 @@ public:
         }
     }
 
-    IGame& Start(std::string_view text) {
+    IGame& Start(std::string_view text = kHudLevel) {
         StartLevel(TextLevel(text, level_));
         WaitForTaps();
         return Game();
@@ -36,6 +48,9 @@ public:
     IGameHud& Hud() { return Services().Get<IGameScreens>().Hud(); }
     IBoostService& Boosts() { return Services().BoostService(); }
     std::string Moves() { return Text("MovesLeftText"); }
+    bool Shows(std::string_view path, std::string_view sprite) {
+        return At(path).Require<Image>()->GetSprite() == GetRuntime().Sprites().Get(sprite);
+    }
     float Fill(std::string_view path) { return At(path).Require<Image>()->FillAmount(); }
 
     void Screenshot(std::string_view name) {

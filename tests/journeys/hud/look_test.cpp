@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/contracts/game/i_board_view.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_layers.h"
 #include "tests/journeys/hud/hud_game.h"
 
 namespace Vantor {
@@ -24,6 +26,29 @@ TEST(HudLook, TheBoardLiesClearOfTheBarsOnEveryScreen) {
         EXPECT_LT(places.GetPosition({0, 0}).y + half, game.At("MovesLeft").WorldRect().min.y) << level;
         EXPECT_GT(places.GetPosition(last).y - half, game.At("BottomPanel").WorldRect().max.y) << level;
     }
+}
+
+TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
+    HudGame game;
+    game.Start();
+    IGameHud& hud = game.Hud();
+    game.Services().Get<IGameScreens>().CarView().ShowBlend();
+    EXPECT_FALSE(game.CanTap(game.At("ButtonA")));
+    for (const auto piece : {GameViewElement::RibbonPanel, GameViewElement::ScorePanel, GameViewElement::ObjectivesPanel}) {
+        hud.ChangeLayer(piece, LayerType::TutorialCanvas);
+        hud.ArrowHighlight().ActivateOn(piece);
+    }
+    hud.ChangeLayer(GameViewElement::JokerBoostPanel, LayerType::TutorialCanvas);
+    hud.BoostPanel().ArrowHighlights().ActivateOn(BoostType::JOKER);
+    game.Run(0.5F);
+    EXPECT_TRUE(game.CanTap(game.At("ButtonA")));
+    EXPECT_FALSE(game.CanTap(game.At("ButtonB")));
+    game.Screenshot("lifted");
+
+    hud.ArrowHighlight().HideLast();
+    game.Step();
+    EXPECT_FALSE(game.IsShown("Goals/Pointer"));
+    EXPECT_TRUE(game.IsShown("TopPanelScore/Pointer"));
 }
 
 }  // namespace
