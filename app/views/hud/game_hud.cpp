@@ -76,10 +76,18 @@ void GameHud::Init(IGame& game) {
 void GameHud::CleanupGame(IGame&) {
     for (IGameHudView* view : Views()) view->CleanupGame();
     untilCleanup_.Renew();
+    // A tutorial that the game's end cut short has not put back what it lifted.
+    for (const Ref<Canvas>& canvas : Go().GetAllInChildren<Canvas>(Among::All)) PutBack(*canvas);
+    PutBack(*CanvasOf(GameViewElement::RibbonPanel));
     arrowHighlight_.HideLast();
     tutorialHaze_.Hide();
     nextCar_.reset();
     moveIsRunning_ = false;
+}
+
+void GameHud::PutBack(Canvas& canvas) {
+    viewModel_.Layers().SetLayer(canvas, LayerType::GameCanvas);
+    viewModel_.Layers().SetSortingOrder(canvas, 0);
 }
 
 void GameHud::Reset() {

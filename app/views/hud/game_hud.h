@@ -44,6 +44,7 @@ private:
     Node CreateGameObject();
     std::array<IGameHudView*, 6> Views();
     Ref<Canvas> CanvasOf(GameViewElement element);
+    void PutBack(Canvas& canvas);
 
     void FollowCars(IGame& game);
     void ShowCarOfNextMove();

@@ -103,8 +103,9 @@ TEST(Tips, ALockedBoosterSaysWhenItOpensAndTheTipGivesWay) {
     game.Screenshot("tip");
 
     const std::function<void()> waysToClose[] = {
-        [&] { game.Tap("ButtonD/Padlock"); }, [&] { game.Tap("TipRect/Tip"); },  [&] { game.Press(Key::Escape); },
-        [&] { game.Move(kLane); },            [&] { game.Play().Restart({}); },
+        [&] { game.Tap("ButtonD/Padlock"); }, [&] { game.Tap("TipRect/Tip"); },
+        [&] { game.Press(Key::Escape); },     [&] { game.Move(kLane); },
+        [&] { game.Play().Restart({}); },
     };
     for (const auto& close : waysToClose) {
         close();

@@ -11,17 +11,17 @@
 
 namespace Vantor {
 
-/// A lane that every car drives through, a run of four that one car makes five, and a goal out of reach.
+/// A lane that every car drives through, two pairs that one car joins, and a goal out of reach.
 inline constexpr char kHudLevel[] = R"(moves: 10
     cars: R9
     stars: 100 100000 200000
     >  .  .  .  .  .  .
-    #  #  #  #  #  #  #
-    >  .  R  R  R  R  #
+    #  #  v  #  #  #  #
+    R  R  .  R  R  #  #
     #  #  #  #  #  #  #
     #  R  #  #  #  #  bin)";
 inline constexpr Point kLane{0, 0};
-inline constexpr Point kMatchOfFive{0, 2};
+inline constexpr Point kMatchOfFive{2, 1};
 
 /// A player who has the garage and two of each booster that the level allows.
 class HudGame : public PlayingGame {

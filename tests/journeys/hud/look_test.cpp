@@ -34,7 +34,8 @@ TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
     IGameHud& hud = game.Hud();
     game.Services().Get<IGameScreens>().CarView().ShowBlend();
     EXPECT_FALSE(game.CanTap(game.At("ButtonA")));
-    for (const auto piece : {GameViewElement::RibbonPanel, GameViewElement::ScorePanel, GameViewElement::ObjectivesPanel}) {
+    for (const auto piece :
+         {GameViewElement::RibbonPanel, GameViewElement::ScorePanel, GameViewElement::ObjectivesPanel}) {
         hud.ChangeLayer(piece, LayerType::TutorialCanvas);
         hud.ArrowHighlight().ActivateOn(piece);
     }
@@ -49,6 +50,10 @@ TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
     game.Step();
     EXPECT_FALSE(game.IsShown("Goals/Pointer"));
     EXPECT_TRUE(game.IsShown("TopPanelScore/Pointer"));
+
+    game.Start();
+    game.Services().Get<IGameScreens>().CarView().ShowBlend();
+    EXPECT_FALSE(game.CanTap(game.At("ButtonA"))) << "the next game finds it put back";
 }
 
 }  // namespace
