@@ -24,6 +24,7 @@
 #include "app/views/startup/loader/glyph_warmup.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/i_platform.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -159,6 +160,9 @@ void LoaderPopup::OnPopupHidden() {
     Services().Controller().StopSplashAnimation();
     Services().Process().Get<SplashScreenPopupSpriteLoader>().UnloadCustomSplashScreen();
     Component().backgroundImage->SetSprite({});
+    // By then the logo's node, which holds the same page, has been freed.
+    SpriteLibrary& sprites = Services().GetScene().Service<SpriteLibrary>();
+    Services().Rx().FramesDelay(Services().Life(), [&sprites] { sprites.ReleaseUnusedPages(); }, 2);
     Services().MeasureService().Finish(kShownTiming);
 }
 

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/assets/i_audio_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/framework/i_zeb_wrapper.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_fuel_service.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/state/i_items.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_menu_screen.h"
+#include "app/views/common/top_counters.h"
+#include "tests/journeys/support/playing_game.h"
+
+namespace Vantor {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+struct Menu : testing::Test {
+    ISubScreen& Page() const { return *screens.MenuScreen().CurrentSubScreen(); }
+
+    void Open(std::string_view tab) {
+        game.Tap("BottomBar/" + std::string(tab));
+        game.Run(0.4F);
+    }
+
+    PlayingGame game{2};
+    ICarServices& services = game.Services();
+    ICarScreens& screens = services.Views().Screens();
+};
+
+TEST_F(Menu, TabsSlideThePagesAndBackLeadsToTheMapAndThenOut) {
+    const ISubScreen& map = Page();
+    EXPECT_EQ(map.Type(), SubScreenType::Map);
+    EXPECT_TRUE(services.AudioService().MusicPlayer().IsPlaying(MusicType::Menu));
+
+    game.Tap("BottomBar/SettingsButton");
+    EXPECT_LT(Page().Go().Position().x, -1);
+    EXPECT_FALSE(game.CanTap(game.At("BottomBar/MapButton")));
+    game.Run(0.4F);
+    EXPECT_NEAR(Page().Go().Position().x, 0, 1e-3);
+    EXPECT_FALSE(map.IsShown());
+    EXPECT_EQ(game.At("SettingsButton/ButtonRect").AnchoredPosition().y, 35);
+    EXPECT_EQ(game.At("MapButton/ButtonRect").AnchoredPosition().y, 0);
+
+    game.Press(Key::Escape);
+    game.Run(0.4F);
+    EXPECT_EQ(&Page(), &map);
+    for (const char* button : {"Close", "YesButton", "NoButton"}) {
+        EXPECT_FALSE(game.Platform().Window().IsClosed());
+        game.Press(Key::Escape);
+        game.Tap(std::string("QuitAppPopup/") + button);
+        game.Run(0.5F);
+    }
+    EXPECT_TRUE(game.Platform().Window().IsClosed());
+}
+
+TEST_F(Menu, AnInterruptedSlideLeavesOnePageInItsPlace) {
+    screens.ShowMenu(SubScreenType::Settings);
+    game.Step(4);
+    screens.ShowMenu(SubScreenType::Map);
+    game.Run(0.4F);
+    EXPECT_TRUE(Page().IsShown());
+    EXPECT_NEAR(Page().Go().Position().x, 0, 1e-3);
+    EXPECT_FALSE(game.IsShown("SettingsScreen_2.0"));
+
+    screens.ShowMenu(SubScreenType::Settings);
+    game.Step(4);
+    game.StartLevel(2);
+    EXPECT_FALSE(game.IsShown("SettingsScreen_2.0"));
+    screens.ShowMenu(SubScreenType::Map);
+    game.Run(0.4F);
+    EXPECT_NEAR(Page().Go().Position().x, 0, 1e-3);
+}
+
+TEST_F(Menu, TheTopBarFollowsCoinsAndLives) {
+    services.Coins().SetCoinsAndSynchronize(1250);
+    EXPECT_EQ(game.Text("TopBar/CoinsText"), "1250");
+    EXPECT_EQ(game.Text("TopBar/TimeText"), "Full");
+
+    services.LifeService().UseLife();
+    game.Run(2);
+    const std::string lives = std::to_string(services.LifeService().MaxLifes() - 1);
+    EXPECT_EQ(game.Text("TopBar/LifesText"), lives);
+    EXPECT_THAT(game.Text("TopBar/TimeText"), MatchesRegex("[0-9]+:5[0-9]"));
+
+    services.Items().SetTime(ItemType::BuffLivesNoLimit, services.TimeService().Time() + 59'500);
+    EXPECT_TRUE(game.IsShown("TopBar/InfiniteLives"));
+    EXPECT_EQ(game.Text("TopBar/TimeText"), "1m 0s");
+    game.SkipTime(60);
+    game.WaitUntilGone("TopBar/InfiniteLives");
+    EXPECT_EQ(game.Text("TopBar/LifesText"), lives);
+}
+
+TEST_F(Menu, TheTenthTapOnASwitchCopiesOnceHoweverOftenTheSettingsWereLeft) {
+    const auto tapMusic = [&](int times) {
+        for (int i = 0; i < times; ++i) game.Tap("MusicButton");
+    };
+    IWindow& window = game.Platform().Window();
+    Open("SettingsButton");
+    tapMusic(5);
+    EXPECT_FALSE(services.AudioService().IsMusicOn());
+    EXPECT_TRUE(services.AudioService().IsSoundOn());
+    Open("MapButton");
+    Open("SettingsButton");
+    tapMusic(4);
+    EXPECT_EQ(window.Clipboard(), "");
+    tapMusic(1);
+    EXPECT_THAT(window.Clipboard(), HasSubstr("\ngamestate_id: " + game.State().id + "\nbuild_version: "));
+
+    window.SetClipboard("");
+    tapMusic(10);
+    EXPECT_EQ(window.Clipboard(), "");
+}
+
+TEST_F(Menu, TheSettingsWithdrawConsentAndOpenTheSupportDesk) {
+    Open("SettingsButton");
+    game.Tap("AdButton");
+    EXPECT_FALSE(services.ZEB().PersonalizedAdsAccepted());
+    EXPECT_FALSE(game.IsShown("AdIcon"));
+
+    game.Tap("FaqButton");
+    game.Tap("Faq/OkButton");
+    game.Tap("SupportButton");
+    game.WaitFor("Conversation");
+    EXPECT_THAT(game.Text("Conversation/Note"), HasSubstr("simulated"));
+    EXPECT_THAT(game.Text("Conversation/Description"), HasSubstr("support_click_source: SettingsScreen"));
+}
+
+TEST_F(Menu, CountersOverPopupsStayCurrentAndSurviveAShowWhileClosing) {
+    TopCoin coins(services.Views());
+    TopFuel fuel(services.Views());
+    coins.Show();
+    fuel.Show();
+    coins.Hide();
+    coins.Show();
+    services.Coins().SetCoinsAndSynchronize(77);
+    services.Fuel().SetFuelsAndDispatch(1);
+    game.Run(2);
+    EXPECT_EQ(game.Text("CoinTop/Count"), "77");
+    EXPECT_EQ(game.Text("FuelTop/Count"), "1");
+    EXPECT_THAT(game.Text("FuelTop/Timer"), MatchesRegex("[0-9]+[hm] [0-9]+[ms]"));
+
+    coins.Hide();
+    EXPECT_TRUE(coins.IsShown());
+    game.WaitUntilGone("CoinTop");
+}
+
+}  // namespace
+}  // namespace Vantor
