@@ -141,8 +141,7 @@ void PlayService::GiveUp(const std::exception& error) {
     Log::Error(std::string("The level cannot be started: ") + error.what());
     // Without `OnGameEnd`, whose listeners expect a game.
     if (PlayManager* const manager = std::exchange(manager_, nullptr)) manager->Reset();
-    ICarViews& views = services_.Views();
-    if (views.Find<IMenuScreen>() != nullptr) views.Screens().ShowMenu(SubScreenType::Map);
+    services_.Views().Screens().ShowMenu(SubScreenType::Map);
 }
 
 void PlayService::OnManagerSettled(const Vantor::LastGameInfo& info) {

@@ -10,6 +10,9 @@
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_life_service.h"
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_menu_screen.h"
 #include "gameplay/boosters/i_moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/support/loading.h"
@@ -258,6 +261,7 @@ TEST_F(PlayFlow, ALevelThatCannotBeBuiltCostsNothing) {
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(Lifes(), 5);
     EXPECT_FALSE(Services().GameService().InGame());
+    EXPECT_TRUE(Services().Views().Screens().MenuScreen().IsShown());
     StartLevel(TextLevel(kOneMove, kLevel));
 }
 
