@@ -83,7 +83,7 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<IFpsService, FpsService>(services);
     services.Create<IAddressableServiceCached, AddressableService>(services);
     services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
-    services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
+    services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
     services.Create<IMainThreadService, MainThreadService>();
     services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
     services.Create<ITranslationService, TranslationService>(services.Platform());

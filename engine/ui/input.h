@@ -37,6 +37,7 @@ public:
     bool IsPointerOverUi();
     // The control under a held finger, or else the text input with the focus. A button lets go with the finger.
     Node Selected() const;
+    bool IsDragging() const { return static_cast<bool>(dragged_); }
 
     // Pixels that a finger may wander before its touch becomes a drag.
     float DragThreshold() const { return dragThreshold_; }

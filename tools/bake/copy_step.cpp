@@ -16,7 +16,7 @@ struct RuntimeFolder {
 };
 
 constexpr RuntimeFolder kRuntimeFolders[] = {
-    {"animators", ""}, {"audio", ".ogg"}, {"config", ""}, {"pages", ".html"}, {"templates", ""},
+    {"animators", ""}, {"audio", ".ogg"}, {"config", ""}, {"map", ""}, {"pages", ".html"}, {"templates", ""},
 };
 
 int Mirror(const fs::path& from, const fs::path& to, std::string_view extension) {

@@ -4,24 +4,37 @@
 #include <vector>
 
 #include "app/contracts/assets/i_map_factory_service.h"
-#include "engine/templates/template_library.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/scene.h"
 
 namespace Vantor {
 
 class MapFactoryService final : public IMapFactoryService {
 public:
-    explicit MapFactoryService(TemplateLibrary& templates);
-    MapFactoryService(TemplateLibrary& templates, std::vector<std::string> segments)
-        : templates_(templates), segments_(std::move(segments)) {}
+    MapFactoryService(Scene& scene, const IFiles& resources) : scene_(scene), resources_(resources) {}
 
-    Node Create(int index) override { return templates_.Instantiate(Segment(index)); }
-    Node GetMap(int index) override { return templates_.Prototype(Segment(index)); }
+    Node Create(int index, Node parent) override;
+    const std::vector<Vec2>& Buttons(int index) override { return SegmentAt(index).buttons; }
 
 private:
-    const std::string& Segment(int index) const;
+    struct Piece {
+        std::string sprite;
+        Vec2 position;
+        float scale;
+        bool flip;
+        int order;
+    };
+    struct Segment {
+        std::vector<Vec2> buttons;
+        std::vector<Piece> pieces;
+    };
 
-    TemplateLibrary& templates_;
-    std::vector<std::string> segments_;
+    const Segment& SegmentAt(int index);
+    void ReadEpisode(const std::string& file);
+
+    Scene& scene_;
+    const IFiles& resources_;
+    std::vector<Segment> segments_;  // read when first asked for
 };
 
 }  // namespace Vantor

@@ -1,18 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "app/contracts/primitives.h"
-#include "engine/scene/node.h"
 
 namespace Vantor {
 
-/// The map's segments are the templates in "MapSegments/", in the order of their names, repeated without end.
+/// The stretches of scenery in content/map, lowest first, repeated without end. A negative index throws.
 class IMapFactoryService {
 public:
     virtual ~IMapFactoryService() = default;
 
-    virtual Node Create(int index) = 0;
-    /// A shared inactive instance, for reading where the segment's buttons are.
-    virtual Node GetMap(int index) = 0;
+    virtual Node Create(int index, Node parent) = 0;
+    /// The places of its level buttons, from its middle and in level order. There is at least one.
+    virtual const std::vector<Vec2>& Buttons(int index) = 0;
 };
 
 }  // namespace Vantor

@@ -22,7 +22,8 @@ void InputService::Update() {
     } else if (pointer.held && !pointer.wentDown) {
         // A resting finger reports nothing; a held mouse button does.
         const bool resting = !moved && Platforms::IsMobile(runtime_.Platform().Device().Facts().platform);
-        if (!resting && !ObjectAt(pointer.position)) Report(InputState::Move, {});
+        // What is dragged along stays under the finger, and must not take the release for a click.
+        if (!resting && (input.IsDragging() || !ObjectAt(pointer.position))) Report(InputState::Move, {});
     }
 }
 

@@ -1,5 +1,5 @@
 #include "app/assets/templates/asset_path_factory.h"
-#include "app/assets/templates/map_factory_service.h"
+#include "app/contracts/assets/i_map_factory_service.h"
 #include "app/contracts/assets/i_background_renderer.h"
 #include "app/contracts/assets/i_resources_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
@@ -85,10 +85,10 @@ TEST_F(Prefabs, ATypeWithoutATemplateTakesItsDefaultGraphicFromTheSettings) {
 }
 
 TEST_F(Prefabs, MapSegmentsRepeat) {
-    MapFactoryService segments(driver.GetRuntime().Templates(), {"A/Thing", "B/Thing"});
-    EXPECT_EQ(segments.GetMap(63).Tag(), "b");
-    EXPECT_EQ(segments.Create(2).Tag(), "a");
-    EXPECT_ANY_THROW(segments.GetMap(-1));
+    IMapFactoryService& segments = services.MapFactoryService();
+    EXPECT_NE(segments.Buttons(0), segments.Buttons(1));
+    EXPECT_EQ(segments.Buttons(25), segments.Buttons(1));
+    EXPECT_ANY_THROW(segments.Buttons(-1));
 }
 
 TEST_F(Prefabs, TheBackgroundChangesLayerOnlyWhileItExists) {

@@ -21,7 +21,7 @@ void AddAssetServices(ICarServices& services) {
     if (!services.Find<IAddressableServiceCached>())
         services.Create<IAddressableServiceCached, EmptyAddressableService>();
     services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
-    services.Create<IMapFactoryService, MapFactoryService>(services.GetRuntime().Templates());
+    services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
     services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
     services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
     services.Create<IViewAnimationService, ViewAnimationService>(services);

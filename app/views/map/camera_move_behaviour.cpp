@@ -1,0 +1,79 @@
+#include "app/views/map/camera_move_behaviour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/scene/scene.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr float DecelerationRate = 5;
+constexpr float Epsilon = 1.4e-44F;
+constexpr float kWheelPush = 0.01F;  // a notch coasts for about a ninth of the screen
+constexpr float kRestSeconds = 0.1F;  // a finger that stood still for this long throws nothing
+
+}  // namespace
+
+void CameraMoveBehaviour::Init(const IInputService& inputService, Vec2 range) {
+    inputService_ = &inputService;
+    dragging_ = inertia_ = false;
+    const Camera& camera = GetScene().GetCamera();
+    const float height = camera.ScreenSize().y;
+    const float pixelsPerUnit = height / camera.ViewSize().y;
+    area_ = range + Vec2(-camera.SafeArea().min.y, height - camera.SafeArea().max.y) * (2 / pixelsPerUnit);
+}
+
+void CameraMoveBehaviour::HandleBeginDrag(const PointerEvent&) {
+    dragging_ = true;
+    offset_ = dragged_ = 0;
+}
+
+void CameraMoveBehaviour::HandleDrag(const PointerEvent& event) {
+    if (!IsInputActive()) return;
+    const float screens = -event.delta.y / GetScene().GetCamera().ScreenSize().y;
+    dragged_ += screens;
+    MoveCamera(screens);
+}
+
+void CameraMoveBehaviour::HandleEndDrag(const PointerEvent&) {
+    MeasureDrag(0);
+    dragging_ = false;
+    inertia_ = true;
+}
+
+void CameraMoveBehaviour::HandleWheel(Vec2 notches) {
+    if (dragging_) return;
+    offset_ = (inertia_ ? offset_ : 0) + notches.y * kWheelPush;
+    inertia_ = true;
+}
+
+void CameraMoveBehaviour::OnUpdate(float deltaTime) {
+    if (dragging_) MeasureDrag(deltaTime);
+    inertia_ = inertia_ && !dragging_ && IsInputActive();
+    if (!inertia_) return;
+    offset_ *= std::max(0.0F, 1 - DecelerationRate * deltaTime);
+    MoveCamera(offset_);
+    inertia_ = std::abs(offset_) >= Epsilon;
+}
+
+void CameraMoveBehaviour::MeasureDrag(float deltaTime) {
+    if (dragged_ != 0) {
+        offset_ = std::exchange(dragged_, 0.0F);
+        resting_ = 0;
+    } else {
+        resting_ += deltaTime;
+        if (resting_ > kRestSeconds) offset_ = 0;
+    }
+}
+
+void CameraMoveBehaviour::MoveCamera(float screens) {
+    const Camera& camera = GetScene().GetCamera();
+    const Vec3 from = camera.GetNode().Position();
+    const float y = from.y + camera.ViewSize().y * screens;
+    camera.GetNode().SetPosition(Vec2(from.x, std::max(area_.x, std::min(area_.y, y))));
+}
+
+}  // namespace Vantor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/contracts/foundation/i_input_service.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_handlers.h"
+
+namespace Vantor {
+
+/// Moves the camera up and down under a dragging finger or the mouse wheel, and lets it coast to rest. It stands still
+/// while the input service is off.
+class CameraMoveBehaviour final : public Component, public IDragHandler, public IWheelHandler {
+public:
+    /// `range` is the camera's lowest and highest y; it is widened where the screen has a notch.
+    void Init(const IInputService& inputService, Vec2 range);
+
+    void HandleBeginDrag(const PointerEvent& event) override;
+    void HandleDrag(const PointerEvent& event) override;
+    void HandleEndDrag(const PointerEvent& event) override;
+    void HandleWheel(Vec2 notches) override;
+
+private:
+    void OnUpdate(float deltaTime) override;
+    void MeasureDrag(float deltaTime);
+    void MoveCamera(float screens);
+    bool IsInputActive() const { return inputService_ != nullptr && inputService_->IsActive(); }
+
+    const IInputService* inputService_ = nullptr;
+    Vec2 area_{0};
+    bool dragging_ = false;
+    bool inertia_ = false;
+    float offset_ = 0;   // screen heights a frame
+    float dragged_ = 0;  // in this frame, which may hold many pointer events
+    float resting_ = 0;  // seconds since the finger moved
+};
+
+}  // namespace Vantor

@@ -1,0 +1,45 @@
+#include "app/views/map/map_view.h"
+
+#include "app/contracts/foundation/i_app_state_service.h"
+#include "app/contracts/map/i_key_icon.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_view_elements.h"
+#include "app/views/map/camera_move_behaviour.h"
+#include "app/views/map/map_screen.h"
+
+namespace Vantor {
+
+MapView::MapView(ICarViews& views) : CarView(views, {"MapScreen"}), screen_(views.Get<MapScreen>()) {
+    if (auto* const spinIcon = views.Find<IViewElement, SpinIconSlot>()) AddChild(*spinIcon);
+    AddChild(views.Elements().KeyIcon());
+}
+
+std::vector<Node> MapView::SubScreenChildren() const {
+    return {screen_.MapParent(), Views().CarView().ContainersParent()};
+}
+
+void MapView::OnEarlyShow() {
+    Services().AppStateService().SetOnMap(true);
+}
+
+void MapView::OnShow() {
+    const auto drag = Go().GetOrAdd<CameraMoveBehaviour>();
+    drag->Init(Services().InputService(), screen_.GetCameraRange());
+    screen_.OnEnter();
+    if (!IsShown()) return;
+    Services().Rx().Update(UntilHidden(), [this](std::int64_t) { Refresh(); });
+    Refresh();
+}
+
+void MapView::OnHidden() {
+    Services().AppStateService().SetOnMap(false);
+    screen_.OnExit();
+}
+
+void MapView::Refresh() {
+    screen_.MapManager().Refresh(static_cast<int>(screen_.InView().second / MapInfoProvider::MapSize));
+    // Everything else on the canvas gets a touch first.
+    if (Go().SiblingIndex() != 0) Go().SetAsFirstSibling();
+}
+
+}  // namespace Vantor

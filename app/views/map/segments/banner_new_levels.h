@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/ui/bases/views.h"
+
+namespace Vantor {
+
+/// Hangs in the clouds at the end of the map while a newer app has more levels, and leads to the store.
+class BannerNewLevels final : public CarViewElement<> {
+public:
+    explicit BannerNewLevels(ICarViews& views) : CarViewElement(views, PrefabType{"MapBannerNewLevels", true}) {}
+
+    void ShowAt(Node parent, Vec2 place);
+
+private:
+    void OnShow() override;
+    void OnUpdateClicked();
+};
+
+}  // namespace Vantor
