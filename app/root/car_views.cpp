@@ -6,8 +6,6 @@
 #include "app/root/absent/empty_hud_popups.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/root/absent/empty_losing_popups.h"
-#include "app/root/absent/empty_map.h"
-#include "app/root/absent/empty_map_popups.h"
 #include "app/root/absent/empty_shop_popups.h"
 #include "app/root/absent/empty_social_popups.h"
 #include "app/root/absent/empty_tutorial_popups.h"
@@ -19,6 +17,10 @@
 #include "app/views/hud/boosters/game_free_boost_icon.h"
 #include "app/views/hud/screens/game_screens.h"
 #include "app/views/hud/settings/settings_ring_button.h"
+#include "app/views/map/episodes/key_icon.h"
+#include "app/views/map/episodes/map_popups.h"
+#include "app/views/map/map_screen.h"
+#include "app/views/map/map_view.h"
 #include "app/views/menu/menu_screen.h"
 #include "app/views/menu/view_startup_manager.h"
 #include "app/views/startup/framework/presenters.h"
@@ -42,7 +44,7 @@ void CreatePopups(ICarViews& views) {
 
     views.Create<ILosingPopups, EmptyLosingPopups>(views);
 
-    views.Create<IMapPopups, EmptyMapPopups>(views);
+    views.Create<IMapPopups, MapPopups>(views);
 
     views.Create<ITutorialPopups, EmptyTutorialPopups>(views);
 
@@ -79,13 +81,16 @@ void CreateScreens(ICarViews& views) {
 
     // gap: ITutorials (their OnStarted and OnFinished go to CarView().OnTutorialStarted and OnTutorialFinished)
 
-    views.Create<IMenuScreen, MenuScreen>(views, SubScreenMakers{.map = MakeSubScreen<EmptyMapPage>});
+    views.Create<IMenuScreen, MenuScreen>(views, SubScreenMakers{.map = MakeSubScreen<MapView>});
 
-    views.Services().Lend<IMapScreen>(views.Create<IMapScreen, EmptyMapScreen>());
+    auto& map = views.Create<MapScreen>(views);
+    views.Lend<IMapScreen>(map);
+    views.Services().Lend<IMapScreen>(map);
 
     views.Create<IThrobber, Throbber>(views);
 
-    // gap: the spin icon (IViewElement, tagged SpinIconSlot), IKeyIcon, IStarRaceIcon
+    views.Create<IKeyIcon, KeyIcon>(views);
+    // gap: the spin icon (IViewElement, tagged SpinIconSlot), IStarRaceIcon
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "app/assets/templates/map_factory_service.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "shared/json/json_document.h"
+#include "shared/json/json_reader.h"
 
 namespace Vantor {
 

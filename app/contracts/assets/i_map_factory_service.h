@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/contracts/primitives.h"
+#include "engine/scene/node.h"
 
 namespace Vantor {
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float DecelerationRate = 5;
 constexpr float Epsilon = 1.4e-44F;
-constexpr float kWheelPush = 0.01F;  // a notch coasts for about a ninth of the screen
+constexpr float kWheelPush = 0.01F;   // a notch coasts for about a ninth of the screen
 constexpr float kRestSeconds = 0.1F;  // a finger that stood still for this long throws nothing
 
 }  // namespace

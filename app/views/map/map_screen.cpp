@@ -1,9 +1,9 @@
 #include "app/views/map/map_screen.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "app/contracts/analytics/i_analytics_helper.h"
 #include "app/contracts/analytics/i_analytics_service.h"

@@ -1,6 +1,6 @@
 #include "app/assets/templates/asset_path_factory.h"
-#include "app/contracts/assets/i_map_factory_service.h"
 #include "app/contracts/assets/i_background_renderer.h"
+#include "app/contracts/assets/i_map_factory_service.h"
 #include "app/contracts/assets/i_resources_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "engine/render/sprite_renderer.h"

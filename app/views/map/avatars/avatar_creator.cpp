@@ -29,7 +29,8 @@ MapAvatars Create(MapScreen& screen, int level) {
     MapAvatars avatars;
     const auto add = [&](MapAvatar::Kind kind, const std::string& url) {
         const int below = static_cast<int>(avatars.size());
-        if (below < MAX_AVATARS) avatars.emplace_back(std::make_unique<MapAvatar>(screen, kind, url, level, below))->Show();
+        if (below < MAX_AVATARS)
+            avatars.emplace_back(std::make_unique<MapAvatar>(screen, kind, url, level, below))->Show();
     };
 
     if (level == PlayersButton(services)) {

@@ -40,8 +40,8 @@ Vec2 MapAvatar::Above(Vec2 button) const {
 }
 
 Vec2 MapAvatar::GetPosition() const {
-    const bool endless =
-        level_ > Services().EpisodeService().MaxLevel() && Services().SettingsService().GetGatekeeper().endlessLevelActive;
+    const bool endless = level_ > Services().EpisodeService().MaxLevel() &&
+                         Services().SettingsService().GetGatekeeper().endlessLevelActive;
     if (endless) return Above(screen_.Provider().EndlessLevelButtonPosition(false)) + Vec2(0, kEndlessHeight);
     return Above(screen_.Provider().GetButtonPosition(level_));
 }

@@ -27,7 +27,7 @@ void EpisodeBanner::ShowAt(std::string name, float positionY) {
 
 void EpisodeBanner::Refresh() {
     const auto [bottom, top] = screen_.InView();
-    positionY_ >= bottom - BannerHeight && positionY_ <= top + BannerHeight ? Show() : Hide();
+    positionY_ >= bottom - BannerHeight&& positionY_ <= top + BannerHeight ? Show() : Hide();
 }
 
 void EpisodeBanner::OnShow() {

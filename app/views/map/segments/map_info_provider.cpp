@@ -1,9 +1,9 @@
 #include "app/views/map/segments/map_info_provider.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "app/contracts/state/i_episode_service.h"
 
