@@ -112,6 +112,10 @@ Sprite SpriteLibrary::SoftDisc() {
     return softDisc_;
 }
 
+void SpriteLibrary::ReleasePageOf(const Sprite& sprite) {
+    if (const auto baked = baked_.find(sprite.Name()); baked != baked_.end()) Unload(*baked->second->page);
+}
+
 void SpriteLibrary::ReleaseUnusedPages() {
     std::set<const SpritePage*> held;
     for (const auto& [path, sprite] : baked_) {

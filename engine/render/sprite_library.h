@@ -35,6 +35,8 @@ public:
 
     // Frees the textures of the atlas pages of which no sprite is held; they load again when next drawn.
     void ReleaseUnusedPages();
+    // The same for the page of one baked sprite, even while it is held, as a template holds its own for good.
+    void ReleasePageOf(const Sprite& sprite);
     void ReleaseDroppedPictures();
 
 private:

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/ui/i_car_view.h"
@@ -8,7 +8,7 @@
 namespace Vantor {
 namespace {
 
-TEST(HudLook, TheBoardLiesClearOfTheBarsOnEveryScreen) {
+TEST(HudLook, TheBoardLiesClearOfTheBarsOnEveryScreenAndIsCheapToDraw) {
     const struct {
         int level;
         PixelSize screen;
@@ -25,6 +25,12 @@ TEST(HudLook, TheBoardLiesClearOfTheBarsOnEveryScreen) {
         const Point last{0, game.Game().Model().Dimension().y - 1};
         EXPECT_LT(places.GetPosition({0, 0}).y + half, game.At("MovesLeft").WorldRect().min.y) << level;
         EXPECT_GT(places.GetPosition(last).y - half, game.At("BottomPanel").WorldRect().max.y) << level;
+
+        const TextureId rewards = game.GetRuntime().Sprites().Get("UI/Chest").Texture();
+        const auto batches = game.GetRuntime().BuildDrawing().Batches();
+        EXPECT_LE(batches.size(), 20U);
+        for (const auto& batch : batches) EXPECT_THAT(batch.textures, testing::Not(testing::Contains(rewards)));
+        RecordProperty(fmt::format("draw_calls_{}", level), batches.size());
     }
 }
 

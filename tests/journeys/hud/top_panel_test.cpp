@@ -34,6 +34,14 @@ TEST(Garage, FillsTapByTapAndSendsAFreeBooster) {
     EXPECT_EQ(game.State().boosts.GetBoostCount(BoostType::CLOWN), 2);
 }
 
+TEST(Garage, ACarThatCannotLeaveItsArrowCountsToo) {
+    HudGame game;
+    game.Start("garage taps: 2\ngarage boosters: 1 0 0 0\ncars: R9\n> # # #\n> . . .\n# R # bin");
+    game.Move({0, 0});
+    game.Run(2);
+    EXPECT_NEAR(game.Fill(kGarageFill), 0.455F, 1e-4);
+}
+
 TEST(Garage, NothingOfARestartedGameReachesTheNextOne) {
     HudGame game;
     game.Start(WithGarage(2));

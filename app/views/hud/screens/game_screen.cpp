@@ -4,6 +4,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/views/hud/running_level.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 
 namespace Vantor {
@@ -28,8 +29,13 @@ void GameScreen::CreateBackground() {
     if (Sprite picture = DynamicSprite()) background_.Require<Image>()->SetSprite(std::move(picture));
 }
 
+void GameScreen::DestroyBackground() {
+    Services().GetRuntime().Sprites().ReleasePageOf(background_.Require<Image>()->GetSprite());
+    background_.Destroy();
+}
+
 void GameScreen::Destroy() {
-    if (background_) background_.Destroy();
+    if (background_) DestroyBackground();
     hud_.Reset();
     hud_.Hide();
     Views().CarView().GameFreeBoostIcon().Hide();

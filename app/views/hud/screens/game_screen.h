@@ -29,6 +29,7 @@ private:
     void OnShow() override;
     void OnHidden() override;
     void CreateBackground();
+    void DestroyBackground();
 
     IGameHud& hud_;
     std::string backgroundName_;
