@@ -3,7 +3,6 @@
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
-#include "app/root/absent/empty_hud_popups.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/root/absent/empty_losing_popups.h"
 #include "app/root/absent/empty_shop_popups.h"
@@ -17,6 +16,9 @@
 #include "app/views/hud/boosters/game_free_boost_icon.h"
 #include "app/views/hud/screens/game_screens.h"
 #include "app/views/hud/settings/settings_ring_button.h"
+#include "app/views/level/level_popups.h"
+#include "app/views/level/quit_manager.h"
+#include "app/views/level/start/start_manager.h"
 #include "app/views/map/episodes/key_icon.h"
 #include "app/views/map/episodes/map_popups.h"
 #include "app/views/map/map_screen.h"
@@ -40,7 +42,7 @@ void CreatePopups(ICarViews& views) {
 
     views.Create<IStartupPopups, StartupPopups>(views);
 
-    views.Create<IHudPopups, EmptyHudPopups>(views);
+    views.Create<IHudPopups, LevelPopups>(views);
 
     views.Create<ILosingPopups, EmptyLosingPopups>(views);
 
@@ -61,6 +63,8 @@ void CreateControllers(ICarViews& views) {
     PresentConsentDialogs(views);
     PresentSupportDesk(views);
     views.Create<IChurnViewController, ChurnViewController>(views);
+    views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
+    views.Services().Lend<IQuitManager>(views.Create<IQuitManager, QuitManager>(views));
     views.Lend(views.Services().Get<ILiveOpsViewController>());
     RegisterMultiplyCoinsNotice(views);
     AskBeforeDownloadingAssets(views);

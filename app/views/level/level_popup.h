@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/contracts/hud/i_quit_manager.h"
+#include "app/ui/bases/popup.h"
+#include "app/views/level/components/ribbon.h"
+#include "app/views/level/components/target_score.h"
+#include "app/views/level/popup_component_activator.h"
+
+namespace Vantor {
+
+class IAnalyticsHelper;
+struct WinStreakBadgeOptions;
+
+/// The parts of Level/Popup.
+struct LevelPopupReferences : PopupReferences {
+    Node ribbonComponent;
+    Node endlessLevelsComponent;
+    Ref<Image> mainBackground;
+
+    void Members(MemberVisitor& member) override;
+};
+
+/// A popup about one level. It remembers the first choice that closes it, and a subclass acts on that in
+/// `OnPopupHidden`. Whatever leads back to such a popup opens a new one.
+class LevelPopupBase : public PopupBase {
+public:
+    void Back() override;
+
+protected:
+    LevelPopupBase(ICarViews& views, const PrefabType& prefab, PopupType type, const Board& board, GameType gameType);
+
+    PopupClickAction ClickAction() const { return clickAction_; }
+    void HandleClickAction(PopupClickAction action);
+    /// `HandleClickAction`, for a component.
+    CloseAction Closer();
+
+    bool ShouldBeActive(PopupComponent component) const { return componentActivator_.ShouldBeActive(component); }
+    /// Without `closable`, the back key does nothing either.
+    void AddRibbon(std::function<std::string()> title, bool closable);
+    /// On the first object for a single goal, on the second for more.
+    void AddGoals(Node single, Node several, Goals goals);
+    void AddFuelIfActive();
+    /// A tap on it closes the popup as `WinStreakEventPopup`, which `ShowWinStreakEvent` answers.
+    void AddWinStreakBadgeIfActive(Node part, WinStreakBadgeOptions options);
+    void ShowWinStreakEvent(Callback onHidden) const;
+    /// Shows another feature's widget on its object.
+    void AddWidget(Node part, std::shared_ptr<IViewElement> widget);
+
+    IAnalyticsHelper& Analytics() const;
+
+private:
+    LevelPopupReferences& Frame() const { return *RequireGo().GetOrAdd<LevelPopupReferences>(); }
+
+    PopupComponentActivator componentActivator_;
+    bool isHard_;
+    bool closable_ = true;
+    PopupClickAction clickAction_ = PopupClickAction::Default;
+};
+
+template <class TReferences>
+using LevelPopup = ViewOf<TReferences, LevelPopupBase>;
+
+}  // namespace Vantor

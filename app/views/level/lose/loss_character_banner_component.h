@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/contracts/game/i_game.h"
+#include "app/views/common/reward_slots.h"
+#include "app/views/level/components/popup_element.h"
+#include "engine/ui/slider.h"
+
+namespace Vantor {
+
+/// What is at stake in the events that run beside the map's levels.
+enum class LiveOpEventType { None, ProgressEvent, WinStreak, ProgressEventAndWinStreak };
+
+struct LossCloudProgressBarReferences {
+    Node root;
+    Ref<Label> progressToLostText;
+    Ref<Slider> slider;
+    Ref<Slider> implicitSlider;  ///< where a win would have taken it
+    Ref<Image> icon;
+
+    void Members(MemberVisitor& member);
+};
+
+/// The parts of Level/LossCharacterBanner: three characters and the three rows of their cloud, all inactive at first.
+struct LossCharacterBannerComponentReferences : ViewReferences {
+    Node dog;
+    Node policeBoy;
+    Node policeGirl;
+
+    Node regularCloud;
+    Ref<Label> regularText;
+    Ref<Image> regularImage;
+    Node regularCounter;
+
+    LossCloudProgressBarReferences progressEventCloud;
+
+    Node winStreakCloud;
+    std::vector<Ref<GenericPromotionSlotReference>> winStreakRewards;
+    Ref<GenericPromotionSlotReference> winStreakAdditionalMovesIcon;
+
+    void Members(MemberVisitor& member) override;
+};
+
+/// A character who says what leaving the level costs.
+class LossCharacterBannerComponent final : public PopupElement<LossCharacterBannerComponentReferences> {
+public:
+    LossCharacterBannerComponent(ICarViews& views, LiveOpEventType type, IGame& game)
+        : PopupElement(views), type_(type), game_(game.shared_from_this()) {}
+
+private:
+    void OnEarlyShow() override;
+    void Clear() const;
+    void ShowRegular(Node character, std::string_view lockit, UiType picture, bool withCounter) const;
+    void ShowLiveOpLosses() const;
+    void ShowProgress() const;
+    void ShowTierRewards() const;
+
+    LiveOpEventType type_;
+    std::shared_ptr<IGame> game_;
+};
+
+}  // namespace Vantor

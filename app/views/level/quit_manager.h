@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/contracts/hud/i_quit_manager.h"
+#include "app/contracts/ui/i_car_views.h"
+
+namespace Vantor {
+
+class QuitManager final : public IQuitManager {
+public:
+    explicit QuitManager(ICarViews& views) : views_(views) {}
+
+    void CallQuit(IGame& game, PopupClickAction quitState) override;
+
+private:
+    void CallRewardRushExtendedQuit(const IGame& game);
+    void ExitToLandingPage(const IGame& game, bool next);
+
+    ICarViews& views_;
+};
+
+/// After this game, "Next" starts a new player's next level without a visit to the map.
+bool LeadsStraightOn(const ICarServices& services, const IGame& game);
+
+/// False on a new player's first levels, whose popups cannot be dismissed.
+bool MayLeaveForMap(const ICarServices& services, const IGame& game);
+
+}  // namespace Vantor

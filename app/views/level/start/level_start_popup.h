@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/contracts/hud/level_start.h"
+#include "app/views/level/level_popup.h"
+#include "app/views/level/start/level_start_tutorial.h"
+
+namespace Vantor {
+
+class PlayButtonComponent;
+
+struct LevelStartPopupReferences : PopupReferences {
+    Node targetComponent;
+    Node doubleTargetComponent;
+    Node coinRewardIndicator;
+    Node playComponent;
+    Node starsComponent;
+    Node winStreakPlayerBadge;
+    Node descriptionIcon;  ///< only the retry popup has one
+    Ref<Button> close;
+
+    void Members(MemberVisitor& member) override;
+};
+
+struct LevelStartRequest {
+    std::shared_ptr<Board> board;
+    GameType gameType = GameType::None;
+    LevelStartSource source = LevelStartSource::Default;
+    Callback onClose{};
+};
+
+/// Stands before a level: as "PreLevelPopup", or after a lost try as "RetryPopup".
+class LevelStartPopup final : public LevelPopup<LevelStartPopupReferences> {
+public:
+    LevelStartPopup(ICarViews& views, LevelStartRequest request, bool isRetry);
+
+private:
+    void AddComponents();
+    void OnPopupShown() override;
+    void OnPopupHidden() override;
+    void SendEvent(std::string_view name) const;
+
+    // The ways on, which outlive the popup.
+    Callback StartGame(int extraMoves) const;
+    Callback Restart() const;
+    Callback CallQuit() const;
+    Callback ShowMe() const;
+
+    LevelStartRequest request_;
+    bool isRetry_;
+    int stars_ = 0;
+    PlayButtonComponent* playButton_ = nullptr;
+    LevelStartTutorial tutorial_;
+};
+
+}  // namespace Vantor

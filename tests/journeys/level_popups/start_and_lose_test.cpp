@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/ui/i_view_tools.h"
+#include "engine/ui/label.h"
+#include "tests/journeys/level_popups/popup_game.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int kLevel = 12;
+
+TEST(LevelStartPopup, PlayStartsOnceAndTheBackKeyCannotUndoIt) {
+    PopupGame game(kLevel);
+    int closed = 0;
+    game.OpenStart(kLevel, [&] { ++closed; });
+    EXPECT_EQ(game.Text("PreLevelPopup/Title"), "Level 12");
+    EXPECT_EQ(game.Text("CoinRewardIndicator"), "Reward: 25");
+
+    game.Tap("PreLevelPopup/ButtonPlay");
+    game.TapAt(game.ScreenPointOf(game.At("PreLevelPopup/ButtonPlay")));
+    game.Back();
+
+    EXPECT_EQ(game.WaitForIntro().Position(), kLevel);
+    EXPECT_EQ(game.Lifes(), 4);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST(LevelStartPopup, PlayStillWorksAfterAnotherPopupHasCoveredIt) {
+    PopupGame game(kLevel);
+    game.OpenStart(kLevel - 1);
+    EXPECT_FALSE(game.IsShown("CoinRewardIndicator"));
+    game.Popups().ShowLevelWonCoinAnimation({0, 0}, {0, 5}, 1);
+    game.WaitFor("LevelWonCoinAnimationPopup");
+    game.WaitUntilGone("LevelWonCoinAnimationPopup");
+
+    game.Tap("PreLevelPopup/ButtonPlay");
+    EXPECT_EQ(game.WaitForIntro().Position(), kLevel - 1);
+}
+
+TEST(LevelStartPopup, EveryLevelOfTheMapSaysWhatToDo) {
+    PopupGame game(kLevel);
+    for (int position = 1; position <= game.Services().BoardService().MaxPosition(); ++position) {
+        game.OpenStart(position);
+        const Node popup = game.At("PreLevelPopup");
+        int texts = 0;
+        for (const auto& label : popup.GetAllInChildren<Label>()) {
+            EXPECT_EQ(label->Text().find("!("), std::string::npos) << position;
+            if (label->GetNode().Name().starts_with("Description") && !label->Text().empty()) ++texts;
+        }
+        EXPECT_EQ(texts, 1) << position;
+        game.Back();
+        game.WaitUntilGone("PreLevelPopup");
+    }
+}
+
+TEST(LevelStartPopup, ALevelWithoutGoalsIsShownAsOneToEmpty) {
+    PopupGame game(kLevel);
+    const auto board = game.TextLevel(PopupGame::kOneMove, kLevel);
+    board->boardData->SetTargets({});
+    game.Popups().ShowLevelStart(board, GameType::RegularGame);
+    game.WaitFor("PreLevelPopup/DescriptionOnly");
+}
+
+TEST(LevelStartPopup, AnEventsBoardPromisesNoCoins) {
+    PopupGame game(kLevel);
+    game.Popups().ShowLevelStart(game.TextLevel(PopupGame::kOneMove, kLevel + 5), GameType::TropicalAdventure);
+    game.WaitFor("PreLevelPopup/FuelButtonPlay");
+    EXPECT_TRUE(game.IsShown("FuelTop"));
+    EXPECT_FALSE(game.IsShown("CoinRewardIndicator"));
+}
+
+TEST(LevelStartPopup, TheFirstHardLevelLeavesOnlyPlayAndOnlyOnce) {
+    const int hard = 18;
+    PopupGame game(hard);
+    ASSERT_EQ(game.Services().BoardService().FirstHardPosition(), hard);
+    game.OpenStart(hard);
+    game.Run(1);
+    if (game.Views().Popups().Manager().PopupStack().size() > 1) game.Views().Popups().Manager().Active()->Close();
+    game.WaitUntil([&] { return game.Views().HandDrawer().Active(); }, "the hand");
+    EXPECT_FALSE(game.CanTap(game.At("PreLevelPopup/Close")));
+    EXPECT_TRUE(game.CanTap(game.At("PreLevelPopup/ButtonPlay")));
+
+    game.Back();
+    game.WaitUntilGone("PreLevelPopup");
+    EXPECT_FALSE(game.Views().HandDrawer().Active());
+    game.OpenStart(hard);
+    game.Tap("PreLevelPopup/Close");
+}
+
+TEST(LostLevel, TryingAgainCostsOneMoreLifeInBothFlows) {
+    for (const bool losingFlow : {true, false}) {
+        SCOPED_TRACE(losingFlow);
+        PopupGame game(kLevel);
+        game.SetLosingFlow(losingFlow);
+        game.Lose();
+        const std::string lost = game.Game().GameId();
+
+        if (!losingFlow) {
+            EXPECT_EQ(game.Text("LevelLosePopup/Counter"), "0/1");
+            game.Tap("LevelLosePopup/ButtonRetry");
+        }
+        game.Tap(losingFlow ? "RetryPopup/ButtonPlay" : "PreLevelPopup/ButtonPlay");
+        game.Back();
+        game.WaitForAnotherGame(lost);
+        EXPECT_EQ(game.Lifes(), 3);
+    }
+}
+
+TEST(LostLevel, TheBackKeyAlwaysLeadsOffTheBoard) {
+    const struct {
+        bool losingFlow;
+        int lifes;
+        std::vector<const char*> taps;
+    } cases[] = {
+        {true, 4, {}},
+        {false, 4, {}},
+        {false, 4, {"LevelLosePopup/ButtonRetry"}},
+        {true, 0, {"RetryPopup/ButtonPlay"}},
+    };
+    PopupGame game(kLevel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        game.SetLosingFlow(c.losingFlow);
+        game.Lose();
+        game.Services().LifeService().SetLifesAndDispatch(c.lifes);
+        for (const char* button : c.taps) game.Tap(button);
+
+        for (int presses = 0; presses < 200 && !game.OnMap(); ++presses) game.Back();
+        ASSERT_TRUE(game.OnMap());
+        EXPECT_EQ(game.Lifes(), c.lifes);
+        game.Run(2);
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
