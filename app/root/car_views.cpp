@@ -4,7 +4,6 @@
 #include "app/contracts/game/i_game_service.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/root/absent/empty_live_ops_popups.h"
-#include "app/root/absent/empty_losing_popups.h"
 #include "app/root/absent/empty_shop_popups.h"
 #include "app/root/absent/empty_social_popups.h"
 #include "app/root/absent/empty_tutorial_popups.h"
@@ -13,6 +12,7 @@
 #include "app/ui/view_framework.h"
 #include "app/views/common/common_popups.h"
 #include "app/views/common/throbber.h"
+#include "app/views/losing/losing_popups.h"
 #include "app/views/hud/boosters/game_free_boost_icon.h"
 #include "app/views/hud/screens/game_screens.h"
 #include "app/views/hud/settings/settings_ring_button.h"
@@ -44,7 +44,7 @@ void CreatePopups(ICarViews& views) {
 
     views.Create<IHudPopups, LevelPopups>(views);
 
-    views.Create<ILosingPopups, EmptyLosingPopups>(views);
+    views.Create<ILosingPopups, LosingPopups>(views);
 
     views.Create<IMapPopups, MapPopups>(views);
 

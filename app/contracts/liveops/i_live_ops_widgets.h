@@ -7,6 +7,7 @@
 namespace Vantor {
 
 class IGame;
+struct Reward;
 
 struct WinStreakBadgeOptions {
     bool active = false;  ///< the level counts for the streak
@@ -24,6 +25,10 @@ public:
     virtual std::shared_ptr<IViewElement> MakeWinStreakEventPlayerBadge(WinStreakBadgeOptions options) = 0;
     /// Counts up what a won game adds to the progress event.
     virtual std::shared_ptr<IViewElement> MakeProgressBarPopupComponent(IGame& game) = 0;
+    /// One reward of the win streak's tier. Several share a place, which lays them out.
+    virtual std::shared_ptr<IViewElement> MakeWinStreakTierReward(const Reward& reward) = 0;
+    /// Shows the event points and the win streak that giving this game up would cost.
+    virtual std::shared_ptr<IViewElement> MakeLossBanner(IGame& game) = 0;
 };
 
 }  // namespace Vantor

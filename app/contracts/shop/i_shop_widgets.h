@@ -9,6 +9,7 @@
 namespace Vantor {
 
 class IGame;
+struct PromoEntity;
 struct PromoOffer;
 
 struct AdsButtonOptions {
@@ -17,6 +18,8 @@ struct AdsButtonOptions {
     bool hideIfNotAvailable = false;
     Callback noInternet{};             ///< it was tapped while offline
     std::function<bool()> canWatch{};  ///< empty for "always"
+    bool inEvent = false;
+    std::string viewName{};  ///< of a host in the losing flow, for analytics
 };
 
 /// Offers a rewarded video. It only shows the video and reports; its host grants the reward.
@@ -24,7 +27,21 @@ class IAdsButton : public virtual IViewElement {
 public:
     /// A video can be asked for.
     virtual bool IsActive() const = 0;
+    /// One is being waited for.
+    virtual bool IsThrobber() const = 0;
+
+    virtual void UpdateState() = 0;
+    virtual void CancelFetching() = 0;
+    /// As a tap would.
+    virtual void InvokeClick() = 0;
+
+    virtual Event<>& OnClick() = 0;
+    virtual Event<>& OnChangedState() = 0;
+    /// A video has ended; one of the three below follows.
+    virtual Event<>& OnWatch() = 0;
     virtual Event<>& OnCompleted() = 0;
+    virtual Event<>& OnSkipped() = 0;
+    virtual Event<>& OnFailed() = 0;
     /// It was tapped while `canWatch` said no.
     virtual Event<>& CantWatch() = 0;
 };
@@ -52,6 +69,9 @@ public:
     /// `viewName` is the host's, for analytics.
     virtual std::shared_ptr<IViewElement> MakeRescuePackButton(Offer offer, Callback onBought, IGame& game,
                                                                std::string viewName) = 0;
+    /// Its host makes the purchase.
+    virtual std::shared_ptr<IViewElement> MakePromoBanner(const PromoEntity& promo,
+                                                          std::function<void(const PromoOffer&)> onBuyClick) = 0;
 };
 
 }  // namespace Vantor

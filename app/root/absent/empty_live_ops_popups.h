@@ -27,6 +27,8 @@ public:
     PopupPtr ShowWinStreakEventHowToPlayPopup(Callback onHidden) override { return Answer(onHidden); }
     PopupPtr ShowWinStreakRewardsPopup(Callback onHidden, IGameHud&, IGame&) override { return Answer(onHidden); }
     PopupPtr ShowWinStreakPause(Callback onHidden, bool) override { return Answer(onHidden); }
+    PopupPtr ShowLoseConfirmationPopupEvents(IGame&, Callback, Callback onClose) override { return Answer(onClose); }
+    PopupPtr ShowLossConfirmation(IGame&, ContinueCallback, Callback onClose) override { return Answer(onClose); }
     PopupPtr ShowChurnReturn(const std::vector<Reward>&) override { return nullptr; }
     PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>&,
                                        Callback onClose) override {

@@ -9,6 +9,7 @@ class EmptyShopPopups final : public IShopPopups, EmptyPopups {
 public:
     using EmptyPopups::EmptyPopups;
 
+    bool HasShop() const override { return false; }
     PopupPtr ShowPayments(Callback, Callback onFail) override { return Answer(onFail); }
     PopupPtr ShowPaymentsInLosingFlow(Callback, Callback onFail) override { return Answer(onFail); }
     PopupPtr ShowPaymentsConfirm(Callback onClose) override { return Answer(onClose); }

@@ -144,13 +144,14 @@ ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(view
 }
 
 void ContinuesViewController::Offer(const ShowPopupParameters& parameters) {
+    if (views_.Services().PlayService().LastGameInfo()) return;  // given up meanwhile
     Callback onClose = parameters.onClose;
     if (HasMoreToLose(*parameters.game)) onClose = [this, parameters] { ConfirmLoss(parameters); };
     views_.Popups().Losing().ShowBuyContinuesPopup(*parameters.game, parameters.onContinue, std::move(onClose));
 }
 
 void ContinuesViewController::ConfirmLoss(const ShowPopupParameters& parameters) {
-    ILosingPopups& popups = views_.Popups().Losing();
+    ILiveOpsPopups& popups = views_.Popups().LiveOps();
     if (const LosingFlowConfig* flow = LosingFlowOf(views_); flow != nullptr && flow->enable) {
         popups.ShowLossConfirmation(*parameters.game, parameters.onContinue, parameters.onClose);
     } else {

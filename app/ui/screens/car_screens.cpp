@@ -9,6 +9,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/ui/popups/i_live_ops_popups.h"
 #include "app/contracts/ui/popups/i_losing_popups.h"
 #include "app/contracts/ui/popups/i_startup_popups.h"
 
@@ -73,7 +74,7 @@ void CarScreens::ConfirmQuitEventGame(const ScreenPtr& screen) {
     const auto gameScreen = std::dynamic_pointer_cast<IGameScreen>(screen);
     if (!gameScreen) return;
     IGame& game = *views_.Services().PlayService().Manager()->Game();
-    views_.Popups().Losing().ShowLoseConfirmationPopupEvents(game, [] {}, [gameScreen] { gameScreen->Quit(); });
+    views_.Popups().LiveOps().ShowLoseConfirmationPopupEvents(game, [] {}, [gameScreen] { gameScreen->Quit(); });
 }
 
 }  // namespace Vantor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/contracts/ui/i_popup.h"
+#include "app/contracts/ui/popups/i_losing_popups.h"
 
 namespace Vantor {
 
@@ -40,6 +41,10 @@ public:
     virtual PopupPtr ShowWinStreakEventHowToPlayPopup(Callback onHidden = {}) = 0;
     virtual PopupPtr ShowWinStreakRewardsPopup(Callback onHidden, IGameHud& gameHud, IGame& game) = 0;
     virtual PopupPtr ShowWinStreakPause(Callback onHidden, bool isTutor) = 0;
+    /// Says what giving up would cost; `onPlay` is for playing on.
+    virtual PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) = 0;
+    /// The same, with a continue on offer.
+    virtual PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) = 0;
     /// Hides the top popup first.
     virtual PopupPtr ShowChurnReturn(const std::vector<Reward>& rewards) = 0;
     virtual PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& message,

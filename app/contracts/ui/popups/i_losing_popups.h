@@ -32,10 +32,7 @@ public:
 
     /// The offer that suits the game type and the player.
     virtual PopupPtr ShowBuyContinuesPopup(IGame& game, ContinueCallback onContinue, Callback onClose) = 0;
-    /// Says what giving up would cost; `onPlay` is for playing on.
-    virtual PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) = 0;
-    /// The same, with a continue on offer.
-    virtual PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) = 0;
+    /// Both show nothing outside a level.
     virtual PopupPtr ShowQuitLevel() = 0;
     virtual PopupPtr ShowResetLevel() = 0;
     virtual PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) = 0;

@@ -18,6 +18,8 @@ class IShopPopups {
 public:
     virtual ~IShopPopups() = default;
 
+    /// Whether the game sells coins at all. Without a shop, nothing may lead to one.
+    virtual bool HasShop() const = 0;
     /// `onSuccess` when the player has bought coins.
     virtual PopupPtr ShowPayments(Callback onSuccess = {}, Callback onFail = {}) = 0;
     virtual PopupPtr ShowPaymentsInLosingFlow(Callback onSuccess = {}, Callback onFail = {}) = 0;

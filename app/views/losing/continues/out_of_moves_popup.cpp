@@ -1,0 +1,148 @@
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/shop/i_promo_service.h"
+#include "app/views/losing/continues/continue_popup.h"
+#include "app/views/losing/continues/losing_flow_helper.h"
+#include "app/views/losing/continues/pack_parts.h"
+
+namespace Vantor {
+
+namespace {
+
+struct OutOfMovesPopupReferences : ContinuePopupReferences {
+    PackContentsReferences losingFlowRewards;
+    Ref<Button> buyButton;
+    PackPriceReferences prices;
+    Node adButton;
+    Ref<Label> additionalMovesForAd;
+    Node rescuePack;
+
+    void Members(MemberVisitor& member) override {
+        ContinuePopupReferences::Members(member);
+        member("Rewards", losingFlowRewards);
+        member("BuyButton", buyButton);
+        member("Prices", prices, "MainWindow/Buttons/BuyButton");
+        member("AdButton", adButton);
+        member("AdditionalMovesForAd", additionalMovesForAd);
+        member("RescuePack", rescuePack);
+    }
+};
+
+void SetBoosterCountsFollowStock(const ICarViews& views, bool follow) {
+    HudOf(views).BoostPanel().SetAutoUpdateBoostCountTexts(follow);
+}
+
+/// Flies the rewards to the HUD, which holds its booster counts back until they have landed.
+void DisplayRewards(ICarViews& views, std::vector<Reward> rewards, int moves, bool firstToCounter, Callback addMoves) {
+    SetBoosterCountsFollowStock(views, false);
+    const auto onClose = [&views] { SetBoosterCountsFollowStock(views, true); };
+    views.Popups().Losing().ShowRewardWithMovesDisplayer(
+        {{std::move(rewards), onClose, firstToCounter}, moves, std::move(addMoves)});
+}
+
+/// Outlives the popup: the coins are taken when the moves reach their counter, or after a visit to the shop.
+struct PackPurchase {
+    ICarViews& views;
+    ContinueOffer offer;
+    std::shared_ptr<const ExtendedContinuesPack> pack;
+    std::string viewName;
+
+    int TaskProgress() const { return LosingFlowHelper::GetProgressEventTaskProgress(views.Services(), offer.Game()); }
+
+    void Start() const {
+        if (!offer.CanBuy(pack.get())) return ShowPayments(true);
+        DisplayRewards(views, offer.RewardsOf(*pack), ParametersOf(views).continuesMoves,
+                       offer.StartsWithBonusCar(*pack), offer.Game().Life().Guard([*this] { Buy(); }));
+    }
+
+    void Buy() const {
+        const int packIndex = offer.Game().History().ContinuesUsed() + 1;
+        AnalyticsOf(views).ContinuesPackBought(*pack, packIndex, viewName, TaskProgress());
+        offer.Buy(*pack);
+    }
+
+    void ShowPayments(bool buyContinuePack) const {
+        AnalyticsOf(views).ShowShop(viewName);
+        const auto coinsBought = [*this, buyContinuePack] {
+            buyContinuePack && offer.CanBuy(pack.get()) ? Buy() : offer.ShowAgain();
+        };
+        offer.ShowPayments(coinsBought, CoinShop::LosingFlow);
+    }
+};
+
+class OutOfMovesPopup final : public ContinuePopup<OutOfMovesPopupReferences> {
+public:
+    OutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video)
+        : ContinuePopup(views, "Losing/OutOfMovesPopup", offer),
+          purchase_{views, offer, offer.ExtendedPack(offer.NextPaidIndex()),
+                    fmt::format("no_moves_{}{}", offer.NextPaidIndex(), video == Video::Offered ? "_ad" : "")} {
+        if (video == Video::Offered) AddVideo();
+        AddRescuePack();
+    }
+
+private:
+    void AddVideo() {
+        IAdsButton* const button =
+            PlaceVideoButton(Component().adButton, {.lockit = "LossFlow_RV_CTA", .viewName = purchase_.viewName});
+        if (button == nullptr) return;
+        button->OnChangedState().Subscribe(Life(), [this] { EnableButtons(); });
+        Component().additionalMovesForAd->SetText(AdditionalMovesText(MovesByAd()));
+        Component().additionalMovesForAd->GetNode().SetActive(MovesByAd() > 0);
+    }
+
+    void AddRescuePack() {
+        auto* const widgets = Views().Find<IPromoWidgets>();
+        const auto promo = Services().PromoService().LevelLostPromoManager().PromoEntity();
+        const GameType type = Offer().Game().Type();
+        if (widgets == nullptr || !promo || !promo->Offer() || !Services().App().InternetReachable()) return;
+        if (type == GameType::None || type == GameType::Editor) return;
+        const auto onBought = [this, rescue = promo->Offer()] { Choose([this, rescue] { ConfirmRescue(*rescue); }); };
+        Place(widgets->MakeRescuePackButton(promo->Offer(), onBought, Offer().Game(), purchase_.viewName), Component().rescuePack);
+    }
+
+    void ConfirmRescue(const PromoOffer& rescue) const {
+        SetBoosterCountsFollowStock(Views(), false);
+        Views().Popups().Shop().ShowPaymentsConfirm([&views = Views(), offer = Offer(), rewards = rescue.PackRewards()] {
+            const int moves = ParametersOf(views).rescuepackContinuesMoves;
+            DisplayRewards(views, rewards, moves, false, [offer, moves] { offer.Continue(MoveSource::Paid, moves); });
+        });
+    }
+
+    void OnPopupShown() override {
+        const OutOfMovesPopupReferences& parts = Component();
+        const auto& pack = purchase_.pack;
+        parts.losingFlowRewards.Show(ParametersOf(Views()).continuesMoves,
+                                     pack ? Offer().RewardsOf(*pack) : std::vector<Reward>(),
+                                     Services().SpriteFactoryService());
+        parts.buyButton->GetNode().SetActive(pack != nullptr);
+        if (pack) parts.prices.Show(pack->Cost(), pack->oldCost != 0 ? std::optional(pack->oldCost) : std::nullopt);
+
+        ChooseOnClick(parts.buyButton, [this] { purchase_.Start(); });
+        ChooseOnClick(parts.addButton, [this] { purchase_.ShowPayments(false); });
+        ChooseOnClick(parts.close, [this] {
+            Offer().Decline();
+            Report("close");
+        });
+        Report("open");
+        SetBoosterCountsFollowStock(Views(), false);
+    }
+
+    void OnPopupHidden() override {
+        SetBoosterCountsFollowStock(Views(), true);
+        ContinuePopup::OnPopupHidden();
+    }
+
+    void Report(std::string_view name) const {
+        const int cost = purchase_.pack ? purchase_.pack->Cost() : 0;
+        Analytics().NoMovesWindowEvent(name, purchase_.viewName, cost, purchase_.TaskProgress());
+    }
+
+    PackPurchase purchase_;
+};
+
+}  // namespace
+
+PopupPtr ShowOutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video) {
+    return views.Popups().Manager().Create<OutOfMovesPopup>(offer, video);
+}
+
+}  // namespace Vantor
