@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/shop/i_shop_widgets.h"
+#include "app/contracts/state/i_settings_service.h"
 #include "app/ui/bases/popup.h"
 
 namespace Vantor {

@@ -63,7 +63,7 @@ struct PackPurchase {
     void ShowPayments(bool buyContinuePack) const {
         AnalyticsOf(views).ShowShop(viewName);
         const auto coinsBought = [*this, buyContinuePack] {
-            buyContinuePack && offer.CanBuy(pack.get()) ? Buy() : offer.ShowAgain();
+            buyContinuePack&& offer.CanBuy(pack.get()) ? Buy() : offer.ShowAgain();
         };
         offer.ShowPayments(coinsBought, CoinShop::LosingFlow);
     }
@@ -96,12 +96,14 @@ private:
         if (widgets == nullptr || !promo || !promo->Offer() || !Services().App().InternetReachable()) return;
         if (type == GameType::None || type == GameType::Editor) return;
         const auto onBought = [this, rescue = promo->Offer()] { Choose([this, rescue] { ConfirmRescue(*rescue); }); };
-        Place(widgets->MakeRescuePackButton(promo->Offer(), onBought, Offer().Game(), purchase_.viewName), Component().rescuePack);
+        Place(widgets->MakeRescuePackButton(promo->Offer(), onBought, Offer().Game(), purchase_.viewName),
+              Component().rescuePack);
     }
 
     void ConfirmRescue(const PromoOffer& rescue) const {
         SetBoosterCountsFollowStock(Views(), false);
-        Views().Popups().Shop().ShowPaymentsConfirm([&views = Views(), offer = Offer(), rewards = rescue.PackRewards()] {
+        Views().Popups().Shop().ShowPaymentsConfirm([&views = Views(), offer = Offer(),
+                                                     rewards = rescue.PackRewards()] {
             const int moves = ParametersOf(views).rescuepackContinuesMoves;
             DisplayRewards(views, rewards, moves, false, [offer, moves] { offer.Continue(MoveSource::Paid, moves); });
         });

@@ -74,9 +74,8 @@ protected:
         AddOnClickEvent(parts.left.button, [this] { LeftClicked(); });
         AddOnClickEvent(parts.right.button, [this] { RightClicked(); });
         ChooseOnClick(parts.addButton, [this] { ShowPayments(); });
-        ChooseOnClick(parts.keepPlayingButton, [this] {
-            Offer().CanBuy(marked_.get()) ? BuyPack(Views(), Offer(), *marked_) : ShowPayments();
-        });
+        ChooseOnClick(parts.keepPlayingButton,
+                      [this] { Offer().CanBuy(marked_.get()) ? BuyPack(Views(), Offer(), *marked_) : ShowPayments(); });
     }
 
     void Fill(const BuyContinuesBox& box, const Pack& pack) const {
@@ -169,9 +168,9 @@ public:
     BuyContinuesPopupAds(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
         : BuyContinuesPopup(views, offer, resetWarning),
           big_(offer.ExtendedPack(offer.NextPaidIndex())),
-          adsButton_(PlaceVideoButton(Component().adButton, {.lockit = "Ads_AddMoves_Button",
-                                                             .inEvent = offer.Game().Type() != GameType::RegularGame})) {
-    }
+          adsButton_(PlaceVideoButton(
+              Component().adButton,
+              {.lockit = "Ads_AddMoves_Button", .inEvent = offer.Game().Type() != GameType::RegularGame})) {}
 
 private:
     void OnPopupShown() override {

@@ -106,7 +106,8 @@ private:
         auto* const widgets = Views().Find<ILiveOpsWidgets>();
         if (widgets == nullptr) return;
         for (const Reward& reward : Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
-            if (reward.quantity > 0) Place(widgets->MakeWinStreakTierReward(reward), Component().winStreakRewardsParent);
+            if (reward.quantity > 0)
+                Place(widgets->MakeWinStreakTierReward(reward), Component().winStreakRewardsParent);
         }
     }
 
@@ -126,7 +127,8 @@ public:
 
 private:
     void OnPopupShown() override {
-        const auto report = newFlow_ ? &ILevelEndPopupAnalytics::NewFlowQuitLevelPopupShow : GetStakes().reportQuitShown;
+        const auto report =
+            newFlow_ ? &ILevelEndPopupAnalytics::NewFlowQuitLevelPopupShow : GetStakes().reportQuitShown;
         if (report != nullptr) (Analytics().LevelEndPopup().*report)();
         SetLockit(Component().description, GetStakes().quitDescription);
         OnAnswer(Component().playButton, "play_on", [this] { Close(); });

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/state/i_game_state_service.h"
+#include "gameplay/setup/game_session.h"
+#include "tests/journeys/losing/losing_game.h"
+
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Continues, APackIsPaidOnceWhenItsMovesLandAndTheLevelCanBeWon) {
+    LosingGame game;
+    game.RunOutOfMoves();
+    game.TapImpatiently("OutOfMovesPopup/BuyButton");
+    game.WaitFor("RewardDisplayer");
+    game.Back();
+    game.Run(1.8F);
+    EXPECT_EQ(game.Coins(), LosingGame::kCoins);
+    game.Run(0.3F);
+    EXPECT_EQ(game.Coins(), LosingGame::kCoins - 200);
+
+    game.WaitForNoPopup();
+    game.Run(2);
+    EXPECT_EQ(game.Moves(), "5");
+    EXPECT_EQ(game.Game().Session().NextCar().type, BoostType::JOKER);
+    game.Move(LosingGame::kWinningArrow);
+    EXPECT_EQ(game.WaitForResult(), GameResult::Won);
+}
+
+TEST(Continues, EachPaidContinueCostsMoreUpToTheLastPack) {
+    LosingGame game;
+    game.SetCoins(200 + 300 + 400 + 400);
+    for (const char* price : {"200", "300", "400", "400"}) {
+        game.RunOutOfMoves();
+        game.WaitFor("OutOfMovesPopup");
+        EXPECT_EQ(game.Text("BuyButton/Price"), price);
+        game.Tap("BuyButton");
+        game.WaitForNoPopup();
+    }
+    EXPECT_EQ(game.Coins(), 0);
+}
+
+TEST(Continues, OnlyALeadingBoosterBecomesTheNextCarAndTheRestIsKept) {
+    const struct {
+        std::vector<std::string> rewards;
+        BoostType nextCar;
+        int police;
+        int coins;
+    } cases[] = {{{"CLEAN", "POLICE"}, BoostType::CLOWN, 2, 0},
+                 {{"COIN", "POLICE"}, BoostType::NONE, 2, 1},
+                 {{}, BoostType::NONE, 0, 0}};
+    for (const bool newFlow : {true, false}) {
+        for (const auto& c : cases) {
+            LosingGame game;
+            game.SetLosingFlow(newFlow);
+            ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(1);
+            pack.rewardTypes = c.rewards;
+            pack.rewardQuantities = {1, 2};
+            game.RunOutOfMoves();
+            game.TapImpatiently(newFlow ? "BuyButton" : "KeepPlayingButton");
+            game.WaitForNoPopup();
+
+            EXPECT_EQ(game.MovesLeft(), 5);
+            EXPECT_EQ(game.Game().Session().NextCar().type, c.nextCar);
+            EXPECT_EQ(game.Stock(BoostType::POLICE), 2 + c.police);
+            EXPECT_EQ(game.Coins(), LosingGame::kCoins - 200 + c.coins);
+        }
+    }
+}
+
+TEST(Continues, TheOlderOfferSellsTheMarkedBox) {
+    LosingGame game;
+    game.SetLosingFlow(false);
+    game.RunOutOfMoves();
+    game.Tap("LeftBox");
+    game.TapImpatiently("KeepPlayingButton");
+    game.WaitForNoPopup();
+    EXPECT_EQ(game.Coins(), LosingGame::kCoins - 150);
+    EXPECT_EQ(game.MovesLeft(), 5);
+    EXPECT_EQ(game.Game().Session().NextCar().type, BoostType::NONE);
+}
+
+TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
+    for (const bool newFlow : {true, false}) {
+        LosingGame game;
+        game.SetLosingFlow(newFlow);
+        game.SetCoins(199);
+        game.RunOutOfMoves();
+        game.Tap(newFlow ? "BuyButton" : "KeepPlayingButton");
+        game.Tap("NotEnoughCoinsPopup/OkButton");
+        EXPECT_THAT(game.results, IsEmpty());
+
+        game.TapImpatiently(newFlow ? "OutOfMovesPopup/Close" : "TwoOffersPopup/Close");
+        game.WaitForResult();
+        game.Run(1);
+        EXPECT_THAT(game.results, ElementsAre(GameResult::Lose));
+        EXPECT_EQ(game.Coins(), 199);
+        EXPECT_EQ(game.MovesLeft(), 0);
+    }
+}
+
+TEST(Continues, TheFirstLevelsAreFree) {
+    LosingGame game;
+    game.SetCoins(0);
+    game.StartLevel(game.TextLevel(LosingGame::kOneMove, 1));
+    for (int i = 0; i < 2; ++i) {
+        game.RunOutOfMoves();
+        game.WaitFor("BuyContinuesPopup/GratisContainer");
+        game.TapImpatiently("BuyButton");
+        game.WaitForNoPopup();
+        EXPECT_EQ(game.MovesLeft(), 5);
+    }
+    EXPECT_EQ(game.Coins(), 0);
+}
+
+TEST(Continues, ARushWarnsBeforeTheOlderOfferCloses) {
+    LosingGame game;
+    game.SetLosingFlow(false);
+    game.Play().StartRewardRushGame(game.TextLevel(LosingGame::kOneMove, 1));
+    int closed = 0;
+    game.Popups().ShowBuyContinuesPopup(game.WaitForIntro(), {}, [&] { ++closed; });
+    game.TapImpatiently("TwoOffersPopup/Close");
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("TwoOffersPopup/Warning"));
+    game.Back();
+    game.WaitForNoPopup();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Continues, AGapInThePacksIsReportedAndStillLeavesAWayOn) {
+    LosingGame game;
+    game.AllowErrors();
+    game.Services().SettingsService().GetContinuesPack(0)->extendedCost = 70;
+    game.Services().SettingsService().GetContinuesPack(1)->position = 9;
+    game.RunOutOfMoves();
+    game.Tap("BuyButton");
+    game.WaitForNoPopup();
+    EXPECT_EQ(game.Coins(), LosingGame::kCoins - 70);
+    EXPECT_EQ(game.Errors().size(), 1U);
+
+    game.Content().continuesPack = {};
+    game.RunOutOfMoves();
+    game.WaitFor("OutOfMovesPopup");
+    EXPECT_FALSE(game.IsShown("OutOfMovesPopup/BuyButton"));
+    game.Back();
+    EXPECT_EQ(game.WaitForResult(), GameResult::Lose);
+}
+
+TEST(Continues, NothingIsOfferedOrSoldForALevelThatWasLeft) {
+    LosingGame game;
+    game.RunOutOfMoves();
+    game.Tap("BuyButton");
+    game.Play().Restart({});
+    game.WaitForIntro();
+    game.Run(3);
+    EXPECT_EQ(game.Coins(), LosingGame::kCoins);
+
+    game.RunOutOfMoves();
+    game.Play().Manager()->GameForfeit();
+    game.Run(3);
+    EXPECT_FALSE(game.IsShown("OutOfMovesPopup"));
+}
+
+}  // namespace
+}  // namespace Vantor

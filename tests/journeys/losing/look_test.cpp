@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/label.h"
+#include "tests/journeys/losing/losing_game.h"
+
+namespace Vantor {
+namespace {
+
+void LookAndHide(LosingGame& game, const PopupPtr& popup, std::string_view name) {
+    game.Run(1.1F);
+    const Rect screen = popup->Go().WorldRect();
+    game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("losing_{}.png", name));
+    for (const Ref<Label>& label : popup->Go().GetAllInChildren<Label>()) {
+        const Rect place = label->GetNode().WorldRect();
+        EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << name << ": " << label->Text();
+        EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
+    }
+    popup->Close();
+    game.WaitForNoPopup();
+}
+
+TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
+    for (const int height : {960, 1200}) {
+        LosingGame game(24, {540, height});
+        ILosingPopups& popups = game.Popups();
+        const auto look = [&](const PopupPtr& popup, std::string_view name) {
+            LookAndHide(game, popup, fmt::format("{}_{}", height, name));
+        };
+        const auto offer = [&] { return popups.ShowBuyContinuesPopup(game.Game(), {}, {}); };
+        game.StartLevel(24);
+        look(offer(), "out_of_moves");
+        look(popups.ShowRewardWithMovesDisplayer(
+                 {{{Reward::Of(RewardType::REWIND, 1), Reward::Of(RewardType::COIN, 100)}}, 5}),
+             "displayer");
+        game.Run(0.5F);
+        look(popups.ShowQuitLevel(), "quit");
+        look(popups.ShowResetLevel(), "reset");
+        look(popups.ShowBuyBoost(BoostType::TOWTRUCK), "buy_boost");
+        look(popups.ShowLifes(), "lives");
+        look(popups.ShowLifesConfirm(), "confirm");
+        look(popups.ClaimFreeBoostPopup(), "free_boost");
+        look(popups.ShowNewBoostBehaviourPopup(), "boost_behaviour");
+        game.Lifes().SetLifesAndDispatch(0);
+        look(popups.ShowLifes(), "no_lives");
+        game.SetLosingFlow(false);
+        look(offer(), "two_offers");
+        game.Play().Reload(game.TextLevel(LosingGame::kOneMove, 1));
+        game.WaitForIntro();
+        look(offer(), "free_moves");
+        game.Content().gatekeeper->front()->fuelRefillEnabled = false;
+        look(popups.ShowNoFuel(), "no_fuel");
+    }
+}
+
+}  // namespace
+}  // namespace Vantor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/popups/i_losing_popups.h"
+#include "gameplay/boosters/i_moves_left_controller.h"
+#include "tests/journeys/hud/hud_game.h"
+
+namespace Vantor {
+
+/// A player with coins, and a level of one move.
+class LosingGame : public HudGame {
+public:
+    static constexpr int kCoins = 1000;
+    static constexpr Point kWinningArrow{0, 0};
+    static constexpr Point kIdleArrow{0, 1};  // its car drives through
+    static constexpr char kOneMove[] = R"(moves: 1
+        cars: R9
+        >  .  .  R  R  bin
+        >  .  .  .  .  .)";
+
+    explicit LosingGame(int level = kEverythingUnlocked, PixelSize screen = {540, 960}) : HudGame(level, screen) {
+        SetCoins(kCoins);
+        Play().OnGameSettle().Subscribe(listening_, [this](GameResult result) { results.push_back(result); });
+    }
+
+    ICarViews& Views() { return Services().Views(); }
+    ILosingPopups& Popups() { return Views().Popups().Losing(); }
+    Settings& Content() { return Services().SettingsService().Content(); }
+    void SetLosingFlow(bool enable) { Content().losingFlow->enable = enable; }
+
+    int Coins() { return Services().Coins().Coins(); }
+    void SetCoins(int coins) { Services().Coins().SetCoinsAndSynchronize(coins); }
+    ILifeService& Lifes() { return Services().LifeService(); }
+    int Stock(BoostType type) { return State().boosts.GetBoostCount(type); }
+    int MovesLeft() { return Game().Controller().MovesLeftController().Count(); }
+
+    void RunOutOfMoves() {
+        if (Play().Manager() == nullptr) Start(kOneMove);
+        while (MovesLeft() > 0) Move(kIdleArrow);
+    }
+
+    /// Taps twice and presses the back key, all before the popup has closed.
+    void TapImpatiently(std::string_view path) {
+        WaitFor(path);
+        Run(0.4F);
+        const Vec2 point = ScreenPointOf(At(path));
+        Tap(path);
+        TapAt(point);
+        Back();
+    }
+
+    void Back() { Press(Key::Escape); }
+
+    void WaitForNoPopup() {
+        WaitUntil([this] { return !Views().Popups().Manager().Active(); }, "the popups to close");
+    }
+
+    std::vector<GameResult> results;
+
+private:
+    Lifetime listening_;
+};
+
+}  // namespace Vantor
