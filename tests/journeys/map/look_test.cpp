@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/contracts/map/i_key_icon.h"
+#include "app/contracts/ui/i_view_elements.h"
 #include "tests/journeys/map/map_game.h"
 
 namespace Vantor {
@@ -19,6 +21,8 @@ TEST(MapLook, SceneryFillsTheScreenInEveryEpisode) {
             EXPECT_LE(loaded.size(), 5U);
             game.Screenshot(fmt::format("{}_episode{}", screen.y, episode));
         }
+        game.LookAt(0);
+        game.Screenshot(fmt::format("{}_start", screen.y));
         game.LookAt(1000);
         game.Screenshot(fmt::format("{}_end", screen.y));
     }
@@ -45,6 +49,23 @@ TEST(MapLook, TheGateClosesTheEpisodeAndItsKeyShowsTheChest) {
     game.Tap("ChestRewardPopup/Continue");
     game.WaitUntilGone("ChestRewardPopup");
     EXPECT_TRUE(game.Services().InputService().IsActive());
+}
+
+TEST(MapLook, TheKeyFliesIntoItsIconAndCallsBackEvenIfItIsCutShort) {
+    MapGame game(31);
+    EpisodeKey& key = game.Map().EpisodesController().Key();
+    std::vector<Vec2> landings;
+    const Node object = game.Map().MapParent().Search("Icon_Key").Parent().Parent();
+    key.Animate([&] { landings.emplace_back(object.Position()); });
+    game.Run(2);
+    ASSERT_EQ(landings.size(), 1U);
+    EXPECT_NEAR(glm::distance(landings[0], game.Views().Elements().KeyIcon().Position()), 0, 0.01F);
+    EXPECT_FALSE(object.ActiveSelf());
+
+    key.Animate([&] { landings.emplace_back(); });
+    game.Map().EpisodesController().Destroy();
+    game.Run(2);
+    EXPECT_EQ(landings.size(), 2U);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "app/contracts/state/i_episode_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_menu_screen.h"
+#include "tests/journeys/map/map_game.h"
+
+namespace Vantor {
+namespace {
+
+double FrameMilliseconds(MapGame& game) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step();
+    benchmark::DoNotOptimize(&game.GetRuntime().BuildDrawing());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// From the first level to the last, with a button on every one.
+void MapFling(benchmark::State& state) {
+    MapGame game(121);
+    const Vec2 screen = game.GetScene().GetCamera().ScreenSize();
+    const float top = game.Map().GetCameraRange().y;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        game.LookAt(0);
+        while (game.Map().CameraY() < top) {
+            game.DragAt(screen * Vec2(0.9F, 0.6F), screen * Vec2(0.9F, 0.4F), 2);
+            for (int i = 0; i < 30; ++i) frames.push_back(FrameMilliseconds(game));
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_ms"] = frames.back();
+}
+BENCHMARK(MapFling)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// From laying the map out to the draw list of its first frame. The argument is the number of levels.
+void MapOpens(benchmark::State& state) {
+    MapGame game(50);
+    Rows<Episode>& episodes = *game.Services().SettingsService().Content().episodes;
+    while (game.Services().EpisodeService().MaxLevel() < state.range(0)) {
+        episodes.push_back(std::make_shared<Episode>(*episodes.back()));
+        ++episodes.back()->episode;
+    }
+    ISubScreen& page = *game.Views().Screens().MenuScreen().CurrentSubScreen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.Hide();
+        state.ResumeTiming();
+        game.Map().ReloadMap({});
+        page.Show();
+        FrameMilliseconds(game);
+    }
+    state.counters["heap_kb"] = static_cast<double>(mallinfo2().uordblks) / 1024;
+}
+BENCHMARK(MapOpens)->Arg(120)->Arg(990)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Vantor

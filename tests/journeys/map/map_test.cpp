@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/state/i_board_service.h"
+#include "app/contracts/state/i_boards_data_service.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "tests/journeys/map/map_game.h"
+
+namespace Vantor {
+namespace {
+
+Vec2 OnScreen(MapGame& game, Vec2 world) {
+    return game.GetScene().GetCamera().WorldToScreen(world);
+}
+
+TEST(Map, OnlyAnUnlockedLevelInPlainSightCanBeChosen) {
+    MapGame game(37);
+    game.TapLevel(38);
+    EXPECT_EQ(game.Map().LastLevel(), 37) << "locked";
+
+    game.Map().InputBlockade().EnableOnly(37);
+    game.TapLevel(36);
+    EXPECT_EQ(game.Map().LastLevel(), 37) << "blocked";
+    game.Map().InputBlockade().EnableAll();
+
+    game.LookAt(game.PlaceOf(36).y - game.GetScene().GetCamera().OrthographicSize() + 0.1F);
+    game.TapLevel(36);
+    EXPECT_EQ(game.Map().LastLevel(), 37) << "behind the top bar";
+
+    game.LookAt(game.PlaceOf(36).y);
+    const Vec2 button = OnScreen(game, game.PlaceOf(36));
+    game.DragAt(button, button + Vec2(0, 60));
+    game.Run(3);
+    EXPECT_EQ(game.Map().LastLevel(), 37) << "dragged along";
+
+    game.TapLevel(36);
+    EXPECT_EQ(game.Map().LastLevel(), 36);
+}
+
+TEST(Map, FollowsTheFingerCoastsAndStopsAtItsEnds) {
+    MapGame game(37);
+    MapScreen& map = game.Map();
+    const Vec2 screen = game.GetScene().GetCamera().ScreenSize();
+    const Vec2 high = screen * Vec2(0.9F, 0.75F);
+    const Vec2 low = screen * Vec2(0.9F, 0.25F);
+    const float halfScreen = game.GetScene().GetCamera().OrthographicSize();
+
+    const float start = map.CameraY();
+    game.Pointer(InputEvent::Type::PointerDown, high);
+    game.Pointer(InputEvent::Type::PointerMove, low);
+    game.Run(0.3F);
+    game.Pointer(InputEvent::Type::PointerUp, low);
+    game.Run(1);
+    EXPECT_NEAR(map.CameraY(), start + halfScreen, 0.01F) << "a finger that has come to rest throws nothing";
+
+    game.DragAt(high, low);
+    const float released = map.CameraY();
+    game.Run(2);
+    const float rested = map.CameraY();
+    EXPECT_GT(rested, released + 2);
+
+    game.Wheel("MapScreen", -2);
+    game.Run(2);
+    EXPECT_LT(map.CameraY(), rested - 2);
+
+    for (int i = 0; i < 12; ++i) game.DragAt(high, low, 2);
+    EXPECT_FLOAT_EQ(map.CameraY(), game.PlaceOf(120).y - halfScreen + MapInfoProvider::MapSize);
+    for (int i = 0; i < 25; ++i) game.DragAt(low, high, 2);
+    EXPECT_EQ(map.CameraY(), 0);
+
+    game.Services().InputService().Deactivate();
+    game.DragAt(high, low);
+    EXPECT_EQ(map.CameraY(), 0);
+}
+
+TEST(Map, ThePlayerHasOneAvatarWhicheverWayTheLevelChanges) {
+    MapGame game(37);
+    for (const int level : {38, 36}) {
+        game.Services().LevelService().UnlockLevelsAndSetStars(level, 1);
+        game.Step();
+        const std::vector<Node> avatars = game.OnMap("MapPlayer");
+        ASSERT_EQ(avatars.size(), 1U);
+        EXPECT_NEAR(avatars[0].Position().y, game.PlaceOf(level).y + 1.04F, 0.001F);
+        EXPECT_TRUE(game.Map().AvatarController().AvatarExists());
+    }
+}
+
+TEST(Map, AWalkCallsBackOnceEvenIfTheAvatarGoesOnTheWay) {
+    MapGame game(37);
+    AvatarController& avatar = game.Map().AvatarController();
+    int arrivals = 0;
+    avatar.SetToLastPosition();
+    EXPECT_NEAR(game.OnMap("MapPlayer").at(0).Position().y, game.PlaceOf(36).y + 1.04F, 0.001F);
+    avatar.AnimateFull([&] { ++arrivals; });
+    game.Run(0.2F);
+    game.Map().ReloadMap({});
+    game.Run(1);
+    EXPECT_EQ(arrivals, 1);
+
+    game.Map().MapManager().Destroy();
+    avatar.SetToLastPosition();
+    avatar.AnimateFull([&] { ++arrivals; });
+    game.Run(0.3F);
+    EXPECT_LT(game.OnMap("MapPlayer").at(0).Position().y, game.PlaceOf(37).y + 1) << "on its way";
+    game.Run(0.4F);
+    EXPECT_EQ(arrivals, 2);
+}
+
+TEST(Map, ItsEndHasOneOfEachPieceAfterManyVisitsAndLeadsToTheEndlessLevels) {
+    MapGame game(121);
+    for (int visit = 0; visit < 3; ++visit) {
+        game.Views().Screens().ShowMenu(SubScreenType::Settings);
+        game.Run(1);
+        game.ShowMap();
+    }
+    for (const char* piece : {"CouldVeil", "MapLvlEndless", "MapPlayer"})
+        EXPECT_EQ(game.OnMap(piece).size(), 1U) << piece;
+    EXPECT_TRUE(game.OnMap("MapBannerBlock").empty());
+    EXPECT_FALSE(game.IsShown("IconKeyWindow_2.0"));
+
+    game.Map().SetLastLevelFromEndlessLevels(1);
+    game.TapWorld(game.Map().Provider().EndlessLevelButtonPosition(true));
+    EXPECT_EQ(game.Map().LastLevel(), 121);
+}
+
+TEST(Map, ABoardOfANewerFormatOpensNothingAndGivesInputBack) {
+    MapGame game(37);
+    game.Services().BoardService().GetBoard(37)->boardData->conversion = kCurrentBoardConversion + 1;
+    game.Map().LockInput();
+    game.Map().PlayLastAvailable();
+    EXPECT_TRUE(game.Services().InputService().IsActive());
+    EXPECT_FALSE(game.Views().CarView().Blend().Go().ActiveInHierarchy());
+}
+
+TEST(Map, TheGaragesBadgeStaysUntilTheGarageHasBeenIntroduced) {
+    MapGame game(18);
+    IUnlocker& garage = game.Services().UnlockService().Garage();
+    garage.Unlock(UnlockState::View);
+    EXPECT_EQ(game.OnMap("MapLvl_Booster").size(), 1U);
+    garage.Unlock(UnlockState::Full);
+    EXPECT_TRUE(game.OnMap("MapLvl_Booster").empty());
+    EXPECT_FALSE(game.Map().ElementsHolder().Contains(MapElementType::Garage));
+}
+
+}  // namespace
+}  // namespace Vantor
