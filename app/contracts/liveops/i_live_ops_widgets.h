@@ -27,8 +27,6 @@ public:
     virtual std::shared_ptr<IViewElement> MakeProgressBarPopupComponent(IGame& game) = 0;
     /// One reward of the win streak's tier. Several share a place, which lays them out.
     virtual std::shared_ptr<IViewElement> MakeWinStreakTierReward(const Reward& reward) = 0;
-    /// Shows the event points and the win streak that giving this game up would cost.
-    virtual std::shared_ptr<IViewElement> MakeLossBanner(IGame& game) = 0;
 };
 
 }  // namespace Vantor

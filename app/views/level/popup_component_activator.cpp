@@ -43,7 +43,8 @@ bool PopupComponentActivator::IsWinStreakEventLevel() const {
 }
 
 bool PopupComponentActivator::HasLevelLostOffer() const {
-    return services_.PromoService().LevelLostPromoManager().PromoEntity() != nullptr;
+    const auto promo = services_.PromoService().LevelLostPromoManager().PromoEntity();
+    return promo && promo->Offer();
 }
 
 }  // namespace Vantor

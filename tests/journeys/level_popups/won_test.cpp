@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/contracts/map/i_map_screen.h"
 #include "app/contracts/tutorial/i_tutorial_service.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"
@@ -80,6 +81,18 @@ TEST(LevelWonPopup, AReplayPaysNothingAndEveryWayOutLeadsToTheMap) {
         while (!game.NoPopup()) game.Back();
     }
     EXPECT_EQ(game.Coins(), coins);
+}
+
+TEST(LevelWonPopup, NextLeadsOverTheMapIntoTheNextLevel) {
+    PopupGame game(kLevel);
+    game.Win(kLevel);
+    const std::string won = game.Game().GameId();
+    game.Tap("LevelWonPopup/NextButton");
+    game.WaitForMap();
+    game.Views().MapScreen().PlayLastAvailable();
+    game.Tap("PreLevelPopup/ButtonPlay");
+    game.WaitForAnotherGame(won);
+    EXPECT_EQ(game.Game().Position(), kLevel + 1);
 }
 
 TEST(LevelWonPopup, ANewPlayerIsLedOnWithoutTheMap) {

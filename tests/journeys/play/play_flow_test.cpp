@@ -165,6 +165,8 @@ TEST_F(PlayFlow, SomeLevelsAreLostWithoutAnOffer) {
         StartLevel(TextLevel(level, kLevel));
         Move({0, 0});
         EXPECT_EQ(WaitForResult(), GameResult::Lose) << level;
+        Tap("RetryPopup/Close");
+        WaitUntilGone("RetryPopup");
     }
     EXPECT_THAT(offers, IsEmpty());
 }

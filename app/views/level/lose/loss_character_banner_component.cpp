@@ -19,7 +19,7 @@ void LossCloudProgressBarReferences::Members(MemberVisitor& member) {
 
 void LossCharacterBannerComponentReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
-    member("Dog", dog);
+    member("Guide", guide);
     member("PoliceBoy", policeBoy);
     member("PoliceGirl", policeGirl);
     member("RegularCloud", regularCloud);
@@ -49,7 +49,7 @@ void LossCharacterBannerComponent::OnEarlyShow() {
 void LossCharacterBannerComponent::Clear() const {
     const auto& parts = Component();
     for (const Node part :
-         {parts.dog, parts.policeBoy, parts.policeGirl, parts.regularCloud, parts.progressEventCloud.root,
+         {parts.guide, parts.policeBoy, parts.policeGirl, parts.regularCloud, parts.progressEventCloud.root,
           parts.winStreakCloud, parts.winStreakAdditionalMovesIcon->GetNode()}) {
         part.SetActive(false);
     }
@@ -68,7 +68,7 @@ void LossCharacterBannerComponent::ShowRegular(Node character, std::string_view 
 
 void LossCharacterBannerComponent::ShowLiveOpLosses() const {
     const bool streak = type_ != LiveOpEventType::ProgressEvent;
-    (streak ? Component().dog : Component().policeBoy).SetActive(true);
+    (streak ? Component().guide : Component().policeBoy).SetActive(true);
     if (type_ != LiveOpEventType::WinStreak) ShowProgress();
     if (streak) ShowTierRewards();
 }

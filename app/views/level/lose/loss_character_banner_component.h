@@ -13,6 +13,11 @@ namespace Vantor {
 /// What is at stake in the events that run beside the map's levels.
 enum class LiveOpEventType { None, ProgressEvent, WinStreak, ProgressEventAndWinStreak };
 
+constexpr LiveOpEventType LiveOpEventTypeOf(bool winStreak, bool progressEvent) {
+    if (winStreak) return progressEvent ? LiveOpEventType::ProgressEventAndWinStreak : LiveOpEventType::WinStreak;
+    return progressEvent ? LiveOpEventType::ProgressEvent : LiveOpEventType::None;
+}
+
 struct LossCloudProgressBarReferences {
     Node root;
     Ref<Label> progressToLostText;
@@ -25,7 +30,7 @@ struct LossCloudProgressBarReferences {
 
 /// The parts of Level/LossCharacterBanner: three characters and the three rows of their cloud, all inactive at first.
 struct LossCharacterBannerComponentReferences : ViewReferences {
-    Node dog;
+    Node guide;
     Node policeBoy;
     Node policeGirl;
 

@@ -1,5 +1,6 @@
-#include "app/contracts/foundation/i_application.h"
 #include "app/contracts/shop/i_promo_service.h"
+#include "app/views/level/lose/level_lost_offers.h"
+#include "app/views/level/popup_component_activator.h"
 #include "app/views/losing/continues/continue_popup.h"
 #include "app/views/losing/continues/losing_flow_helper.h"
 #include "app/views/losing/continues/pack_parts.h"
@@ -90,14 +91,12 @@ private:
     }
 
     void AddRescuePack() {
-        auto* const widgets = Views().Find<IPromoWidgets>();
-        const auto promo = Services().PromoService().LevelLostPromoManager().PromoEntity();
-        const GameType type = Offer().Game().Type();
-        if (widgets == nullptr || !promo || !promo->Offer() || !Services().App().InternetReachable()) return;
-        if (type == GameType::None || type == GameType::Editor) return;
-        const auto onBought = [this, rescue = promo->Offer()] { Choose([this, rescue] { ConfirmRescue(*rescue); }); };
-        Place(widgets->MakeRescuePackButton(promo->Offer(), onBought, Offer().Game(), purchase_.viewName),
-              Component().rescuePack);
+        IGame& game = Offer().Game();
+        const PopupComponentActivator activator(Services(), game.Board(), game.Type());
+        if (!activator.ShouldBeActive(PopupComponent::RescuePack)) return;
+        const auto rescue = Services().PromoService().LevelLostPromoManager().PromoEntity()->Offer();
+        const auto onBought = [this, rescue](PopupClickAction) { Choose([this, rescue] { ConfirmRescue(*rescue); }); };
+        MakeChild<RescuePackComponent>(Component().rescuePack, Views(), onBought, game, purchase_.viewName);
     }
 
     void ConfirmRescue(const PromoOffer& rescue) const {

@@ -6,6 +6,7 @@
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/views/level/lose/loss_character_banner_component.h"
 #include "app/views/losing/choice_popup.h"
 #include "app/views/losing/continues/losing_flow_helper.h"
 #include "app/views/losing/losing_popups.h"
@@ -69,6 +70,7 @@ protected:
         parts.endlessLevelsComponent.SetActive(map && map->LastLevel() > Services().EpisodeService().MaxLevel());
         parts.winStreakRewardsParent.SetActive(false);
         parts.lossBanner.SetActive(false);
+        parts.description->GetNode().SetActive(true);
         if (ShowsStreak()) AddTierRewards();
     }
 
@@ -121,11 +123,20 @@ public:
         : LeaveLevelPopup(views, "Losing/QuitLevelPopup", PopupType::QUIT_LEVEL, std::move(game),
                           newFlow ? "" : "quit_popup"),
           newFlow_(newFlow) {
-        auto* const widgets = views.Find<ILiveOpsWidgets>();
-        if (newFlow && widgets != nullptr) Place(widgets->MakeLossBanner(Game()), Component().lossBanner);
+        if (newFlow) AddLossBanner();
     }
 
 private:
+    void AddLossBanner() {
+        const LiveOpEventType type = LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(Services()),
+                                                       Services().LiveOps().ProgressEvent().CanMakeProgress(Game()));
+        // With nothing else at stake the banner speaks of a life.
+        if (type == LiveOpEventType::None && Game().Settings().haveInfiniteLives) return;
+        const LeaveLevelPopupReferences& parts = Component();
+        for (const Node part : {parts.lifeLost, parts.progressLost, parts.description->GetNode()}) part.SetActive(false);
+        MakeChild<LossCharacterBannerComponent>(parts.lossBanner, Views(), type, Game());
+    }
+
     void OnPopupShown() override {
         const auto report =
             newFlow_ ? &ILevelEndPopupAnalytics::NewFlowQuitLevelPopupShow : GetStakes().reportQuitShown;

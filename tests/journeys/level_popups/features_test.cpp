@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/shop/i_shop_widgets.h"
+#include "app/contracts/ui/popups/i_losing_popups.h"
+#include "app/root/absent/empty_events.h"
+#include "app/root/absent/empty_live_ops.h"
+#include "app/root/absent/empty_shop.h"
+#include "app/ui/bases/views.h"
+#include "tests/journeys/level_popups/popup_game.h"
+
+// What ads, promotions and events add to the level popups, played against stand-ins for those features.
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLevel = 12;
+
+struct Ads final : EmptyAdsService {
+    bool IsActive(Placement) const override { return true; }
+    bool IsReady(Placement) const override { return true; }
+    int GetReward(Placement) const override { return 3; }
+};
+
+struct VideoButton final : CarViewElement<>, IAdsButton {
+    using CarViewElement::CarViewElement;
+
+    bool IsActive() const override { return true; }
+    bool IsThrobber() const override { return false; }
+    void UpdateState() override {}
+    void CancelFetching() override {}
+    void InvokeClick() override {}
+    Event<>& OnClick() override { return never; }
+    Event<>& OnChangedState() override { return never; }
+    Event<>& OnWatch() override { return never; }
+    Event<>& OnCompleted() override { return completed; }
+    Event<>& OnSkipped() override { return never; }
+    Event<>& OnFailed() override { return never; }
+    Event<>& CantWatch() override { return never; }
+
+    Event<> completed;
+    Event<> never;
+};
+
+struct AdsWidgets final : IAdsWidgets {
+    explicit AdsWidgets(ICarViews& views) : views(views) {}
+
+    static AdsWidgets& AddTo(PopupGame& game) {
+        game.Services().Create<IAdsService, Ads>();
+        return game.Views().Create<IAdsWidgets, AdsWidgets>(game.Views());
+    }
+
+    std::shared_ptr<IAdsButton> MakeAdsButton(AdsButtonOptions made) override {
+        options = std::move(made);
+        return button = std::make_shared<VideoButton>(views);
+    }
+    void ShowInterstitial(LifetimeRef, Placement placement, Callback onComplete) override {
+        interstitials.push_back(placement);
+        endInterstitial = std::move(onComplete);
+    }
+
+    ICarViews& views;
+    AdsButtonOptions options;
+    std::shared_ptr<VideoButton> button;
+    std::vector<Placement> interstitials;
+    Callback endInterstitial;
+};
+
+TEST(LevelPopupAds, AVideoBeforeTheLevelAddsItsMoves) {
+    PopupGame game(kLevel);
+    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    game.Popups().ShowLevelStart(game.TextLevel(PopupGame::kOneMove, kLevel), GameType::RegularGame);
+    game.WaitFor("PreLevelPopup/ButtonPlayNoFreeMoves");
+    EXPECT_FALSE(game.IsShown("PreLevelPopup/ButtonPlay"));
+    EXPECT_EQ(game.Text("ButtonFreeMoves/Badge"), "+3");
+
+    ads.button->completed.Invoke();
+    game.WaitUntil([&] { return game.TakesTaps(); });
+    EXPECT_EQ(game.Game().Settings().extraMoves, 3);
+}
+
+TEST(LevelPopupAds, AVideoDoublesTheCoinsShownAndAnInterstitialHoldsTheWayOut) {
+    PopupGame game(kLevel);
+    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    game.Win(kLevel, true);
+    EXPECT_EQ(game.Text("LevelWonPopup/RewardText"), "75");
+    ads.button->completed.Invoke();
+    game.Run(1);
+    EXPECT_EQ(game.Text("LevelWonPopup/RewardText"), "150");
+    EXPECT_FALSE(game.IsShown("DoubleReward"));
+
+    game.Tap("LevelWonPopup/NextButton");
+    game.WaitUntilGone("LevelWonPopup");
+    ASSERT_THAT(ads.interstitials, ElementsAre(Placement::PlayGame));
+    EXPECT_FALSE(game.OnMap());
+    ads.endInterstitial();
+    EXPECT_TRUE(game.OnMap());
+}
+
+TEST(LevelPopupAds, TheWonPopupComesBackFinishedAfterTheConnectPopup) {
+    PopupGame game(kLevel);
+    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    game.Win(kLevel);
+    ads.options.noInternet();
+    game.Tap("ConnectScreen/OkButton");
+    game.WaitFor("LevelWonPopup");
+    EXPECT_TRUE(game.IsShown("LevelWonPopup/Earned3"));
+    EXPECT_TRUE(game.IsShown("ButtonNextComponent"));
+}
+
+TEST(LevelPopupAds, OnlyALossPutsAnInterstitialBeforeTheLosePopup) {
+    PopupGame game(kLevel);
+    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    game.SetLosingFlow(false);
+    game.End(game.TextLevel(PopupGame::kOneMove, kLevel), GameExitType::Quit);
+    game.Tap("LevelLosePopup/Close");
+    game.WaitForMap();
+
+    game.Lose();
+    ASSERT_THAT(ads.interstitials, ElementsAre(Placement::LostGame));
+    EXPECT_FALSE(game.IsShown("LevelLosePopup"));
+    ads.endInterstitial();
+    game.Tap("LevelLosePopup/Close");
+    game.WaitForMap();
+}
+
+struct Connected final : IApplication {
+    RuntimePlatform Platform() const override { return {}; }
+    std::string Version() const override { return {}; }
+    std::string DeviceModel() const override { return {}; }
+    std::string GPU() const override { return {}; }
+    std::string OS() const override { return {}; }
+    bool InternetReachable() const override { return true; }
+    bool IsInternetReachabilityTurnedOffManually() const override { return false; }
+    void SetInternetReachabilityTurnedOffManually(bool) override {}
+};
+
+struct Promos final : EmptyPromoService, IPromoWidgets {
+    struct Manager final : EmptyPromoManager {
+        std::shared_ptr<Vantor::PromoEntity> PromoEntity() const override { return entity; }
+        std::shared_ptr<Vantor::PromoEntity> entity = std::make_shared<Vantor::PromoEntity>();
+    };
+
+    explicit Promos(ICarViews& views) : views(views) { levelLost.entity->offers = {std::make_shared<PromoOffer>()}; }
+
+    IPromoManager& LevelLostPromoManager() override { return levelLost; }
+    std::shared_ptr<IViewElement> MakePromoLevelLoseButton(Offer, Callback onBought) override {
+        buy = std::move(onBought);
+        return std::make_shared<CarViewElement<>>(views);
+    }
+    std::shared_ptr<IViewElement> MakeRescuePackButton(Offer offer, Callback onBought, IGame&, std::string) override {
+        return MakePromoLevelLoseButton(std::move(offer), std::move(onBought));
+    }
+    std::shared_ptr<IViewElement> MakePromoBanner(const PromoEntity&, std::function<void(const PromoOffer&)>) override {
+        return nullptr;
+    }
+
+    ICarViews& views;
+    Manager levelLost;
+    Callback buy;
+};
+
+TEST(LevelPopupOffers, TheLevelLostOfferIsARescuePackFirstAndThenTakesThePolicemansPlace) {
+    PopupGame game(kLevel);
+    Promos& promos = game.Services().Create<IPromoService, Promos>(game.Views());
+    game.Views().Lend<IPromoWidgets>(promos);
+    game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
+    game.Services().Create<IApplication, Connected>();
+    game.Move({0, 1});
+    game.WaitFor("OutOfMovesPopup/RescuePack");
+    game.Run(1);
+    game.Screenshot("rescue_pack");
+
+    game.SetLosingFlow(false);
+    game.Tap("OutOfMovesPopup/Close");
+    game.WaitFor("LevelLosePopup/PromoComponent");
+    game.Run(1);
+    game.Screenshot("lost_promo");
+    EXPECT_FALSE(game.IsShown("PolicemanComponent"));
+    EXPECT_TRUE(game.IsShown("ButtonRetryPromo"));
+
+    promos.buy();
+    game.WaitFor("PreLevelPopup");
+}
+
+struct Events final : EmptyLiveOpsService {
+    struct Streak final : EmptyWinStreakEvent {
+        bool IsOnWinStreakLevel() const override { return running; }
+        int GetCurrentTier() const override { return running ? 3 : 0; }
+        bool IsWinStreakPausedByWon(const Board&, GameType) const override { return paused; }
+        std::vector<Reward> GetCurrentTierRewards() const override {
+            return {Reward::Of(RewardType::POLICE, 2), Reward::Of(RewardType::WS_GOLDEN_GARAGEBOOST, 1),
+                    Reward::Of(RewardType::CLEAN, 1), Reward::Of(RewardType::POLICE, 1), Reward::Of(RewardType::WS_MOVES, 4)};
+        }
+        bool running = false;
+        bool paused = false;
+    };
+    struct Task final : IProgressEventTask {
+        EventTaskType Type() const override { return {}; }
+        std::string Name() const override { return {}; }
+        std::string Icon() const override { return "UI/Key"; }
+        std::string Prefab() const override { return {}; }
+        int Requirement() const override { return 10; }
+        bool CanMakeProgress(int, GameType) const override { return true; }
+        int GetLevelProgress(IGame&) const override { return 3; }
+        void Finish() override {}
+    };
+    struct Progress final : EmptyProgressEvent {
+        bool CanMakeProgress(IGame&) const override { return running; }
+        IProgressEventTask* Task() override { return running ? &task : nullptr; }
+        Events::Task task;
+        bool running = false;
+    };
+
+    IWinStreakEvent& WinStreakEvent() override { return streak; }
+    IProgressEvent& ProgressEvent() override { return progress; }
+
+    Streak streak;
+    Progress progress;
+};
+
+TEST(LevelPopupEvents, TheLossBannerShowsWhatIsAtStake) {
+    PopupGame game(kLevel);
+    game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
+    Events& events = game.Services().Create<ILiveOpsService, Events>();
+    for (const int stakes : {3, 2, 1, 0}) {
+        SCOPED_TRACE(stakes);
+        events.progress.running = (stakes & 1) != 0;
+        events.streak.running = (stakes & 2) != 0;
+        game.Views().Popups().Losing().ShowQuitLevel();
+        game.Run(0.5F);
+        game.Screenshot(fmt::format("stakes_{}", stakes));
+
+        EXPECT_EQ(game.IsShown("LossBanner/RegularCloud"), stakes == 0);
+        ASSERT_EQ(game.IsShown("LossBanner/ProgressEventCloud"), events.progress.running);
+        ASSERT_EQ(game.IsShown("LossBanner/WinStreakCloud"), events.streak.running);
+        if (events.progress.running) EXPECT_EQ(game.Text("ProgressToLostText"), "+3");
+        if (events.streak.running) {
+            EXPECT_EQ(game.Text("LossBanner/Booster1"), "x2");
+            EXPECT_EQ(game.Text("LossBanner/Booster2"), "");
+            EXPECT_EQ(game.Text("LossBanner/AdditionalMovesIcon"), "+4");
+        }
+        game.Back();
+        game.WaitUntilGone("QuitLevelPopup");
+    }
+}
+
+TEST(LevelPopupEvents, TheRetryPopupKeepsItsWayOutAfterTheStreaksPauseNotice) {
+    PopupGame game(kLevel);
+    game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
+    Events& events = game.Services().Create<ILiveOpsService, Events>();
+    events.streak.paused = true;
+
+    game.Popups().ShowOnLevelEnd(game.Game(), GameExitType::Lose, game.Services().SettingsService().Content().losingFlow.get());
+    EXPECT_TRUE(game.NoPopup());
+    events.WinStreakEvent().ProgressManager().Progress().hasSeenPauseWonAlreadyPopup = true;
+
+    game.Tap("RetryPopup/Close");
+    game.WaitForMap();
+}
+
+}  // namespace
+}  // namespace Vantor
