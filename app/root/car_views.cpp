@@ -42,7 +42,7 @@ void CreatePopups(ICarViews& views) {
 
     views.Create<IStartupPopups, StartupPopups>(views);
 
-    views.Create<IHudPopups, LevelPopups>(views);
+    views.Create<ILevelPopups, LevelPopups>(views);
 
     views.Create<ILosingPopups, LosingPopups>(views);
 

@@ -6,7 +6,7 @@
 namespace Vantor {
 
 class ICommonPopups;
-class IHudPopups;
+class ILevelPopups;
 class ILiveOpsPopups;
 class ILosingPopups;
 class IMapPopups;
@@ -26,7 +26,7 @@ public:
 
     ICommonPopups& Common() const { return views_.Get<ICommonPopups>(); }
     IStartupPopups& Startup() const { return views_.Get<IStartupPopups>(); }
-    IHudPopups& Hud() const { return views_.Get<IHudPopups>(); }
+    ILevelPopups& Level() const { return views_.Get<ILevelPopups>(); }
     ILosingPopups& Losing() const { return views_.Get<ILosingPopups>(); }
     IMapPopups& Map() const { return views_.Get<IMapPopups>(); }
     ITutorialPopups& Tutorial() const { return views_.Get<ITutorialPopups>(); }

@@ -23,7 +23,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/ui/popups/i_common_popups.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/contracts/ui/popups/i_live_ops_popups.h"
 #include "app/contracts/ui/popups/i_losing_popups.h"
 #include "app/contracts/ui/popups/i_shop_popups.h"
@@ -43,9 +43,10 @@ const LosingFlowConfig* LosingFlowOf(const ICarViews& views) {
 
 void ShowPlayPopupsOnRequest(ICarViews& views, IPlayService& play) {
     const ICarPopups& popups = views.Popups();
-    play.OnShowLevelWin().Subscribe(views.Life(), [&](IGame& game) { popups.Hud().ShowLevelWin(game); });
-    play.OnShowLevelLose().Subscribe(
-        views.Life(), [&](IGame& game) { popups.Hud().ShowOnLevelEnd(game, GameExitType::Lose, LosingFlowOf(views)); });
+    play.OnShowLevelWin().Subscribe(views.Life(), [&](IGame& game) { popups.Level().ShowLevelWin(game); });
+    play.OnShowLevelLose().Subscribe(views.Life(), [&](IGame& game) {
+        popups.Level().ShowOnLevelEnd(game, GameExitType::Lose, LosingFlowOf(views));
+    });
     play.OnShowGameLoader().Subscribe(views.Life(),
                                       [&](Callback onFinish) { popups.Startup().ShowGameLoader(std::move(onFinish)); });
     play.OnShowNoResource().Subscribe(views.Life(), [&](const ShowNoResourceParameters& lack) {

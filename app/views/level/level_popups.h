@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 
 namespace Vantor {
 
-class LevelPopups final : public IHudPopups {
+class LevelPopups final : public ILevelPopups {
 public:
     explicit LevelPopups(ICarViews& views) : views_(views) {}
 

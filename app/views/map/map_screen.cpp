@@ -22,7 +22,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_view_elements.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/framework/analytics/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
 
@@ -136,7 +136,7 @@ bool MapScreen::OpenLevelStartIfCan(LevelStartSource source) {
         UnlockInput();
         return false;
     }
-    views_.Popups().Hud().ShowLevelStart(std::move(board), gameType, source);
+    views_.Popups().Level().ShowLevelStart(std::move(board), gameType, source);
     return true;
 }
 

@@ -191,7 +191,8 @@ struct Events final : EmptyLiveOpsService {
         bool IsWinStreakPausedByWon(const Board&, GameType) const override { return paused; }
         std::vector<Reward> GetCurrentTierRewards() const override {
             return {Reward::Of(RewardType::POLICE, 2), Reward::Of(RewardType::WS_GOLDEN_GARAGEBOOST, 1),
-                    Reward::Of(RewardType::CLEAN, 1), Reward::Of(RewardType::POLICE, 1), Reward::Of(RewardType::WS_MOVES, 4)};
+                    Reward::Of(RewardType::CLEAN, 1), Reward::Of(RewardType::POLICE, 1),
+                    Reward::Of(RewardType::WS_MOVES, 4)};
         }
         bool running = false;
         bool paused = false;
@@ -252,7 +253,8 @@ TEST(LevelPopupEvents, TheRetryPopupKeepsItsWayOutAfterTheStreaksPauseNotice) {
     Events& events = game.Services().Create<ILiveOpsService, Events>();
     events.streak.paused = true;
 
-    game.Popups().ShowOnLevelEnd(game.Game(), GameExitType::Lose, game.Services().SettingsService().Content().losingFlow.get());
+    game.Popups().ShowOnLevelEnd(game.Game(), GameExitType::Lose,
+                                 game.Services().SettingsService().Content().losingFlow.get());
     EXPECT_TRUE(game.NoPopup());
     events.WinStreakEvent().ProgressManager().Progress().hasSeenPauseWonAlreadyPopup = true;
 

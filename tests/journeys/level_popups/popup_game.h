@@ -13,7 +13,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -33,7 +33,7 @@ public:
     }
 
     ICarViews& Views() { return Services().Views(); }
-    IHudPopups& Popups() { return Views().Popups().Hud(); }
+    ILevelPopups& Popups() { return Views().Popups().Level(); }
     int Lifes() { return Services().LifeService().Lifes(); }
     int Coins() { return Services().Coins().Coins(); }
     bool OnMap() { return Views().Screens().MenuScreen().IsShown(); }

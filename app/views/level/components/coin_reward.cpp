@@ -7,7 +7,7 @@
 #include "app/contracts/shop/i_shop_widgets.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/views/level/quit_manager.h"
 #include "app/views/level/style.h"
 
@@ -84,8 +84,8 @@ bool CoinRewardPopupComponent::TryShowAnimation() {
 
     popup_.DisableButtons();
     if (ad_) ad_->Hide();
-    Views().Popups().Hud().ShowLevelWonCoinAnimation(Vec2(Component().coinIcon.Position()), Vec2(counter.Position()),
-                                                     LevelCoins(Services(), game_.Board().isHard));
+    Views().Popups().Level().ShowLevelWonCoinAnimation(Vec2(Component().coinIcon.Position()), Vec2(counter.Position()),
+                                                       LevelCoins(Services(), game_.Board().isHard));
     // The stack has lifted the dimming to just under the flight, and so over the popup that the coins come from.
     IBlend& blend = Views().CarView().Blend();
     blend.SetSortingOrder(blend.CreationSortingOrder());

@@ -5,7 +5,7 @@
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_shop_widgets.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/contracts/ui/popups/i_shop_popups.h"
 #include "app/views/level/components/ribbon_titles.h"
 #include "app/views/level/lose/level_lost_offers.h"
@@ -113,7 +113,8 @@ Callback LevelLosePopup::Retry() const {
     Callback leave = CallQuit(PopupClickAction::Close);
     if (!IsMapGame(game_->Type())) return leave;
     return [&views = Views(), game = game_, leave] {
-        views.Popups().Hud().ShowLevelStart(game->SharedBoard(), game->Type(), LevelStartSource::Default, leave, true);
+        views.Popups().Level().ShowLevelStart(game->SharedBoard(), game->Type(), LevelStartSource::Default, leave,
+                                              true);
     };
 }
 

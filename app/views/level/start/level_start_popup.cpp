@@ -7,7 +7,7 @@
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/ui/popups/i_common_popups.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/contracts/ui/popups/i_losing_popups.h"
 #include "app/views/level/components/coin_reward.h"
 #include "app/views/level/components/ribbon_titles.h"
@@ -127,7 +127,7 @@ Callback LevelStartPopup::CallQuit() const {
 
 Callback LevelStartPopup::ShowMe() const {
     return [&views = Views(), request = request_] {
-        views.Popups().Hud().ShowLevelStart(request.board, request.gameType, request.source, request.onClose);
+        views.Popups().Level().ShowLevelStart(request.board, request.gameType, request.source, request.onClose);
     };
 }
 

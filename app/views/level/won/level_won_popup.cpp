@@ -10,7 +10,7 @@
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_shop_widgets.h"
 #include "app/contracts/ui/popups/i_common_popups.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/views/level/components/coin_reward.h"
 #include "app/views/level/components/ribbon_titles.h"
 #include "app/views/level/components/stars.h"
@@ -110,7 +110,7 @@ void LevelWonPopup::OnPopupHidden() {
 
 Callback LevelWonPopup::ShowMe(bool shouldAnimateWinStreakTier) const {
     return [&views = Views(), game = game_, shouldAnimateWinStreakTier] {
-        views.Popups().Hud().ShowLevelWin(*game, true, shouldAnimateWinStreakTier);
+        views.Popups().Level().ShowLevelWin(*game, true, shouldAnimateWinStreakTier);
     };
 }
 

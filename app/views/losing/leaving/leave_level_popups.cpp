@@ -5,7 +5,7 @@
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/views/level/lose/loss_character_banner_component.h"
 #include "app/views/losing/choice_popup.h"
 #include "app/views/losing/continues/losing_flow_helper.h"
@@ -133,7 +133,8 @@ private:
         // With nothing else at stake the banner speaks of a life.
         if (type == LiveOpEventType::None && Game().Settings().haveInfiniteLives) return;
         const LeaveLevelPopupReferences& parts = Component();
-        for (const Node part : {parts.lifeLost, parts.progressLost, parts.description->GetNode()}) part.SetActive(false);
+        for (const Node part : {parts.lifeLost, parts.progressLost, parts.description->GetNode()})
+            part.SetActive(false);
         MakeChild<LossCharacterBannerComponent>(parts.lossBanner, Views(), type, Game());
     }
 
@@ -158,7 +159,7 @@ private:
 
     void ShowLevelEnd() const {
         const auto& flow = Services().SettingsService().Content().losingFlow;
-        Views().Popups().Hud().ShowOnLevelEnd(Game(), GameExitType::Quit, newFlow_ ? flow.get() : nullptr);
+        Views().Popups().Level().ShowOnLevelEnd(Game(), GameExitType::Quit, newFlow_ ? flow.get() : nullptr);
         if (ShowsStreak()) Services().LiveOps().WinStreakEvent().ProgressManager().ResetCurrentStreak();
     }
 

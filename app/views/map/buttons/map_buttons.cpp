@@ -11,7 +11,7 @@
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/ui/popups/i_hud_popups.h"
+#include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/views/map/map_screen.h"
 #include "app/views/map/map_taps.h"
 #include "engine/animation/tween.h"
@@ -124,7 +124,7 @@ bool EndlessLevelButton::AcceptsInput() const {
 void EndlessLevelButton::Open() {
     Screen().SetLastLevelFromEndlessLevels(maxLevel_ + 1);
     if (auto board = Screen().Services().EndlessLevels().Board()) {
-        Screen().Views().Popups().Hud().ShowLevelStart(std::move(board), GameType::EndlessLevels);
+        Screen().Views().Popups().Level().ShowLevelStart(std::move(board), GameType::EndlessLevels);
     }
 }
 

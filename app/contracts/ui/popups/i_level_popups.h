@@ -16,9 +16,9 @@ enum class GameExitType;
 enum class LevelStartSource;
 
 /// The popups that start and end a level.
-class IHudPopups {
+class ILevelPopups {
 public:
-    virtual ~IHudPopups() = default;
+    virtual ~ILevelPopups() = default;
 
     /// The win streak's pause notice may come first; `onClose` still reaches the popup after it.
     virtual PopupPtr ShowLevelStart(std::shared_ptr<Board> board, GameType gameType, LevelStartSource source = {},
