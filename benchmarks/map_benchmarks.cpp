@@ -24,6 +24,7 @@ void MapFling(benchmark::State& state) {
     MapGame game(121);
     const Vec2 screen = game.GetScene().GetCamera().ScreenSize();
     const float top = game.Map().GetCameraRange().y;
+    FrameMilliseconds(game);  // a headless game has drawn nothing yet, so this frame makes the glyphs
     std::vector<double> frames;
     for (auto _ : state) {
         game.LookAt(0);

@@ -5,6 +5,7 @@
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_boards_data_service.h"
 #include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "tests/journeys/map/map_game.h"
 
 namespace Vantor {
@@ -36,6 +37,7 @@ TEST(Map, OnlyAnUnlockedLevelInPlainSightCanBeChosen) {
 
     game.TapLevel(36);
     EXPECT_EQ(game.Map().LastLevel(), 36);
+    EXPECT_TRUE(game.Views().Popups().Manager().Active());
 }
 
 TEST(Map, FollowsTheFingerCoastsAndStopsAtItsEnds) {
@@ -122,6 +124,9 @@ TEST(Map, ItsEndHasOneOfEachPieceAfterManyVisitsAndLeadsToTheEndlessLevels) {
     game.Map().SetLastLevelFromEndlessLevels(1);
     game.TapWorld(game.Map().Provider().EndlessLevelButtonPosition(true));
     EXPECT_EQ(game.Map().LastLevel(), 121);
+    game.Tap("ButtonPlay");
+    game.WaitForIntro();
+    EXPECT_FALSE(game.Map().MapParent().ActiveSelf());
 }
 
 TEST(Map, ABoardOfANewerFormatOpensNothingAndGivesInputBack) {
