@@ -35,6 +35,8 @@
 #include "app/game/game_service.h"
 #include "app/model/config/build_config.h"
 #include "app/model/config/game_config.h"
+#include "app/play/animations/intro_animation.h"
+#include "app/play/animations/outro_animation.h"
 #include "app/play/economy/boost_service.h"
 #include "app/play/economy/coins_service.h"
 #include "app/play/economy/fuel_service.h"
@@ -49,7 +51,6 @@
 #include "app/play/progress/unlock_service.h"
 #include "app/root/absent/empty_analytics.h"
 #include "app/root/absent/empty_events.h"
-#include "app/root/absent/empty_level_animations.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
@@ -112,8 +113,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
     services.Create<IContinuesController, ContinuesController>(services);
-    services.Create<IIntroAnimation, EmptyIntroAnimation>(services);
-    services.Create<IOutroAnimation, EmptyOutroAnimation>();
+    services.Create<IIntroAnimation, IntroAnimation>(services);
+    services.Create<IOutroAnimation, OutroAnimation>(services);
     services.Create<IPlayService, PlayService>(services);
     CreateBoardService(services);
     services.Create<ITutorialService, EmptyTutorialService>();

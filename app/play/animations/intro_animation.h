@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/play/level_animations.h"
+
+namespace Vantor {
+
+/// The board slides in, extra moves are counted up, the fields drop, and the goals are announced and pointed out.
+class IntroAnimation final : public IIntroAnimation {
+public:
+    explicit IntroAnimation(IApplicationServices& services) : services_(services) {}
+
+    void Run(IGame& game, IGameHud& hud, std::function<void()> onFinish) override;
+    void Skip(IGame& game) override;
+
+private:
+    IApplicationServices& services_;
+};
+
+}  // namespace Vantor

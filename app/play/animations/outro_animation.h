@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/play/level_animations.h"
+
+namespace Vantor {
+
+/// The banner that tells how a level has ended, and after a win the rush hour.
+class OutroAnimation final : public IOutroAnimation {
+public:
+    explicit OutroAnimation(IApplicationServices& services) : services_(services) {}
+
+    void AnimateWon(IGame& game, IGameHud& hud, std::function<void()> onComplete) override;
+    void AnimateLost(IGame& game, std::function<void()> onComplete) override;
+
+private:
+    IApplicationServices& services_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/contracts/assets/i_audio_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/game/i_board_view.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/game/i_game_service.h"
+#include "app/contracts/i_application_services.h"
+#include "app/contracts/ui/i_game_view_model.h"
+#include "shared/callbacks.h"
+
+namespace Vantor {
+
+/// What an intro or an outro plays on. A coroutine that takes it first, by value, dies with the game.
+struct Stage {
+    IApplicationServices& services;
+    IGame& game;
+
+    LifetimeRef Life() const { return game.Life(); }
+    IGameViewModel& Views() const { return services.GameService().GameViewModel(); }
+    IAudioService& Audio() const { return services.AudioService(); }
+    Task<> Wait(float seconds) const { return services.Rx().DelayAsync(Life(), seconds * 1000); }
+    /// The pause between two cells of a wave.
+    Task<> Tick() const { return Wait(0.05F); }
+};
+
+}  // namespace Vantor
