@@ -15,8 +15,7 @@ void LookAndHide(LosingGame& game, const PopupPtr& popup, std::string_view name)
         EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << name << ": " << label->Text();
         EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
     }
-    popup->Close();
-    game.WaitForNoPopup();
+    game.Views().Popups().Manager().Hide(popup.get());
 }
 
 TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
@@ -32,7 +31,6 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
         look(popups.ShowRewardWithMovesDisplayer(
                  {{{Reward::Of(RewardType::REWIND, 1), Reward::Of(RewardType::COIN, 100)}}, 5}),
              "displayer");
-        game.Run(0.5F);
         look(popups.ShowQuitLevel(), "quit");
         look(popups.ShowResetLevel(), "reset");
         look(popups.ShowBuyBoost(BoostType::TOWTRUCK), "buy_boost");
@@ -42,6 +40,13 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
         look(popups.ShowNewBoostBehaviourPopup(), "boost_behaviour");
         game.Lifes().SetLifesAndDispatch(0);
         look(popups.ShowLifes(), "no_lives");
+        popups.ShowNoLifes();
+        game.SetCoins(0);
+        game.Tap("NoLifesPopup/BuyButton");
+        game.WaitFor("NotEnoughCoinsPopup");
+        look(game.Views().Popups().Manager().Active(), "not_enough_coins");
+        game.Tap("NoLifesPopup/Close");
+        game.WaitForNoPopup();
         game.SetLosingFlow(false);
         look(offer(), "two_offers");
         game.Play().Reload(game.TextLevel(LosingGame::kOneMove, 1));
@@ -49,6 +54,8 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
         look(offer(), "free_moves");
         game.Content().gatekeeper->front()->fuelRefillEnabled = false;
         look(popups.ShowNoFuel(), "no_fuel");
+        game.Content().gatekeeper->front()->fuelRefillEnabled = true;
+        look(popups.ShowNoFuel(), "buy_fuel");
     }
 }
 
