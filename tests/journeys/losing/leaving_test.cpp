@@ -29,6 +29,11 @@ TEST(Leaving, QuitForfeitsOnceAtTheTapAndEveryOtherAnswerPlaysOn) {
         EXPECT_THAT(game.results, ElementsAre(GameResult::Terminate));
         game.WaitUntilGone("QuitLevelPopup");
         EXPECT_EQ(game.Lifes().Lifes(), 4);
+
+        game.Run(1);
+        game.Back();
+        game.WaitUntil([&] { return game.Play().Manager() == nullptr; }, "the way off the board");
+        EXPECT_THAT(game.results, ElementsAre(GameResult::Terminate));
     }
 }
 
