@@ -28,6 +28,7 @@ SavedPlayer::SavedPlayer(int level, const Edit& edit) {
     GameState& state = services.GameStateService().GameState();
     state.playerProgress.scores.assign(static_cast<std::size_t>(level - 1), 1);
     state.playerProgress.UnlockNextLevel();
+    state.shownPopups.newBoostNotificationShown = true;  // as for anybody who began with this version
     if (edit) edit(state);
     services.GameStateService().Save();
     earlierRun.driver.Step();

@@ -65,10 +65,14 @@ void LevelStartPopup::AddComponents() {
     if (isRetry_) parts.descriptionIcon.SetActive(!IsRewardRush(gameType));
 }
 
+Ref<Button> LevelStartPopup::CurrentButton() const {
+    return playButton_->CurrentButton().button;
+}
+
 void LevelStartPopup::OnPopupShown() {
     std::vector<Ref<Button>> others = Component().winStreakPlayerBadge.GetAllInChildren<Button>(Among::All);
     others.push_back(Component().close);
-    tutorial_.Start(*request_.board, *this, playButton_->CurrentButton().button, others);
+    tutorial_.Start(*request_.board, *this, CurrentButton(), others);
 }
 
 void LevelStartPopup::OnPopupHidden() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contracts/hud/i_level_start_popup.h"
 #include "app/contracts/hud/level_start.h"
 #include "app/views/level/level_popup.h"
 #include "app/views/level/start/level_start_tutorial.h"
@@ -29,9 +30,12 @@ struct LevelStartRequest {
 };
 
 /// Stands before a level: as "PreLevelPopup", or after a lost try as "RetryPopup".
-class LevelStartPopup final : public LevelPopup<LevelStartPopupReferences> {
+class LevelStartPopup final : public LevelPopup<LevelStartPopupReferences>, public ILevelStartPopup {
 public:
     LevelStartPopup(ICarViews& views, LevelStartRequest request, bool isRetry);
+
+    Ref<Button> CurrentButton() const override;
+    Ref<Button> CloseButton() const override { return Component().close; }
 
 private:
     void AddComponents();

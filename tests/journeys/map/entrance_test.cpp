@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/foundation/i_restartable.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/loading.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int kFirstChestCoins = 150;
+constexpr char kChestButton[] = "MapUnlockReward/Continue";
+
+class Traveller : public MapGame {
+public:
+    explicit Traveller(int level) : MapGame(level, {}, {360, 640}), level_(level) {}
+
+    /// Wins the player's level, as a board of one move, and leaves the won popup by one of its buttons.
+    void Win(std::string_view button = "NextButton") {
+        StartLevel(TextLevel("moves: 1\ncars: R9\n> . . R R bin", level_));
+        Move({0, 0});
+        Tap(fmt::format("LevelWonPopup/{}", button));
+        WaitUntil([this] { return Map().IsVisible(); }, "the map");
+    }
+
+    void Restart() {
+        Services().RestartService().RestartGame();
+        Step(2);
+        Load(*this);
+        Run(1);
+    }
+
+    int Coins() { return Services().Coins().Coins(); }
+    float AvatarY() { return OnMap("MapPlayer").at(0).Position().y; }
+    bool IsLocked() {
+        return !Services().InputService().IsActive() || Views().CarView().Blend().Go().ActiveInHierarchy();
+    }
+    void WaitUntilFree() {
+        WaitUntil([this] { return !IsLocked(); }, "the map to be handed back");
+    }
+    void ExpectTheBackKeyToWork() {
+        Press(Key::Escape);
+        Step(2);
+        EXPECT_NE(Views().Popups().Manager().Active(), nullptr) << "the question before quitting";
+    }
+    void Film(std::string_view name, int pictures, float seconds) {
+        for (int picture = 0; picture < pictures; ++picture) {
+            Screenshot(fmt::format("{}_{:02}", name, picture));
+            Run(seconds);
+        }
+    }
+
+private:
+    int level_;
+};
+
+TEST(MapEntrance, AfterAWinTheAvatarWalksOnAndNextOpensTheNextLevel) {
+    Traveller game(33);
+    const float before = game.AvatarY();
+    game.Win();
+    EXPECT_NEAR(game.AvatarY(), before, 0.1F);
+    EXPECT_TRUE(game.IsLocked());
+
+    game.WaitFor("PreLevelPopup");
+    EXPECT_NEAR(game.AvatarY() - before, game.PlaceOf(34).y - game.PlaceOf(33).y, 0.01F);
+    game.Tap("PreLevelPopup/ButtonPlay");
+    EXPECT_EQ(game.WaitForIntro().Position(), 34);
+}
+
+TEST(MapEntrance, ClosingTheWonPopupHandsTheMapBack) {
+    Traveller game(33);
+    game.Win("Close");
+    game.WaitUntilFree();
+    game.ExpectTheBackKeyToWork();
+}
+
+TEST(MapEntrance, FinishingAnEpisodeOpensItsChestAndShowsTheNextGate) {
+    Traveller game(15);
+    game.Win("Close");
+    const int coins = game.Coins();
+    game.Film("key", 6, 0.3F);
+    game.Tap(kChestButton);
+    game.Film("gate", 12, 0.4F);
+    game.WaitUntilFree();
+
+    EXPECT_EQ(game.Coins(), coins + kFirstChestCoins);
+    EXPECT_NEAR(game.AvatarY(), game.PlaceOf(16).y + 1.04F, 0.01F);
+    EXPECT_NEAR(game.Map().CameraY(), game.PlaceOf(16).y, 0.01F);
+    EXPECT_TRUE(game.IsShown("IconKeyWindow_2.0"));
+    EXPECT_FALSE(game.IsShown("EpisodeFinishAnimation"));
+}
+
+TEST(MapEntrance, AChestIsPaidOnceWheneverTheGameIsRestarted) {
+    Traveller game(15);
+    game.Win("Close");
+    const int coins = game.Coins();
+    game.WaitFor(kChestButton);
+    game.Restart();
+    game.Tap(kChestButton);
+    game.WaitUntilGone("MapUnlockReward");
+    game.Restart();
+    EXPECT_FALSE(game.IsShown("MapUnlockReward"));
+    EXPECT_EQ(game.Coins(), coins + kFirstChestCoins);
+}
+
+TEST(MapEntrance, LeavingInTheMiddleOfAStepLocksNothingAndLosesNoChest) {
+    for (const float seconds : {0.05F, 0.4F, 2.0F, 3.0F, 5.0F}) {
+        SCOPED_TRACE(seconds);
+        Traveller game(15);
+        game.Win();
+        const int coins = game.Coins();
+        const auto takeChest = [&] {
+            if (!game.IsShown("MapUnlockReward")) return;
+            game.Tap(kChestButton);
+            game.WaitUntilGone("MapUnlockReward");
+        };
+        game.Run(std::min(seconds, 2.0F));
+        if (seconds > 2) takeChest();
+        game.Run(std::max(seconds - 2.5F, 0.0F));
+
+        game.Views().Screens().ShowMenu(SubScreenType::Settings);
+        game.Run(1);
+        EXPECT_FALSE(game.IsShown("EpisodeFinishAnimation"));
+        takeChest();
+        EXPECT_FALSE(game.IsLocked());
+
+        game.Views().Screens().ShowMenu(SubScreenType::Map);
+        game.Run(1);
+        takeChest();
+        game.WaitUntilFree();
+        EXPECT_EQ(game.Coins(), coins + kFirstChestCoins);
+        game.ExpectTheBackKeyToWork();
+    }
+}
+
+TEST(MapEntrance, TheLastLevelPaysTheLastChestAndLeadsToTheEndlessOnes) {
+    Traveller game(120);
+    game.Win();
+    game.Tap(kChestButton);
+    game.Tap("PreLevelPopup/ButtonPlay");
+    EXPECT_EQ(game.WaitForIntro().Type(), GameType::EndlessLevels);
+}
+
+}  // namespace
+}  // namespace Vantor
