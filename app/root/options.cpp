@@ -21,8 +21,8 @@ Engine::PixelSize ParseWindowSize(const std::string& text) {
 
 }  // namespace
 
-Options ParseOptions(int argc, const char* const* argv) {
-    Options options{.desktop = {.title = "Carpool"}};
+Options ParseOptions(int argc, const char* const* argv, std::optional<int> automationPort) {
+    Options options{.desktop = {.title = "Carpool"}, .automationPort = automationPort};
     Engine::DesktopOptions& desktop = options.desktop;
 
     CLI::App line("Carpool: tap an arrow, a car drives in, three of a colour match.", "carpool");
@@ -44,6 +44,11 @@ Options ParseOptions(int argc, const char* const* argv) {
                                  "--server", setServer, "Use a separate server; its secret comes from CARPOOL_SECRET")
                              ->type_name("URL");
     line.add_flag("--offline", options.offline, "Use no server at all")->excludes(server);
+    if (options.automationPort) {
+        line.add_option("--automation-port", *options.automationPort, "Where outside tests connect; 0 is any free port")
+            ->check(CLI::Range(0, 65535))
+            ->capture_default_str();
+    }
     // What a browser would give in the page's address.
     for (const std::string name : {"editor", "boardId", "testId"}) {
         const auto addToQuery = [&options, name](const std::string& value) {

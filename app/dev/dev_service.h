@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "app/contracts/shop/i_ad_observer.h"
+#include "app/dev/automation/log_service.h"
+#include "app/dev/automation/server.h"
+#include "app/dev/console/terminal_window.h"
+
+namespace Vantor {
+
+/// The console, the automation server and the speed keys. Keep it in the process, so that it outlives restarts.
+class DevService final : public IAdObserver {
+public:
+    explicit DevService(AppProcess& process);
+
+    /// For the first run, and after each restart.
+    void Init(ICarServices& services) { terminal_.SetCarServices(services); }
+    /// Starts the automation server, and gives its port. Throws when the port is taken.
+    int Listen(int port);
+
+    void OnShowAd(Placement placement, AdType type) override { SendAdMessage(placement, type, nullptr); }
+    void OnAdResult(Placement placement, AdType type, const AdResult& result) override {
+        SendAdMessage(placement, type, &result);
+    }
+
+private:
+    void Update();
+    void ReadSpeedKeys();
+    void ModifyTimeScale(float modifier);
+    void SendAdMessage(Placement placement, AdType type, const AdResult* result);
+
+    AppProcess& process_;
+    LogService logService_;
+    Terminal terminal_;
+    TerminalWindow window_;
+    std::optional<AutomationServer> server_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

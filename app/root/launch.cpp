@@ -1,0 +1,53 @@
+#include "app/root/launch.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/runtime/runtime.h"
+#include "server/http_server.h"
+#include "shared/log.h"
+
+namespace Vantor {
+namespace {
+
+// The game can do without it, so a server that cannot start only leaves it offline.
+std::unique_ptr<Server::HttpServer> StartOwnServer(Options& options) {
+    using namespace Server;
+    std::unique_ptr<HttpServer> server;
+    if (options.offline || !options.launch.serverAddress.empty()) return server;
+    Log::Catch("The game's own server could not start", [&] {
+        const BackendOptions backend{.secret = RandomId(), .dataFolder = options.desktop.dataFolder / "server"};
+        server = std::make_unique<HttpServer>(backend, ListenOptions{});
+        options.launch.serverAddress = server->Address();
+        options.launch.serverSecret = backend.secret;
+    });
+    return server;
+}
+
+// The icon is alone in its atlas, so the whole page is the picture.
+void SetWindowIcon(IPlatform& platform) {
+    Log::Catch("The window's icon could not be set", [&] {
+        platform.Window().SetIcon(platform.Images().Decode(platform.Resources().Read("atlases/window_icon_0.png")));
+    });
+}
+
+}  // namespace
+
+int Launch(int argc, char** argv, const LaunchExtras& extras) try {
+    Options options = ParseOptions(argc, argv, extras.automationPort);
+    if (options.exitCode) return *options.exitCode;
+
+    const auto platform = OpenDesktop(options.desktop);
+    SetWindowIcon(*platform);
+    const auto server = StartOwnServer(options);
+    Runtime runtime(*platform);
+    AppController app(runtime, options.launch);
+    if (extras.attach) extras.attach(app, options);
+    RunMainLoop(platform->Window(), [&] { runtime.RunFrame(); });
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "carpool: %s\n", error.what());
+    return 1;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/root/app_controller.h"
+#include "app/root/options.h"
+
+namespace Vantor {
+
+/// What a program adds to the game.
+struct LaunchExtras {
+    /// With this default, the program takes --automation-port.
+    std::optional<int> automationPort;
+    /// Called before the first frame.
+    std::function<void(AppController& app, const Options& options)> attach;
+};
+
+/// Plays the game in a window until that is closed, and gives the exit code.
+int Launch(int argc, char** argv, const LaunchExtras& extras = {});
+
+}  // namespace Vantor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Vantor {
+
+/// A plain socket to the automation server.
+class AutomationClient {
+public:
+    /// `pump` runs a server that lives in this process; without one, it waits for another process.
+    explicit AutomationClient(int port, std::function<void()> pump = {}) : pump_(std::move(pump)) {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("The automation server does not listen");
+        }
+    }
+    AutomationClient(const AutomationClient&) = delete;
+    ~AutomationClient() { close(socket_); }
+
+    void Send(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Everything up to that ending, which is left out.
+    std::string Read(std::string_view ending = "\r\n") const {
+        std::string reply;
+        for (int silences = 0; !reply.ends_with(ending);) {
+            if (pump_) pump_();
+            if (pollfd ready{socket_, POLLIN}; poll(&ready, 1, 10) <= 0) {
+                if (++silences > 18'000) throw std::runtime_error("No whole reply, only: " + reply);
+                continue;
+            }
+            char buffer[1 << 16];
+            const ssize_t count = recv(socket_, buffer, sizeof buffer, 0);
+            if (count <= 0) throw std::runtime_error("The connection has closed");
+            reply.append(buffer, count);
+        }
+        return reply.substr(0, reply.size() - ending.size());
+    }
+
+    std::string Ask(const std::string& command) const {
+        Send(command + "\r\n");
+        return Read();
+    }
+
+    /// What a console command prints.
+    std::string Console(const std::string& line) const {
+        const std::string reply = Ask("consoleCommand@" + line);
+        const std::string head = "Terminal command \"" + line + "\" executed";
+        if (reply == head) return {};
+        if (!reply.starts_with(head + " {") || !reply.ends_with('}')) throw std::runtime_error("Odd reply: " + reply);
+        return reply.substr(head.size() + 2, reply.size() - head.size() - 3);
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::function<void()> pump_;
+};
+
+}  // namespace Vantor
