@@ -1,0 +1,162 @@
+#include "tests/journeys/whole_game/watched_game.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/contracts/foundation/i_car_controller.h"
+#include "app/contracts/game/i_board_view.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/game/i_game_service.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/foundation/input/input_button.h"
+#include "app/views/map/map_screen.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/setup/game_session.h"
+#include "shared/text.h"
+
+namespace Vantor {
+namespace {
+
+// Far more than all the levels and chests give.
+constexpr int kMostCoins = 1'000'000;
+constexpr int kMostBoosters = 10'000;
+
+void ExpectWithin(std::string_view what, int value, int most) {
+    if (value < 0 || value > most) throw std::runtime_error(fmt::format("The player has {} {}", value, what));
+}
+
+}  // namespace
+
+WatchedGame::WatchedGame(const HeadlessOptions& options, const LaunchSettings& launch)
+    : RunningGame(options, launch), driverSinks_(Log::SetUp({})) {
+    const auto onWarning = [this](std::string_view message) {
+        if (Jastrel::Shared::Contains(message, "sprite")) missingSprite_ = message;
+    };
+    Log::SetUp({.warning = onWarning, .error = driverSinks_.error});
+
+    App().OnServicesReady().Subscribe(lifetime_, [this](ICarServices& services) {
+        services.PlayService().OnLoaded().Subscribe(lifetime_, [this](IGame& game) {
+            game.Controller().SpawnController().OnBeforeSpawn().Subscribe(game.Life(),
+                                                                          [this](PlayerInputType, Point) { ++moves_; });
+        });
+    });
+}
+
+WatchedGame::~WatchedGame() {
+    Log::SetUp(std::move(driverSinks_));
+}
+
+ICarServices* WatchedGame::Loaded() {
+    ICarServices* const services = App().Services();
+    const bool loaded = services != nullptr && services->GameStateService().HasGameState() &&
+                        !services->Controller().IsSplashScreenActive();
+    return loaded ? services : nullptr;
+}
+
+IGame* WatchedGame::Level() {
+    return Loaded() != nullptr ? Loaded()->GameService().Game().get() : nullptr;
+}
+
+int WatchedGame::NextLevel() {
+    return std::min(Services().GameStateService().Level(), kLastLevel);
+}
+
+bool WatchedGame::HasPopup() {
+    return App().Services() != nullptr && Services().Views().Popups().Manager().Active() != nullptr;
+}
+
+bool WatchedGame::IsOnMap() {
+    return Loaded() != nullptr && Loaded()->Get<IMapScreen>().IsVisible();
+}
+
+bool WatchedGame::IsInTutorial() {
+    return Loaded() != nullptr && Loaded()->Views().CarView().Mode() == SettingsMode::TUTORIAL;
+}
+
+template <class T>
+std::vector<Node> WatchedGame::NodesWith() {
+    std::vector<Node> found;
+    for (const Node root : GetScene().Roots()) {
+        if (!root.ActiveSelf()) continue;
+        for (const Node node : root.Subtree(Among::Active)) {
+            if (node.Peek<T>() != nullptr) found.push_back(node);
+        }
+    }
+    return found;
+}
+
+std::vector<Node> WatchedGame::Controls() {
+    std::vector<Node> controls = NodesWith<Control>();
+    std::erase_if(controls, [this](Node node) { return !CanTap(node); });
+    return controls;
+}
+
+std::vector<Vec2> WatchedGame::MapObjects() {
+    std::vector<Vec2> points;
+    for (const Node node : NodesWith<InputButton>()) {
+        const Vec2 point = GetRuntime().GetCamera().WorldToScreen(Vec2(node.Position()));
+        if (Rect{{0, 0}, ScreenSize()}.Contains(point)) points.push_back(point);
+    }
+    return points;
+}
+
+Vec2 WatchedGame::PointOfLevel(int position) {
+    const MapInfoProvider& map = Services().Views().Get<MapScreen>().Provider();
+    return GetRuntime().GetCamera().WorldToScreen(map.GetButtonPosition(position));
+}
+
+Vec2 WatchedGame::PointOfCell(Point cell) {
+    return GetRuntime().GetCamera().WorldToScreen(Level()->View().PositionProvider().GetPosition(cell));
+}
+
+std::vector<Point> WatchedGame::OpenArrows() {
+    const IPlayManager* const manager = Level() != nullptr ? Services().PlayService().Manager() : nullptr;
+    if (manager == nullptr || manager->Input() == nullptr || !manager->Input()->Interactivity().Enabled()) return {};
+    BoardControllerBase& board = Level()->Controller();
+    std::vector<Point> arrows = board.ArrowModule().Arrows();
+    std::erase_if(arrows, [&](Point cell) {
+        return !board.IsTileEmpty(cell) || board.BlockedModule().IsBlocked(cell) ||
+               GetRuntime().GetInput().HitTest(PointOfCell(cell));
+    });
+    return arrows;
+}
+
+void WatchedGame::Inspect() {
+    if (!missingSprite_.empty()) throw std::runtime_error(missingSprite_);
+    InspectTexts();
+    if (Loaded() != nullptr) InspectStock();
+}
+
+void WatchedGame::InspectTexts() {
+    for (const Node node : NodesWith<Label>()) {
+        const std::string& text = node.Peek<Label>()->Text();
+        if (Jastrel::Shared::Contains(text, "!(") || Jastrel::Shared::Contains(text, "{")) {
+            throw std::runtime_error(fmt::format("{} reads \"{}\"", node.Path(), text));
+        }
+    }
+}
+
+void WatchedGame::InspectStock() {
+    const GameState& state = Services().GameStateService().GameState();
+    const ILifeService& lives = Services().LifeService();
+    ExpectWithin("coins", state.stats.coins, kMostCoins);
+    // A win gives its life back, also when that has been refilled meanwhile.
+    ExpectWithin("lives", lives.Lifes(), lives.MaxLifes() + 1);
+    for (const auto& [type, boost] : state.boosts.boosts) ExpectWithin(EnumName(type), boost.quantity, kMostBoosters);
+}
+
+std::optional<int> NumberFromEnvironment(const char* name) {
+    const char* const text = std::getenv(name);
+    if (text == nullptr) return std::nullopt;
+    if (const std::optional<int> number = ParseInt(text)) return number;
+    throw std::runtime_error(fmt::format("{} is no number", name));
+}
+
+}  // namespace Vantor
