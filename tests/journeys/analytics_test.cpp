@@ -38,7 +38,7 @@ Texts Events(RunningGame& game, const std::string& name, const char* sink = kVda
 
 TEST(Analytics, AFirstStartSendsOnlyAnonymousMeasurementsUntilThePlayerConsents) {
     RunningGame game;
-    Load(game);
+    game.WaitFor(kConsentButton, kLoadingFrameLimit);
     game.Step(3);
     const auto measurement = [](const std::string& name, const std::string& tag, const std::string& times) {
         return R"({"name":")" + name + R"(","st1":"launch","st2":"technical","st3":")" + tag +
@@ -52,7 +52,7 @@ TEST(Analytics, AFirstStartSendsOnlyAnonymousMeasurementsUntilThePlayerConsents)
     EXPECT_THAT(Events(game, ""), testing::Each(testing::Not(HasSubstr("device_id"))));
     EXPECT_THAT(Events(game, "", kFirebaseSink), IsEmpty());
 
-    game.App().Process().Framework().Analytics().SetGDPRConsent(true);
+    Load(game);
     const std::string summary = Events(game, "loading_time_summary").at(0);
     EXPECT_EQ(KeysOf(summary), kDefaults +
                                    "is_tester st1 first_load_session first_load_install load_steps_names "

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/assets/downloads/splash_screen_popup_sprite_loader.h"
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/game/i_game_service.h"
@@ -21,6 +22,7 @@ struct LevelInProgress final : IGameService {
     void SetGameViewModel(std::shared_ptr<IGameViewModel>) override { Unused(); }
     std::shared_ptr<IGame> Game() const override { Unused(); }
     std::shared_ptr<IGame> CreateGame(Rect, std::shared_ptr<Board>, GameInitData) override { Unused(); }
+    IGameInput& CreateInput(IGameHud&) override { Unused(); }
     IGameInitProcess& InitProcess() override { Unused(); }
     GameTarget CreateTargetSettings(const TargetData&) const override { Unused(); }
     [[noreturn]] static void Unused() { throw std::logic_error("A restart has no use for this"); }
@@ -36,6 +38,7 @@ TEST(AppRestart, FollowsOnlyALongAbsenceFromALevel) {
     } cases[] = {{900'000, true, ""}, {900'001, true, "restart"}, {900'001, false, "session"}};
     for (const auto& c : cases) {
         TestProcess device;
+        device.process.Create<SplashScreenPopupSpriteLoader>(device.process);
         TestServices services(device.process);
         AddStartedFramework(device, services);
         AddStateWithNewPlayer(services);

@@ -8,16 +8,16 @@ namespace Vantor {
 
 /// A silent server costs several time-outs.
 constexpr int kLoadingFrameLimit = 20'000;
+constexpr char kConsentButton[] = "PopupCanvas/PrimaryButton";
 
 /// Waits behind the splash as a player does, and consents if asked. It ends at the first screen, or at a forced update.
 inline ICarServices& Load(RunningGame& game) {
-    constexpr char kConsent[] = "PopupCanvas/PrimaryButton";
     ICarServices& services = game.Services();
     const auto ended = [&] {
         return !services.Controller().IsSplashScreenActive() || game.IsShown("ForceUpdatePopup");
     };
-    game.WaitUntil([&] { return ended() || game.IsShown(kConsent); }, "the end of loading", kLoadingFrameLimit);
-    if (game.IsShown(kConsent)) game.Tap(kConsent);
+    game.WaitUntil([&] { return ended() || game.IsShown(kConsentButton); }, "the end of loading", kLoadingFrameLimit);
+    if (game.IsShown(kConsentButton)) game.Tap(kConsentButton);
     game.WaitUntil(ended, "the first screen");
     return services;
 }
