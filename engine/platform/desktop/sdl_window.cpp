@@ -28,9 +28,6 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace Engine {
 namespace {
 
-constexpr float kPhoneAspect = 9.0f / 16;
-constexpr float kNarrowestAspect = 9.0f / 22;
-
 Key ToKey(SDL_Keycode code) {
     // clang-format off
     static constexpr struct { SDL_Keycode first; Key key; int count = 1; } kRuns[] = {
@@ -103,10 +100,8 @@ void SdlWindow::Measure() {
     SDL_GetWindowSize(window_.get(), &points_.x, &points_.y);
     SDL_GL_GetDrawableSize(window_.get(), &drawable_.x, &drawable_.y);
     Vec2 size = drawable_;
-    if (askedAspect_ <= 1) {
-        size.x = std::min(size.x, size.y * std::max(askedAspect_, kPhoneAspect));
-        size.y = std::min(size.y, size.x / std::min(askedAspect_, kNarrowestAspect));
-    }
+    // A phone keeps its shape: what was laid out for one would be cut off at the sides of a narrower.
+    if (askedAspect_ <= 1) size = glm::min(size, Vec2(size.y * askedAspect_, size.x / askedAspect_));
     // Bars are equally wide on both sides.
     viewport_ = glm::max(drawable_ - (drawable_ - PixelSize(glm::round(size))) / 2 * 2, PixelSize(1));
 }

@@ -12,7 +12,7 @@ using EventType = InputEvent::Type;
 
 // A new player, the boosters' and the garage's lessons, the ends of episodes, and the end of the map.
 constexpr int kStartLevels[] = {1, 11, 15, 20, 26, 30, 43, 56, 75, 98, 120, 4};
-constexpr PixelSize kScreens[] = {{540, 960}, {540, 1200}, {768, 1024}, {1280, 720}};
+constexpr PixelSize kScreens[] = {{540, 960}, {540, 1200}, {768, 1024}, {432, 1056}};
 constexpr float kFrameSeconds[] = {1.0F / 60, 1.0F / 30, 0.1F, 0.1F, 0.25F};
 constexpr int kWaitFrames[] = {0, 0, 1, 2, 4, 8};
 constexpr double kMinute = 60;
@@ -36,7 +36,8 @@ Monkey::Monkey(int seed)
 void Monkey::Launch() {
     const std::optional<std::int64_t> now =
         game_ ? std::optional(game_->Platform().Clock().UtcMilliseconds()) : std::nullopt;
-    HeadlessOptions options = save_.Options(AnyOf(kScreens));
+    screen_ = AnyOf(kScreens);
+    HeadlessOptions options = save_.Options(screen_);
     options.seed = static_cast<std::uint32_t>(random_());
     game_.emplace(options, server_ ? Online() : LaunchSettings{});
     if (server_) game_->Serve(*server_);
@@ -277,7 +278,7 @@ bool Monkey::ChangeNetwork() {
 }
 
 bool Monkey::Resize() {
-    const PixelSize size = AnyOf(kScreens);
+    const PixelSize size = screen_ * (1 + Below(4)) / 2;
     Note(fmt::format("resize to {}x{}", size.x, size.y));
     game_->Platform().Window().Resize(size);
     game_->Step();

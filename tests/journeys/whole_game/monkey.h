@@ -63,6 +63,7 @@ private:
     std::optional<WatchedGame> game_;
     std::deque<Point> winningTaps_;
     std::deque<std::string> latest_;
+    PixelSize screen_{};
     int inputs_ = 0;
     std::int64_t latestTime_ = 0;
     bool traced_ = NumberFromEnvironment("CARPOOL_MONKEY_TRACE").value_or(0) != 0;

@@ -48,6 +48,11 @@ TEST_F(RealWindowTest, AClickPressesAButtonWhateverTheWindowsShape) {
     Send("windowsize --sync %1 540 480 mousemove --window %1 170 40 click 1");
     ASSERT_TRUE(RunUntil([&] { return clicks == 2; }));
     EXPECT_EQ(platform->Window().Size(), PixelSize(270, 480));
+
+    // In a tall window the bars, of 80 pixels, are above and below.
+    Send("windowsize --sync %1 270 640 mousemove --window %1 35 120 click 1");
+    ASSERT_TRUE(RunUntil([&] { return clicks == 3; }));
+    EXPECT_EQ(platform->Window().Size(), PixelSize(270, 480));
 }
 
 TEST_F(RealWindowTest, EscapeIsTheBackKeyAndAHiddenWindowDrawsNothing) {
