@@ -12,5 +12,7 @@ std::vector<TerminalCommand> PlayerCommands();
 std::vector<TerminalCommand> LevelCommands();
 /// The player's place on the map, starting levels, and the check of the boards.
 std::vector<TerminalCommand> MapCommands();
+/// Views of what the game measures.
+std::vector<TerminalCommand> DiagnosticCommands();
 
 }  // namespace Vantor

@@ -43,6 +43,17 @@ struct DevTest : testing::Test {
     AutomationClient client{dev.Listen(0), [this] { game.Step(); }};
 };
 
+TEST_F(DevTest, TheLoadingChartHidesShortStepsUntilAsked) {
+    const auto bars = [&] { return game.At("Chart/Content").ChildCount(); };
+    ExpectConsole({{"spawnLoadingTimeView"}});
+    const int longSteps = bars();
+    EXPECT_EQ(game.Text("Chart/Entry/Name"), "TotalTime");
+    game.Tap("LoadingTimeMeasurementView/ShowShort");
+    EXPECT_GT(bars(), longSteps);
+    game.Tap("LoadingTimeMeasurementView/Close");
+    EXPECT_FALSE(game.IsShown("LoadingTimeMeasurementView"));
+}
+
 TEST_F(DevTest, CommandsChangeWhatThePlayerHasAndSayWhenTheyCannot) {
     ExpectConsole({
         {"setCoins 120"},
