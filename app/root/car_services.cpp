@@ -54,7 +54,6 @@
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
-#include "app/root/absent/empty_tutorial_service.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
 #include "app/startup/http/http_service.h"
@@ -71,6 +70,7 @@
 #include "app/state/storage/car_player_pref_service.h"
 #include "app/state/storage/install_version_service.h"
 #include "app/state/storage/local_storage_service.h"
+#include "app/tutorial/tutorial_service.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {
@@ -117,7 +117,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IOutroAnimation, OutroAnimation>(services);
     services.Create<IPlayService, PlayService>(services);
     CreateBoardService(services);
-    services.Create<ITutorialService, EmptyTutorialService>();
+    services.Create<ITutorialService, TutorialService>(services);
     services.Create<IGameService, GameService>(services);
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());

@@ -2,11 +2,12 @@
 
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/game/i_game_service.h"
+#include "app/contracts/ui/i_car_view.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/root/absent/empty_shop_popups.h"
 #include "app/root/absent/empty_social_popups.h"
-#include "app/root/absent/empty_tutorial_popups.h"
+#include "app/tutorial/tutorials.h"
 #include "app/ui/controllers/view_controllers.h"
 #include "app/ui/popups/back_press_handler.h"
 #include "app/ui/view_framework.h"
@@ -27,6 +28,7 @@
 #include "app/views/menu/view_startup_manager.h"
 #include "app/views/startup/framework/presenters.h"
 #include "app/views/startup/startup_popups.h"
+#include "app/views/tutorial/tutorial_popups.h"
 
 namespace Vantor {
 
@@ -48,7 +50,7 @@ void CreatePopups(ICarViews& views) {
 
     views.Create<IMapPopups, MapPopups>(views);
 
-    views.Create<ITutorialPopups, EmptyTutorialPopups>(views);
+    views.Create<ITutorialPopups, TutorialPopups>(views);
 
     views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
 
@@ -83,7 +85,10 @@ void CreateScreens(ICarViews& views) {
     views.Create<IGameFreeBoostIcon, GameFreeBoostIcon>(views);
     views.Services().Lend<IGameScreens>(views.Create<IGameScreens, GameScreens>(views));
 
-    // gap: ITutorials (their OnStarted and OnFinished go to CarView().OnTutorialStarted and OnTutorialFinished)
+    ITutorials& tutorials = views.Add<ITutorials>(CreateTutorials(views));
+    views.Services().Lend(tutorials);
+    tutorials.OnStarted().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialStarted(); });
+    tutorials.OnFinished().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialFinished(); });
 
     views.Create<IMenuScreen, MenuScreen>(views, SubScreenMakers{.map = MakeSubScreen<MapView>});
 

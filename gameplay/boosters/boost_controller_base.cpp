@@ -47,7 +47,8 @@ void BoostControllerBase::Destroy() {
 }
 
 void BoostControllerBase::ActivateBoost(BoostType type) {
-    const BoostSource source = settings_.isBoostTutorial ? BoostSource::Tutorial : BoostSource::Inventory;
+    const BoostSource source =
+        isBoostTutorial_ || settings_.isBoostTutorial ? BoostSource::Tutorial : BoostSource::Inventory;
     const Car car = controller_.ColorController().AddBonusCar(type, source);
     SetActiveBoost(type);
     ShowCarInRibbonPanel(car);

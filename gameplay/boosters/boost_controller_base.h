@@ -26,6 +26,9 @@ public:
     // The booster that the player has selected and not used yet.
     BoostType ActiveBoost() const { return activeBoost_; }
 
+    // While it is set, a booster that the player selects is the tutorial's, not the inventory's.
+    void SetIsBoostTutorial(bool value) { isBoostTutorial_ = value; }
+
 protected:
     virtual void ShowCarInRibbonPanel(const Car& /*car*/) {}
 
@@ -40,6 +43,7 @@ private:
 
     BoardControllerBase& controller_;
     const GameSettings& settings_;
+    bool isBoostTutorial_ = false;
     BoostType activeBoost_ = BoostType::NONE;
     Event<BoostType, BoostSource> onBoostUsed_;
     Event<BoostType> onBoostSelected_;

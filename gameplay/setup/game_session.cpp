@@ -136,6 +136,10 @@ IStarController& GameSession::Stars() const {
     return AfterInit(stars_);
 }
 
+void GameSession::SetIsBoostTutorial(bool value) {
+    boost_->SetIsBoostTutorial(value);
+}
+
 IBoostController& GameSession::Boost() const {
     return AfterInit(boost_);
 }

@@ -14,6 +14,7 @@
 
 namespace Jastrel::Gameplay {
 
+class BoostControllerBase;
 class GaragePoolProvider;
 class IBoardViewBase;
 class PresentedBoard;
@@ -72,6 +73,8 @@ public:
     IStarController& Stars() const;
     IBoostController& Boost() const;
     IGarageController& Garage() const;
+    /// After `Init`. While it is set, the boosters that the player selects are the tutorial's: each costs a move.
+    void SetIsBoostTutorial(bool value);
 
     /// Nothing happens any more, and every field is destroyed. Safe at any step, inside a callback, and twice; the
     /// object itself must stay until that callback has returned.
@@ -88,7 +91,7 @@ private:
     std::unique_ptr<PresentedBoard> view_;
     std::unique_ptr<IStarController> stars_;
     std::unique_ptr<GaragePoolProvider> garagePools_;
-    std::unique_ptr<IBoostController> boost_;
+    std::unique_ptr<BoostControllerBase> boost_;
     std::unique_ptr<IGarageController> garage_;
 
     float unspentSeconds_ = 0;

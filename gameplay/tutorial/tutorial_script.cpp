@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "gameplay/boosters/i_color_controller.h"
+#include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/setup/headless/headless_player.h"
 #include "gameplay/setup/level_error.h"
+#include "shared/log.h"
 
 namespace Jastrel::Gameplay {
 namespace {
@@ -68,7 +70,13 @@ private:
 void OverridePredefinedColors(IColorController& supply, const BoardTutorial& tutorial) {
     if (!tutorial.predefinedColors) return;
     std::vector<Car> stack;
-    for (const int id : *tutorial.predefinedColors) stack.insert(stack.begin(), supply.GetCarById(id));
+    for (const int id : *tutorial.predefinedColors) {
+        if (const Car* car = GameplayPrefabUtils::Car(id)) {
+            stack.insert(stack.begin(), *car);
+        } else {
+            Log::Warning(fmt::format("The tutorial's car {} is unknown, and is left out", id));
+        }
+    }
     supply.SetBonusCars(std::move(stack));
 }
 

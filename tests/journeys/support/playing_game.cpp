@@ -4,12 +4,18 @@
 
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/game/i_game_service.h"
+#include "app/contracts/hud/i_game_screens.h"
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/tutorial/i_tutorial_service.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/i_view_tools.h"
 #include "app/framework/ads/z_ads.h"
 #include "app/framework/analytics/z_analytics.h"
 #include "app/framework/z_framework.h"
+#include "engine/ui/button.h"
 #include "gameplay/setup/headless/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "shared/files.h"
@@ -20,6 +26,14 @@
 #include "tools/levels/level_record.h"
 
 namespace Vantor {
+namespace {
+
+Levels::LevelRecord ReadLevel(int position) {
+    const std::string name = fmt::format("content/levels/{:03}.json", position);
+    return Levels::LevelRecord::Parse(ReadFile(Testing::SourceFolder() / name), name);
+}
+
+}  // namespace
 
 SavedPlayer::SavedPlayer(int level, const Edit& edit) {
     TestProcess earlierRun(Options());
@@ -35,11 +49,14 @@ SavedPlayer::SavedPlayer(int level, const Edit& edit) {
 }
 
 StoredSolution StoredSolution::Of(int position, std::size_t index) {
-    const std::string name = fmt::format("content/levels/{:03}.json", position);
-    const auto record = Levels::LevelRecord::Parse(ReadFile(Testing::SourceFolder() / name), name);
+    const Levels::LevelRecord record = ReadLevel(position);
     const Levels::Solution& solution = record.solutions.at(index);
     return {ParseSeeds(record.board, solution.seed, solution.garageSeed), Levels::ParseTaps(solution.taps),
             solution.score};
+}
+
+std::size_t StoredSolution::CountOf(int position) {
+    return ReadLevel(position).solutions.size();
 }
 
 PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen)
@@ -102,7 +119,47 @@ void PlayingGame::WaitForRest() {
               "the board to rest");
 }
 
+bool PlayingGame::InTutorial() {
+    return Services().Views().CarView().Mode() == SettingsMode::TUTORIAL;
+}
+
+Node PlayingGame::ButtonThatTutorialAsksFor() {
+    ICarViews& views = Services().Views();
+    std::vector<Node> buttons;
+    if (const PopupPtr popup = views.Popups().Manager().Active()) {
+        for (const auto& button : popup->Go().GetAllInChildren<Button>()) buttons.push_back(button->GetNode());
+    }
+    // The blend leaves only the wanted booster within reach.
+    if (views.CarView().Blend().Go().ActiveSelf() && TakesTaps()) {
+        for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN, BoostType::POLICE, BoostType::TOWTRUCK}) {
+            buttons.push_back(Services().ViewService().Hud().BoostPanel().GetButton(type)->Go());
+        }
+    }
+    const auto found = std::find_if(buttons.begin(), buttons.end(), [this](Node button) { return CanTap(button); });
+    return found == buttons.end() ? Node() : *found;
+}
+
+std::optional<Point> PlayingGame::FollowTutorial(const std::function<void()>& look) {
+    ICarViews& views = Services().Views();
+    const IHandDrawer& hand = views.HandDrawer();
+    const auto isBoardsTurn = [&] {
+        if (!InTutorial()) return true;
+        if (views.CarView().Blend().Go().ActiveSelf()) return false;
+        return hand.Active() || !views.Popups().Manager().Active();
+    };
+    while (!isBoardsTurn()) {
+        WaitUntil([&] { return isBoardsTurn() || ButtonThatTutorialAsksFor(); }, "the tutorial to ask for a tap");
+        if (isBoardsTurn()) break;
+        CallIfSet(look);
+        Tap(ButtonThatTutorialAsksFor());
+    }
+    if (!InTutorial() || !hand.Active()) return std::nullopt;
+    CallIfSet(look);
+    return Game().View().PositionProvider().GetGridPosition(Vec2(hand.GO().Position()));
+}
+
 void PlayingGame::Move(Point arrow) {
+    FollowTutorial();
     TapCell(arrow);
     if (Game().Session().IsAtRest()) {
         throw std::runtime_error(fmt::format("The tap on cell {},{} sent no car", arrow.x, arrow.y));

@@ -26,13 +26,15 @@ private:
     TemporaryFolder folder_;
 };
 
-/// One way to win a shipped level. A tutorial's level may need its script beside the taps.
+/// One way to win a shipped level. On a tutorial's level it begins with the taps that the hand asks for.
 struct StoredSolution {
     GameSeedsModel seeds;
     std::vector<Point> taps;
     int score = 0;  ///< after the rush hour
 
     static StoredSolution Of(int position, std::size_t index = 0);
+    /// There is one for each of the level's seeds.
+    static std::size_t CountOf(int position);
 };
 
 /// The whole game, launched from the save of a player who has given consent, and loaded as far as the map.
@@ -61,8 +63,13 @@ public:
     void TapCell(Point cell);
     /// Until the move is over, or the game is gone.
     void WaitForRest();
-    /// Both of the above.
+    /// Both of the above, after `FollowTutorial`.
     void Move(Point arrow);
+
+    /// Closes a tutorial's texts and taps the boosters that it asks for, until it is the board's turn. Gives the arrow
+    /// that the hand then points at, if it does. `look` is called before each tap.
+    std::optional<Point> FollowTutorial(const std::function<void()>& look = {});
+    bool InTutorial();
 
     /// Starts the level with a solution's seeds, and gives the solution.
     StoredSolution StartWithSolution(int position, std::size_t index = 0);
@@ -70,6 +77,9 @@ public:
     StoredSolution PlaySolution(int position, std::size_t index = 0);
     /// Until the level has settled, which a win does after its outro.
     GameResult WaitForResult();
+
+private:
+    Node ButtonThatTutorialAsksFor();
 };
 
 }  // namespace Vantor

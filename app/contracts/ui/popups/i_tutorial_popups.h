@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/contracts/ui/i_popup.h"
 #include "app/model/unlock_type.h"
@@ -31,11 +32,9 @@ public:
                                       PopupAlignment alignment, Callback onClose = {}) = 0;
     virtual PopupPtr ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription,
                                         Callback onClose = {}) = 0;
-    virtual PopupPtr ShowBubbleTutorial(const BubblePopupParameters& parameters, Callback onClose = {}) = 0;
-    virtual PopupPtr ShowFtueBottomModal(std::string description, Callback onClose = {}) = 0;
-    virtual PopupPtr ShowFtueBottomUnmodal(std::string description, Callback onClose = {}) = 0;
-    virtual PopupPtr ShowFtueBottomUmodalSmall(std::string description, Callback onClose = {}) = 0;
-    virtual PopupPtr ShowFtueCenterModal(Callback onClose = {}) = 0;
+    /// The bubble moves up or down as far as it must to leave these areas of the world uncovered.
+    virtual PopupPtr ShowBubbleTutorial(const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
+                                        Callback onClose = {}) = 0;
     virtual PopupPtr ShowBoostUnlock(BoostType type, Callback onClose = {}) = 0;
     virtual PopupPtr ShowFullScreenUnlockPopup(std::shared_ptr<Board> board, FullScreenUnlockPopupType type,
                                                Callback onClose = {}) = 0;

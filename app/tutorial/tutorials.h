@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "app/contracts/tutorial/i_tutorials.h"
+
+namespace Vantor {
+
+class ICarViews;
+
+/// Gives each level that starts its tutorial, if it has one, and runs that after the intro.
+std::unique_ptr<ITutorials> CreateTutorials(ICarViews& views);
+
+}  // namespace Vantor

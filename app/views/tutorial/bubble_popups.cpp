@@ -1,0 +1,254 @@
+#include <algorithm>
+
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/foundation/i_event_service.h"
+#include "app/contracts/foundation/i_input_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/game/i_game_service.h"
+#include "app/contracts/map/i_map_screen.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/ui/bases/popup.h"
+#include "app/views/tutorial/tutorial_popups.h"
+#include "app/views/tutorial/tutorial_reports.h"
+#include "engine/ui/image.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+
+namespace Vantor {
+namespace {
+
+struct TutorialPopupRefs : PopupReferences {
+    Node window;
+    Ref<Label> descriptionText;
+    Ref<Label> buttonText;
+    Ref<Image> icon;
+    Ref<Button> closeButton;
+
+    void Members(MemberVisitor& member) override {
+        PopupReferences::Members(member);
+        member("MainWindow", window);
+        member("DescriptionText", descriptionText);
+        member("ButtonText", buttonText, "MainWindow/Panel/CloseButton/Text");
+        member("Icon", icon);
+        member("CloseButton", closeButton);
+    }
+};
+
+Vec2 ToVec2(Point point) {
+    return {point.x, point.y};
+}
+
+/// Mirrors the panel, and its texts back again so that they can be read.
+void Flip(const TutorialPopupRefs& parts, bool shouldFlip) {
+    for (const Node node : {parts.window.At("Panel"), parts.descriptionText->GetNode(), parts.buttonText->GetNode()}) {
+        node.SetLocalScale({shouldFlip ? -1 : 1, 1, 1});
+    }
+}
+
+/// The shortest way up or down that takes `bubble` off all the areas and leaves it on the screen; 0 if there is none.
+float ShiftToClear(Rect bubble, const std::vector<Rect>& areas, Rect screen) {
+    constexpr float kGap = 0.12F;
+    const auto fits = [&](float shift) {
+        const float bottom = bubble.min.y + shift;
+        const float top = bubble.max.y + shift;
+        const auto isCovered = [&](const Rect& area) { return bottom < area.max.y && top > area.min.y; };
+        return bottom >= screen.min.y && top <= screen.max.y && std::none_of(areas.begin(), areas.end(), isCovered);
+    };
+    std::vector<float> shifts{0};
+    for (const Rect& area : areas) {
+        shifts.push_back(area.max.y + kGap - bubble.min.y);
+        shifts.push_back(area.min.y - kGap - bubble.max.y);
+    }
+    std::sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    const auto found = std::find_if(shifts.begin(), shifts.end(), fits);
+    return found == shifts.end() ? 0 : *found;
+}
+
+struct Speech {
+    std::string button;  ///< empty for none
+    std::string description;
+    Callback onClose;
+};
+
+class SimpleTutorialPopup : public Popup<TutorialPopupRefs> {
+public:
+    SimpleTutorialPopup(ICarViews& views, Speech speech,
+                        const PrefabType& prefab = {"tutorial/TutorialDailySpin/TutorialDailySpin"})
+        : Popup(views, prefab, PopupType::TUTORIAL), speech_(std::move(speech)) {}
+
+protected:
+    bool HasButton() const { return !speech_.button.empty(); }
+
+    void OnPopupShown() override {
+        CloseOnClick(Component().closeButton);
+        SetLockit(Component().descriptionText, speech_.description);
+        Component().closeButton->GetNode().SetActive(HasButton());
+        if (!HasButton()) return;
+        SetLockit(Component().buttonText, speech_.button);
+        TutorialReports(Services()).ShowTutorialPopup(Location(), speech_.description);
+    }
+
+    void OnPopupHidden() override {
+        if (HasButton()) TutorialReports(Services()).CloseTutorialPopup(Location(), speech_.description);
+        CallIfSet(speech_.onClose);
+    }
+
+private:
+    GameLocation Location() const {
+        if (Views().MapScreen().IsVisible()) return GameLocation::Map;
+        return Services().GameService().InGame() ? GameLocation::Gameplay : GameLocation::None;
+    }
+
+    Speech speech_;
+};
+
+class EmptyTutorialPopup final : public SimpleTutorialPopup {
+public:
+    EmptyTutorialPopup(ICarViews& views, Speech speech, bool shouldFlip, Point offset)
+        : SimpleTutorialPopup(views, std::move(speech),
+                              {"tutorial/TutorialEmpty/EmptyTutorial_Policeman/EmptyTutorialPopup"}) {
+        Flip(Component(), shouldFlip);
+        Component().window.SetAnchoredPosition(ToVec2(offset));
+    }
+};
+
+/// In a level it goes away when a car is sent.
+class TextTutorialPopup : public SimpleTutorialPopup {
+public:
+    TextTutorialPopup(ICarViews& views, Speech speech, float offset, PopupAlignment alignment,
+                      std::string_view prefab = "tutorial/TutorialBubble/TutorialBubblewithPoliceGirl")
+        : SimpleTutorialPopup(views, std::move(speech), {.prefab = prefab, .poolable = true}) {
+        Component().window.SetAnchoredPosition({0, offset});
+        Align(alignment);
+        if (const auto game = Services().GameService().Game()) {
+            game->Controller().SpawnController().OnBeforeSpawn().Subscribe(Life(),
+                                                                           [this](PlayerInputType, Point) { Close(); });
+        }
+    }
+
+private:
+    // The pooled instance keeps its last side.
+    void Align(PopupAlignment alignment) const {
+        const Node icon = Component().icon->GetNode();
+        const Node description = Component().descriptionText->GetNode();
+        const bool wantsRight = alignment == PopupAlignment::ICON_RIGHT;
+        const bool isRight = icon.AnchoredPosition().x > description.AnchoredPosition().x;
+        if (alignment == PopupAlignment::NONE || wantsRight == isRight) return;
+        icon.SetLocalEulerAngles({0, wantsRight ? 180 : 0, 0});
+        for (const Node node : {icon, description}) node.SetAnchoredPosition(node.AnchoredPosition() * Vec2(-1, 1));
+    }
+};
+
+class BubbleTutorialPopup final : public TextTutorialPopup {
+public:
+    BubbleTutorialPopup(ICarViews& views, const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
+                        Callback onClose)
+        : TextTutorialPopup(views, {parameters.buttonLockit, parameters.descriptionLockit, std::move(onClose)},
+                            parameters.popupVerticalOffset, parameters.alignment,
+                            "tutorial/TutorialBubble/TutorialBubble"),
+          parameters_(parameters),
+          keepClear_(std::move(keepClear)) {}
+
+    bool ShowBlend() const override { return parameters_.showBlockingBlend; }
+
+private:
+    void OnPopupShown() override {
+        TextTutorialPopup::OnPopupShown();
+        ShowIcon();
+        MoveContents(SpriteOffset());
+        KeepClear();
+        CloseByItself();
+    }
+
+    void OnPopupHidden() override {
+        MoveContents(-SpriteOffset());
+        TextTutorialPopup::OnPopupHidden();
+    }
+
+    Vec2 SpriteOffset() const {
+        return {parameters_.contentsHorizontalOffset, HasButton() ? 0 : 2 * parameters_.autoCenteringVerticalPadding};
+    }
+
+    void MoveContents(Vec2 by) const {
+        for (const Node node : {Component().icon->GetNode(), Component().descriptionText->GetNode()}) {
+            node.SetAnchoredPosition(node.AnchoredPosition() + by);
+        }
+    }
+
+    void ShowIcon() const {
+        const Ref<Image>& icon = Component().icon;
+        const Vec2 flip(parameters_.flipIconHorizontal ? -1 : 1, parameters_.flipIconVertical ? -1 : 1);
+        icon->GetNode().SetLocalScale(Vec3(flip * parameters_.spriteScale, 1));
+        if (parameters_.spritePath.empty()) return;
+        icon->SetSprite(Services().SpriteFactoryService().Get(parameters_.spritePath));
+    }
+
+    void KeepClear() const {
+        const Node window = Component().window;
+        window.SetLocalScale(1.0F);  // measured at rest; its clip has yet to begin
+        Rect bubble = window.WorldRect();
+        if (HasButton()) bubble.min.y = Component().closeButton->GetNode().WorldRect().min.y;
+        window.SetPosition(Vec2(window.Position()) + Vec2(0, ShiftToClear(bubble, keepClear_, Go().WorldRect())));
+    }
+
+    void CloseByItself() {
+        if (parameters_.selfCloseAfterDelay > 0) {
+            Services().Rx().Delay(Life(), [this] { Close(); }, parameters_.selfCloseAfterDelay);
+        }
+        if (parameters_.tapAnywhereToClose) {
+            Services().InputService().Activate();
+            Services().InputService().OnInputDetected().Subscribe(Life(), [this](InputState) { Close(); });
+        }
+        const auto game = Services().GameService().Game();
+        if (parameters_.tapOnBoostPanelToClose && game) {
+            game->Boost().OnBoostSelected().Subscribe(Life(), [this](BoostType) { Close(); });
+        }
+    }
+
+    BubblePopupParameters parameters_;
+    std::vector<Rect> keepClear_;
+};
+
+/// Goes away at the first touch on the board.
+class NextCarTutorialPopup final : public Popup<TutorialPopupRefs> {
+public:
+    NextCarTutorialPopup(ICarViews& views, const std::string& lockit, bool shouldFlip, Point offset)
+        : Popup(views, {"tutorial/TutorialColorPopup_6901"}, PopupType::NONE) {
+        SetLockit(Component().descriptionText, lockit);
+        Flip(Component(), shouldFlip);
+        Component().window.SetAnchoredPosition(ToVec2(offset));
+        Services().EventService().AddListener<PlayerInputEvent>(Life(), [this](const PlayerInputEvent&) { Close(); });
+    }
+
+    bool ShowBlend() const override { return false; }
+    void Back() override {}
+};
+
+}  // namespace
+
+PopupPtr TutorialPopups::ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose) {
+    return views_.Popups().Manager().Create<SimpleTutorialPopup>(
+        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose)});
+}
+
+PopupPtr TutorialPopups::ShowEmptyTutorial(std::string lockitButton, std::string lockitDescription, bool shouldFlip,
+                                           Point offset, Callback onClose) {
+    return views_.Popups().Manager().Create<EmptyTutorialPopup>(
+        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose)}, shouldFlip, offset);
+}
+
+PopupPtr TutorialPopups::ShowTextTutorial(std::string lockitButton, std::string lockitDescription, float offset,
+                                          PopupAlignment alignment, Callback onClose) {
+    return views_.Popups().Manager().Create<TextTutorialPopup>(
+        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose)}, offset, alignment);
+}
+
+PopupPtr TutorialPopups::ShowBubbleTutorial(const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
+                                            Callback onClose) {
+    return views_.Popups().Manager().Create<BubbleTutorialPopup>(parameters, std::move(keepClear), std::move(onClose));
+}
+
+PopupPtr TutorialPopups::ShowNextCarTutorial(std::string lockit, bool shouldFlip, Point offset) {
+    return views_.Popups().Manager().Create<NextCarTutorialPopup>(lockit, shouldFlip, offset);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,278 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/contracts/game/i_board_view.h"
+#include "app/contracts/hud/i_game_screens.h"
+#include "app/contracts/play/i_boost_service.h"
+#include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/state/i_board_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_controller.h"
+#include "app/contracts/ui/popups/i_tutorial_popups.h"
+#include "app/tutorial/tutorial_service.h"
+#include "gameplay/setup/game_session.h"
+#include "gameplay/tutorial/hardcoded_tutorials.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+class Learner : public PlayingGame {
+public:
+    explicit Learner(int level, PixelSize screen = {540, 960}) : PlayingGame(level, {}, screen) {}
+
+    ICarViews& Views() { return Services().Views(); }
+    int Stock(BoostType type) { return State().boosts.GetBoostCount(type); }
+
+    void Screenshot(const std::string& name) {
+        SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("tutorial_{}.png", name));
+    }
+
+    void ExpectNothingLeft() {
+        EXPECT_FALSE(InTutorial());
+        for (const char* path : {"HelperHand", "TutorialBlend", "TutorialBubble", "ghostCar", "policeGhost"}) {
+            EXPECT_FALSE(IsShown(path)) << path;
+        }
+    }
+
+    /// The bubble is as wide as the screen, so only heights count.
+    void ExpectBubbleClearOf(const std::vector<Point>& cells) {
+        const Node bubble = Find("TutorialBubble/MainWindow");
+        if (!bubble) return;
+        const IPositionProvider& places = Game().View().PositionProvider();
+        const Rect covered = bubble.WorldRect();
+        for (const Point cell : cells) {
+            const float distance = std::abs(places.GetPosition(cell).y - covered.Center().y);
+            EXPECT_GE(distance, (covered.Size().y + places.GetFieldSize()) / 2) << cell.x << "," << cell.y;
+        }
+    }
+
+    /// Eight cells by nine, with an arrow wherever a script's fixed points are, and a goal out of reach.
+    std::shared_ptr<Board> Classroom(TutorialType type, std::vector<Point> helperSteps) {
+        const auto board = TextLevel(R"(moves: 30
+            cars: R9
+            >  .  .  .  .  .  .  _
+            >  .  .  .  .  .  .  _
+            _  .  .  .  .  .  .  <
+            >  .  .  .  .  .  .  _
+            >  .  .  .  .  .  .  <
+            #  #  #  #  #  #  #  #
+            #  R  #  B  #  Y  #  #
+            #  #  #  #  #  #  #  #
+            #  #  #  #  #  #  #  bin)",
+                                     70);
+        board->boardData->tutorial = BoardTutorial{.helperSteps = std::move(helperSteps), .type = type};
+        return board;
+    }
+};
+
+class BuiltInTutorial : public testing::TestWithParam<int> {};
+
+TEST_P(BuiltInTutorial, LeadsThroughEverySeedToTheStoredWin) {
+    const int level = GetParam();
+    Learner game(level);
+    if (level == 20) game.Services().UnlockService().Garage().Unlock(UnlockState::Full);  // as the map does
+    const auto board = game.Services().BoardService().GetBoard(level);
+    const HardcodedTutorials scripts;
+    const BoardTutorial& script = *scripts.Find(board->id);
+    const int stock = script.boostType == BoostType::NONE ? 0 : game.Stock(script.boostType);
+
+    for (std::size_t seed = 0; seed < StoredSolution::CountOf(level); ++seed) {
+        SCOPED_TRACE(seed);
+        const StoredSolution solution = game.StartWithSolution(level, seed);
+        ASSERT_TRUE(game.InTutorial());
+        int picture = 0;
+        const auto look = [&] {
+            if (seed > 0) return;  // the other seeds are played as fast as the game allows
+            game.Run(0.75F);
+            game.Screenshot(fmt::format("{:02}_{}", level, ++picture));
+        };
+        auto tap = solution.taps.begin();
+        for (const TutorialStep& step : script.steps) {
+            if (step.boostToGrantAmount > 0) look();
+            if (!step.handPoint) continue;
+            ASSERT_EQ(game.FollowTutorial(look), step.handPoint);
+            if (seed == 0) game.ExpectBubbleClearOf(step.highlightPoints);
+            if (seed == 0) game.ExpectBubbleClearOf({*step.handPoint});
+            game.Move(*tap++);
+        }
+        EXPECT_EQ(game.FollowTutorial(look), std::nullopt);
+        game.Run(0.3F);
+        game.ExpectNothingLeft();
+        if (script.boostType != BoostType::NONE) {
+            EXPECT_EQ(game.Stock(script.boostType), stock + 3) << "lent for the lesson, and granted only once";
+            EXPECT_FALSE(game.Services().BoostService().IsInfinite(script.boostType));
+        }
+
+        while (tap != solution.taps.end()) game.Move(*tap++);
+        EXPECT_EQ(game.Game().Session().Outcome(), true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, BuiltInTutorial,
+                         testing::Values(1, 2, 3, 4, 5, 7, 9, 11, 12, 16, 20, 22, 26, 30, 31, 36, 40, 43, 46, 51, 56),
+                         testing::PrintToStringParamName());
+
+TEST(Tutorial, OnlyTheAskedArrowTakesATapAndTheGhostShowsTheWay) {
+    Learner game(1, {540, 1200});
+    game.StartLevel(1);
+    game.WaitFor("ghostCar");
+    game.WaitUntilGone("ghostCar");
+    game.WaitFor("ghostCar");
+    game.ExpectBubbleClearOf({{7, 3}});
+
+    game.TapCell({2, 0});
+    EXPECT_TRUE(game.Game().Session().IsAtRest());
+    game.Move({7, 3});
+    EXPECT_EQ(game.FollowTutorial(), Point(2, 0));
+
+    game.Services().TutorialService().SetDisableTutorial(true);
+    game.StartLevel(1);
+    game.ExpectNothingLeft();
+}
+
+TEST(Tutorial, LeavingAtAnyStepLeavesNothingBehind) {
+    constexpr int kJokerLevel = 11;
+    Learner game(kJokerLevel);
+    const int stock = game.Stock(BoostType::JOKER);
+    for (int taps = 0; taps <= 4; ++taps) {
+        SCOPED_TRACE(taps);
+        game.StartLevel(kJokerLevel);
+        for (int tap = 0; tap < taps; ++tap) {
+            game.WaitUntil([&] { return game.TakesTaps(); });
+            if (tap % 2 == 0) {
+                game.Tap(game.Services().ViewService().Hud().BoostPanel().GetButton(BoostType::JOKER)->Go());
+            } else {
+                game.Move(game.FollowTutorial().value());
+            }
+        }
+        ASSERT_TRUE(game.InTutorial());
+        game.StartLevel(game.Classroom(TutorialType::NONE, {}));
+        game.Run(3);
+        game.ExpectNothingLeft();
+        EXPECT_FALSE(game.Services().BoostService().IsInfinite(BoostType::JOKER));
+        EXPECT_EQ(game.Stock(BoostType::JOKER), stock);
+        game.Move({0, 0});
+    }
+}
+
+TEST(Tutorial, EveryTypeThatALevelCanNameRunsToItsEnd) {
+    using enum TutorialType;
+    const struct {
+        TutorialType type;
+        int hands;
+    } cases[] = {{DEFAULT, 3},       {Blocker, 3},     {Helicopter, 3},     {DEFAULT_NO_GHOST, 3},
+                 {POLICE_BOOST, 1},  {JOKER_BOOST, 1}, {CLOWN_BOOST, 1},    {SPRAYER_BOOST, 1},
+                 {EMPTY_TARGET, 2},  {AMBULANCE, 1},   {GARAGE, 0},         {Level1, 3},
+                 {Level2, 2},        {MoveCount, 0},   {Match4Tutorial, 2}, {Match5Tutorial, 1},
+                 {JOKER_BOOST_V2, 3}};
+    Learner game(70);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        game.StartLevel(game.Classroom(c.type, {{0, 0}, {0, 1}, {0, 3}}));
+        ASSERT_TRUE(game.InTutorial());
+        int picture = 0;
+        const auto look = [&] {
+            game.Run(1.85F);
+            game.Screenshot(fmt::format("type_{}_{}", EnumName(c.type), ++picture));
+        };
+        int hands = 0;
+        for (int move = 0; move < 25; ++move) {
+            const std::optional<Point> hand = game.FollowTutorial(look);
+            if (!game.InTutorial()) break;
+            hands += hand ? 1 : 0;
+            game.Move(hand.value_or(Point{0, 0}));
+        }
+        EXPECT_EQ(hands, c.hands);
+        game.ExpectNothingLeft();
+    }
+}
+
+TEST(Tutorial, ALevelsOwnLessonComesBeforeItsHand) {
+    Learner game(70);
+    const auto board = game.Classroom(TutorialType::DEFAULT, {{0, 1}});
+    const auto lesson = std::make_shared<TutorialPopupData>();
+    lesson->asset = "tutorial/TutorialScreen1.prefab";
+    lesson->description = "EmptyTutorialPopup_SecondDesc";
+    lesson->board = board->id;
+    ISettingsService& settings = game.Services().SettingsService();
+    settings.Content().tutorialPopup = Rows<TutorialPopupData>{lesson};
+    game.StartLevel(board);
+    game.Run(1.9F);
+    game.Screenshot("type_lesson");
+    EXPECT_TRUE(game.IsShown("TutorialScreen1"));
+    EXPECT_EQ(game.FollowTutorial(), Point(0, 1));
+    game.Move({0, 1});
+    game.ExpectNothingLeft();
+}
+
+TEST(Tutorial, ARecordThatLacksWhatItsTypeNeedsIsLoggedAndTheLevelPlaysWithout) {
+    Learner game(70);
+    game.AllowErrors();
+    for (const TutorialType type : {TutorialType::JOKER_BOOST_V2, TutorialType::FTUE2022}) {
+        game.StartLevel(game.Classroom(type, {{0, 0}, {0, 1}}));
+        game.ExpectNothingLeft();
+        EXPECT_FALSE(game.Services().BoostService().IsInfinite(BoostType::JOKER));
+        game.Move({0, 3});
+    }
+    EXPECT_THAT(game.Errors(),
+                testing::ElementsAre(testing::HasSubstr("3 helper points"), testing::HasSubstr("steps")));
+}
+
+TEST(FirstTimeFlow, IsOnlyEverContinued) {
+    using Ids = std::vector<int>;
+    const struct {
+        int storedFlow;
+        Ids storedBoards, contentBoards;
+        int flow;
+        Ids boards;
+    } cases[] = {{0, {}, {5583, 5582}, -1, {}},
+                 {2, {5584}, {5583, 5582}, 2, {5583, 5582}},
+                 {3, {5584}, {5583, 5582}, 3, {5584}},
+                 {2, {}, {5583, 5583}, -1, {}},
+                 {2, {1}, {5583, 0}, -1, {}}};
+    Learner game(1);
+    IPlayerPrefsService& prefs = game.Services().PlayerPrefs();
+    for (const auto& c : cases) {
+        const auto model = std::make_shared<FTUEModel>();
+        model->flow = 2;
+        model->boards = c.contentBoards;
+        game.Services().SettingsService().Content().ftue = Rows<FTUEModel>{model};
+        prefs.SaveEncrypted(FTUEProcessor::FLOW_KEY, c.storedFlow);
+        prefs.SaveEncrypted(FTUEProcessor::BOARDS_KEY, c.storedBoards);
+
+        FTUEProcessor processor(game.Services());
+        processor.Settle();
+        EXPECT_EQ(processor.Flow(), c.flow);
+        EXPECT_EQ(processor.FTUEBoards(), c.boards);
+        EXPECT_EQ(prefs.GetEncrypted<int>(FTUEProcessor::FLOW_KEY), c.flow);
+        EXPECT_EQ(processor.NoLandingPageBetweenLevels(), 3);
+    }
+}
+
+TEST(UnlockPopups, TheBackKeyDoesWhatTheButtonDoes) {
+    Learner game(8);
+    ITutorialPopups& popups = game.Views().Popups().Tutorial();
+    int closed = 0;
+    const auto backOutOf = [&](const PopupPtr& popup, const char* name) {
+        game.Run(1.2F);
+        game.Screenshot(fmt::format("unlock_{}", name));
+        game.Views().BackPressHandler().Back();
+        game.WaitUntil([&] { return !popup->IsShown(); }, name);
+    };
+    backOutOf(popups.ShowSimpleTutorial("ButtonOk", "DailySpinUnlockedTutorial_Desc", [&] { ++closed; }), "spin");
+    backOutOf(popups.ShowBoostUnlock(BoostType::CLOWN, [&] { ++closed; }), "clown");
+    backOutOf(popups.ShowGarageTutorialPopup([&] { ++closed; }), "garage");
+    EXPECT_EQ(game.Services().UnlockService().Garage().State(), UnlockState::Full);
+
+    const auto board = game.Services().BoardService().GetBoard(8);
+    backOutOf(popups.ShowFullScreenUnlockPopup(board, FullScreenUnlockPopupType::Police, [&] { ++closed; }), "police");
+    EXPECT_EQ(game.WaitForIntro().Position(), 8);
+    EXPECT_EQ(closed, 4);
+}
+
+}  // namespace
+}  // namespace Vantor
