@@ -2,8 +2,12 @@
 
 #include "app/contracts/foundation/i_restartable.h"
 #include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/i_view_tools.h"
 #include "tests/journeys/map/map_game.h"
 #include "tests/journeys/support/loading.h"
 
@@ -133,6 +137,69 @@ TEST(MapEntrance, LeavingInTheMiddleOfAStepLocksNothingAndLosesNoChest) {
         EXPECT_EQ(game.Coins(), coins + kFirstChestCoins);
         game.ExpectTheBackKeyToWork();
     }
+}
+
+TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
+    Traveller game(3);
+    // A new player's run has not been to the map before.
+    game.Services().PlayerPrefs().SaveBool("skip_map_entrance_flow", true);
+    game.Restart();
+    game.Services().PlayerPrefs().SaveBool("skip_map_entrance_flow", false);
+    game.Win();
+    IHandDrawer& hand = game.Views().HandDrawer();
+    game.Run(1.5F);
+    game.Screenshot("tour_text");
+    game.Tap("MainWindow/CloseButton");
+    game.WaitUntil([&] { return hand.Active(); }, "the hand");
+    game.Film("tour_level", 1, 0.5F);
+
+    game.TapLevel(3);
+    game.Press(Key::Escape);
+    game.Run(0.5F);
+    EXPECT_EQ(game.Views().Popups().Manager().Active(), nullptr);
+    game.TapLevel(4);
+    game.Run(1);
+    game.Screenshot("tour_play");
+    EXPECT_TRUE(hand.Active());
+    EXPECT_FALSE(game.CanTap(game.At("PreLevelPopup/Close")));
+    game.Tap("PreLevelPopup/ButtonPlay");
+    game.WaitUntilGone("PreLevelPopup");
+    EXPECT_FALSE(hand.Active());
+    EXPECT_EQ(game.WaitForIntro().Position(), 4);
+
+    game.ShowMap();
+    game.TapLevel(3);
+    game.Tap("PreLevelPopup/Close");
+    game.WaitUntilFree();
+    game.ExpectTheBackKeyToWork();
+}
+
+TEST(MapEntrance, ANewBoosterOrTheGarageIsAnnouncedAndLeadsIntoItsLevel) {
+    for (const int unlockLevel : {11, 20, 26, 43, 56}) {
+        SCOPED_TRACE(unlockLevel);
+        Traveller game(unlockLevel - 1);
+        game.Win();
+        game.WaitFor("FullScreenUnlockPopup");
+        game.Run(1);
+        game.Screenshot(fmt::format("unlock_{}", unlockLevel));
+        EXPECT_FALSE(game.IsShown("PreLevelPopup"));
+        game.Tap("FullScreenUnlockPopup/Accept");
+        EXPECT_EQ(game.WaitForIntro().Position(), unlockLevel);
+        EXPECT_EQ(game.Services().UnlockService().Garage().State() == UnlockState::Full, unlockLevel >= 20);
+    }
+}
+
+TEST(MapEntrance, ABoosterOfTheOlderKindIsHandedOverHalfwayThroughTheWalk) {
+    Traveller game(11);
+    game.Services().SettingsService().GetBoosts().front()->newUnlockFlow = false;
+    const float start = game.AvatarY();
+    const float way = game.PlaceOf(12).y - game.PlaceOf(11).y;
+    game.Win();
+    game.WaitFor("BoosterUnlockScreen");
+    EXPECT_NEAR(game.AvatarY(), start + way / 2, 0.01F);
+    game.Tap("BoosterUnlockScreen/OkButton");
+    game.WaitFor("PreLevelPopup");
+    EXPECT_NEAR(game.AvatarY(), start + way, 0.01F);
 }
 
 TEST(MapEntrance, TheLastLevelPaysTheLastChestAndLeadsToTheEndlessOnes) {
