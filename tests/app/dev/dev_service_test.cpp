@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "gameplay/board/board_controller_base.h"
@@ -125,8 +126,10 @@ TEST_F(DevTest, ALevelIsStartedInspectedAndWon) {
 }
 
 TEST_F(DevTest, OneLevelReplacesAnotherAndCanBeMadeToRunOutOfMoves) {
-    ExpectConsole({{"DisableTutorial true"}, {"startLevel 21"}});
-    game.WaitForIntro();
+    const int id = game.Services().BoardService().GetBoard(21)->id;
+    ExpectConsole({{"DisableTutorial true"}, {"startLevelById 987654"}, {fmt::format("startLevelById {}", id)}});
+    EXPECT_EQ(game.WaitForIntro().Position(), 21);
+    EXPECT_EQ(game.State().Level(), 21);
     ExpectConsole({{"startLevel 22"}});
     EXPECT_EQ(game.WaitForIntro().Position(), 22);
     bool outOfMoves = false;
