@@ -102,7 +102,7 @@ void Monkey::FindWayToPlay() {
     int moves = game_->Moves();
     for (int tries = 0; tries < kTriesToPlay; ++tries) {
         moves = std::min(moves, game_->Moves());  // it may have quit the game, which then counts anew
-        if (game_->Moves() > moves) return;
+        if (game_->Moves() > moves) return ExpectWayBack();
         game_->Platform().Clock().SetFrameSeconds(0.25F);
         if (game_->Loaded() != nullptr && !game_->Services().LifeService().HasLife()) game_->SkipTime(3600);
         const bool acted = TapArrow() || (!OneIn(4) && GoToNextLevel()) || (!OneIn(5) && TapControl());
@@ -110,6 +110,19 @@ void Monkey::FindWayToPlay() {
         Wait(2 + Below(6));
     }
     throw std::runtime_error("No input leads on from this screen:\n" + game_->Describe());
+}
+
+void Monkey::ExpectWayBack() {
+    if (game_->IsOnMap()) throw std::runtime_error("The map is shown together with a level");
+    game_->Run(10);
+    if (game_->OpenArrows().empty() || game_->IsInTutorial() || game_->HasPopup()) return;
+    // The first press may only close the settings or a tip.
+    for (int presses = 0; presses < 3; ++presses) {
+        PressBack();
+        game_->Run(1);
+        if (game_->HasPopup() || game_->Level() == nullptr) return;
+    }
+    throw std::runtime_error("The back key does not lead out of the level:\n" + game_->Describe());
 }
 
 std::string Monkey::Story() const {

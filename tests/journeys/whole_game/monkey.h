@@ -16,7 +16,8 @@ public:
 
     /// One input, and a short wait.
     void Act();
-    /// Calms down and looks for a way to send one more car, which there must be from any screen.
+    /// Calms down and looks for a way to send one more car, which there must be from any screen. From that level the
+    /// back key must then lead out.
     void FindWayToPlay();
 
     int Inputs() const { return inputs_; }
@@ -33,6 +34,7 @@ private:
     void Note(std::string input);
     void Tap(std::string_view what, Vec2 point);
     void Wait(int frames);
+    void ExpectWayBack();
 
     // Each is false when there is nothing to do it to.
     bool TapControl();
