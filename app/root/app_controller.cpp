@@ -26,7 +26,6 @@ AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
     process_.Create<ZFramework>(process_).AnalyticsVDA().SetMinutesToResetSessionId(kSessionMinutes);
     runtime.Templates().Components().Add<FxComponent>();
     AddViewComponents(runtime.Templates().Components());
-    // gap: the app's other template components
     process_.Create<SplashScreenPopupSpriteLoader>(process_).OnBeforeSplashScreen();
     measurements.StopMeasurement("BrellStartup");
 

@@ -41,21 +41,13 @@ constexpr PrefabType kPoolablePrefabs[] = {{"ConnectScreen", true}, {"FacebookCo
 
 void CreatePopups(ICarViews& views) {
     views.Create<ICommonPopups, CommonPopups>(views);
-
     views.Create<IStartupPopups, StartupPopups>(views);
-
     views.Create<ILevelPopups, LevelPopups>(views);
-
     views.Create<ILosingPopups, LosingPopups>(views);
-
     views.Create<IMapPopups, MapPopups>(views);
-
     views.Create<ITutorialPopups, TutorialPopups>(views);
-
     views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
-
     views.Create<IShopPopups, EmptyShopPopups>(views);
-
     views.Create<ISocialPopups, EmptySocialPopups>(views);
 }
 
@@ -77,10 +69,6 @@ void CreateControllers(ICarViews& views) {
 }
 
 void CreateScreens(ICarViews& views) {
-    // gap: ISlotFactory
-
-    // gap: IEventsScreens
-
     views.Create<ISettingsRingButton, SettingsRingButton>(views);
     views.Create<IGameFreeBoostIcon, GameFreeBoostIcon>(views);
     views.Services().Lend<IGameScreens>(views.Create<IGameScreens, GameScreens>(views));
@@ -99,7 +87,6 @@ void CreateScreens(ICarViews& views) {
     views.Create<IThrobber, Throbber>(views);
 
     views.Create<IKeyIcon, KeyIcon>(views);
-    // gap: the spin icon (IViewElement, tagged SpinIconSlot), IStarRaceIcon
 }
 
 }  // namespace
@@ -115,9 +102,7 @@ CarViews::CarViews(ICarServices& services) : ICarViews(services) {
 void CarViews::Init() {
     CreateControllers(*this);
     CreateScreens(*this);
-    if (auto* games = Services().Find<IGameService>()) {
-        games->SetGameViewModel({std::shared_ptr<void>(), static_cast<IGameViewModel*>(this)});
-    }
+    Services().GameService().SetGameViewModel({std::shared_ptr<void>(), static_cast<IGameViewModel*>(this)});
 }
 
 }  // namespace Vantor
