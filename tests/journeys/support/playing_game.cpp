@@ -144,7 +144,7 @@ std::optional<Point> PlayingGame::FollowTutorial(const std::function<void()>& lo
     const IHandDrawer& hand = views.HandDrawer();
     const auto isBoardsTurn = [&] {
         if (!InTutorial()) return true;
-        if (views.CarView().Blend().Go().ActiveSelf()) return false;
+        if (!Game().Session().IsAtRest() || views.CarView().Blend().Go().ActiveSelf()) return false;
         return hand.Active() || !views.Popups().Manager().Active();
     };
     while (!isBoardsTurn()) {

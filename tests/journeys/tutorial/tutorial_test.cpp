@@ -11,9 +11,12 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_controller.h"
 #include "app/contracts/ui/popups/i_tutorial_popups.h"
+#include "app/framework/analytics/z_analytics.h"
 #include "app/tutorial/tutorial_service.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
+#include "tests/app/support/analytics_services.h"
+#include "tests/app/support/test_framework.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -134,6 +137,48 @@ TEST(Tutorial, OnlyTheAskedArrowTakesATapAndTheGhostShowsTheWay) {
     game.ExpectNothingLeft();
 }
 
+TEST(Tutorial, EachStepAndTheEndAreReportedOnceButNotAnAbandonedEnd) {
+    Learner game(1);
+    const auto count = [&](const std::string& name) {
+        game.Step(3);
+        const auto events = SinkEvents(game.App().Process().Framework(), kVdaSink);
+        return std::count_if(events.begin(), events.end(), [&](const std::string& event) {
+            return event.starts_with(R"({"name":")" + name + '"') && event.find("tutorial_step") != std::string::npos;
+        });
+    };
+    game.StartLevel(1);
+    game.Move({7, 3});
+    game.StartLevel(1);
+    EXPECT_EQ(count("Matches"), 1);
+    EXPECT_EQ(count("finished"), 0);
+
+    game.PlaySolution(1);
+    EXPECT_EQ(count("Matches"), 1 + 3);
+    EXPECT_EQ(count("finished"), 1);
+}
+
+TEST(Tutorial, ATapAnywhereClosesTheGaragesBubbleAndSendsNoCar) {
+    Learner game(20);
+    game.StartLevel(20);
+    game.WaitFor("TutorialBubble");
+    game.Run(0.5F);
+    game.TapAt(game.ScreenPointOfCell({2, 0}));
+    game.WaitFor("HelperHand");
+    EXPECT_EQ(game.Game().History().MovesUsed(), 0);
+}
+
+TEST(Tutorial, HastyTapsNeitherSkipNorPutAwayTheBooster) {
+    Learner game(11);
+    game.StartLevel(11);
+    const Node joker = game.Services().ViewService().Hud().BoostPanel().GetButton(BoostType::JOKER)->Go();
+    for (const Point arrow : {Point{7, 8}, Point{4, 8}}) {
+        for (int tap = 0; tap < 150; ++tap) game.TapAt(game.ScreenPointOf(joker));
+        ASSERT_EQ(game.FollowTutorial(), arrow);
+        EXPECT_EQ(game.Game().Session().NextCar().type, BoostType::JOKER);
+        game.TapCell(arrow);
+    }
+}
+
 TEST(Tutorial, LeavingAtAnyStepLeavesNothingBehind) {
     constexpr int kJokerLevel = 11;
     Learner game(kJokerLevel);
@@ -174,11 +219,7 @@ TEST(Tutorial, EveryTypeThatALevelCanNameRunsToItsEnd) {
         SCOPED_TRACE(EnumName(c.type));
         game.StartLevel(game.Classroom(c.type, {{0, 0}, {0, 1}, {0, 3}}));
         ASSERT_TRUE(game.InTutorial());
-        int picture = 0;
-        const auto look = [&] {
-            game.Run(1.85F);
-            game.Screenshot(fmt::format("type_{}_{}", EnumName(c.type), ++picture));
-        };
+        const auto look = [&] { game.Run(1.5F); };  // long enough for a ghost to drive
         int hands = 0;
         for (int move = 0; move < 25; ++move) {
             const std::optional<Point> hand = game.FollowTutorial(look);
