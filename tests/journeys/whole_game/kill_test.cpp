@@ -14,17 +14,9 @@
 namespace Vantor {
 namespace {
 
-// The playing process reports in lines. Any other is the summary of a state that it is about to write.
+// The playing process reports in lines. Any other is the `Belongings` of a state that it is about to write.
 constexpr std::string_view kFrame = "frame";
 constexpr std::string_view kWritten = "written";
-
-std::string Summary(const GameState& state) {
-    std::string text =
-        fmt::format("coins {}, scores {}", state.stats.coins, fmt::join(state.playerProgress.scores, " "));
-    for (const auto& [type, boost] : state.boosts.boosts)
-        text += fmt::format(", {} {}", EnumName(type), boost.quantity);
-    return text;
-}
 
 [[noreturn]] void PlayUntilKilled(const HeadlessOptions& options, int day, int pipe) try {
     const auto report = [pipe](std::string_view line) { dprintf(pipe, "%s\n", std::string(line).c_str()); };
@@ -37,7 +29,7 @@ std::string Summary(const GameState& state) {
     std::optional<std::int64_t> savedInFrame;
     state.OnSave().Subscribe(playing, [&](bool saved) {
         if (!saved) return;
-        report(Summary(state.GameState()));
+        report(Belongings(state.GameState()));
         savedInFrame = time.FrameCount();
     });
     game.GetRuntime().EachUpdate(playing, [&](float) {
@@ -84,7 +76,7 @@ std::vector<std::string> PlayAndKill(const HeadlessOptions& options, int day, in
 }
 
 struct Loaded {
-    std::string summary;
+    std::string belongings;
     int level = 1;
 };
 
@@ -95,7 +87,7 @@ Loaded LoadCopyOf(const std::filesystem::path& folder) {
     RunningGame game({.dataFolder = copy.Path()});
     const IGameStateService& state = game.Services().GameStateService();
     game.WaitUntil([&] { return state.HasGameState(); }, "the saved state");
-    return {Summary(state.GameState()), state.Level()};
+    return {Belongings(state.GameState()), state.Level()};
 }
 
 TEST(Kill, EveryRestartLoadsAllThatHadBeenSaved) {
@@ -109,9 +101,10 @@ TEST(Kill, EveryRestartLoadsAllThatHadBeenSaved) {
         SCOPED_TRACE(round);
         if (!folder || loaded.level >= kStartAnewAt) loaded = LoadCopyOf(folder.emplace().Path());
         const int frames = static_cast<int>(random() % kMostFrames);
-        const auto states = PlayAndKill({.dataFolder = folder->Path()}, round, frames, round % 2 == 0, loaded.summary);
+        const auto states =
+            PlayAndKill({.dataFolder = folder->Path()}, round, frames, round % 2 == 0, loaded.belongings);
         loaded = LoadCopyOf(folder->Path());
-        ASSERT_THAT(states, testing::Contains(loaded.summary));
+        ASSERT_THAT(states, testing::Contains(loaded.belongings));
     }
     EXPECT_GT(loaded.level, 1);
 }

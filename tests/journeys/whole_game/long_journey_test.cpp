@@ -29,7 +29,7 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMap) {
 
     EXPECT_EQ(player.Lessons(), lessons);
     EXPECT_TRUE(services.LifeService().IsFull());
-    for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN, BoostType::POLICE, BoostType::TOWTRUCK}) {
+    for (const BoostType type : kBoosters) {
         EXPECT_TRUE(services.BoostService().IsUnlocked(type)) << EnumName(type);
         EXPECT_GT(services.GameStateService().GameState().boosts.GetBoostCount(type), 0) << EnumName(type);
     }

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/foundation/i_app_state_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_life_service.h"
+#include "app/contracts/state/i_game_state_service.h"
 
 namespace Vantor {
 namespace {
@@ -12,6 +14,7 @@ using EventType = InputEvent::Type;
 
 // A new player, the boosters' and the garage's lessons, the ends of episodes, and the end of the map.
 constexpr int kStartLevels[] = {1, 11, 15, 20, 26, 30, 43, 56, 75, 98, 120, 4};
+constexpr int kLastBoosterLesson = 56;
 constexpr PixelSize kScreens[] = {{540, 960}, {540, 1200}, {768, 1024}, {432, 1056}};
 constexpr float kFrameSeconds[] = {1.0F / 60, 1.0F / 30, 0.1F, 0.1F, 0.25F};
 constexpr int kWaitFrames[] = {0, 0, 1, 2, 4, 8};
@@ -28,6 +31,8 @@ Monkey::Monkey(int seed)
       save_(level_, [this](GameState& state) {
           if (OneIn(2)) state.stats.coins = Below(5000);
           if (OneIn(3)) state.stats.lifes = Below(2);
+          if (level_ <= kLastBoosterLesson) return;
+          for (const BoostType type : kBoosters) state.boosts.SetBoostCount(type, Below(12));
       }) {
     if (OneIn(2)) server_.emplace(Server::BackendOptions{Online().serverSecret, serverFolder_.Path()});
     Launch();
@@ -67,12 +72,15 @@ void Monkey::Act() {
         {200, &Monkey::TapControl},
         {30, &Monkey::TapTwoControls},
         {200, &Monkey::TapArrow},
+        {40, &Monkey::DrumOnArrows},
+        {10, &Monkey::TurnWheel},
+        {2, &Monkey::CloseWindow},
         {100, &Monkey::PlayOn},
         {60, &Monkey::TapMapObject},
         {200, &Monkey::GoToNextLevel},
         {80, &Monkey::TapAnywhere},
         {40, &Monkey::Drag},
-        {10, &Monkey::HoldWhileGoingBack},
+        {10, &Monkey::HoldWhileInterrupted},
         {60, &Monkey::PressBack},
         {30, &Monkey::Idle},
         {15, &Monkey::LoseFocus},
@@ -191,9 +199,19 @@ bool Monkey::TapArrow() {
     return true;
 }
 
+// In every frame, whether or not the board is ready.
+bool Monkey::DrumOnArrows() {
+    if (game_->Level() == nullptr || game_->HasPopup()) return false;
+    const std::vector<Point> arrows = game_->Level()->Controller().ArrowModule().Arrows();
+    for (int taps = Below(12); taps >= 0 && game_->Level() != nullptr; --taps) {
+        Tap("in haste", game_->PointOfCell(AnyOf(arrows)));
+    }
+    return true;
+}
+
 bool Monkey::PlayOn() {
     if (game_->OpenArrows().empty()) return false;
-    game_->Platform().Clock().SetFrameSeconds(0.25F);
+    if (!OneIn(5)) game_->Platform().Clock().SetFrameSeconds(0.25F);
     for (int turns = Below(300); turns > 0 && game_->Level() != nullptr && !game_->HasPopup(); --turns) {
         if (!TapArrow()) game_->Step();
     }
@@ -233,14 +251,21 @@ bool Monkey::Drag() {
     return true;
 }
 
-bool Monkey::HoldWhileGoingBack() {
+bool Monkey::TurnWheel() {
+    Note("turn the wheel");
+    game_->Platform().Window().Post({.type = EventType::Wheel, .position = AnyPoint(), .wheel = {0, Below(21) - 10}});
+    game_->Step();
+    return true;
+}
+
+bool Monkey::HoldWhileInterrupted() {
     const std::vector<Point> arrows = game_->OpenArrows();
     const std::vector<Node> controls = game_->Controls();
     Vec2 point = controls.empty() ? AnyPoint() : game_->ScreenPointOf(AnyOf(controls));
     if (!arrows.empty() && OneIn(2)) point = game_->PointOfCell(AnyOf(arrows));
     Note(fmt::format("hold {:.0f},{:.0f}", point.x, point.y));
     game_->Pointer(EventType::PointerDown, point);
-    PressBack();
+    OneIn(3) ? LoseFocus() : PressBack();
     game_->Step(Below(8));
     game_->Pointer(EventType::PointerUp, point);
     return true;
@@ -263,6 +288,7 @@ bool Monkey::LoseFocus() {
     game_->SetFocus(false);
     game_->SkipTime(Below(60));
     game_->Step(Below(5));
+    if (OneIn(3)) TapControl();  // the click that brings the window back
     game_->SetFocus(true);
     return true;
 }
@@ -303,6 +329,25 @@ bool Monkey::StayAwayUntilRestart() {
     game_->SetFocus(false);
     game_->SkipTime(20 * kMinute);
     game_->SetFocus(true);
+    return true;
+}
+
+bool Monkey::CloseWindow() {
+    if (game_->Loaded() == nullptr) return false;
+    Note("close the window");
+    game_->Platform().Window().Post({.type = EventType::Quit});
+    IGameStateService* states = &game_->Services().GameStateService();
+    std::string before;
+    game_->Services().AppStateService().OnQuit().Subscribe(game_->Services().Life(),
+                                                           [&] { before = Belongings(states->GameState()); });
+    game_->Step();
+
+    Launch();
+    states = &game_->Services().GameStateService();
+    game_->WaitUntil([&] { return states->HasGameState(); }, "the saved state");
+    if (const std::string after = Belongings(states->GameState()); after != before) {
+        throw std::runtime_error(fmt::format("The player left with {}\nand came back to {}", before, after));
+    }
     return true;
 }
 

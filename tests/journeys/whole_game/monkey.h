@@ -40,12 +40,14 @@ private:
     bool TapControl();
     bool TapTwoControls();
     bool TapArrow();
+    bool DrumOnArrows();
     bool PlayOn();
     bool TapMapObject();
     bool GoToNextLevel();
     bool TapAnywhere();
     bool Drag();
-    bool HoldWhileGoingBack();
+    bool TurnWheel();
+    bool HoldWhileInterrupted();
     bool PressBack();
     bool Idle();
     bool LoseFocus();
@@ -53,6 +55,7 @@ private:
     bool ChangeNetwork();
     bool Resize();
     bool StayAwayUntilRestart();
+    bool CloseWindow();
     bool Relaunch();
 
     void LearnSolutions(ICarServices& services);

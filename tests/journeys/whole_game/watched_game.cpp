@@ -152,6 +152,14 @@ void WatchedGame::InspectStock() {
     for (const auto& [type, boost] : state.boosts.boosts) ExpectWithin(EnumName(type), boost.quantity, kMostBoosters);
 }
 
+std::string Belongings(const GameState& state) {
+    std::string text =
+        fmt::format("coins {}, scores {}", state.stats.coins, fmt::join(state.playerProgress.scores, " "));
+    for (const auto& [type, boost] : state.boosts.boosts)
+        text += fmt::format(", {} {}", EnumName(type), boost.quantity);
+    return text;
+}
+
 std::optional<int> NumberFromEnvironment(const char* name) {
     const char* const text = std::getenv(name);
     if (text == nullptr) return std::nullopt;

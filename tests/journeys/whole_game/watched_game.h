@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/state/game_state.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {
@@ -11,6 +12,7 @@ namespace Vantor {
 class IGame;
 
 constexpr int kLastLevel = 120;
+constexpr BoostType kBoosters[] = {BoostType::JOKER, BoostType::CLOWN, BoostType::POLICE, BoostType::TOWTRUCK};
 
 /// One launch of the game, as someone sees it who knows none of its screens: things to tap, and things that look wrong.
 /// No question runs a frame, and each may be asked at any time, also during loading and a restart.
@@ -55,6 +57,9 @@ private:
     Log::Sinks driverSinks_;
     Lifetime lifetime_;
 };
+
+/// The coins, scores and boosters, as one line.
+std::string Belongings(const GameState& state);
 
 /// A setting for runs by hand, from the environment.
 std::optional<int> NumberFromEnvironment(const char* name);
