@@ -28,8 +28,11 @@
 namespace Vantor {
 namespace {
 
-Levels::LevelRecord ReadLevel(int position) {
-    const std::string name = fmt::format("content/levels/{:03}.json", position);
+// A map level's position, or an event board's id.
+Levels::LevelRecord ReadLevel(int number) {
+    constexpr int kFirstEventId = 2000;
+    const std::string name =
+        fmt::format("content/levels/{}{:03}.json", number < kFirstEventId ? "" : "events/", number);
     return Levels::LevelRecord::Parse(ReadFile(Testing::SourceFolder() / name), name);
 }
 
