@@ -11,6 +11,14 @@ namespace Engine {
 namespace {
 
 constexpr float kSimulationStep = 1.0f / 30;
+// Settings may come from a downloaded template, and must not exhaust the memory or stall a frame.
+constexpr int kMostParticles = 4096;
+constexpr float kLongestPrewarm = 20;
+
+// Rounded down. What is negative or no number at all counts as none.
+int CountOf(float amount) {
+    return amount > 0 ? static_cast<int>(std::min(amount, 1e9f)) : 0;
+}
 
 Affine Turn(float degrees) {
     const Vec2 x(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
@@ -74,12 +82,12 @@ void ParticleEmitter::Play() {
     time_ = -settings_.startDelay;
     bursts_ = 0;
     owed_ = 0;
-    Simulate(settings_.prewarm);
+    Simulate(std::min(settings_.prewarm, kLongestPrewarm));
 }
 
 void ParticleEmitter::Simulate(float seconds) {
     const float steps = std::ceil(seconds / kSimulationStep);
-    for (int step = 0; step < static_cast<int>(steps); ++step) Step(seconds / steps);
+    for (int step = 0; step < CountOf(steps); ++step) Step(seconds / steps);
 }
 
 float ParticleEmitter::Between(Vec2 range) {
@@ -88,8 +96,9 @@ float ParticleEmitter::Between(Vec2 range) {
 
 void ParticleEmitter::Emit(int count) {
     const ParticleSettings& s = settings_;
-    particles_.reserve(std::max(s.maxParticles, 0));
-    for (; count > 0 && ParticleCount() < s.maxParticles; --count) {
+    const int most = std::clamp(s.maxParticles, 0, kMostParticles);
+    particles_.reserve(most);
+    for (; count > 0 && ParticleCount() < most; --count) {
         const Vec2 heading = Turn(s.direction + s.spread * Between({-0.5f, 0.5f})).x;
         particles_.push_back({
             .birthplace = GetNode().LocalToWorld(),
@@ -127,12 +136,12 @@ void ParticleEmitter::EmitDue(float seconds) {
     const float from = std::max(time_, 0.0f);
     time_ += seconds;
     if (time_ < 0) return;
-    const int rounds = s.loop && s.duration > 0 ? static_cast<int>(time_ / s.duration) + 1 : 1;
+    const int rounds = s.loop && s.duration > 0 ? CountOf(time_ / s.duration) + 1 : 1;
     if (std::exchange(bursts_, rounds) < rounds) Emit(s.burst);
 
     emitting_ = s.loop || time_ < s.duration;
     owed_ += s.rate * std::max((emitting_ ? time_ : s.duration) - from, 0.0f);
-    Emit(static_cast<int>(owed_));
+    Emit(CountOf(owed_));
     owed_ -= std::floor(owed_);
 }
 

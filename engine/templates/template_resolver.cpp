@@ -12,7 +12,10 @@ namespace {
 constexpr std::string_view kProperties[] = {"active", "tag",    "pos",    "scale", "rotation", "size",
                                             "width",  "height", "anchor", "pivot", "margin"};
 constexpr std::string_view kDirectives[] = {"extends", "with", "params", "repeat", "index", "note"};
+// Repeats nest and parameters may name each other, so a few downloaded lines could grow without bound.
 constexpr int kMostRepeats = 1000;
+constexpr int kMostNodes = 5000;
+constexpr size_t kLongestText = 1 << 16;
 
 template <size_t N>
 bool IsOneOf(const std::string_view (&names)[N], std::string_view name) {
@@ -25,6 +28,7 @@ std::string Substituted(std::string text, const Json& parameters) {
         const std::string replacement = value.is_string() ? value.get<std::string>() : value.dump();
         for (size_t at = 0; (at = text.find(mark, at)) != text.npos; at += replacement.size()) {
             text.replace(at, mark.size(), replacement);
+            if (text.size() > kLongestText) throw std::runtime_error(fmt::format("'{}' makes a text too long", name));
         }
     }
     return text;
@@ -60,6 +64,12 @@ const Json& ObjectAt(const Json& spec, const char* key) {
     if (found == spec.end()) return kEmpty;
     if (!found->is_object()) throw std::runtime_error(fmt::format("'{}' must be an object", key));
     return *found;
+}
+
+int IntegerAt(const Json& spec, const char* key) {
+    const Json& value = spec[key];
+    if (!value.is_number_integer()) throw std::runtime_error(fmt::format("'{}' must be an integer", key));
+    return value.get<int>();
 }
 
 auto Named(std::string_view name) {
@@ -151,7 +161,7 @@ private:
 
     void ApplyChildren(const std::string& key, const Json& spec, TemplateNode& node, const std::string& path) {
         if (!spec.contains("repeat")) return ApplyChild(key, spec, node, path);
-        const int count = spec["repeat"].get<int>();
+        const int count = IntegerAt(spec, "repeat");
         if (count > kMostRepeats) throw std::runtime_error(fmt::format("'{}' is repeated too often", key));
         if (key.find("${") == key.npos) throw std::runtime_error(fmt::format("'{}' needs ${{i}} or ${{n}}", key));
         for (int i = 0; i < count; ++i) {
@@ -162,6 +172,7 @@ private:
 
     // "/A/B" is the child B of the child A, made if need be; "//A/B" finds A at any depth.
     void ApplyChild(const std::string& key, const Json& spec, TemplateNode& node, const std::string& path) {
+        if (++nodesApplied_ > kMostNodes) throw std::runtime_error("there are too many nodes");
         const bool anyDepth = key.starts_with("//");
         std::string_view name = std::string_view(key).substr(anyDepth ? 2 : 1);
         TemplateNode* parent = anyDepth ? &ParentOfDescendant(node, name.substr(0, name.find('/'))) : &node;
@@ -179,7 +190,7 @@ private:
         if (!spec.contains("index")) return;
         TemplateNode moved = std::move(*child);
         siblings.erase(child);
-        const int index = std::clamp(spec["index"].get<int>(), 0, static_cast<int>(siblings.size()));
+        const int index = std::clamp(IntegerAt(spec, "index"), 0, static_cast<int>(siblings.size()));
         siblings.insert(siblings.begin() + index, std::move(moved));
     }
 
@@ -196,6 +207,7 @@ private:
     const TemplateLoader& load_;
     const ComponentRegistry& registry_;
     std::vector<std::string> open_;  // the files being read, outermost first
+    int nodesApplied_ = 0;
 };
 
 }  // namespace

@@ -157,10 +157,11 @@ int GridLayout::Count() const {
 }
 
 int GridLayout::Columns() const {
-    if (columns_ > 0) return columns_;
+    constexpr int kMostColumns = 1'000'000;  // so that sums with it cannot overflow
+    if (columns_ > 0) return std::min(columns_, kMostColumns);
     constexpr float kRounding = 0.01f;
-    return std::max(
-        1, static_cast<int>((Room(Axis::X) + Spacing().x + kRounding) / std::max(cell_.x + Spacing().x, 1.0f)));
+    const float fitting = (Room(Axis::X) + Spacing().x + kRounding) / std::max(cell_.x + Spacing().x, 1.0f);
+    return fitting >= 1 ? static_cast<int>(std::min<float>(fitting, kMostColumns)) : 1;
 }
 
 float GridLayout::LengthOf(int cells, Axis axis) const {

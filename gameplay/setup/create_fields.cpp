@@ -47,7 +47,18 @@ void AddField(BoardControllerBase& board, FieldData cell, std::string asset) {
     board.AddFieldInvisible(cell);
 }
 
+// The rules count these up and down, and add them to each other.
+void CheckCounters(const FieldData& cell) {
+    constexpr int kLimit = 99'999;
+    const FieldObjectData& object = cell.objectData;
+    for (const int count :
+         {object.target, object.stake, object.barrier, object.obstacle, object.block, cell.tileData.target}) {
+        if (count < -kLimit || count > kLimit) throw std::invalid_argument(fmt::format("{} is out of range", count));
+    }
+}
+
 void CreateCell(BoardControllerBase& board, const FieldData& cell) {
+    CheckCounters(cell);
     if (board.GetField(cell.Position())) throw std::invalid_argument("it is listed twice");
     if (cell.type != FieldType::Empty) AddField(board, cell, FindAsset(cell, board.Settings()));
     if (cell.objectData.barrier > 0) AddField(board, cell, BarrierAsset(cell));
