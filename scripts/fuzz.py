@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Seeds a corpus from content/ and runs one fuzz target. Findings are left in build/fuzz/findings.
+
+usage: fuzz.py TARGET [SECONDS [LIBFUZZER_OPTION...]]
+
+Build first: ./check (which bakes the art that templates name), then
+cmake --preset fuzz && cmake --build --preset fuzz
+"""
+import base64
+import json
+import os
+import pathlib
+import struct
+import sys
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[1]
+BUILD = ROOT / "build/fuzz"
+
+
+def files(pattern):
+    return sorted(ROOT.glob(pattern))
+
+
+def texts(pattern):
+    return [file.read_bytes() for file in files(pattern)]
+
+
+def settings():
+    for file in files("content/tables/*.json"):
+        table = json.loads(file.read_text())
+        yield json.dumps({file.stem: table[:3] if isinstance(table, list) else table}).encode()
+
+
+def compressed():
+    for text in settings():
+        yield from (zlib.compress(text), base64.b64encode(text))
+
+
+SEEDS = {
+    "level": lambda: texts("content/levels/[0-9]*.json"),
+    "settings": settings,
+    "state": lambda: texts("tests/fuzz/saved_state.json"),
+    "compressed": compressed,
+    "template": lambda: texts("content/templates/**/*.json"),
+    "packets": lambda: [b"\5" + struct.pack("<4i", 16, 1, 7, 4) + b"name"],
+}
+
+if len(sys.argv) < 2 or sys.argv[1] not in SEEDS:
+    sys.exit(f"{__doc__}\ntargets: {' '.join(SEEDS)}")
+target, seconds = sys.argv[1], (sys.argv[2:] or ["300"])[0]
+corpus = BUILD / "corpus" / target
+for folder in (corpus, BUILD / "findings"):
+    folder.mkdir(parents=True, exist_ok=True)
+for number, seed in enumerate([*SEEDS[target](), *texts(f"tests/fuzz/regressions/{target}/*")]):
+    (corpus / f"seed-{number}").write_bytes(seed)
+if not os.path.lexists(BUILD / "data"):
+    (BUILD / "data").symlink_to("../release/data")
+
+os.environ["CARPOOL_FUZZ_TARGET"] = target
+os.environ.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
+program = BUILD / "bin/carpool-fuzz"
+os.execv(program, [program, f"-max_total_time={seconds}", "-timeout=20", "-max_len=16384", "-print_final_stats=1",
+                   f"-artifact_prefix={BUILD}/findings/{target}-", *sys.argv[3:], corpus])

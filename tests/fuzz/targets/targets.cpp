@@ -1,0 +1,130 @@
+#include "tests/fuzz/targets/targets.h"
+
+#include "app/dev/automation/packet.h"
+#include "app/model/content/settings.h"
+#include "app/model/state/game_state.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless/level_file.h"
+#include "gameplay/setup/level_error.h"
+#include "shared/compression.h"
+#include "shared/json/json.h"
+#include "tests/support/folders.h"
+
+namespace Fuzz {
+namespace {
+
+using namespace Jastrel::Shared;
+
+void Require(bool holds, const char* promise) {
+    if (!holds) throw std::logic_error(fmt::format("Broken promise: {}", promise));
+}
+
+/// False when the action throws one of the errors by which input is refused.
+template <class Refusal, class Action>
+bool Accepts(Action action) try {
+    action();
+    return true;
+} catch (const Refusal&) {
+    return false;
+}
+
+void PlayLevel(std::string_view input) {
+    using namespace Jastrel::Gameplay;
+    constexpr int kMostTaps = 12;
+    static const ContentTables kTables(Testing::SourceFolder() / "content");
+
+    Board level;
+    if (!Accepts<JsonError>([&] { level = ParseLevelFile(input, "level"); })) return;
+    Accepts<LevelError>([&] {
+        const bool hasSeeds = level.easySeeds && !level.easySeeds->empty();
+        const GameSeedsModel seeds = ParseSeeds(level, hasSeeds ? level.easySeeds->front() : "1,1");
+        HeadlessPlayer player(level, CreateHeadlessSettings(level, kTables, seeds));
+        // The level's id chooses the taps, so that the fuzzer can steer them.
+        SubtractiveRandom random(level.id);
+        for (int taps = 0; taps < kMostTaps && player.Result() == GameResult::Playing; ++taps) {
+            const std::vector<Point> arrows = player.FreeArrows();
+            Require(!arrows.empty(), "a game that goes on has a free arrow");
+            player.Tap(RandomElement(arrows, random));
+        }
+        player.PlayRushHour();
+    });
+}
+
+/// What was accepted gets stored, and must load again at the next start.
+template <class Record>
+std::optional<Record> ReadAndStore(std::string_view input) {
+    Record record;
+    if (!Accepts<JsonError>([&] { record = JSON::Parse<Record>(input); })) return std::nullopt;
+    return JSON::Parse<Record>(JSON::Stringify(record));
+}
+
+void ReadSettings(std::string_view input) {
+    ReadAndStore<Vantor::Settings>(input);
+}
+
+void ReadState(std::string_view input) {
+    if (const auto state = ReadAndStore<Vantor::GameState>(input)) state->GetHashCode();
+}
+
+void Decode(std::string_view input) {
+    constexpr std::size_t kMaxSize = 1 << 16;
+    Accepts<EncodingError>([&] { Require(Decompress(input, kMaxSize).size() <= kMaxSize, "the size limit holds"); });
+    Accepts<EncodingError>([&] { FromBase64(input); });
+    const XorCipher cipher("key");
+    cipher.Decrypt(input);
+
+    Require(Decompress(Compress(input)) == input, "compression loses nothing");
+    Require(FromBase64(ToBase64(input)) == input, "base64 loses nothing");
+    if (const auto scrambled = cipher.Encrypt(input)) {
+        Require(cipher.Decrypt(*scrambled) == input, "scrambling loses nothing");
+    }
+}
+
+void ShowTemplate(std::string_view input) {
+    static Engine::HeadlessPlatform platform;
+    static Engine::Runtime runtime(platform);
+
+    runtime.UnloadScene();
+    if (!Accepts<JsonError>([&] { runtime.Templates().Add("Downloaded", input); })) return;
+    const Engine::Node canvas = Engine::CreateScreenCanvas(runtime.GetScene(), "Canvas");
+    if (!Accepts<Engine::TemplateError>([&] { runtime.Templates().Instantiate("Downloaded", canvas); })) return;
+    for (int frame = 0; frame < 3; ++frame) runtime.RunFrame();
+    runtime.GetScene().Guarded([] { runtime.BuildDrawing(); });
+}
+
+/// The first byte is the size of the pieces in which the rest arrives.
+void ReadPackets(std::string_view input) {
+    if (input.empty()) return;
+    const std::size_t pieceSize = 1 + static_cast<unsigned char>(input.front());
+    Vantor::PacketFramer framer;
+    for (std::size_t at = 1; at < input.size(); at += pieceSize) {
+        for (const std::string& bytes : framer.HandleData(input.substr(at, pieceSize))) {
+            Accepts<std::out_of_range>([packet = Vantor::Packet(bytes)]() mutable {
+                packet.ReadInt();
+                packet.ReadInt();
+                packet.ReadString();
+            });
+        }
+    }
+}
+
+constexpr std::pair<std::string_view, Target> kTargets[] = {
+    {"level", PlayLevel},   {"settings", ReadSettings}, {"state", ReadState},
+    {"compressed", Decode}, {"template", ShowTemplate}, {"packets", ReadPackets},
+};
+
+}  // namespace
+
+Target FindTarget(std::string_view name) {
+    std::string names;
+    for (const auto& [known, target] : kTargets) {
+        if (known == name) return target;
+        names += fmt::format(" {}", known);
+    }
+    throw std::invalid_argument(fmt::format("There is no fuzz target '{}'. There are:{}", name, names));
+}
+
+}  // namespace Fuzz
