@@ -45,9 +45,10 @@ void LevelFrames(benchmark::State& state) {
 }
 BENCHMARK(LevelFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A hundred different levels, each begun and left.
+// A hundred different levels, each begun and left, twice over: the first lap fills the caches of templates and clips,
+// so what the second adds is a leak.
 void LevelsInARow(benchmark::State& state) {
-    PlayingGame game(120, [](GameState& saved) { saved.stats.lifes = 200; });
+    PlayingGame game(120, [](GameState& saved) { saved.stats.lifes = 300; });
     std::vector<double> creations;
     std::vector<double> heap;
     for (auto _ : state) {
@@ -62,8 +63,9 @@ void LevelsInARow(benchmark::State& state) {
     state.counters["slowest_later_ms"] = *std::max_element(creations.begin() + 1, creations.end());
     state.counters["heap_MB_after_10"] = heap[9];
     state.counters["heap_MB_after_100"] = heap[99];
+    state.counters["heap_MB_after_200"] = heap.back();
 }
-BENCHMARK(LevelsInARow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelsInARow)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vantor
