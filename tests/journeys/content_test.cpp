@@ -2,7 +2,9 @@
 
 #include "app/contracts/assets/i_audio_service.h"
 #include "app/contracts/startup/i_translation_service.h"
-#include "tests/journeys/support/running_game.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/root/view_templates.h"
+#include "tests/journeys/support/loading.h"
 
 namespace Vantor {
 namespace {
@@ -27,7 +29,8 @@ void ExpectItsSounds(const Animator& animator, IAudioService& audio) {
 }
 
 // Making an instance already throws for a missing sprite, component or controller, for a clip that a controller leads
-// to and lacks, and for a track that finds nothing to drive.
+// to and lacks, and for a track that finds nothing to drive. Binding a view's references throws for a node that it
+// needs and the template lacks, with the template, the node's path and the member.
 TEST(Content, EveryTemplateHasAllThatItNames) {
     RunningGame game;
     IAudioService& audio = game.Services().AudioService();
@@ -51,6 +54,23 @@ TEST(Content, EveryTemplateHasAllThatItNames) {
         for (const Ref<Animator>& animator : instance.GetAllInChildren<Animator>(Among::All))
             ExpectItsSounds(*animator, audio);
         for (std::size_t i = errorsBefore; i < game.Errors().size(); ++i) ADD_FAILURE() << game.Errors()[i];
+        instance.Destroy();
+    }
+
+    const TemplateBindings bindings = ViewTemplates(Load(game).SettingsService().Content());
+    ASSERT_FALSE(bindings.empty());
+    for (const TemplateBinding& binding : bindings) {
+        SCOPED_TRACE(binding.path);
+        if (!templates.Has(binding.path)) {
+            ADD_FAILURE() << "a view binds references to the template " << binding.path << ", which does not exist";
+            continue;
+        }
+        const Node instance = templates.InstantiateInactive(binding.path);
+        try {
+            binding.bind(instance);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
         instance.Destroy();
     }
 }

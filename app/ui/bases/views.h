@@ -8,6 +8,9 @@ namespace Vantor {
 /// Gives a view the parts of whichever object it holds now.
 template <class TReferences, class Base>
 class ViewOf : public Base {
+public:
+    using Parts = TReferences;
+
 protected:
     using Base::Base;
 

@@ -7,6 +7,8 @@ namespace Vantor {
 
 class Throbber final : public CarViewElement<>, public IThrobber {
 public:
+    static constexpr PrefabType kPrefab{"FacebookConnectThrobber", true};
+
     explicit Throbber(ICarViews& views);
 
     bool IsActive() const override { return IsShown(); }

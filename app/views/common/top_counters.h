@@ -28,7 +28,7 @@ public:
     }
 
 protected:
-    OverPopups(ICarViews& views, std::string_view prefab) : Counter(views, PrefabType{prefab, true}) {}
+    OverPopups(ICarViews& views, const PrefabType& prefab) : Counter(views, prefab) {}
 
 private:
     void OnEarlyShow() override { this->Go().SetParent(this->Views().Layers().GetPopupCanvas()); }
@@ -39,7 +39,9 @@ private:
 /// The player's coins, over a popup that takes payment.
 class TopCoin final : public OverPopups<CarViewElement<CounterReferences>> {
 public:
-    explicit TopCoin(ICarViews& views) : OverPopups(views, "CoinTop") {}
+    static constexpr PrefabType kPrefab{"CoinTop", true};
+
+    explicit TopCoin(ICarViews& views) : OverPopups(views, kPrefab) {}
 
 private:
     void OnShow() override;
@@ -58,7 +60,9 @@ private:
 /// The same, over a level's popup.
 class TopFuel final : public OverPopups<ReferencedTopFuel> {
 public:
-    explicit TopFuel(ICarViews& views) : OverPopups(views, "FuelTop") {}
+    static constexpr PrefabType kPrefab{"FuelTop", true};
+
+    explicit TopFuel(ICarViews& views) : OverPopups(views, kPrefab) {}
 };
 
 }  // namespace Vantor

@@ -18,20 +18,26 @@
 namespace Vantor {
 namespace {
 
-constexpr PrefabType kPrefab{.prefab = "GameView", .poolable = true};
+constexpr std::string_view kObjectives = "TopPanelObjectives";
+constexpr std::string_view kStars = "TopPanelObjectives/Score";
 constexpr float kGarageToRibbonSeconds = 0.5F;
 constexpr float kNextBoostVolume = 0.25F;
 
 }  // namespace
 
+void GameHud::BindParts(Node go) {
+    go.At(kObjectives).GetOrAdd<ObjectiveElementReferences>();
+    go.At(kStars).GetOrAdd<StarBarReferences>();
+}
+
 GameHud::GameHud(IApplicationServices& services, IGameViewModel& viewModel)
     : BaseGui(services.AudioService()),
       services_(services),
       viewModel_(viewModel),
-      targetBox_(CreateGameObject().At("TopPanelObjectives")),
+      targetBox_(CreateGameObject().At(kObjectives)),
       ribbonPanel_(services, viewModel),
       garageBar_(services, viewModel, GetChild("TopPanelScore")),
-      starBar_(services, GetChild("TopPanelObjectives/Score")),
+      starBar_(services, GetChild(kStars)),
       boostPanel_(services, viewModel, GetChild("BottomPanel")),
       objectiveProgress_(services, targetBox_),
       arrowHighlight_({{GameViewElement::ObjectivesPanel, objectiveProgress_.ArrowAnimator()},

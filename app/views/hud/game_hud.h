@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/hud/i_game_hud.h"
 #include "app/ui/bases/base_gui.h"
 #include "app/views/hud/boosters/boost_panel.h"
@@ -17,6 +18,10 @@ namespace Vantor {
 
 class GameHud final : public BaseGui, public IGameHud {
 public:
+    static constexpr PrefabType kPrefab{.prefab = "GameView", .poolable = true};
+    /// The references of the panels that have them.
+    static void BindParts(Node go);
+
     GameHud(IApplicationServices& services, IGameViewModel& viewModel);
 
     Node Go() const override { return BaseGui::Go(); }

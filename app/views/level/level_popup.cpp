@@ -37,6 +37,14 @@ void LevelPopupBase::HandleClickAction(PopupClickAction action) {
     Close();
 }
 
+void LevelPopupBase::BindFrame(Node go) {
+    go.GetOrAdd<LevelPopupReferences>()->ribbonComponent.GetOrAdd<RibbonPopupComponentViewReferences>();
+}
+
+void LevelPopupBase::BindGoals(Node single, Node several) {
+    for (const Node part : {single, several}) part.GetOrAdd<TargetScorePopupComponentReferences>();
+}
+
 CloseAction LevelPopupBase::Closer() {
     return [this](PopupClickAction action) { HandleClickAction(action); };
 }

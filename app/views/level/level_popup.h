@@ -29,6 +29,10 @@ public:
 protected:
     LevelPopupBase(ICarViews& views, const PrefabType& prefab, PopupType type, const Board& board, GameType gameType);
 
+    /// The frame's references and its ribbon's; the goals' on both parts that `AddGoals` may choose.
+    static void BindFrame(Node go);
+    static void BindGoals(Node single, Node several);
+
     PopupClickAction ClickAction() const { return clickAction_; }
     void HandleClickAction(PopupClickAction action);
     /// `HandleClickAction`, for a component.

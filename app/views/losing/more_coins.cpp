@@ -2,6 +2,7 @@
 
 #include "app/contracts/ui/popups/i_shop_popups.h"
 #include "app/views/common/notice_popup.h"
+#include "app/views/losing/losing_templates.h"
 
 namespace Vantor {
 
@@ -9,8 +10,10 @@ namespace {
 
 class NotEnoughCoinsPopup final : public NoticePopup {
 public:
+    static constexpr PrefabType kPrefab{"Losing/NotEnoughCoinsPopup"};
+
     NotEnoughCoinsPopup(ICarViews& views, Callback onClose)
-        : NoticePopup(views, {"Losing/NotEnoughCoinsPopup"}, PopupType::NONE, std::move(onClose)) {}
+        : NoticePopup(views, kPrefab, PopupType::NONE, std::move(onClose)) {}
 };
 
 }  // namespace
@@ -24,6 +27,10 @@ void OfferMoreCoins(ICarViews& views, Callback onSuccess, Callback onFail, CoinS
     } else {
         popups.ShowPayments(std::move(onSuccess), std::move(onFail));
     }
+}
+
+TemplateBindings MoreCoinsTemplates() {
+    return {BindingOf<NotEnoughCoinsPopup>()};
 }
 
 }  // namespace Vantor

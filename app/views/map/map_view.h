@@ -10,6 +10,8 @@ class MapScreen;
 /// The menu's page for the map. Its own object only takes the drags; the map itself stands in the world behind it.
 class MapView final : public CarView<>, public ISubScreen {
 public:
+    static constexpr PrefabType kPrefab{"MapScreen"};
+
     explicit MapView(ICarViews& views);
 
     SubScreenType Type() const override { return SubScreenType::Map; }

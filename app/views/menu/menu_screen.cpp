@@ -12,8 +12,14 @@ void CarMenuReferences::Members(MemberVisitor& member) {
     member("BottomBar", bottomBar);
 }
 
+void MenuScreen::BindParts(Node go) {
+    const auto parts = go.GetOrAdd<CarMenuReferences>();
+    TopBar::BindParts(parts->topBar);
+    BottomBar::BindParts(parts->bottomBar);
+}
+
 MenuScreen::MenuScreen(ICarViews& views, SubScreenMakers makers)
-    : CarView(views, {"Menu_3Buttons"}), subScreens_(views, std::move(makers)) {
+    : CarView(views, kPrefab), subScreens_(views, std::move(makers)) {
     Go().SetParent(views.Layers().GetCanvas());
     topBar_ = &MakeChild<Vantor::TopBar>(Component().topBar, views);
     auto& tabs = MakeChild<Vantor::BottomBar>(Component().bottomBar, views);

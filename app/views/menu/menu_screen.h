@@ -15,6 +15,9 @@ struct CarMenuReferences : ViewReferences {
 
 class MenuScreen final : public CarView<CarMenuReferences>, public IMenuScreen {
 public:
+    static constexpr PrefabType kPrefab{"Menu_3Buttons"};
+    static void BindParts(Node go);
+
     MenuScreen(ICarViews& views, SubScreenMakers makers);
 
     IViewElement& TopBar() override { return *topBar_; }

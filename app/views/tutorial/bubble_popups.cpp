@@ -10,6 +10,7 @@
 #include "app/ui/bases/popup.h"
 #include "app/views/tutorial/tutorial_popups.h"
 #include "app/views/tutorial/tutorial_reports.h"
+#include "app/views/tutorial/tutorial_templates.h"
 #include "engine/ui/image.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 
@@ -71,8 +72,9 @@ struct Speech {
 
 class SimpleTutorialPopup : public Popup<TutorialPopupRefs> {
 public:
-    SimpleTutorialPopup(ICarViews& views, Speech speech,
-                        const PrefabType& prefab = {"tutorial/TutorialDailySpin/TutorialDailySpin"})
+    static constexpr PrefabType kPrefab{"tutorial/TutorialDailySpin/TutorialDailySpin"};
+
+    SimpleTutorialPopup(ICarViews& views, Speech speech, const PrefabType& prefab = kPrefab)
         : Popup(views, prefab, PopupType::TUTORIAL), speech_(std::move(speech)) {}
 
 protected:
@@ -103,9 +105,10 @@ private:
 
 class EmptyTutorialPopup final : public SimpleTutorialPopup {
 public:
+    static constexpr PrefabType kPrefab{"tutorial/TutorialEmpty/EmptyTutorial_Policeman/EmptyTutorialPopup"};
+
     EmptyTutorialPopup(ICarViews& views, Speech speech, bool shouldFlip, Point offset)
-        : SimpleTutorialPopup(views, std::move(speech),
-                              {"tutorial/TutorialEmpty/EmptyTutorial_Policeman/EmptyTutorialPopup"}) {
+        : SimpleTutorialPopup(views, std::move(speech), kPrefab) {
         Flip(Component(), shouldFlip);
         Component().window.SetAnchoredPosition(ToVec2(offset));
     }
@@ -114,9 +117,12 @@ public:
 /// In a level it goes away when a car is sent.
 class TextTutorialPopup : public SimpleTutorialPopup {
 public:
+    static constexpr PrefabType kPrefab{.prefab = "tutorial/TutorialBubble/TutorialBubblewithPoliceGirl",
+                                        .poolable = true};
+
     TextTutorialPopup(ICarViews& views, Speech speech, float offset, PopupAlignment alignment,
-                      std::string_view prefab = "tutorial/TutorialBubble/TutorialBubblewithPoliceGirl")
-        : SimpleTutorialPopup(views, std::move(speech), {.prefab = prefab, .poolable = true}) {
+                      const PrefabType& prefab = kPrefab)
+        : SimpleTutorialPopup(views, std::move(speech), prefab) {
         Component().window.SetAnchoredPosition({0, offset});
         Align(alignment);
         if (const auto game = Services().GameService().Game()) {
@@ -140,11 +146,12 @@ private:
 
 class BubbleTutorialPopup final : public TextTutorialPopup {
 public:
+    static constexpr PrefabType kPrefab{.prefab = "tutorial/TutorialBubble/TutorialBubble", .poolable = true};
+
     BubbleTutorialPopup(ICarViews& views, const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
                         Callback onClose)
         : TextTutorialPopup(views, {parameters.buttonLockit, parameters.descriptionLockit, std::move(onClose)},
-                            parameters.popupVerticalOffset, parameters.alignment,
-                            "tutorial/TutorialBubble/TutorialBubble"),
+                            parameters.popupVerticalOffset, parameters.alignment, kPrefab),
           parameters_(parameters),
           keepClear_(std::move(keepClear)) {}
 
@@ -211,8 +218,10 @@ private:
 /// Goes away at the first touch on the board.
 class NextCarTutorialPopup final : public Popup<TutorialPopupRefs> {
 public:
+    static constexpr PrefabType kPrefab{"tutorial/TutorialColorPopup_6901"};
+
     NextCarTutorialPopup(ICarViews& views, const std::string& lockit, bool shouldFlip, Point offset)
-        : Popup(views, {"tutorial/TutorialColorPopup_6901"}, PopupType::NONE) {
+        : Popup(views, kPrefab, PopupType::NONE) {
         SetLockit(Component().descriptionText, lockit);
         Flip(Component(), shouldFlip);
         Component().window.SetAnchoredPosition(ToVec2(offset));
@@ -224,6 +233,11 @@ public:
 };
 
 }  // namespace
+
+TemplateBindings BubbleTemplates() {
+    return {BindingOf<SimpleTutorialPopup>(), BindingOf<EmptyTutorialPopup>(), BindingOf<TextTutorialPopup>(),
+            BindingOf<BubbleTutorialPopup>(), BindingOf<NextCarTutorialPopup>()};
+}
 
 PopupPtr TutorialPopups::ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose) {
     return views_.Popups().Manager().Create<SimpleTutorialPopup>(

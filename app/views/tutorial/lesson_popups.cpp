@@ -8,6 +8,7 @@
 #include "app/views/hud/ribbon/ribbon_panel.h"
 #include "app/views/tutorial/tutorial_popups.h"
 #include "app/views/tutorial/tutorial_reports.h"
+#include "app/views/tutorial/tutorial_templates.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 
 namespace Vantor {
@@ -29,8 +30,10 @@ struct MechanicTutorialPopupReferences : PopupReferences {
 /// An explanation in a running level, which only its button closes.
 class MechanicTutorialPopup : public Popup<MechanicTutorialPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"TutorialPopup"};
+
     MechanicTutorialPopup(ICarViews& views, std::string_view lockit, Point offset, Callback onClose,
-                          std::string_view prefab = "TutorialPopup")
+                          std::string_view prefab = kPrefab.prefab)
         : Popup(views, kPlainPrefab, PopupType::TUTORIAL, prefab),
           game_(Services().GameService().Game()),
           onClose_(std::move(onClose)) {
@@ -159,6 +162,13 @@ private:
 };
 
 }  // namespace
+
+TemplateBindings LessonTemplates(const Settings& content) {
+    TemplateBindings bindings{BindingOf<MechanicTutorialPopup>()};
+    for (const auto& lesson : RowsOf(content.tutorialPopup))
+        bindings.push_back(BindingOf<MechanicTutorialPopup::Parts>(lesson->asset));
+    return bindings;
+}
 
 PopupPtr TutorialPopups::ShowTutorial(const TutorialPopupData& data, Callback onClose) {
     return views_.Popups().Manager().Create<TutorialPopup>(data, std::move(onClose));

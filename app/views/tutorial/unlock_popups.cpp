@@ -11,6 +11,7 @@
 #include "app/views/common/notice_popup.h"
 #include "app/views/tutorial/tutorial_popups.h"
 #include "app/views/tutorial/tutorial_reports.h"
+#include "app/views/tutorial/tutorial_templates.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -59,8 +60,10 @@ const Feature* FindFeature(FullScreenUnlockPopupType type) {
 
 class GarageTutorialPopup final : public NoticePopup {
 public:
+    static constexpr PrefabType kPrefab{"BoosterTutorialScreen"};
+
     GarageTutorialPopup(ICarViews& views, Callback onClose)
-        : NoticePopup(views, {"BoosterTutorialScreen"}, PopupType::UNLOCK, std::move(onClose)) {}
+        : NoticePopup(views, kPrefab, PopupType::UNLOCK, std::move(onClose)) {}
 
 private:
     void OnPopupClose() override { Services().UnlockService().Garage().Unlock(UnlockState::Full); }
@@ -68,9 +71,10 @@ private:
 
 class BoostUnlockPopup final : public NoticePopup {
 public:
+    static constexpr PrefabType kPrefab{.prefab = "BoosterUnlockScreen", .poolable = true};
+
     BoostUnlockPopup(ICarViews& views, BoostType type, Callback onClose)
-        : NoticePopup(views, {.prefab = "BoosterUnlockScreen", .poolable = true}, PopupType::BOOST, std::move(onClose)),
-          feature_(FeatureOf(type)) {
+        : NoticePopup(views, kPrefab, PopupType::BOOST, std::move(onClose)), feature_(FeatureOf(type)) {
         PlaySound("banner_boost");
     }
 
@@ -111,10 +115,11 @@ class FullScreenUnlockPopup final : public Popup<FullScreenUnlockPopupReferences
 public:
     static constexpr Color DEFAULT_BLEND_COLOR{0.137F, 0.075F, 0.169F, 0.9F};
     static constexpr float SOUND_DELAY = 0.5F;
+    static constexpr PrefabType kPrefab{"FullScreenUnlockPopup"};
 
     FullScreenUnlockPopup(ICarViews& views, std::shared_ptr<Board> board, FullScreenUnlockPopupType type,
                           Callback onClose)
-        : Popup(views, {"FullScreenUnlockPopup"}, PopupType::FULL_SCREEN_UNLOCK),
+        : Popup(views, kPrefab, PopupType::FULL_SCREEN_UNLOCK),
           board_(std::move(board)),
           feature_(FindFeature(type)),
           onClose_(std::move(onClose)) {
@@ -173,12 +178,11 @@ public:
     static constexpr float SECOND_SOUND_DELAY = 1;
     static constexpr float INITIAL_DELAY = 2;
     static constexpr float MOVE_DURATION = 0.5F;
+    static constexpr PrefabType kPrefab{.prefab = "tutorial/InGameBoosterGranted/InGameBoosterGranted",
+                                        .poolable = true};
 
     InGameBoostGrantedPopup(ICarViews& views, BoostType type, int amount, Callback onClose)
-        : Popup(views, {.prefab = "tutorial/InGameBoosterGranted/InGameBoosterGranted", .poolable = true},
-                PopupType::NONE),
-          type_(type),
-          onClose_(std::move(onClose)) {
+        : Popup(views, kPrefab, PopupType::NONE), type_(type), onClose_(std::move(onClose)) {
         Component().rect.SetAnchoredPosition({0, 0});
         Component().rect.SetLocalScale(kStartingScale);
         Component().backGlowImage.SetLocalScale(1.0F);
@@ -215,6 +219,11 @@ private:
 };
 
 }  // namespace
+
+TemplateBindings UnlockTemplates() {
+    return {BindingOf<GarageTutorialPopup>(), BindingOf<BoostUnlockPopup>(), BindingOf<FullScreenUnlockPopup>(),
+            BindingOf<InGameBoostGrantedPopup>()};
+}
 
 PopupPtr TutorialPopups::ShowGarageTutorialPopup(Callback onClose) {
     return views_.Popups().Manager().Create<GarageTutorialPopup>(std::move(onClose));

@@ -27,7 +27,7 @@ void GameFreeBoostIconReferences::Members(MemberVisitor& member) {
     member("IconButton", iconButton);
 }
 
-GameFreeBoostIcon::GameFreeBoostIcon(ICarViews& views) : CarView(views, {"IconFreeBoost"}) {
+GameFreeBoostIcon::GameFreeBoostIcon(ICarViews& views) : CarView(views, kPrefab) {
     Go().SetParent(views.Layers().GetGameCanvas());
     Services().PlayService().OnStart().Subscribe(Life(), [this](IGame& game) {
         Hide();

@@ -16,6 +16,8 @@ struct GameFreeBoostIconReferences : ViewReferences {
 /// Comes up after a level's first move, while there is a video to watch for a booster.
 class GameFreeBoostIcon final : public CarView<GameFreeBoostIconReferences>, public IGameFreeBoostIcon {
 public:
+    static constexpr PrefabType kPrefab{"IconFreeBoost"};
+
     explicit GameFreeBoostIcon(ICarViews& views);
 
     void Hide() override;

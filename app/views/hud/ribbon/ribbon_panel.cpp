@@ -31,7 +31,7 @@ RibbonPanel::RibbonPanel(IApplicationServices& services, IGameViewModel& viewMod
     : services_(services),
       viewModel_(viewModel),
       safeArea_(services.PrefabService().GetActive({"Hud/SafeArea"}, viewModel.Layers().GetGameCanvas())),
-      go_(services.PrefabService().Get({"RibbonPanel"}, safeArea_)),
+      go_(services.PrefabService().Get(kPrefab, safeArea_)),
       component_(go_.GetOrAdd<RibbonPanelReferences>()),
       animator_(services, component_),
       movesLeft_(services, component_->movesLeft) {}

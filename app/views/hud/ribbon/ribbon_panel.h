@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/hud/i_ribbon_panel.h"
 #include "app/views/hud/i_game_hud_view.h"
 #include "app/views/hud/ribbon/moves_left_animator.h"
@@ -12,6 +13,8 @@ class IGameViewModel;
 /// It has its object, on the game canvas, from its constructor until it goes, so it can be driven while hidden.
 class RibbonPanel final : public IRibbonPanel, public IGameHudView {
 public:
+    static constexpr PrefabType kPrefab{"RibbonPanel"};
+
     RibbonPanel(IApplicationServices& services, IGameViewModel& viewModel);
     ~RibbonPanel() override;
 

@@ -12,6 +12,8 @@ namespace Vantor {
 /// classes, so each family of game types has its own.
 class GameScreen : public CarView<EmptyReferences>, public IScreen, public IGameScreen {
 public:
+    static constexpr PrefabType kPrefab{"GameScreen"};
+
     IGameHud& Hud() const override { return hud_; }
     void Quit() override {}
     CarViewType Back() override;

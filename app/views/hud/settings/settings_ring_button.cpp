@@ -12,8 +12,7 @@ void SettingsRingButtonReferences::Members(MemberVisitor& member) {
 }
 
 SettingsRingButton::SettingsRingButton(ICarViews& views)
-    : CarViewElement(views, PrefabType{.prefab = "SettingsButton", .poolable = true}),
-      ring_(views, [this] { SortAgainstBlend(); }) {}
+    : CarViewElement(views, kPrefab), ring_(views, [this] { SortAgainstBlend(); }) {}
 
 void SettingsRingButton::OnEarlyShow() {
     SetParentToCanvas();

@@ -14,6 +14,8 @@ struct SettingsRingButtonReferences : PopupReferences {
 
 class SettingsRingButton final : public CarViewElement<SettingsRingButtonReferences>, public ISettingsRingButton {
 public:
+    static constexpr PrefabType kPrefab{.prefab = "SettingsButton", .poolable = true};
+
     explicit SettingsRingButton(ICarViews& views);
 
     void SetParentToGameCanvas() override;

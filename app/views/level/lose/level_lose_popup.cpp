@@ -46,8 +46,15 @@ void LevelLosePopupReferences::Members(MemberVisitor& member) {
     member("ButtonRetryPromo", buttonRetryPromo);
 }
 
+void LevelLosePopup::BindParts(Node go) {
+    const auto& parts = *go.GetOrAdd<LevelLosePopupReferences>();
+    BindFrame(go);
+    BindGoals(parts.targetScoreComponent, parts.doubleTargetScoreComponent);
+    parts.promoComponent.GetOrAdd<LevelLostPromoPopupComponentReferences>();
+}
+
 LevelLosePopup::LevelLosePopup(ICarViews& views, IGame& game, GameExitType exitType)
-    : ViewOf(views, {"LevelLosePopup"}, PopupType::LEVEL_LOSE, game.Board(), game.Type()),
+    : ViewOf(views, kPrefab, PopupType::LEVEL_LOSE, game.Board(), game.Type()),
       game_(game.shared_from_this()),
       exitType_(exitType) {
     AddRibbon([this] { return RibbonTitle(Services(), TitleOccasion::Lost, game_->Board(), game_->Type()); },

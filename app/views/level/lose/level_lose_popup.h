@@ -25,6 +25,9 @@ struct LevelLosePopupReferences : PopupReferences {
 /// Ends a level that was lost or given up while the losing flow is off.
 class LevelLosePopup final : public LevelPopup<LevelLosePopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"LevelLosePopup"};
+    static void BindParts(Node go);
+
     LevelLosePopup(ICarViews& views, IGame& game, GameExitType exitType);
 
 private:

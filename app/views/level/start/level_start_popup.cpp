@@ -28,8 +28,17 @@ void LevelStartPopupReferences::Members(MemberVisitor& member) {
     member("Close", close);
 }
 
+void LevelStartPopup::BindParts(Node go) {
+    const auto& parts = *go.GetOrAdd<LevelStartPopupReferences>();
+    BindFrame(go);
+    BindGoals(parts.targetComponent, parts.doubleTargetComponent);
+    parts.coinRewardIndicator.GetOrAdd<CoinRewardIndicatorComponentReferences>();
+    parts.playComponent.GetOrAdd<PlayButtonComponentReferences>();
+    parts.starsComponent.GetOrAdd<StarsPopupComponentReferences>();
+}
+
 LevelStartPopup::LevelStartPopup(ICarViews& views, LevelStartRequest request, bool isRetry)
-    : ViewOf(views, {isRetry ? "RetryPopup" : "PreLevelPopup"}, PopupType::NONE, *request.board, request.gameType),
+    : ViewOf(views, isRetry ? kRetryPrefab : kStartPrefab, PopupType::NONE, *request.board, request.gameType),
       request_(std::move(request)),
       isRetry_(isRetry),
       tutorial_(views) {

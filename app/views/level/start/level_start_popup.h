@@ -32,6 +32,10 @@ struct LevelStartRequest {
 /// Stands before a level: as "PreLevelPopup", or after a lost try as "RetryPopup".
 class LevelStartPopup final : public LevelPopup<LevelStartPopupReferences>, public ILevelStartPopup {
 public:
+    static constexpr PrefabType kStartPrefab{"PreLevelPopup"};
+    static constexpr PrefabType kRetryPrefab{"RetryPopup"};
+    static void BindParts(Node go);
+
     LevelStartPopup(ICarViews& views, LevelStartRequest request, bool isRetry);
 
     Ref<Button> CurrentButton() const override;

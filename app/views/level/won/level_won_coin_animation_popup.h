@@ -36,11 +36,10 @@ struct LevelWonCoinAnimationPopupReferences : PopupReferences {
 /// A handful of coins pops up and flies to a counter, which stands where the menu's will be. It closes itself.
 class LevelWonCoinAnimationPopup final : public TransitionPopup<LevelWonCoinAnimationPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"LevelWonCoinAnimationPopup"};
+
     LevelWonCoinAnimationPopup(ICarViews& views, Vec2 startPosition, Vec2 endPosition, int coins)
-        : TransitionPopup(views, {"LevelWonCoinAnimationPopup"}),
-          startPosition_(startPosition),
-          endPosition_(endPosition),
-          coins_(coins) {}
+        : TransitionPopup(views, kPrefab), startPosition_(startPosition), endPosition_(endPosition), coins_(coins) {}
 
     void Back() override {}
 

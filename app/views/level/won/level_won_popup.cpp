@@ -35,8 +35,15 @@ void LevelWonPopupReferences::Members(MemberVisitor& member) {
     member("Confetti", confetti);
 }
 
+void LevelWonPopup::BindParts(Node go) {
+    const auto& parts = *go.GetOrAdd<LevelWonPopupReferences>();
+    BindFrame(go);
+    parts.starsComponent.GetOrAdd<StarsPopupComponentReferences>();
+    parts.coinRewardComponent.GetOrAdd<CoinRewardPopupComponentReferences>();
+}
+
 LevelWonPopup::LevelWonPopup(ICarViews& views, IGame& game, bool skipStarAnim, bool shouldAnimateWinStreakTier)
-    : ViewOf(views, {"LevelWonPopup"}, PopupType::LEVEL_WIN, game.Board(), game.Type()),
+    : ViewOf(views, kPrefab, PopupType::LEVEL_WIN, game.Board(), game.Type()),
       game_(game.shared_from_this()),
       skipStarAnim_(skipStarAnim) {
     AddComponents(shouldAnimateWinStreakTier);

@@ -22,6 +22,9 @@ struct LevelWonPopupReferences : PopupReferences {
 /// Made before the win is recorded, so that it can tell a first win from a replay.
 class LevelWonPopup final : public LevelPopup<LevelWonPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"LevelWonPopup"};
+    static void BindParts(Node go);
+
     LevelWonPopup(ICarViews& views, IGame& game, bool skipStarAnim, bool shouldAnimateWinStreakTier);
 
 private:

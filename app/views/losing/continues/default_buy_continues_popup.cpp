@@ -1,4 +1,5 @@
 #include "app/views/losing/continues/continue_popup.h"
+#include "app/views/losing/losing_templates.h"
 
 namespace Vantor {
 
@@ -44,8 +45,10 @@ struct PlainPurchase {
 
 class DefaultBuyContinuesPopup final : public ContinuePopup<BuyContinuesPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"Losing/BuyContinuesPopup"};
+
     DefaultBuyContinuesPopup(ICarViews& views, const ContinueOffer& offer)
-        : ContinuePopup(views, "Losing/BuyContinuesPopup", offer),
+        : ContinuePopup(views, kPrefab.prefab, offer),
           purchase_{views, offer, offer.PlainPack(offer.Game().History().ContinuesUsed() + 1)} {
         LiftRibbon(views);
     }
@@ -77,6 +80,10 @@ private:
 
 PopupPtr ShowDefaultBuyContinuesPopup(ICarViews& views, const ContinueOffer& offer) {
     return views.Popups().Manager().Create<DefaultBuyContinuesPopup>(offer);
+}
+
+TemplateBindings DefaultBuyContinuesTemplates() {
+    return {BindingOf<DefaultBuyContinuesPopup>()};
 }
 
 }  // namespace Vantor

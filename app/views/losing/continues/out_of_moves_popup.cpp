@@ -4,6 +4,7 @@
 #include "app/views/losing/continues/continue_popup.h"
 #include "app/views/losing/continues/losing_flow_helper.h"
 #include "app/views/losing/continues/pack_parts.h"
+#include "app/views/losing/losing_templates.h"
 
 namespace Vantor {
 
@@ -72,8 +73,10 @@ struct PackPurchase {
 
 class OutOfMovesPopup final : public ContinuePopup<OutOfMovesPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"Losing/OutOfMovesPopup"};
+
     OutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video)
-        : ContinuePopup(views, "Losing/OutOfMovesPopup", offer),
+        : ContinuePopup(views, kPrefab.prefab, offer),
           purchase_{views, offer, offer.ExtendedPack(offer.NextPaidIndex()),
                     fmt::format("no_moves_{}{}", offer.NextPaidIndex(), video == Video::Offered ? "_ad" : "")} {
         if (video == Video::Offered) AddVideo();
@@ -144,6 +147,10 @@ private:
 
 PopupPtr ShowOutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video) {
     return views.Popups().Manager().Create<OutOfMovesPopup>(offer, video);
+}
+
+TemplateBindings OutOfMovesTemplates() {
+    return {BindingOf<OutOfMovesPopup>()};
 }
 
 }  // namespace Vantor

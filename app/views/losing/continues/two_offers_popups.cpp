@@ -1,6 +1,7 @@
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/views/losing/continues/continue_popup.h"
 #include "app/views/losing/continues/pack_parts.h"
+#include "app/views/losing/losing_templates.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {
@@ -54,9 +55,12 @@ void BuyPack(ICarViews& views, const ContinueOffer& offer, const ContinuesPack& 
 
 /// Two boxes side by side, and one button that takes the marked one.
 class BuyContinuesPopup : public ContinuePopup<BuyContinuesPopupRefs> {
+public:
+    static constexpr PrefabType kPrefab{"Losing/TwoOffersPopup"};
+
 protected:
     BuyContinuesPopup(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
-        : ContinuePopup(views, "Losing/TwoOffersPopup", offer), warnBeforeClosing_(resetWarning) {
+        : ContinuePopup(views, kPrefab.prefab, offer), warnBeforeClosing_(resetWarning) {
         LiftRibbon(views);
         ReportAd("open");
     }
@@ -224,6 +228,10 @@ PopupPtr ShowTwoOffersPopup(ICarViews& views, const ContinueOffer& offer, Video 
     IPopupsManager& manager = views.Popups().Manager();
     if (video == Video::Offered) return manager.Create<BuyContinuesPopupAds>(offer, resetWarning);
     return manager.Create<BuyContinuesPopupNoAds>(offer, resetWarning);
+}
+
+TemplateBindings TwoOffersTemplates() {
+    return {BindingOf<BuyContinuesPopup>()};
 }
 
 }  // namespace Vantor

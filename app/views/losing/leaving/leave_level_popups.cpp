@@ -10,6 +10,7 @@
 #include "app/views/losing/choice_popup.h"
 #include "app/views/losing/continues/losing_flow_helper.h"
 #include "app/views/losing/losing_popups.h"
+#include "app/views/losing/losing_templates.h"
 
 namespace Vantor {
 
@@ -119,9 +120,13 @@ private:
 
 class QuitLevelPopup final : public LeaveLevelPopup {
 public:
+    static constexpr PrefabType kPrefab{"Losing/QuitLevelPopup"};
+    static void BindParts(Node go) {
+        go.GetOrAdd<LeaveLevelPopupReferences>()->lossBanner.GetOrAdd<LossCharacterBannerComponentReferences>();
+    }
+
     QuitLevelPopup(ICarViews& views, std::shared_ptr<IGame> game, bool newFlow)
-        : LeaveLevelPopup(views, "Losing/QuitLevelPopup", PopupType::QUIT_LEVEL, std::move(game),
-                          newFlow ? "" : "quit_popup"),
+        : LeaveLevelPopup(views, kPrefab.prefab, PopupType::QUIT_LEVEL, std::move(game), newFlow ? "" : "quit_popup"),
           newFlow_(newFlow) {
         if (newFlow) AddLossBanner();
     }
@@ -168,8 +173,10 @@ private:
 
 class ResetLevelPopup final : public LeaveLevelPopup {
 public:
+    static constexpr PrefabType kPrefab{"Losing/ResetLevel"};
+
     ResetLevelPopup(ICarViews& views, std::shared_ptr<IGame> game)
-        : LeaveLevelPopup(views, "Losing/ResetLevel", PopupType::RESET_LEVEL, std::move(game), "restart_popup") {}
+        : LeaveLevelPopup(views, kPrefab.prefab, PopupType::RESET_LEVEL, std::move(game), "restart_popup") {}
 
 private:
     void OnPopupShown() override {
@@ -199,6 +206,10 @@ PopupPtr LosingPopups::ShowQuitLevel() {
 PopupPtr LosingPopups::ShowResetLevel() {
     const auto game = RunningGame(views_);
     return game ? views_.Popups().Manager().Create<ResetLevelPopup>(game) : nullptr;
+}
+
+TemplateBindings LeaveLevelTemplates() {
+    return {BindingOf<QuitLevelPopup>(), BindingOf<ResetLevelPopup>()};
 }
 
 }  // namespace Vantor

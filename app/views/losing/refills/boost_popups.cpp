@@ -11,6 +11,7 @@
 #include "app/views/losing/choice_popup.h"
 #include "app/views/losing/hud_access.h"
 #include "app/views/losing/losing_popups.h"
+#include "app/views/losing/losing_templates.h"
 #include "app/views/losing/more_coins.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "shared/log.h"
@@ -47,8 +48,10 @@ struct BuyBoostPopupReferences : CommonPopupReferences {
 
 class BuyBoostPopup final : public ChoicePopup<BuyBoostPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"Losing/BuyBoostPopup"};
+
     BuyBoostPopup(ICarViews& views, std::shared_ptr<const BoostPack> pack)
-        : ChoicePopup(views, {"Losing/BuyBoostPopup"}, PopupType::BOOST), pack_(std::move(pack)) {
+        : ChoicePopup(views, kPrefab, PopupType::BOOST), pack_(std::move(pack)) {
         Analytics().BoostPopupEvent("open", pack_->type);
     }
 
@@ -81,7 +84,9 @@ struct ClaimFreeBoostPopupReferences : CommonPopupReferences {
 
 class FreeBoostPopup final : public ChoicePopup<ClaimFreeBoostPopupReferences> {
 public:
-    explicit FreeBoostPopup(ICarViews& views) : ChoicePopup(views, {"Losing/ClaimFreeBoostPopup"}, PopupType::NONE) {
+    static constexpr PrefabType kPrefab{"Losing/ClaimFreeBoostPopup"};
+
+    explicit FreeBoostPopup(ICarViews& views) : ChoicePopup(views, kPrefab, PopupType::NONE) {
         const auto noInternet = [this, &popups = views.Popups()] {
             Choose([&popups] { popups.Common().ShowConnect([&popups] { popups.Losing().ClaimFreeBoostPopup(); }); });
         };
@@ -120,8 +125,9 @@ private:
 
 class NewBoostBehaviourPopup final : public NoticePopup {
 public:
-    explicit NewBoostBehaviourPopup(ICarViews& views)
-        : NoticePopup(views, {"Losing/NewBoostBehaviourPopup"}, PopupType::NONE, {}) {}
+    static constexpr PrefabType kPrefab{"Losing/NewBoostBehaviourPopup"};
+
+    explicit NewBoostBehaviourPopup(ICarViews& views) : NoticePopup(views, kPrefab, PopupType::NONE, {}) {}
 };
 
 }  // namespace
@@ -140,6 +146,10 @@ PopupPtr LosingPopups::ClaimFreeBoostPopup() {
 
 PopupPtr LosingPopups::ShowNewBoostBehaviourPopup() {
     return views_.Popups().Manager().Create<NewBoostBehaviourPopup>();
+}
+
+TemplateBindings BoostTemplates() {
+    return {BindingOf<BuyBoostPopup>(), BindingOf<FreeBoostPopup>(), BindingOf<NewBoostBehaviourPopup>()};
 }
 
 }  // namespace Vantor

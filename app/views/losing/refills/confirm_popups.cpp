@@ -8,7 +8,7 @@ namespace Vantor {
 
 ConfirmPopup::ConfirmPopup(ICarViews& views, PopupType type, const std::string& lockit, Sprite picture,
                            Callback onClose)
-    : NoticePopup(views, {.prefab = "Losing/ConfirmScreen", .poolable = true}, type, std::move(onClose)) {
+    : NoticePopup(views, kPrefab, type, std::move(onClose)) {
     SetLockit(Component().title, lockit + "_Title");
     SetLockit(Component().description, lockit + "_Description");
     SetLockit(Component().okButtonText, lockit + "_Button");

@@ -8,6 +8,7 @@
 #include "app/model/time_format_utils.h"
 #include "app/views/losing/choice_popup.h"
 #include "app/views/losing/losing_popups.h"
+#include "app/views/losing/losing_templates.h"
 #include "app/views/losing/more_coins.h"
 
 namespace Vantor {
@@ -62,11 +63,13 @@ struct FuelPopupReferences : CommonPopupReferences {
 /// Shows the time to the next fuel, and a promotion that sells some if there is one.
 class FuelPopup : public ChoicePopup<FuelPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"Losing/FuelPopup"};
+
     void Back() override { Click(Component().close); }
 
 protected:
     FuelPopup(ICarViews& views, FuelRequest request)
-        : ChoicePopup(views, {"Losing/FuelPopup"}, PopupType::FUEL), request_(std::move(request)) {
+        : ChoicePopup(views, kPrefab, PopupType::FUEL), request_(std::move(request)) {
         AddBanner();
     }
 
@@ -148,6 +151,10 @@ PopupPtr LosingPopups::ShowNoFuel(Callback run, Callback onFail) {
         return manager.Create<BuyFuelPopup>(request);
     }
     return manager.Create<NoFuelPopup>(request);
+}
+
+TemplateBindings FuelTemplates() {
+    return {BindingOf<FuelPopup>()};
 }
 
 }  // namespace Vantor

@@ -13,6 +13,7 @@
 #include "app/model/time_format_utils.h"
 #include "app/views/losing/choice_popup.h"
 #include "app/views/losing/losing_popups.h"
+#include "app/views/losing/losing_templates.h"
 #include "app/views/losing/more_coins.h"
 
 namespace Vantor {
@@ -117,8 +118,10 @@ struct NoLifesPopupRefs : LifesPopupReferences {
 
 class NoLifesPopup final : public LifesPopup<NoLifesPopupRefs> {
 public:
+    static constexpr PrefabType kPrefab{"Losing/NoLifesPopup"};
+
     NoLifesPopup(ICarViews& views, LifeRequest request)
-        : LifesPopup(views, {"Losing/NoLifesPopup"}, PopupType::NO_LIVES), request_(std::move(request)) {
+        : LifesPopup(views, kPrefab, PopupType::NO_LIVES), request_(std::move(request)) {
         AddFriends();
         AddVideo();
         ReportAd("open");
@@ -201,7 +204,9 @@ struct AskLifesPopupReferences : LifesPopupReferences {
 
 class AskLifesPopup final : public LifesPopup<AskLifesPopupReferences> {
 public:
-    explicit AskLifesPopup(ICarViews& views) : LifesPopup(views, {"Losing/AskLifesPopup"}, PopupType::LIFES) {
+    static constexpr PrefabType kPrefab{"Losing/AskLifesPopup"};
+
+    explicit AskLifesPopup(ICarViews& views) : LifesPopup(views, kPrefab, PopupType::LIFES) {
         if (ISocialConnector* const connector = PlaceConnector()) {
             connector->OnFailed().Subscribe(Life(), [this] { ConnectFailed(); });
         }
@@ -250,6 +255,10 @@ PopupPtr LosingPopups::ShowAskLifes() {
 
 PopupPtr LosingPopups::ShowNoLifes(Callback onSuccess, Callback onFail) {
     return views_.Popups().Manager().Create<NoLifesPopup>(LifeRequest{views_, std::move(onSuccess), std::move(onFail)});
+}
+
+TemplateBindings LifesTemplates() {
+    return {BindingOf<NoLifesPopup>(), BindingOf<AskLifesPopup>()};
 }
 
 }  // namespace Vantor

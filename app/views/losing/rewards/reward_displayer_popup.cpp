@@ -9,6 +9,7 @@
 #include "app/ui/bases/popup.h"
 #include "app/views/losing/hud_access.h"
 #include "app/views/losing/losing_popups.h"
+#include "app/views/losing/losing_templates.h"
 #include "engine/animation/tween.h"
 
 namespace Vantor {
@@ -78,8 +79,10 @@ struct RewardDisplayerReferences : PopupReferences {
 /// Shows what has been bought over the board, flies each thing to where it now counts, and closes by itself.
 class RewardPopup : public Popup<RewardDisplayerReferences> {
 public:
+    static constexpr PrefabType kPrefab{"Losing/RewardDisplayer"};
+
     RewardPopup(ICarViews& views, RewardDisplayerConfig config)
-        : Popup(views, {"Losing/RewardDisplayer"}, PopupType::REWARD_DISPLAYER), config_(std::move(config)) {}
+        : Popup(views, kPrefab, PopupType::REWARD_DISPLAYER), config_(std::move(config)) {}
 
     /// The sequence is what delivers a purchase, so nothing cuts it short.
     void Back() override {}
@@ -208,6 +211,10 @@ PopupPtr LosingPopups::ShowRewardDisplayer(RewardDisplayerConfig config) {
 
 PopupPtr LosingPopups::ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) {
     return views_.Popups().Manager().Create<RewardWithMovesPopup>(config);
+}
+
+TemplateBindings RewardDisplayerTemplates() {
+    return {BindingOf<RewardPopup>()};
 }
 
 }  // namespace Vantor

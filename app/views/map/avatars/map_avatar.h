@@ -21,6 +21,8 @@ struct MapAvatarReferences : ViewReferences {
 class MapAvatar final : public CarViewElement<MapAvatarReferences> {
 public:
     enum class Kind { Player, Friend, Fake };
+    static constexpr PrefabType kPlayerPrefab{"MapPlayer", true};
+    static constexpr PrefabType kFriendPrefab{"MapFriend", true};
 
     /// A fake player's `url` is a sprite's path. `stackPosition` counts the avatars below it on its button.
     MapAvatar(MapScreen& screen, Kind kind, std::string url, int level, int stackPosition);

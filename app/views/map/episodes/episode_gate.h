@@ -12,6 +12,8 @@ class MapScreen;
 /// The gate, with the name of the episode behind it. It has an object only while it is in view.
 class EpisodeBanner final : public CarViewElement<> {
 public:
+    static constexpr PrefabType kPrefab{"MapBannerBlock", true};
+
     explicit EpisodeBanner(MapScreen& screen);
 
     /// `name` is a translation key.

@@ -7,7 +7,9 @@ namespace Vantor {
 
 class KeyIcon final : public MapIcon<ViewReferences>, public IKeyIcon {
 public:
-    explicit KeyIcon(ICarViews& views) : ViewOf(views, PrefabType{"IconKeyWindow_2.0", true}) {}
+    static constexpr PrefabType kPrefab{"IconKeyWindow_2.0", true};
+
+    explicit KeyIcon(ICarViews& views) : ViewOf(views, kPrefab) {}
 
     Vec2 Position() const override;
     void ForceShow() override;

@@ -5,6 +5,7 @@
 #include "app/model/content/episode.h"
 #include "app/ui/bases/popup.h"
 #include "app/views/common/reward_slots.h"
+#include "app/views/map/map_templates.h"
 
 namespace Vantor {
 
@@ -47,20 +48,28 @@ private:
 /// The chest that is still to be won.
 class ChestRewardPopup final : public ChestPopup {
 public:
+    static constexpr PrefabType kPrefab{"ChestRewardPopup"};
+
     ChestRewardPopup(ICarViews& views, const Episode& episode, Callback onClose)
-        : ChestPopup(views, "ChestRewardPopup", episode, std::move(onClose)) {}
+        : ChestPopup(views, kPrefab.prefab, episode, std::move(onClose)) {}
 };
 
 /// The opened chest. Whoever shows it grants the rewards.
 class EpisodeRewardPopup final : public ChestPopup {
 public:
+    static constexpr PrefabType kPrefab{"MapUnlockReward"};
+
     EpisodeRewardPopup(ICarViews& views, const Episode& episode, Callback onClose)
-        : ChestPopup(views, "MapUnlockReward", episode, std::move(onClose)) {}
+        : ChestPopup(views, kPrefab.prefab, episode, std::move(onClose)) {}
 
     Color BlendColor() const override { return {0, 0, 0, 0.8F}; }
 };
 
 }  // namespace
+
+TemplateBindings MapPopupTemplates() {
+    return {BindingOf<ChestRewardPopup>(), BindingOf<EpisodeRewardPopup>()};
+}
 
 PopupPtr MapPopups::ShowChestRewardPopup(Callback onClose) {
     const IEpisodeService& episodes = views_.Services().EpisodeService();

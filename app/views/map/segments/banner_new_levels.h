@@ -7,7 +7,9 @@ namespace Vantor {
 /// Hangs in the clouds at the end of the map while a newer app has more levels, and leads to the store.
 class BannerNewLevels final : public CarViewElement<> {
 public:
-    explicit BannerNewLevels(ICarViews& views) : CarViewElement(views, PrefabType{"MapBannerNewLevels", true}) {}
+    static constexpr PrefabType kPrefab{"MapBannerNewLevels", true};
+
+    explicit BannerNewLevels(ICarViews& views) : CarViewElement(views, kPrefab) {}
 
     void ShowAt(Node parent, Vec2 place);
 

@@ -1,5 +1,7 @@
 #include "app/views/menu/bars/bottom_bar.h"
 
+#include <fmt/format.h>
+
 #include "app/views/menu/bars/shop_bottom_bar_button.h"
 
 namespace Vantor {
@@ -8,6 +10,19 @@ namespace {
 constexpr float kLockSeconds = 0.175F;
 
 }  // namespace
+
+void BottomBar::BindParts(Node go) {
+    for (const SubScreenType type : {SubScreenType::Settings, SubScreenType::Map, SubScreenType::Shop}) {
+        const Node button = ButtonOf(go, type);
+        if (!button) throw std::runtime_error(fmt::format("{}: there is no {}Button", go.Path(), EnumName(type)));
+        button.GetOrAdd<BottomBarButtonReferences>();
+    }
+    ButtonOf(go, SubScreenType::Shop).GetOrAdd<ShopBottomBarButtonReferences>();
+}
+
+Node BottomBar::ButtonOf(Node bar, SubScreenType type) {
+    return bar.Search(std::string(EnumName(type)) + "Button");
+}
 
 BottomBar::BottomBar(ICarViews& views) : CarViewElement(views) {
     AddButton(SubScreenType::Settings, std::make_shared<SettingsBottomBarButton>(views));
@@ -19,7 +34,7 @@ void BottomBar::AddButton(SubScreenType type, std::shared_ptr<BottomBarButton> b
     BottomBarButton& added = *button;
     added.OnActivated().Subscribe(Life(), [this, &added] { OnButtonActivated(added); });
     buttons_[type] = &added;
-    AddChild(std::move(button), [this, type] { return Go().Search(std::string(EnumName(type)) + "Button"); });
+    AddChild(std::move(button), [this, type] { return ButtonOf(Go(), type); });
 }
 
 void BottomBar::OnButtonActivated(BottomBarButton& button) {

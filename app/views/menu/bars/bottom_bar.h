@@ -11,11 +11,13 @@ namespace Vantor {
 class BottomBar final : public CarViewElement<> {
 public:
     explicit BottomBar(ICarViews& views);
+    static void BindParts(Node go);
 
     void Activate(SubScreenType type) { buttons_.at(type)->Activate(); }
 
 private:
     void OnEarlyHidden() override;
+    static Node ButtonOf(Node bar, SubScreenType type);
     void AddButton(SubScreenType type, std::shared_ptr<BottomBarButton> button);
     void OnButtonActivated(BottomBarButton& button);
     void SetLocked(bool locked);

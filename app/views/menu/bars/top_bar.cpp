@@ -31,6 +31,10 @@ void TopBarReferences::Members(MemberVisitor& member) {
     member("CoinIcon", coinIcon);
 }
 
+void TopBar::BindParts(Node go) {
+    go.GetOrAdd<TopBarReferences>()->heartGo.GetOrAdd<HeartComponentReferences>();
+}
+
 TopBar::TopBar(ICarViews& views)
     : CarViewElement(views),
       defaultHeartComponent_(std::make_shared<DefaultHeartComponent>(views)),

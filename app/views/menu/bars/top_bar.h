@@ -20,6 +20,7 @@ struct TopBarReferences : ViewReferences {
 class TopBar final : public CarViewElement<TopBarReferences> {
 public:
     explicit TopBar(ICarViews& views);
+    static void BindParts(Node go);
 
 private:
     void OnShow() override;

@@ -59,7 +59,11 @@ void SettingsSubScreenReferences::Members(MemberVisitor& member) {
     member("Account", account);
 }
 
-SettingsSubScreen::SettingsSubScreen(ICarViews& views) : CarView(views, {"SettingsScreen_2.0"}) {
+void SettingsSubScreen::BindParts(Node go) {
+    go.GetOrAdd<SettingsSubScreenReferences>()->account.GetOrAdd<AccountPanelReferences>();
+}
+
+SettingsSubScreen::SettingsSubScreen(ICarViews& views) : CarView(views, kPrefab) {
     AddComponent<AccountPanel>(Services().SocialService().IsAvailable(), Component().account, views);
     for (const Ref<Button>& button : Go().GetAllInChildren<Button>(Among::All)) button->GetNode().Add<PressDip>();
 }

@@ -26,6 +26,9 @@ struct SettingsSubScreenReferences : ViewReferences {
 
 class SettingsSubScreen final : public CarView<SettingsSubScreenReferences>, public ISubScreen {
 public:
+    static constexpr PrefabType kPrefab{"SettingsScreen_2.0"};
+    static void BindParts(Node go);
+
     explicit SettingsSubScreen(ICarViews& views);
 
     SubScreenType Type() const override { return SubScreenType::Settings; }

@@ -9,6 +9,7 @@
 #include "app/framework/z_framework.h"
 #include "app/ui/bases/popup.h"
 #include "app/views/startup/framework/presenters.h"
+#include "app/views/startup/startup_templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "shared/text.h"
@@ -129,6 +130,13 @@ private:
 };
 
 }  // namespace
+
+TemplateBindings ConsentTemplates() {
+    TemplateBindings bindings;
+    for (const DialogConfig* config : {&kAndroidGdpr, &kIosGdpr, &kGdprWithAds, &kAndroidCcpa, &kIosCcpa})
+        bindings.push_back(BindingOf<ConsentDialogReferences>(config->prefab));
+    return bindings;
+}
 
 void PresentConsentDialogs(ICarViews& views) {
     views.Services().Framework().PolicyGuard().Presenter().Set(views.Life(), views.Create<ConsentPresenter>(views));

@@ -4,6 +4,7 @@
 #include "app/framework/z_framework.h"
 #include "app/views/common/notice_popup.h"
 #include "app/views/startup/framework/presenters.h"
+#include "app/views/startup/startup_templates.h"
 #include "engine/ui/label.h"
 
 namespace Vantor {
@@ -11,9 +12,11 @@ namespace {
 
 class SupportPopup final : public NoticePopup {
 public:
+    static constexpr PrefabType kFaq{"Support/Faq"};
+    static constexpr PrefabType kConversation{"Support/Conversation"};
+
     SupportPopup(ICarViews& views, SupportPage page, const IssueFields& fields)
-        : NoticePopup(views, {page == SupportPage::Faq ? "Support/Faq" : "Support/Conversation"},
-                      PopupType::SIMPLE_COMMUNICATION, {}) {
+        : NoticePopup(views, page == SupportPage::Faq ? kFaq : kConversation, PopupType::SIMPLE_COMMUNICATION, {}) {
         if (page == SupportPage::Faq) return;
         std::string lines;
         for (const auto& [name, value] : fields) lines += fmt::format("{}: {}\n", name, value);
@@ -34,6 +37,11 @@ private:
 };
 
 }  // namespace
+
+TemplateBindings SupportTemplates() {
+    return {BindingOf<SupportPopup::Parts>(SupportPopup::kFaq.prefab),
+            BindingOf<SupportPopup::Parts>(SupportPopup::kConversation.prefab)};
+}
 
 void PresentSupportDesk(ICarViews& views) {
     views.Services().Framework().SupportDesk().Presenter().Set(views.Life(), views.Create<SupportPresenter>(views));

@@ -24,8 +24,7 @@ void GameLoaderPopupRefs::Members(MemberVisitor& member) {
 }
 
 GameLoaderPopup::GameLoaderPopup(ICarViews& views, Callback onFinish)
-    : Popup(views, {.prefab = "LevelLoaderScreen", .poolable = true}, PopupType::GAME_LOADER),
-      loaderType_(BackgroundsOf(Services().Process()).Random()) {
+    : Popup(views, kPrefab, PopupType::GAME_LOADER), loaderType_(BackgroundsOf(Services().Process()).Random()) {
     SetLockit(Component().loadingText, "LevelLoaderScreen_Loader");
     // The level starts even if something else has hidden the popup meanwhile.
     const auto finish = [this, shown = Life(), onFinish = std::move(onFinish)] {

@@ -29,6 +29,8 @@ struct GameLoaderPopupRefs : PopupReferences {
 /// Covers the screen with a tip for a second before a level.
 class GameLoaderPopup final : public Popup<GameLoaderPopupRefs> {
 public:
+    static constexpr PrefabType kPrefab{.prefab = "LevelLoaderScreen", .poolable = true};
+
     GameLoaderPopup(ICarViews& views, Callback onFinish);
 
     /// The level has been paid for, so there is no way back.

@@ -53,7 +53,7 @@ void LoaderPopupRefs::Members(MemberVisitor& member) {
 }
 
 LoaderPopup::LoaderPopup(ICarViews& views)
-    : Popup(views, {"LoaderScreen"}, PopupType::SPLASH), progressDisplayer_(Life(), Component().loadingBarReferences) {
+    : Popup(views, kPrefab, PopupType::SPLASH), progressDisplayer_(Life(), Component().loadingBarReferences) {
     SetLockit(Component().loadingText, "LevelLoaderScreen_Loader");
     Component().logoImage->SetSprite(Services().SpriteFactoryService().GetByLocalization("Logos/LogoJastrel"));
 }

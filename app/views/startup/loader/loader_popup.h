@@ -22,6 +22,8 @@ struct LoaderPopupRefs : PopupReferences {
 /// The splash. Behind it come the content, the map, the player's consent and a forced update; then the first screen.
 class LoaderPopup final : public Popup<LoaderPopupRefs>, public ILoaderPopup {
 public:
+    static constexpr PrefabType kPrefab{"LoaderScreen"};
+
     explicit LoaderPopup(ICarViews& views);
 
     void StartupTheGame() override;

@@ -4,8 +4,7 @@
 
 namespace Vantor {
 
-QuitAppPopup::QuitAppPopup(ICarViews& views)
-    : Popup(views, {.prefab = "QuitAppPopup", .poolable = true}, PopupType::QUIT_APP) {}
+QuitAppPopup::QuitAppPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::QUIT_APP) {}
 
 void QuitAppPopup::OnPopupShown() {
     CloseOnClick(Component().close);

@@ -6,6 +6,8 @@ namespace Vantor {
 
 class QuitAppPopup final : public Popup<QuestionReferences> {
 public:
+    static constexpr PrefabType kPrefab{.prefab = "QuitAppPopup", .poolable = true};
+
     explicit QuitAppPopup(ICarViews& views);
 
 private:

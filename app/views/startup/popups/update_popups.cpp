@@ -37,7 +37,7 @@ void ForceUpdatePopupReferences::Members(MemberVisitor& member) {
 }
 
 ForceUpdatePopup::ForceUpdatePopup(ICarViews& views, Callback onClose)
-    : Popup(views, {"ForceUpdatePopup"}, PopupType::FORCE_UPDATE), onClose_(std::move(onClose)) {}
+    : Popup(views, kPrefab, PopupType::FORCE_UPDATE), onClose_(std::move(onClose)) {}
 
 void ForceUpdatePopup::OnPopupShown() {
     const ForceUpdateConfig config = Services().Version().StoredForceUpdateConfig().value_or(ForceUpdateConfig{});
@@ -72,7 +72,7 @@ void ForceUpdateRewardPopupReferences::Members(MemberVisitor& member) {
 }
 
 ForceUpdateRewardPopup::ForceUpdateRewardPopup(ICarViews& views)
-    : Popup(views, {"ForceUpdateRewardPopup"}, PopupType::FORCE_UPDATE_REWARD) {}
+    : Popup(views, kPrefab, PopupType::FORCE_UPDATE_REWARD) {}
 
 void ForceUpdateRewardPopup::OnPopupShown() {
     const int coins = Services().SettingsService().GetParameters().updateRewardQuantity;
@@ -91,7 +91,7 @@ void ForceUpdateRewardPopup::OnPopupClose() {
     Services().AnalyticsService().Helper().UpdateRewardPopupClose();
 }
 
-NewLevelsPopup::NewLevelsPopup(ICarViews& views) : Popup(views, {"NewLevelsScreen"}, PopupType::NEW_LEVELS) {}
+NewLevelsPopup::NewLevelsPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::NEW_LEVELS) {}
 
 void NewLevelsPopup::OnPopupShown() {
     IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
@@ -109,7 +109,7 @@ void NewLevelsPopup::OnPopupShown() {
 }
 
 NewUpdatePopup::NewUpdatePopup(ICarViews& views, NewUpdatePopupData data)
-    : Popup(views, {"NewUpdatePopup"}, PopupType::NEW_UPDATE), data_(std::move(data)) {
+    : Popup(views, kPrefab, PopupType::NEW_UPDATE), data_(std::move(data)) {
     // The back key answers as the close button does, where there is one.
     if (data_.showXButton) status_ = UpdatePopupCloseStatus::Rejected;
 }

@@ -16,6 +16,8 @@ struct ForceUpdatePopupReferences : PopupReferences {
 /// Sends the player to the store. It can be passed only when the update is a voluntary one.
 class ForceUpdatePopup final : public Popup<ForceUpdatePopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"ForceUpdatePopup"};
+
     ForceUpdatePopup(ICarViews& views, Callback onClose);
 
     void Back() override;
@@ -38,6 +40,8 @@ struct ForceUpdateRewardPopupReferences : PopupReferences {
 /// The thanks for updating. The coins are the player's as soon as it shows.
 class ForceUpdateRewardPopup final : public Popup<ForceUpdateRewardPopupReferences> {
 public:
+    static constexpr PrefabType kPrefab{"ForceUpdateRewardPopup"};
+
     explicit ForceUpdateRewardPopup(ICarViews& views);
 
 private:
@@ -48,6 +52,8 @@ private:
 /// At the end of the map, when a newer app has more levels.
 class NewLevelsPopup final : public Popup<QuestionReferences> {
 public:
+    static constexpr PrefabType kPrefab{"NewLevelsScreen"};
+
     explicit NewLevelsPopup(ICarViews& views);
 
 private:
@@ -57,6 +63,8 @@ private:
 /// Asks before new assets are downloaded.
 class NewUpdatePopup final : public Popup<DialogReferences> {
 public:
+    static constexpr PrefabType kPrefab{"NewUpdatePopup"};
+
     NewUpdatePopup(ICarViews& views, NewUpdatePopupData data);
 
 private:

@@ -1,0 +1,19 @@
+#include "app/root/view_templates.h"
+
+#include "app/views/common/common_templates.h"
+#include "app/views/hud/hud_templates.h"
+#include "app/views/level/level_templates.h"
+#include "app/views/losing/losing_templates.h"
+#include "app/views/map/map_templates.h"
+#include "app/views/menu/menu_templates.h"
+#include "app/views/startup/startup_templates.h"
+#include "app/views/tutorial/tutorial_templates.h"
+
+namespace Vantor {
+
+TemplateBindings ViewTemplates(const Settings& content) {
+    return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LosingTemplates(), MapTemplates(),
+                   MenuTemplates(), StartupTemplates(), TutorialTemplates(content)});
+}
+
+}  // namespace Vantor

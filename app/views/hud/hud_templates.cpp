@@ -1,0 +1,15 @@
+#include "app/views/hud/hud_templates.h"
+
+#include "app/views/hud/boosters/game_free_boost_icon.h"
+#include "app/views/hud/game_hud.h"
+#include "app/views/hud/screens/game_screen.h"
+#include "app/views/hud/settings/settings_ring_button.h"
+
+namespace Vantor {
+
+TemplateBindings HudTemplates() {
+    return {BindingOf<GameHud>(), BindingOf<RibbonPanelReferences>(RibbonPanel::kPrefab.prefab),
+            BindingOf<GameScreen>(), BindingOf<GameFreeBoostIcon>(), BindingOf<SettingsRingButton>()};
+}
+
+}  // namespace Vantor

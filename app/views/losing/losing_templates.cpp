@@ -1,0 +1,20 @@
+#include "app/views/losing/losing_templates.h"
+
+#include "app/views/losing/refills/confirm_popup.h"
+
+namespace Vantor {
+
+TemplateBindings LosingTemplates() {
+    return Joined({{BindingOf<ConfirmPopup>()},
+                   DefaultBuyContinuesTemplates(),
+                   OutOfMovesTemplates(),
+                   TwoOffersTemplates(),
+                   LeaveLevelTemplates(),
+                   BoostTemplates(),
+                   FuelTemplates(),
+                   LifesTemplates(),
+                   RewardDisplayerTemplates(),
+                   MoreCoinsTemplates()});
+}
+
+}  // namespace Vantor

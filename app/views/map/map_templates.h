@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ui/bases/template_binding.h"
+
+namespace Vantor {
+
+/// The templates of this family and the references that its views bind to them.
+TemplateBindings MapTemplates();
+/// Beside the popups in episodes/map_popups.cpp.
+TemplateBindings MapPopupTemplates();
+
+}  // namespace Vantor
