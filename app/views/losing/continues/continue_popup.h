@@ -35,8 +35,8 @@ public:
     void Back() override { this->Click(this->Component().close); }
 
 protected:
-    ContinuePopup(ICarViews& views, std::string_view prefab, ContinueOffer offer)
-        : ChoicePopup<TReferences>(views, {prefab}, PopupType::CONTINUES), offer_(std::move(offer)) {
+    ContinuePopup(ICarViews& views, const PrefabType& prefab, ContinueOffer offer)
+        : ChoicePopup<TReferences>(views, prefab, PopupType::CONTINUES), offer_(std::move(offer)) {
         this->Component().coinText->SetText(std::to_string(views.Services().Coins().Coins()));
         this->Component().addButton->GetNode().SetActive(views.Popups().Shop().HasShop());
         // Nothing may be sold for a level that has been restarted or left under the popup.

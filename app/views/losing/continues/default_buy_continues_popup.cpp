@@ -48,7 +48,7 @@ public:
     static constexpr PrefabType kPrefab{"Losing/BuyContinuesPopup"};
 
     DefaultBuyContinuesPopup(ICarViews& views, const ContinueOffer& offer)
-        : ContinuePopup(views, kPrefab.prefab, offer),
+        : ContinuePopup(views, kPrefab, offer),
           purchase_{views, offer, offer.PlainPack(offer.Game().History().ContinuesUsed() + 1)} {
         LiftRibbon(views);
     }

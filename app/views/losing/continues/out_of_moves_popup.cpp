@@ -76,7 +76,7 @@ public:
     static constexpr PrefabType kPrefab{"Losing/OutOfMovesPopup"};
 
     OutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video)
-        : ContinuePopup(views, kPrefab.prefab, offer),
+        : ContinuePopup(views, kPrefab, offer),
           purchase_{views, offer, offer.ExtendedPack(offer.NextPaidIndex()),
                     fmt::format("no_moves_{}{}", offer.NextPaidIndex(), video == Video::Offered ? "_ad" : "")} {
         if (video == Video::Offered) AddVideo();

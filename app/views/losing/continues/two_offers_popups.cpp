@@ -60,7 +60,7 @@ public:
 
 protected:
     BuyContinuesPopup(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
-        : ContinuePopup(views, kPrefab.prefab, offer), warnBeforeClosing_(resetWarning) {
+        : ContinuePopup(views, kPrefab, offer), warnBeforeClosing_(resetWarning) {
         LiftRibbon(views);
         ReportAd("open");
     }

@@ -59,9 +59,9 @@ struct LeaveLevelPopupReferences : CommonPopupReferences {
 class LeaveLevelPopup : public ChoicePopup<LeaveLevelPopupReferences> {
 protected:
     /// `streakName` is the popup's in the win streak's analytics; without one it leaves the streak out.
-    LeaveLevelPopup(ICarViews& views, std::string_view prefab, PopupType type, std::shared_ptr<IGame> game,
+    LeaveLevelPopup(ICarViews& views, const PrefabType& prefab, PopupType type, std::shared_ptr<IGame> game,
                     std::string_view streakName)
-        : ChoicePopup(views, {.prefab = prefab, .poolable = true}, type),
+        : ChoicePopup(views, prefab, type),
           game_(std::move(game)),
           streakName_(LosingFlowHelper::IsWinStreakAtStake(Services()) ? streakName : "") {
         const LeaveLevelPopupReferences& parts = Component();
@@ -120,13 +120,13 @@ private:
 
 class QuitLevelPopup final : public LeaveLevelPopup {
 public:
-    static constexpr PrefabType kPrefab{"Losing/QuitLevelPopup"};
+    static constexpr PrefabType kPrefab{.prefab = "Losing/QuitLevelPopup", .poolable = true};
     static void BindParts(Node go) {
         go.GetOrAdd<LeaveLevelPopupReferences>()->lossBanner.GetOrAdd<LossCharacterBannerComponentReferences>();
     }
 
     QuitLevelPopup(ICarViews& views, std::shared_ptr<IGame> game, bool newFlow)
-        : LeaveLevelPopup(views, kPrefab.prefab, PopupType::QUIT_LEVEL, std::move(game), newFlow ? "" : "quit_popup"),
+        : LeaveLevelPopup(views, kPrefab, PopupType::QUIT_LEVEL, std::move(game), newFlow ? "" : "quit_popup"),
           newFlow_(newFlow) {
         if (newFlow) AddLossBanner();
     }
@@ -173,10 +173,10 @@ private:
 
 class ResetLevelPopup final : public LeaveLevelPopup {
 public:
-    static constexpr PrefabType kPrefab{"Losing/ResetLevel"};
+    static constexpr PrefabType kPrefab{.prefab = "Losing/ResetLevel", .poolable = true};
 
     ResetLevelPopup(ICarViews& views, std::shared_ptr<IGame> game)
-        : LeaveLevelPopup(views, kPrefab.prefab, PopupType::RESET_LEVEL, std::move(game), "restart_popup") {}
+        : LeaveLevelPopup(views, kPrefab, PopupType::RESET_LEVEL, std::move(game), "restart_popup") {}
 
 private:
     void OnPopupShown() override {

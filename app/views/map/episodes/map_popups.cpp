@@ -26,8 +26,8 @@ struct ChestReferences : PopupReferences {
 
 class ChestPopup : public Popup<ChestReferences> {
 protected:
-    ChestPopup(ICarViews& views, std::string_view prefab, const Episode& episode, Callback onClose)
-        : Popup(views, {.prefab = prefab, .poolable = true}, PopupType::REWARD),
+    ChestPopup(ICarViews& views, const PrefabType& prefab, const Episode& episode, Callback onClose)
+        : Popup(views, prefab, PopupType::REWARD),
           name_(episode.name),
           rewards_(episode.PackRewards()),
           onClose_(std::move(onClose)) {}
@@ -48,19 +48,19 @@ private:
 /// The chest that is still to be won.
 class ChestRewardPopup final : public ChestPopup {
 public:
-    static constexpr PrefabType kPrefab{"ChestRewardPopup"};
+    static constexpr PrefabType kPrefab{.prefab = "ChestRewardPopup", .poolable = true};
 
     ChestRewardPopup(ICarViews& views, const Episode& episode, Callback onClose)
-        : ChestPopup(views, kPrefab.prefab, episode, std::move(onClose)) {}
+        : ChestPopup(views, kPrefab, episode, std::move(onClose)) {}
 };
 
 /// The opened chest. Whoever shows it grants the rewards.
 class EpisodeRewardPopup final : public ChestPopup {
 public:
-    static constexpr PrefabType kPrefab{"MapUnlockReward"};
+    static constexpr PrefabType kPrefab{.prefab = "MapUnlockReward", .poolable = true};
 
     EpisodeRewardPopup(ICarViews& views, const Episode& episode, Callback onClose)
-        : ChestPopup(views, kPrefab.prefab, episode, std::move(onClose)) {}
+        : ChestPopup(views, kPrefab, episode, std::move(onClose)) {}
 
     Color BlendColor() const override { return {0, 0, 0, 0.8F}; }
 };

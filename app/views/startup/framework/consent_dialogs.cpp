@@ -133,8 +133,11 @@ private:
 
 TemplateBindings ConsentTemplates() {
     TemplateBindings bindings;
-    for (const DialogConfig* config : {&kAndroidGdpr, &kIosGdpr, &kGdprWithAds, &kAndroidCcpa, &kIosCcpa})
-        bindings.push_back(BindingOf<ConsentDialogReferences>(config->prefab));
+    for (const DialogConfig* config : {&kAndroidGdpr, &kIosGdpr, &kGdprWithAds, &kAndroidCcpa, &kIosCcpa}) {
+        // The platforms differ only in their texts.
+        if (bindings.empty() || bindings.back().path != config->prefab)
+            bindings.push_back(BindingOf<ConsentDialogReferences>(config->prefab));
+    }
     return bindings;
 }
 
