@@ -37,13 +37,25 @@ def compressed():
         yield from (zlib.compress(text), base64.b64encode(text))
 
 
+def packets():
+    """The client's greeting, and commands as tests send them: whole, and cut into small reads."""
+    yield b"\5" + struct.pack("<4i", 16, 1, 7, 4) + b"name"
+    commands = ["listAll", "listActiveOnScreen", "getArrows", "getArrow@1@1", "getArrowGroups", "getLevelIdAndSeed",
+                "getEnvironment", "getSettings@Boards@0@position", "getLastError", "consoleCommand@help set",
+                "checkForActiveInLocation@Showcase/Controls/Locked", "checkTreeLocation@3", "elementState@Grid@2",
+                "getxy@Controls/Locked", "getOnScreenXY@SettingsButton", "getxyOld@Showcase@1", "getMetaData@Coin"]
+    for command in commands:
+        yield b"\xff" + command.encode() + b"\r\n"
+    yield b"\3" + "".join(command + "\r\n" for command in commands[:4]).encode()
+
+
 SEEDS = {
     "level": lambda: texts("content/levels/[0-9]*.json"),
     "settings": settings,
     "state": lambda: texts("tests/fuzz/saved_state.json"),
     "compressed": compressed,
     "template": lambda: texts("content/templates/**/*.json"),
-    "packets": lambda: [b"\5" + struct.pack("<4i", 16, 1, 7, 4) + b"name"],
+    "packets": packets,
 }
 
 if len(sys.argv) < 2 or sys.argv[1] not in SEEDS:

@@ -1,8 +1,12 @@
 #include "tests/fuzz/targets/targets.h"
 
-#include "app/dev/automation/packet.h"
+#include "app/dev/automation/actions.h"
+#include "app/dev/automation/server.h"
+#include "app/model/config/build_config.h"
+#include "app/model/config/game_config.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +15,7 @@
 #include "gameplay/setup/level_error.h"
 #include "shared/compression.h"
 #include "shared/json/json.h"
+#include "tests/app/dev/automation_client.h"
 #include "tests/support/folders.h"
 
 namespace Fuzz {
@@ -33,7 +38,7 @@ bool Accepts(Action action) try {
 
 void PlayLevel(std::string_view input) {
     using namespace Jastrel::Gameplay;
-    constexpr int kMostTaps = 12;
+    constexpr int kMostTaps = 80;  // more than the moves of any level, which end the game
     static const ContentTables kTables(Testing::SourceFolder() / "content");
 
     Board level;
@@ -83,37 +88,91 @@ void Decode(std::string_view input) {
     }
 }
 
+/// Plays each animator's clips in turn, so that their curves and events run to the end.
+void PlayEveryClip(Engine::Runtime& runtime, Engine::Node root) {
+    constexpr std::size_t kMostClips = 8;
+    constexpr int kFramesPerClip = 3;
+    std::vector<Engine::Node> animated;
+    for (const Engine::Node node : root.Subtree()) {
+        if (node.Peek<Engine::Animator>() != nullptr) animated.push_back(node);
+    }
+    for (std::size_t clip = 0; clip < kMostClips && !animated.empty(); ++clip) {
+        for (const Engine::Node node : animated) {
+            Engine::Animator* const animator = node ? node.Peek<Engine::Animator>() : nullptr;
+            if (animator != nullptr && clip < animator->Clips().size()) animator->Play(animator->Clips()[clip].state);
+        }
+        for (int frame = 0; frame < kFramesPerClip; ++frame) runtime.RunFrame();
+    }
+}
+
 void ShowTemplate(std::string_view input) {
+    constexpr float kFrameSeconds = 0.25F;  // so that a few frames reach the end of a clip
     static Engine::HeadlessPlatform platform;
     static Engine::Runtime runtime(platform);
+    platform.Clock().SetFrameSeconds(kFrameSeconds);
 
     runtime.UnloadScene();
     if (!Accepts<JsonError>([&] { runtime.Templates().Add("Downloaded", input); })) return;
     const Engine::Node canvas = Engine::CreateScreenCanvas(runtime.GetScene(), "Canvas");
-    if (!Accepts<Engine::TemplateError>([&] { runtime.Templates().Instantiate("Downloaded", canvas); })) return;
+    Engine::Node root;
+    if (!Accepts<Engine::TemplateError>([&] { root = runtime.Templates().Instantiate("Downloaded", canvas); })) return;
     for (int frame = 0; frame < 3; ++frame) runtime.RunFrame();
+    PlayEveryClip(runtime, root);
     runtime.GetScene().Guarded([] { runtime.BuildDrawing(); });
 }
 
-/// The first byte is the size of the pieces in which the rest arrives.
-void ReadPackets(std::string_view input) {
+/// The automation server of a game that has not started its services, as before the first load, in front of screens
+/// that the engine alone can build.
+class AutomationRig {
+public:
+    AutomationRig() {
+        process_.Lend<Engine::IPlatform>(platform_);
+        process_.Lend(runtime_);
+        process_.Lend(runtime_.GetScene());
+        process_.Create<Vantor::BuildConfig>().env = "fuzz";
+        process_.Create<Vantor::GameConfig>();
+        for (const char* screen : {"Showcase/Showcase", "SettingsButton", "Hud/GarageBar"}) {
+            runtime_.Templates().Instantiate(screen);
+        }
+        runtime_.RunFrame();
+    }
+
+    int Port() const { return server_.Port(); }
+    void Poll() { server_.Poll(); }
+
+private:
+    Engine::HeadlessPlatform platform_;
+    Engine::Runtime runtime_{platform_};
+    Vantor::AppProcess process_;
+    Vantor::Terminal terminal_;
+    Vantor::LogService errors_{runtime_.GetScene()};
+    Vantor::AutomationServer server_{
+        0, [this](const std::string& command) { return Vantor::Answer(command, process_, terminal_, errors_); }};
+};
+
+/// The first byte is the size of the pieces in which the rest arrives, each in one read, on a connection of its own.
+/// A command that fails other than by refusing is logged as an error.
+void AnswerPackets(std::string_view input) {
+    static AutomationRig rig;
     if (input.empty()) return;
+    std::string errors;
+    const Log::ErrorWatch watch([&errors](std::string_view message) { errors += message; });
     const std::size_t pieceSize = 1 + static_cast<unsigned char>(input.front());
-    Vantor::PacketFramer framer;
-    for (std::size_t at = 1; at < input.size(); at += pieceSize) {
-        for (const std::string& bytes : framer.HandleData(input.substr(at, pieceSize))) {
-            Accepts<std::out_of_range>([packet = Vantor::Packet(bytes)]() mutable {
-                packet.ReadInt();
-                packet.ReadInt();
-                packet.ReadString();
-            });
+    {
+        const Vantor::AutomationClient client(rig.Port());
+        rig.Poll();
+        for (std::size_t at = 1; at < input.size(); at += pieceSize) {
+            client.Send(input.substr(at, pieceSize));
+            rig.Poll();
         }
     }
+    rig.Poll();
+    if (!errors.empty()) throw std::logic_error("A command was neither answered nor refused: " + errors);
 }
 
 constexpr std::pair<std::string_view, Target> kTargets[] = {
     {"level", PlayLevel},   {"settings", ReadSettings}, {"state", ReadState},
-    {"compressed", Decode}, {"template", ShowTemplate}, {"packets", ReadPackets},
+    {"compressed", Decode}, {"template", ShowTemplate}, {"packets", AnswerPackets},
 };
 
 }  // namespace
