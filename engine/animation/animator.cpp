@@ -16,6 +16,8 @@ namespace {
 constexpr int kMaxStatesPerStep = 16;
 // Twelve frames of 1/60 s must reach the end of a clip of 0.2 s, whichever way their sum is rounded.
 constexpr double kTimeSlack = 1e-5;
+// More passes of a loop than a frame could show (a tiny length, a huge speed) would stall it in raising their events.
+constexpr double kMaxLoopsPerStep = 64;
 
 bool Drives(const Clip& clip, int target) {
     return std::any_of(clip.tracks.begin(), clip.tracks.end(),
@@ -201,12 +203,14 @@ void Animator::Enter(int clip, double time) {
 void Animator::Advance(float seconds) {
     if (!controller_ || Destroyed()) return;
     TakeTransitions();
-    double left = std::max(seconds * speed_, 0.0f);
+    // Neither backwards nor NaN, which an infinite speed gives in a frame that takes no time.
+    double left = seconds * speed_ > 0 ? seconds * speed_ : 0.0;
     for (int visited = 0; visited < kMaxStatesPerStep; ++visited) {
         const Clip& clip = *CurrentClip();
         const int entry = entries_;
         const double from = time_;
         double to = clip.length > 0 ? from + left / clip.length : 1;
+        if (clip.loop) to = std::min(to, from + kMaxLoopsPerStep);
         const bool ends = clip.next && to >= 1 - kTimeSlack;
         if (ends) {
             left = std::max(left - std::max(1 - from, 0.0) * clip.length, 0.0);

@@ -56,6 +56,16 @@ TEST_F(AnimatorTest, EventsFireOncePerPassHoweverTimeIsCut) {
     }
 }
 
+// A downloaded template may set any speed; a frame must still end, with a bounded number of passes.
+TEST_F(AnimatorTest, AHugeSpeedRunsALoopOnlySoManyTimesAFrame) {
+    animator->Play("Rock");
+    animator->SetSpeed(1e30F);
+    animator->Advance(1.0F / 60);
+    EXPECT_GE(events.size(), 2U);
+    EXPECT_LE(events.size(), 100U);
+    EXPECT_LE(animator->NormalizedTime(), 100);
+}
+
 TEST_F(AnimatorTest, TriggersAreTakenInOrderAndWaitForAStateThatTakesThem) {
     animator->SetTrigger("unknown");
     animator->SetTrigger("honk");
