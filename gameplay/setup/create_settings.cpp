@@ -33,6 +33,14 @@ void CheckPools(const Board& level) {
     }
 }
 
+// The star bar divides by the stretches between them.
+void CheckStars(const Board& level) {
+    const auto [x, y, z] = level.StarPoints();
+    if (x < 0 || x > y || y > z) {
+        throw LevelError(level, fmt::format("the stars need {}, {} and {} points, which do not rise from 0", x, y, z));
+    }
+}
+
 }  // namespace
 
 GameTarget CreateTargetSettings(const Target& row, int parameter) {
@@ -46,6 +54,7 @@ GameTarget CreateTargetSettings(const Target& row, int parameter) {
 GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettings& tables, GameSeedsModel seeds) {
     if (!level.boardData) throw LevelError(level, "its contents are not loaded");
     CheckPools(level);
+    CheckStars(level);
     CheckAmount(level, "the number of moves", level.boardData->moves);
 
     GameSettings settings{.seeds = std::move(seeds),

@@ -146,25 +146,27 @@ TEST(HeadlessPlayer, ReportsABoardThatNeverComesToRest) {
 
 TEST(HeadlessPlayer, NamesTheLevelAndTheCellOfBadData) {
     const struct {
-        void (*spoil)(BoardData&);
+        void (*spoil)(Board&);
         const char* seed;
         const char* named;
     } cases[] = {
-        {[](BoardData& d) { d.Targets()[0].id = 999; }, "1,1", "goal id 999"},
-        {[](BoardData& d) { d.fields[2].objectData.objectId = 999; }, "1,1", "Cell 2_0"},
-        {[](BoardData& d) { d.fields[1].objectData.objectId = 9; }, "1,1", "Cell 1_0"},
-        {[](BoardData& d) { d.fields[0].arrow = Direction{7}; }, "1,1", "Cell 0_0"},
-        {[](BoardData& d) { d.fields[1].objectData.status = {"DIZZY"}; }, "1,1", "Cell 1_0"},
-        {[](BoardData& d) { d.fields[2].SetPosition({1, 0}); }, "1,1", "Cell 1_0"},
-        {[](BoardData& d) { d.fields[1].SetPositionString("here"); }, "1,1", "here"},
-        {[](BoardData& d) { d.randomness.inPool[0].count = 2'000'000'000; }, "1,1", "count of cars"},
-        {[](BoardData&) {}, "x,1", "x,1"},
-        {[](BoardData&) {}, "1", "seed"},
-        {[](BoardData&) {}, "9999,1", "9999"},
+        {[](Board& b) { b.boardData->Targets()[0].id = 999; }, "1,1", "goal id 999"},
+        {[](Board& b) { b.boardData->fields[2].objectData.objectId = 999; }, "1,1", "Cell 2_0"},
+        {[](Board& b) { b.boardData->fields[1].objectData.objectId = 9; }, "1,1", "Cell 1_0"},
+        {[](Board& b) { b.boardData->fields[0].arrow = Direction{7}; }, "1,1", "Cell 0_0"},
+        {[](Board& b) { b.boardData->fields[1].objectData.status = {"DIZZY"}; }, "1,1", "Cell 1_0"},
+        {[](Board& b) { b.boardData->fields[2].SetPosition({1, 0}); }, "1,1", "Cell 1_0"},
+        {[](Board& b) { b.boardData->fields[1].SetPositionString("here"); }, "1,1", "here"},
+        {[](Board& b) { b.boardData->randomness.inPool[0].count = 2'000'000'000; }, "1,1", "count of cars"},
+        {[](Board& b) { b.starPointsX = -2'147'483'647; }, "1,1", "stars"},
+        {[](Board& b) { b.starPointsY = 9000; }, "1,1", "stars"},
+        {[](Board&) {}, "x,1", "x,1"},
+        {[](Board&) {}, "1", "seed"},
+        {[](Board&) {}, "9999,1", "9999"},
     };
     for (const auto& c : cases) {
-        const Board level = ParseLevelText("level: 7 \n cars: R \n > ? bin", GameTables());
-        c.spoil(*level.boardData);
+        Board level = ParseLevelText("level: 7 \n cars: R \n > ? bin", GameTables());
+        c.spoil(level);
         EXPECT_THAT(
             [&] { HeadlessPlayer(level, CreateHeadlessSettings(level, GameTables(), ParseSeeds(level, c.seed))); },
             ThrowsMessage<LevelError>(AllOf(HasSubstr("Level 7"), HasSubstr(c.named))));
