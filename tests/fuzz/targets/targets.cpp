@@ -134,6 +134,17 @@ public:
         for (const char* screen : {"Showcase/Showcase", "SettingsButton", "Hud/GarageBar"}) {
             runtime_.Templates().Instantiate(screen);
         }
+        // Entry arrows around a board of three by three, where a level puts them, for the commands that look only at
+        // the scene.
+        const Engine::Node background = runtime_.GetScene().Create("Background");
+        for (int y = -2; y <= 2; ++y) {
+            for (int x = -2; x <= 2; ++x) {
+                if ((std::abs(x) == 2) == (std::abs(y) == 2)) continue;
+                const Engine::Node arrow = background.AddChild("Arrow");
+                arrow.SetTag("Clickable");
+                arrow.SetPosition(Engine::Vec2(x, y));
+            }
+        }
         runtime_.RunFrame();
     }
 
