@@ -2,10 +2,12 @@
 
 #include "app/dev/automation/actions.h"
 #include "app/dev/automation/server.h"
+#include "app/foundation/input/input_button.h"
 #include "app/model/config/build_config.h"
 #include "app/model/config/game_config.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
+#include "app/ui/components/view_components.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/runtime/runtime.h"
@@ -105,11 +107,22 @@ void PlayEveryClip(Engine::Runtime& runtime, Engine::Node root) {
     }
 }
 
+/// A runtime that knows the game's components too, as a downloaded template meets them.
+struct TemplateStage {
+    TemplateStage() {
+        constexpr float kFrameSeconds = 0.25F;  // so that a few frames reach the end of a clip
+        platform.Clock().SetFrameSeconds(kFrameSeconds);
+        runtime.Templates().Components().Add<Vantor::InputButton>();
+        Vantor::AddViewComponents(runtime.Templates().Components());
+    }
+
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime{platform};
+};
+
 void ShowTemplate(std::string_view input) {
-    constexpr float kFrameSeconds = 0.25F;  // so that a few frames reach the end of a clip
-    static Engine::HeadlessPlatform platform;
-    static Engine::Runtime runtime(platform);
-    platform.Clock().SetFrameSeconds(kFrameSeconds);
+    static TemplateStage stage;
+    Engine::Runtime& runtime = stage.runtime;
 
     runtime.UnloadScene();
     if (!Accepts<JsonError>([&] { runtime.Templates().Add("Downloaded", input); })) return;
@@ -118,7 +131,7 @@ void ShowTemplate(std::string_view input) {
     if (!Accepts<Engine::TemplateError>([&] { root = runtime.Templates().Instantiate("Downloaded", canvas); })) return;
     for (int frame = 0; frame < 3; ++frame) runtime.RunFrame();
     PlayEveryClip(runtime, root);
-    runtime.GetScene().Guarded([] { runtime.BuildDrawing(); });
+    runtime.GetScene().Guarded([] { stage.runtime.BuildDrawing(); });
 }
 
 /// The automation server of a game that has not started its services, as before the first load, in front of screens
