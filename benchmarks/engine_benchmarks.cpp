@@ -2,6 +2,7 @@
 
 #include "benchmarks/allocations.h"
 #include "engine/testing/test_driver.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 
 namespace Engine {
@@ -66,6 +67,17 @@ void InstantiateAndDestroyBusyScene(benchmark::State& state) {
     }
 }
 BENCHMARK(InstantiateAndDestroyBusyScene)->Unit(benchmark::kMicrosecond);
+
+// The letters, digits and signs that the loading screen packs ahead of the first texts.
+void PackGlyphs(benchmark::State& state) {
+    HeadlessPlatform platform;
+    for (auto _ : state) {
+        Font font(platform.Glyphs(), platform.Painter());
+        for (char32_t character = '!'; character <= 'z'; ++character)
+            benchmark::DoNotOptimize(font.PictureOf(character));
+    }
+}
+BENCHMARK(PackGlyphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Engine

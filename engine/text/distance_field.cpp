@@ -8,38 +8,43 @@ namespace {
 
 // A short piece of the shape's edge.
 struct Segment {
-    Vec2 from;
-    Vec2 to;
+    Segment(Vec2 from, Vec2 to) : from(from), along(to - from), lengthSquared(glm::dot(along, along) + 1e-9f) {}
 
     float SquaredDistanceTo(Vec2 point) const {
-        const Vec2 along = to - from;
-        const float t = std::clamp(glm::dot(point - from, along) / (glm::dot(along, along) + 1e-9f), 0.0f, 1.0f);
+        const float t = std::clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f);
         const Vec2 gap = point - from - along * t;
         return glm::dot(gap, gap);
     }
+
+    Vec2 from;
+    Vec2 along;
+    float lengthSquared;
 };
 
 // Traces the line of half coverage, and passes the nearest piece of it on from cell to cell. Positions are in the
-// coverage bitmap's pixels; a cell of the field stands between four of them.
+// coverage bitmap's pixels; a cell of the field stands between four of them. The cells have a rim of empty ones, so
+// that the sweeps need not ask where the field ends: it is the hot loop of every new glyph.
 class FieldBuilder {
 public:
     FieldBuilder(const Bitmap& coverage, int reach)
         : coverage_(coverage),
           reach_(reach),
           size_((PixelSize(coverage.width, coverage.height) + 1) / 2 + 2 * reach),
-          cells_(static_cast<size_t>(size_.x) * size_.y) {}
+          stride_(size_.x + 2),
+          cells_(static_cast<size_t>(stride_) * (size_.y + 2)) {}
 
     Bitmap Build() {
         for (int y = -1; y < coverage_.height; ++y) {
             for (int x = -1; x < coverage_.width; ++x) TraceSquare({x, y});
         }
-        const int count = size_.x * size_.y;
-        for (int i = 0; i < count; ++i) TakeFromNeighbours({i % size_.x, i / size_.x}, -1);
-        for (int i = count - 1; i >= 0; --i) TakeFromNeighbours({i % size_.x, i / size_.x}, 1);
-        for (int i = 0; i < count; ++i) TakeFromNeighbours({i % size_.x, i / size_.x}, -1);
+        Sweep(-1);
+        Sweep(1);
+        Sweep(-1);
 
-        Bitmap field{size_.x, size_.y, 1, {}};
-        for (int i = 0; i < count; ++i) field.pixels.push_back(ValueOf({i % size_.x, i / size_.x}));
+        Bitmap field{size_.x, size_.y, 1, std::vector<uint8_t>(static_cast<size_t>(size_.x) * size_.y)};
+        for (int y = 0; y < size_.y; ++y) {
+            for (int x = 0; x < size_.x; ++x) field.pixels[static_cast<size_t>(y) * size_.x + x] = ValueOf({x, y});
+        }
         return field;
     }
 
@@ -54,8 +59,10 @@ private:
     static bool Within(PixelSize at, PixelSize size) {
         return at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y;
     }
-    Cell& CellAt(PixelSize cell) { return cells_[static_cast<size_t>(cell.y) * size_.x + cell.x]; }
+    ptrdiff_t IndexOf(PixelSize cell) const { return ptrdiff_t{cell.y + 1} * stride_ + cell.x + 1; }
+    Cell& CellAt(PixelSize cell) { return cells_[IndexOf(cell)]; }
     PixelSize FirstPixelOf(PixelSize cell) const { return (cell - reach_) * 2; }
+    Vec2 MiddleOf(PixelSize cell) const { return Vec2(FirstPixelOf(cell)) + 0.5f; }
 
     // Positive inside the shape.
     float InkAt(PixelSize pixel) const {
@@ -64,12 +71,18 @@ private:
     }
 
     void TraceSquare(PixelSize corner) {
+        std::array<float, 4> ink{};
+        for (size_t i = 0; i < 4; ++i) ink[i] = InkAt(corner + kSquare[i]);
+        // Ink is never 0, so most squares lie wholly inside or outside.
+        const bool inside = ink[0] > 0;
+        if ((ink[1] > 0) == inside && (ink[2] > 0) == inside && (ink[3] > 0) == inside) return;
         std::optional<Vec2> entry;
         for (size_t side = 0; side < 4; ++side) {
-            const PixelSize a = corner + kSquare[side];
-            const PixelSize b = corner + kSquare[(side + 1) % 4];
-            if (InkAt(a) * InkAt(b) > 0) continue;
-            const Vec2 crossing = glm::mix(Vec2(a), Vec2(b), InkAt(a) / (InkAt(a) - InkAt(b)));
+            const size_t next = (side + 1) % 4;
+            if (ink[side] * ink[next] > 0) continue;
+            const Vec2 a(corner + kSquare[side]);
+            const Vec2 b(corner + kSquare[next]);
+            const Vec2 crossing = glm::mix(a, b, ink[side] / (ink[side] - ink[next]));
             if (entry) AddSegment({*entry, crossing}, (corner + 2 * reach_) / 2);
             entry = entry ? std::nullopt : std::optional(crossing);
         }
@@ -77,21 +90,38 @@ private:
 
     void AddSegment(const Segment& segment, PixelSize cell) {
         segments_.push_back(segment);
+        const int added = static_cast<int>(segments_.size()) - 1;
         for (int y = -1; y <= 2; ++y) {
-            for (int x = -1; x <= 2; ++x) Offer(cell + PixelSize(x, y), static_cast<int>(segments_.size()) - 1);
+            for (int x = -1; x <= 2; ++x) {
+                const PixelSize near = cell + PixelSize(x, y);
+                if (Within(near, size_)) Offer(CellAt(near), MiddleOf(near), added);
+            }
         }
     }
 
-    void Offer(PixelSize cell, int segment) {
-        if (segment < 0 || !Within(cell, size_) || CellAt(cell).segment == segment) return;
-        const float squaredDistance = segments_[segment].SquaredDistanceTo(Vec2(FirstPixelOf(cell)) + 0.5f);
-        if (squaredDistance < CellAt(cell).squaredDistance) CellAt(cell) = {segment, squaredDistance};
+    void Offer(Cell& cell, Vec2 middle, int segment) {
+        if (segment < 0 || cell.segment == segment) return;
+        const float squaredDistance = segments_[segment].SquaredDistanceTo(middle);
+        if (squaredDistance < cell.squaredDistance) cell = {segment, squaredDistance};
     }
 
-    // From the four that the sweep has already passed.
-    void TakeFromNeighbours(PixelSize cell, int behind) {
-        for (const PixelSize step : {PixelSize(behind, 0), {-1, behind}, {0, behind}, {1, behind}}) {
-            if (Within(cell + step, size_)) Offer(cell, CellAt(cell + step).segment);
+    // Each cell takes from the four that the sweep has already passed: forwards (-1) from the first row, backwards (1)
+    // from the last.
+    void Sweep(int behind) {
+        const ptrdiff_t side = behind;
+        const ptrdiff_t row = ptrdiff_t{behind} * stride_;
+        const int first = behind < 0 ? 0 : size_.y - 1;
+        for (int y = first; y >= 0 && y < size_.y; y -= behind) {
+            const int firstX = behind < 0 ? 0 : size_.x - 1;
+            for (int x = firstX; x >= 0 && x < size_.x; x -= behind) {
+                const ptrdiff_t at = IndexOf({x, y});
+                Cell& cell = cells_[at];
+                const Vec2 middle = MiddleOf({x, y});
+                Offer(cell, middle, cells_[at + side].segment);
+                Offer(cell, middle, cells_[at + row - 1].segment);
+                Offer(cell, middle, cells_[at + row].segment);
+                Offer(cell, middle, cells_[at + row + 1].segment);
+            }
         }
     }
 
@@ -106,6 +136,7 @@ private:
     const Bitmap& coverage_;
     int reach_;
     PixelSize size_;
+    int stride_;
     std::vector<Cell> cells_;
     std::vector<Segment> segments_;
 };
