@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include <malloc.h>
+
 #include "engine/runtime/runtime.h"
 #include "server/http_server.h"
 #include "shared/log.h"
@@ -36,6 +38,9 @@ void SetWindowIcon(IPlatform& platform) {
 int Launch(int argc, char** argv, const LaunchExtras& extras) try {
     Options options = ParseOptions(argc, argv, extras.automationPort);
     if (options.exitCode) return *options.exitCode;
+    // Left to itself, the allocator raises this threshold to the size of the first large block freed, and keeps the
+    // decoded pictures that follow in its heap once they are gone. A fixed one gives each back as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
     const auto platform = OpenDesktop(options.desktop);
     SetWindowIcon(*platform);

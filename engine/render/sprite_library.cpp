@@ -1,5 +1,7 @@
 #include "engine/render/sprite_library.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -14,6 +16,8 @@ using Jastrel::Shared::JsonDocument;
 using Jastrel::Shared::JsonReader;
 
 constexpr std::string_view kIndexFile = "atlases/index.json";
+// Beyond that, a sprite drawn larger than its design size would soon look blurred.
+constexpr int kMostHalvings = 2;
 
 Vec2 PairAt(const JsonReader& numbers, size_t first = 0) {
     return {numbers[first].AsFloat(), numbers[first + 1].AsFloat()};
@@ -30,6 +34,18 @@ Bitmap PaintSoftDisc() {
         }
     }
     return disc;
+}
+
+// The detail of the sprites that cover half of a page. Soft pictures such as glows and grounds are often drawn with
+// fewer pixels on purpose, and should not hold the whole page at full size.
+float MedianByArea(std::vector<std::pair<float, float>>& details) {
+    std::sort(details.begin(), details.end());
+    float area = 0;
+    for (const auto& [detail, size] : details) area += size;
+    for (const auto& [detail, size] : details) {
+        if ((area -= 2 * size) <= 0) return detail;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -57,6 +73,7 @@ void SpriteLibrary::ReadIndex(const IFiles& resources) {
         pages_.push_back(std::make_shared<SpritePage>(SpritePage{&painter_, file}));
         pageSizes.emplace_back(page["width"].AsFloat(), page["height"].AsFloat());
     }
+    std::vector<std::vector<std::pair<float, float>>> details(pages_.size());  // detail and area of each sprite
     for (const auto& [path, entry] : index.Root()["sprites"].Members()) {
         const auto page = static_cast<size_t>(entry["page"].AsInt());
         if (page >= pages_.size()) entry["page"].Fail("there is no such page");
@@ -64,12 +81,18 @@ void SpriteLibrary::ReadIndex(const IFiles& resources) {
         sprite.uv.min = PairAt(entry["rect"]) / pageSizes[page];
         sprite.uv.max = sprite.uv.min + PairAt(entry["rect"], 2) / pageSizes[page];
         sprite.size = PairAt(entry["size"]);
+        const Vec2 pixels = PairAt(entry["rect"], 2);
+        if (sprite.size.x > 0 && sprite.size.y > 0) {
+            details[page].emplace_back(std::min(pixels.x / sprite.size.x, pixels.y / sprite.size.y),
+                                       pixels.x * pixels.y);
+        }
         if (const auto pivot = entry.Find("pivot")) sprite.pivot = PairAt(*pivot);
         if (const auto border = entry.Find("border")) {
             sprite.border = {PairAt(*border).x, PairAt(*border).y, PairAt(*border, 2).x, PairAt(*border, 2).y};
         }
         baked_.emplace(path, std::make_shared<const Sprite::Data>(std::move(sprite)));
     }
+    for (auto& page : details) pageDetail_.push_back(MedianByArea(page));
 }
 
 Sprite SpriteLibrary::Find(std::string_view path) const {
@@ -110,6 +133,19 @@ void SpriteLibrary::Add(std::string path, Sprite sprite) {
 Sprite SpriteLibrary::SoftDisc() {
     if (!softDisc_) softDisc_ = FromBitmap(PaintSoftDisc(), "SoftDisc");
     return softDisc_;
+}
+
+void SpriteLibrary::SetScreenScale(float screenPixels) {
+    if (screenPixels <= 0 || screenPixels == screenScale_) return;
+    screenScale_ = screenPixels;
+    for (size_t page = 0; page < pages_.size(); ++page) {
+        // A little slack, so that exactly one pixel of the page to one of the screen counts as enough.
+        const float spare = std::log2(pageDetail_[page] / screenPixels) + 0.01f;
+        const int halvings = std::clamp(static_cast<int>(std::floor(spare)), 0, kMostHalvings);
+        if (halvings == pages_[page]->halvings) continue;
+        Unload(*pages_[page]);
+        pages_[page]->halvings = halvings;
+    }
 }
 
 void SpriteLibrary::ReleasePageOf(const Sprite& sprite) {

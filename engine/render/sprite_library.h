@@ -33,6 +33,10 @@ public:
     // A white disc that fades towards its rim.
     Sprite SoftDisc();
 
+    // Screen pixels to a design pixel. A page is loaded with as few pixels as still give each screen pixel one of its
+    // own, and one already loaded with more or fewer is loaded again when next drawn.
+    void SetScreenScale(float screenPixels);
+
     // Frees the textures of the atlas pages of which no sprite is held; they load again when next drawn.
     void ReleaseUnusedPages();
     // The same for the page of one baked sprite, even while it is held, as a template holds its own for good.
@@ -46,6 +50,8 @@ private:
     IPainter& painter_;
     const IImageCodec& codec_;
     std::vector<std::shared_ptr<SpritePage>> pages_;
+    std::vector<float> pageDetail_;  // a page's pixels to a design pixel
+    float screenScale_ = 0;
     std::vector<std::shared_ptr<SpritePage>> pictures_;
     std::map<std::string, std::shared_ptr<const Sprite::Data>, std::less<>> baked_;
     std::map<std::string, Sprite, std::less<>> added_;

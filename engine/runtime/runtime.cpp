@@ -1,9 +1,12 @@
 #include "engine/runtime/runtime.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/ui/canvas.h"
 
 namespace Engine {
 
@@ -62,7 +65,9 @@ void Runtime::RunFrame() {
 }
 
 void Runtime::FitScreen() {
-    GetCamera().SetScreen(platform_.Window().Size(), platform_.Window().SafeArea());
+    const Vec2 screen(platform_.Window().Size());
+    GetCamera().SetScreen(screen, platform_.Window().SafeArea());
+    sprites_.SetScreenScale(std::min(screen.x / kReferenceLayout.x, screen.y / kReferenceLayout.y));
 }
 
 void Runtime::HandleInput() {

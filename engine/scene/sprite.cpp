@@ -9,7 +9,8 @@ const Sprite::Data Sprite::kNone{};
 TextureId Sprite::Texture() const {
     if (!data_) return TextureId::None;
     SpritePage& page = *data_->page;
-    if (page.texture == TextureId::None && page.painter) page.texture = page.painter->LoadTexture(page.file);
+    if (page.texture == TextureId::None && page.painter)
+        page.texture = page.painter->LoadTexture(page.file, page.halvings);
     return page.texture;
 }
 

@@ -18,6 +18,9 @@ private:
     bool overrideSorting_ = true;
 };
 
+// The screen that art is drawn for, in design pixels.
+inline constexpr Vec2 kReferenceLayout{1080, 1920};
+
 // Makes a root canvas follow the camera and fill its view, in the units of a reference layout. A canvas without
 // one, and not below one, stands in the world.
 class CanvasScaler : public Component {
@@ -42,7 +45,7 @@ private:
     void OnAwake() override;
     void Fit();
 
-    Vec2 referenceSize_{1080, 1920};
+    Vec2 referenceSize_ = kReferenceLayout;
     float match_ = kFitInside;
     float planeDistance_ = 100;
 };

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "engine/platform/desktop/desktop_platform.h"
+#include "engine/platform/desktop/sdl_window.h"
+#include "engine/platform/native/image_codec.h"
 #include "shared/files.h"
 #include "tools/showcase/showcase.h"
 
@@ -11,7 +13,25 @@ int main(int argc, char** argv) try {
     CLI::App app("Shows every component of the engine on one screen, and prints each press of its big button.");
     std::pair<int, int> size{540, 960};
     app.add_option("--window", size, "The window's size, as WxH")->delimiter('x')->check(CLI::PositiveNumber);
+    bool empty = false;
+    app.add_flag("--empty", empty, "Only clear the window: what a window costs before the game draws in it");
     CLI11_PARSE(app, argc, argv);
+
+    if (empty) {
+        SdlWindow window("Carpool showcase", PixelSize(size.first, size.second));
+        const ImageCodec codec;
+        GlPainter painter(window, codec);
+        Drawing drawing;
+        RunMainLoop(window, [&] {
+            window.PollEvents();
+            for (const InputEvent& event : window.Events()) {
+                if (event.type == InputEvent::Type::Quit) window.Close();
+            }
+            drawing.Begin(window.Size(), Color::Hex(0x3a7bd5));
+            painter.Present(drawing);
+        });
+        return 0;
+    }
 
     const TemporaryFolder dataFolder;
     const auto platform = OpenDesktop({"Carpool showcase", dataFolder.Path(), PixelSize(size.first, size.second)});

@@ -32,7 +32,7 @@ public:
     ~GlPainter() override;
 
     TextureId CreateTexture(Bitmap bitmap) override;
-    TextureId LoadTexture(const std::filesystem::path& file) override;
+    TextureId LoadTexture(const std::filesystem::path& file, int halvings) override;
     void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) override;
     void DestroyTexture(TextureId texture) override;
     void Present(const Drawing& drawing) override;
@@ -50,6 +50,7 @@ private:
     struct Texture {
         unsigned name = 0;
         std::filesystem::path file{};
+        int halvings = 0;
         Bitmap bitmap{};
         std::vector<Patch> patches{};
     };

@@ -75,10 +75,18 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 Bitmap ImageCodec::Decode(std::string_view bytes) const {
     if (LongestSide(bytes) > kMaxSide) throw std::runtime_error("The image is too large");
     StartLibrary();
-    const Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    const auto* first = static_cast<const uint8_t*>(rgba->pixels);
-    return {rgba->w, rgba->h, 4, {first, first + ptrdiff_t{rgba->pitch} * rgba->h}};
+    Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Converting pixels needs no palette, so a grey or indexed picture goes through a surface first.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        loaded = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    // Converted straight into the bitmap: an atlas page is large enough for a third copy to show in the peak.
+    Bitmap bitmap{loaded->w, loaded->h, 4, std::vector<uint8_t>(size_t{4} * loaded->w * loaded->h)};
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), loaded->w * 4) != 0) {
+        throw std::runtime_error(fmt::format("Cannot convert an image: {}", SDL_GetError()));
+    }
+    return bitmap;
 }
 
 std::string ImageCodec::EncodePng(const Bitmap& bitmap) const {

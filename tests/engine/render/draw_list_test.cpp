@@ -101,5 +101,28 @@ TEST_F(Picture, AtlasPagesLoadWhenDrawnAndStayWhileASpriteIsHeld) {
     EXPECT_THROW(library.Decode("\x89PNG but not really"), std::runtime_error);
 }
 
+TEST_F(Picture, APageIsLoadedWithNoMorePixelsThanTheScreenShows) {
+    const IImageCodec& codec = driver.Platform().Images();
+    WriteFile(resources / "atlases/page.png", codec.EncodePng({2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 255}}));
+    WriteFile(resources / "atlases/index.json", R"({"pages": [{"file": "page.png", "width": 2, "height": 1}], "sprites":
+        {"Flag": {"page": 0, "rect": [0, 0, 2, 1], "size": [1, 0.5]}}})");
+    SpriteLibrary library(driver.Platform().Resources(), driver.Platform().Painter(), codec);
+    const Sprite flag = library.Get("Flag");
+
+    // The page has two pixels to a design pixel, and is halved once the screen shows one or fewer.
+    const struct {
+        float screenScale;
+        bool sharp;
+    } cases[] = {{4, true}, {1.5f, true}, {1, false}, {0.3f, false}, {3, true}};
+    Drawing drawing;
+    for (const auto& [screenScale, sharp] : cases) {
+        library.SetScreenScale(screenScale);
+        drawing.Begin({20, 10}, {0, 0, 0});
+        drawing.Add(Quad::Of({{0, 0}, {20, 10}}, {}, flag.Texture(), flag.Uv(), {}));
+        const Color left = driver.Platform().Painter().Capture(drawing).At(1, 5);
+        EXPECT_EQ(left.b < 0.1f, sharp) << screenScale;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

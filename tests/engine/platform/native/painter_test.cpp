@@ -84,13 +84,22 @@ TEST_F(PainterTest, ACorruptFileIsReportedOnceAndADestroyedTexturePaintsNothing)
     platform.Files().Write("page.png", codec.EncodePng(redOverBlue).substr(0, 45));
     const TextureId destroyed = painter.CreateTexture(redOverBlue);
     drawing.Begin({40, 40}, kWhite);
-    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png")));
+    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png"), 0));
     Add(all, destroyed);
     painter.DestroyTexture(destroyed);
 
     EXPECT_THAT([&] { painter.Capture(drawing); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("page.png")));
     EXPECT_THAT(painter.Capture(drawing).At(5, 5), Looks(kWhite));
+}
+
+TEST_F(PainterTest, AHalvedFileAveragesWhatCoversEachPixelAndKeepsAnOddColumn) {
+    platform.Files().Write("page.png", codec.EncodePng({3, 1, 4, {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255}}));
+    drawing.Begin({40, 40}, kWhite);
+    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png"), 1));
+    const Bitmap picture = painter.Capture(drawing);
+    EXPECT_THAT(picture.At(2, 20), Looks(Color{1, 0.5f, 0.5f}));  // half of the red covers the white
+    EXPECT_THAT(picture.At(37, 20), Looks(kBlue));
 }
 
 TEST_F(PainterTest, ImagesSurviveEncodingAndBadOnesAreRefused) {
