@@ -26,6 +26,9 @@ public:
     virtual ~IImageCodec() = default;
     // PNG or JPEG to RGBA. Throws on anything else, and on a corrupt or absurdly large image.
     virtual Bitmap Decode(std::string_view bytes) const = 0;
+    // The same, with each halving averaging two by two pixels into one (an odd last row or column stands alone),
+    // and without ever holding the whole picture twice.
+    virtual Bitmap DecodeHalved(std::string_view bytes, int halvings) const = 0;
     virtual std::string EncodePng(const Bitmap& bitmap) const = 0;
     virtual std::string EncodeJpeg(const Bitmap& bitmap, int quality) const = 0;
 };

@@ -1,6 +1,5 @@
 #include "engine/platform/native/gl_painter.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -29,28 +28,6 @@ void Premultiply(Bitmap& bitmap) {
     for (const uint8_t* end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
         for (int part = 0; part < 3; ++part) pixel[part] = static_cast<uint8_t>((pixel[part] * pixel[3] + 127) / 255);
     }
-}
-
-// Of premultiplied pixels, so that a transparent neighbour adds no colour. An odd last row or column stands alone.
-Bitmap Halve(const Bitmap& bitmap) {
-    Bitmap half{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2, 4, {}};
-    half.pixels.resize(size_t{4} * half.width * half.height);
-    const auto at = [&](int x, int y) {
-        return &bitmap.pixels[(size_t{4} * std::min(y, bitmap.height - 1) * bitmap.width) +
-                              4 * std::min(x, bitmap.width - 1)];
-    };
-    uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x, out += 4) {
-            const uint8_t* const corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                              at(2 * x + 1, 2 * y + 1)};
-            for (int part = 0; part < 4; ++part) {
-                const int sum = corners[0][part] + corners[1][part] + corners[2][part] + corners[3][part];
-                out[part] = static_cast<uint8_t>((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
 }
 
 bool CanMipmap(const Bitmap& bitmap) {
@@ -225,7 +202,7 @@ void GlPainter::Upload(Texture& texture) {
         // Forgotten first, so that a corrupt file is reported once and then paints nothing.
         const std::filesystem::path file = std::exchange(texture.file, {});
         try {
-            texture.bitmap = codec_.Decode(ReadFile(file));
+            texture.bitmap = codec_.DecodeHalved(ReadFile(file), texture.halvings);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
         }
@@ -233,7 +210,6 @@ void GlPainter::Upload(Texture& texture) {
     if (!texture.bitmap.pixels.empty()) {
         Bitmap bitmap = std::exchange(texture.bitmap, {});
         if (bitmap.channels == 4) Premultiply(bitmap);
-        for (int halving = 0; halving < texture.halvings && bitmap.channels == 4; ++halving) bitmap = Halve(bitmap);
         texture.name = MakeTexture(bitmap);
     }
     for (const auto& [at, bitmap] : texture.patches) {

@@ -1,5 +1,7 @@
 #include "engine/platform/native/image_codec.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -49,6 +51,31 @@ uint32_t LongestSide(std::string_view bytes) {
     throw std::runtime_error("Corrupt image: neither PNG nor JPEG");
 }
 
+// Each colour is weighed by its alpha, so that a transparent neighbour adds none of its own.
+Bitmap Halve(const uint8_t* pixels, int width, int height, ptrdiff_t pitch) {
+    Bitmap half{(width + 1) / 2, (height + 1) / 2, 4, {}};
+    half.pixels.resize(size_t{4} * half.width * half.height);
+    const auto at = [&](int x, int y) {
+        return pixels + (std::min(y, height - 1) * pitch) + (4 * std::min(x, width - 1));
+    };
+    uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const uint8_t* const corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                              at(2 * x + 1, 2 * y + 1)};
+            int alpha = 0;
+            for (const uint8_t* corner : corners) alpha += corner[3];
+            for (int part = 0; part < 3; ++part) {
+                int sum = 0;
+                for (const uint8_t* corner : corners) sum += corner[part] * corner[3];
+                out[part] = alpha == 0 ? 0 : static_cast<uint8_t>((sum + alpha / 2) / alpha);
+            }
+            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
 template <typename Save>
 std::string Encode(const Bitmap& bitmap, Save save) {
     if (bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * bitmap.height * 4) {
@@ -72,13 +99,20 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 
 }  // namespace
 
-Bitmap ImageCodec::Decode(std::string_view bytes) const {
+Bitmap ImageCodec::DecodeHalved(std::string_view bytes, int halvings) const {
     if (LongestSide(bytes) > kMaxSide) throw std::runtime_error("The image is too large");
     StartLibrary();
     Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    // Converting pixels needs no palette, so a grey or indexed picture goes through a surface first.
-    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+    // Converting pixels needs no palette, and halving needs RGBA, so the others go through a surface first.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) ||
+        (halvings > 0 && loaded->format->format != SDL_PIXELFORMAT_RGBA32)) {
         loaded = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (halvings > 0) {
+        Bitmap bitmap = Halve(static_cast<const uint8_t*>(loaded->pixels), loaded->w, loaded->h, loaded->pitch);
+        loaded.reset();
+        while (--halvings > 0) bitmap = Halve(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width * 4);
+        return bitmap;
     }
     // Converted straight into the bitmap: an atlas page is large enough for a third copy to show in the peak.
     Bitmap bitmap{loaded->w, loaded->h, 4, std::vector<uint8_t>(size_t{4} * loaded->w * loaded->h)};
