@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""Measures the real game in a window: its start-up times and its peak memory, beside an empty window's.
+
+    scripts/measure_process.py [--build build/release] [--window 450x800] [--shots DIR]
+
+Each program runs under its own Xvfb, with software OpenGL, in a fresh data folder. The peak is VmHWM of
+/proc/<pid>/status: the most that the process ever held in memory, mapped files such as the driver included.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+
+def status(pid):
+    fields = {}
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        name, _, value = line.partition(":")
+        if value.strip().endswith("kB"):
+            fields[name] = int(value.split()[0]) / 1024
+    return fields
+
+
+class Display:
+    """An X server of its own, as large as the window, on a free display number."""
+
+    def __init__(self, width, height):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-br"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            self.name = ":" + answer.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("SDL_VIDEODRIVER", None)
+
+    def shot(self, path=None):
+        """The screen's pixels, and a PNG of them where a path is given."""
+        dump = subprocess.run(["xwd", "-root", "-silent", "-display", self.name], capture_output=True, check=True).stdout
+        header = int.from_bytes(dump[0:4], "big")
+        colours = int.from_bytes(dump[76:80], "big")
+        if path:
+            subprocess.run(["convert", "xwd:-", str(path)], input=dump, check=True)
+        return dump[header + colours * 12:]
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+class Program:
+    def __init__(self, display, command):
+        self.log = tempfile.TemporaryFile()
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(command, env=display.env, stdout=self.log, stderr=subprocess.STDOUT)
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+    def peak(self):
+        return status(self.process.pid)
+
+    def seconds(self):
+        return time.monotonic() - self.started
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise
+
+
+class Automation:
+    """The developer build's socket: one command, one reply ending in CR LF."""
+
+    def __init__(self, program):
+        port = wait_for("the automation port", lambda: re.search(r"Automation server on 127\.0\.0\.1:(\d+)\n",
+                                                                 program.output()))
+        self.socket = socket.create_connection(("127.0.0.1", int(port.group(1))))
+        self.buffer = b""
+
+    def ask(self, command):
+        self.socket.sendall(command.encode() + b"\r\n")
+        while b"\r\n" not in self.buffer:
+            self.buffer += self.socket.recv(1 << 16)
+        reply, _, self.buffer = self.buffer.partition(b"\r\n")
+        return reply.decode()
+
+    def console(self, line):
+        return self.ask("consoleCommand@" + line)
+
+    def on_screen(self, name):
+        """Where the first button or clickable of that name shows, as fractions from the bottom left."""
+        for item in json.loads(self.ask("listActiveOnScreen")):
+            if item["Object name"] == name:
+                place = json.loads(self.ask("getOnScreenXY@" + item["Object path"]))
+                if isinstance(place, list):
+                    return [float(part) for part in place[0]["position"].split(",")]
+        return None
+
+
+def wait_for(what, condition, limit=180):
+    give_up = time.monotonic() + limit
+    while not (result := condition()):
+        if time.monotonic() > give_up:
+            raise SystemExit(f"Gave up waiting for {what}")
+        time.sleep(0.01)
+    return result
+
+
+def first_frame(display, program):
+    wait_for("the first frame", lambda: any(display.shot()))
+    return program.seconds()
+
+
+def tap(display, x, y):
+    """Taps until the screen changes: a tap can come while the dialog still eases in."""
+    before = display.shot()
+    for _ in range(5):
+        display.click(x, y)
+        time.sleep(2)
+        if display.shot() != before:
+            return
+    raise SystemExit("The tap changed nothing on the screen")
+
+
+def settle(seconds=4):
+    time.sleep(seconds)
+
+
+def row(name, megabytes, base=None):
+    above = f"{megabytes - base:.0f} MB" if base is not None else ""
+    return f"| {name} | {megabytes:.0f} MB | {above} |"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default="build/release", type=Path)
+    parser.add_argument("--window", default="450x800")
+    parser.add_argument("--shots", type=Path, help="keep a screenshot of each moment measured here")
+    arguments = parser.parse_args()
+    width, height = (int(side) for side in arguments.window.split("x"))
+    bin_folder = arguments.build.resolve() / "bin"
+    shots = arguments.shots
+    if shots:
+        shots.mkdir(parents=True, exist_ok=True)
+    data = Path(tempfile.mkdtemp(prefix="carpool-measure-"))
+    results, times = [], []
+
+    def shot(display, name):
+        if shots:
+            display.shot(shots / f"{name}.png")
+
+    try:
+        # The baseline: the same window, context and driver, cleared every frame and nothing else.
+        display = Display(width, height)
+        empty = Program(display, [bin_folder / "carpool-showcase", "--empty", "--window", arguments.window])
+        times.append(("An empty window, to its first frame", first_frame(display, empty)))
+        settle()
+        base = empty.peak()["VmHWM"]
+        results.append(row("A window that is only cleared", base))
+        shot(display, "empty")
+        empty.stop()
+        display.close()
+
+        # The developer build finds the consent button, and leaves a player at level 6 to come back to.
+        display = Display(width, height)
+        dev_command = [bin_folder / "carpool-dev", "--window", arguments.window, "--data-dir", data / "back",
+                       "--automation-port", "0"]
+        dev = Program(display, dev_command)
+        automation = Automation(dev)
+        consent = wait_for("the consent dialog", lambda: automation.on_screen("PrimaryButton"), 60)
+        times.append(("A new player, to the consent dialog, in carpool-dev", dev.seconds()))
+        display.click(round(consent[0] * width), round((1 - consent[1]) * height))
+        wait_for("the first level", lambda: "type: " in automation.console("getCurrentCar"), 60)
+        automation.console("setLevel 6")
+        dev.stop()
+        display.close()
+
+        # The game itself, for a new player: the loading screen, the consent dialog, then the first level by itself.
+        display = Display(width, height)
+        new = Program(display, [bin_folder / "carpool", "--window", arguments.window, "--data-dir", data / "new"])
+        times.append(("A new player, to the first frame", first_frame(display, new)))
+        settle()
+        results.append(row("The consent dialog", new.peak()["VmHWM"], base))
+        shot(display, "consent")
+        tap(display, round(consent[0] * width), round((1 - consent[1]) * height))
+        settle(8)
+        results.append(row("The first level, with its tutorial", new.peak()["VmHWM"], base))
+        shot(display, "level")
+        new.stop()
+        display.close()
+
+        # A returning player: the map comes straight after loading.
+        display = Display(width, height)
+        back = Program(display, [bin_folder / "carpool", "--window", arguments.window, "--data-dir", data / "back"])
+        times.append(("A returning player, to the first frame", first_frame(display, back)))
+        settle()
+        results.append(row("The map, for a returning player", back.peak()["VmHWM"], base))
+        shot(display, "map")
+        back.stop()
+        display.close()
+
+        # The same player in the developer build: when the map can be used, then three levels through the console.
+        display = Display(width, height)
+        dev = Program(display, dev_command)
+        automation = Automation(dev)
+        wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
+        times.append(("A returning player, to the map, in carpool-dev", dev.seconds()))
+        for level in (2, 6, 11):
+            wait_for(f"level {level}", lambda: automation.console(f"startLevel {level}").endswith("executed"))
+            wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 60)
+            settle(2)
+        results.append(row("The map and three levels, in carpool-dev", dev.peak()["VmHWM"], base))
+        shot(display, "levels")
+        dev.stop()
+        display.close()
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+    print("| | Peak | Above the empty window |\n|---|---|---|")
+    print("\n".join(results))
+    print()
+    for name, seconds in times:
+        print(f"{name}: {seconds * 1000:.0f} ms")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
