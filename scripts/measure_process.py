@@ -166,6 +166,18 @@ def main():
         if shots:
             display.shot(shots / f"{name}.png")
 
+    def measure_game(folder, time_name, moments):
+        """Starts the game itself. Each moment does its part, and then its peak and a screenshot are taken."""
+        display = Display(width, height)
+        game = Program(display, [bin_folder / "carpool", "--window", arguments.window, "--data-dir", data / folder])
+        times.append((time_name, first_frame(display, game)))
+        for act, name, picture in moments:
+            act(display)
+            results.append(row(name, game.peak()["VmHWM"], base))
+            shot(display, picture)
+        game.stop()
+        display.close()
+
     try:
         # The baseline: the same window, context and driver, cleared every frame and nothing else.
         display = Display(width, height)
@@ -193,28 +205,16 @@ def main():
         display.close()
 
         # The game itself, for a new player: the loading screen, the consent dialog, then the first level by itself.
-        display = Display(width, height)
-        new = Program(display, [bin_folder / "carpool", "--window", arguments.window, "--data-dir", data / "new"])
-        times.append(("A new player, to the first frame", first_frame(display, new)))
-        settle()
-        results.append(row("The consent dialog", new.peak()["VmHWM"], base))
-        shot(display, "consent")
-        tap(display, round(consent[0] * width), round((1 - consent[1]) * height))
-        settle(8)
-        results.append(row("The first level, with its tutorial", new.peak()["VmHWM"], base))
-        shot(display, "level")
-        new.stop()
-        display.close()
+        def into_level(display):
+            tap(display, round(consent[0] * width), round((1 - consent[1]) * height))
+            settle(8)
 
+        measure_game("new", "A new player, to the first frame", [
+            (lambda display: settle(), "The consent dialog", "consent"),
+            (into_level, "The first level, with its tutorial", "level")])
         # A returning player: the map comes straight after loading.
-        display = Display(width, height)
-        back = Program(display, [bin_folder / "carpool", "--window", arguments.window, "--data-dir", data / "back"])
-        times.append(("A returning player, to the first frame", first_frame(display, back)))
-        settle()
-        results.append(row("The map, for a returning player", back.peak()["VmHWM"], base))
-        shot(display, "map")
-        back.stop()
-        display.close()
+        measure_game("back", "A returning player, to the first frame", [
+            (lambda display: settle(), "The map, for a returning player", "map")])
 
         # The same player in the developer build: when the map can be used, then three levels through the console.
         display = Display(width, height)
