@@ -1,13 +1,16 @@
 #include "engine/platform/native/image_codec.h"
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 namespace Engine {
 namespace {
@@ -51,16 +54,14 @@ uint32_t LongestSide(std::string_view bytes) {
     throw std::runtime_error("Corrupt image: neither PNG nor JPEG");
 }
 
-// Each colour is weighed by its alpha, so that a transparent neighbour adds none of its own.
-Bitmap Halve(const uint8_t* pixels, int width, int height, ptrdiff_t pitch) {
-    Bitmap half{(width + 1) / 2, (height + 1) / 2, 4, {}};
-    half.pixels.resize(size_t{4} * half.width * half.height);
+// Each colour is weighed by its alpha, so that a transparent neighbour adds none of its own. Writes the rows of
+// the half, (width + 1) / 2 pixels each.
+void HalveInto(const uint8_t* pixels, int width, int height, ptrdiff_t pitch, uint8_t* out) {
     const auto at = [&](int x, int y) {
         return pixels + (std::min(y, height - 1) * pitch) + (4 * std::min(x, width - 1));
     };
-    uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x, out += 4) {
+    for (int y = 0; y < (height + 1) / 2; ++y) {
+        for (int x = 0; x < (width + 1) / 2; ++x, out += 4) {
             const uint8_t* const corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
                                               at(2 * x + 1, 2 * y + 1)};
             int alpha = 0;
@@ -73,7 +74,98 @@ Bitmap Halve(const uint8_t* pixels, int width, int height, ptrdiff_t pitch) {
             out[3] = static_cast<uint8_t>((alpha + 2) / 4);
         }
     }
+}
+
+Bitmap Halve(const uint8_t* pixels, int width, int height, ptrdiff_t pitch) {
+    Bitmap half{(width + 1) / 2, (height + 1) / 2, 4, {}};
+    half.pixels.resize(size_t{4} * half.width * half.height);
+    HalveInto(pixels, width, height, pitch, half.pixels.data());
     return half;
+}
+
+struct PngSource {
+    std::string_view bytes;
+    size_t at = 0;
+    std::string error;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, size_t count) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source.bytes.size() - source.at) png_error(png, "it ends too soon");
+    std::memcpy(out, source.bytes.data() + source.at, count);
+    source.at += count;
+}
+
+void FailPng(png_structp png, png_const_charp message) {
+    static_cast<PngSource*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+
+// Row by row, so that a large page is never whole in memory twice; halved two rows at a time, never once. libpng
+// reports an error by a long jump back here, so this frame holds nothing that needs destroying: the buffers are the
+// caller's. False for an interlaced file, which cannot be read by rows.
+bool ReadPng(png_structp png, png_infop info, PngSource& source, bool halve, std::vector<uint8_t>& rows, Bitmap& out) {
+    if (setjmp(png_jmpbuf(png))) throw std::runtime_error("Corrupt image: " + source.error);  // NOLINT(cert-err52-cpp)
+    png_set_read_fn(png, &source, ReadPngBytes);
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    const ptrdiff_t pitch = ptrdiff_t{4} * width;
+    out.width = halve ? (width + 1) / 2 : width;
+    out.height = halve ? (height + 1) / 2 : height;
+    out.pixels.resize(size_t{4} * out.width * out.height);
+    if (!halve) {
+        for (int y = 0; y < height; ++y) png_read_row(png, &out.pixels[y * pitch], nullptr);
+        return true;
+    }
+    rows.resize(2 * pitch);
+    for (int y = 0; y < height; y += 2) {
+        png_read_row(png, rows.data(), nullptr);
+        if (y + 1 < height) png_read_row(png, rows.data() + pitch, nullptr);
+        HalveInto(rows.data(), width, std::min(2, height - y), pitch, &out.pixels[(y / 2) * 4 * size_t(out.width)]);
+    }
+    return true;
+}
+
+std::optional<Bitmap> DecodePng(std::string_view bytes, bool halve) {
+    PngSource source{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, FailPng, nullptr);
+    if (!png) throw std::bad_alloc();
+    png_infop info = png_create_info_struct(png);
+    struct Release {
+        png_structp png;
+        png_infop info;
+        ~Release() { png_destroy_read_struct(&png, &info, nullptr); }
+    } release{png, info};
+    std::vector<uint8_t> rows;
+    Bitmap bitmap;
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    if (!ReadPng(png, info, source, halve, rows, bitmap)) return std::nullopt;
+    return bitmap;
+}
+
+// A JPEG or an interlaced PNG, whole in memory on its way.
+Bitmap DecodeOther(std::string_view bytes, bool halve) {
+    StartLibrary();
+    Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Converting pixels needs no palette, and halving needs RGBA, so the others go through a surface first.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) ||
+        (halve && loaded->format->format != SDL_PIXELFORMAT_RGBA32)) {
+        loaded = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (halve) return Halve(static_cast<const uint8_t*>(loaded->pixels), loaded->w, loaded->h, loaded->pitch);
+    Bitmap bitmap{loaded->w, loaded->h, 4, std::vector<uint8_t>(size_t{4} * loaded->w * loaded->h)};
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), loaded->w * 4) != 0) {
+        throw std::runtime_error(fmt::format("Cannot convert an image: {}", SDL_GetError()));
+    }
+    return bitmap;
 }
 
 template <typename Save>
@@ -101,26 +193,13 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 
 Bitmap ImageCodec::DecodeHalved(std::string_view bytes, int halvings) const {
     if (LongestSide(bytes) > kMaxSide) throw std::runtime_error("The image is too large");
-    StartLibrary();
-    Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    // Converting pixels needs no palette, and halving needs RGBA, so the others go through a surface first.
-    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) ||
-        (halvings > 0 && loaded->format->format != SDL_PIXELFORMAT_RGBA32)) {
-        loaded = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::optional<Bitmap> bitmap;
+    if (bytes.starts_with("\x89PNG")) bitmap = DecodePng(bytes, halvings > 0);
+    if (!bitmap) bitmap = DecodeOther(bytes, halvings > 0);
+    for (int halving = 1; halving < halvings; ++halving) {
+        *bitmap = Halve(bitmap->pixels.data(), bitmap->width, bitmap->height, ptrdiff_t{4} * bitmap->width);
     }
-    if (halvings > 0) {
-        Bitmap bitmap = Halve(static_cast<const uint8_t*>(loaded->pixels), loaded->w, loaded->h, loaded->pitch);
-        loaded.reset();
-        while (--halvings > 0) bitmap = Halve(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width * 4);
-        return bitmap;
-    }
-    // Converted straight into the bitmap: an atlas page is large enough for a third copy to show in the peak.
-    Bitmap bitmap{loaded->w, loaded->h, 4, std::vector<uint8_t>(size_t{4} * loaded->w * loaded->h)};
-    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), loaded->w * 4) != 0) {
-        throw std::runtime_error(fmt::format("Cannot convert an image: {}", SDL_GetError()));
-    }
-    return bitmap;
+    return std::move(*bitmap);
 }
 
 std::string ImageCodec::EncodePng(const Bitmap& bitmap) const {

@@ -106,12 +106,14 @@ TEST_F(PainterTest, ImagesSurviveEncodingAndBadOnesAreRefused) {
     const std::string png = codec.EncodePng(redOverBlue);
     const std::string jpeg = codec.EncodeJpeg({1, 1, 4, {255, 0, 0, 255}}, 100);
     EXPECT_EQ(codec.Decode(png).pixels, redOverBlue.pixels);
+    EXPECT_EQ(codec.DecodeHalved(png, 2).pixels, (std::vector<uint8_t>{128, 0, 128, 255}));
     EXPECT_THAT(codec.Decode(jpeg).At(0, 0), Looks(kRed));
 
     const std::string huge = codec.EncodePng({9000, 1, 4, std::vector<uint8_t>(36000)});
     for (const std::string& bad :
          {std::string(), std::string("GIF89a"), png.substr(0, 20), jpeg.substr(0, 200), huge}) {
         EXPECT_THROW(codec.Decode(bad), std::runtime_error) << bad.size();
+        EXPECT_THROW(codec.DecodeHalved(bad, 1), std::runtime_error) << bad.size();
     }
 }
 
