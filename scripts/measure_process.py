@@ -123,6 +123,13 @@ def wait_for(what, condition, limit=180):
     return result
 
 
+def still(place):
+    """The place, once it is the same twice a moment apart: a dialog eases in after it is shown."""
+    first = place()
+    time.sleep(0.5)
+    return first if first == place() else None
+
+
 def first_frame(display, program):
     wait_for("the first frame", lambda: any(display.shot()))
     return program.seconds()
@@ -196,8 +203,9 @@ def main():
                        "--automation-port", "0"]
         dev = Program(display, dev_command)
         automation = Automation(dev)
-        consent = wait_for("the consent dialog", lambda: automation.on_screen("PrimaryButton"), 60)
+        wait_for("the consent dialog", lambda: automation.on_screen("PrimaryButton"), 60)
         times.append(("A new player, to the consent dialog, in carpool-dev", dev.seconds()))
+        consent = wait_for("the dialog to stand still", lambda: still(lambda: automation.on_screen("PrimaryButton")))
         display.click(round(consent[0] * width), round((1 - consent[1]) * height))
         wait_for("the first level", lambda: "type: " in automation.console("getCurrentCar"), 60)
         automation.console("setLevel 6")
