@@ -14,8 +14,9 @@ public:
     // RGBA bitmaps are premultiplied and mipmapped here; one-channel bitmaps are distance fields and stay as they are.
     virtual TextureId CreateTexture(Bitmap bitmap) = 0;
     // Throws if the file is missing. It is decoded when first painted, which throws if it is corrupt. Each halving
-    // averages two by two pixels into one, for a screen that would show no more of them.
-    virtual TextureId LoadTexture(const std::filesystem::path& file, int halvings) = 0;
+    // averages two by two pixels into one, for a screen that would show no more of them. Mipmaps cost a third more,
+    // and only pay where the texture is drawn at half its size or less.
+    virtual TextureId LoadTexture(const std::filesystem::path& file, int halvings, bool mipmaps) = 0;
     // Overwrites part of a one-channel texture; (x, y) is the patch's top left.
     virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) = 0;
     // Quads that still name the texture paint nothing.

@@ -142,9 +142,13 @@ void SpriteLibrary::SetScreenScale(float screenPixels) {
         // A little slack, so that exactly one pixel of the page to one of the screen counts as enough.
         const float spare = std::log2(pageDetail_[page] / screenPixels) + 0.01f;
         const int halvings = std::clamp(static_cast<int>(std::floor(spare)), 0, kMostHalvings);
-        if (halvings == pages_[page]->halvings) continue;
-        Unload(*pages_[page]);
-        pages_[page]->halvings = halvings;
+        // Below two pixels of the page to one of the screen, smooth sampling needs no smaller copies.
+        const bool mipmaps = spare - static_cast<float>(halvings) >= 1;
+        SpritePage& loaded = *pages_[page];
+        if (halvings == loaded.halvings && mipmaps == loaded.mipmaps) continue;
+        Unload(loaded);
+        loaded.halvings = halvings;
+        loaded.mipmaps = mipmaps;
     }
 }
 

@@ -34,7 +34,8 @@ public:
     Sprite SoftDisc();
 
     // Screen pixels to a design pixel. A page is loaded with as few pixels as still give each screen pixel one of its
-    // own, and one already loaded with more or fewer is loaded again when next drawn.
+    // own, and with mipmaps only if it still has two or more; one already loaded otherwise is loaded again when next
+    // drawn.
     void SetScreenScale(float screenPixels);
 
     // Frees the textures of the atlas pages of which no sprite is held; they load again when next drawn.

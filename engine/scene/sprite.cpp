@@ -10,7 +10,7 @@ TextureId Sprite::Texture() const {
     if (!data_) return TextureId::None;
     SpritePage& page = *data_->page;
     if (page.texture == TextureId::None && page.painter)
-        page.texture = page.painter->LoadTexture(page.file, page.halvings);
+        page.texture = page.painter->LoadTexture(page.file, page.halvings, page.mipmaps);
     return page.texture;
 }
 

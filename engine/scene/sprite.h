@@ -20,6 +20,7 @@ struct SpritePage {
     std::filesystem::path file;  // empty for a run-time picture
     TextureId texture = TextureId::None;
     int halvings = 0;  // of the file's pixels, for the screen
+    bool mipmaps = true;
 };
 
 // A picture from the SpriteLibrary; cheap to copy. Holding one keeps its page from being released.

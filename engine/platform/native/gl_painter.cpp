@@ -37,14 +37,14 @@ bool CanMipmap(const Bitmap& bitmap) {
 }
 
 // Leaves the new texture bound. Without pixels it is a target to paint into.
-GLuint MakeTexture(const Bitmap& bitmap) {
+GLuint MakeTexture(const Bitmap& bitmap, bool mipmaps = false) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     const GLenum format = bitmap.channels == 1 ? GL_ALPHA : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), bitmap.width, bitmap.height, 0, format, GL_UNSIGNED_BYTE,
                  bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
-    const bool mipmapped = bitmap.channels == 4 && !bitmap.pixels.empty() && CanMipmap(bitmap);
+    const bool mipmapped = mipmaps && bitmap.channels == 4 && !bitmap.pixels.empty() && CanMipmap(bitmap);
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -131,9 +131,9 @@ TextureId GlPainter::CreateTexture(Bitmap bitmap) {
     return static_cast<TextureId>(textures_.size());
 }
 
-TextureId GlPainter::LoadTexture(const std::filesystem::path& file, int halvings) {
+TextureId GlPainter::LoadTexture(const std::filesystem::path& file, int halvings, bool mipmaps) {
     if (!is_regular_file(file)) throw std::runtime_error(fmt::format("There is no image {}", file.string()));
-    textures_.push_back({.file = file, .halvings = halvings});
+    textures_.push_back({.file = file, .halvings = halvings, .mipmaps = mipmaps});
     return static_cast<TextureId>(textures_.size());
 }
 
@@ -210,7 +210,7 @@ void GlPainter::Upload(Texture& texture) {
     if (!texture.bitmap.pixels.empty()) {
         Bitmap bitmap = std::exchange(texture.bitmap, {});
         if (bitmap.channels == 4) Premultiply(bitmap);
-        texture.name = MakeTexture(bitmap);
+        texture.name = MakeTexture(bitmap, texture.mipmaps);
     }
     for (const auto& [at, bitmap] : texture.patches) {
         glBindTexture(GL_TEXTURE_2D, texture.name);

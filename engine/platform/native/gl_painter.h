@@ -32,7 +32,7 @@ public:
     ~GlPainter() override;
 
     TextureId CreateTexture(Bitmap bitmap) override;
-    TextureId LoadTexture(const std::filesystem::path& file, int halvings) override;
+    TextureId LoadTexture(const std::filesystem::path& file, int halvings, bool mipmaps) override;
     void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) override;
     void DestroyTexture(TextureId texture) override;
     void Present(const Drawing& drawing) override;
@@ -51,6 +51,7 @@ private:
         unsigned name = 0;
         std::filesystem::path file{};
         int halvings = 0;
+        bool mipmaps = true;
         Bitmap bitmap{};
         std::vector<Patch> patches{};
     };

@@ -84,7 +84,7 @@ TEST_F(PainterTest, ACorruptFileIsReportedOnceAndADestroyedTexturePaintsNothing)
     platform.Files().Write("page.png", codec.EncodePng(redOverBlue).substr(0, 45));
     const TextureId destroyed = painter.CreateTexture(redOverBlue);
     drawing.Begin({40, 40}, kWhite);
-    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png"), 0));
+    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png"), 0, true));
     Add(all, destroyed);
     painter.DestroyTexture(destroyed);
 
@@ -96,7 +96,7 @@ TEST_F(PainterTest, ACorruptFileIsReportedOnceAndADestroyedTexturePaintsNothing)
 TEST_F(PainterTest, AHalvedFileAveragesWhatCoversEachPixelAndKeepsAnOddColumn) {
     platform.Files().Write("page.png", codec.EncodePng({3, 1, 4, {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255}}));
     drawing.Begin({40, 40}, kWhite);
-    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png"), 1));
+    Add(all, painter.LoadTexture(platform.Files().FullPath("page.png"), 1, false));
     const Bitmap picture = painter.Capture(drawing);
     EXPECT_THAT(picture.At(2, 20), Looks(Color{1, 0.5f, 0.5f}));  // half of the red covers the white
     EXPECT_THAT(picture.At(37, 20), Looks(kBlue));
