@@ -29,6 +29,10 @@ def status(pid):
     return fields
 
 
+# Whatever is still running when the script stops, on a failure too.
+STARTED = []
+
+
 class Display:
     """An X server of its own, as large as the window, on a free display number."""
 
@@ -37,6 +41,7 @@ class Display:
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-br"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        STARTED.append(self.server)
         os.close(write)
         with os.fdopen(read) as answer:
             self.name = ":" + answer.readline().strip()
@@ -65,6 +70,7 @@ class Program:
         self.log = tempfile.TemporaryFile()
         self.started = time.monotonic()
         self.process = subprocess.Popen(command, env=display.env, stdout=self.log, stderr=subprocess.STDOUT)
+        STARTED.append(self.process)
 
     def output(self):
         self.log.seek(0)
@@ -239,6 +245,10 @@ def main():
         dev.stop()
         display.close()
     finally:
+        for process in reversed(STARTED):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
         shutil.rmtree(data, ignore_errors=True)
 
     print("| | Peak | Above the empty window |\n|---|---|---|")
