@@ -4,7 +4,7 @@
 
 namespace Benchmarks {
 
-// How often this thread has called operator new.
+/// How often this thread has called operator new.
 int64_t AllocationCount();
 
 }  // namespace Benchmarks

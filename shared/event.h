@@ -84,7 +84,7 @@ private:
         int walks = 0;
     };
 
-    // Keeps the list alive and its indices still, which spares each raise a copy.
+    /// Keeps the list alive and its indices still, which spares each raise a copy.
     struct Walk {
         explicit Walk(std::shared_ptr<List> walked) : list(std::move(walked)) { ++list->walks; }
         ~Walk() { --list->walks; }
@@ -102,7 +102,7 @@ private:
         return Subscription(std::shared_ptr<LifetimeRef>(slot, &slot->lifetime));
     }
 
-    // The caller frees them when the list is whole again: what a handler captured may come back to this event.
+    /// The caller frees them when the list is whole again: what a handler captured may come back to this event.
     std::vector<std::shared_ptr<Slot>> TakeDeadSlots() {
         std::vector<std::shared_ptr<Slot>> dead;
         if (list_->walks > 0) return dead;

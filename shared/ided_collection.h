@@ -81,7 +81,7 @@ private:
         return parts;
     }
 
-    // An insertion sort, because a comparison that calls unranked entries equal to all others is no strict weak order.
+    /// An insertion sort, because a comparison that calls unranked entries equal to all others is no strict weak order.
     void RecreateOrdered() {
         ordered_.clear();
         for (const auto& slot : slots_) {

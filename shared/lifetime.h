@@ -104,7 +104,7 @@ struct LifetimeState {
 
 }  // namespace Detail
 
-// Asking the parents too makes a whole family dead at once, before the first clean-up can call into any of it.
+/// Asking the parents too makes a whole family dead at once, before the first clean-up can call into any of it.
 inline bool LifetimeRef::Alive() const {
     for (const Detail::LifetimeState* state = state_.get(); state != nullptr; state = state->parent.get()) {
         if (state->ended) return false;

@@ -174,7 +174,7 @@ public:
               LifetimeAmong(parameters...), [](void* frame) { std::coroutine_handle<>::from_address(frame).resume(); },
               [](void* frame) { std::coroutine_handle<>::from_address(frame).destroy(); }) {}
 
-    // The outcome is announced here, after the coroutine's locals have gone, whichever way it ended.
+    /// The outcome is announced here, after the coroutine's locals have gone, whichever way it ended.
     ~TaskPromise() {
         using enum TaskOutcome::Status;
         this->state->Settle(error_ ? Failed : this->state->value ? Completed : Cancelled, error_);

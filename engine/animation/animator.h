@@ -13,15 +13,15 @@
 
 namespace Engine {
 
-// Plays a controller's clips on its node and those below, whether or not anything is drawn.
-// Disabling it pauses it. When its node is deactivated it puts back what it changed, and starts afresh next time.
+/// Plays a controller's clips on its node and those below, whether or not anything is drawn.
+/// Disabling it pauses it. When its node is deactivated it puts back what it changed, and starts afresh next time.
 class Animator : public Component {
 public:
-    // A name that `AnimatorLibrary::Get` takes; empty for none. Throws if a track finds nothing to drive.
+    /// A name that `AnimatorLibrary::Get` takes; empty for none. Throws if a track finds nothing to drive.
     void SetController(std::string name);
     const std::string& ControllerName() const { return name_; }
 
-    // A trigger waits until a state takes it, and they are taken in the order set. One that no state knows is ignored.
+    /// A trigger waits until a state takes it, and they are taken in the order set. One that no state knows is ignored.
     void SetTrigger(AnimatorKey trigger);
     void ResetTrigger(AnimatorKey trigger) { std::erase(triggers_, trigger); }
     bool HasTrigger(AnimatorKey trigger) const;
@@ -32,31 +32,31 @@ public:
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
 
-    // Enters a state now. Throws if there is none of that name.
+    /// Enters a state now. Throws if there is none of that name.
     void Play(AnimatorKey state, float normalizedTime = 0);
     bool HasState(AnimatorKey state) const { return IndexOf(state).has_value(); }
-    // Back to the default state, without triggers or parameters, and with the tracks' nodes looked up again.
+    /// Back to the default state, without triggers or parameters, and with the tracks' nodes looked up again.
     void Rebind();
-    // What each frame does. 0 takes the waiting triggers and shows the result at once.
+    /// What each frame does. 0 takes the waiting triggers and shows the result at once.
     void Advance(float seconds);
 
     std::span<Clip> Clips() const;
-    // Null if there is none.
+    /// Null if there is none.
     Clip* FindClip(std::string_view name) const;
-    // Null without a controller.
+    /// Null without a controller.
     const Clip* CurrentClip() const { return controller_ ? &controller_->clips[clip_] : nullptr; }
     AnimatorKey CurrentState() const { return controller_ ? CurrentClip()->state : AnimatorKey(); }
-    // Passes of the clip since the state was entered; it goes on past 1.
+    /// Passes of the clip since the state was entered; it goes on past 1.
     float NormalizedTime() const { return static_cast<float>(time_); }
     bool IsLooping() const { return controller_ && CurrentClip()->loop; }
-    // States change in an instant, so this means that the next step will change it.
+    /// States change in an instant, so this means that the next step will change it.
     bool IsInTransition() const { return NextTransition() != nullptr; }
 
-    // Each event is raised once for every pass of its clip, however long the frame.
+    /// Each event is raised once for every pass of its clip, however long the frame.
     Event<const ClipEvent&>& OnEvent() { return onEvent_; }
     Subscription On(LifetimeRef lifetime, std::string eventName, std::function<void()> handler);
 
-    // controller, speed
+    /// controller, speed
     void Members(MemberVisitor& member) override;
     void OnMembersChanged() override;
 
@@ -83,7 +83,7 @@ private:
     void Enter(int clip, double time);
     void Pose();
     void PoseIfWaiting();
-    // False if a handler took the animator elsewhere.
+    /// False if a handler took the animator elsewhere.
     bool RaiseEvents(double from, double to);
 
     std::string name_;

@@ -14,7 +14,7 @@ namespace Engine {
 
 class SpriteLibrary;
 
-// The name of a trigger, parameter or state, as a number. No name gives 0.
+/// The name of a trigger, parameter or state, as a number. No name gives 0.
 struct AnimatorKey {
     constexpr AnimatorKey() = default;
     constexpr AnimatorKey(int number) : hash(number) {}                               // NOLINT: stands in for a name
@@ -45,7 +45,7 @@ struct Transition {
     int clip = 0;
 };
 
-// A clip is also the state that plays it. All animators with the same controller share it.
+/// A clip is also the state that plays it. All animators with the same controller share it.
 struct Clip {
     struct Track {
         int target = 0;
@@ -68,9 +68,9 @@ struct Clip {
     std::list<ClipEvent> events;  // by time; a list, because a handler may add one
 };
 
-// The clips of an animator and the ways between them. docs/animation.md describes the file.
+/// The clips of an animator and the ways between them. docs/animation.md describes the file.
 struct AnimatorController {
-    // Something that tracks drive.
+    /// Something that tracks drive.
     struct Target {
         std::string path;
         std::string channel;
@@ -78,7 +78,7 @@ struct AnimatorController {
         bool sprite = false;
     };
 
-    // From a document whose inheritance and parameters are already resolved.
+    /// From a document whose inheritance and parameters are already resolved.
     static AnimatorController Read(const JsonReader& json, std::string name, const SpriteLibrary& sprites);
 
     std::string name;

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-// Content refers to these by number, so the order is fixed. `Unset` is `OutQuad`.
+/// Content refers to these by number, so the order is fixed. `Unset` is `OutQuad`.
 // clang-format off
 enum class Ease {
     Unset, Linear,
@@ -24,10 +24,10 @@ enum class Ease {
 };
 // clang-format on
 
-// The progress at time `t`, which is held within 0..1. Exactly 0 at the start and 1 at the end.
+/// The progress at time `t`, which is held within 0..1. Exactly 0 at the start and 1 at the end.
 float Evaluate(Ease ease, float t);
 
-// "linear", "outBack", "inOutQuad", "step".
+/// "linear", "outBack", "inOutQuad", "step".
 std::optional<Ease> EaseNamed(std::string_view name);
 
 }  // namespace Engine

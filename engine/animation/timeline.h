@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-// What a `Tween` is a handle to. Any callback may kill, complete, restart or extend the timeline that is calling it.
+/// What a `Tween` is a handle to. Any callback may kill, complete, restart or extend the timeline that is calling it.
 class Timeline {
 public:
     struct Step {
@@ -35,7 +35,7 @@ public:
     void Complete();
     void Restart();
     void End();
-    // Lets go of the callbacks, which may hold the timeline's own handle.
+    /// Lets go of the callbacks, which may hold the timeline's own handle.
     void Release();
 
     bool IsActive() const { return !ended_ && lifetime_.Alive() && (!owner_ || *owner_); }

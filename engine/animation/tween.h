@@ -19,20 +19,21 @@ enum class Loop {
     Incremental,  // each step goes on from where it ended in the pass before
 };
 
-// A sequence of steps that starts by itself and ends with its lifetime or its node:
-//
-//     co_await Tween(Life(), coin).Move(counter, 0.4f, Ease::InBack).With().Scale(0.5f, 0.4f).Call([this] { Ring(); });
-//
-// Each step follows all those before it, and begins from the value that it finds then. Times are seconds; the default
-// ease is OutQuad. The object is a handle: copy it or drop it, and use it safely after the tween has ended.
+/// A sequence of steps that starts by itself and ends with its lifetime or its node:
+///
+///     co_await Tween(Life(), coin).Move(counter, 0.4f, Ease::InBack).With().Scale(0.5f, 0.4f).Call([this] { Ring();
+///     });
+///
+/// Each step follows all those before it, and begins from the value that it finds then. Times are seconds; the default
+/// ease is OutQuad. The object is a handle: copy it or drop it, and use it safely after the tween has ended.
 class Tween {
 public:
     static constexpr int kForever = -1;
 
-    // One that has ended.
+    /// One that has ended.
     Tween() = default;
     Tween(LifetimeRef lifetime, Node node);
-    // For values, waits and calls alone, or for nodes named with `On`.
+    /// For values, waits and calls alone, or for nodes named with `On`.
     Tween(LifetimeRef lifetime, Scene& scene);
 
     // --- Steps. A Vec2 leaves z as it is.
@@ -44,16 +45,16 @@ public:
     Tween MoveLocal(Vec2 local, float seconds, Curve ease = {}) const;
     Tween MoveLocal(Vec3 local, float seconds, Curve ease = {}) const;
     Tween MoveAnchored(Vec2 anchored, float seconds, Curve ease = {}) const;
-    // Along a smooth line from where the node is, through each of the local points.
+    /// Along a smooth line from where the node is, through each of the local points.
     Tween MoveAlong(std::vector<Vec3> points, float seconds, Curve ease = {}) const;
     Tween Scale(float scale, float seconds, Curve ease = {}) const { return Scale(Vec3(scale), seconds, ease); }
     Tween Scale(Vec3 scale, float seconds, Curve ease = {}) const;
-    // Turns all the way to the angle given, even if there is a shorter way round.
+    /// Turns all the way to the angle given, even if there is a shorter way round.
     Tween Rotate(float degrees, float seconds, Curve ease = {}) const;
-    // Of the node's canvas group, or else of what it draws.
+    /// Of the node's canvas group, or else of what it draws.
     Tween Fade(float alpha, float seconds, Curve ease = {}) const { return To("alpha", alpha, seconds, ease); }
     Tween Tint(Color color, float seconds, Curve ease = {}) const;
-    // Anything that a clip can drive: "y", "scaleX", "fill", "value". Throws if the node has no such thing.
+    /// Anything that a clip can drive: "y", "scaleX", "fill", "value". Throws if the node has no such thing.
     Tween To(std::string_view channel, float value, float seconds, Curve ease = {}) const;
     Tween Value(float from, float to, float seconds, std::function<void(float)> set, Curve ease = {}) const;
     Tween Wait(float seconds) const;
@@ -61,38 +62,38 @@ public:
 
     // --- Before a step
 
-    // It starts together with the step before it.
+    /// It starts together with the step before it.
     Tween With() const;
-    // It starts at this time of the sequence.
+    /// It starts at this time of the sequence.
     Tween At(float seconds) const;
-    // It and those after it drive another node.
+    /// It and those after it drive another node.
     Tween On(Node node) const;
 
     // --- After a step
 
-    // Its target is added to the value that it begins from.
+    /// Its target is added to the value that it begins from.
     Tween Relative() const;
 
     // --- The whole sequence
 
     Tween Loops(int passes, Loop loop = Loop::Restart) const;
-    // Eases the time of each pass.
+    /// Eases the time of each pass.
     Tween Warp(Curve ease) const;
-    // Runs on while the game's time scale is 0.
+    /// Runs on while the game's time scale is 0.
     Tween Unscaled() const;
     // Callbacks add up, and run in the order given.
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
     bool IsActive() const;
-    // Stops where it is, without completing.
+    /// Stops where it is, without completing.
     void Kill() const;
-    // Jumps to the end and calls back. An endless tween ends with its current pass.
+    /// Jumps to the end and calls back. An endless tween ends with its current pass.
     void Complete() const;
-    // Works while it is active, and from its own OnComplete.
+    /// Works while it is active, and from its own OnComplete.
     void Restart() const;
 
-    // Completes when the tween completes, is killed or loses its node; cancelled when the lifetime ends.
+    /// Completes when the tween completes, is killed or loses its node; cancelled when the lifetime ends.
     Task<> Finished() const;
     Task<> operator co_await() const { return Finished(); }
 
@@ -105,7 +106,7 @@ private:
     std::shared_ptr<Timeline> timeline_;
 };
 
-// Runs a scene's tweens. Reached as `scene.Service<Tweens>()`.
+/// Runs a scene's tweens. Reached as `scene.Service<Tweens>()`.
 class Tweens {
 public:
     Tweens() = default;
@@ -113,7 +114,7 @@ public:
     Tweens& operator=(const Tweens&) = delete;
     ~Tweens();
 
-    // A tween started in here takes its first step in the next frame.
+    /// A tween started in here takes its first step in the next frame.
     void Update(float deltaTime, float unscaledDeltaTime);
 
     bool IsTweening(Node node) const;

@@ -19,22 +19,22 @@ struct AudioClip {
     float seconds = 0;
 };
 
-// The sounds in "audio/", and the gain of the two groups. Reached as `scene.Service<AudioMixer>()`.
+/// The sounds in "audio/", and the gain of the two groups. Reached as `scene.Service<AudioMixer>()`.
 class AudioMixer {
 public:
-    // At this level and below, a group is silent, though its sources play on.
+    /// At this level and below, a group is silent, though its sources play on.
     static constexpr float kSilentDecibels = -80;
 
     AudioMixer(IAudioDevice& device, const IFiles& resources) : device_(device), resources_(resources) {}
 
-    // "effects/pop" is the file audio/effects/pop.ogg. Read once, and good as long as the mixer. Throws if it is
-    // missing or corrupt.
+    /// "effects/pop" is the file audio/effects/pop.ogg. Read once, and good as long as the mixer. Throws if it is
+    /// missing or corrupt.
     const AudioClip& Load(std::string_view path);
 
     float Decibels(AudioGroup group) const { return decibels_[static_cast<size_t>(group)]; }
     void SetDecibels(AudioGroup group, float decibels);
     float Gain(AudioGroup group) const;
-    // Holds every source where it is, whatever each was told.
+    /// Holds every source where it is, whatever each was told.
     bool Paused() const { return paused_; }
     void SetPaused(bool paused);
 

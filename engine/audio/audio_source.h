@@ -10,33 +10,33 @@
 
 namespace Engine {
 
-// Plays one clip, and any number of one-shots over it. Clips are named as for `AudioMixer::Load`.
-// It runs on real time, and falls silent when its node is deactivated or destroyed.
+/// Plays one clip, and any number of one-shots over it. Clips are named as for `AudioMixer::Load`.
+/// It runs on real time, and falls silent when its node is deactivated or destroyed.
 class AudioSource : public Component {
 public:
     const std::string& ClipPath() const { return clip_; }
-    // Another clip, or none, ends the one that is playing. One-shots go on.
+    /// Another clip, or none, ends the one that is playing. One-shots go on.
     void SetClip(std::string_view path);
     void SetGroup(AudioGroup group);
     float Volume() const { return volume_; }
     void SetVolume(float volume);
-    // Holds from the next Play.
+    /// Holds from the next Play.
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
 
-    // From the start; silent without a clip. Lifts a pause.
+    /// From the start; silent without a clip. Lifts a pause.
     void Play(float delaySeconds = 0);
-    // At `volume`, whatever the source's own volume is.
+    /// At `volume`, whatever the source's own volume is.
     void PlayOneShot(std::string_view path, float volume = 1);
-    // One-shots too.
+    /// One-shots too.
     void Stop();
-    // A delay stands still meanwhile.
+    /// A delay stands still meanwhile.
     void Pause() { SetPaused(true); }
     void Resume() { SetPaused(false); }
-    // The clip is sounding or waiting out its delay, also while paused.
+    /// The clip is sounding or waiting out its delay, also while paused.
     bool IsPlaying() const;
 
-    // clip, group, volume, loop
+    /// clip, group, volume, loop
     void Members(MemberVisitor& member) override;
     void OnMembersChanged() override { ApplyToVoices(); }
 

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// Lengths are in the node's units, times in seconds and angles in degrees. A `Vec2` marked as a range holds the least
-// and the greatest value, and each particle draws its own.
+/// Lengths are in the node's units, times in seconds and angles in degrees. A `Vec2` marked as a range holds the least
+/// and the greatest value, and each particle draws its own.
 struct ParticleSettings {
     Sprite sprite;  // none is a soft disc
     bool playOnEnable = true;
@@ -41,24 +41,24 @@ struct ParticleSettings {
     float fadeOut = 0.3f;
 };
 
-// Sorted like a sprite, or with its canvas. Deactivating its node clears it.
+/// Sorted like a sprite, or with its canvas. Deactivating its node clears it.
 class ParticleEmitter : public Drawable {
 public:
-    // A change holds for the particles still to come.
+    /// A change holds for the particles still to come.
     ParticleSettings& Settings() { return settings_; }
 
     void Play();
-    // Those in the air live on.
+    /// Those in the air live on.
     void Stop() { emitting_ = false; }
     void Clear() { particles_.clear(); }
     void Emit(int count);
-    // Runs ahead by so many seconds.
+    /// Runs ahead by so many seconds.
     void Simulate(float seconds);
     bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void Draw(const DrawTarget& target) override;
-    // Every setting by its name, and those of Drawable.
+    /// Every setting by its name, and those of Drawable.
     void Members(MemberVisitor& member) override;
 
 private:

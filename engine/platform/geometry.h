@@ -18,7 +18,7 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using PixelSize = glm::ivec2;
 
-// An axis-aligned box between two corners.
+/// An axis-aligned box between two corners.
 struct Rect {
     Vec2 min{0};
     Vec2 max{0};
@@ -34,7 +34,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// A 2D transform: where the two axes and the origin end up.
+/// A 2D transform: where the two axes and the origin end up.
 struct Affine {
     Vec2 x{1, 0};
     Vec2 y{0, 1};
@@ -43,16 +43,16 @@ struct Affine {
     Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
     Vec2 ApplyToVector(Vec2 vector) const { return x * vector.x + y * vector.y; }
     float Determinant() const { return x.x * y.y - x.y * y.x; }
-    // Nothing when the transform flattens the plane, as a scale of 0 does.
+    /// Nothing when the transform flattens the plane, as a scale of 0 does.
     std::optional<Affine> Inverse() const;
-    // Applies `inner` first.
+    /// Applies `inner` first.
     Affine operator*(const Affine& inner) const {
         return {ApplyToVector(inner.x), ApplyToVector(inner.y), Apply(inner.origin)};
     }
     bool operator==(const Affine&) const = default;
 };
 
-// Straight (not premultiplied) sRGB, each part 0..1. White by default.
+/// Straight (not premultiplied) sRGB, each part 0..1. White by default.
 struct Color {
     float r = 1;
     float g = 1;
@@ -63,7 +63,7 @@ struct Color {
         const auto part = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xff) / 255; };
         return {part(16), part(8), part(0), alpha};
     }
-    // "#rgb", "#rrggbb", "#rrggbbaa" or a common name such as "red".
+    /// "#rgb", "#rrggbb", "#rrggbbaa" or a common name such as "red".
     static std::optional<Color> Parse(std::string_view text);
 
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

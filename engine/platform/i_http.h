@@ -16,9 +16,9 @@ namespace Engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// Names are compared without regard to case.
+/// Names are compared without regard to case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
-// An http or https address with a host, and without spaces or control characters.
+/// An http or https address with a host, and without spaces or control characters.
 bool IsWebAddress(std::string_view url);
 
 struct HttpRequest {
@@ -27,7 +27,7 @@ struct HttpRequest {
     HttpHeaders headers{};
     std::string body{};
     float timeoutSeconds = 30;  // for the whole exchange; 0 gives up only when it stalls
-    // Bytes of the answer so far, and in all (0 while unknown). Called on the main thread.
+    /// Bytes of the answer so far, and in all (0 while unknown). Called on the main thread.
     std::function<void(int64_t received, int64_t total)> onProgress{};
 };
 
@@ -41,19 +41,19 @@ struct HttpResponse {
     bool Ok() const { return status >= 200 && status < 300; }
 };
 
-// Certificates are checked. Redirects are followed, but `Authorization` is never passed on to another host.
+/// Certificates are checked. Redirects are followed, but `Authorization` is never passed on to another host.
 class IHttp {
 public:
     virtual ~IHttp() = default;
-    // `done` runs on the main thread in a later frame, also on failure. Ending the lifetime abandons the request.
+    /// `done` runs on the main thread in a later frame, also on failure. Ending the lifetime abandons the request.
     virtual void Send(LifetimeRef lifetime, HttpRequest request, std::function<void(HttpResponse)> done) = 0;
-    // Stalls the frame: for developer tools only.
+    /// Stalls the frame: for developer tools only.
     virtual HttpResponse SendBlocking(HttpRequest request) = 0;
 
     Task<HttpResponse> Fetch(LifetimeRef lifetime, HttpRequest request);
 
 protected:
-    // Calls back unless the lifetime has ended, and logs what the callback throws.
+    /// Calls back unless the lifetime has ended, and logs what the callback throws.
     static void Hand(LifetimeRef lifetime, const std::function<void(HttpResponse)>& done, HttpResponse response);
 };
 

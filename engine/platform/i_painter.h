@@ -11,20 +11,20 @@ class IPainter {
 public:
     virtual ~IPainter() = default;
 
-    // RGBA bitmaps are premultiplied and mipmapped here; one-channel bitmaps are distance fields and stay as they are.
+    /// RGBA bitmaps are premultiplied and mipmapped here; one-channel bitmaps are distance fields and stay as they are.
     virtual TextureId CreateTexture(Bitmap bitmap) = 0;
-    // Throws if the file is missing. It is decoded when first painted, which throws if it is corrupt. Each halving
-    // averages two by two pixels into one, for a screen that would show no more of them. Mipmaps cost a third more,
-    // and only pay where the texture is drawn at half its size or less.
+    /// Throws if the file is missing. It is decoded when first painted, which throws if it is corrupt. Each halving
+    /// averages two by two pixels into one, for a screen that would show no more of them. Mipmaps cost a third more,
+    /// and only pay where the texture is drawn at half its size or less.
     virtual TextureId LoadTexture(const std::filesystem::path& file, int halvings, bool mipmaps) = 0;
-    // Overwrites part of a one-channel texture; (x, y) is the patch's top left.
+    /// Overwrites part of a one-channel texture; (x, y) is the patch's top left.
     virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) = 0;
-    // Quads that still name the texture paint nothing.
+    /// Quads that still name the texture paint nothing.
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    // Shows the drawing in the window.
+    /// Shows the drawing in the window.
     virtual void Present(const Drawing& drawing) = 0;
-    // Paints the drawing off screen and reads it back.
+    /// Paints the drawing off screen and reads it back.
     virtual Bitmap Capture(const Drawing& drawing) = 0;
 };
 

@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-// Everything that the game takes from the machine.
+/// Everything that the game takes from the machine.
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
@@ -24,20 +24,20 @@ public:
     virtual IGlyphs& Glyphs() = 0;
     virtual const IImageCodec& Images() = 0;
     virtual IAudioDevice& Audio() = 0;
-    // The baked data that ships with the program.
+    /// The baked data that ships with the program.
     virtual const IFiles& Resources() = 0;
-    // The player's data folder.
+    /// The player's data folder.
     virtual IFiles& Files() = 0;
     virtual IKeyValueStore& Store() = 0;
     virtual IHttp& Http() = 0;
     virtual IJobs& Jobs() = 0;
 
-    // The engine calls these three once a frame, in this order.
-    // Moves the clock on and gathers input.
+    /// The engine calls these three once a frame, in this order.
+    /// Moves the clock on and gathers input.
     virtual void BeginFrame() = 0;
-    // Calls back for finished jobs and requests. What a callback throws is logged.
+    /// Calls back for finished jobs and requests. What a callback throws is logged.
     virtual void DeliverResults() = 0;
-    // Commits the store if it has changed. A failure is logged.
+    /// Commits the store if it has changed. A failure is logged.
     virtual void EndFrame() = 0;
 };
 

@@ -38,35 +38,35 @@ class IWindow {
 public:
     virtual ~IWindow() = default;
 
-    // What happened since the last frame, oldest first. The same all through a frame.
+    /// What happened since the last frame, oldest first. The same all through a frame.
     virtual std::span<const InputEvent> Events() const = 0;
     virtual bool IsHeld(Key key) const = 0;
     virtual bool HasFocus() const = 0;
-    // Text events arrive only while this is on.
+    /// Text events arrive only while this is on.
     virtual void SetTextEntry(bool on) = 0;
 
-    // The viewport in pixels. It stays portrait in a wide window, unless the window was opened as a landscape one.
+    /// The viewport in pixels. It stays portrait in a wide window, unless the window was opened as a landscape one.
     virtual PixelSize Size() const = 0;
     virtual Rect SafeArea() const = 0;
     virtual void Resize(PixelSize size) = 0;
     virtual bool IsFullScreen() const = 0;
     virtual void SetFullScreen(bool on) = 0;
-    // False while nobody could see a frame (minimised or headless): do not build one.
+    /// False while nobody could see a frame (minimised or headless): do not build one.
     virtual bool IsVisible() const = 0;
     virtual int TargetFrameRate() const = 0;
-    // 0 or less leaves the pace to the display.
+    /// 0 or less leaves the pace to the display.
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 
-    // Ends the main loop after this frame. The close button only sends a Quit event, so that the game can save first.
+    /// Ends the main loop after this frame. The close button only sends a Quit event, so that the game can save first.
     virtual void Close() = 0;
     virtual bool IsClosed() const = 0;
 
-    // RGBA.
+    /// RGBA.
     virtual void SetIcon(const Bitmap& icon) = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;
-    // Opens an http(s) address in the browser. False for any other address, or if no browser could be started.
+    /// Opens an http(s) address in the browser. False for any other address, or if no browser could be started.
     virtual bool OpenUrl(std::string_view url) = 0;
 };
 

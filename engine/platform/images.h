@@ -9,22 +9,22 @@
 
 namespace Engine {
 
-// Pixels in memory, top row first.
+/// Pixels in memory, top row first.
 struct Bitmap {
     int width = 0;
     int height = 0;
     int channels = 4;  // 4 is RGBA with straight alpha; 1 is coverage or distance
     std::vector<uint8_t> pixels;
 
-    // The colour of an RGBA pixel; y counts from the top.
+    /// The colour of an RGBA pixel; y counts from the top.
     Color At(int x, int y) const;
 };
 
-// Safe to use on worker threads.
+/// Safe to use on worker threads.
 class IImageCodec {
 public:
     virtual ~IImageCodec() = default;
-    // PNG or JPEG to RGBA. Throws on anything else, and on a corrupt or absurdly large image.
+    /// PNG or JPEG to RGBA. Throws on anything else, and on a corrupt or absurdly large image.
     virtual Bitmap Decode(std::string_view bytes) const = 0;
     // The same, with each halving averaging two by two pixels into one (an odd last row or column stands alone),
     // and without ever holding the whole picture twice.
@@ -33,7 +33,7 @@ public:
     virtual std::string EncodeJpeg(const Bitmap& bitmap, int quality) const = 0;
 };
 
-// Lengths are in ems, upwards from the baseline.
+/// Lengths are in ems, upwards from the baseline.
 struct FontMetrics {
     float ascent = 0;
     float descent = 0;  // negative
@@ -46,7 +46,7 @@ struct GlyphImage {
     int top = 0;      // pixels from the baseline up to the first row
 };
 
-// The game's typeface, with fallback faces behind it for the characters that it lacks.
+/// The game's typeface, with fallback faces behind it for the characters that it lacks.
 class IGlyphs {
 public:
     virtual ~IGlyphs() = default;

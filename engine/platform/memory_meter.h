@@ -6,14 +6,14 @@
 
 namespace Engine {
 
-// In bytes.
+/// In bytes.
 struct MemoryUse {
     int64_t reserved = 0;       // taken from the system
     int64_t allocated = 0;      // of that, in use
     int64_t heapAllocated = 0;  // of that, outside the large blocks that are mapped one by one
 };
 
-// Asking the allocator walks its lists, so an answer is kept for some seconds.
+/// Asking the allocator walks its lists, so an answer is kept for some seconds.
 class MemoryMeter {
 public:
     explicit MemoryMeter(const IClock& clock) : clock_(clock) {}

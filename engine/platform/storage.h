@@ -9,25 +9,25 @@
 
 namespace Engine {
 
-// The files below one folder. Paths are relative and use '/'; one that would leave the folder throws.
-// Safe to use on worker threads.
+/// The files below one folder. Paths are relative and use '/'; one that would leave the folder throws.
+/// Safe to use on worker threads.
 class IFiles {
 public:
     virtual ~IFiles() = default;
-    // For libraries that open files themselves.
+    /// For libraries that open files themselves.
     virtual std::filesystem::path FullPath(std::string_view path) const = 0;
     virtual bool Exists(std::string_view path) const = 0;
-    // Throws if the file is missing or unreadable.
+    /// Throws if the file is missing or unreadable.
     virtual std::string Read(std::string_view path) const = 0;
-    // The paths of all files below `folder` ("" for everything), sorted. None if there is no such folder.
+    /// The paths of all files below `folder` ("" for everything), sorted. None if there is no such folder.
     virtual std::vector<std::string> List(std::string_view folder) const = 0;
-    // Replaces the file whole or not at all, making folders as needed. Throws on failure.
+    /// Replaces the file whole or not at all, making folders as needed. Throws on failure.
     virtual void Write(std::string_view path, std::string_view bytes) = 0;
-    // A file or a whole folder; a missing one is no error.
+    /// A file or a whole folder; a missing one is no error.
     virtual void Remove(std::string_view path) = 0;
 };
 
-// Preferences. Changes show at once and reach the disk together, at the end of the frame.
+/// Preferences. Changes show at once and reach the disk together, at the end of the frame.
 class IKeyValueStore {
 public:
     virtual ~IKeyValueStore() = default;
@@ -36,7 +36,7 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void Remove(std::string_view key) = 0;
     virtual void Clear() = 0;
-    // Writes now. Throws on failure, and keeps the changes for the next try.
+    /// Writes now. Throws on failure, and keeps the changes for the next try.
     virtual void Commit() = 0;
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }

@@ -8,28 +8,28 @@ namespace Engine {
 class IClock {
 public:
     virtual ~IClock() = default;
-    // Real seconds since the program started; never goes back.
+    /// Real seconds since the program started; never goes back.
     virtual double Seconds() const = 0;
-    // Real seconds between the last frame's start and this one's.
+    /// Real seconds between the last frame's start and this one's.
     virtual float FrameSeconds() const = 0;
-    // The device's calendar, which the player can change: milliseconds since 1970 in UTC.
+    /// The device's calendar, which the player can change: milliseconds since 1970 in UTC.
     virtual int64_t UtcMilliseconds() const = 0;
-    // Local time minus UTC.
+    /// Local time minus UTC.
     virtual int UtcOffsetSeconds() const = 0;
 };
 
-// Randomness that no replay depends on.
+/// Randomness that no replay depends on.
 class IRandom {
 public:
     virtual ~IRandom() = default;
     virtual uint32_t NextBits() = 0;
 
-    // In [0, 1).
+    /// In [0, 1).
     float Value();
     float Range(float min, float max);
-    // `max` is left out; an empty range gives `min`.
+    /// `max` is left out; an empty range gives `min`.
     int Range(int min, int max);
-    // 32 lower-case hex digits.
+    /// 32 lower-case hex digits.
     std::string Guid();
 };
 

@@ -7,14 +7,14 @@
 
 namespace Engine {
 
-// Everything visible, UI and world alike, from back to front. Drawing walks it forwards and a touch backwards.
-// Keep one and reuse it: it stops allocating once it has grown.
+/// Everything visible, UI and world alike, from back to front. Drawing walks it forwards and a touch backwards.
+/// Keep one and reuse it: it stops allocating once it has grown.
 class DrawList {
 public:
     explicit DrawList(Scene& scene) : scene_(scene) {}
 
     void Draw(Drawing& drawing);
-    // The front-most node that takes a touch at this screen point; empty when there is none.
+    /// The front-most node that takes a touch at this screen point; empty when there is none.
     Node HitTest(Vec2 screenPoint);
 
 private:

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// From back to front.
+/// From back to front.
 enum class SortingLayer { Default, Tutorial, Transitions };
 
 // Throws for an unknown name.
@@ -30,7 +30,7 @@ private:
     int order_ = 0;
 };
 
-// What a node inherits from those above it while the draw list is built.
+/// What a node inherits from those above it while the draw list is built.
 struct DrawContext {
     Affine worldToScreen;
     bool visible = true;
@@ -46,7 +46,7 @@ struct DrawContext {
     bool operator==(const DrawContext&) const = default;
 };
 
-// Where a drawable puts its quads. Clip and mask are already set.
+/// Where a drawable puts its quads. Clip and mask are already set.
 struct DrawTarget {
     Drawing& drawing;
     Affine localToScreen;
@@ -55,11 +55,11 @@ struct DrawTarget {
     bool additive = false;
     Color shade{};  // what `tint` owes to the nodes above
 
-    // A rectangle in the node's units, showing `part` of the sprite (fractions from its bottom left).
+    /// A rectangle in the node's units, showing `part` of the sprite (fractions from its bottom left).
     void Add(const Rect& area, const Sprite& sprite, const Rect& part = {{0, 0}, {1, 1}}) const;
 };
 
-// A component that the draw list sorts and draws while it is active and enabled.
+/// A component that the draw list sorts and draws while it is active and enabled.
 class Drawable : public Component, public Sortable {
 public:
     Color GetColor() const { return color_; }
@@ -67,20 +67,20 @@ public:
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) { color_.a = alpha; }
 
-    // The material may be shared with other drawables; OwnMaterial first makes it a copy that is this one's alone.
+    /// The material may be shared with other drawables; OwnMaterial first makes it a copy that is this one's alone.
     const MaterialPtr& SharedMaterial() const { return material_; }
     void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
     Material& OwnMaterial();
 
-    // Below a canvas, UI is drawn with the canvas, in hierarchy order; the rest keeps its own layer and order.
+    /// Below a canvas, UI is drawn with the canvas, in hierarchy order; the rest keeps its own layer and order.
     bool SortsWithCanvas() const { return sortsWithCanvas_; }
     void SetSortsWithCanvas(bool on) { sortsWithCanvas_ = on; }
 
     virtual void Draw(const DrawTarget& target) = 0;
-    // Whether a touch at this point, in the node's units, lands here.
+    /// Whether a touch at this point, in the node's units, lands here.
     virtual bool Catches(Vec2 /*point*/) const { return false; }
 
-    // color, alpha, additive, material, layer, order, sortsWithCanvas
+    /// color, alpha, additive, material, layer, order, sortsWithCanvas
     void Members(MemberVisitor& member) override;
     Drawable* AsDrawable() final { return this; }
 

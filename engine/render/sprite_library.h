@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-// The baked atlases, and pictures made at run time. Components reach it as `GetScene().Service<SpriteLibrary>()`.
+/// The baked atlases, and pictures made at run time. Components reach it as `GetScene().Service<SpriteLibrary>()`.
 class SpriteLibrary {
 public:
     SpriteLibrary(const IFiles& resources, IPainter& painter, const IImageCodec& codec);
@@ -24,23 +24,23 @@ public:
     Sprite Get(std::string_view path) const;   // throws when there is none
     std::vector<std::string> Paths() const;
 
-    // A picture with its pivot in the centre and a design pixel to each of its pixels. It lasts while it is held.
+    /// A picture with its pivot in the centre and a design pixel to each of its pixels. It lasts while it is held.
     Sprite FromBitmap(Bitmap bitmap, std::string name = {}, const Insets& border = {});
-    // From the bytes of a PNG or JPEG file; throws when they are corrupt.
+    /// From the bytes of a PNG or JPEG file; throws when they are corrupt.
     Sprite Decode(std::string_view bytes, std::string name = {});
-    // Makes a picture findable under a path, as downloaded templates need.
+    /// Makes a picture findable under a path, as downloaded templates need.
     void Add(std::string path, Sprite sprite);
-    // A white disc that fades towards its rim.
+    /// A white disc that fades towards its rim.
     Sprite SoftDisc();
 
-    // Screen pixels to a design pixel. A page is loaded with as few pixels as still give each screen pixel one of its
-    // own, and with mipmaps only if it still has two or more; one already loaded otherwise is loaded again when next
-    // drawn.
+    /// Screen pixels to a design pixel. A page is loaded with as few pixels as still give each screen pixel one of its
+    /// own, and with mipmaps only if it still has two or more; one already loaded otherwise is loaded again when next
+    /// drawn.
     void SetScreenScale(float screenPixels);
 
-    // Frees the textures of the atlas pages of which no sprite is held; they load again when next drawn.
+    /// Frees the textures of the atlas pages of which no sprite is held; they load again when next drawn.
     void ReleaseUnusedPages();
-    // The same for the page of one baked sprite, even while it is held, as a template holds its own for good.
+    /// The same for the page of one baked sprite, even while it is held, as a template holds its own for good.
     void ReleasePageOf(const Sprite& sprite);
     void ReleaseDroppedPictures();
 

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// A sprite in the world, around its pivot.
+/// A sprite in the world, around its pivot.
 class SpriteRenderer : public Drawable {
 public:
     const Sprite& GetSprite() const { return sprite_; }
@@ -13,7 +13,7 @@ public:
     void SetFlipX(bool flip) { flipX_ = flip; }
     bool FlipY() const { return flipY_; }
     void SetFlipY(bool flip) { flipY_ = flip; }
-    // In world units. Zero is the sprite's own size; any other stretches it, and keeps its border as it is.
+    /// In world units. Zero is the sprite's own size; any other stretches it, and keeps its border as it is.
     void SetSize(Vec2 size) { size_ = size; }
 
     Rect LocalBounds() const;

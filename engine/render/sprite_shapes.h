@@ -8,12 +8,12 @@ namespace Engine {
 // design pixel.
 
 void DrawStretched(const DrawTarget& target, const Sprite& sprite, const Rect& area, const Rect& crop);
-// The border keeps its size, unless the area is too small for it.
+/// The border keeps its size, unless the area is too small for it.
 void DrawSliced(const DrawTarget& target, const Sprite& sprite, const Rect& area, float scale, const Rect& crop);
-// Repeated from the bottom left.
+/// Repeated from the bottom left.
 void DrawTiled(const DrawTarget& target, const Sprite& sprite, const Rect& area, float scale, const Rect& crop);
-// A slice of pie that begins `firstQuarter` quarter turns anticlockwise from the right and sweeps `turns`
-// (negative is clockwise).
+/// A slice of pie that begins `firstQuarter` quarter turns anticlockwise from the right and sweeps `turns`
+/// (negative is clockwise).
 void DrawRadial(const DrawTarget& target, const Sprite& sprite, const Rect& area, int firstQuarter, float turns);
 
 }  // namespace Engine

@@ -20,15 +20,15 @@
 
 namespace Engine {
 
-// What the game keeps alive for one loaded scene. It goes before the scene's nodes do.
+/// What the game keeps alive for one loaded scene. It goes before the scene's nodes do.
 class ISceneOwner {
 public:
     virtual ~ISceneOwner() = default;
 };
 
-// The engine on one platform. A frame runs: input, results of jobs and requests, update callbacks, component updates,
-// tweens, animators, late updates, end-of-frame callbacks, a scene load, layout, freeing, drawing.
-// An error in a callback is logged and raised as the scene's OnError, and the frame goes on.
+/// The engine on one platform. A frame runs: input, results of jobs and requests, update callbacks, component updates,
+/// tweens, animators, late updates, end-of-frame callbacks, a scene load, layout, freeing, drawing.
+/// An error in a callback is logged and raised as the scene's OnError, and the frame goes on.
 class Runtime {
 public:
     using SceneMaker = std::function<std::unique_ptr<ISceneOwner>(Runtime&)>;
@@ -52,10 +52,10 @@ public:
     AudioMixer& Audio() { return audio_; }
 
     void AddScene(std::string name, SceneMaker make);
-    // At the end of the frame, destroys the current scene's owner and every node, and makes the named scene.
-    // Loading the current one again is a restart. An unknown name throws.
+    /// At the end of the frame, destroys the current scene's owner and every node, and makes the named scene.
+    /// Loading the current one again is a restart. An unknown name throws.
     void LoadScene(std::string_view name);
-    // Now, so never from inside a frame. For shutting down what the scene's owner depends on.
+    /// Now, so never from inside a frame. For shutting down what the scene's owner depends on.
     void UnloadScene();
     const std::string& SceneName() const { return sceneName_; }
     // Ends when the scene is unloaded.
@@ -65,17 +65,17 @@ public:
     Subscription EachUpdate(LifetimeRef lifetime, std::function<void(float)> callback);
     Subscription EachEndOfFrame(LifetimeRef lifetime, std::function<void(float)> callback);
     Event<bool>& OnFocusChanged() { return onFocusChanged_; }
-    // Escape, unless it only left a text input.
+    /// Escape, unless it only left a text input.
     Event<>& OnBackKey() { return onBackKey_; }
-    // The window's close button. With no handler the window closes; a handler must close it itself.
+    /// The window's close button. With no handler the window closes; a handler must close it itself.
     Event<>& OnQuitRequested() { return onQuitRequested_; }
-    // For drawing over the finished scene, in screen pixels.
+    /// For drawing over the finished scene, in screen pixels.
     Event<Drawing&>& OnOverlay() { return onOverlay_; }
 
-    // The scene as it is now, even when the window shows nothing.
+    /// The scene as it is now, even when the window shows nothing.
     const Drawing& BuildDrawing();
     Bitmap Screenshot() { return platform_.Painter().Capture(BuildDrawing()); }
-    // How many layout trees were laid out again in the last frame.
+    /// How many layout trees were laid out again in the last frame.
     int LayoutsInLastFrame() const { return layoutsInLastFrame_; }
 
 private:

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// A distance from each side of a rectangle.
+/// A distance from each side of a rectangle.
 struct Insets {
     float left = 0;
     float bottom = 0;
@@ -18,7 +18,7 @@ struct Insets {
     bool operator==(const Insets&) const = default;
 };
 
-// The upright box around a transformed rectangle.
+/// The upright box around a transformed rectangle.
 inline Rect BoundsOf(const Rect& rect, const Affine& transform) {
     const Vec2 half = glm::abs(rect.Size()) * 0.5f;
     const Vec2 reach = glm::abs(transform.x) * half.x + glm::abs(transform.y) * half.y;

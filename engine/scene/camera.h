@@ -5,13 +5,13 @@
 
 namespace Engine {
 
-// The scene's one orthographic camera; move its node to move the view. Screen points are pixels and viewport points
-// are fractions, both from the bottom left.
+/// The scene's one orthographic camera; move its node to move the view. Screen points are pixels and viewport points
+/// are fractions, both from the bottom left.
 class Camera : public Component {
 public:
     static constexpr float kStartDepth = -100;
 
-    // Half the height of the view, in world units.
+    /// Half the height of the view, in world units.
     float OrthographicSize() const { return size_; }
     void SetOrthographicSize(float size);
     float Aspect() const { return screen_.x / screen_.y; }
@@ -29,7 +29,7 @@ public:
     Vec2 ScreenToWorld(Vec2 screen) const { return ViewportToWorld(screen / screen_); }
     Vec2 ViewportToWorld(Vec2 viewport) const;
 
-    // Raised at once for a new size or screen, and by NoticeMove for a new position.
+    /// Raised at once for a new size or screen, and by NoticeMove for a new position.
     Event<>& OnViewChanged() { return onViewChanged_; }
     void NoticeMove();
 

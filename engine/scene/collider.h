@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// The area in which a world object can be tapped: a box, or a circle when it has a radius. Lengths are in the
-// node's own units.
+/// The area in which a world object can be tapped: a box, or a circle when it has a radius. Lengths are in the
+/// node's own units.
 class Collider : public Component {
 public:
     void SetBox(Vec2 size, Vec2 offset = Vec2(0));
@@ -21,7 +21,7 @@ private:
     float radius_ = 0;
 };
 
-// The active colliders under a world point, the nearest to the camera first.
+/// The active colliders under a world point, the nearest to the camera first.
 std::vector<Ref<Collider>> OverlapPointAll(const Scene& scene, Vec2 worldPoint);
 Ref<Collider> OverlapPoint(const Scene& scene, Vec2 worldPoint);
 

@@ -6,10 +6,10 @@
 
 namespace Engine {
 
-// The time of the current frame, in seconds.
+/// The time of the current frame, in seconds.
 class FrameTime {
 public:
-    // After a stall the game slows down rather than jumps.
+    /// After a stall the game slows down rather than jumps.
     static constexpr float kMaxDelta = 1.0f / 3;
 
     float Delta() const { return delta_; }

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-// A named bag of numbers that changes how a drawable looks. The draw list knows the properties in
-// `MaterialProperty`; any other is only kept.
+/// A named bag of numbers that changes how a drawable looks. The draw list knows the properties in
+/// `MaterialProperty`; any other is only kept.
 class Material {
 public:
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
@@ -31,19 +31,19 @@ private:
 };
 
 namespace MaterialProperty {
-// Only what lies between these fractions of the viewport shows.
+/// Only what lies between these fractions of the viewport shows.
 inline constexpr std::string_view kMinX = "_MinX";
 inline constexpr std::string_view kMaxX = "_MaxX";
 inline constexpr std::string_view kMinY = "_MinY";
 inline constexpr std::string_view kMaxY = "_MaxY";
-// Dimming: the opacity, and a clear spot around a world point (FLT_MAX for none) with its radius in world units.
+/// Dimming: the opacity, and a clear spot around a world point (FLT_MAX for none) with its radius in world units.
 inline constexpr std::string_view kMaxAlpha = "_MaxAlpha";
 inline constexpr std::string_view kFadeOrigin = "_FadeOrigin";
 inline constexpr std::string_view kFadeRadius = "_FadeRadius";
-// A glow: the picture is added to itself this strongly, in this colour.
+/// A glow: the picture is added to itself this strongly, in this colour.
 inline constexpr std::string_view kBloomAmount = "_BloomAmount";
 inline constexpr std::string_view kBloomColor = "_Color";
-// A lean: how far x moves for each unit of y.
+/// A lean: how far x moves for each unit of y.
 inline constexpr std::string_view kSkew = "_Horizontal";
 }  // namespace MaterialProperty
 

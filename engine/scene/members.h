@@ -22,20 +22,20 @@ class MemberVisitor;
 using ValuePointer =
     std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Color*, Insets*, Sprite*, MaterialPtr*>;
 
-// How a member that points at a node finds it when the template gives no path.
+/// How a member that points at a node finds it when the template gives no path.
 struct Binding {
     std::string_view path;  // tried before the member's own name; "." is the component's node
     bool optional = false;
 };
 
-// A Node or Ref<T> member, with its type erased.
+/// A Node or Ref<T> member, with its type erased.
 struct LinkMember {
     Node target;
     const std::type_info* type;
     std::function<bool(Node)> assign;  // false when the node has no component of that type
 };
 
-// A std::vector member, with its type erased.
+/// A std::vector member, with its type erased.
 struct ListMember {
     enum class Of { Values, Links, Records };
 
@@ -45,17 +45,17 @@ struct ListMember {
     std::function<void(size_t)> visit;  // lists the element to the same visitor, under the empty name
 };
 
-// What `Component::Members` lists its members to:
-//
-//     void Members(MemberVisitor& member) override {
-//         member("speed", speed_);
-//         member("direction", direction_, {"left", "right"});  // an enumeration, its values numbered from 0
-//         member("Title", title);                              // a Node or Ref<T>: the descendant of that name
-//         member.Optional("Badge", badge);
-//     }
-//
-// A member is one of the ValuePointer types, an enumeration, a Node, a Ref<T>, a struct with a
-// `void Members(MemberVisitor&)` of its own, or a std::vector of these.
+/// What `Component::Members` lists its members to:
+///
+///     void Members(MemberVisitor& member) override {
+///         member("speed", speed_);
+///         member("direction", direction_, {"left", "right"});  // an enumeration, its values numbered from 0
+///         member("Title", title);                              // a Node or Ref<T>: the descendant of that name
+///         member.Optional("Badge", badge);
+///     }
+///
+/// A member is one of the ValuePointer types, an enumeration, a Node, a Ref<T>, a struct with a
+/// `void Members(MemberVisitor&)` of its own, or a std::vector of these.
 class MemberVisitor {
 public:
     virtual ~MemberVisitor() = default;

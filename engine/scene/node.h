@@ -29,7 +29,7 @@ std::shared_ptr<Component> MakeComponent() {
 enum class KeepWorld { No, Yes };
 enum class Among { Active, All };
 
-// Where a UI node sits in its parent's rectangle. Anchors and pivot are fractions, y upwards.
+/// Where a UI node sits in its parent's rectangle. Anchors and pivot are fractions, y upwards.
 struct RectShape {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -41,9 +41,9 @@ struct RectShape {
     bool operator==(const RectShape&) const = default;
 };
 
-// A handle to a node of the scene: copy it freely, but do not keep it longer than the scene itself.
-// Once the node is destroyed the handle is false, commands do nothing and queries answer as for an empty node.
-// Changing a node through a handle that never had one is a programming error and throws.
+/// A handle to a node of the scene: copy it freely, but do not keep it longer than the scene itself.
+/// Once the node is destroyed the handle is false, commands do nothing and queries answer as for an empty node.
+/// Changing a node through a handle that never had one is a programming error and throws.
 class Node {
 public:
     Node() = default;
@@ -64,9 +64,9 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active) const;
 
-    // Takes the node and everything below it out of the scene now; the memory goes at the end of the frame.
+    /// Takes the node and everything below it out of the scene now; the memory goes at the end of the frame.
     void Destroy() const;
-    // A deep copy. References that point inside the original point inside the copy; listeners are not copied.
+    /// A deep copy. References that point inside the original point inside the copy; listeners are not copied.
     Node Clone(Node parent) const;
 
     // --- Hierarchy
@@ -83,11 +83,11 @@ public:
     void SetAsFirstSibling() const { SetSiblingIndex(0); }
     void SetAsLastSibling() const { SetSiblingIndex(INT32_MAX); }
 
-    // Follows "a/b/c", inactive nodes included; "." and ".." work as in file paths. Empty when there is none.
+    /// Follows "a/b/c", inactive nodes included; "." and ".." work as in file paths. Empty when there is none.
     Node Find(std::string_view path) const;
-    // Like Find, but throws when there is none.
+    /// Like Find, but throws when there is none.
     Node At(std::string_view path) const;
-    // Like Find, but the path may begin at any depth; the shallowest match wins.
+    /// Like Find, but the path may begin at any depth; the shallowest match wins.
     Node Search(std::string_view path, Among among = Among::All) const;
 
     // --- Transform. Angles are degrees, anticlockwise; a turn about x or y foreshortens, and 180 mirrors.
@@ -133,7 +133,7 @@ public:
     }
     Component* Add(ComponentMaker make) const;
 
-    // The first component that is a T; empty when there is none.
+    /// The first component that is a T; empty when there is none.
     template <class T>
     Ref<T> Get() const {
         return Peek<T>();
@@ -149,7 +149,7 @@ public:
         if (!found) ThrowMissing(typeid(T));
         return found;
     }
-    // For use on the spot. T may be any interface that a component implements.
+    /// For use on the spot. T may be any interface that a component implements.
     template <class T>
     T* Peek() const {
         for (Component* component : Components()) {
@@ -157,7 +157,7 @@ public:
         }
         return nullptr;
     }
-    // These three begin with the node itself; the first two go on depth first.
+    /// These three begin with the node itself; the first two go on depth first.
     template <class T>
     Ref<T> GetInChildren(Among among = Among::Active) const {
         Ref<T> found = Get<T>();
@@ -184,7 +184,7 @@ public:
         return {};
     }
     std::vector<Node> Subtree(Among among = Among::All) const;
-    // Invalidated when a component is added to the node or destroyed.
+    /// Invalidated when a component is added to the node or destroyed.
     std::span<Component* const> Components() const;
 
 private:
@@ -200,7 +200,7 @@ private:
     uint32_t generation_ = 0;
 };
 
-// The class's name without its namespaces, for error messages.
+/// The class's name without its namespaces, for error messages.
 std::string TypeName(const std::type_info& type);
 
 }  // namespace Engine

@@ -11,9 +11,9 @@ namespace Engine {
 
 struct TemplateNode;
 
-// What a Node handle points at. For the engine's own use: game code goes through Node.
+/// What a Node handle points at. For the engine's own use: game code goes through Node.
 struct NodeData {
-    // The part that a clone copies.
+    /// The part that a clone copies.
     struct State {
         std::string name;
         std::string tag;
@@ -42,7 +42,7 @@ struct NodeData {
     void RefreshActive();
     void Destroy();
 
-    // A template or a clone attaches every component, sets their members and only then wakes them.
+    /// A template or a clone attaches every component, sets their members and only then wakes them.
     Component& Attach(ComponentMaker make);
     Component& AttachLike(const Component& original) { return Attach(original.make_); }
     Component& Add(ComponentMaker make);
@@ -53,7 +53,7 @@ struct NodeData {
         return world;
     }
     void MarkWorldDirty();
-    // Derives size and position from the shape and the parent's rectangle, and passes a change on downwards.
+    /// Derives size and position from the shape and the parent's rectangle, and passes a change on downwards.
     void ResolveRect();
     Vec2 AnchorPoint() const;
     void MarkLayoutDirty();

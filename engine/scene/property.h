@@ -7,13 +7,13 @@
 
 namespace Engine {
 
-// One named value of a component ("color", "alpha", "sprite", "fill"), looked up once and then driven every frame
-// by an animator or a tween.
+/// One named value of a component ("color", "alpha", "sprite", "fill"), looked up once and then driven every frame
+/// by an animator or a tween.
 class Property {
 public:
     Property() = default;
 
-    // `name` is a member of any of the node's components, or "Image.color" to say which. Empty when there is none.
+    /// `name` is a member of any of the node's components, or "Image.color" to say which. Empty when there is none.
     static Property Find(Node node, std::string_view name);
     static Property Find(Component& component, std::string_view name);
 
@@ -23,7 +23,7 @@ public:
     bool Is() const {
         return owner_ && std::holds_alternative<T*>(value_);
     }
-    // T must be the member's own type. Once the component is gone, Get gives T{} and Set does nothing.
+    /// T must be the member's own type. Once the component is gone, Get gives T{} and Set does nothing.
     template <class T>
     T Get() const {
         return owner_ ? *std::get<T*>(value_) : T{};

@@ -8,10 +8,10 @@ namespace Engine {
 
 class Component;
 
-// The untyped half of a Ref.
+/// The untyped half of a Ref.
 class ComponentHandle {
 public:
-    // False when empty, and from the moment the component is destroyed.
+    /// False when empty, and from the moment the component is destroyed.
     explicit operator bool() const;
     bool operator==(const ComponentHandle& other) const { return base_ == other.base_; }
 
@@ -25,8 +25,8 @@ private:
     std::weak_ptr<Component> owner_;
 };
 
-// A weak handle to a component. `->` still works for the rest of the frame in which the component was destroyed, so
-// a callback that has just closed its own popup can finish; after that, and on an empty handle, it throws.
+/// A weak handle to a component. `->` still works for the rest of the frame in which the component was destroyed, so
+/// a callback that has just closed its own popup can finish; after that, and on an empty handle, it throws.
 template <class T>
 class Ref : public ComponentHandle {
 public:

@@ -16,7 +16,7 @@
 
 namespace Engine {
 
-// Owns every node and runs their components. It needs no window: a test can make one on the stack.
+/// Owns every node and runs their components. It needs no window: a test can make one on the stack.
 class Scene {
 public:
     Scene();
@@ -24,10 +24,10 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
-    // Without a parent it is a root; a parent that has been destroyed throws.
+    /// Without a parent it is a root; a parent that has been destroyed throws.
     Node Create(std::string name, Node parent = {});
     std::vector<Node> Roots() const;
-    // An active node by path. "/A/B" begins at a root; "A/B" may begin at any depth.
+    /// An active node by path. "/A/B" begins at a root; "A/B" may begin at any depth.
     Node Find(std::string_view path) const;
 
     Camera& GetCamera() { return *camera_; }
@@ -43,7 +43,7 @@ public:
         return *static_cast<T*>(FindService(typeid(T)));
     }
 
-    // Runs a callback; an error that escapes it is logged and raised as OnError, and the answer is false.
+    /// Runs a callback; an error that escapes it is logged and raised as OnError, and the answer is false.
     template <class Callback>
     bool Guarded(Callback&& callback) {
         try {
@@ -61,10 +61,10 @@ public:
     void Animate();
     void LateUpdate();
     void FreeDestroyed();
-    // Replaces `nodes` with those marked for layout since the last call.
+    /// Replaces `nodes` with those marked for layout since the last call.
     void TakeLayoutDirty(std::vector<Node>& nodes);
 
-    // Destroys every node and puts the camera back where it began. Not from a callback: it frees at once.
+    /// Destroys every node and puts the camera back where it began. Not from a callback: it frees at once.
     void Clear();
 
 private:

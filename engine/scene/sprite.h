@@ -11,10 +11,10 @@ namespace Engine {
 
 class IPainter;
 
-// Design pixels to a world unit. In UI a design pixel is one unit.
+/// Design pixels to a world unit. In UI a design pixel is one unit.
 inline constexpr float kPixelsPerUnit = 100;
 
-// An atlas page or a run-time picture.
+/// An atlas page or a run-time picture.
 struct SpritePage {
     IPainter* painter = nullptr;
     std::filesystem::path file;  // empty for a run-time picture
@@ -23,7 +23,7 @@ struct SpritePage {
     bool mipmaps = true;
 };
 
-// A picture from the SpriteLibrary; cheap to copy. Holding one keeps its page from being released.
+/// A picture from the SpriteLibrary; cheap to copy. Holding one keeps its page from being released.
 class Sprite {
 public:
     struct Data {
@@ -45,13 +45,13 @@ public:
     Vec2 Size() const { return Read().size; }  // design pixels
     Vec2 Pivot() const { return Read().pivot; }
     const Insets& Border() const { return Read().border; }
-    // Around the pivot, in world units.
+    /// Around the pivot, in world units.
     Rect Bounds() const { return {-Pivot() * Size() / kPixelsPerUnit, (1.0f - Pivot()) * Size() / kPixelsPerUnit}; }
 
-    // Loads the page on first use. An empty sprite paints as plain white.
+    /// Loads the page on first use. An empty sprite paints as plain white.
     TextureId Texture() const;
     const Rect& Uv() const { return Read().uv; }
-    // The texture coordinates of a point of the sprite, given in fractions from its bottom left.
+    /// The texture coordinates of a point of the sprite, given in fractions from its bottom left.
     Vec2 UvAt(Vec2 fraction) const { return glm::mix(Uv().min, Uv().max, Vec2(fraction.x, 1 - fraction.y)); }
 
 private:

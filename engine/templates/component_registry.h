@@ -8,10 +8,10 @@
 
 namespace Engine {
 
-// The components that a template may name. It begins with those of the scene and the UI; the game adds its own.
+/// The components that a template may name. It begins with those of the scene and the UI; the game adds its own.
 class ComponentRegistry {
 public:
-    // A UI component makes its node a rect node.
+    /// A UI component makes its node a rect node.
     enum class Kind { Plain, Ui };
 
     struct Entry {
@@ -22,7 +22,7 @@ public:
 
     ComponentRegistry();
 
-    // By default under the name of its class. Adding a name again replaces the entry.
+    /// By default under the name of its class. Adding a name again replaces the entry.
     template <class T>
     void Add(std::string name = TypeName(typeid(T)), Kind kind = Kind::Plain) {
         Add(std::move(name), &MakeComponent<T>, kind);

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// Makes the nodes and components of a resolved template. On an error nothing is left behind.
+/// Makes the nodes and components of a resolved template. On an error nothing is left behind.
 Node BuildTemplate(Scene& scene, const std::shared_ptr<const TemplateNode>& root, std::string name, Node parent,
                    bool mayBeActive);
 

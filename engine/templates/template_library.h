@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-// Makes node trees from the files in templates/; docs/engine.md has the format. A path is the file's without folder
-// and ending ("Board/Car"), and may end in ".prefab". Bad content throws TemplateError.
+/// Makes node trees from the files in templates/; docs/engine.md has the format. A path is the file's without folder
+/// and ending ("Board/Car"), and may end in ".prefab". Bad content throws TemplateError.
 class TemplateLibrary {
 public:
     TemplateLibrary(Scene& scene, const IFiles& resources) : scene_(scene), resources_(resources) {}
@@ -20,13 +20,13 @@ public:
 
     bool Has(std::string_view path) const;
     std::vector<std::string> BuiltInPaths() const;
-    // A template that is not built in, such as a downloaded one. It hides a built-in one of the same path.
+    /// A template that is not built in, such as a downloaded one. It hides a built-in one of the same path.
     void Add(std::string_view path, std::string_view json);
     void Remove(std::string_view path);
 
-    // The root is named after the file: "Car(Clone)".
+    /// The root is named after the file: "Car(Clone)".
     Node Instantiate(std::string_view path, Node parent = {});
-    // Its components are awake, but none has been enabled.
+    /// Its components are awake, but none has been enabled.
     Node InstantiateInactive(std::string_view path, Node parent = {});
     // One shared inactive instance, for reading a template's values.
     Node Prototype(std::string_view path);

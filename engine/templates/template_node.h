@@ -11,15 +11,15 @@
 
 namespace Engine {
 
-// Values by key; a later layer of inheritance replaces single entries.
+/// Values by key; a later layer of inheritance replaces single entries.
 using TemplateValues = std::map<std::string, std::shared_ptr<const Json>, std::less<>>;
 
-// Its message names the file and the node: "templates/Quit.json: /MainWindow/Icon: there is no sprite 'ui/x'".
+/// Its message names the file and the node: "templates/Quit.json: /MainWindow/Icon: there is no sprite 'ui/x'".
 struct TemplateError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A node of a template, with its inheritance, parameters and overrides worked out.
+/// A node of a template, with its inheritance, parameters and overrides worked out.
 struct TemplateNode {
     struct ComponentValues {
         std::string name;
@@ -35,7 +35,7 @@ struct TemplateNode {
     std::vector<TemplateNode> children;
 };
 
-// Runs a step of reading a template; an error that does not yet say where it happened gets `place` in front.
+/// Runs a step of reading a template; an error that does not yet say where it happened gets `place` in front.
 template <class Step>
 auto AtPlace(const std::string& place, Step step) {
     try {

@@ -13,7 +13,7 @@ struct TemplateSource {
 
 using TemplateLoader = std::function<TemplateSource(std::string_view path)>;
 
-// Works out "extends", "with", "repeat" and overrides by path. Throws TemplateError.
+/// Works out "extends", "with", "repeat" and overrides by path. Throws TemplateError.
 TemplateNode ResolveTemplate(std::string_view path, const TemplateLoader& load, const ComponentRegistry& registry);
 
 }  // namespace Engine

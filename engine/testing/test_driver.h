@@ -12,10 +12,10 @@
 
 namespace Engine {
 
-// Plays the real engine on the headless platform, as a player would. Whatever cannot be done throws, with a message
-// that says what was in the way; so does a frame in which a callback failed or an error was logged.
-//
-// A path names active nodes from the outside in, and may skip levels and "(Clone)": "QuitPopup/Close".
+/// Plays the real engine on the headless platform, as a player would. Whatever cannot be done throws, with a message
+/// that says what was in the way; so does a frame in which a callback failed or an error was logged.
+///
+/// A path names active nodes from the outside in, and may skip levels and "(Clone)": "QuitPopup/Close".
 class TestDriver {
 public:
     static constexpr int kDefaultFrameLimit = 1800;
@@ -35,7 +35,7 @@ public:
                    int frameLimit = kDefaultFrameLimit);
     Node WaitFor(std::string_view path, int frameLimit = kDefaultFrameLimit);
     void WaitUntilGone(std::string_view path, int frameLimit = kDefaultFrameLimit);
-    // Moves the clock and the calendar on without running the frames in between.
+    /// Moves the clock and the calendar on without running the frames in between.
     void SkipTime(double seconds) { platform_.Clock().Skip(seconds); }
 
     // --- Looking
@@ -43,19 +43,19 @@ public:
     Node Find(std::string_view path);  // empty when there is none
     Node At(std::string_view path);
     bool IsShown(std::string_view path) { return static_cast<bool>(Find(path)); }
-    // Of the label on the node, or else of the first active one below it.
+    /// Of the label on the node, or else of the first active one below it.
     std::string Text(std::string_view path);
-    // The middle of the node, in screen pixels.
+    /// The middle of the node, in screen pixels.
     Vec2 ScreenPointOf(Node node);
-    // Whether a tap on its middle would reach it, and its control, if it has one, would answer.
+    /// Whether a tap on its middle would reach it, and its control, if it has one, would answer.
     bool CanTap(Node node);
-    // The active nodes as an indented list, with their texts.
+    /// The active nodes as an indented list, with their texts.
     std::string Describe();
     void SaveScreenshot(const std::filesystem::path& file);
 
     // --- Acting. Each runs the frames that it takes.
 
-    // Waits until the node is there and can be tapped, then taps it through the real hit test.
+    /// Waits until the node is there and can be tapped, then taps it through the real hit test.
     void Tap(std::string_view path, int frameLimit = kDefaultFrameLimit);
     void Tap(Node node, int frameLimit = kDefaultFrameLimit);
     void TapAt(Vec2 screenPoint);
@@ -68,7 +68,7 @@ public:
     void Type(std::string text);
     void SetFocus(bool focused);
 
-    // From now on an error is only collected, for a test that expects one.
+    /// From now on an error is only collected, for a test that expects one.
     void AllowErrors() { errorsAllowed_ = true; }
     const std::vector<std::string>& Errors() const { return errors_; }
 

@@ -8,11 +8,11 @@
 
 namespace Engine {
 
-// The game's typeface: remembered measures, and an atlas of distance fields that stay sharp at any size.
-// Glyphs are rasterised when first drawn, so measuring text needs no pixels.
+/// The game's typeface: remembered measures, and an atlas of distance fields that stay sharp at any size.
+/// Glyphs are rasterised when first drawn, so measuring text needs no pixels.
 class Font {
 public:
-    // How far the distance field reaches beyond a glyph's edge, in ems: the limit of an outline.
+    /// How far the distance field reaches beyond a glyph's edge, in ems: the limit of an outline.
     static constexpr float kReach = 0.1875f;
 
     struct Picture {
@@ -29,7 +29,7 @@ public:
     const FontMetrics& Metrics() const { return metrics_; }
     float Advance(char32_t character);
     float Kerning(char32_t left, char32_t right) { return glyphs_.Kerning(left, right); }
-    // The reference is good as long as the font.
+    /// The reference is good as long as the font.
     const Picture& PictureOf(char32_t character);
 
 private:

@@ -14,22 +14,22 @@ namespace Engine {
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
-// What decides where the letters go.
+/// What decides where the letters go.
 struct TextStyle {
     float size = 48;    // of an em, in the box's units
     float minSize = 0;  // above 0, the text shrinks as far as this to fit its box
     HorizontalAlign horizontal = HorizontalAlign::Center;
     VerticalAlign vertical = VerticalAlign::Middle;
     bool wrap = true;
-    // <color=#rrggbb>, <size=40>, <size=80%>, <link=id> and <u>, each with its closing tag, and <br>.
-    // <b> and <i> change nothing; any other tag is shown as written. Turn it off for what players typed.
+    /// <color=#rrggbb>, <size=40>, <size=80%>, <link=id> and <u>, each with its closing tag, and <br>.
+    /// <b> and <i> change nothing; any other tag is shown as written. Turn it off for what players typed.
     bool markup = true;
     float lineSpacing = 1;
 
     bool operator==(const TextStyle&) const = default;
 };
 
-// How the letters look; changing it needs no new layout. Lengths are in ems, so they shrink with the text.
+/// How the letters look; changing it needs no new layout. Lengths are in ems, so they shrink with the text.
 struct TextPaint {
     Color color;
     float outlineWidth = 0;  // about 0.09 looks right; at most Font::kReach
@@ -38,31 +38,31 @@ struct TextPaint {
     Color shadowColor = Color::Hex(0x2b2350);
 };
 
-// A text set in a box. Positions are in the box's units, y upwards. Keep one per label: it reuses its memory.
+/// A text set in a box. Positions are in the box's units, y upwards. Keep one per label: it reuses its memory.
 class TextLayout {
 public:
     static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
-    // `text` is UTF-8; bad bytes show as a replacement mark. The font must outlive the layout.
+    /// `text` is UTF-8; bad bytes show as a replacement mark. The font must outlive the layout.
     void Build(Font& font, std::string_view text, const TextStyle& style, const Rect& box);
-    // The room that the text wants at its full size, wrapped (if the style wraps) at `width`.
+    /// The room that the text wants at its full size, wrapped (if the style wraps) at `width`.
     static Vec2 PreferredSize(Font& font, std::string_view text, const TextStyle& style, float width = kUnbounded);
 
-    // `opacity` fades letters, outline and shadow alike.
+    /// `opacity` fades letters, outline and shadow alike.
     void Draw(Drawing& drawing, const Affine& toViewport, const TextPaint& paint, float opacity = 1) const;
 
     Vec2 Size() const { return size_; }
-    // After shrinking.
+    /// After shrinking.
     float FontSize() const { return fontSize_; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
-    // The id of the link under the point.
+    /// The id of the link under the point.
     std::optional<std::string> LinkAt(Vec2 point) const;
-    // The caret before the character that starts at byte `offset`: a line's height, and no width.
+    /// The caret before the character that starts at byte `offset`: a line's height, and no width.
     Rect CaretAt(size_t offset) const;
-    // The byte offset of the caret position nearest to the point.
+    /// The byte offset of the caret position nearest to the point.
     size_t OffsetAt(Vec2 point) const;
 
-    // One character of the text, with what the markup said about it.
+    /// One character of the text, with what the markup said about it.
     struct Letter {
         char32_t character = 0;
         uint32_t offset = 0;
@@ -85,7 +85,7 @@ private:
     };
 
     void Shape(Font& font, std::string_view text, const TextStyle& style);
-    // False if a word had to be split.
+    /// False if a word had to be split.
     bool BreakLines(const TextStyle& style, float fontSize, float width);
     void Shrink(const TextStyle& style, Vec2 room);
     void Place(const TextStyle& style, const Rect& box);

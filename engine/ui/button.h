@@ -18,10 +18,10 @@ private:
     Event<> onClick_;
 };
 
-// Whether a setter raises the control's change event.
+/// Whether a setter raises the control's change event.
 enum class Notify { No, Yes };
 
-// Shows its descendant "On" or "Off"; either may be absent.
+/// Shows its descendant "On" or "Off"; either may be absent.
 class Toggle : public Control {
 public:
     Toggle() : Control(kButtonSquash) {}

@@ -4,10 +4,10 @@
 
 namespace Engine {
 
-// Gives the UI on and below its node a place in the draw list. Disabling it hides all that.
+/// Gives the UI on and below its node a place in the draw list. Disabling it hides all that.
 class Canvas : public Component, public Sortable {
 public:
-    // When off, a canvas inside another sorts as part of the outer one.
+    /// When off, a canvas inside another sorts as part of the outer one.
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
 
@@ -18,24 +18,24 @@ private:
     bool overrideSorting_ = true;
 };
 
-// The screen that art is drawn for, in design pixels.
+/// The screen that art is drawn for, in design pixels.
 inline constexpr Vec2 kReferenceLayout{1080, 1920};
 
-// Makes a root canvas follow the camera and fill its view, in the units of a reference layout. A canvas without
-// one, and not below one, stands in the world.
+/// Makes a root canvas follow the camera and fill its view, in the units of a reference layout. A canvas without
+/// one, and not below one, stands in the world.
 class CanvasScaler : public Component {
 public:
-    // Scales so that the whole reference layout always fits.
+    /// Scales so that the whole reference layout always fits.
     static constexpr float kFitInside = -1;
 
     Vec2 ReferenceSize() const { return referenceSize_; }
     void SetReferenceSize(Vec2 size);
-    // 0 keeps the reference width, 1 the reference height, and values between blend them; or kFitInside.
+    /// 0 keeps the reference width, 1 the reference height, and values between blend them; or kFitInside.
     float Match() const { return match_; }
     void SetMatch(float match);
-    // How far in front of the camera the canvas lies.
+    /// How far in front of the camera the canvas lies.
     void SetPlaneDistance(float distance);
-    // Screen pixels to a canvas unit.
+    /// Screen pixels to a canvas unit.
     float ScaleFactor() const;
 
     void Members(MemberVisitor& member) override;
@@ -50,10 +50,10 @@ private:
     float planeDistance_ = 100;
 };
 
-// A root canvas that fills the screen.
+/// A root canvas that fills the screen.
 Node CreateScreenCanvas(Scene& scene, std::string name, Node parent = {});
 
-// Fades everything on and below its node, and can let touches through it all.
+/// Fades everything on and below its node, and can let touches through it all.
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return alpha_; }
@@ -69,7 +69,7 @@ private:
     bool takesTouches_ = true;
 };
 
-// Keeps a child of a full-screen node clear of notches and system bars.
+/// Keeps a child of a full-screen node clear of notches and system bars.
 class SafeArea : public Component {
 private:
     void OnAwake() override;

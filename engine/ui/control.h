@@ -5,13 +5,13 @@
 
 namespace Engine {
 
-// What buttons, toggles, sliders and the like share. One that is not interactable is greyed and swallows touches;
-// one that is not enabled looks as ever and lets touches go to the controls above it in the hierarchy.
+/// What buttons, toggles, sliders and the like share. One that is not interactable is greyed and swallows touches;
+/// one that is not enabled looks as ever and lets touches go to the controls above it in the hierarchy.
 class Control : public Component, public IPressHandler {
 public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
-    // Greyed and still, yet it answers: a locked button that says why it is locked.
+    /// Greyed and still, yet it answers: a locked button that says why it is locked.
     void SetLooksDisabled(bool on) { looksDisabled_ = on; }
     bool IsPressed() const { return pressed_; }
 
@@ -19,9 +19,9 @@ public:
     void HandleOver(bool over) override { pressed_ = over && interactable_; }
     void HandleUp(const PointerEvent&) override { pressed_ = false; }
 
-    // The squash is only drawn: the node's scale stays free for animators and tweens.
+    /// The squash is only drawn: the node's scale stays free for animators and tweens.
     void ShapeDrawContext(DrawContext& context) override;
-    // interactable, squash, disabledTint
+    /// interactable, squash, disabledTint
     void Members(MemberVisitor& member) override;
 
 protected:

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// Shows the chosen option in its descendants "Text" (a label) and "Icon" (an image, optional). A click opens a list,
-// "Dropdown List" under the root canvas, whose rows "Option0", "Option1"... copy that look.
+/// Shows the chosen option in its descendants "Text" (a label) and "Icon" (an image, optional). A click opens a list,
+/// "Dropdown List" under the root canvas, whose rows "Option0", "Option1"... copy that look.
 class Dropdown : public Control {
 public:
     struct Option {

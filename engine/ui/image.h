@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// A sprite over the node's rectangle; without a sprite, a plain colour.
+/// A sprite over the node's rectangle; without a sprite, a plain colour.
 class Image : public Graphic {
 public:
     enum class Mode {
@@ -22,7 +22,7 @@ public:
     void SetMode(Mode mode) { mode_ = mode; }
     void SetNativeSize() { GetNode().SetSize(sprite_.Size()); }
 
-    // How much of the image shows, 0 to 1: from one side towards the other, or around the centre from that side.
+    /// How much of the image shows, 0 to 1: from one side towards the other, or around the centre from that side.
     float FillAmount() const { return fill_; }
     void SetFillAmount(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }
     void SetFillMethod(Side from, Sweep sweep = Sweep::Straight);

@@ -6,11 +6,11 @@
 
 namespace Engine {
 
-// Hands the frame's input to the UI, and keeps what the game polls. Components reach it as
-// `GetScene().Service<Input>()`.
+/// Hands the frame's input to the UI, and keeps what the game polls. Components reach it as
+/// `GetScene().Service<Input>()`.
 class Input {
 public:
-    // The finger, or the left mouse button. A quick tap goes down and up in the same frame.
+    /// The finger, or the left mouse button. A quick tap goes down and up in the same frame.
     struct Pointer {
         Vec2 position{0};  // screen pixels, y upwards
         Vec2 pressPosition{0};
@@ -18,7 +18,7 @@ public:
         bool wentDown = false;  // in this frame
         bool wentUp = false;
         bool cancelled = false;  // it went up because the window lost the focus
-        // The latest touch began on UI, which may since have closed itself.
+        /// The latest touch began on UI, which may since have closed itself.
         bool beganOnUi = false;
         Vec2 wheel{0};  // this frame's notches
     };
@@ -32,18 +32,18 @@ public:
     bool IsHeld(Key key) const { return window_.IsHeld(key); }
 
     Node HitTest(Vec2 screenPoint) { return drawList_.HitTest(screenPoint); }
-    // Also true from the start to the end of a touch that began on UI, so a tap that closes a popup never falls
-    // through.
+    /// Also true from the start to the end of a touch that began on UI, so a tap that closes a popup never falls
+    /// through.
     bool IsPointerOverUi();
-    // The control under a held finger, or else the text input with the focus. A button lets go with the finger.
+    /// The control under a held finger, or else the text input with the focus. A button lets go with the finger.
     Node Selected() const;
     bool IsDragging() const { return static_cast<bool>(dragged_); }
 
-    // Pixels that a finger may wander before its touch becomes a drag.
+    /// Pixels that a finger may wander before its touch becomes a drag.
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
-    // The node's IKeyHandler gets the keyboard; an empty node takes it away.
+    /// The node's IKeyHandler gets the keyboard; an empty node takes it away.
     void SetFocus(Node node);
     Node Focus() const { return focus_; }
     IWindow& Window() { return window_; }

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-// Text in the node's rectangle, which wraps and then shrinks to fit. It takes no touches unless told to.
-// Outside a canvas it is a label in the world: give its node a scale of 0.01.
+/// Text in the node's rectangle, which wraps and then shrinks to fit. It takes no touches unless told to.
+/// Outside a canvas it is a label in the world: give its node a scale of 0.01.
 class Label : public Graphic, public ILayoutSource {
 public:
     Label();
@@ -21,20 +21,20 @@ public:
     void SetStyle(const TextStyle& style);
     float FontSize() const { return style_.size; }
     void SetFontSize(float size);
-    // A transparent colour is no outline.
+    /// A transparent colour is no outline.
     Color Outline() const { return outline_; }
     void SetOutline(Color color) { outline_ = color; }
-    // Shifts the text to the left inside the node, as a text input does to keep its caret in view.
+    /// Shifts the text to the left inside the node, as a text input does to keep its caret in view.
     float Scroll() const { return scroll_; }
     void SetScroll(float scroll);
 
-    // On one line, and wrapped at the node's width; both at the full font size.
+    /// On one line, and wrapped at the node's width; both at the full font size.
     float PreferredWidth() const { return *PreferredSize(Axis::X); }
     float PreferredHeight() const { return *PreferredSize(Axis::Y); }
     std::optional<float> PreferredSize(Axis axis) const override;
-    // The id of the <link> under a world point.
+    /// The id of the <link> under a world point.
     std::optional<std::string> LinkAt(Vec2 worldPoint);
-    // The text as it is set now, in the node's units.
+    /// The text as it is set now, in the node's units.
     const TextLayout& Layout();
 
     void Draw(const DrawTarget& target) override;
@@ -54,7 +54,7 @@ private:
     float scroll_ = 0;
     TextLayout layout_;
     bool stale_ = true;
-    // What the last Invalidate saw, so that an animated colour does not set the text again.
+    /// What the last Invalidate saw, so that an animated colour does not set the text again.
     std::string seenText_;
     TextStyle seenStyle_;
 };

@@ -6,7 +6,7 @@ namespace Engine {
 
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-// Places the active rect children of its node, in sibling order.
+/// Places the active rect children of its node, in sibling order.
 class LayoutGroup : public Component, public ILayoutSource {
 public:
     const Insets& Padding() const { return padding_; }
@@ -23,9 +23,9 @@ public:
 protected:
     template <class Visit>
     void ForEachItem(Visit visit) const;
-    // The room inside the padding.
+    /// The room inside the padding.
     float Room(Axis axis) const;
-    // Where the alignment puts something of that length. Offsets run from the left, and from the top.
+    /// Where the alignment puts something of that length. Offsets run from the left, and from the top.
     float AlignedOffset(Axis axis, float length) const;
     void Place(Node child, Axis axis, float offset, float length) const;
 
@@ -35,8 +35,8 @@ private:
     Alignment alignment_ = Alignment::Center;
 };
 
-// A row or a column. A child with a size of its own keeps it. A child that is stretched fills the breadth, and along
-// the line takes the length that it prefers or, when it prefers none, a share of what is left.
+/// A row or a column. A child with a size of its own keeps it. A child that is stretched fills the breadth, and along
+/// the line takes the length that it prefers or, when it prefers none, a share of what is left.
 class LineLayout : public LayoutGroup {
 public:
     std::optional<float> PreferredSize(Axis axis) const override;
@@ -71,11 +71,11 @@ public:
     VerticalLayout() : LineLayout(Axis::Y) {}
 };
 
-// Equal cells, row by row. A last row that is not full is aligned by itself.
+/// Equal cells, row by row. A last row that is not full is aligned by itself.
 class GridLayout : public LayoutGroup {
 public:
     void SetCellSize(Vec2 size);
-    // 0 is as many as fit.
+    /// 0 is as many as fit.
     void SetColumns(int columns);
 
     std::optional<float> PreferredSize(Axis axis) const override;

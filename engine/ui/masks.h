@@ -7,13 +7,13 @@ namespace Engine {
 // A mask acts on its own node and all below it, for touches as for drawing. Rect masks add up; of the other two
 // only the innermost holds.
 
-// Shows only what lies inside the node's rectangle.
+/// Shows only what lies inside the node's rectangle.
 class RectMask : public Component {
 public:
     void ShapeDrawContext(DrawContext& context) override;
 };
 
-// Shows only what a sprite, stretched over the node's rectangle, covers: a round avatar.
+/// Shows only what a sprite, stretched over the node's rectangle, covers: a round avatar.
 class ShapeMask : public Component {
 public:
     void ShapeDrawContext(DrawContext& context) override;
@@ -23,10 +23,10 @@ private:
     Sprite shape_;
 };
 
-// Cuts a hole that follows another node's rectangle. Touches pass through it.
+/// Cuts a hole that follows another node's rectangle. Touches pass through it.
 class HoleMask : public Component {
 public:
-    // Without a shape the hole is the whole rectangle.
+    /// Without a shape the hole is the whole rectangle.
     void CutOut(Node area, Sprite shape = {});
     void Close() { CutOut({}); }
     Node Area() const { return area_; }

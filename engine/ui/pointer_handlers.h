@@ -6,13 +6,13 @@
 
 namespace Engine {
 
-// Screen pixels, y upwards.
+/// Screen pixels, y upwards.
 struct PointerEvent {
     Vec2 position{0};
     Vec2 pressPosition{0};
     Vec2 delta{0};  // since the last event
 
-    // In a node's own units.
+    /// In a node's own units.
     Vec2 In(Node node) const;
 };
 
@@ -22,18 +22,18 @@ class IPressHandler {
 public:
     virtual ~IPressHandler() = default;
     virtual void HandleDown(const PointerEvent&) {}
-    // The finger slid off the node, or back on.
+    /// The finger slid off the node, or back on.
     virtual void HandleOver(bool /*over*/) {}
-    // Also when a drag takes the touch away.
+    /// Also when a drag takes the touch away.
     virtual void HandleUp(const PointerEvent&) {}
-    // After HandleUp, when the finger left the screen over the node and had not dragged.
+    /// After HandleUp, when the finger left the screen over the node and had not dragged.
     virtual void HandleClick(const PointerEvent&) {}
 };
 
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
-    // Asked once the finger has travelled past the drag threshold.
+    /// Asked once the finger has travelled past the drag threshold.
     virtual bool WantsDrag(Vec2 /*travel*/) const { return true; }
     virtual void HandleBeginDrag(const PointerEvent&) {}
     virtual void HandleDrag(const PointerEvent&) {}
@@ -46,7 +46,7 @@ public:
     virtual void HandleWheel(Vec2 notches) = 0;
 };
 
-// Gets the keyboard while it has the focus.
+/// Gets the keyboard while it has the focus.
 class IKeyHandler {
 public:
     virtual ~IKeyHandler() = default;
@@ -54,7 +54,7 @@ public:
     virtual void HandleFocusLost() = 0;
 };
 
-// Presses as events, for what is not a button.
+/// Presses as events, for what is not a button.
 class PressListener : public Component, public IPressHandler {
 public:
     Event<const PointerEvent&>& OnDown() { return onDown_; }
@@ -69,7 +69,7 @@ private:
     Event<const PointerEvent&> onDown_, onUp_, onClick_;
 };
 
-// Drags and the mouse wheel as events.
+/// Drags and the mouse wheel as events.
 class DragListener : public Component, public IDragHandler, public IWheelHandler {
 public:
     Event<const PointerEvent&>& OnBeginDrag() { return onBeginDrag_; }

@@ -4,21 +4,21 @@
 
 namespace Engine {
 
-// Moves its descendant "Content" inside the content's parent, with inertia and a springy edge, and clips to its own
-// rectangle. A descendant "Scrollbar" follows along.
+/// Moves its descendant "Content" inside the content's parent, with inertia and a springy edge, and clips to its own
+/// rectangle. A descendant "Scrollbar" follows along.
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 public:
     Node Content() const { return content_; }
     void SetContent(Node content) { content_ = content; }
     void SetAxes(bool horizontal, bool vertical);
     void SetVertical(bool vertical) { SetAxes(horizontal_, vertical); }
-    // About how many seconds the spring back takes; 0 makes the edges hard.
+    /// About how many seconds the spring back takes; 0 makes the edges hard.
     void SetElasticity(float seconds) { elasticity_ = seconds; }
 
-    // 0 shows the left or bottom end of the content, 1 the right or top end.
+    /// 0 shows the left or bottom end of the content, 1 the right or top end.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    // Brings a descendant of the content as near the middle as the edges allow.
+    /// Brings a descendant of the content as near the middle as the edges allow.
     void ScrollTo(Node item);
     void StopMovement() { velocity_ = Vec2(0); }
 
@@ -35,7 +35,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate(float) override;
 
-    // The lowest and highest local positions at which the content leaves no gap.
+    /// The lowest and highest local positions at which the content leaves no gap.
     Rect Range() const;
     Vec2 Clamped(Vec2 position) const;
     Vec2 Position() const { return content_.LocalPosition(); }

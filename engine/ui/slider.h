@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// A control whose value runs along one axis, from the left or from the bottom.
+/// A control whose value runs along one axis, from the left or from the bottom.
 class Track : public Control, public IDragHandler {
 public:
     float Value() const { return value_; }
@@ -23,9 +23,9 @@ protected:
     virtual void Grab(const PointerEvent&) {}
     virtual void Follow(const PointerEvent& event) = 0;
 
-    // How far along the parent of `part` the pointer is, 0 to 1 inside it.
+    /// How far along the parent of `part` the pointer is, 0 to 1 inside it.
     float FractionAt(const PointerEvent& event, Node part) const;
-    // Anchors a part between two fractions of its parent.
+    /// Anchors a part between two fractions of its parent.
     void Span(Node part, float from, float to) const;
 
 private:
@@ -34,8 +34,8 @@ private:
     Event<float> onChanged_;
 };
 
-// Stretches its descendant "Fill" and moves its descendant "Handle", each within its parent. Either may be absent;
-// without a handle it is a progress bar and takes no input.
+/// Stretches its descendant "Fill" and moves its descendant "Handle", each within its parent. Either may be absent;
+/// without a handle it is a progress bar and takes no input.
 class Slider : public Track {
 public:
     Slider() { SetDisabledTint({}); }
@@ -60,7 +60,7 @@ private:
     Node handle_;
 };
 
-// Its descendant "Handle" covers a share of its parent, and the value, 0 to 1, says where.
+/// Its descendant "Handle" covers a share of its parent, and the value, 0 to 1, says where.
 class Scrollbar : public Track {
 public:
     Scrollbar() { SetDisabledTint({}); }

@@ -6,12 +6,12 @@
 
 namespace Engine {
 
-// One line of editable text, shown in its descendant label "Text". A descendant "Placeholder" shows while it is empty.
+/// One line of editable text, shown in its descendant label "Text". A descendant "Placeholder" shows while it is empty.
 class TextInput : public Control, public IKeyHandler {
 public:
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text, Notify notify = Notify::Yes);
-    // In characters; 0 is no limit.
+    /// In characters; 0 is no limit.
     void SetCharacterLimit(int limit) { limit_ = limit; }
     Node Placeholder() const { return placeholder_; }
 

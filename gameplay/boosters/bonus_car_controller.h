@@ -4,7 +4,7 @@
 
 namespace Jastrel::Gameplay {
 
-// Hands each spawned car to the controller of its booster kind, and answers for that controller until the next spawn.
+/// Hands each spawned car to the controller of its booster kind, and answers for that controller until the next spawn.
 class BonusCarController final : public IBonusCarController {
 public:
     BonusCarController(BoardControllerBase& controller, IBoardViewBase& view, IBonusCarAnimatorFactory& animators);

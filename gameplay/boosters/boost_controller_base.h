@@ -10,10 +10,10 @@ class BoardControllerBase;
 class GaragePoolProvider;
 struct GameSettings;
 
-// Complete as it stands; a subclass adds what is seen and heard.
+/// Complete as it stands; a subclass adds what is seen and heard.
 class BoostControllerBase : public IBoostController {
 public:
-    // On a booster level this draws the first booster, so construct it before the garage that shares `provider`.
+    /// On a booster level this draws the first booster, so construct it before the garage that shares `provider`.
     BoostControllerBase(BoardControllerBase& controller, const GameSettings& settings, GaragePoolProvider& provider);
 
     Event<BoostType, BoostSource>& OnBoostUsed() override { return onBoostUsed_; }
@@ -23,17 +23,17 @@ public:
     void SelectBoost(BoostType type) override;
     void Destroy() override;
 
-    // The booster that the player has selected and not used yet.
+    /// The booster that the player has selected and not used yet.
     BoostType ActiveBoost() const { return activeBoost_; }
 
-    // While it is set, a booster that the player selects is the tutorial's, not the inventory's.
+    /// While it is set, a booster that the player selects is the tutorial's, not the inventory's.
     void SetIsBoostTutorial(bool value) { isBoostTutorial_ = value; }
 
 protected:
     virtual void ShowCarInRibbonPanel(const Car& /*car*/) {}
 
-    // The player selects a booster, or the selection is cancelled (NONE). Using the booster does not come through here.
-    // An override calls this one.
+    /// The player selects a booster, or the selection is cancelled (NONE). Using the booster does not come through
+    /// here. An override calls this one.
     virtual void SetActiveBoost(BoostType boostType) { activeBoost_ = boostType; }
 
 private:

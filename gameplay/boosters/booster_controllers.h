@@ -10,7 +10,7 @@ namespace Jastrel::Gameplay {
 class BoardControllerBase;
 class IBoardViewBase;
 
-// A booster that drives in like a plain car and acts where it stops. One that drives off the board never acts.
+/// A booster that drives in like a plain car and acts where it stops. One that drives off the board never acts.
 class DriveInBoosterController : public IBonusCarController {
 public:
     explicit DriveInBoosterController(BoardControllerBase& controller) : controller_(controller) {}
@@ -31,7 +31,7 @@ private:
     FieldModel* waiting_ = nullptr;
 };
 
-// Takes a colour, and from then on is a car of that colour.
+/// Takes a colour, and from then on is a car of that colour.
 class JokerController final : public DriveInBoosterController {
 public:
     using DriveInBoosterController::DriveInBoosterController;
@@ -40,7 +40,7 @@ private:
     Task<> Act(FieldModel* joker) override;
 };
 
-// Takes a colour and removes every car of it.
+/// Takes a colour and removes every car of it.
 class TowTruckController final : public DriveInBoosterController {
 public:
     using DriveInBoosterController::DriveInBoosterController;
@@ -50,7 +50,7 @@ private:
     void RemoveCarsOfSameColor(FieldModel& towTruck);
 };
 
-// Clears its own cell and the four next to it.
+/// Clears its own cell and the four next to it.
 class ClownController final : public DriveInBoosterController {
 public:
     ClownController(BoardControllerBase& controller, std::unique_ptr<IClownSplashAnimator> clownSplashAnimator);
@@ -61,8 +61,8 @@ private:
     std::unique_ptr<IClownSplashAnimator> clownSplashAnimator_;
 };
 
-// Races from its arrow to the far edge as soon as it is spawned, clearing every cell on the way. The run holds the
-// board's lock, and its release is what starts the move loop.
+/// Races from its arrow to the far edge as soon as it is spawned, clearing every cell on the way. The run holds the
+/// board's lock, and its release is what starts the move loop.
 class PoliceController final : public IBonusCarController {
 public:
     PoliceController(BoardControllerBase& controller, IBoardViewBase& view) : controller_(controller), view_(view) {}

@@ -6,12 +6,12 @@
 // What the car supply and the colour converters share.
 namespace Jastrel::Gameplay::BoosterUtils {
 
-// A joker stays a joker after it has taken a colour, and never counts as a car of that colour here.
+/// A joker stays a joker after it has taken a colour, and never counts as a car of that colour here.
 inline bool IsCarField(const FieldModel& field) {
     return field.HasType(FieldType::Car) && !field.IsJoker();
 }
 
-// One draw from the random source, also when there is only one item. `items` must not be empty.
+/// One draw from the random source, also when there is only one item. `items` must not be empty.
 template <typename Items>
 const auto& DrawFrom(const Items& items, IRandomNumbers& random) {
     return items[static_cast<size_t>(random.NextIndex(static_cast<int>(items.size())))];

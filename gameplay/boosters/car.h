@@ -6,7 +6,7 @@
 
 namespace Jastrel::Gameplay {
 
-// A car waiting to enter the board. A booster car has no id and no colour.
+/// A car waiting to enter the board. A booster car has no id and no colour.
 struct Car {
     int id = 0;
     std::string_view asset;  // always one of the built-in template paths, so it never dangles

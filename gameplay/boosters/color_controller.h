@@ -14,11 +14,11 @@ class IRandomNumbers;
 
 class ColorController final : public IColorController {
 public:
-    // The board's random source must be set: the supply shares it with the rest of the game.
+    /// The board's random source must be set: the supply shares it with the rest of the game.
     explicit ColorController(BoardControllerBase& controller);
     ~ColorController() override;
 
-    // A supply that would serve the same cars next, drawing from a random source of its own.
+    /// A supply that would serve the same cars next, drawing from a random source of its own.
     std::unique_ptr<ColorController> Copy() const;
 
     const std::vector<Car>& BonusCars() const override { return bonusCars_; }

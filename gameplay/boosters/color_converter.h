@@ -11,10 +11,10 @@ class FieldModel;
 // straight ahead first), else a random one. These may draw from the board's random source.
 namespace ColorConverter {
 
-// The random choice is among everything coloured on the board.
+/// The random choice is among everything coloured on the board.
 Conversion ResolveJoker(BoardControllerBase& controller, const FieldModel& joker);
 
-// The random choice is among the board's cars only, since a tow truck removes nothing else.
+/// The random choice is among the board's cars only, since a tow truck removes nothing else.
 Conversion ResolveTowTruck(BoardControllerBase& controller, const FieldModel& towTruck);
 
 }  // namespace ColorConverter

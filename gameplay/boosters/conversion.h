@@ -4,7 +4,7 @@
 
 namespace Jastrel::Gameplay {
 
-// The car that a joker or a tow truck turns into.
+/// The car that a joker or a tow truck turns into.
 struct Conversion {
     FieldColor newColor = FieldColor::None;
     int newCarId = 0;

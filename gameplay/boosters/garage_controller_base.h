@@ -9,8 +9,8 @@ class GaragePoolProvider;
 class IBoostController;
 struct GameSettings;
 
-// Complete as it stands. It counts taps only if the player has the garage, the level has both pools and no goal asks
-// for an empty board; the first total is drawn either way.
+/// Complete as it stands. It counts taps only if the player has the garage, the level has both pools and no goal asks
+/// for an empty board; the first total is drawn either way.
 class GarageControllerBase : public IGarageController {
 public:
     GarageControllerBase(GaragePoolProvider& provider, BoardControllerBase& controller,

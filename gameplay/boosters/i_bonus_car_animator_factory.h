@@ -10,7 +10,7 @@ class IClownSplashAnimator {
 public:
     virtual ~IClownSplashAnimator() = default;
 
-    // Completes when the splash has ended. Splashes overlap, and `position` may lie outside the board.
+    /// Completes when the splash has ended. Splashes overlap, and `position` may lie outside the board.
     virtual Task<> AnimateAsync(Point position) = 0;
 };
 

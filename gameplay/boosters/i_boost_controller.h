@@ -6,19 +6,19 @@
 
 namespace Jastrel::Gameplay {
 
-// Puts booster cars at the head of the car supply. At most one booster is selected at a time.
+/// Puts booster cars at the head of the car supply. At most one booster is selected at a time.
 class IBoostController : public Destroyable {
 public:
-    // A tap is about to send in a booster car.
+    /// A tap is about to send in a booster car.
     virtual Event<BoostType, BoostSource>& OnBoostUsed() = 0;
 
-    // Carries the booster selected now, NONE when there is none.
+    /// Carries the booster selected now, NONE when there is none.
     virtual Event<BoostType>& OnBoostSelected() = 0;
 
-    // Grants a booster, cancelling the player's selection.
+    /// Grants a booster, cancelling the player's selection.
     virtual void AddBoost(BoostSource source, BoostType type, bool showInRibbonPanel) = 0;
 
-    // A tap on the booster bar: selects, swaps, or cancels when `type` is already selected.
+    /// A tap on the booster bar: selects, swaps, or cancels when `type` is already selected.
     virtual void SelectBoost(BoostType type) = 0;
 };
 

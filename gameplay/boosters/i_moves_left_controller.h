@@ -4,7 +4,7 @@
 
 namespace Jastrel::Gameplay {
 
-// The taps the player has left. The count is not clamped and may go below zero.
+/// The taps the player has left. The count is not clamped and may go below zero.
 class IMovesLeftController {
 public:
     virtual ~IMovesLeftController() = default;
@@ -17,7 +17,7 @@ public:
 
     virtual void Decrease() = 0;
 
-    // `updateImmediately` only tells the listeners how to show the change.
+    /// `updateImmediately` only tells the listeners how to show the change.
     virtual void AddMoves(int value, bool updateImmediately) = 0;
     virtual void InvokeMoveCountChanged(bool updateImmediately) = 0;
 };

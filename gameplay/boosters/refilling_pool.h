@@ -8,7 +8,7 @@
 
 namespace Jastrel::Gameplay {
 
-// Hands out every element of a list once, in an order fixed by the seed, then shuffles the list again.
+/// Hands out every element of a list once, in an order fixed by the seed, then shuffles the list again.
 template <typename T>
 class RefillingPool {
 public:
@@ -29,14 +29,14 @@ public:
         return next;
     }
 
-    // Starts the sequence over.
+    /// Starts the sequence over.
     void ResetPool() {
         rng_.SetSeed(initialSeed_);
         pool_.clear();
     }
 
 private:
-    // Not ShuffleFY, whose order differs: seeded games must keep granting the same boosters.
+    /// Not ShuffleFY, whose order differs: seeded games must keep granting the same boosters.
     void Refill() {
         pool_ = basePool_;
         for (size_t n = pool_.size(); n > 1; --n) {

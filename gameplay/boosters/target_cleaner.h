@@ -24,7 +24,7 @@ private:
     IBarrierBehaviour* barriers_ = nullptr;
 };
 
-// For content in which boosters leave goals and obstacles alone.
+/// For content in which boosters leave goals and obstacles alone.
 class EmptyTargetCleaner final : public ITargetCleaner {
 public:
     void Init(BoardControllerBase& /*boardController*/) override {}
@@ -36,7 +36,7 @@ namespace TargetCleanerFactory {
 std::unique_ptr<ITargetCleaner> Create(const GameSettings& settings);
 }
 
-// Lets the goal with that id take its snow or its field off the tile. It must be a goal that boosters can clear.
+/// Lets the goal with that id take its snow or its field off the tile. It must be a goal that boosters can clear.
 void EscapeGoal(BoardControllerBase& board, int targetId, TileModel& tile);
 
 }  // namespace Jastrel::Gameplay

@@ -27,7 +27,7 @@ public:
     void CleanSnow(Point position) override;
 
 private:
-    // False when the field is none of the kinds that every booster affects.
+    /// False when the field is none of the kinds that every booster affects.
     bool TryCleanField(FieldModel& field, bool addPoint);
     void HitCar(FieldModel& car, bool addPoint);
     void RemoveStatuses(FieldModel& car, bool addPoint);

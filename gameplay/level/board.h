@@ -24,7 +24,7 @@ struct Board : CarStaticData {
     int testId = 0;        ///< -1 belongs to no A/B test
     bool isHard = false;
 
-    // A seed is "board,car".
+    /// A seed is "board,car".
     std::optional<std::vector<std::string>> regularSeeds;
     std::optional<std::vector<std::string>> easySeeds;
     std::optional<std::vector<int>> gamesRequiredToChangeSeed;  ///< its first entry: starts before the easy seeds

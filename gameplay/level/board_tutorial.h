@@ -79,7 +79,7 @@ struct BoardTutorial : CarStaticData {
     TutorialType type = TutorialType::NONE;
     int inGameFreeBoostsAmount = 0;
 
-    // Only built-in tutorials have these; a level's text never carries them.
+    /// Only built-in tutorials have these; a level's text never carries them.
     std::vector<TutorialStep> steps;
     BoostType boostType = BoostType::NONE;
 

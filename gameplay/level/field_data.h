@@ -65,12 +65,12 @@ struct FieldData : CarStaticData {
     TileObjectData tileData;
     int railsDirection = 0;  ///< only the oldest format uses it
 
-    // What the editor's seed finder chose for a random car.
+    /// What the editor's seed finder chose for a random car.
     Direction seedDirection = Direction::NONE;
     int seedObjectId = 0;
     std::optional<std::string> seedAsset;
 
-    // Set while a game is built, and never stored.
+    /// Set while a game is built, and never stored.
     std::string asset;
     int wagonCustomizationId = 0;
     bool accessible = true;
@@ -122,7 +122,7 @@ private:
         return ReadInto<T>([part](FieldData& cell, T value) { cell.objectData.*part = std::move(value); });
     }
 
-    // Levels from before the nested records carry these keys on the cell itself.
+    /// Levels from before the nested records carry these keys on the cell itself.
     static void LegacyMembers(auto& member) {
         member("color", IntoObject(&FieldObjectData::color));
         member("direction", IntoObject(&FieldObjectData::direction));

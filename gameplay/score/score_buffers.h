@@ -4,17 +4,17 @@
 
 namespace Jastrel::Gameplay {
 
-// Points by run length or by escape number. A count without a row is worth the nearest lower row, or nothing.
+/// Points by run length or by escape number. A count without a row is worth the nearest lower row, or nothing.
 using PointsByCount = std::map<int, int>;
 
-// Scores matched runs: the n-th run of a combo is worth n times its row.
+/// Scores matched runs: the n-th run of a combo is worth n times its row.
 class CarMultiplyBuffer {
 public:
     explicit CarMultiplyBuffer(PointsByCount countToPoints);
 
     int GetNext(int count);
 
-    // Ends the combo and gives the number of runs it had.
+    /// Ends the combo and gives the number of runs it had.
     int GetCombo();
 
     int GetLast() const { return score_; }
@@ -25,7 +25,7 @@ private:
     int score_ = 0;
 };
 
-// Scores the cars that drive off the board in one move: each takes the next row, and the last row repeats.
+/// Scores the cars that drive off the board in one move: each takes the next row, and the last row repeats.
 class CarRunBuffer {
 public:
     explicit CarRunBuffer(PointsByCount countToPoints);

@@ -11,7 +11,7 @@ struct GameSettings;
 
 class ScoreController final : public IScoreController {
 public:
-    // Subscribes to the end of the move, so construct it before the listeners that read Score or LastCombo there.
+    /// Subscribes to the end of the move, so construct it before the listeners that read Score or LastCombo there.
     ScoreController(BoardControllerBase& controller, const GameSettings& settings);
 
     Event<int>& OnPointsChanged() override { return onPointsChanged_; }

@@ -9,7 +9,7 @@ class IScoreController;
 
 class StarController final : public IStarController {
 public:
-    // Where the stars sit on the bar.
+    /// Where the stars sit on the bar.
     static constexpr float FirstStar = 0.226f;
     static constexpr float SecondStar = 0.632f;
     static constexpr float ThirdStar = 0.889f;

@@ -13,8 +13,8 @@ struct TargetStrategySetup {
     int totalProgress;
 };
 
-// A goal that only keeps its count and never asks for a turn. Strategies are constructed before most of the board's
-// controllers, so they look those up when they act and not earlier.
+/// A goal that only keeps its count and never asks for a turn. Strategies are constructed before most of the board's
+/// controllers, so they look those up when they act and not earlier.
 class AbstractTargetStrategy : public ITargetStrategy {
 public:
     Event<int>& OnProgressChanged() final { return onProgressChanged_; }
@@ -35,7 +35,7 @@ public:
 protected:
     explicit AbstractTargetStrategy(const TargetStrategySetup& setup);
 
-    // Whether the tile is this goal's snow, grass or helicopter pad.
+    /// Whether the tile is this goal's snow, grass or helicopter pad.
     bool IsMarked(const TileModel* tile) const;
 
     BoardControllerBase& controller_;

@@ -9,8 +9,8 @@ namespace Jastrel::Gameplay {
 class FieldModel;
 class IBoardViewBase;
 
-// A goal whose fields stand on the board and lose a hit point to each run matched beside them. The strategy only deals
-// the hits: it is the field's hit reaction that sends the goal item on its way.
+/// A goal whose fields stand on the board and lose a hit point to each run matched beside them. The strategy only deals
+/// the hits: it is the field's hit reaction that sends the goal item on its way.
 class HitTargetStrategy : public AbstractTargetStrategy, public IEscapableTargetStrategy {
 public:
     void Init() final;
@@ -20,13 +20,13 @@ public:
 protected:
     explicit HitTargetStrategy(const TargetStrategySetup& setup);
 
-    // Whether a matched car hits the target beside it. `alreadyHit` tells that another car of the same run has.
+    /// Whether a matched car hits the target beside it. `alreadyHit` tells that another car of the same run has.
     virtual bool Hits(const FieldModel& car, const FieldModel& target, bool alreadyHit) const;
 
-    // The field has just lost its last hit point.
+    /// The field has just lost its last hit point.
     virtual void Escaped(FieldModel& target) = 0;
 
-    // Goal items land later, so this takes effect at the first removal after the goal was reached.
+    /// Goal items land later, so this takes effect at the first removal after the goal was reached.
     void StopListeningIfComplete();
 
 private:
@@ -37,14 +37,14 @@ private:
     Lifetime listening_;
 };
 
-// Wrecks, balloons, tires and bins.
+/// Wrecks, balloons, tires and bins.
 class BollardTargetStrategy final : public HitTargetStrategy {
 public:
-    // The score text waits `scoreDelay` seconds for the field's last animation.
+    /// The score text waits `scoreDelay` seconds for the field's last animation.
     BollardTargetStrategy(const TargetStrategySetup& setup, IBoardViewBase& view, ScoreType scoreType,
                           float scoreDelay);
 
-    // True once after a removal. The turn is empty; it makes the move loop pause and start over.
+    /// True once after a removal. The turn is empty; it makes the move loop pause and start over.
     bool CanRun() override;
 
 private:
@@ -57,7 +57,7 @@ private:
     bool wasRemoved_ = false;
 };
 
-// A battery car without hit points drives off, and scores and counts as an escape.
+/// A battery car without hit points drives off, and scores and counts as an escape.
 class BatteryCarTargetStrategy final : public HitTargetStrategy {
 public:
     explicit BatteryCarTargetStrategy(const TargetStrategySetup& setup) : HitTargetStrategy(setup) {}
@@ -66,7 +66,7 @@ private:
     void Escaped(FieldModel& /*target*/) override {}
 };
 
-// Hit by every matched car of its own colour beside it, and removed at once.
+/// Hit by every matched car of its own colour beside it, and removed at once.
 class ColorTargetStrategy final : public HitTargetStrategy {
 public:
     ColorTargetStrategy(const TargetStrategySetup& setup, IBoardViewBase& view)

@@ -5,14 +5,14 @@
 
 namespace Jastrel::Gameplay {
 
-// Flies goal items from the board to the HUD. Most goals count in no other way.
+/// Flies goal items from the board to the HUD. Most goals count in no other way.
 class IFlyAnimationController : public Destroyable {
 public:
-    // Raises the goal's progress by one when the item arrives, and holds the board's lock from the call until then.
+    /// Raises the goal's progress by one when the item arrives, and holds the board's lock from the call until then.
     virtual void AnimateTarget(Point position, int targetId) = 0;
 };
 
-// The flight of one goal's items.
+/// The flight of one goal's items.
 class ITargetFlyAnimationController : public Destroyable {
 public:
     virtual void Animate(Point position) = 0;

@@ -8,24 +8,24 @@
 
 namespace Jastrel::Gameplay {
 
-// The goals of one game.
+/// The goals of one game.
 class ITargetController : public Initializable, public Destroyable {
 public:
     virtual const TargetStrategies& Strategies() const = 0;
 
-    // The sum over all goals.
+    /// The sum over all goals.
     virtual ProgressModel Progress() const = 0;
 
-    // Each goal's progress as it stands now, in goal order.
+    /// Each goal's progress as it stands now, in goal order.
     virtual std::vector<ProgressModel> Progresses() const = 0;
 
-    // Asks every goal, and remembers for Run those that want a turn.
+    /// Asks every goal, and remembers for Run those that want a turn.
     virtual bool CanRun() = 0;
 
-    // Starts those turns. A turn that takes time holds the board's lock.
+    /// Starts those turns. A turn that takes time holds the board's lock.
     virtual void Run() = 0;
 
-    // True for a level without goals.
+    /// True for a level without goals.
     virtual bool IsComplete() const = 0;
 
     virtual void SetProgressToFinish() = 0;

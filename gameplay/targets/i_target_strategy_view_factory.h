@@ -12,10 +12,10 @@ class ITileTargetStrategyView {
 public:
     virtual ~ITileTargetStrategyView() = default;
 
-    // The game has ended: drop the effects still pending. Nothing is called afterwards.
+    /// The game has ended: drop the effects still pending. Nothing is called afterwards.
     virtual void Destroy() = 0;
 
-    // The tile's snow was just cleared, or grass just grew on it.
+    /// The tile's snow was just cleared, or grass just grew on it.
     virtual void TargetMet(TileModel& tile) = 0;
 };
 
@@ -23,11 +23,11 @@ class ILandingStrategyView {
 public:
     virtual ~ILandingStrategyView() = default;
 
-    // Lands an aircraft on the pad or runway that starts at `targetPoint`. Landings may overlap.
+    /// Lands an aircraft on the pad or runway that starts at `targetPoint`. Landings may overlap.
     virtual Task<> LandAsync(Point targetPoint) = 0;
 };
 
-// Asked once per goal of these kinds, while the target controller is being constructed.
+/// Asked once per goal of these kinds, while the target controller is being constructed.
 class ITargetStrategyViewFactory {
 public:
     virtual ~ITargetStrategyViewFactory() = default;

@@ -10,7 +10,7 @@
 
 namespace Jastrel::Gameplay {
 
-// The square of blocker fields that an aircraft leaves on the board, and what its landing scores.
+/// The square of blocker fields that an aircraft leaves on the board, and what its landing scores.
 struct Aircraft {
     std::string_view prefab;
     int objectId;
@@ -18,8 +18,8 @@ struct Aircraft {
     ScoreType scoreType;
 };
 
-// Lands an aircraft on every one of the goal's places that has become free. These goals count by themselves, with no
-// goal item flying to the HUD.
+/// Lands an aircraft on every one of the goal's places that has become free. These goals count by themselves, with no
+/// goal item flying to the HUD.
 class LandingTargetStrategy : public AbstractTargetStrategy, public ILandingTargetStrategy {
 public:
     Event<>& OnLanded() final { return onLanded_; }
@@ -32,7 +32,7 @@ protected:
     virtual bool IsFreePlace(const TileModel& tile) const = 0;
     virtual Task<> LandAsync(Point position) = 0;
 
-    // Side by side.
+    /// Side by side.
     Task<> LandOnAll(std::span<const Point> places);
     Task<> ShowLanding(Point position);
     void CreateBlockerFields(Point origin);
@@ -45,7 +45,7 @@ private:
     Event<> onLanded_;
 };
 
-// A pad is the top-left cell of a 2 x 2 area. A helicopter takes its cells, and counts, once it is down.
+/// A pad is the top-left cell of a 2 x 2 area. A helicopter takes its cells, and counts, once it is down.
 class ChopperTargetStrategy final : public LandingTargetStrategy {
 public:
     ChopperTargetStrategy(const TargetStrategySetup& setup, std::unique_ptr<ILandingStrategyView> view);
@@ -57,8 +57,8 @@ private:
     Task<> LandAsync(Point position) override;
 };
 
-// A runway goes right or down from its start tile, whose value is its length. A plane takes its cells, and counts, as
-// its landing begins.
+/// A runway goes right or down from its start tile, whose value is its length. A plane takes its cells, and counts, as
+/// its landing begins.
 class PlaneTargetStrategy final : public LandingTargetStrategy {
 public:
     PlaneTargetStrategy(const TargetStrategySetup& setup, std::unique_ptr<ILandingStrategyView> view);

@@ -8,7 +8,7 @@ struct ProgressModel {
     int current = 0;
     int total = 0;
 
-    // For instance "3/10".
+    /// For instance "3/10".
     std::string ToString() const { return std::to_string(current) + "/" + std::to_string(total); }
 
     friend ProgressModel operator+(ProgressModel a, ProgressModel b) {

@@ -10,7 +10,7 @@ namespace Jastrel::Gameplay {
 
 class TargetController final : public ITargetController {
 public:
-    // Makes one strategy per goal of the board's settings, leaving out goals of an unknown kind.
+    /// Makes one strategy per goal of the board's settings, leaving out goals of an unknown kind.
     TargetController(BoardControllerBase& controller, const TargetStrategyFactory& factory);
 
     const TargetStrategies& Strategies() const override { return strategies_; }

@@ -5,7 +5,7 @@
 
 namespace Jastrel::Gameplay {
 
-// A game's strategies by goal id, sorted in goal order.
+/// A game's strategies by goal id, sorted in goal order.
 class TargetStrategies : public IdedCollection<ITargetStrategy*> {
 public:
     TargetStrategies();

@@ -10,7 +10,7 @@ namespace Jastrel::Gameplay {
 
 class FieldModel;
 
-// A match clears the snow under its cars.
+/// A match clears the snow under its cars.
 class SnowTargetStrategy final : public AbstractTargetStrategy, public IEscapableTargetStrategy {
 public:
     SnowTargetStrategy(const TargetStrategySetup& setup, std::unique_ptr<ITileTargetStrategyView> view);
@@ -26,7 +26,7 @@ private:
     Lifetime listening_;
 };
 
-// A match that touches grass spreads it under all of its cars. The grass the level starts with counts too.
+/// A match that touches grass spreads it under all of its cars. The grass the level starts with counts too.
 class GrassTargetStrategy final : public AbstractTargetStrategy {
 public:
     GrassTargetStrategy(const TargetStrategySetup& setup, std::unique_ptr<ITileTargetStrategyView> view);

@@ -8,13 +8,13 @@ namespace Jastrel::Gameplay {
 
 class FieldModel;
 
-// Ambulances, taxis, rally and race cars: other rules move them, and each counts when its goal item lands.
+/// Ambulances, taxis, rally and race cars: other rules move them, and each counts when its goal item lands.
 class VehicleTargetStrategy final : public AbstractTargetStrategy {
 public:
     explicit VehicleTargetStrategy(const TargetStrategySetup& setup) : AbstractTargetStrategy(setup) {}
 };
 
-// Trains and trams. Also removes any rail vehicle, of whichever goal, that has no rail ahead.
+/// Trains and trams. Also removes any rail vehicle, of whichever goal, that has no rail ahead.
 class RailTargetStrategy final : public AbstractTargetStrategy {
 public:
     explicit RailTargetStrategy(const TargetStrategySetup& setup) : AbstractTargetStrategy(setup) {}
@@ -28,7 +28,7 @@ private:
     std::vector<FieldModel*> vehiclesToEscape_;
 };
 
-// Complete while no car is on the board.
+/// Complete while no car is on the board.
 class EmptyTargetStrategy final : public AbstractTargetStrategy {
 public:
     explicit EmptyTargetStrategy(const TargetStrategySetup& setup) : AbstractTargetStrategy(setup) {}

@@ -4,12 +4,12 @@
 
 namespace Engine {
 
-// One screen with every component of the engine, to look at after changing any of them.
+/// One screen with every component of the engine, to look at after changing any of them.
 class Showcase final : public ISceneOwner {
 public:
     explicit Showcase(Runtime& runtime);
 
-    // With how often "Press" has been pressed.
+    /// With how often "Press" has been pressed.
     Event<int>& OnPressed() { return onPressed_; }
 
 private:

@@ -18,13 +18,13 @@ struct DesktopOptions {
     bool mute = false;
 };
 
-// The folder `name` in the user's XDG data folder.
+/// The folder `name` in the user's XDG data folder.
 std::filesystem::path UserDataFolder(std::string_view name);
 
-// Throws with one line for the player if there is no display or another instance uses the data folder.
+/// Throws with one line for the player if there is no display or another instance uses the data folder.
 std::unique_ptr<IPlatform> OpenDesktop(const DesktopOptions& options);
 
-// Calls `frame` at the window's target frame rate until the window is closed.
+/// Calls `frame` at the window's target frame rate until the window is closed.
 void RunMainLoop(IWindow& window, const std::function<void()>& frame);
 
 }  // namespace Engine

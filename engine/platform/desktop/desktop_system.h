@@ -36,7 +36,7 @@ class DesktopDevice final : public IDevice {
 public:
     explicit DesktopDevice(std::string graphicsDevice);
     const DeviceFacts& Facts() const override { return facts_; }
-    // Reachable while any interface but the loopback is up.
+    /// Reachable while any interface but the loopback is up.
     Reachability Network() const override;
 
 private:
@@ -45,7 +45,7 @@ private:
     mutable std::chrono::steady_clock::time_point nextLook_;
 };
 
-// Makes the folder and keeps other instances out of it. The system lets go even if the program crashes.
+/// Makes the folder and keeps other instances out of it. The system lets go even if the program crashes.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder);

@@ -9,10 +9,10 @@
 
 namespace Engine {
 
-// Short sounds are decoded once and mixed freely. Long ones are music: streamed, and one at a time.
+/// Short sounds are decoded once and mixed freely. Long ones are music: streamed, and one at a time.
 class SdlAudioDevice final : public IAudioDevice {
 public:
-    // Nothing if the machine has no audio device.
+    /// Nothing if the machine has no audio device.
     static std::unique_ptr<SdlAudioDevice> Open();
     ~SdlAudioDevice() override;
 

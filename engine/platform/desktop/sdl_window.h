@@ -38,7 +38,7 @@ public:
     void SetClipboard(std::string_view text) override;
     bool OpenUrl(std::string_view url) override;
 
-    // The only context is current from the start.
+    /// The only context is current from the start.
     void MakeCurrent() override {}
     bool HasWindow() const override { return true; }
     PixelSize ViewportOrigin() const override { return (drawable_ - viewport_) / 2; }

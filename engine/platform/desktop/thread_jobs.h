@@ -10,18 +10,18 @@
 
 namespace Engine {
 
-// One worker, so jobs finish in the order in which they were asked for: an older save never overwrites a newer one.
+/// One worker, so jobs finish in the order in which they were asked for: an older save never overwrites a newer one.
 class ThreadJobs final : public IJobs {
 public:
     ThreadJobs();
-    // Finishes the work that is queued.
+    /// Finishes the work that is queued.
     ~ThreadJobs() override;
 
     void Run(LifetimeRef lifetime, std::function<void()> work, std::function<void(std::exception_ptr)> done) override;
     void Deliver();
 
 private:
-    // Stays on the main thread, as lifetimes must.
+    /// Stays on the main thread, as lifetimes must.
     struct Waiter {
         LifetimeRef lifetime;
         std::function<void(std::exception_ptr)> done;

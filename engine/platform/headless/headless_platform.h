@@ -17,13 +17,13 @@ namespace Engine {
 
 struct HeadlessOptions {
     PixelSize size{540, 960};
-    // By default a temporary one. Name the same folder again to play on after a restart.
+    /// By default a temporary one. Name the same folder again to play on after a restart.
     std::filesystem::path dataFolder{};
     std::filesystem::path resourceFolder = BakedDataFolder();
     uint32_t seed = 1;
 };
 
-// Runs the same way every time and as fast as it can. The accessors give the types that a test can steer.
+/// Runs the same way every time and as fast as it can. The accessors give the types that a test can steer.
 class HeadlessPlatform final : public IPlatform {
 public:
     explicit HeadlessPlatform(const HeadlessOptions& options = {});
@@ -46,7 +46,7 @@ public:
     void DeliverResults() override;
     void EndFrame() override { store_.CommitIfChanged(); }
 
-    // While it is full, writing a file and committing the store throw.
+    /// While it is full, writing a file and committing the store throw.
     void SetDiskFull(bool full) { files_.full = store_.full = full; }
 
 private:

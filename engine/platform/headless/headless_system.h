@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-// Moves only when a frame begins or when it is told to.
+/// Moves only when a frame begins or when it is told to.
 class SteppedClock final : public IClock {
 public:
     double Seconds() const override { return seconds_; }
@@ -19,11 +19,11 @@ public:
     int UtcOffsetSeconds() const override { return utcOffset_; }
 
     void Step() { seconds_ += step_; }
-    // The length of the frames to come.
+    /// The length of the frames to come.
     void SetFrameSeconds(float seconds) { step_ = seconds; }
-    // Time passes between two frames without lengthening either, as when the app sleeps.
+    /// Time passes between two frames without lengthening either, as when the app sleeps.
     void Skip(double seconds) { seconds_ += seconds; }
-    // Sets the calendar alone, as a player can.
+    /// Sets the calendar alone, as a player can.
     void SetUtcMilliseconds(int64_t now) { utcAtStart_ += now - UtcMilliseconds(); }
     void SetUtcOffsetSeconds(int seconds) { utcOffset_ = seconds; }
 
@@ -54,17 +54,17 @@ struct HeadlessDevice final : IDevice {
 class RecordingAudioDevice final : public SilentAudioDevice {
 public:
     VoiceId Play(SoundId sound, float gain, bool loop) override;
-    // Every voice that was ever started, as it was then.
+    /// Every voice that was ever started, as it was then.
     const std::vector<Voice>& Played() const { return played_; }
 
 private:
     std::vector<Voice> played_;
 };
 
-// Runs each job on the main thread, in the frame after it was asked for.
+/// Runs each job on the main thread, in the frame after it was asked for.
 class SteppedJobs final : public IJobs {
 public:
-    // Finishes the work that is queued.
+    /// Finishes the work that is queued.
     ~SteppedJobs() override;
 
     void Run(LifetimeRef lifetime, std::function<void()> work, std::function<void(std::exception_ptr)> done) override;

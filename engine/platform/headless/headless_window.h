@@ -7,17 +7,17 @@
 
 namespace Engine {
 
-// A window that nobody sees, with input from a script.
+/// A window that nobody sees, with input from a script.
 class HeadlessWindow final : public IWindow {
 public:
     explicit HeadlessWindow(PixelSize size) : size_(size) {}
 
-    // The event arrives in the next frame.
+    /// The event arrives in the next frame.
     void Post(InputEvent event) { posted_.push_back(std::move(event)); }
     void TakePosted();
-    // Pixels kept clear at the top and bottom, as under a phone's notch.
+    /// Pixels kept clear at the top and bottom, as under a phone's notch.
     void SetSafeInsets(float top, float bottom) { insets_ = {top, bottom}; }
-    // A visible window makes the engine build each frame's drawing, though nothing is painted.
+    /// A visible window makes the engine build each frame's drawing, though nothing is painted.
     void SetVisible(bool visible) { visible_ = visible; }
     void SetHasBrowser(bool hasBrowser) { hasBrowser_ = hasBrowser; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// An EGL context without a window, made on first use. It needs no display.
+/// An EGL context without a window, made on first use. It needs no display.
 class OffscreenSurface final : public IGlSurface {
 public:
     OffscreenSurface() = default;

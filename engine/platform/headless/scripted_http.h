@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// Answers on the stepped clock, so a test sees the same frames every time. Until it is given a server, and while the
-// device is offline, every request fails.
+/// Answers on the stepped clock, so a test sees the same frames every time. Until it is given a server, and while the
+/// device is offline, every request fails.
 class ScriptedHttp final : public IHttp {
 public:
     using Server = std::function<HttpResponse(const HttpRequest&)>;
@@ -16,11 +16,11 @@ public:
     ScriptedHttp(const IClock& clock, const IDevice& device) : clock_(clock), device_(device) {}
 
     void Serve(Server server) { server_ = std::move(server); }
-    // Really sends the requests; the frame in which an answer is due waits for it.
+    /// Really sends the requests; the frame in which an answer is due waits for it.
     void UseNetwork();
-    // How long the answers to later requests take. Beyond a request's time-out, it times out.
+    /// How long the answers to later requests take. Beyond a request's time-out, it times out.
     void SetLatency(double seconds) { latency_ = seconds; }
-    // Everything that was asked, oldest first.
+    /// Everything that was asked, oldest first.
     const std::vector<HttpRequest>& Requests() const { return requests_; }
 
     void Send(LifetimeRef lifetime, HttpRequest request, std::function<void(HttpResponse)> done) override;

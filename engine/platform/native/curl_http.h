@@ -17,7 +17,7 @@ public:
     void Send(LifetimeRef lifetime, HttpRequest request, std::function<void(HttpResponse)> done) override;
     HttpResponse SendBlocking(HttpRequest request) override;
 
-    // Moves every exchange on without waiting, then reports progress and results.
+    /// Moves every exchange on without waiting, then reports progress and results.
     void Deliver();
 
 private:

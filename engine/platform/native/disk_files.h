@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// Where the build puts the baked data, beside the folder of programs.
+/// Where the build puts the baked data, beside the folder of programs.
 std::filesystem::path BakedDataFolder();
 
 class DiskFiles : public IFiles {

@@ -13,7 +13,7 @@ namespace Engine {
 
 class FreeTypeGlyphs final : public IGlyphs {
 public:
-    // Throws if the main typeface is not installed; a missing fallback is passed over.
+    /// Throws if the main typeface is not installed; a missing fallback is passed over.
     FreeTypeGlyphs();
 
     FontMetrics Metrics() override;
@@ -22,7 +22,7 @@ public:
     GlyphImage Rasterize(char32_t character, int pixelsPerEm) override;
 
 private:
-    // The first face that has the character and its glyph there, or else the main face's "missing" glyph.
+    /// The first face that has the character and its glyph there, or else the main face's "missing" glyph.
     std::pair<FT_FaceRec_*, unsigned> Find(char32_t character) const;
 
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library_;

@@ -9,23 +9,23 @@
 
 namespace Engine {
 
-// An OpenGL ES 2 context, and the window behind it if there is one.
+/// An OpenGL ES 2 context, and the window behind it if there is one.
 class IGlSurface {
 public:
     virtual ~IGlSurface() = default;
     virtual void MakeCurrent() = 0;
     virtual bool HasWindow() const = 0;
-    // The viewport's lower left corner in the window, in pixels.
+    /// The viewport's lower left corner in the window, in pixels.
     virtual PixelSize ViewportOrigin() const = 0;
     virtual void SwapBuffers() = 0;
 };
 
-// Touches OpenGL only while painting, so a run that never paints needs no context and decodes no atlas.
-// What it put on the graphics card goes with the surface's context.
+/// Touches OpenGL only while painting, so a run that never paints needs no context and decodes no atlas.
+/// What it put on the graphics card goes with the surface's context.
 class GlPainter final : public IPainter {
 public:
-    // A software renderer samples every texture of a shader for every pixel, while its draw calls cost next to nothing,
-    // so by default it is given one texture at a time.
+    /// A software renderer samples every texture of a shader for every pixel, while its draw calls cost next to
+    /// nothing, so by default it is given one texture at a time.
     enum class Batches { SplitForSoftware, Whole };
 
     GlPainter(IGlSurface& surface, const IImageCodec& codec, Batches batches = Batches::SplitForSoftware);
@@ -38,7 +38,7 @@ public:
     void Present(const Drawing& drawing) override;
     Bitmap Capture(const Drawing& drawing) override;
 
-    // The graphics device's name.
+    /// The graphics device's name.
     std::string Renderer();
 
 private:
@@ -46,7 +46,7 @@ private:
         PixelSize at;
         Bitmap bitmap;
     };
-    // Holds what has yet to reach the card.
+    /// Holds what has yet to reach the card.
     struct Texture {
         unsigned name = 0;
         std::filesystem::path file{};

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// The painter's one shader, cut down to the number of textures in a batch and to whether it has a mask.
+/// The painter's one shader, cut down to the number of textures in a batch and to whether it has a mask.
 class GlShader {
 public:
     enum Attribute { kPosition, kUv, kColor, kStyle };

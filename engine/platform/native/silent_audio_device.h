@@ -7,10 +7,10 @@
 
 namespace Engine {
 
-// The length of an Ogg Vorbis or WAV file, from its headers. Throws, naming the sound, on anything else.
+/// The length of an Ogg Vorbis or WAV file, from its headers. Throws, naming the sound, on anything else.
 float SoundSeconds(const std::string& name, std::string_view bytes);
 
-// Makes no sound, but lets every voice last as long as it would.
+/// Makes no sound, but lets every voice last as long as it would.
 class SilentAudioDevice : public IAudioDevice {
 public:
     struct Voice {
@@ -31,7 +31,7 @@ public:
     bool IsActive(VoiceId voice) const override;
 
     void Advance(float seconds);
-    // The active ones, oldest first.
+    /// The active ones, oldest first.
     const std::vector<Voice>& Voices() const { return voices_; }
 
 private:

@@ -9,10 +9,10 @@
 
 namespace Engine {
 
-// Reads come from memory; a commit writes the changed keys in one transaction.
+/// Reads come from memory; a commit writes the changed keys in one transaction.
 class SqliteStore : public IKeyValueStore {
 public:
-    // A file that is not a readable store is set aside under another name, and the store starts empty.
+    /// A file that is not a readable store is set aside under another name, and the store starts empty.
     explicit SqliteStore(const std::filesystem::path& folder);
     ~SqliteStore() override;
 
@@ -23,11 +23,11 @@ public:
     void Clear() override;
     void Commit() override;
 
-    // For the end of a frame. Logs a failure once, and goes on trying in later frames.
+    /// For the end of a frame. Logs a failure once, and goes on trying in later frames.
     void CommitIfChanged();
 
 protected:
-    // Gives up on the changes that are not written yet.
+    /// Gives up on the changes that are not written yet.
     void Abandon() { changed_.clear(); }
 
 private:
