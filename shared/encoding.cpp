@@ -47,7 +47,11 @@ std::string FromBase64(std::string_view text) {
         const std::size_t digit = kBase64Digits.find(text[at]);
         if (digit != std::string_view::npos && padding == 0) {
             pending = pending << 6 | static_cast<std::uint32_t>(digit);
-            if ((bits += 6) >= 8) bytes += static_cast<char>(pending >> (bits -= 8));
+            bits += 6;
+            if (bits >= 8) {
+                bits -= 8;
+                bytes += static_cast<char>(pending >> bits);
+            }
         } else if (text[at] == '=') {
             ++padding;
         } else if (!Trim(text.substr(at, 1)).empty()) {

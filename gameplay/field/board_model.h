@@ -31,7 +31,9 @@ public:
         return cell.x >= 0 && cell.y >= 0 && cell.x < dimension_.x && cell.y < dimension_.y;
     }
     /// Where a cell of the grid is in `GameTiles`.
-    size_t IndexOf(Point cell) const { return static_cast<size_t>(cell.x * dimension_.y + cell.y); }
+    size_t IndexOf(Point cell) const {
+        return static_cast<size_t>(cell.x) * static_cast<size_t>(dimension_.y) + static_cast<size_t>(cell.y);
+    }
 
     /// Every tile, column by column, each column from the top.
     const std::vector<std::unique_ptr<TileModel>>& GameTiles() const { return tiles_; }

@@ -37,7 +37,9 @@ public:
 class LockHold {
 public:
     LockHold(LockHold&& other) noexcept
-        : locker_(std::exchange(other.locker_, nullptr)), lockerLife_(other.lockerLife_), endLabel_(other.endLabel_) {}
+        : locker_(std::exchange(other.locker_, nullptr)),
+          lockerLife_(std::move(other.lockerLife_)),
+          endLabel_(other.endLabel_) {}
 
     ~LockHold() { Release(); }
 

@@ -51,7 +51,7 @@ void WriteSheet(const std::filesystem::path& content, const std::string& atlasNa
 }  // namespace
 
 /// Read by the leak sanitizer. Fontconfig, which finds the fonts of lettered drawings, never frees its configuration.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the runtime's name
     return "leak:libfontconfig";
 }
 

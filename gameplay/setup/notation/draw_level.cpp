@@ -33,6 +33,7 @@ std::string CarLetter(int id) {
 
 std::string DrawPool(const std::vector<CarRandom>& pool) {
     std::vector<std::string> words;
+    words.reserve(pool.size());
     for (const CarRandom& cars : pool) words.push_back(CarLetter(cars.type) + std::to_string(cars.count));
     return Join(words, " ");
 }

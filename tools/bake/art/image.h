@@ -36,7 +36,9 @@ public:
     void Paste(const Image& image, int left, int top);
 
 private:
-    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t Offset(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
 
     int width_ = 0;
     int height_ = 0;

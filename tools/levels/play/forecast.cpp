@@ -215,7 +215,7 @@ private:
                 const int color = ColorAt(stop + pair.first);
                 const int third = stop + pair.second;
                 const bool isPair = ColorAt(third) == color;
-                if (color == 0 || !(isPair || things_[third].kind == Kind::Free)) continue;
+                if (color == 0 || (!isPair && things_[third].kind != Kind::Free)) continue;
                 const float promise = Promise(stop, color) + Promise(stop + pair.first, color) + Promise(third, color);
                 const float worth = (kPairWorth + kShareOfPromise * promise) * (isPair ? 1 : kShareOfPromise);
                 bestByColor[color] = std::max(bestByColor[color], worth);
