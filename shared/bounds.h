@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <type_traits>
 
 namespace Jastrel::Shared {
@@ -21,18 +20,6 @@ constexpr bool TightBetween(T actual, std::type_identity_t<T> start, std::type_i
 template <class T>
 constexpr bool IsBetweenIE(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return min <= value && value < max;
-}
-
-/// The lower end excluded, the upper included.
-template <class T>
-constexpr bool IsBetweenEI(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
-    return min < value && value <= max;
-}
-
-/// Unlike std::clamp, it takes the ends in either order.
-template <class T>
-constexpr T Clamp(T source, std::type_identity_t<T> start, std::type_identity_t<T> end) {
-    return std::clamp(source, std::min(start, end), std::max(start, end));
 }
 
 }  // namespace Jastrel::Shared

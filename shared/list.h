@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "shared/ordered_map.h"
-#include "shared/random.h"
 
 /// Whole-container forms of the standard algorithms, and a few that it lacks.
 namespace Jastrel::Shared::List {
@@ -95,17 +94,6 @@ int ClosestIndex(const std::vector<T>& list, double value) {
 inline int NextGreaterIndex(const std::vector<int>& list, int value) {
     const auto greater = FindAll(list, [value](int element) { return element > value; });
     return greater.empty() ? -1 : IndexOf(list, *std::min_element(greater.begin(), greater.end()));
-}
-
-/// Any one place of that element.
-inline int NextGreaterRandomIndex(const std::vector<int>& list, int value, SubtractiveRandom& random) {
-    const int first = NextGreaterIndex(list, value);
-    if (first < 0) return -1;
-    std::vector<int> places;
-    for (int i = first; i < static_cast<int>(list.size()); ++i) {
-        if (list[i] == list[first]) places.push_back(i);
-    }
-    return RandomElement(places, random);
 }
 
 }  // namespace Jastrel::Shared::List

@@ -38,7 +38,6 @@ public:
         return index >= 0;
     }
 
-    void RemoveAt(std::size_t index) { RemoveRange(index, 1); }
     void Clear() { RemoveRange(0, items_.size()); }
 
     void RemoveRange(std::size_t index, std::size_t count) {

@@ -136,8 +136,4 @@ std::string ToThousandsComma(std::int64_t value) {
     return text;
 }
 
-std::string ToD4String(int index) {
-    return fmt::format("{:0{}}", index, index < 0 ? 5 : 4);
-}
-
 }  // namespace Jastrel::Shared

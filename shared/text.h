@@ -38,7 +38,4 @@ std::vector<int> ConvertStringToDigits(std::string_view text);
 /// 1234567 is "1,234,567".
 std::string ToThousandsComma(std::int64_t value);
 
-/// 7 is "0007".
-std::string ToD4String(int index);
-
 }  // namespace Jastrel::Shared

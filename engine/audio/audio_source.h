@@ -14,11 +14,9 @@ namespace Engine {
 /// It runs on real time, and falls silent when its node is deactivated or destroyed.
 class AudioSource : public Component {
 public:
-    const std::string& ClipPath() const { return clip_; }
     /// Another clip, or none, ends the one that is playing. One-shots go on.
     void SetClip(std::string_view path);
     void SetGroup(AudioGroup group);
-    float Volume() const { return volume_; }
     void SetVolume(float volume);
     /// Holds from the next Play.
     bool Loop() const { return loop_; }

@@ -54,7 +54,6 @@ public:
     void Emit(int count);
     /// Runs ahead by so many seconds.
     void Simulate(float seconds);
-    bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void Draw(const DrawTarget& target) override;

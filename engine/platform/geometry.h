@@ -71,8 +71,4 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-inline Color Lerp(const Color& from, const Color& to, float t) {
-    return {glm::mix(from.r, to.r, t), glm::mix(from.g, to.g, t), glm::mix(from.b, to.b, t), glm::mix(from.a, to.a, t)};
-}
-
 }  // namespace Engine

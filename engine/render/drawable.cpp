@@ -9,12 +9,6 @@ const std::initializer_list<std::string_view> kLayerNames = {"Default", "Tutoria
 
 }  // namespace
 
-SortingLayer SortingLayerNamed(std::string_view name) {
-    const auto* found = std::find(kLayerNames.begin(), kLayerNames.end(), name);
-    if (found == kLayerNames.end()) throw std::invalid_argument("There is no sorting layer " + std::string(name));
-    return static_cast<SortingLayer>(found - kLayerNames.begin());
-}
-
 void Sortable::SortingMembers(MemberVisitor& member) {
     member("order", order_);
     member("layer", layer_, kLayerNames);

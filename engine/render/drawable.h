@@ -11,10 +11,7 @@ namespace Engine {
 /// From back to front.
 enum class SortingLayer { Default, Tutorial, Transitions };
 
-// Throws for an unknown name.
-SortingLayer SortingLayerNamed(std::string_view name);
-
-// Where something stands in the draw list: by layer, then order, then depth (smaller in front), then hierarchy.
+/// Where something stands in the draw list: by layer, then order, then depth (smaller in front), then hierarchy.
 class Sortable {
 public:
     SortingLayer Layer() const { return layer_; }

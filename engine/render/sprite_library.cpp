@@ -107,12 +107,6 @@ Sprite SpriteLibrary::Get(std::string_view path) const {
     return sprite;
 }
 
-std::vector<std::string> SpriteLibrary::Paths() const {
-    std::vector<std::string> paths;
-    for (const auto& [path, sprite] : baked_) paths.push_back(path);
-    return paths;
-}
-
 Sprite SpriteLibrary::FromBitmap(Bitmap bitmap, std::string name, const Insets& border) {
     Sprite::Data sprite{std::move(name), std::make_shared<SpritePage>()};
     sprite.size = {bitmap.width, bitmap.height};

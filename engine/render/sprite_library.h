@@ -22,7 +22,6 @@ public:
 
     Sprite Find(std::string_view path) const;  // empty when there is none
     Sprite Get(std::string_view path) const;   // throws when there is none
-    std::vector<std::string> Paths() const;
 
     /// A picture with its pivot in the centre and a design pixel to each of its pixels. It lasts while it is held.
     Sprite FromBitmap(Bitmap bitmap, std::string name = {}, const Insets& border = {});

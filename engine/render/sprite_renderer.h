@@ -11,13 +11,10 @@ public:
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
-    bool FlipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
     /// In world units. Zero is the sprite's own size; any other stretches it, and keeps its border as it is.
     void SetSize(Vec2 size) { size_ = size; }
 
     Rect LocalBounds() const;
-    Rect WorldBounds() const { return BoundsOf(LocalBounds(), GetNode().LocalToWorld() * Flip()); }
 
     void Draw(const DrawTarget& target) override;
     void Members(MemberVisitor& member) override;

@@ -57,8 +57,7 @@ public:
     void LoadScene(std::string_view name);
     /// Now, so never from inside a frame. For shutting down what the scene's owner depends on.
     void UnloadScene();
-    const std::string& SceneName() const { return sceneName_; }
-    // Ends when the scene is unloaded.
+    /// Ends when the scene is unloaded.
     LifetimeRef SceneLife() const { return sceneLife_; }
 
     // Both are given the scaled frame time.

@@ -6,12 +6,6 @@
 
 namespace Engine {
 
-void Collider::SetBox(Vec2 size, Vec2 offset) {
-    size_ = size;
-    offset_ = offset;
-    radius_ = 0;
-}
-
 bool Collider::Contains(Vec2 worldPoint) const {
     const auto toLocal = GetNode().LocalToWorld().Inverse();
     if (!toLocal) return false;

@@ -10,7 +10,6 @@ namespace Engine {
 /// node's own units.
 class Collider : public Component {
 public:
-    void SetBox(Vec2 size, Vec2 offset = Vec2(0));
     bool Contains(Vec2 worldPoint) const;
 
     void Members(MemberVisitor& member) override;

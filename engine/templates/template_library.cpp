@@ -44,10 +44,9 @@ void TemplateLibrary::Remove(std::string_view path) {
     ForgetResolved();
 }
 
-// Any template may extend the one that changed. Prototypes that were handed out stay until the scene is cleared.
+// Any template may extend the one that changed.
 void TemplateLibrary::ForgetResolved() {
     resolved_.clear();
-    prototypes_.clear();
 }
 
 Node TemplateLibrary::Instantiate(std::string_view path, Node parent) {
@@ -56,12 +55,6 @@ Node TemplateLibrary::Instantiate(std::string_view path, Node parent) {
 
 Node TemplateLibrary::InstantiateInactive(std::string_view path, Node parent) {
     return Build(path, parent, false);
-}
-
-Node TemplateLibrary::Prototype(std::string_view path) {
-    if (const Node made = prototypes_[FileOf(path)]) return made;
-    if (!prototypeRoot_) prototypeRoot_ = scene_.Create("Prototypes");
-    return prototypes_[FileOf(path)] = InstantiateInactive(path, prototypeRoot_);
 }
 
 Node TemplateLibrary::Build(std::string_view path, Node parent, bool mayBeActive) {

@@ -28,8 +28,6 @@ public:
     Node Instantiate(std::string_view path, Node parent = {});
     /// Its components are awake, but none has been enabled.
     Node InstantiateInactive(std::string_view path, Node parent = {});
-    // One shared inactive instance, for reading a template's values.
-    Node Prototype(std::string_view path);
 
 private:
     Node Build(std::string_view path, Node parent, bool mayBeActive);
@@ -41,8 +39,6 @@ private:
     ComponentRegistry components_;
     std::map<std::string, JsonDocument> documents_;  // all three by file
     std::map<std::string, std::shared_ptr<const TemplateNode>> resolved_;
-    std::map<std::string, Node> prototypes_;
-    Node prototypeRoot_;
 };
 
 }  // namespace Engine

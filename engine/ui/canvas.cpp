@@ -23,16 +23,6 @@ void CanvasScaler::SetReferenceSize(Vec2 size) {
     Fit();
 }
 
-void CanvasScaler::SetMatch(float match) {
-    match_ = match;
-    Fit();
-}
-
-void CanvasScaler::SetPlaneDistance(float distance) {
-    planeDistance_ = distance;
-    Fit();
-}
-
 float CanvasScaler::ScaleFactor() const {
     const Vec2 ratio = GetScene().GetCamera().ScreenSize() / referenceSize_;
     return match_ < 0 ? std::min(ratio.x, ratio.y) : std::pow(ratio.x, 1 - match_) * std::pow(ratio.y, match_);

@@ -8,7 +8,6 @@ namespace Engine {
 class Canvas : public Component, public Sortable {
 public:
     /// When off, a canvas inside another sorts as part of the outer one.
-    bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
 
     void ShapeDrawContext(DrawContext& context) override;
@@ -28,13 +27,9 @@ public:
     /// Scales so that the whole reference layout always fits.
     static constexpr float kFitInside = -1;
 
-    Vec2 ReferenceSize() const { return referenceSize_; }
     void SetReferenceSize(Vec2 size);
     /// 0 keeps the reference width, 1 the reference height, and values between blend them; or kFitInside.
     float Match() const { return match_; }
-    void SetMatch(float match);
-    /// How far in front of the camera the canvas lies.
-    void SetPlaneDistance(float distance);
     /// Screen pixels to a canvas unit.
     float ScaleFactor() const;
 

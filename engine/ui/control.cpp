@@ -44,8 +44,8 @@ void Control::Spring() {
 }
 
 void Control::ShapeDrawContext(DrawContext& context) {
-    if (!interactable_ || looksDisabled_) context.tint = context.tint * disabledTint_;
-    if (squash_ == 0 || looksDisabled_) return;
+    if (!interactable_) context.tint = context.tint * disabledTint_;
+    if (squash_ == 0) return;
     Spring();
     if (depth_ == 0) return;
     const Vec2 scale = 1.0f - squash_ * depth_ * Vec2(0.6f, 1.2f);

@@ -11,9 +11,6 @@ class Control : public Component, public IPressHandler {
 public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
-    /// Greyed and still, yet it answers: a locked button that says why it is locked.
-    void SetLooksDisabled(bool on) { looksDisabled_ = on; }
-    bool IsPressed() const { return pressed_; }
 
     void HandleDown(const PointerEvent&) override;
     void HandleOver(bool over) override { pressed_ = over && interactable_; }
@@ -37,7 +34,6 @@ private:
     void Spring();
 
     bool interactable_ = true;
-    bool looksDisabled_ = false;
     bool pressed_ = false;
     float squash_;  // how much smaller it gets under the finger
     Color disabledTint_{0.68f, 0.68f, 0.74f, 1};

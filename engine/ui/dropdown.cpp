@@ -31,12 +31,6 @@ void Dropdown::Option::Members(MemberVisitor& member) {
     member("sprite", sprite);
 }
 
-void Dropdown::SetOptions(std::vector<Option> options) {
-    Close();
-    options_ = std::move(options);
-    OnMembersChanged();
-}
-
 int Dropdown::Limit(int index) const {
     return std::max(std::min(index, static_cast<int>(options_.size()) - 1), 0);
 }

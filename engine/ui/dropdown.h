@@ -18,7 +18,6 @@ public:
     };
 
     const std::vector<Option>& Options() const { return options_; }
-    void SetOptions(std::vector<Option> options);
     int Value() const { return value_; }
     void SetValue(int index, Notify notify = Notify::Yes);
     Event<int>& OnChanged() { return onChanged_; }

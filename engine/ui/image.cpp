@@ -4,11 +4,6 @@
 
 namespace Engine {
 
-void Image::SetFillMethod(Side from, Sweep sweep) {
-    fillFrom_ = from;
-    sweep_ = sweep;
-}
-
 void Image::Draw(const DrawTarget& target) {
     const Rect rect = GetNode().LocalRect();
     if (rect.Empty() || fill_ <= 0) return;

@@ -20,12 +20,10 @@ public:
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
     void SetMode(Mode mode) { mode_ = mode; }
-    void SetNativeSize() { GetNode().SetSize(sprite_.Size()); }
 
     /// How much of the image shows, 0 to 1: from one side towards the other, or around the centre from that side.
     float FillAmount() const { return fill_; }
     void SetFillAmount(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }
-    void SetFillMethod(Side from, Sweep sweep = Sweep::Straight);
 
     void Draw(const DrawTarget& target) override;
     void Members(MemberVisitor& member) override;

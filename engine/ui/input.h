@@ -40,7 +40,6 @@ public:
     bool IsDragging() const { return static_cast<bool>(dragged_); }
 
     /// Pixels that a finger may wander before its touch becomes a drag.
-    float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
     /// The node's IKeyHandler gets the keyboard; an empty node takes it away.

@@ -27,11 +27,6 @@ void Label::SetStyle(const TextStyle& style) {
     OnMembersChanged();
 }
 
-void Label::SetFontSize(float size) {
-    style_.size = size;
-    OnMembersChanged();
-}
-
 void Label::SetScroll(float scroll) {
     if (std::exchange(scroll_, scroll) != scroll) stale_ = true;
 }

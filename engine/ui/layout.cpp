@@ -38,16 +38,6 @@ Node LayoutRootOf(Node node) {
 
 }  // namespace
 
-void LayoutElement::SetPreferred(Vec2 size) {
-    preferred_ = size;
-    OnMembersChanged();
-}
-
-void LayoutElement::SetIgnored(bool ignored) {
-    ignored_ = ignored;
-    OnMembersChanged();
-}
-
 void LayoutElement::Members(MemberVisitor& member) {
     member("preferred", preferred_);
     member("flexible", flexible_);

@@ -25,11 +25,9 @@ class LayoutElement : public Component {
 public:
     /// A negative length leaves that axis alone.
     Vec2 Preferred() const { return preferred_; }
-    void SetPreferred(Vec2 size);
     /// The node's share of the room left over along a row or column.
     float Flexible() const { return flexible_; }
     bool Ignored() const { return ignored_; }
-    void SetIgnored(bool ignored);
     /// For the game to order siblings by; layout itself follows the sibling order.
     int Priority() const { return priority_; }
     void SetPriority(int priority) { priority_ = priority; }

@@ -40,21 +40,6 @@ void LayoutGroup::ForEachItem(Visit visit) const {
     }
 }
 
-void LayoutGroup::SetPadding(const Insets& padding) {
-    padding_ = padding;
-    OnMembersChanged();
-}
-
-void LayoutGroup::SetSpacing(Vec2 spacing) {
-    spacing_ = spacing;
-    OnMembersChanged();
-}
-
-void LayoutGroup::SetAlignment(Alignment alignment) {
-    alignment_ = alignment;
-    OnMembersChanged();
-}
-
 void LayoutGroup::Members(MemberVisitor& member) {
     member("spacing", spacing_);
     member("padding", padding_);
@@ -138,16 +123,6 @@ void LineLayout::ArrangeAlong() {
 void LineLayout::Members(MemberVisitor& member) {
     LayoutGroup::Members(member);
     member("spread", spread_);
-}
-
-void GridLayout::SetCellSize(Vec2 size) {
-    cell_ = size;
-    OnMembersChanged();
-}
-
-void GridLayout::SetColumns(int columns) {
-    columns_ = columns;
-    OnMembersChanged();
 }
 
 int GridLayout::Count() const {

@@ -10,10 +10,7 @@ enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 class LayoutGroup : public Component, public ILayoutSource {
 public:
     const Insets& Padding() const { return padding_; }
-    void SetPadding(const Insets& padding);
     Vec2 Spacing() const { return spacing_; }
-    void SetSpacing(Vec2 spacing);
-    void SetAlignment(Alignment alignment);
 
     virtual void Arrange(Axis axis) = 0;
 
@@ -74,10 +71,6 @@ public:
 /// Equal cells, row by row. A last row that is not full is aligned by itself.
 class GridLayout : public LayoutGroup {
 public:
-    void SetCellSize(Vec2 size);
-    /// 0 is as many as fit.
-    void SetColumns(int columns);
-
     std::optional<float> PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
     void Members(MemberVisitor& member) override;

@@ -29,7 +29,6 @@ public:
     /// Without a shape the hole is the whole rectangle.
     void CutOut(Node area, Sprite shape = {});
     void Close() { CutOut({}); }
-    Node Area() const { return area_; }
 
     void ShapeDrawContext(DrawContext& context) override;
     void Members(MemberVisitor& member) override;

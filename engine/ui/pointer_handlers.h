@@ -57,16 +57,12 @@ public:
 /// Presses as events, for what is not a button.
 class PressListener : public Component, public IPressHandler {
 public:
-    Event<const PointerEvent&>& OnDown() { return onDown_; }
-    Event<const PointerEvent&>& OnUp() { return onUp_; }
     Event<const PointerEvent&>& OnClick() { return onClick_; }
 
-    void HandleDown(const PointerEvent& event) override { onDown_.Invoke(event); }
-    void HandleUp(const PointerEvent& event) override { onUp_.Invoke(event); }
     void HandleClick(const PointerEvent& event) override { onClick_.Invoke(event); }
 
 private:
-    Event<const PointerEvent&> onDown_, onUp_, onClick_;
+    Event<const PointerEvent&> onClick_;
 };
 
 /// Drags and the mouse wheel as events.

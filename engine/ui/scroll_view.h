@@ -12,8 +12,6 @@ public:
     void SetContent(Node content) { content_ = content; }
     void SetAxes(bool horizontal, bool vertical);
     void SetVertical(bool vertical) { SetAxes(horizontal_, vertical); }
-    /// About how many seconds the spring back takes; 0 makes the edges hard.
-    void SetElasticity(float seconds) { elasticity_ = seconds; }
 
     /// 0 shows the left or bottom end of the content, 1 the right or top end.
     Vec2 NormalizedPosition() const;

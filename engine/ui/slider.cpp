@@ -44,12 +44,6 @@ void Track::Span(Node part, float from, float to) const {
     part.SetShape(shape);
 }
 
-void Slider::SetRange(float min, float max) {
-    min_ = min;
-    max_ = max;
-    OnMembersChanged();
-}
-
 void Slider::Members(MemberVisitor& member) {
     Track::Members(member);
     member("min", min_);

@@ -40,9 +40,7 @@ class Slider : public Track {
 public:
     Slider() { SetDisabledTint({}); }
 
-    float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
-    void SetRange(float min, float max);
     float NormalizedValue() const { return max_ > min_ ? (Value() - min_) / (max_ - min_) : 0; }
 
     void Members(MemberVisitor& member) override;

@@ -11,8 +11,6 @@ class TextInput : public Control, public IKeyHandler {
 public:
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text, Notify notify = Notify::Yes);
-    /// In characters; 0 is no limit.
-    void SetCharacterLimit(int limit) { limit_ = limit; }
     Node Placeholder() const { return placeholder_; }
 
     void Focus();

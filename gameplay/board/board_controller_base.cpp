@@ -198,10 +198,6 @@ void BoardControllerBase::SetRandom(std::unique_ptr<IRandomNumbers> value) {
     random_ = std::move(value);
 }
 
-void BoardControllerBase::SetCarMoveStrategy(std::unique_ptr<IMoveStrategy> value) {
-    carMoveStrategy_ = std::move(value);
-}
-
 void BoardControllerBase::SetColorController(std::unique_ptr<IColorController> value) {
     colorController_ = std::move(value);
 }

@@ -98,7 +98,6 @@ public:
     /// Fill a slot before building the controllers that subscribe to it: the lock first, then the move controller.
     void SetLocker(std::unique_ptr<ILocker> value);
     void SetRandom(std::unique_ptr<IRandomNumbers> value);
-    void SetCarMoveStrategy(std::unique_ptr<IMoveStrategy> value);
     void SetColorController(std::unique_ptr<IColorController> value);
     void SetSpecialMoveController(std::unique_ptr<ISpecialMoveController> value);
     void SetSpawnController(std::unique_ptr<ISpawnController> value);

@@ -61,12 +61,6 @@ FieldList FinderHelper::FindMovableByDirection(Direction direction) const {
     });
 }
 
-FieldList FinderHelper::FindSpecialMovableByDirection(Direction direction) const {
-    return model_.FindFields([&](const FieldModel& field) {
-        return IsFreeToGo(field, direction) && IsMovableTarget(field) && board_.IsTileEmpty(CellAhead(field));
-    });
-}
-
 bool FinderHelper::IsStoppable(const TileModel& tile, const FieldModel& field) {
     const bool isTarget = field.HasType(FieldType::Target);
     const bool heedsStops = (isTarget || field.HasType(FieldType::Car)) && !field.IsTowTruck();
@@ -107,12 +101,6 @@ FieldList FinderHelper::FindTargetsNextMoveIsNotRail() const {
         return field.HasType(FieldType::Target) &&
                board_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::RailVehicles) &&
                board_.GetTileValue(CellAhead(field)) == 0;
-    });
-}
-
-FieldList FinderHelper::FindTargetNextFieldIsEmpty() const {
-    return model_.FindFields([&](const FieldModel& field) {
-        return field.HasType(FieldType::Target) && model_.GetField(CellAhead(field)) == nullptr;
     });
 }
 

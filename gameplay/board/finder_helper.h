@@ -19,8 +19,6 @@ public:
 
     /// The sliding fields that face `direction` and have room, or queue behind one that has.
     FieldList FindMovableByDirection(Direction direction) const;
-    /// Goal vehicles only, and only those with a free cell right ahead.
-    FieldList FindSpecialMovableByDirection(Direction direction) const;
     /// Where a slide ends: out of bounds when nothing stops it. The first step is always taken.
     Point FindCarLastAvailablePosition(const FieldModel& field) const;
     /// Where a car entering at `start` would be drawn to end; never out of bounds.
@@ -29,7 +27,6 @@ public:
     FieldList FindMovableRailsVehicles(int targetId) const;
     /// The trains and trams at the end of their line.
     FieldList FindTargetsNextMoveIsNotRail() const;
-    FieldList FindTargetNextFieldIsEmpty() const;
 
     /// A walk along a broken track (a loop, a bad piece, no finish) logs a warning and gives the cells so far.
     /// The vehicle's cell, then the free rail ahead of it.

@@ -36,10 +36,6 @@ bool IsRallyRaceMovement(const FieldModel& field, const GameTargets& targets) {
     return IsTarget(field) && targets.IsIdOfType(field.Id(), TargetsInfo::RallyRaceVehicles);
 }
 
-bool IsRailsMovement(const FieldModel& field, int tileId, const GameTargets& targets) {
-    return (IsTarget(field) || IsBlocker(field)) && targets.IsIdOfType(tileId, TargetsInfo::RailVehicles);
-}
-
 bool IsTarget(const FieldModel& field) {
     return field.HasType(FieldType::Target);
 }

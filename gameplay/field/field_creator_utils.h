@@ -15,8 +15,6 @@ bool IsRollerMovement(const FieldModel& field);
 bool IsAmbulanceMovement(const FieldModel& field, const GameTargets& targets);
 bool IsTaxiMovement(const FieldModel& field, const GameTargets& targets);
 bool IsRallyRaceMovement(const FieldModel& field, const GameTargets& targets);
-/// A locomotive or a wagon. `tileId` is the goal id of the tile under the field.
-bool IsRailsMovement(const FieldModel& field, int tileId, const GameTargets& targets);
 
 bool IsTarget(const FieldModel& field);
 bool IsBin(const FieldModel& field, const GameTargets& targets);

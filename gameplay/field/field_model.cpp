@@ -127,10 +127,6 @@ bool FieldModel::IsFieldCar(const FieldModel* field) {
     return field != nullptr && field->HasType(FieldType::Car);
 }
 
-bool FieldModel::IsFieldRoller(const FieldModel* field) {
-    return field != nullptr && field->HasType(FieldType::Roller);
-}
-
 bool FieldModel::IsFieldSmog(const FieldModel* field) {
     return field != nullptr && field->HasType(FieldType::Blocker) && field->IsSmog();
 }

@@ -109,7 +109,6 @@ public:
 
     /// False for no field.
     static bool IsFieldCar(const FieldModel* field);
-    static bool IsFieldRoller(const FieldModel* field);
     static bool IsFieldSmog(const FieldModel* field);
     static bool IsFieldStake(const FieldModel* field);
 
@@ -124,7 +123,6 @@ public:
     Task<> SetColorAsync(FieldColor color);
     void ResolveRandomCar(const Car& car);
     void SetId(int id) { id_ = id; }
-    void SetCustomizationId(int id) { customizationId_ = id; }
     /// Takes the asset and works out the kind flags and the booster kind again.
     void UpdateFlagsOnAssetChange(std::string asset);
 
@@ -143,7 +141,6 @@ public:
     void ClearTarget() { target_ = 0; }
     void DecreaseObstacle();
 
-    void TurnAntennaOn() { SetPole(PoleState::kAntennaOn); }
     void TurnAntennaOff() { SetPole(PoleState::kAntennaOff); }
     void TurnTrafficLightOn() { SetPole(PoleState::kTrafficLightOn); }
     void TurnTrafficLightOff() { SetPole(PoleState::kTrafficLightOff); }

@@ -19,8 +19,6 @@ public:
     FieldModel& Create(const FieldMemento& memento, std::string asset);
 
     void OverrideAsset(FieldModel& field, std::string asset) { field.UpdateFlagsOnAssetChange(std::move(asset)); }
-    /// The template that the field's view is made from.
-    const std::string& GetAsset(const FieldModel& field) const { return field.Asset(); }
 
 private:
     LifetimeRef boardLife_;

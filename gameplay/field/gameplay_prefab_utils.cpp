@@ -42,14 +42,6 @@ const Car* GameplayPrefabUtils::Car(FieldColor color) {
     return nullptr;
 }
 
-FieldColor GameplayPrefabUtils::CarIdToColor(int carId) {
-    const auto* car = Car(carId);
-    if (car == nullptr) {
-        throw std::out_of_range(fmt::format("There is no car with id {}", carId));
-    }
-    return car->color;
-}
-
 int GameplayPrefabUtils::CarColorToCarId(FieldColor color) {
     return RequireCar(color).id;
 }

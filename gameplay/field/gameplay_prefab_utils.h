@@ -49,8 +49,6 @@ const std::vector<Gameplay::Car>& GetCars();
 const Gameplay::Car* Car(int carId);
 const Gameplay::Car* Car(FieldColor color);
 
-/// These throw when there is no such car.
-FieldColor CarIdToColor(int carId);
 int CarColorToCarId(FieldColor color);
 std::string_view GetCarAsset(FieldColor color);
 

@@ -16,7 +16,6 @@ public:
     virtual int NextIndex(int count) = 0;
     /// A source made from this state goes on with the same numbers.
     virtual int State() const = 0;
-    virtual void ResetTo(int state) = 0;
 };
 
 class RandomNumbers final : public IRandomNumbers {
@@ -26,7 +25,6 @@ public:
     int Next(int max) override { return random_.Next(max); }
     int NextIndex(int count) override { return random_.NextIndex(count); }
     int State() const override { return random_.Seed(); }
-    void ResetTo(int state) override { random_.SetSeed(state); }
 
 private:
     VantRandom random_;

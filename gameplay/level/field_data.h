@@ -96,7 +96,6 @@ struct FieldData : CarStaticData {
     bool IsTileTargetSet() const { return tileData.objectId > 0 || tileData.target > 0; }
     /// Keeps the runway's direction.
     void SetTileTarget(int objectId, int target) { tileData = {objectId, target, tileData.runwayDirection}; }
-    void ClearTileTarget() { tileData = {}; }
 
     std::string ToString() const;
 

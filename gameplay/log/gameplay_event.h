@@ -108,7 +108,6 @@ struct StatusChangedEvent {
     int fromValue;
     int toValue;
 
-    bool IsAdded() const { return fromValue == 0 && toValue != 0; }
     bool IsRemoved() const { return fromValue != 0 && toValue == 0; }
 };
 

@@ -19,7 +19,6 @@ public:
     void SetSafeInsets(float top, float bottom) { insets_ = {top, bottom}; }
     /// A visible window makes the engine build each frame's drawing, though nothing is painted.
     void SetVisible(bool visible) { visible_ = visible; }
-    void SetHasBrowser(bool hasBrowser) { hasBrowser_ = hasBrowser; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     bool TakesText() const { return takesText_; }
 

@@ -65,7 +65,6 @@ void SpawnControllerBase::ForgetTile() {
 
 void SpawnControllerBase::StartSpawnWorkflow(Point point, PlayerInputType type) {
     pointToSpawn_ = point;
-    BeforeSpawnStart();
     onBeforeSpawn_.Invoke(type, point);
     carToSpawn_ = controller_.ColorController().GetCar();
     controller_.ColorController().DequeueCar();

@@ -36,8 +36,6 @@ protected:
     /// Also called when no cell was remembered.
     virtual void OnTileForgotten() {}
 
-    virtual void BeforeSpawnStart() {}
-
     /// Must call `continuation` exactly once: the car has already left the supply. Calling it after the game has ended
     /// does nothing.
     virtual void BeforeCreateField(std::function<void()> continuation) { continuation(); }
