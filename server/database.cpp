@@ -20,7 +20,7 @@ constexpr const char* kTables[] = {
     "ab_tests (player TEXT PRIMARY KEY, test INTEGER NOT NULL)",
 };
 
-const std::filesystem::path& WithItsFolder(const std::filesystem::path& file) {
+std::filesystem::path WithItsFolder(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     return file;
 }

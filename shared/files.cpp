@@ -31,7 +31,11 @@ std::string ReadFile(const std::filesystem::path& path) {
     if (!file) throw Failure("read", path);
     std::string bytes;
     char chunk[1 << 14];
-    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) bytes.append(chunk, count);
+    std::size_t count = 0;
+    do {  // a short read means the end or an error: stop there
+        count = std::fread(chunk, 1, sizeof chunk, file.get());
+        bytes.append(chunk, count);
+    } while (count == sizeof chunk);
     if (std::ferror(file.get()) != 0) throw Failure("read", path);
     return bytes;
 }

@@ -242,6 +242,7 @@ HardcodedTutorials::HardcodedTutorials(float screenHeightToWidth) {
     const float aspectRatioModifier = std::sqrt(screenHeightToWidth / DEFAULT_ASPECT_RATIO_MODIFIER);
     for (const Definition& definition : Definitions()) {
         std::vector<TutorialStep> steps;
+        steps.reserve(definition.steps.size());
         for (const Step& step : definition.steps) {
             steps.push_back(CreateStep(step, definition.booster, aspectRatioModifier));
         }
