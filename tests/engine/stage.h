@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// A running engine with no content but what a test adds, and a canvas whose units are screen pixels.
+/// A running engine with no content but what a test adds, and a canvas whose units are screen pixels.
 class Stage : public testing::Test {
 protected:
     static constexpr Vec2 kMiddle{200, 300};
@@ -21,7 +21,7 @@ protected:
         return runtime.Templates().Instantiate("Test", parent);
     }
 
-    // Each row of colours is a row of 10 x 10 pixel blocks, the top one first.
+    /// Each row of colours is a row of 10 x 10 pixel blocks, the top one first.
     void AddSprite(std::string path, const std::vector<std::vector<uint32_t>>& rgba, const Insets& border = {}) {
         Bitmap bitmap{static_cast<int>(rgba[0].size()) * 10, static_cast<int>(rgba.size()) * 10, 4, {}};
         for (int y = 0; y < bitmap.height; ++y) {
@@ -32,7 +32,7 @@ protected:
         runtime.Sprites().Add(path, runtime.Sprites().FromBitmap(std::move(bitmap), path, border));
     }
 
-    // "left bottom width height" on the screen, rounded.
+    /// "left bottom width height" on the screen, rounded.
     std::string Box(Node node) {
         const Rect rect = BoundsOf(node.WorldRect(), runtime.GetCamera().WorldToScreen());
         return fmt::format("{} {} {} {}", std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Width()),

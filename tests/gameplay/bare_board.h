@@ -15,13 +15,13 @@
 
 namespace Jastrel::Gameplay {
 
-// A board with a car supply, a score and goals, but no move loop: the test places the fields and says when a tap
-// begins and a move ends.
+/// A board with a car supply, a score and goals, but no move loop: the test places the fields and says when a tap
+/// begins and a move ends.
 class BareBoard : IBoardViewBase, ITargetStrategyViewFactory {
 public:
     static constexpr int kSide = 6;
 
-    // `goalTiles` replace the plain tiles at their positions.
+    /// `goalTiles` replace the plain tiles at their positions.
     explicit BareBoard(GameSettings settings = {}, const std::vector<FieldData>& goalTiles = {})
         : board(MakeModel(goalTiles), std::move(settings), 0) {
         board.SetRandom(std::make_unique<RandomNumbers>(board.Settings().seeds.car));
@@ -48,7 +48,7 @@ public:
     }
     void FinishMove() { board.MoveController().OnMoveFinished().Invoke(); }
 
-    // One for each landing that has been started; the test ends them.
+    /// One for each landing that has been started; the test ends them.
     std::vector<Completion<>> landings;
     BoardControllerBase board;
 
