@@ -54,7 +54,7 @@ void RunFrameOfBusyScene(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["layouts"] = layouts;
     state.counters["draw calls"] = static_cast<double>(runtime.BuildDrawing().Batches().size());
-    state.counters["quads"] = static_cast<double>(runtime.BuildDrawing().Vertices().size() / 4);
+    state.counters["quads"] = static_cast<double>(runtime.BuildDrawing().Vertices().size()) / 4;
 }
 BENCHMARK(RunFrameOfBusyScene)->Unit(benchmark::kMicrosecond);
 

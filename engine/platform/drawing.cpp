@@ -4,6 +4,7 @@ namespace Engine {
 namespace {
 
 uint8_t ToByte(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds to the nearest.
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 

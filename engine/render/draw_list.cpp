@@ -90,7 +90,8 @@ void DrawList::Draw(const Item& item, Drawing& drawing) {
                       context.tint};
     drawable.Draw(target);
 
-    const float bloom = material ? material->GetFloat(MaterialProperty::kBloomAmount) : 0;
+    if (!material) return;
+    const float bloom = material->GetFloat(MaterialProperty::kBloomAmount);
     if (bloom <= 0) return;
     target.tint = material->GetColor(MaterialProperty::kBloomColor).WithAlpha(std::min(bloom, 1.0f) * target.tint.a);
     target.additive = true;

@@ -35,7 +35,8 @@ void Node::SetParent(Node parent, KeepWorld keep) const {
     NodeData* data = Write();
     if (!data || data->dying || (!parent && parent != Node())) return;
     if (parent.IsWithin(*this)) throw std::logic_error(fmt::format("'{}' cannot be put below itself", Path()));
-    NodeData& newParent = parent ? *parent.data_ : NodeData::Top(*data->scene);
+    NodeData* const parentData = parent.Live();
+    NodeData& newParent = parentData != nullptr ? *parentData : NodeData::Top(*data->scene);
     if (data->parent == &newParent) return;
 
     const NodeData::World world = data->GetWorld();

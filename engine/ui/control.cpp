@@ -1,5 +1,8 @@
 #include "engine/ui/control.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 
@@ -36,8 +39,9 @@ void Control::Spring() {
         speed_ = 0;
         return;
     }
-    for (float left = elapsed; left > 0; left -= kSpringStep) {
-        const float step = std::min(left, kSpringStep);
+    const int steps = static_cast<int>(std::ceil(elapsed / kSpringStep));
+    for (int i = 0; i < steps; ++i) {
+        const float step = std::min(elapsed - static_cast<float>(i) * kSpringStep, kSpringStep);
         speed_ += (kStiffness * (rest - depth_) - kDamping * speed_) * step;
         depth_ += speed_ * step;
     }

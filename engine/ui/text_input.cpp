@@ -20,14 +20,18 @@ int CountCharacters(std::string_view text) {
 }
 
 size_t Before(std::string_view text, size_t offset) {
-    while (offset > 0 && !StartsCharacter(text[--offset])) {
-    }
+    do {
+        if (offset == 0) return 0;
+        --offset;
+    } while (!StartsCharacter(text[offset]));
     return offset;
 }
 
 size_t After(std::string_view text, size_t offset) {
-    while (offset < text.size() && ++offset < text.size() && !StartsCharacter(text[offset])) {
-    }
+    if (offset >= text.size()) return offset;
+    do {
+        ++offset;
+    } while (offset < text.size() && !StartsCharacter(text[offset]));
     return offset;
 }
 

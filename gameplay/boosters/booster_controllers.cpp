@@ -32,7 +32,7 @@ std::vector<Point> PathOffTheBoard(BoardControllerBase& controller, const FieldM
 
 Task<IBonusCarController*> DriveInBoosterController::ActivateAsBoosterAsync(FieldModel& boosterField) {
     waiting_ = &boosterField;
-    co_return this;
+    return CompletedTask<IBonusCarController*>(this);
 }
 
 bool DriveInBoosterController::HasFinishedProcessing() const {
@@ -93,6 +93,7 @@ Task<> ClownController::Act(FieldModel* clown) {
     co_await WhenAll(splashes);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): used only before the first suspension.
 Task<IBonusCarController*> PoliceController::ActivateAsBoosterAsync(FieldModel& policeField) {
     const auto hold = controller_.Locker().Hold("PoliceController:Start", "PoliceController:End");
     controller_.HolderModule().RemoveFieldOnGrid(policeField);

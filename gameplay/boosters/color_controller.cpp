@@ -123,12 +123,6 @@ Car ColorController::AddBonusCar(BoostType boostType, BoostSource source) {
     return bonusCars_.back();
 }
 
-FieldModel* ColorController::GetCarFieldOnBoardOfGivenColor(FieldColor fieldColor) const {
-    return controller_.FinderModule().FindField([fieldColor](const FieldModel& field) {
-        return BoosterUtils::IsCarField(field) && field.Color() == fieldColor;
-    });
-}
-
 Car ColorController::GetCarById(int carId) const {
     const Car* car = GameplayPrefabUtils::Car(carId);
     return car ? *car : Car{.asset = GameplayPrefabUtils::JOKER};

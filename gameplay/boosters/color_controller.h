@@ -30,7 +30,6 @@ public:
     Car GetRandomCar() override;
     Car FindRandomCar() override;
     Car AddBonusCar(BoostType boostType, BoostSource source) override;
-    FieldModel* GetCarFieldOnBoardOfGivenColor(FieldColor fieldColor) const override;
     Car GetCarById(int carId) const override;
     void ClearBonusCars(FieldColor color) override;
 

@@ -36,7 +36,6 @@ public:
     virtual Car FindRandomCar() = 0;
 
     virtual Car AddBonusCar(BoostType boostType, BoostSource source) = 0;
-    virtual FieldModel* GetCarFieldOnBoardOfGivenColor(FieldColor fieldColor) const = 0;
 
     /// An unknown id gives a colourless car that looks like a joker.
     virtual Car GetCarById(int carId) const = 0;

@@ -17,9 +17,6 @@ public:
     /// more than once for one tap.
     virtual Event<>& OnMoveFinished() = 0;
 
-    /// Raised after the end rule.
-    virtual Event<>& OnAfterMoveFinished() = 0;
-
     /// Starts the move of a car that has just been put on the board.
     virtual void Spawn(Direction fieldModelDirection) = 0;
 

@@ -44,7 +44,6 @@ void MoveController::MoveFinished() {
     controller_.FinishIfShould();
     directionCached_.Reset();
     inProgress_ = false;
-    onAfterMoveFinished_.Invoke();
 }
 
 }  // namespace Jastrel::Gameplay

@@ -68,12 +68,10 @@ private:
     struct Moves : IMoveController {
         bool InProgress() const override { return false; }
         Event<>& OnMoveFinished() override { return finished; }
-        Event<>& OnAfterMoveFinished() override { return unused; }
         void Spawn(Direction) override {}
         void Destroy() override {}
 
         Event<> finished;
-        Event<> unused;
     };
 
     struct TileView : ITileTargetStrategyView {

@@ -38,6 +38,7 @@ LevelRecord LevelRecord::Parse(std::string_view json, const std::string& name) {
 
 std::string LevelRecord::ToString() const {
     std::vector<std::string> lines;
+    lines.reserve(solutions.size());
     for (const Solution& solution : solutions) lines.push_back(JSON::Stringify(solution));
     return fmt::format("{{\n  \"header\": {},\n  \"contents\": {},\n  \"intendedRate\": {},\n  \"solutions\": {}\n}}\n",
                        JSON::Stringify(board, kBrief), ContentsText(*board.boardData), intendedRate, OnePerLine(lines));
@@ -66,6 +67,7 @@ std::vector<Point> ParseTaps(std::string_view text) {
 
 std::string TapsToText(const std::vector<Point>& taps) {
     std::vector<std::string> words;
+    words.reserve(taps.size());
     for (const Point tap : taps) words.push_back(fmt::format("{},{}", tap.x, tap.y));
     return Join(words, " ");
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "shared/log.h"
 
@@ -108,7 +109,7 @@ private:
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_URL, request_.url.c_str());
         for (const auto& [name, value] : request_.headers) {
-            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers_);
         if (request_.method == "HEAD") {

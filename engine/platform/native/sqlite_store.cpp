@@ -80,7 +80,8 @@ void SqliteStore::Commit() {
 
 void SqliteStore::CommitIfChanged() {
     try {
-        if (!changed_.empty()) Commit();
+        // From the destructor this is the store's own commit, as meant: a subclass that must not write abandons first.
+        if (!changed_.empty()) Commit();  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall)
     } catch (...) {
         if (!std::exchange(failing_, true)) Log::Exception("Saving the preferences");
     }

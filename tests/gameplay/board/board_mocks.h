@@ -55,7 +55,6 @@ struct Supply : IColorController {
     MOCK_METHOD(Car, GetRandomCar, (), (override));
     MOCK_METHOD(Car, FindRandomCar, (), (override));
     MOCK_METHOD(Car, AddBonusCar, (BoostType, BoostSource), (override));
-    MOCK_METHOD(FieldModel*, GetCarFieldOnBoardOfGivenColor, (FieldColor), (const, override));
     MOCK_METHOD(Car, GetCarById, (int), (const, override));
     MOCK_METHOD(void, ClearBonusCars, (FieldColor), (override));
 };

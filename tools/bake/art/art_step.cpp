@@ -113,6 +113,7 @@ Extent PaddedExtent(const Sprite& sprite, const Image& image) {
 Index BakeAtlas(const Atlas& atlas, const fs::path& pageFolder) {
     const std::vector<Raster> rasters = Rasterise(atlas.sprites);
     std::vector<Extent> boxes;
+    boxes.reserve(rasters.size());
     for (std::size_t i = 0; i < rasters.size(); ++i) boxes.push_back(PaddedExtent(atlas.sprites[i], rasters[i].image));
     const Packing packing = Pack(boxes, kMaxPageSide);
 
