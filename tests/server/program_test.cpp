@@ -66,6 +66,7 @@ TEST(ServerProgram, KeepsEveryAcknowledgedWriteOfAHundredClientsAcrossAKill) {
     const Testing::TemporaryFolder folder;
     RunningServer first(folder.Path());
     std::vector<std::jthread> clients;
+    clients.reserve(kClients);
     for (int client = 0; client < kClients; ++client) {
         clients.emplace_back([client, address = first.Address()] {
             Device device(address, client);

@@ -25,8 +25,10 @@ TEST(Grid, AnImpossibleCellFailsTheBuildAndIsNamed) {
     const std::pair<const char*, void (*)(FieldData&)> cases[] = {
         {"-1_0", [](FieldData& cell) { cell.SetPosition({-1, 0}); }},
         {"0_2147483647", [](FieldData& cell) { cell.SetPosition({0, 2147483647}); }},
+        // NOLINTBEGIN(clang-analyzer-optin.core.EnumCastOutOfRange): what a damaged level could hold
         {"1_0", [](FieldData& cell) { cell.arrow = static_cast<Direction>(5); }},
         {"1_0", [](FieldData& cell) { cell.sign = static_cast<Direction>(-1); }},
+        // NOLINTEND(clang-analyzer-optin.core.EnumCastOutOfRange)
         {"1_0", [](FieldData& cell) { cell.objectData.barrier = 3; }},
         {"1_0", [](FieldData& cell) { cell.objectData.status = {"sleep"}; }},
     };

@@ -153,6 +153,7 @@ TEST(HeadlessPlayer, NamesTheLevelAndTheCellOfBadData) {
         {[](Board& b) { b.boardData->Targets()[0].id = 999; }, "1,1", "goal id 999"},
         {[](Board& b) { b.boardData->fields[2].objectData.objectId = 999; }, "1,1", "Cell 2_0"},
         {[](Board& b) { b.boardData->fields[1].objectData.objectId = 9; }, "1,1", "Cell 1_0"},
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): what a damaged level could hold
         {[](Board& b) { b.boardData->fields[0].arrow = Direction{7}; }, "1,1", "Cell 0_0"},
         {[](Board& b) { b.boardData->fields[1].objectData.status = {"DIZZY"}; }, "1,1", "Cell 1_0"},
         {[](Board& b) { b.boardData->fields[2].SetPosition({1, 0}); }, "1,1", "Cell 1_0"},
