@@ -32,7 +32,10 @@ TEST(Curve, FlowsThroughItsKeysWithoutOvershootAndHoldsBeyondThem) {
     EXPECT_FLOAT_EQ(curve.Evaluate(0.9f), 0.75f);
     EXPECT_EQ(curve.Evaluate(-1), 0);
     EXPECT_EQ(curve.Evaluate(2), 0.5f);
-    for (float t = 0; t < 0.78f; t += 0.01f) EXPECT_LT(curve.Evaluate(t), curve.Evaluate(t + 0.01f)) << t;
+    for (int step = 0; step < 78; ++step) {
+        const float t = static_cast<float>(step) * 0.01f;
+        EXPECT_LT(curve.Evaluate(t), curve.Evaluate(t + 0.01f)) << t;
+    }
     EXPECT_FLOAT_EQ(Parse("[[0, 0], [1, 360]]").Evaluate(0.25f), 90);
 
     for (const char* bad : {"[]", "[[1, 0], [0, 1]]", R"("outWobble")", "[[0]]"})

@@ -95,7 +95,7 @@ Mock& Install(BoardControllerBase& board, void (BoardControllerBase::*set)(std::
     auto owned = std::make_unique<testing::NiceMock<Mock>>();
     Mock& mock = *owned;
     (board.*set)(std::move(owned));
-    return mock;
+    return mock;  // NOLINT(clang-analyzer-cplusplus.NewDelete): the board keeps what it is given
 }
 
 }  // namespace Jastrel::Gameplay::Mocks

@@ -149,6 +149,7 @@ TEST_F(BakeTest, RuntimeFilesAreMirroredWithoutTheirSources) {
 
 TEST(Packer, BoxesNeverOverlapAndSpillOntoFurtherPages) {
     std::vector<Extent> boxes;
+    boxes.reserve(60);
     for (int i = 0; i < 60; ++i) boxes.push_back({5 + i * 37 % 60, 5 + i * 53 % 45});
     const Packing packing = Pack(boxes, 128);
     EXPECT_GT(packing.pages.size(), 1U);
