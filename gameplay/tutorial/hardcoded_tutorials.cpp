@@ -64,6 +64,7 @@ struct Definition {
     int freeMoves = 0;
 };
 
+// NOLINTNEXTLINE(readability-function-size): it is one table, a row for each built-in tutorial.
 std::vector<Definition> Definitions() {
     using enum UIHighlightType;
     // clang-format off
