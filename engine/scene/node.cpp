@@ -62,6 +62,10 @@ void Node::SetName(std::string name) const {
     if (NodeData* data = Write()) data->state.name = std::move(name);
 }
 
+void Node::SetTag(std::string tag) const {
+    if (NodeData* data = Write()) data->state.tag = std::move(tag);
+}
+
 void Node::SetActive(bool active) const {
     NodeData* data = Write();
     if (!data || data->state.activeSelf == active) return;

@@ -57,6 +57,7 @@ public:
     const std::string& Name() const;
     void SetName(std::string name) const;
     const std::string& Tag() const;
+    void SetTag(std::string tag) const;
     std::string Path() const;  // "/Root/Child"
 
     bool ActiveSelf() const;
