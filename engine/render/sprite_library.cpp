@@ -43,7 +43,8 @@ float MedianByArea(std::vector<std::pair<float, float>>& details) {
     float area = 0;
     for (const auto& [detail, size] : details) area += size;
     for (const auto& [detail, size] : details) {
-        if ((area -= 2 * size) <= 0) return detail;
+        area -= 2 * size;
+        if (area <= 0) return detail;
     }
     return 1;
 }
