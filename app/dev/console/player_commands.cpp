@@ -122,8 +122,8 @@ void TimeToRefillSpin(Call& call) {
 
 void CopyLocalGameState(Call& call) {
     const IGameStateService& states = call.Services().GameStateService();
-    call.Services().Platform().Window().SetClipboard(
-        states.HasGameState() ? JSON::Stringify(states.GameState(), {.writeNulls = true}) : "null");
+    call.result = states.HasGameState() ? JSON::Stringify(states.GameState(), {.writeNulls = true}) : "null";
+    call.Services().Platform().Window().SetClipboard(call.result);
 }
 
 void CopyRemoteGameState(Call& call) {

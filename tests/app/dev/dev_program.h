@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/app/dev/automation_client.h"
+#include "tests/support/processes.h"
+
+namespace Vantor {
+
+/// The developer build as a process of its own, in a window of the virtual display, driven from outside as a harness
+/// would: through the automation server, and by clicks.
+class DevProgram {
+public:
+    static constexpr int kWidth = 360;
+    static constexpr int kHeight = 640;
+
+    static std::vector<std::string> Command(const std::filesystem::path& data);
+    explicit DevProgram(const std::filesystem::path& data);
+
+    /// Gives up after three minutes, with what the game said.
+    void WaitUntil(const char* what, const std::function<bool()>& condition) const;
+    /// Fractions of the screen, from the bottom left. A reply takes a frame, so the game has seen the tap on return.
+    void Tap(double x, double y) const;
+    /// The path of a button that is on screen, or empty.
+    std::string OnScreen(std::string_view name) const;
+    /// False if it has gone from the screen.
+    bool TapButton(const std::string& path) const;
+    /// Empty while the dialog is not up.
+    std::string ConsentButton() const { return OnScreen("PrimaryButton"); }
+    void AcceptConsent() const;
+    void WaitForRest() const;
+    int MovesLeft() const;
+
+    Testing::Process game;
+    AutomationClient client;
+
+private:
+    int Port() const;
+};
+
+}  // namespace Vantor
