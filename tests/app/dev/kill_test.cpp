@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -98,6 +99,7 @@ public:
             if (!program_.ConsentButton().empty()) program_.AcceptConsent();
             return Console("scrollMap 0").empty() || InLevel();
         });
+        Console("changeSpeed 4");  // so that more happens between two kills
     }
 
     /// Nothing while the game is still loading.
@@ -215,7 +217,7 @@ int Rounds() {
 // it writes its folder. Each start must load without an error and bring back all that had been saved.
 TEST(KilledProgram, LosesNothingThatItHadSaved) {
     constexpr int kLoadingMilliseconds = 4000;
-    constexpr int kPlayingMilliseconds = 8000;
+    constexpr int kPlayingMilliseconds = 10'000;
     const Testing::VirtualDisplay display;
     const Testing::TemporaryFolder folder;
     const std::uint32_t seed = std::random_device()();
@@ -231,6 +233,7 @@ TEST(KilledProgram, LosesNothingThatItHadSaved) {
             std::this_thread::sleep_for(std::chrono::milliseconds(random() % kLoadingMilliseconds));
             loading.Kill();
             fmt::print("Round {}: killed while it loaded\n", round);
+            std::fflush(stdout);
             continue;
         }
         DevProgram program(folder.Path());
@@ -242,6 +245,7 @@ TEST(KilledProgram, LosesNothingThatItHadSaved) {
         if (round == rounds) break;
 
         Reports reports;
+        reports.Add(loaded, player.Replies());  // a kill may come before the first report
         const auto after = std::chrono::milliseconds(random() % kPlayingMilliseconds);
         const bool asItSaves = random() % 2 == 0;
         {
@@ -254,6 +258,7 @@ TEST(KilledProgram, LosesNothingThatItHadSaved) {
         }
         fmt::print("Round {}: loaded {}; {} states reported, then killed {}after {} ms\n", round, loaded.Text(),
                    reports.Count(), asItSaves ? "as it wrote " : "", after.count());
+        std::fflush(stdout);
         before = reports;
         repliesBefore = player.Replies();
     }
