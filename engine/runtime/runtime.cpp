@@ -46,6 +46,11 @@ void Runtime::RunFrame() {
     Time().Advance(platform_.Clock().FrameSeconds());
     scene_.Guarded([this] { FitScreen(); });
     HandleInput();
+    if (platform_.Window().IsClosed()) {
+        // The game has saved what the player leaves with, and nothing may change it now.
+        scene_.Guarded([this] { platform_.EndFrame(); });
+        return;
+    }
     scene_.Guarded([this] { platform_.DeliverResults(); });
 
     onUpdate_.Invoke(Time().Delta());

@@ -77,6 +77,16 @@ TEST_F(Frames, TheCloseButtonAsksTheGameFirstIfItListens) {
     }
 }
 
+TEST_F(Frames, NothingMovesInTheFrameThatClosesTheWindow) {
+    int moved = 0;
+    runtime.EachUpdate(lifetime, [&](float) { ++moved; });
+    Tween(lifetime, canvas).Call([&] { ++moved; });
+    driver.Platform().Window().Post({.type = InputEvent::Type::Quit});
+    driver.Step();
+    EXPECT_TRUE(driver.Platform().Window().IsClosed());
+    EXPECT_EQ(moved, 0);
+}
+
 TEST_F(Frames, TheDriverSaysWhyItCannotTap) {
     Make(R"({"/Under": {"size": 50, "Button": {}}, "/Dimmer": {"size": 80, "Image": {}},
              "/Away": {"size": 50, "pos": [900, 0], "Button": {}}, "/Off": {"size": 50, "pos": [0, 99], "Button": false}})");
