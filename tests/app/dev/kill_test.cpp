@@ -223,6 +223,7 @@ TEST(KilledProgram, LosesNothingThatItHadSaved) {
     const std::uint32_t seed = std::random_device()();
     std::mt19937 random(seed);
     SCOPED_TRACE(fmt::format("seed {}", seed));
+    fmt::print("The moments of the kills come from seed {}\n", seed);
     Reports before;
     int repliesBefore = 0;
     const int rounds = Rounds();
