@@ -170,6 +170,7 @@ private:
 
     void TapAnArrow() {
         const JsonDocument rows = JsonDocument::Parse(program_.client.Ask("getArrows"));
+        if (rows.Root().Size() == 0) return;
         const std::vector<JsonReader> row = rows.Root()[random_() % rows.Root().Size()].Items();
         if (row.empty()) return;
         const JsonReader arrow = row[random_() % row.size()];
