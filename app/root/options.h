@@ -10,15 +10,15 @@ namespace Vantor {
 struct Options {
     Engine::DesktopOptions desktop;
     LaunchSettings launch;
-    // With neither this nor a server's address, the game runs a server of its own.
+    /// With neither this nor a server's address, the game runs a server of its own.
     bool offline = false;
-    // Only in the developer build.
+    /// Only in the developer build.
     std::optional<int> automationPort;
-    // Set when there is nothing left to do: the help, the version or a mistake has been printed.
+    /// Set when there is nothing left to do: the help, the version or a mistake has been printed.
     std::optional<int> exitCode;
 };
 
-// Without a default for the automation port, there is no such option.
+/// Without a default for the automation port, there is no such option.
 Options ParseOptions(int argc, const char* const* argv, std::optional<int> automationPort = {});
 
 }  // namespace Vantor

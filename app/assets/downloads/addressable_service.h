@@ -27,7 +27,7 @@ public:
     LifetimeRef Life() const { return lifetime_; }
 
 private:
-    // A template is held by the engine's library, under this path.
+    /// A template is held by the engine's library, under this path.
     using Asset = std::variant<std::string, Sprite>;
 
     struct Loaded {

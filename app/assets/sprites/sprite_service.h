@@ -43,7 +43,7 @@ private:
     IApplicationServices& services_;
     const IAddressableServiceCached& downloads_;
     SpriteLibrary& builtIn_;
-    // Paths rather than sprites, since a sprite that is held keeps its atlas in memory.
+    /// Paths rather than sprites, since a sprite that is held keeps its atlas in memory.
     std::map<std::string, std::string, std::less<>> pathOfUiType_;
     std::vector<Sprite> policeGlowSprites_;
 };

@@ -8,7 +8,7 @@ namespace Vantor {
 /// The effects on the board.
 class ICarAnimationService : public IAnimationService {
 public:
-    // Statuses: `SetGameObject`, `PlayAnimationAsync`, and later `FinishAsync` and `Dispose`.
+    /// Statuses: `SetGameObject`, `PlayAnimationAsync`, and later `FinishAsync` and `Dispose`.
     virtual AnimationBuilderPtr GetSleepAnimation() = 0;
     /// `value` is 0 for a blockade of one stage.
     virtual AnimationBuilderPtr GetBlockadeAnimation(int value) = 0;

@@ -31,7 +31,7 @@ protected:
     void ReportCorrupted() const { Call(onCorrupted_); }
 
 private:
-    // By value: the call may destroy the member.
+    /// By value: the call may destroy the member.
     static void Call(std::function<void()> callback) {
         if (callback) callback();
     }

@@ -41,7 +41,7 @@ private:
         std::int64_t ticks = 0;
     };
 
-    // A deque, because callbacks add timers while one is being called.
+    /// A deque, because callbacks add timers while one is being called.
     using Timers = std::deque<Timer>;
 
     std::int64_t NextFrameNumber() const { return scene_.Time().FrameCount() + 1; }

@@ -65,7 +65,7 @@ public:
     /// Puts an effect below `Effects`, at the scale of the cells. It is the caller's to play.
     IAnimationBuilder& Place(const AnimationBuilderPtr& effect, Vec3 position) const;
 
-    // From `Build` on.
+    /// From `Build` on.
     IGameHud& Hud() const;
 
 private:

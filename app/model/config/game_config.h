@@ -38,7 +38,7 @@ struct GameConfig {
     std::string kestrelServerUrl;
     std::string kestrelAuthorizationToken;
 
-    // Three ASCII characters. Saves made with another key cannot be read.
+    /// Three ASCII characters. Saves made with another key cannot be read.
     std::string scramblerKey;
 
     // Pages that the game opens.

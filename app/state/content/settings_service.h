@@ -62,7 +62,7 @@ private:
     const Document& Current() const;
 
     IApplicationServices& services_;
-    // The last one is installed. A run sees few, and a game in progress may still refer to an earlier one.
+    /// The last one is installed. A run sees few, and a game in progress may still refer to an earlier one.
     std::deque<Document> documents_;
     Caches cache_;
     Event<> onSettingsSet_;

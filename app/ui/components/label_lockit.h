@@ -23,7 +23,7 @@ public:
 
 private:
     void OnAwake() override { Translate(); }
-    // A pooled instance may be older than the texts that came with the latest settings.
+    /// A pooled instance may be older than the texts that came with the latest settings.
     void OnEnable() override { Translate(); }
     void Translate();
 

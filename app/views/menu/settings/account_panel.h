@@ -30,7 +30,7 @@ private:
     void DeleteAccount();
     void UpdateSignInElements() const;
 
-    // The connectors may answer after the panel has been hidden.
+    /// The connectors may answer after the panel has been hidden.
     Ref<AccountPanelReferences> parts_;
 };
 
