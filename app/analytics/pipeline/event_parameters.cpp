@@ -149,7 +149,7 @@ void AddNumbered(Builder& event, std::string_view name, const std::vector<int>& 
 // The "close" that follows a win comes after that win was counted.
 int EndlessLevelOf(std::string_view eventName, IApplicationServices& services) {
     const std::optional<LastGameInfo> last = services.Get<IPlayService>().LastGameInfo();
-    const bool isCounted = eventName == "close" && !(last && last->result == GameResult::Lose);
+    const bool isCounted = eventName == "close" && (!last || last->result != GameResult::Lose);
     return NextEndlessLevel(services) - (isCounted ? 1 : 0);
 }
 

@@ -19,6 +19,7 @@ enum class MapEntranceState {
 };
 
 constexpr MapEntranceState operator|(MapEntranceState a, MapEntranceState b) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a combination of flags is no enumerator.
     return static_cast<MapEntranceState>(static_cast<int>(a) | static_cast<int>(b));
 }
 

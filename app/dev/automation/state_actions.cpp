@@ -122,7 +122,7 @@ std::string GetSettings(Call call) {
     if (services == nullptr || !services->SettingsService().ContentSet()) {
         return "There was an error fetching services. Perhaps they weren't initialized yet.";
     }
-    const std::string content = JSON::Stringify(services->SettingsService().Content(), {.writeNulls = true});
+    std::string content = JSON::Stringify(services->SettingsService().Content(), {.writeNulls = true});
     if (call.parameters.size() < 2) return content;
     std::optional<std::string> value = FieldOf(JsonDocument::Parse(content).Root(), call.parameters[1]);
     if (!value) return "Can't find field " + call.parameters[1];

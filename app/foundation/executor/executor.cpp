@@ -29,6 +29,7 @@ void Executor::Execute(Any parameter) {
 
 std::vector<std::shared_ptr<Promise>> Executor::GetPromises() const {
     std::vector<std::shared_ptr<Promise>> promises;
+    promises.reserve(queue_.size());
     for (const Step& step : queue_) promises.push_back(step.promise);
     return promises;
 }

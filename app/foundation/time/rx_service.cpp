@@ -28,7 +28,7 @@ void RxService::Delay(LifetimeRef lifetime, std::function<void()> onComplete, fl
 void RxService::DelayMilliseconds(LifetimeRef lifetime, std::function<void()> callback, double duration) {
     clockTimers_.push_back({std::move(lifetime), IgnoringTheCount(std::move(callback)), std::round(duration),
                             Repeat::No, NextFrameNumber()});
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the timer owns the callback that it allocated
 
 Task<> RxService::DelayAsync(LifetimeRef lifetime, float milliseconds) {
     const Completion<> done(lifetime);
@@ -52,7 +52,7 @@ void RxService::NextFrame(LifetimeRef lifetime, std::function<void()> callback) 
 void RxService::FramesDelay(LifetimeRef lifetime, std::function<void()> onComplete, int frames) {
     frameTimers_.push_back({std::move(lifetime), IgnoringTheCount(std::move(onComplete)), static_cast<double>(frames),
                             Repeat::No, frames > 0 ? NextFrameNumber() : 0});
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the timer owns the callback that it allocated
 
 Task<> RxService::WaitForFramesAsync(LifetimeRef lifetime, int frames) {
     const Completion<> done(lifetime);

@@ -44,6 +44,7 @@ void TopUp(IPrefabService& prefabs, std::string_view asset, int count) {
     if (prefabs.GetPoolCount(asset) >= count) return;
     // The pool gives out its idle ones first, so the whole count must be out at once for any to be new.
     std::vector<Node> taken;
+    taken.reserve(count);
     for (int i = 0; i < count; ++i) taken.push_back(prefabs.Get(kPooledPrefab, asset));
     for (const Node instance : taken) prefabs.Return(instance);
 }

@@ -21,6 +21,8 @@
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): each ends with the game, before the HUD.
 namespace {
 
 constexpr float kCameraEntrySeconds = 0.4F;
@@ -173,5 +175,7 @@ void IntroAnimation::Skip(IGame& game) {
         }
     }
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace Vantor

@@ -26,6 +26,7 @@ AnimationBuilderPtr ResultBanner(const Stage& stage, bool hasWon) {
         hasWon, texts.Translate(hasWon ? "GameWon_Title" : "GameLost_Title"), texts.Translate(description));
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): it ends with the game, before the HUD.
 Task<> WonAnimation(Stage stage, IGameHud& hud, std::function<void()> onComplete) {
     stage.Audio().MusicPlayer().Play(MusicType::Happy);
     co_await stage.Wait(kPauseAfterWin);

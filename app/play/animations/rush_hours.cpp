@@ -58,6 +58,8 @@ void ScoreCar(const Stage& stage, IGameHud& hud, const std::string& asset) {
     stage.game.View().Sounds().Rush();
 }
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): the rush ends with the game, before the HUD.
+
 Task<> Parade(Stage stage, IGameHud& hud) {
     std::vector<std::string> cars;
     for (const Car& car : RushHour::DrawCars(stage.game.Controller())) cars.emplace_back(car.asset);
@@ -66,6 +68,7 @@ Task<> Parade(Stage stage, IGameHud& hud) {
     const Finally silence(stage.services.Life(), [&traffic] { traffic.Stop(); });
     co_await UntilCalled(stage.Life(), [&](auto done) {
         const auto waiting = std::make_shared<std::vector<std::string>>(cars);
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the animator owns the copied callback.
         hud.RibbonPanel().Animator().PlayRush(cars, stage.Life().Guard([stage, &hud, waiting, done] {
             ScoreCar(stage, hud, waiting->back());
             waiting->pop_back();
@@ -95,5 +98,7 @@ Task<> RushHours::Run(Stage stage, IGameHud& hud, std::function<void()> onComple
     onComplete();
     if (stage.Life().Alive()) RushHour::Finish(stage.game.Controller());
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace Vantor

@@ -33,6 +33,7 @@ Measured::~Measured() {
     measurements_.StopMeasurement(name_);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the event outlives `lifetime`.
 Task<> NextTime(LifetimeRef lifetime, Event<>& event) {
     const Lifetime listening(lifetime);
     const Completion<> raised(lifetime);

@@ -87,7 +87,10 @@ void Withdraw(Settings& settings, Value Settings::* member) {
 
 FeatureFailures FillSettings(Settings& settings, const FeatureDictionary& features) {
     FeatureFailures failures;
-    for (const auto& [feature, texts] : features) {
+    for (const auto& entry : features) {
+        // Named references rather than a structured binding, which the static analyser loses inside the lambda.
+        const std::string& feature = entry.first;
+        const std::vector<std::string>& texts = entry.second;
         try {
             ForEachFeature([&](std::string_view name, auto member, MemberFlags markers) {
                 if (name == feature) FillFeature(settings, name, member, markers, texts);

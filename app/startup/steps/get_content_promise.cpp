@@ -15,6 +15,7 @@ namespace {
 
 /// Empty when the request fails.
 template <class Request>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the services outlive `lifetime`.
 Task<std::string> DownloadBytes(LifetimeRef lifetime, ICarServices& services, Request request, std::string timing) {
     const Measured measured(services, timing);
     auto answer = co_await services.HttpService().SendAsync(lifetime, std::move(request));

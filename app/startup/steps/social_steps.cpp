@@ -17,6 +17,7 @@ bool IsSocialOnline(const ICarServices& services) {
     return services.FacebookService().IsLoggedIn() && services.Version().VersionSynchronized();
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): both outlive `lifetime`.
 Task<bool> Refresh(LifetimeRef lifetime, ISocialUpdater& updater, IMeasureService& measure, MeasureType timing) {
     const Lifetime listening(lifetime);
     const Completion<bool> outcome(lifetime);

@@ -15,6 +15,8 @@
 
 namespace Vantor {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): the services outlive `lifetime`.
+
 namespace {
 
 struct UnpackedSettings {
@@ -81,5 +83,7 @@ Task<> StoredContent::InstallBuiltIn(LifetimeRef lifetime, ICarServices& service
         ReportException(services, "No boards or settings found in resources");
     }
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace Vantor

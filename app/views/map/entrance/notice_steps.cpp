@@ -27,6 +27,8 @@
 #include "shared/callbacks.h"
 
 namespace Vantor {
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): a step ends with its visit.
 namespace {
 
 using enum MapEntranceState;
@@ -150,5 +152,7 @@ Task<> Entrance::OpenPersonalizedAdsAction(Visit& visit) {
         consent.OnPersonalizedAdsPopupClosed().Once(visit.Life(), [done](bool) { done(); });
     });
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace Vantor

@@ -23,6 +23,8 @@
 #include "shared/callbacks.h"
 
 namespace Vantor {
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): a step ends with its visit.
 namespace {
 
 using enum MapEntranceState;
@@ -178,5 +180,7 @@ Task<> Entrance::OpenNextAction(Visit& visit) {
         visit.map.PlayNext(visit.Has(Conquer));
     }
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace Vantor

@@ -28,6 +28,8 @@
 #include "shared/callbacks.h"
 
 namespace Vantor {
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): a step ends with its visit.
 namespace {
 
 using enum MapEntranceState;
@@ -76,6 +78,7 @@ Task<PopupPtr> PointAtLevel(Visit& visit, int level) {
         views.HandDrawer().Undraw();
         views.Services().PrefabService().Return(spot);
     });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): `stopPointing` owns its callback.
     visit.services.InputService().Activate();
     visit.map.InputBlockade().EnableOnly(level);
 
@@ -196,5 +199,7 @@ Task<> Entrance::UnlockWinStreakEventAction(Visit& visit) {
         co_await step->Accept(visit.Life(), visit.state);
     }
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace Vantor

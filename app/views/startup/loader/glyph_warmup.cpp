@@ -11,6 +11,7 @@ constexpr char32_t kGlyphsPerFrame = 8;
 
 }  // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the services outlive `lifetime`.
 Task<> WarmGlyphs(LifetimeRef lifetime, IApplicationServices& services) {
     Font& font = services.GetScene().Service<Font>();
     for (char32_t character = '!'; character <= 'z'; ++character) {
