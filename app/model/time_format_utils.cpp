@@ -64,10 +64,4 @@ std::string ToHumanizedTime(std::int64_t duration, bool showSeconds, bool showZe
     return Join(shown, " ");
 }
 
-std::string HumanizeTime(std::int64_t timestamp) {
-    const CalendarTime time = DateTime{timestamp}.Calendar();
-    return fmt::format("{:02}.{:02}.{:04} {:02}:{:02}:{:02}", time.day, time.month, time.year, time.hour, time.minute,
-                       time.second);
-}
-
 }  // namespace Vantor::TimeFormatUtils

@@ -17,7 +17,4 @@ std::string Time(std::int64_t duration);
 /// The two largest units that matter: "1d 1h", "45m 20s"; from ten days on, days alone.
 std::string ToHumanizedTime(std::int64_t duration, bool showSeconds, bool showZeros);
 
-/// A moment, in UTC: "31.12.2026 23:59:59".
-std::string HumanizeTime(std::int64_t timestamp);
-
 }  // namespace Vantor::TimeFormatUtils

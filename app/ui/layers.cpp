@@ -13,7 +13,6 @@ namespace {
 constexpr int kGameSortingOrder = 0;
 constexpr int CanvasSortingOrder = 1;
 constexpr int PopupSortingOrder = 5;
-constexpr int BlendIndex = 0;
 
 SortingLayer SortingLayerOf(LayerType layerType) {
     switch (layerType) {
@@ -28,14 +27,6 @@ SortingLayer SortingLayerOf(LayerType layerType) {
 
 Layers::Layers(IPrefabService& prefabService)
     : prefabService_(prefabService), container_(prefabService.New("Canvases")) {}
-
-Vec2 Layers::Dimensions() {
-    if (!dimensions_) {
-        const Vec2 size = container_.GetScene().GetCamera().ViewSize();
-        dimensions_ = Vec2(std::min(size.x, size.y), std::max(size.x, size.y));
-    }
-    return *dimensions_;
-}
 
 Node Layers::GetGameCanvas() {
     if (!gameCanvas_) {
@@ -65,11 +56,6 @@ Node Layers::GetTransitionCanvas() {
     return transitionCanvas_;
 }
 
-Node Layers::GetRenderTextureCanvas() {
-    if (!renderCanvas_) renderCanvas_ = prefabService_.GetActive(kPlainPrefab, "RenderTextureCanvas", container_);
-    return renderCanvas_;
-}
-
 Node Layers::MakeCanvas(std::string name, LayerType layerType, int sortingOrder) {
     const Node node = prefabService_.GetActive(kPlainPrefab, "Canvas", container_);
     node.SetName(std::move(name));
@@ -85,12 +71,6 @@ void Layers::SetLayer(Canvas& canvas, LayerType layerType) {
 
 void Layers::SetSortingOrder(Canvas& canvas, int sortingOrder) {
     canvas.SetSortingOrder(sortingOrder);
-}
-
-void Layers::SetBlend(LayerType layerType, int sortingOrder) {
-    Canvas& canvas = *GetPopupCanvas().Child(BlendIndex).Require<Canvas>();
-    SetLayer(canvas, layerType);
-    SetSortingOrder(canvas, sortingOrder);
 }
 
 }  // namespace Vantor

@@ -96,14 +96,6 @@ void AddGameplayCount(const IApplicationServices& services, IAgregateEventBuilde
     event.Parameter("gameplay_count", state->gameplayCounter.Get(manager->GameType(), manager->CurrentLevel()));
 }
 
-void AddSeedAndLevel(const IApplicationServices& services, IAgregateEventBuilder& event) {
-    const auto game = RunningGame(services);
-    if (!game) return;
-    event.Parameter("boardVersion", game->Board().boardVersion).Parameter("seed", game->Settings().seeds.board);
-    AddRules(services, event);
-    event.Parameter("level", FindPlayManager(services)->Position()).Parameter("level_id", game->Board().id);
-}
-
 void AddRules(const IApplicationServices& services, IAgregateEventBuilder& event) {
     if (RunningGame(services)) event.Parameter("rules", FindPlayManager(services)->GameLogger().GetBoardRules());
 }

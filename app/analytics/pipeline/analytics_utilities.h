@@ -38,7 +38,6 @@ int GetDimItemId(RewardType rewardType);
 void AddGameType(const IApplicationServices& services, IAgregateEventBuilder& event,
                  GameType gameType = GameType::None);
 void AddGameplayCount(const IApplicationServices& services, IAgregateEventBuilder& event);
-void AddSeedAndLevel(const IApplicationServices& services, IAgregateEventBuilder& event);
 void AddRules(const IApplicationServices& services, IAgregateEventBuilder& event);
 void AddMovesLeft(IAgregateEventBuilder& event, const IGame* game);
 void AddScore(IAgregateEventBuilder& event, const IGame* game);

@@ -32,15 +32,6 @@ float FxComponent::GetClipLength(std::string_view clipName) {
     return FindAnimationClip(clipName).length;
 }
 
-void FxComponent::SetTriggerOnEnabled(AnimatorKey trigger) {
-    if (GetNode().ActiveInHierarchy()) GetAnimator().SetTrigger(trigger);
-    trigger_ = trigger;
-}
-
-void FxComponent::OnEnable() {
-    if (const auto trigger = std::exchange(trigger_, std::nullopt)) GetAnimator().SetTrigger(*trigger);
-}
-
 Animator& FxComponent::GetAnimator() {
     if (!animator_) {
         animator_ = GetNode().Require<Animator>();

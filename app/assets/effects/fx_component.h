@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string_view>
 
 #include "app/contracts/primitives.h"
@@ -31,19 +30,14 @@ public:
 
     /// Seconds.
     float GetClipLength(std::string_view clipName);
-    /// Sets the trigger when the node is next activated, and also now if it is active.
-    void SetTriggerOnEnabled(AnimatorKey trigger);
 
 private:
-    void OnEnable() override;
-
     Animator& GetAnimator();
     Clip& FindAnimationClip(std::string_view clipName);
     void Completed();
 
     Ref<Animator> animator_;
     Callback onComplete_;
-    std::optional<AnimatorKey> trigger_;
     bool cleanEvent_ = false;
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/slider.h"
 
 namespace Vantor {
 
@@ -78,22 +77,8 @@ Tween CarTweenService::TweenFloat(LifetimeRef life, Ref<Animator> animator, std:
     return Tween(life, animator->GetNode()).Value(animator->GetFloat(parameter), to, duration, set);
 }
 
-Tween CarTweenService::FillSlider(LifetimeRef life, Ref<Slider> slider, float from, float to, float duration) {
-    const auto set = [slider](float value) { slider->SetValue(value); };
-    set(from);
-    return Tween(life, slider->GetNode()).Value(from, to, duration, set, Ease::InOutQuint);
-}
-
 Tween CarTweenService::ScaleDownCar(LifetimeRef life, Node go) {
     return Tween(life, go).Scale(0.0F, scaleDownCarDuration, Ease::InBack);
-}
-
-Tween CarTweenService::MoveRailVehicle(LifetimeRef life, Node go, Vec2 to, float duration) {
-    return Move(life, go, to, duration);
-}
-
-Tween CarTweenService::MoveRoadVehicle(LifetimeRef life, Node go, Vec2 to, float duration) {
-    return Tween(life, go).Move(to, duration, Ease::InOutQuint);
 }
 
 Tween CarTweenService::BounceBarrier(LifetimeRef life, Node go) {
@@ -124,14 +109,6 @@ Tween CarTweenService::ScrollCamera(LifetimeRef life, Node go, float toY, float 
 
 Tween CarTweenService::CameraBoardEntry(LifetimeRef life, Node go, float duration) {
     return Tween(life, go).MoveX(0, duration, Ease::OutBack);
-}
-
-Tween CarTweenService::CameraComplexBoardEntry(LifetimeRef life, Node go, AnimationType type) {
-    return MoveX(life, go, 0, type);
-}
-
-Tween CarTweenService::CameraComplexBoardNext(LifetimeRef life, Node go, float toX) {
-    return MoveX(life, go, toX, AnimationType::BoardNext);
 }
 
 Tween CarTweenService::MapPinActiveAnimation(LifetimeRef active, Node go) {

@@ -23,18 +23,13 @@ public:
                       float duration) override;
     Tween TweenFloat(LifetimeRef life, Ref<Animator> animator, std::string_view parameter, float to,
                      float duration) override;
-    Tween FillSlider(LifetimeRef life, Ref<Slider> slider, float from, float to, float duration) override;
     Tween ScaleDownCar(LifetimeRef life, Node go) override;
-    Tween MoveRailVehicle(LifetimeRef life, Node go, Vec2 to, float duration) override;
-    Tween MoveRoadVehicle(LifetimeRef life, Node go, Vec2 to, float duration) override;
     Tween BounceBarrier(LifetimeRef life, Node go) override;
     Tween FlyToScore(LifetimeRef life, Node go, float x, float y) override;
     Tween MoveTrailX(LifetimeRef life, Node go, float x, std::optional<float> duration) override;
     Tween MoveTrailY(LifetimeRef life, Node go, float y, std::optional<float> duration) override;
     Tween ScrollCamera(LifetimeRef life, Node go, float toY, float duration) override;
     Tween CameraBoardEntry(LifetimeRef life, Node go, float duration) override;
-    Tween CameraComplexBoardEntry(LifetimeRef life, Node go, AnimationType type) override;
-    Tween CameraComplexBoardNext(LifetimeRef life, Node go, float toX) override;
     Tween MapPinActiveAnimation(LifetimeRef active, Node go) override;
     Tween SpinWheel(LifetimeRef life, Node go, float degree) override;
 

@@ -64,9 +64,6 @@ public:
 
     /// Until the first size query, anything that is not in the cache fails at once.
     virtual std::shared_ptr<AddressableDownloadHandle> DownloadMultiple(std::vector<AddressableItem> requests) = 0;
-    std::shared_ptr<AddressableDownloadHandle> DownloadSingle(AddressableItem item) {
-        return DownloadMultiple({std::move(item)});
-    }
 };
 
 }  // namespace Vantor

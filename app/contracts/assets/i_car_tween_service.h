@@ -11,7 +11,6 @@
 
 namespace Engine {
 class Animator;
-class Slider;
 class SpriteRenderer;
 }  // namespace Engine
 
@@ -52,12 +51,9 @@ public:
                               float duration) = 0;
     virtual Tween TweenFloat(LifetimeRef life, Ref<Animator> animator, std::string_view parameter, float to,
                              float duration) = 0;
-    virtual Tween FillSlider(LifetimeRef life, Ref<Slider> slider, float from, float to, float duration) = 0;
 
     // The board.
     virtual Tween ScaleDownCar(LifetimeRef life, Node go) = 0;
-    virtual Tween MoveRailVehicle(LifetimeRef life, Node go, Vec2 to, float duration) = 0;
-    virtual Tween MoveRoadVehicle(LifetimeRef life, Node go, Vec2 to, float duration) = 0;
     virtual Tween BounceBarrier(LifetimeRef life, Node go) = 0;
     /// Three tweens, of which the result is the one for y; only the lifetime stops them all.
     virtual Tween FlyToScore(LifetimeRef life, Node go, float x, float y) = 0;
@@ -68,8 +64,6 @@ public:
     // The camera. The entries end at x 0.
     virtual Tween ScrollCamera(LifetimeRef life, Node go, float toY, float duration) = 0;
     virtual Tween CameraBoardEntry(LifetimeRef life, Node go, float duration) = 0;
-    virtual Tween CameraComplexBoardEntry(LifetimeRef life, Node go, AnimationType type) = 0;
-    virtual Tween CameraComplexBoardNext(LifetimeRef life, Node go, float toX) = 0;
 
     /// Squashes the current level's pin over and over. When `active` ends, it finishes the cycle that it is in.
     virtual Tween MapPinActiveAnimation(LifetimeRef active, Node go) = 0;

@@ -15,8 +15,6 @@ public:
     virtual int TestId() const = 0;
     virtual void SetTestId(int test) = 0;
     virtual Event<int>& OnTestIdSet() = 0;
-
-    bool IsDefault() const { return TestId() == Default; }
 };
 
 }  // namespace Vantor

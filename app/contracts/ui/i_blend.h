@@ -34,17 +34,9 @@ public:
     /// A running fade is finished first.
     virtual void HideWithFade(float duration, Callback onComplete = {}) = 0;
 
-    void ShowWithCutOff(Node cuttingRect, Color color) { ShowWithCustomCutOff(cuttingRect, {}, color); }
-
     void ShowWithCustomCutOff(Node cuttingRect, Sprite shape, Color color) {
         Show(color);
         SetCutOff(cuttingRect, std::move(shape));
-    }
-
-    void ShowWithFadeAndCustomCutOff(Node cuttingRect, Sprite shape, Color color, float duration,
-                                     Callback onComplete = {}) {
-        ShowWithCustomCutOff(cuttingRect, std::move(shape), {0, 0, 0, 0});
-        ShowWithFade(color, duration, std::move(onComplete));
     }
 };
 

@@ -18,11 +18,6 @@ class ILayers {
 public:
     virtual ~ILayers() = default;
 
-    /// The camera's view in world units, shorter side first, as it was when first asked for.
-    virtual Vec2 Dimensions() = 0;
-
-    /// The parent of all the canvases.
-    virtual Node GetView() const = 0;
     /// The HUD.
     virtual Node GetGameCanvas() = 0;
     /// Screens and the icon columns.
@@ -30,13 +25,9 @@ public:
     /// Popups and the blend.
     virtual Node GetPopupCanvas() = 0;
     virtual Node GetTransitionCanvas() = 0;
-    /// Stands in the world.
-    virtual Node GetRenderTextureCanvas() = 0;
 
     virtual void SetLayer(Canvas& canvas, LayerType layerType) = 0;
     virtual void SetSortingOrder(Canvas& canvas, int sortingOrder) = 0;
-    /// Moves the blend, even while it takes no orders.
-    virtual void SetBlend(LayerType layerType, int sortingOrder) = 0;
 };
 
 }  // namespace Vantor

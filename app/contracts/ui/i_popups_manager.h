@@ -33,17 +33,6 @@ public:
         return popup;
     }
 
-    /// For the lowest T on the stack; false when there is none. T may be an interface.
-    template <class T>
-    bool SetSortingOrderForPopup(int sortingOrder) {
-        for (const PopupPtr& popup : PopupStack()) {
-            if (dynamic_cast<T*>(popup.get()) == nullptr) continue;
-            popup->SetSortingOrder(sortingOrder);
-            return true;
-        }
-        return false;
-    }
-
     virtual Event<IPopup&>& OnPopupShow() = 0;
     /// Raised once for a popup that closes itself, and twice for a visible one that is hidden through `Hide`.
     virtual Event<IPopup&>& OnPopupHide() = 0;

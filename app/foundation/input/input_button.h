@@ -13,20 +13,12 @@ public:
 
     Event<State>& OnInput() { return onInput_; }
 
-    bool IsActive() const { return isActive_; }
-    void SetIsActive(bool isActive) { isActive_ = isActive; }
-
-    void OnHit() { Raise(State::Hit); }
-    void OnOut() { Raise(State::Out); }
-    void OnClick() { Raise(State::Click); }
+    void OnHit() { onInput_.Invoke(State::Hit); }
+    void OnOut() { onInput_.Invoke(State::Out); }
+    void OnClick() { onInput_.Invoke(State::Click); }
 
 private:
-    void Raise(State state) {
-        if (isActive_) onInput_.Invoke(state);
-    }
-
     Event<State> onInput_;
-    bool isActive_ = true;
 };
 
 }  // namespace Vantor

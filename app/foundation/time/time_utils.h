@@ -18,7 +18,6 @@ public:
     /// Local time minus UTC, in milliseconds.
     std::int64_t UtcOffset() const { return clock_.UtcOffsetSeconds() * kMillisecondsPerSecond; }
     CalendarTime ToLocal(std::int64_t timestamp) const { return DateTime{timestamp + UtcOffset()}.Calendar(); }
-    int HourOfDay() const { return ToLocal(clock_.UtcMilliseconds()).hour; }
 
     /// The milliseconds until 23:59:59 of the same UTC day, so negative in that day's last second.
     static std::int64_t TimestampToEndOfDay(std::int64_t timestamp) {

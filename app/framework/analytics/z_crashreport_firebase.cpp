@@ -15,7 +15,7 @@ constexpr int kMaxCharacters = 2000;
 
 void ZInitFirebase::Init(const std::function<void()>& callback) {
     isInitialized_ = !failsToStart_;
-    (isInitialized_ ? onInitializationSuccess_ : onInitializationFailure_).Invoke();
+    if (isInitialized_) onInitializationSuccess_.Invoke();
     if (callback) callback();
 }
 

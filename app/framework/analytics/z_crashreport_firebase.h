@@ -17,7 +17,6 @@ public:
     void Init(const std::function<void()>& callback = {});
     bool IsInitialized() const { return isInitialized_; }
     Event<>& OnInitializationSuccess() { return onInitializationSuccess_; }
-    Event<>& OnInitializationFailure() { return onInitializationFailure_; }
 
     void SimulateStartFailure() { failsToStart_ = true; }
 
@@ -25,7 +24,6 @@ private:
     std::atomic<bool> isInitialized_ = false;
     bool failsToStart_ = false;
     Event<> onInitializationSuccess_;
-    Event<> onInitializationFailure_;
 };
 
 /// Writes crashes/reports.jsonl. Every logged error becomes a report by itself, and so every error that the frame

@@ -65,10 +65,6 @@ void ZPolicyGuard::ShowCMPOptionsForm() {
     Ask(ConsentDialog::GdprWithAds, cmpOptions_.showed, [this](bool) { cmpOptions_.closed.Invoke(); });
 }
 
-void ZPolicyGuard::ResetCMP() {
-    framework_.Platform().Store().Remove(kCmpAnsweredKey);
-}
-
 Event<bool>& ZPolicyGuard::OnAdsConsentChanged() {
     return framework_.Ads().OnCollectSensitiveDataSetEvent();
 }

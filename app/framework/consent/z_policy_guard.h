@@ -40,7 +40,6 @@ public:
     bool CanShowCMPForm() const;
     void ShowCMPOptionsForm();
     /// The form is asked again in the next run.
-    void ResetCMP();
     /// No platform here has a tracking prompt, so the four events about it stay silent.
     bool IsATTAuthorized() const { return true; }
 

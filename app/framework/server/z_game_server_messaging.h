@@ -62,7 +62,6 @@ public:
     explicit ZGameServerMessaging(ZFramework& framework) : framework_(framework) {}
 
     void Init();
-    bool HasChannel(const std::string& channel) const { return channels_.contains(channel); }
     /// Null, with an error, before the start and for an empty name. A channel outlives an in-app restart and its
     /// receivers do not: add it again to get the same one, and register anew.
     ZMessagingService* AddChannel(const std::string& channel);

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace Vantor {
 
 struct BuildConfig {
-    static constexpr std::string_view PROD_CONFIG = "car_zprod";
-
     std::string env;
     std::string clientVersion;
     bool debugMode = false;
@@ -36,7 +33,6 @@ struct BuildConfig {
     bool enableProdAdsFlow = false;
     bool fastBuild = false;
 
-    bool IsProd() const { return env == PROD_CONFIG; }
     std::string ToString() const;
 
     static void Members(auto& member) {

@@ -68,8 +68,6 @@ struct GameConfig {
     /// The folder of this version's content, with a closing slash.
     std::string GetAWSStorageURL(std::string_view appVersion) const;
 
-    const std::string& AppsflyerDevKey() const { return appsflyerAndroidKey; }
-
     static void Members(auto& member) {
         member("storageApiUrl", &GameConfig::storageApiUrl);
         member("storageApiUrlSuffix", &GameConfig::storageApiUrlSuffix);

@@ -34,7 +34,6 @@ struct Boosts {
     int GetBoostCount(BoostType type) const { return boosts.ValueOr(type, {}).quantity; }
     void SetBoostCount(BoostType type, int count) { boosts[type].quantity = count; }
     bool Exists(BoostType type) const { return boosts.Contains(type); }
-    void CreateBoostIfNotExist(BoostType type) { boosts.TryAdd(type, {}); }
 
     static void Members(auto& member) { member("boosts", &Boosts::boosts); }
 };

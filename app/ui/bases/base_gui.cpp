@@ -54,12 +54,6 @@ void BaseGui::InvokeClick(std::string_view childName) const {
     if (button && button->ActiveAndEnabled()) button->OnClick().Invoke();
 }
 
-void BaseGui::RemoveListeners() {
-    for (const Ref<Button>& button : buttonSet_) {
-        if (button) button->OnClick().Clear();
-    }
-}
-
 void BaseGui::SwitchButtons(bool on) {
     for (const Ref<Button>& button : buttonSet_) {
         if (button && button->Interactable()) button->SetEnabled(on);

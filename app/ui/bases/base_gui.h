@@ -43,7 +43,6 @@ protected:
     Ref<Image> GetPlaceholder(std::string_view childName) const;
     Ref<Label> GetTextField(std::string_view childName) const;
 
-    void AddChildToChild(std::string_view childName, Node child) const { child.SetParent(GetChild(childName)); }
     void RemoveChildren() const;
 
     /// The action, then the click sound.
@@ -52,7 +51,6 @@ protected:
     /// For the view's own object, and without the sound.
     void AddOnClickEvent(Callback action);
     void InvokeClick(std::string_view childName) const;
-    void RemoveListeners();
 
 private:
     void Listen(Node node, Callback handler);

@@ -145,10 +145,6 @@ void BaseView::RemoveOnClickEvents() {
     }
 }
 
-bool BaseView::EventExists(const Ref<Button>& button) const {
-    return std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end();
-}
-
 void BaseView::Click(const Ref<Button>& button) {
     if (button && button->ActiveAndEnabled()) button->OnClick().Invoke();
 }

@@ -88,7 +88,6 @@ protected:
     void AddOnClickEvent(const Ref<Button>& button, Callback action);
     /// Takes every handler off those buttons, other people's too.
     void RemoveOnClickEvents();
-    bool EventExists(const Ref<Button>& button) const;
     /// As a tap would, if the button is active and switched on.
     static void Click(const Ref<Button>& button);
 

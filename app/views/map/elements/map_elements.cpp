@@ -68,16 +68,6 @@ void MapElement::Destroy() {
     screen_.Services().PrefabService().Return(std::exchange(go_, {}));
 }
 
-void MapElement::AnimateTo(Vec2 position, Callback onComplete) {
-    Show();
-    go_.Require<Animator>()->SetTrigger("showOut");
-    ICarTweenService& tweens = screen_.Services().TweenService();
-    tweens.Move(lifetime_, go_, position, AnimationType::SpinIconMove).OnComplete([this, done = std::move(onComplete)] {
-        Hide();
-        CallIfSet(done);
-    });
-}
-
 void MapElement::OnClicked() {
     ICarViews& views = screen_.Views();
     const ICarServices& services = views.Services();
