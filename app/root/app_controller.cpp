@@ -55,7 +55,8 @@ void AppController::AddGameScene() {
 
 void AppController::OpenFirstSceneLater() {
     process_.GetRuntime().EachUpdate(entry_, [this, waited = 0.0F](float deltaTime) mutable {
-        if ((waited += deltaTime) < kEntrySeconds) return;
+        waited += deltaTime;
+        if (waited < kEntrySeconds) return;
         entry_.End();
         process_.GetRuntime().LoadScene("Game");
     });

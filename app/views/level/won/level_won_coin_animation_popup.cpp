@@ -53,9 +53,10 @@ Task<> LevelWonCoinAnimationPopup::Play() {
     co_await Tween(Life(), Go()).Wait(Component().delayToPlayParticles);
     co_await PopUp();
     std::vector<Task<>> flights;
+    flights.reserve(Component().coins.size());
     for (int i = 0; i < std::ssize(Component().coins); ++i) flights.push_back(Fly(i));
     Tween(Life(), Component().ray).Scale(0, Component().coinMoveTime, Ease::InQuad);
-    co_await WhenAll(std::move(flights));
+    co_await WhenAll(flights);
     Close();
 }
 
