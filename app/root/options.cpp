@@ -50,11 +50,11 @@ Options ParseOptions(int argc, const char* const* argv, std::optional<int> autom
             ->capture_default_str();
     }
     // What a browser would give in the page's address.
-    for (const std::string name : {"editor", "boardId", "testId"}) {
+    for (const char* const name : {"editor", "boardId", "testId"}) {
         const auto addToQuery = [&options, name](const std::string& value) {
-            options.launch.query += "&" + name + "=" + EscapeUrl(value);
+            options.launch.query += "&" + std::string(name) + "=" + EscapeUrl(value);
         };
-        line.add_option_function<std::string>("--" + name, addToQuery)->group("");
+        line.add_option_function<std::string>("--" + std::string(name), addToQuery)->group("");
     }
     try {
         line.parse(argc, argv);
