@@ -13,6 +13,7 @@ constexpr float kPauseAfterWin = 0.5F;
 
 Task<> ShowBanner(Stage stage, AnimationBuilderPtr banner) {
     const Finally takeAway(stage.services.Life(), [banner] { banner->Dispose(); });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): `takeAway` owns its callback.
     co_await UntilCalled(stage.Life(), [&](auto done) { banner->Done(stage.Life(), done).PlayAnimation(); });
 }
 
