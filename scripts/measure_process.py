@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Measures the real game in a window: its start-up times and its peak memory, beside an empty window's.
 
+    scripts/install_packages.sh measure
     scripts/measure_process.py [--build build/release] [--window 450x800] [--shots DIR]
 
 Each program runs under its own Xvfb, with software OpenGL, in a fresh data folder. The peak is VmHWM of
