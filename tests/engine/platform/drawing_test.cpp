@@ -8,8 +8,7 @@ namespace {
 struct DrawingTest : testing::Test {
     DrawingTest() { drawing.Begin({100, 100}, {}); }
     void Add(const Rect& area, int texture = 1) {
-        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): any number is a texture; the enum names only
-        // None.
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): any number is a texture, not just None
         drawing.Add(Quad::Of(area, {}, static_cast<TextureId>(texture), {{0, 0}, {1, 1}}, {}));
     }
 
