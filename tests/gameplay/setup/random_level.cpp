@@ -134,7 +134,7 @@ private:
         const auto& [word, size] = places[Below(5)];
         const Point origin{Below(size_.x - size.x + 1), Below(size_.y - size.y + 1)};
         std::vector<Point> area;
-        area.reserve(static_cast<std::size_t>(size.x * size.y));
+        area.reserve(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
         for (int i = 0; i < size.x * size.y; ++i) area.push_back(origin + Point{i % size.x, i / size.x});
         if (!List::All(area, [this](Point cell) { return IsBare(cell); })) return;
         for (const Point cell : area) At(cell).ground = cell == origin ? word : ".";
