@@ -1,17 +1,23 @@
 #include "engine/text/font.h"
 
-#include "engine/text/distance_field.h"
-
 namespace Engine {
 namespace {
 
-constexpr int kPixelsPerEm = 80;
-constexpr int kReachPixels = static_cast<int>(Font::kReach * kPixelsPerEm);
-constexpr int kPageSize = 2048;
+// Most glyphs are baked, so the first page made at run time is for the few that a player types. Each next one is
+// twice as large.
+constexpr int kFirstPageSize = 256;
+constexpr int kLargestPageSize = 2048;
+
+Rect UvOf(PixelSize corner, PixelSize size, PixelSize page) {
+    return {Vec2(corner) / Vec2(page), Vec2(corner + size) / Vec2(page)};
+}
 
 }  // namespace
 
-Font::Font(IGlyphs& glyphs, IPainter& painter) : glyphs_(glyphs), painter_(painter), metrics_(glyphs.Metrics()) {}
+Font::Font(IGlyphs& glyphs, IPainter& painter, GlyphAtlas baked)
+    : glyphs_(glyphs), painter_(painter), metrics_(glyphs.Metrics()) {
+    if (!baked.glyphs.empty() && baked.Suits(metrics_)) TakeBaked(std::move(baked));
+}
 
 Font::~Font() {
     for (const TextureId page : pages_) painter_.DestroyTexture(page);
@@ -29,28 +35,35 @@ const Font::Picture& Font::PictureOf(char32_t character) {
     return entry->second;
 }
 
-Font::Picture Font::Pack(char32_t character) {
-    const GlyphImage glyph = glyphs_.Rasterize(character, 2 * kPixelsPerEm);
-    if (glyph.coverage.pixels.empty()) return {};
-    const Bitmap field = HalfSizeDistanceField(glyph.coverage, kReachPixels);
-
-    if (cursor_.x + field.width > kPageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-    if (pages_.empty() || cursor_.y + field.height > kPageSize) {
-        pages_.push_back(
-            painter_.CreateTexture({kPageSize, kPageSize, 1, std::vector<uint8_t>(size_t{kPageSize} * kPageSize)}));
-        cursor_ = {0, 0};
-        shelfHeight_ = 0;
+void Font::TakeBaked(GlyphAtlas baked) {
+    const PixelSize page(baked.page.width, baked.page.height);
+    const TextureId texture = painter_.CreateTexture(std::move(baked.page));
+    pages_.push_back(texture);
+    for (const GlyphAtlas::Glyph& glyph : baked.glyphs) {
+        pictures_[glyph.character] =
+            glyph.size.x > 0 ? Picture{texture, glyph.area, UvOf(glyph.corner, glyph.size, page)} : Picture{};
     }
-    painter_.UpdateTexture(pages_.back(), cursor_.x, cursor_.y, field);
-    const Vec2 corner = cursor_;
-    cursor_.x += field.width + 1;
-    shelfHeight_ = std::max(shelfHeight_, field.height + 1);
+}
 
-    const Vec2 size(field.width, field.height);
-    const Vec2 lowerLeft = Vec2(glyph.left, glyph.top) / 2.0f + Vec2(-kReachPixels, kReachPixels - field.height);
-    return {pages_.back(),
-            {lowerLeft / Vec2(kPixelsPerEm), (lowerLeft + size) / Vec2(kPixelsPerEm)},
-            {corner / Vec2(kPageSize), (corner + size) / Vec2(kPageSize)}};
+Font::Picture Font::Pack(char32_t character) {
+    const GlyphField glyph = MakeGlyphField(glyphs_, character);
+    if (glyph.field.pixels.empty()) return {};
+    const PixelSize size(glyph.field.width, glyph.field.height);
+    std::optional<PixelSize> corner = shelves_.Place(size);
+    if (!corner) {
+        AddPage(size);
+        corner = shelves_.Place(size);
+    }
+    painter_.UpdateTexture(pages_.back(), corner->x, corner->y, glyph.field);
+    return {pages_.back(), glyph.area, UvOf(*corner, size, PixelSize(pageSize_))};
+}
+
+void Font::AddPage(PixelSize atLeast) {
+    pageSize_ = pageSize_ == 0 ? kFirstPageSize : std::min(2 * pageSize_, kLargestPageSize);
+    while (pageSize_ < std::max(atLeast.x, atLeast.y)) pageSize_ *= 2;
+    pages_.push_back(
+        painter_.CreateTexture({pageSize_, pageSize_, 1, std::vector<uint8_t>(size_t(pageSize_) * pageSize_)}));
+    shelves_ = Shelves(PixelSize(pageSize_));
 }
 
 }  // namespace Engine

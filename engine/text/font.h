@@ -5,15 +5,16 @@
 
 #include "engine/platform/i_painter.h"
 #include "engine/platform/images.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace Engine {
 
-/// The game's typeface: remembered measures, and an atlas of distance fields that stay sharp at any size.
-/// Glyphs are rasterised when first drawn, so measuring text needs no pixels.
+/// The game's typeface: remembered measures, and atlases of distance fields that stay sharp at any size.
+/// Glyphs come from the baked atlas, or are rasterised when first drawn, so measuring text needs no pixels.
 class Font {
 public:
     /// How far the distance field reaches beyond a glyph's edge, in ems: the limit of an outline.
-    static constexpr float kReach = 0.1875f;
+    static constexpr float kReach = kFieldReach;
 
     struct Picture {
         TextureId texture = TextureId::None;  // None for a blank
@@ -21,7 +22,8 @@ public:
         Rect uv;
     };
 
-    Font(IGlyphs& glyphs, IPainter& painter);
+    /// Takes the baked glyphs if they were drawn from this typeface, and otherwise rasterises every glyph itself.
+    Font(IGlyphs& glyphs, IPainter& painter, GlyphAtlas baked = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -33,16 +35,18 @@ public:
     const Picture& PictureOf(char32_t character);
 
 private:
+    void TakeBaked(GlyphAtlas baked);
     Picture Pack(char32_t character);
+    void AddPage(PixelSize atLeast);
 
     IGlyphs& glyphs_;
     IPainter& painter_;
     FontMetrics metrics_;
     std::unordered_map<char32_t, float> advances_;
     std::unordered_map<char32_t, Picture> pictures_;
-    std::vector<TextureId> pages_;
-    PixelSize cursor_{0};
-    int shelfHeight_ = 0;
+    std::vector<TextureId> pages_;  // the baked one first; the last takes new glyphs
+    int pageSize_ = 0;              // of the last page made here
+    Shelves shelves_;               // on that page
 };
 
 }  // namespace Engine
