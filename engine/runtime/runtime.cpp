@@ -13,7 +13,7 @@ namespace Engine {
 Runtime::Runtime(IPlatform& platform)
     : platform_(platform),
       sprites_(platform.Resources(), platform.Painter(), platform.Images()),
-      font_(platform.Glyphs(), platform.Painter()),
+      font_(platform.Glyphs(), platform.Painter(), ReadBakedGlyphs(platform.Resources())),
       audio_(platform.Audio(), platform.Resources()),
       animators_(platform.Resources(), sprites_),
       templates_(scene_, platform.Resources()),

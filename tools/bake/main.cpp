@@ -11,6 +11,7 @@
 #include "tools/bake/art/contact_sheet.h"
 #include "tools/bake/content/content_step.h"
 #include "tools/bake/copy_step.h"
+#include "tools/bake/glyph_step.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr Step kSteps[] = {
     {Bake::CopyRuntimeFiles, "Files copied"},
     {Bake::BakeContent, "Content files written"},
     {Bake::BakeArt, "Atlases drawn"},
+    {Bake::BakeGlyphs, "Glyph atlases drawn"},
 };
 
 /// Every step of an SVG filter takes a surface as large as the whole picture. Handing those back to the system each

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/glyph_atlas.h"
 #include "shared/files.h"
 #include "shared/json/json_reader.h"
 #include "tools/bake/art/art_step.h"
 #include "tools/bake/art/image.h"
 #include "tools/bake/art/packer.h"
 #include "tools/bake/copy_step.h"
+#include "tools/bake/glyph_step.h"
 #include "tools/common/file_tree.h"
 
 namespace Bake {
@@ -145,6 +147,22 @@ TEST_F(BakeTest, RuntimeFilesAreMirroredWithoutTheirSources) {
     EXPECT_EQ(CopyRuntimeFiles(folders_), 1);
     EXPECT_THAT(Tools::FilesBelow(folders_.out), ElementsAre("audio/pop.ogg", "templates/popups/won.json"));
     EXPECT_EQ(ReadFile(folders_.out / "templates/popups/won.json"), "2");
+}
+
+TEST_F(BakeTest, TheGlyphAtlasHoldsEveryCharacterThatTheTextsAndLabelsShow) {
+    Write("texts/en/menu.json", R"({"Title": "Gr\u00f6\u00dfe <color=#ff0000>\u00e9</color>", "Empty": ""})");
+    Write("texts/de/menu.json", R"({"Title": "Stra\u00dfe"})");
+    Write("templates/popups/won.json", R"({"children": [{"components": [{"type": "Label", "text": "\u2605"}]}]})");
+    EXPECT_EQ(BakeGlyphs(folders_), 1);
+    EXPECT_EQ(BakeGlyphs(folders_), 0);
+
+    const auto atlas = Engine::GlyphAtlas::Read(ReadFile(folders_.out / Engine::GlyphAtlas::kResource));
+    std::u32string baked;
+    for (const auto& glyph : atlas.glyphs) baked += glyph.character;
+    std::sort(baked.begin(), baked.end());
+    std::u32string expected = U"\u00df\u00e9\u00f6\u2605";
+    for (char32_t character = '~'; character >= ' '; --character) expected.insert(expected.begin(), character);
+    EXPECT_TRUE(baked == expected);
 }
 
 TEST(Packer, BoxesNeverOverlapAndSpillOntoFurtherPages) {
