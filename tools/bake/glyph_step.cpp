@@ -35,24 +35,24 @@ public:
         }
     }
 
+    /// A template's texts stand under `text` or among the arguments that fill its `${name}`s, so every string counts.
     void AddTemplates(const fs::path& folder) {
         for (const auto& file : Tools::FilesBelow(folder, ".json")) {
             const JsonDocument document = ReadJsonFile(folder / file);
-            AddLabels(document.Root());
+            AddStrings(document.Root());
         }
     }
 
     std::u32string Text() const { return {set_.begin(), set_.end()}; }
 
 private:
-    void AddLabels(const JsonReader& json) {
-        if (json.IsArray()) {
-            for (const JsonReader& item : json.Items()) AddLabels(item);
+    void AddStrings(const JsonReader& json) {
+        if (json.IsString()) {
+            AddShown(json.AsString());
+        } else if (json.IsArray()) {
+            for (const JsonReader& item : json.Items()) AddStrings(item);
         } else if (json.IsObject()) {
-            for (const JsonReader::Member& member : json.Members()) {
-                if (member.key == "text" && member.value.IsString()) AddShown(member.value.AsString());
-                AddLabels(member.value);
-            }
+            for (const JsonReader::Member& member : json.Members()) AddStrings(member.value);
         }
     }
 

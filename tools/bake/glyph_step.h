@@ -4,7 +4,7 @@
 
 namespace Bake {
 
-/// Draws the distance field of every character that the texts and templates show, and of the printable ASCII ones
+/// Draws the distance field of every character in the texts and templates, and of the printable ASCII ones
 /// that numbers and names need, onto the glyph atlas that the game's font starts with. Returns 1 if it wrote it.
 int BakeGlyphs(const Folders& folders);
 

@@ -152,7 +152,7 @@ TEST_F(BakeTest, RuntimeFilesAreMirroredWithoutTheirSources) {
 TEST_F(BakeTest, TheGlyphAtlasHoldsEveryCharacterThatTheTextsAndLabelsShow) {
     Write("texts/en/menu.json", R"({"Title": "Gr\u00f6\u00dfe <color=#ff0000>\u00e9</color>", "Empty": ""})");
     Write("texts/de/menu.json", R"({"Title": "Stra\u00dfe"})");
-    Write("templates/popups/won.json", R"({"children": [{"components": [{"type": "Label", "text": "\u2605"}]}]})");
+    Write("templates/popups/won.json", R"({"params": {"title": "\u2605"}, "Label": {"text": "${title}"}})");
     EXPECT_EQ(BakeGlyphs(folders_), 1);
     EXPECT_EQ(BakeGlyphs(folders_), 0);
 
