@@ -68,7 +68,7 @@ void InstantiateAndDestroyBusyScene(benchmark::State& state) {
 }
 BENCHMARK(InstantiateAndDestroyBusyScene)->Unit(benchmark::kMicrosecond);
 
-// The letters, digits and signs that the loading screen packs ahead of the first texts.
+// The letters, digits and signs, rasterised as any character that the baked page lacks would be.
 void PackGlyphs(benchmark::State& state) {
     HeadlessPlatform platform;
     for (auto _ : state) {
@@ -78,6 +78,16 @@ void PackGlyphs(benchmark::State& state) {
     }
 }
 BENCHMARK(PackGlyphs)->Unit(benchmark::kMillisecond);
+
+// What the font does at start-up instead: reads the baked page and takes its glyphs.
+void TakeBakedGlyphs(benchmark::State& state) {
+    HeadlessPlatform platform;
+    for (auto _ : state) {
+        Font font(platform.Glyphs(), platform.Painter(), ReadBakedGlyphs(platform.Resources()));
+        benchmark::DoNotOptimize(font.PictureOf('A'));
+    }
+}
+BENCHMARK(TakeBakedGlyphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Engine
