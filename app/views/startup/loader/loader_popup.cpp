@@ -21,7 +21,6 @@
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/framework/consent/z_policy_guard.h"
 #include "app/framework/z_framework.h"
-#include "app/views/startup/loader/glyph_warmup.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/i_platform.h"
 #include "engine/render/sprite_library.h"
@@ -72,7 +71,6 @@ void LoaderPopup::StartupTheGame() {
     Services().EventService().PopupChanged(PopupType::SPLASH);
     Services().MeasureService().Start(kShownTiming);
     Services().AppsFlyerService().Helper().AppLaunched();
-    if (Services().Platform().Window().IsVisible()) WarmGlyphs(Services().Life(), Services());
     Load();
 }
 
