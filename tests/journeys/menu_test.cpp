@@ -8,8 +8,10 @@
 #include "app/contracts/play/i_life_service.h"
 #include "app/contracts/state/i_items.h"
 #include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/views/common/top_counters.h"
+#include "engine/ui/canvas.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
@@ -121,12 +123,42 @@ TEST_F(Menu, TheSettingsWithdrawConsentAndOpenTheSupportDesk) {
     EXPECT_FALSE(services.ZEB().PersonalizedAdsAccepted());
     EXPECT_FALSE(game.IsShown("AdIcon"));
 
-    game.Tap("FaqButton");
-    game.Tap("Faq/OkButton");
     game.Tap("SupportButton");
     game.WaitFor("Conversation");
     EXPECT_THAT(game.Text("Conversation/Note"), HasSubstr("simulated"));
     EXPECT_THAT(game.Text("Conversation/Description"), HasSubstr("support_click_source: SettingsScreen"));
+}
+
+TEST_F(Menu, TheSupportDeskStacksThreeDimmedPagesAndBackUnwindsThemInOrder) {
+    const auto orderOf = [](Node node) { return node.Require<Canvas>()->SortingOrder(); };
+    const Node blend = services.Views().CarView().Blend().Go();
+    Open("SettingsButton");
+    game.Tap("FaqButton");
+    game.Tap("Faq/OkButton");
+    game.WaitFor("Conversation");
+    game.Tap("Conversation/OkButton");
+    game.WaitFor("Copied");
+    EXPECT_EQ(game.Platform().Window().Clipboard(), game.Text("Conversation/Description"));
+    EXPECT_EQ(orderOf(game.At("Conversation")), 110);
+    EXPECT_EQ(orderOf(game.At("Copied")), 210);
+    EXPECT_EQ(orderOf(blend), 190);
+    EXPECT_FALSE(game.CanTap(game.At("Conversation/OkButton")));
+
+    game.Press(Key::Escape);
+    game.WaitUntilGone("Copied");
+    EXPECT_EQ(orderOf(blend), 90);
+    EXPECT_TRUE(game.CanTap(game.At("Conversation/OkButton")));
+    EXPECT_FALSE(game.CanTap(game.At("Faq/OkButton")));
+
+    game.Tap("Conversation/Close");
+    game.WaitUntilGone("Conversation");
+    EXPECT_TRUE(blend.ActiveSelf());
+    EXPECT_TRUE(game.CanTap(game.At("Faq/OkButton")));
+
+    game.Press(Key::Escape);
+    game.WaitUntilGone("Faq");
+    EXPECT_FALSE(blend.ActiveSelf());
+    EXPECT_EQ(Page().Type(), SubScreenType::Settings);
 }
 
 TEST_F(Menu, CountersOverPopupsStayCurrentAndSurviveAShowWhileClosing) {

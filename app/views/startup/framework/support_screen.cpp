@@ -1,27 +1,59 @@
 #include <fmt/format.h>
 
+#include "app/contracts/startup/i_support_service.h"
 #include "app/framework/services/z_support_desk.h"
 #include "app/framework/z_framework.h"
 #include "app/views/common/notice_popup.h"
 #include "app/views/startup/framework/presenters.h"
 #include "app/views/startup/startup_templates.h"
+#include "engine/platform/i_platform.h"
 #include "engine/ui/label.h"
 
 namespace Vantor {
 namespace {
 
-class SupportPopup final : public NoticePopup {
+class FaqPopup final : public NoticePopup {
 public:
-    static constexpr PrefabType kFaq{"Support/Faq"};
-    static constexpr PrefabType kConversation{"Support/Conversation"};
+    static constexpr PrefabType kPrefab{"Support/Faq"};
 
-    SupportPopup(ICarViews& views, SupportPage page, const IssueFields& fields)
-        : NoticePopup(views, page == SupportPage::Faq ? kFaq : kConversation, PopupType::SIMPLE_COMMUNICATION, {}) {
-        if (page == SupportPage::Faq) return;
-        std::string lines;
-        for (const auto& [name, value] : fields) lines += fmt::format("{}: {}\n", name, value);
-        Component().description->SetText(lines);
+    explicit FaqPopup(ICarViews& views) : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}) {}
+
+private:
+    // The conversation opens over the answers, and closing it comes back to them.
+    void OnPopupShown() override {
+        CloseOnClick(Component().close);
+        AddOnClickEvent(Component().okButton, [this] { Services().SupportService().OpenSupport(false); });
     }
+};
+
+class CopiedPopup final : public NoticePopup {
+public:
+    static constexpr PrefabType kPrefab{"Support/Copied"};
+
+    explicit CopiedPopup(ICarViews& views) : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}) {}
+};
+
+/// Shows what a real desk would be told, and lets the player copy it for a message of their own.
+class ConversationPopup final : public NoticePopup {
+public:
+    static constexpr PrefabType kPrefab{"Support/Conversation"};
+
+    ConversationPopup(ICarViews& views, const IssueFields& fields)
+        : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}) {
+        for (const auto& [name, value] : fields) lines_ += fmt::format("{}: {}\n", name, value);
+        Component().description->SetText(lines_);
+    }
+
+private:
+    void OnPopupShown() override {
+        CloseOnClick(Component().close);
+        AddOnClickEvent(Component().okButton, [this] {
+            Services().Platform().Window().SetClipboard(lines_);
+            Views().Popups().Manager().Create<CopiedPopup>();
+        });
+    }
+
+    std::string lines_;
 };
 
 class SupportPresenter final : public ISupportPresenter {
@@ -29,7 +61,11 @@ public:
     explicit SupportPresenter(ICarViews& views) : views_(views) {}
 
     void ShowSupport(SupportPage page, const IssueFields& fields) override {
-        views_.Popups().Manager().Create<SupportPopup>(page, fields);
+        if (page == SupportPage::Faq) {
+            views_.Popups().Manager().Create<FaqPopup>();
+        } else {
+            views_.Popups().Manager().Create<ConversationPopup>(fields);
+        }
     }
 
 private:
@@ -39,8 +75,7 @@ private:
 }  // namespace
 
 TemplateBindings SupportTemplates() {
-    return {BindingOf<SupportPopup::Parts>(SupportPopup::kFaq.prefab),
-            BindingOf<SupportPopup::Parts>(SupportPopup::kConversation.prefab)};
+    return {BindingOf<FaqPopup>(), BindingOf<ConversationPopup>(), BindingOf<CopiedPopup>()};
 }
 
 void PresentSupportDesk(ICarViews& views) {
