@@ -129,6 +129,17 @@ TEST_F(Menu, TheSettingsWithdrawConsentAndOpenTheSupportDesk) {
     EXPECT_THAT(game.Text("Conversation/Description"), HasSubstr("support_click_source: SettingsScreen"));
 }
 
+TEST_F(Menu, ThePagesOfTheLinksSayThatThereIsNoConnectionWithoutAServer) {
+    Open("SettingsButton");
+    for (const char* link : {"PrivacyButton", "LikeUsButton"}) {
+        game.Tap(link);
+        game.WaitFor("ConnectScreen");
+        game.Tap("ConnectScreen/OkButton");
+        game.WaitUntilGone("ConnectScreen");
+    }
+    EXPECT_TRUE(game.Platform().Window().OpenedUrls().empty());
+}
+
 TEST_F(Menu, TheSupportDeskStacksThreeDimmedPagesAndBackUnwindsThemInOrder) {
     const auto orderOf = [](Node node) { return node.Require<Canvas>()->SortingOrder(); };
     const Node blend = services.Views().CarView().Blend().Go();

@@ -5,11 +5,14 @@
 #include "app/contracts/shop/i_payer_stats_service.h"
 #include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/popups/i_common_popups.h"
 #include "app/framework/analytics/z_analytics.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/services/z_native_country_code.h"
 #include "app/model/config/build_config.h"
 #include "app/model/config/game_config.h"
+#include "engine/platform/i_http.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 #include "shared/text.h"
@@ -77,7 +80,11 @@ IssueFields SupportService::CustomIssueFields() {
 }
 
 void SupportService::OpenUrl(std::string_view url) const {
-    if (!services_.Platform().Window().OpenUrl(url)) Log::Warning("Cannot open " + std::string(url));
+    if (services_.Platform().Window().OpenUrl(url)) return;
+    Log::Warning("Cannot open " + std::string(url));
+    // Without a server there is no page. Otherwise the player can still take its address to a browser.
+    ICommonPopups& popups = services_.Views().Popups().Common();
+    IsWebAddress(url) ? popups.ShowLink(std::string(url)) : popups.ShowConnect();
 }
 
 }  // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include "app/views/common/common_templates.h"
 #include "app/views/common/notice_popup.h"
+#include "engine/platform/i_platform.h"
 
 namespace Vantor {
 
@@ -15,14 +16,38 @@ public:
         : NoticePopup(views, kPrefab, PopupType::CONNECT, std::move(onClose)) {}
 };
 
+class LinkPopup final : public NoticePopup {
+public:
+    static constexpr PrefabType kPrefab{"LinkPopup"};
+
+    LinkPopup(ICarViews& views, std::string url)
+        : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}), url_(std::move(url)) {}
+
+private:
+    void OnPopupShown() override {
+        SetLockit(Component().description, "LinkPopup_Description", {{"url", url_}});
+        CloseOnClick(Component().close);
+        AddOnClickEvent(Component().okButton, [this] {
+            Services().Platform().Window().SetClipboard(url_);
+            Close();
+        });
+    }
+
+    std::string url_;
+};
+
 }  // namespace
 
 TemplateBindings CommonPopupTemplates() {
-    return {BindingOf<ConnectPopup>()};
+    return {BindingOf<ConnectPopup>(), BindingOf<LinkPopup>()};
 }
 
 PopupPtr CommonPopups::ShowConnect(Callback onClose) {
     return views_.Popups().Manager().Create<ConnectPopup>(std::move(onClose));
+}
+
+PopupPtr CommonPopups::ShowLink(std::string url) {
+    return views_.Popups().Manager().Create<LinkPopup>(std::move(url));
 }
 
 }  // namespace Vantor

@@ -11,6 +11,7 @@ public:
     explicit CommonPopups(ICarViews& views) : views_(views) {}
 
     PopupPtr ShowConnect(Callback onClose) override;
+    PopupPtr ShowLink(std::string url) override;
 
 private:
     ICarViews& views_;

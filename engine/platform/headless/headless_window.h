@@ -20,6 +20,8 @@ public:
     /// A visible window makes the engine build each frame's drawing, though nothing is painted.
     void SetVisible(bool visible) { visible_ = visible; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    /// Without one, no address opens.
+    void SetBrowser(bool present) { hasBrowser_ = present; }
     bool TakesText() const { return takesText_; }
 
     std::span<const InputEvent> Events() const override { return events_; }

@@ -58,6 +58,24 @@ TEST(Loader, ANewPlayerMustConsentAndIsAskedOnlyOnce) {
     game.Run(3);  // the splash's animation must have stopped with it
 }
 
+TEST(Loader, ALinkThatNoBrowserOpensGivesItsAddressOverTheConsent) {
+    const Device device;
+    const ServerFolder folder;
+    const Server::Backend backend(folder.Options());
+    Launched game(device, backend);
+    game.WaitFor("Gdpr");
+    game.Platform().Window().SetBrowser(false);
+    TapLink(game, game.At("Gdpr/Description"), "terms");
+    game.WaitFor("LinkPopup");
+    EXPECT_FALSE(game.CanTap(game.At("Gdpr/PrimaryButton")));
+    const std::string description = game.Text("LinkPopup/Description");
+    game.Tap("LinkPopup/OkButton");
+    game.WaitUntilGone("LinkPopup");
+    EXPECT_THAT(game.Platform().Window().Clipboard(), testing::MatchesRegex("http://.*/pages/terms"));
+    EXPECT_THAT(description, testing::HasSubstr(game.Platform().Window().Clipboard()));
+    EXPECT_TRUE(game.CanTap(game.At("Gdpr/PrimaryButton")));
+}
+
 struct ForcesTheFirstLevel final : ITutorialService {
     explicit ForcesTheFirstLevel(const IFtueProvider& provider) : provider(provider) {}
     const IFtueProvider& FTUEProvider() const override { return provider; }

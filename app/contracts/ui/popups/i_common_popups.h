@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/contracts/ui/i_popup.h"
 
 namespace Vantor {
@@ -11,6 +13,8 @@ public:
 
     /// "No connection". Whoever wants to try again does so in `onClose`.
     virtual PopupPtr ShowConnect(Callback onClose = {}) = 0;
+    /// The address of a page that no browser would open, with a button that copies it.
+    virtual PopupPtr ShowLink(std::string url) = 0;
 };
 
 }  // namespace Vantor
