@@ -4,7 +4,7 @@
 #include <random>
 
 #include "tests/journeys/support/playing_game.h"
-#include "tests/journeys/whole_game/watched_game.h"
+#include "tests/journeys/support/watched_game.h"
 
 namespace Vantor {
 

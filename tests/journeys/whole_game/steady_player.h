@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/journeys/support/playing_game.h"
-#include "tests/journeys/whole_game/watched_game.h"
+#include "tests/journeys/support/watched_game.h"
 
 namespace Vantor {
 

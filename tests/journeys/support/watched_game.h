@@ -14,6 +14,13 @@ class IGame;
 constexpr int kLastLevel = 120;
 constexpr BoostType kBoosters[] = {BoostType::JOKER, BoostType::CLOWN, BoostType::POLICE, BoostType::TOWTRUCK};
 
+/// The most of each that the player may have. Play never gives more than these; the console may.
+struct StockLimits {
+    int coins = 1'000'000;  ///< far more than all the levels and chests give
+    int boosters = 10'000;
+    int livesOverMax = 1;  ///< a win gives its life back, also when that has been refilled meanwhile
+};
+
 /// One launch of the game, as someone sees it who knows none of its screens: things to tap, and things that look wrong.
 /// No question runs a frame, and each may be asked at any time, also during loading and a restart.
 class WatchedGame : public RunningGame {
@@ -43,14 +50,14 @@ public:
     std::vector<Point> OpenArrows();
     Vec2 ScreenSize() { return GetRuntime().GetCamera().ScreenSize(); }
 
-    /// Throws for a missing text or sprite, and for coins, lives or boosters out of range.
-    void Inspect();
+    /// Throws for a missing text or sprite, and for coins, lives or boosters below 0 or above the limits.
+    void Inspect(const StockLimits& limits = {});
 
 private:
     template <class T>
     std::vector<Node> NodesWith();
     void InspectTexts();
-    void InspectStock();
+    void InspectStock(const StockLimits& limits);
 
     int moves_ = 0;
     std::string missingSprite_;

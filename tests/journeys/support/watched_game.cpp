@@ -1,4 +1,4 @@
-#include "tests/journeys/whole_game/watched_game.h"
+#include "tests/journeys/support/watched_game.h"
 
 #include <cstdlib>
 
@@ -24,11 +24,7 @@
 namespace Vantor {
 namespace {
 
-// Far more than all the levels and chests give.
-constexpr int kMostCoins = 1'000'000;
-constexpr int kMostBoosters = 10'000;
-
-void ExpectWithin(std::string_view what, int value, int most) {
+void ExpectWithin(std::string_view what, int value, std::int64_t most) {
     if (value < 0 || value > most) throw std::runtime_error(fmt::format("The player has {} {}", value, what));
 }
 
@@ -128,10 +124,10 @@ std::vector<Point> WatchedGame::OpenArrows() {
     return arrows;
 }
 
-void WatchedGame::Inspect() {
+void WatchedGame::Inspect(const StockLimits& limits) {
     if (!missingSprite_.empty()) throw std::runtime_error(missingSprite_);
     InspectTexts();
-    if (Loaded() != nullptr) InspectStock();
+    if (Loaded() != nullptr) InspectStock(limits);
 }
 
 void WatchedGame::InspectTexts() {
@@ -143,13 +139,12 @@ void WatchedGame::InspectTexts() {
     }
 }
 
-void WatchedGame::InspectStock() {
+void WatchedGame::InspectStock(const StockLimits& limits) {
     const GameState& state = Services().GameStateService().GameState();
     const ILifeService& lives = Services().LifeService();
-    ExpectWithin("coins", state.stats.coins, kMostCoins);
-    // A win gives its life back, also when that has been refilled meanwhile.
-    ExpectWithin("lives", lives.Lifes(), lives.MaxLifes() + 1);
-    for (const auto& [type, boost] : state.boosts.boosts) ExpectWithin(EnumName(type), boost.quantity, kMostBoosters);
+    ExpectWithin("coins", state.stats.coins, limits.coins);
+    ExpectWithin("lives", lives.Lifes(), std::int64_t{lives.MaxLifes()} + limits.livesOverMax);
+    for (const auto& [type, boost] : state.boosts.boosts) ExpectWithin(EnumName(type), boost.quantity, limits.boosters);
 }
 
 std::string Belongings(const GameState& state) {
