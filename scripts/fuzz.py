@@ -38,15 +38,28 @@ def compressed():
 
 
 def packets():
-    """The client's greeting, and commands as tests send them: whole, and cut into small reads."""
+    """The client's greeting, and commands as tests send them: whole, cut into small reads, and in the steps of a test
+    that starts a level and plays it."""
     yield b"\5" + struct.pack("<4i", 16, 1, 7, 4) + b"name"
     commands = ["listAll", "listActiveOnScreen", "getArrows", "getArrow@1@1", "getArrowGroups", "getLevelIdAndSeed",
                 "getEnvironment", "getSettings@Boards@0@position", "getLastError", "consoleCommand@help set",
-                "checkForActiveInLocation@Showcase/Controls/Locked", "checkTreeLocation@3", "elementState@Grid@2",
-                "getxy@Controls/Locked", "getOnScreenXY@SettingsButton", "getxyOld@Showcase@1", "getMetaData@Coin"]
+                "checkForActiveInLocation@MapCanvas", "checkTreeLocation@3", "elementState@SettingsButton",
+                "getxy@SettingsButton", "getOnScreenXY@PlayButton", "getxyOld@SettingsButton", "getMetaData@Coins"]
     for command in commands:
         yield b"\xff" + command.encode() + b"\r\n"
     yield b"\3" + "".join(command + "\r\n" for command in commands[:4]).encode()
+    console = ["setCoins 500", "addCoins -20", "setLives 1", "addLives 2 false", "addInfiniteLives 30",
+               "addBoost 3 POLICE", "setBoostAmount 2 CLOWN", "setFuel 3", "addFuel", "setLevel 40", "addLevel -3",
+               "unlockAllLevels", "scrollMap 10", "changeSpeed 2", "DisableTutorial true", "SkipMapEntranceFlow",
+               "restartGame", "setLanguage pl", "refillLife", "saveGameState", "loadGameState", "validateBoards",
+               "getCoinsAmount", "getLives", "getBonusCarCount clown", "copyPlayerInfo", "startLevelById 1"]
+    for line in console:
+        yield b"\xff" + f"consoleCommand@{line}\r\n".encode()
+    play = ["consoleCommand@DisableTutorial true", "consoleCommand@startLevel 6", "getCurrentCar", "getArrows",
+            "getArrow@1@0", "getArrowGroups", "consoleCommand@getMovesLeft", "consoleCommand@fillGarage",
+            "consoleCommand@win", "consoleCommand@failGame", "consoleCommand@CompleteGameWithGivenAmountOfStars 2",
+            "listActiveOnScreen", "getLevelIdAndSeed"]
+    yield b"\xff" + b"".join(f"{command}\r\n".ljust(256, "\n").encode() for command in play)
 
 
 SEEDS = {

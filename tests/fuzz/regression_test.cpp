@@ -11,7 +11,8 @@ namespace {
 
 // Each input lies in the folder of its target. Some of them failed only under the sanitizers.
 TEST(Regressions, EveryKeptInputIsAcceptedOrRefusedByName) {
-    const Testing::LogCapture quiet;
+    // It outlives the game that the packets target keeps between inputs.
+    static const Testing::LogCapture quiet;
     int replayed = 0;
     for (const auto& folder : std::filesystem::directory_iterator(Testing::SourceFolder() / "tests/fuzz/regressions")) {
         const Target target = FindTarget(folder.path().filename().string());

@@ -43,6 +43,18 @@ public:
         return reply.substr(0, reply.size() - ending.size());
     }
 
+    /// What has come so far, without waiting.
+    std::string Arrived() const {
+        std::string text;
+        char buffer[1 << 16];
+        for (pollfd ready{socket_, POLLIN}; poll(&ready, 1, 0) > 0;) {
+            const ssize_t count = recv(socket_, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            text.append(buffer, count);
+        }
+        return text;
+    }
+
     std::string Ask(const std::string& command) const {
         Send(command + "\r\n");
         return Read();

@@ -1,10 +1,6 @@
 #include "tests/fuzz/targets/targets.h"
 
-#include "app/dev/automation/actions.h"
-#include "app/dev/automation/server.h"
 #include "app/foundation/input/input_button.h"
-#include "app/model/config/build_config.h"
-#include "app/model/config/game_config.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
 #include "app/ui/components/view_components.h"
@@ -17,7 +13,7 @@
 #include "gameplay/setup/level_error.h"
 #include "shared/compression.h"
 #include "shared/json/json.h"
-#include "tests/app/dev/automation_client.h"
+#include "tests/fuzz/targets/packets.h"
 #include "tests/support/folders.h"
 
 namespace Fuzz {
@@ -132,66 +128,6 @@ void ShowTemplate(std::string_view input) {
     for (int frame = 0; frame < 3; ++frame) runtime.RunFrame();
     PlayEveryClip(runtime, root);
     runtime.GetScene().Guarded([] { stage.runtime.BuildDrawing(); });
-}
-
-/// The automation server of a game that has not started its services, as before the first load, in front of screens
-/// that the engine alone can build.
-class AutomationRig {
-public:
-    AutomationRig() {
-        process_.Lend<Engine::IPlatform>(platform_);
-        process_.Lend(runtime_);
-        process_.Lend(runtime_.GetScene());
-        process_.Create<Vantor::BuildConfig>().env = "fuzz";
-        process_.Create<Vantor::GameConfig>();
-        for (const char* screen : {"Showcase/Showcase", "SettingsButton", "Hud/GarageBar"}) {
-            runtime_.Templates().Instantiate(screen);
-        }
-        // Entry arrows around a board of three by three, where a level puts them, for the commands that look only at
-        // the scene.
-        const Engine::Node background = runtime_.GetScene().Create("Background");
-        for (int y = -2; y <= 2; ++y) {
-            for (int x = -2; x <= 2; ++x) {
-                if ((std::abs(x) == 2) == (std::abs(y) == 2)) continue;
-                const Engine::Node arrow = background.AddChild("Arrow");
-                arrow.SetTag("Clickable");
-                arrow.SetPosition(Engine::Vec2(x, y));
-            }
-        }
-        runtime_.RunFrame();
-    }
-
-    int Port() const { return server_.Port(); }
-    void Poll() { server_.Poll(); }
-
-private:
-    Engine::HeadlessPlatform platform_;
-    Engine::Runtime runtime_{platform_};
-    Vantor::AppProcess process_;
-    Vantor::Terminal terminal_;
-    Vantor::LogService errors_{runtime_.GetScene()};
-    Vantor::AutomationServer server_{
-        0, [this](const std::string& command) { return Vantor::Answer(command, process_, terminal_, errors_); }};
-};
-
-/// The first byte is the size of the pieces in which the rest arrives, each in one read, on a connection of its own.
-/// A command that fails other than by refusing is logged as an error.
-void AnswerPackets(std::string_view input) {
-    static AutomationRig rig;
-    if (input.empty()) return;
-    std::string errors;
-    const Log::ErrorWatch watch([&errors](std::string_view message) { errors += message; });
-    const std::size_t pieceSize = 1 + static_cast<unsigned char>(input.front());
-    {
-        const Vantor::AutomationClient client(rig.Port());
-        rig.Poll();
-        for (std::size_t at = 1; at < input.size(); at += pieceSize) {
-            client.Send(input.substr(at, pieceSize));
-            rig.Poll();
-        }
-    }
-    rig.Poll();
-    if (!errors.empty()) throw std::logic_error("A command was neither answered nor refused: " + errors);
 }
 
 constexpr std::pair<std::string_view, Target> kTargets[] = {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace Fuzz {
+
+/// The first byte is the size of the pieces in which the rest arrives, each in one read, at the automation server of
+/// a game that runs on the headless platform. Where a reply says that something is, the game is tapped there. A
+/// command that gets no reply, a logged error, and coins, lives or boosters below nothing throw.
+void AnswerPackets(std::string_view input);
+
+}  // namespace Fuzz
