@@ -109,6 +109,12 @@ void ScrollMap(Call& call) {
     services.TweenService().ScrollCamera(services.Life(), camera, y, ScrollDuration);
 }
 
+void ChangeSpeed(Call& call) {
+    const float speed = call.Float(0);
+    if (speed < 0) throw CommandError("The speed cannot be below 0");
+    call.Services().GetScene().Time().SetScale(speed);
+}
+
 void ValidateBoard(Call& call, int id) {
     IBoardsDataService& boards = call.Services().BoardsDataService();
     try {
@@ -160,8 +166,7 @@ std::vector<TerminalCommand> MapCommands() {
          [](Call& call) { call.Services().TutorialService().SetDisableForceLaunchFirstLevel(call.Bool(0)); }},
         {"DisableLoadNextLevel", 1, 1, "Disable load next level [x] where [x] is true or false",
          [](Call& call) { call.Services().TutorialService().SetDisableLoadNextLevel(call.Bool(0)); }},
-        {"changeSpeed", 1, 1, "Changes game speed to [x]",
-         [](Call& call) { call.Services().GetScene().Time().SetScale(call.Float(0)); }},
+        {"changeSpeed", 1, 1, "Changes game speed to [x]", ChangeSpeed},
         {"restartGame", 0, kAny, "Restarts game immediately",
          [](Call& call) { call.Services().RestartService().RestartGame(); }},
         {"SkipMapEntranceFlow", 0, 1, "Skips actions on map open, optional argument is true by default",

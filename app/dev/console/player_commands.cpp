@@ -36,9 +36,15 @@ GameState& State(const Call& call) {
     return call.WithState().GameStateService().GameState();
 }
 
-// As much of a change as a count can take without overflowing.
+// As much of a change as a count can take without overflowing, or falling below 0: the player never owes a life, a coin
+// or a booster.
 int Fitting(int change, std::int64_t count) {
-    return static_cast<int>(std::clamp<std::int64_t>(count + change, Limits::min(), Limits::max()) - count);
+    return static_cast<int>(std::clamp<std::int64_t>(count + change, 0, Limits::max()) - count);
+}
+
+// A count to set, which is never below 0.
+int Count(Call& call) {
+    return std::max(call.Int(0), 0);
 }
 
 void AddLives(Call& call) {
@@ -79,7 +85,7 @@ void AddBoost(Call& call) {
 }
 
 void SetBoostAmount(Call& call) {
-    const int quantity = call.Int(0);
+    const int quantity = Count(call);
     if (const auto type = ParseBoost(call.arguments[1], LetterCase::Exact)) {
         call.WithState().BoostService().SetBoostAmount(*type, quantity);
     }
@@ -95,9 +101,8 @@ void GetBonusCarCount(Call& call) {
 
 void AddCoins(Call& call) {
     ICoinsService& coins = call.WithState().Coins();
-    const int change = call.Int(0);
-    if (change >= 0) return coins.Add(Fitting(change, coins.Coins()));
-    coins.Consume(static_cast<int>(std::min<std::int64_t>(-std::int64_t{change}, coins.Coins())));
+    const int change = Fitting(call.Int(0), coins.Coins());
+    change >= 0 ? coins.Add(change) : coins.Consume(-change);
 }
 
 void AddFuel(Call& call) {
@@ -176,7 +181,7 @@ std::vector<TerminalCommand> PlayerCommands() {
          "should respect limit or not, true by default",
          AddLives},
         {"setLives", 1, 1, "Sets [x] lives",
-         [](Call& call) { call.WithState().LifeService().SetLifesAndDispatch(call.Int(0)); }},
+         [](Call& call) { call.WithState().LifeService().SetLifesAndDispatch(Count(call)); }},
         {"getLives", 0, kAny, "Returns lives amount",
          [](Call& call) { call.result = fmt::format("livesLeft: {}", call.WithState().LifeService().Lifes()); }},
         {"refillLife", 0, kAny, "Refills life", RefillLife},
@@ -193,12 +198,12 @@ std::vector<TerminalCommand> PlayerCommands() {
          GetBonusCarCount},
         {"addCoins", 1, 1, "Adds [x] coins, x can be negative to substract coins", AddCoins},
         {"setCoins", 1, 1, "Sets coins amount to [x] value",
-         [](Call& call) { call.WithState().Coins().SetCoinsAndSynchronize(call.Int(0)); }},
+         [](Call& call) { call.WithState().Coins().SetCoinsAndSynchronize(Count(call)); }},
         {"getCoinsAmount", 0, kAny, "Returns the player's coins amount.",
          [](Call& call) { call.result = fmt::format("coins: {}", State(call).stats.coins); }},
         {"addFuel", 0, 1, "Adds [o] fuel, negative number supported, 1 by default", AddFuel},
         {"setFuel", 1, 1, "Sets fuel to [x]",
-         [](Call& call) { call.WithState().Fuel().SetFuelsAndDispatch(call.Int(0)); }},
+         [](Call& call) { call.WithState().Fuel().SetFuelsAndDispatch(Count(call)); }},
         {"addMoneySpent", 0, 1, "Increases money spent by [o], 10 by default",
          [](Call& call) { ChangeMoneySpent(call, &IPayerStatsService::IncreaseMoneySpend); }},
         {"setMoneySpent", 1, 1, "Sets money spent to [x]",
