@@ -10,6 +10,7 @@ import base64
 import json
 import os
 import pathlib
+import re
 import struct
 import sys
 import zlib
@@ -62,6 +63,14 @@ def packets():
     yield b"\xff" + b"".join(f"{command}\r\n".ljust(256, "\n").encode() for command in play)
 
 
+def packet_words():
+    """The names of the server's actions and the console's commands, and numbers at the edges of what they take."""
+    sources = "".join(file.read_text() for file in files("app/dev/*/*.cpp"))
+    names = [name for name in re.findall(r'\{"(\w+)", (?:\d|\[|[A-Z])', sources) if name != "clearCache"]
+    return ["consoleCommand@", "@", "\r\n", *names,
+            *(f" {value}" for value in ["-1", "0", "2147483647", "-2147483648", "1e38", "-1e38", "nan", "inf", "false"])]
+
+
 SEEDS = {
     "level": lambda: texts("content/levels/[0-9]*.json"),
     "settings": settings,
@@ -82,8 +91,15 @@ for number, seed in enumerate([*SEEDS[target](), *texts(f"tests/fuzz/regressions
 if not os.path.lexists(BUILD / "data"):
     (BUILD / "data").symlink_to("../release/data")
 
+options = []
+if target == "packets":
+    dictionary = BUILD / "packets.dict"
+    escaped = (''.join(c if c.isprintable() and c not in '"\\' else f"\\x{ord(c):02x}" for c in w) for w in packet_words())
+    dictionary.write_text("".join(f'"{word}"\n' for word in escaped))
+    options.append(f"-dict={dictionary}")
+
 os.environ["CARPOOL_FUZZ_TARGET"] = target
 os.environ.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
 program = BUILD / "bin/carpool-fuzz"
 os.execv(program, [program, f"-max_total_time={seconds}", "-timeout=20", "-max_len=16384", "-print_final_stats=1",
-                   f"-artifact_prefix={BUILD}/findings/{target}-", *sys.argv[3:], corpus])
+                   f"-artifact_prefix={BUILD}/findings/{target}-", *options, *sys.argv[3:], corpus])

@@ -47,11 +47,18 @@ std::optional<Vec2> PlaceIn(const std::string& reply) {
     return Vec2(static_cast<float>(*x), static_cast<float>(*y));
 }
 
+/// A data folder that holds the save of a player who has reached the level. The save is made once, and copied.
+HeadlessOptions CopyOfSave(const TemporaryFolder& folder) {
+    static const SavedPlayer kSave(kLevel, {});
+    std::filesystem::copy(kSave.Options().dataFolder, folder.Path(), std::filesystem::copy_options::recursive);
+    return {.dataFolder = folder.Path()};
+}
+
 /// `carpool-dev` on the headless platform: the game, loaded as far as the map from the save of a player who has
 /// reached a level, with the console and the automation server that the developer build adds.
 class GameRig {
 public:
-    GameRig() : game_(save_.Options()) {
+    GameRig() : game_(CopyOfSave(data_)) {
         game_.Platform().Clock().SetFrameSeconds(kFrameSeconds);
         AppProcess& process = game_.App().Process();
         DevService& dev = process.Create<DevService>(process);
@@ -109,7 +116,7 @@ private:
                            camera.x, camera.y, camera.z, state, game_.Describe());
     }
 
-    SavedPlayer save_{kLevel, {}};
+    TemporaryFolder data_;
     WatchedGame game_;
     int port_ = 0;
     std::string untouched_;
