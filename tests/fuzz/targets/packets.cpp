@@ -24,6 +24,8 @@ constexpr int kLevel = 12;  // past the first tutorials, with boosters and the g
 constexpr float kFrameSeconds = 1.0F / 20;
 // The server reads once a frame; a few more let a tap or a started level move on.
 constexpr int kFramesPerPiece = 3;
+// A test's worth of commands. Pieces beyond them are left out, so that a run takes seconds at most.
+constexpr std::size_t kMostPieces = 64;
 // Long enough for a restart, and for a level's intro, once the game has been told to do something.
 constexpr float kSecondsAtTheEnd = 3;
 // The console may give the player as much as a count holds, but never less than nothing.
@@ -82,7 +84,8 @@ public:
         touched_ = true;  // until the input has run to its end
         bool told = false;
         bool hidden = false;
-        for (std::size_t at = 1; at < input.size(); at += pieceSize) {
+        const std::size_t end = std::min(input.size(), 1 + kMostPieces * pieceSize);
+        for (std::size_t at = 1; at < end; at += pieceSize) {
             const std::string_view piece = input.substr(at, pieceSize);
             told = told || Contains(piece, "consoleCommand");
             hidden = hidden || std::any_of(std::begin(kUnseenChanges), std::end(kUnseenChanges),
