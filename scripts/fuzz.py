@@ -56,11 +56,13 @@ def packets():
                "getCoinsAmount", "getLives", "getBonusCarCount clown", "copyPlayerInfo", "startLevelById 1"]
     for line in console:
         yield b"\xff" + f"consoleCommand@{line}\r\n".encode()
-    play = ["consoleCommand@DisableTutorial true", "consoleCommand@startLevel 6", "getCurrentCar", "getArrows",
-            "getArrow@1@0", "getArrowGroups", "consoleCommand@getMovesLeft", "consoleCommand@fillGarage",
-            "consoleCommand@win", "consoleCommand@failGame", "consoleCommand@CompleteGameWithGivenAmountOfStars 2",
-            "listActiveOnScreen", "getLevelIdAndSeed"]
-    yield b"\xff" + b"".join(f"{command}\r\n".ljust(256, "\n").encode() for command in play)
+    # An empty command waits a second, as long as the intro of a level takes, or a car.
+    play = ["consoleCommand@DisableTutorial true", "consoleCommand@startLevel 6", "", "", "", "getCurrentCar",
+            "getArrows", "", "getArrow@2@0", "", "getArrowGroups", "", "consoleCommand@getMovesLeft",
+            "consoleCommand@fillGarage", "consoleCommand@win", "", "", "listActiveOnScreen", "getLevelIdAndSeed"]
+    yield b"\x3f" + b"".join(f"{command}\r\n".ljust(64, "\n").encode() for command in play)
+    yield b"\x3f" + b"".join(f"{command}\r\n".ljust(64, "\n").encode() for command in play[:5] + [
+        "consoleCommand@failGame", "", "", "listActiveOnScreen", "consoleCommand@restartGame", "", "", ""])
 
 
 def packet_words():

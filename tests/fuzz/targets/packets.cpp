@@ -24,6 +24,8 @@ constexpr int kLevel = 12;  // past the first tutorials, with boosters and the g
 constexpr float kFrameSeconds = 1.0F / 20;
 // The server reads once a frame; a few more let a tap or a started level move on.
 constexpr int kFramesPerPiece = 3;
+// What a piece that holds no command waits, as a harness waits for the game.
+constexpr float kPauseSeconds = 1;
 // A test's worth of commands. Pieces beyond them are left out, so that a run takes seconds at most.
 constexpr std::size_t kMostPieces = 64;
 // Long enough for a restart, and for a level's intro, once the game has been told to do something.
@@ -92,6 +94,7 @@ public:
                                            [piece](const char* name) { return ContainsIgnoringCase(piece, name); });
             client.Send(piece);
             game_.Step(kFramesPerPiece);
+            if (piece.find_first_not_of("\r\n") == piece.npos) game_.Run(kPauseSeconds);
             const std::string reply = client.Arrived();
             if (reply.empty()) throw std::logic_error(fmt::format("No reply to \"{}\"", piece));
             // As a harness does: it asks where something is, and taps there.
