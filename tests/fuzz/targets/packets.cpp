@@ -24,8 +24,9 @@ constexpr int kLevel = 12;  // past the first tutorials, with boosters and the g
 constexpr float kFrameSeconds = 1.0F / 20;
 // The server reads once a frame; a few more let a tap or a started level move on.
 constexpr int kFramesPerPiece = 3;
-// What a piece that holds no command waits, as a harness waits for the game.
+// What a piece that holds no command waits, as a harness waits for the game; a few times in an input at most.
 constexpr float kPauseSeconds = 1;
+constexpr int kMostPauses = 8;
 // A test's worth of commands. Pieces beyond them are left out, so that a run takes seconds at most.
 constexpr std::size_t kMostPieces = 64;
 // Long enough for a restart, and for a level's intro, once the game has been told to do something.
@@ -86,6 +87,7 @@ public:
         touched_ = true;  // until the input has run to its end
         bool told = false;
         bool hidden = false;
+        int pauses = 0;
         const std::size_t end = std::min(input.size(), 1 + kMostPieces * pieceSize);
         for (std::size_t at = 1; at < end; at += pieceSize) {
             const std::string_view piece = input.substr(at, pieceSize);
@@ -94,7 +96,7 @@ public:
                                            [piece](const char* name) { return ContainsIgnoringCase(piece, name); });
             client.Send(piece);
             game_.Step(kFramesPerPiece);
-            if (piece.find_first_not_of("\r\n") == piece.npos) game_.Run(kPauseSeconds);
+            if (piece.find_first_not_of("\r\n") == piece.npos && pauses++ < kMostPauses) game_.Run(kPauseSeconds);
             const std::string reply = client.Arrived();
             if (reply.empty()) throw std::logic_error(fmt::format("No reply to \"{}\"", piece));
             // As a harness does: it asks where something is, and taps there.
