@@ -19,7 +19,7 @@ namespace {
 
 using namespace Vantor;
 
-constexpr int kLevel = 12;  // past the first tutorials, with boosters and the garage open
+constexpr int kLevel = 12;  // past the first tutorials and the first booster; the console unlocks the rest
 // Coarse, for speed; still below the longest step that the engine takes.
 constexpr float kFrameSeconds = 1.0F / 20;
 // The server reads once a frame; a few more let a tap or a started level move on.
