@@ -42,6 +42,15 @@ public:
     /// The same for the page of one baked sprite, even while it is held, as a template holds its own for good.
     void ReleasePageOf(const Sprite& sprite);
     void ReleaseDroppedPictures();
+    /// The same for the pages of which `draw` asks for no sprite, held or not. Out of sight counts as asked for.
+    template <class Draw>
+    void ReleasePagesNotDrawnBy(Draw&& draw) {
+        for (const auto& page : pages_) page->asked = false;
+        draw();
+        for (const auto& page : pages_) {
+            if (!page->asked) Unload(*page);
+        }
+    }
 
 private:
     void ReadIndex(const IFiles& resources);

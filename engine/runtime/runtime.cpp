@@ -65,6 +65,10 @@ void Runtime::RunFrame() {
     scene_.Guarded([this] { layoutsInLastFrame_ = layout_.Run(); });
     scene_.FreeDestroyed();
     sprites_.ReleaseDroppedPictures();
+    // Before the drawing is presented, so that the old pages are gone before the new ones are decoded.
+    if (std::exchange(releaseUnseenPages_, false)) {
+        scene_.Guarded([this] { sprites_.ReleasePagesNotDrawnBy([this] { BuildDrawing(); }); });
+    }
     if (platform_.Window().IsVisible()) scene_.Guarded([this] { platform_.Painter().Present(BuildDrawing()); });
     scene_.Guarded([this] { platform_.EndFrame(); });
 }

@@ -74,6 +74,9 @@ public:
     /// The scene as it is now, even when the window shows nothing.
     const Drawing& BuildDrawing();
     Bitmap Screenshot() { return platform_.Painter().Capture(BuildDrawing()); }
+    /// At the end of this frame, frees the textures of the atlas pages that its drawing does not use, held or not; they
+    /// load again when next drawn. For when one screen has replaced another, and what the last one showed is gone.
+    void ReleaseUnseenPages() { releaseUnseenPages_ = true; }
     /// How many layout trees were laid out again in the last frame.
     int LayoutsInLastFrame() const { return layoutsInLastFrame_; }
 
@@ -96,6 +99,7 @@ private:
     Input input_;
     Drawing drawing_;
     int layoutsInLastFrame_ = 0;
+    bool releaseUnseenPages_ = false;
 
     Event<float> onUpdate_, onEndOfFrame_;
     Event<bool> onFocusChanged_;

@@ -21,6 +21,7 @@ struct SpritePage {
     TextureId texture = TextureId::None;
     int halvings = 0;  // of the file's pixels, for the screen
     bool mipmaps = true;
+    bool asked = false;  // whether a drawing has asked for its texture since the library last looked
 };
 
 /// A picture from the SpriteLibrary; cheap to copy. Holding one keeps its page from being released.

@@ -12,6 +12,7 @@
 #include "app/contracts/ui/popups/i_live_ops_popups.h"
 #include "app/contracts/ui/popups/i_losing_popups.h"
 #include "app/contracts/ui/popups/i_startup_popups.h"
+#include "engine/runtime/runtime.h"
 
 namespace Vantor {
 
@@ -34,6 +35,8 @@ void ScreenManager::Show(ScreenPtr view) {
     view->Go().SetParent(views_.Layers().GetCanvas());
     view->Go().SetAsFirstSibling();
     view->Show();
+    // Nothing of the map is drawn in a level, and nothing of a level on the map.
+    views_.Services().GetRuntime().ReleaseUnseenPages();
 }
 
 ICarView& CarScreens::CarView() const {

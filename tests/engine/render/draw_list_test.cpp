@@ -101,6 +101,39 @@ TEST_F(Picture, AtlasPagesLoadWhenDrawnAndStayWhileASpriteIsHeld) {
     EXPECT_THROW(library.Decode("\x89PNG but not really"), std::runtime_error);
 }
 
+TEST_F(Picture, AfterAScreenChangeOnlyThePagesThatAreStillDrawnStayLoaded) {
+    const IImageCodec& codec = driver.Platform().Images();
+    for (const char* page : {"map.png", "level.png", "hud.png"})
+        WriteFile(resources / "atlases" / page, codec.EncodePng({2, 2, 4, std::vector<uint8_t>(16, 255)}));
+    WriteFile(resources / "atlases/index.json", R"({"pages": [{"file": "map.png", "width": 2, "height": 2},
+        {"file": "level.png", "width": 2, "height": 2}, {"file": "hud.png", "width": 2, "height": 2}], "sprites": {
+        "Map": {"page": 0, "rect": [0, 0, 2, 2], "size": [2, 2]}, "Level": {"page": 1, "rect": [0, 0, 2, 2], "size": [2, 2]},
+        "Hud": {"page": 2, "rect": [0, 0, 2, 2], "size": [2, 2]}}})");
+    TestDriver game{{.size = kMiddle * 2.0f, .resourceFolder = resources.Path()}};
+    Runtime& engine = game.GetRuntime();
+    const Node screen = CreateScreenCanvas(game.GetScene(), "Canvas");
+    const auto make = [&](std::string_view json) {
+        engine.Templates().Add("Test", json);
+        return engine.Templates().Instantiate("Test", screen);
+    };
+    const Node map = make(R"({"size": 100, "Image": "Map"})");
+    const Node level = make(R"({"size": 100, "active": false, "Image": "Level"})");
+    make(R"({"size": 100, "pos": [5000, 0], "Image": "Hud"})");
+    const auto texture = [&](const char* sprite) { return engine.Sprites().Get(sprite).Texture(); };
+    const TextureId before[] = {texture("Map"), texture("Level"), texture("Hud")};
+
+    map.SetActive(false);
+    level.SetActive(true);
+    engine.ReleaseUnseenPages();
+    game.Step();
+    EXPECT_NE(texture("Map"), before[0]) << "the map is hidden, though its node still holds the sprite";
+    EXPECT_EQ(texture("Level"), before[1]);
+    EXPECT_EQ(texture("Hud"), before[2]) << "out of sight is not gone";
+    const TextureId reloaded = texture("Map");
+    game.Step();
+    EXPECT_EQ(texture("Map"), reloaded) << "only the frame that was asked for looks";
+}
+
 TEST_F(Picture, APageIsLoadedWithNoMorePixelsThanTheScreenShows) {
     const IImageCodec& codec = driver.Platform().Images();
     WriteFile(resources / "atlases/page.png", codec.EncodePng({2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 255}}));

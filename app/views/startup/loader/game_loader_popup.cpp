@@ -1,6 +1,7 @@
 #include "app/views/startup/loader/game_loader_popup.h"
 
 #include "app/contracts/assets/i_audio_service.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/label.h"
 
 namespace Vantor {
@@ -42,6 +43,8 @@ void GameLoaderPopup::OnPopupShown() {
 void GameLoaderPopup::OnPopupHidden() {
     Services().AudioService().MusicPlayer().Stop(MusicType::Menu);
     Background().SetActive(false);
+    // Its page is as large as the level's own, and shows again only before the next level.
+    Services().GetRuntime().ReleaseUnseenPages();
 }
 
 Node GameLoaderPopup::Background() const {
