@@ -2,7 +2,7 @@
 """Measures the real game in a window: its start-up times and its peak memory, beside an empty window's.
 
     scripts/install_packages.sh measure
-    scripts/measure_process.py [--build build/release] [--window 450x800] [--shots DIR]
+    scripts/measure_process.py [--build build/release] [--window 450x800] [--shots DIR] [--display N]
 
 Each program runs under its own Xvfb, with software OpenGL, in a fresh data folder. The peak is VmHWM of
 /proc/<pid>/status: the most that the process ever held in memory, mapped files such as the driver included.
@@ -35,12 +35,13 @@ STARTED = []
 
 
 class Display:
-    """An X server of its own, as large as the window, on a free display number."""
+    """An X server of its own, as large as the window, on the given display number or else on a free one."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, number=None):
         read, write = os.pipe()
+        where = [f":{number}", "-displayfd", str(write)] if number is not None else ["-displayfd", str(write)]
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-br"],
+            ["Xvfb", *where, "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-br"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         STARTED.append(self.server)
         os.close(write)
@@ -167,6 +168,7 @@ def main():
     parser.add_argument("--build", default="build/release", type=Path)
     parser.add_argument("--window", default="450x800")
     parser.add_argument("--shots", type=Path, help="keep a screenshot of each moment measured here")
+    parser.add_argument("--display", type=int, help="the X display number to use, one after another (else free ones)")
     arguments = parser.parse_args()
     width, height = (int(side) for side in arguments.window.split("x"))
     bin_folder = arguments.build.resolve() / "bin"
@@ -182,7 +184,7 @@ def main():
 
     def measure_game(folder, time_name, moments):
         """Starts the game itself. Each moment does its part, and then its peak and a screenshot are taken."""
-        display = Display(width, height)
+        display = Display(width, height, arguments.display)
         game = Program(display, [bin_folder / "carpool", "--window", arguments.window, "--data-dir", data / folder])
         times.append((time_name, first_frame(display, game)))
         for act, name, picture in moments:
@@ -194,7 +196,7 @@ def main():
 
     try:
         # The baseline: the same window, context and driver, cleared every frame and nothing else.
-        display = Display(width, height)
+        display = Display(width, height, arguments.display)
         empty = Program(display, [bin_folder / "carpool-showcase", "--empty", "--window", arguments.window])
         times.append(("An empty window, to its first frame", first_frame(display, empty)))
         settle()
@@ -205,7 +207,7 @@ def main():
         display.close()
 
         # The developer build finds the consent button, and leaves a player at level 6 to come back to.
-        display = Display(width, height)
+        display = Display(width, height, arguments.display)
         dev_command = [bin_folder / "carpool-dev", "--window", arguments.window, "--data-dir", data / "back",
                        "--automation-port", "0"]
         dev = Program(display, dev_command)
@@ -232,7 +234,7 @@ def main():
             (lambda display: settle(), "The map, for a returning player", "map")])
 
         # The same player in the developer build: when the map can be used, then three levels through the console.
-        display = Display(width, height)
+        display = Display(width, height, arguments.display)
         dev = Program(display, dev_command)
         automation = Automation(dev)
         wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
