@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/native/gl_shader.h"
+#include "engine/platform/native/image_codec.h"
 #include "engine/primitives.h"
 #include "shared/files.h"
 
@@ -23,17 +24,23 @@ std::string_view GlString(GLenum name) {
 }
 
 // Filtering straight alpha would pull the colour of invisible pixels into every edge.
-void Premultiply(Bitmap& bitmap) {
-    uint8_t* pixel = bitmap.pixels.data();
-    for (const uint8_t* end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
+void Premultiply(uint8_t* pixel, size_t bytes) {
+    for (const uint8_t* end = pixel + bytes; pixel != end; pixel += 4) {
         for (int part = 0; part < 3; ++part) pixel[part] = static_cast<uint8_t>((pixel[part] * pixel[3] + 127) / 255);
     }
 }
 
-bool CanMipmap(const Bitmap& bitmap) {
+bool CanMipmap(int width, int height) {
     const auto isPowerOfTwo = [](int n) { return (n & (n - 1)) == 0; };
-    return (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)) ||
+    return (isPowerOfTwo(width) && isPowerOfTwo(height)) ||
            GlString(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos;
+}
+
+// Of the bound texture, once its pixels are all there.
+void FinishTexture(int width, int height, bool mipmaps) {
+    const bool mipmapped = mipmaps && CanMipmap(width, height);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 // Leaves the new texture bound. Without pixels it is a target to paint into.
@@ -44,12 +51,33 @@ GLuint MakeTexture(const Bitmap& bitmap, bool mipmaps = false) {
     const GLenum format = bitmap.channels == 1 ? GL_ALPHA : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), bitmap.width, bitmap.height, 0, format, GL_UNSIGNED_BYTE,
                  bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
-    const bool mipmapped = mipmaps && bitmap.channels == 4 && !bitmap.pixels.empty() && CanMipmap(bitmap);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    FinishTexture(bitmap.width, bitmap.height, mipmaps && bitmap.channels == 4 && !bitmap.pixels.empty());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+// A band at a time, so that the picture is never whole in memory beside the texture that it becomes.
+GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings, bool mipmaps) {
+    GLuint name = 0;
+    PixelSize size(0);
+    try {
+        codec.DecodeBands(bytes, halvings, [&](const PictureBand& band) {
+            if (name == 0) {
+                size = {band.width, band.height};
+                name = MakeTexture({band.width, band.height, 4, {}});
+            }
+            Premultiply(band.pixels, size_t{4} * band.width * band.rows);
+            glBindTexture(GL_TEXTURE_2D, name);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, band.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            band.pixels);
+        });
+    } catch (...) {
+        glDeleteTextures(1, &name);
+        throw;
+    }
+    FinishTexture(size.x, size.y, mipmaps);
     return name;
 }
 
@@ -120,7 +148,7 @@ private:
     std::optional<GlShader> shaders_[Drawing::kTextureSlots + 1][2];
 };
 
-GlPainter::GlPainter(IGlSurface& surface, const IImageCodec& codec, Batches batches)
+GlPainter::GlPainter(IGlSurface& surface, const ImageCodec& codec, Batches batches)
     : surface_(surface), codec_(codec), batches_(batches) {}
 
 GlPainter::~GlPainter() = default;
@@ -202,14 +230,14 @@ void GlPainter::Upload(Texture& texture) {
         // Forgotten first, so that a corrupt file is reported once and then paints nothing.
         const std::filesystem::path file = std::exchange(texture.file, {});
         try {
-            texture.bitmap = codec_.DecodeHalved(ReadFile(file), texture.halvings);
+            texture.name = LoadPicture(codec_, ReadFile(file), texture.halvings, texture.mipmaps);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
         }
     }
     if (!texture.bitmap.pixels.empty()) {
         Bitmap bitmap = std::exchange(texture.bitmap, {});
-        if (bitmap.channels == 4) Premultiply(bitmap);
+        if (bitmap.channels == 4) Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
         texture.name = MakeTexture(bitmap, texture.mipmaps);
     }
     for (const auto& [at, bitmap] : texture.patches) {

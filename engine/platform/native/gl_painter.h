@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class ImageCodec;
+
 /// An OpenGL ES 2 context, and the window behind it if there is one.
 class IGlSurface {
 public:
@@ -28,7 +30,7 @@ public:
     /// nothing, so by default it is given one texture at a time.
     enum class Batches { SplitForSoftware, Whole };
 
-    GlPainter(IGlSurface& surface, const IImageCodec& codec, Batches batches = Batches::SplitForSoftware);
+    GlPainter(IGlSurface& surface, const ImageCodec& codec, Batches batches = Batches::SplitForSoftware);
     ~GlPainter() override;
 
     TextureId CreateTexture(Bitmap bitmap) override;
@@ -65,7 +67,7 @@ private:
     void PaintBatch(const Drawing& drawing, const Drawing::Batch& batch);
 
     IGlSurface& surface_;
-    const IImageCodec& codec_;
+    const ImageCodec& codec_;
     Batches batches_;
     std::vector<Texture> textures_;
     std::vector<unsigned> discarded_;

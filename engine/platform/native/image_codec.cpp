@@ -4,9 +4,10 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -101,10 +102,34 @@ void FailPng(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 
-// Row by row, so that a large page is never whole in memory twice; halved two rows at a time, never once. libpng
-// reports an error by a long jump back here, so this frame holds nothing that needs destroying: the buffers are the
-// caller's. False for an interlaced file, which cannot be read by rows.
-bool ReadPng(png_structp png, png_infop info, PngSource& source, bool halve, std::vector<uint8_t>& rows, Bitmap& out) {
+using BandReceiver = std::function<void(const PictureBand&)>;
+
+constexpr int kBandRows = 32;
+
+// What reading a PNG works in. The caller's, since a long jump out of libpng destroys nothing.
+struct PngBuffers {
+    std::vector<uint8_t> block;  // the rows of the file that make one row of the picture
+    std::vector<uint8_t> spare;
+    std::vector<uint8_t> band;
+};
+
+// Halves the block, no more than 2^halvings rows, that many times: each halving of it is that of the whole picture.
+// Its first row is then the picture's row.
+void HalveBlock(PngBuffers& buffers, int width, int rows, int halvings) {
+    for (int halving = 0; halving < halvings; ++halving) {
+        buffers.spare.resize(size_t{4} * ((width + 1) / 2) * ((rows + 1) / 2));
+        HalveInto(buffers.block.data(), width, rows, ptrdiff_t{4} * width, buffers.spare.data());
+        std::swap(buffers.block, buffers.spare);
+        width = (width + 1) / 2;
+        rows = (rows + 1) / 2;
+    }
+}
+
+// Row by row, so that a large page is never whole in memory; the rows that make one of the picture are halved
+// together. libpng reports an error by a long jump back here, so this frame holds nothing that needs destroying.
+// False for an interlaced file, which cannot be read by rows.
+bool ReadPng(png_structp png, png_infop info, PngSource& source, int halvings, PngBuffers& buffers,
+             const BandReceiver& receive) {
     if (setjmp(png_jmpbuf(png))) throw std::runtime_error("Corrupt image: " + source.error);  // NOLINT(cert-err52-cpp)
     png_set_read_fn(png, &source, ReadPngBytes);
     png_read_info(png, info);
@@ -117,23 +142,27 @@ bool ReadPng(png_structp png, png_infop info, PngSource& source, bool halve, std
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
     const ptrdiff_t pitch = ptrdiff_t{4} * width;
-    out.width = halve ? (width + 1) / 2 : width;
-    out.height = halve ? (height + 1) / 2 : height;
-    out.pixels.resize(size_t{4} * out.width * out.height);
-    if (!halve) {
-        for (int y = 0; y < height; ++y) png_read_row(png, &out.pixels[y * pitch], nullptr);
-        return true;
-    }
-    rows.resize(2 * pitch);
-    for (int y = 0; y < height; y += 2) {
-        png_read_row(png, rows.data(), nullptr);
-        if (y + 1 < height) png_read_row(png, rows.data() + pitch, nullptr);
-        HalveInto(rows.data(), width, std::min(2, height - y), pitch, &out.pixels[(y / 2) * 4 * size_t(out.width)]);
+    const int step = 1 << halvings;
+    PictureBand band{width, height};
+    for (int halving = 0; halving < halvings; ++halving) band = {(band.width + 1) / 2, (band.height + 1) / 2};
+    const size_t rowBytes = size_t{4} * band.width;
+    buffers.band.resize(rowBytes * std::min(kBandRows, band.height));
+    for (int y = 0; y < height; y += step) {
+        const int rows = std::min(step, height - y);
+        buffers.block.resize(rows * pitch);
+        for (int row = 0; row < rows; ++row) png_read_row(png, &buffers.block[row * pitch], nullptr);
+        HalveBlock(buffers, width, rows, halvings);
+        std::memcpy(&buffers.band[band.rows * rowBytes], buffers.block.data(), rowBytes);
+        if (++band.rows == kBandRows || y + step >= height) {
+            band.pixels = buffers.band.data();
+            receive(band);
+            band.firstRow += std::exchange(band.rows, 0);
+        }
     }
     return true;
 }
 
-std::optional<Bitmap> DecodePng(std::string_view bytes, bool halve) {
+bool DecodePng(std::string_view bytes, int halvings, const BandReceiver& receive) {
     PngSource source{bytes};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, FailPng, nullptr);
     if (!png) throw std::bad_alloc();
@@ -143,11 +172,9 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, bool halve) {
         png_infop info;
         ~Release() { png_destroy_read_struct(&png, &info, nullptr); }
     } release{png, info};
-    std::vector<uint8_t> rows;
-    Bitmap bitmap;
+    PngBuffers buffers;
     png_set_user_limits(png, kMaxSide, kMaxSide);
-    if (!ReadPng(png, info, source, halve, rows, bitmap)) return std::nullopt;
-    return bitmap;
+    return ReadPng(png, info, source, halvings, buffers, receive);
 }
 
 // A JPEG or an interlaced PNG, whole in memory on its way.
@@ -191,15 +218,24 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 
 }  // namespace
 
-Bitmap ImageCodec::DecodeHalved(std::string_view bytes, int halvings) const {
+void ImageCodec::DecodeBands(std::string_view bytes, int halvings, const BandReceiver& receive) const {
     if (LongestSide(bytes) > kMaxSide) throw std::runtime_error("The image is too large");
-    std::optional<Bitmap> bitmap;
-    if (bytes.starts_with("\x89PNG")) bitmap = DecodePng(bytes, halvings > 0);
-    if (!bitmap) bitmap = DecodeOther(bytes, halvings > 0);
+    if (bytes.starts_with("\x89PNG") && DecodePng(bytes, halvings, receive)) return;
+    Bitmap bitmap = DecodeOther(bytes, halvings > 0);
     for (int halving = 1; halving < halvings; ++halving) {
-        *bitmap = Halve(bitmap->pixels.data(), bitmap->width, bitmap->height, ptrdiff_t{4} * bitmap->width);
+        bitmap = Halve(bitmap.pixels.data(), bitmap.width, bitmap.height, ptrdiff_t{4} * bitmap.width);
     }
-    return std::move(*bitmap);
+    receive({bitmap.width, bitmap.height, 0, bitmap.height, bitmap.pixels.data()});
+}
+
+Bitmap ImageCodec::DecodeHalved(std::string_view bytes, int halvings) const {
+    Bitmap bitmap;
+    DecodeBands(bytes, halvings, [&bitmap](const PictureBand& band) {
+        const size_t rowBytes = size_t{4} * band.width;
+        if (bitmap.pixels.empty()) bitmap = {band.width, band.height, 4, std::vector<uint8_t>(rowBytes * band.height)};
+        std::memcpy(&bitmap.pixels[rowBytes * band.firstRow], band.pixels, rowBytes * band.rows);
+    });
+    return bitmap;
 }
 
 std::string ImageCodec::EncodePng(const Bitmap& bitmap) const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/native/image_codec.h"
 
 namespace Engine {
 namespace {
@@ -24,7 +25,7 @@ struct PainterTest : testing::Test {
 
     HeadlessPlatform platform;
     IPainter& painter = platform.Painter();
-    const IImageCodec& codec = platform.Images();
+    const ImageCodec codec;
     Drawing drawing;
     const Rect all{{0, 0}, {40, 40}};
     const Bitmap redOverBlue{1, 2, 4, {255, 0, 0, 255, 0, 0, 255, 255}};
@@ -100,6 +101,51 @@ TEST_F(PainterTest, AHalvedFileAveragesWhatCoversEachPixelAndKeepsAnOddColumn) {
     const Bitmap picture = painter.Capture(drawing);
     EXPECT_THAT(picture.At(2, 20), Looks(Color{1, 0.5f, 0.5f}));  // half of the red covers the white
     EXPECT_THAT(picture.At(37, 20), Looks(kBlue));
+}
+
+TEST_F(PainterTest, ATallFileComesInBandsThatEachLandWhereTheyBelong) {
+    // Red above green above blue, with an odd height, and many more rows than a band holds.
+    const auto stripes = [](int width, int height) {
+        Bitmap picture{width, height, 4, {}};
+        for (int y = 0; y < height; ++y) {
+            const std::array<uint8_t, 4> color{uint8_t(y < height / 3 ? 255 : 0),
+                                               uint8_t(y >= height / 3 && y < 2 * height / 3 ? 255 : 0),
+                                               uint8_t(y >= 2 * height / 3 ? 255 : 0), 255};
+            for (int x = 0; x < width; ++x) picture.pixels.insert(picture.pixels.end(), color.begin(), color.end());
+        }
+        return picture;
+    };
+    const Bitmap tall = stripes(5, 301);
+    const std::string png = codec.EncodePng(tall);
+    for (const int halvings : {0, 1, 2}) {
+        Bitmap halved = tall;
+        for (int halving = 0; halving < halvings; ++halving) {
+            Bitmap half{(halved.width + 1) / 2, (halved.height + 1) / 2, 4, {}};
+            for (int y = 0; y < half.height; ++y) {
+                for (int x = 0; x < half.width; ++x) {
+                    for (int part = 0; part < 4; ++part) {
+                        int sum = 0;
+                        for (const int dy : {0, 1}) {
+                            for (const int dx : {0, 1}) {
+                                const int from = std::min(2 * y + dy, halved.height - 1) * halved.width +
+                                                 std::min(2 * x + dx, halved.width - 1);
+                                sum += halved.pixels[4 * from + part];
+                            }
+                        }
+                        half.pixels.push_back(static_cast<uint8_t>((sum + 2) / 4));
+                    }
+                }
+            }
+            halved = std::move(half);
+        }
+        EXPECT_EQ(codec.DecodeHalved(png, halvings).pixels, halved.pixels) << halvings;
+    }
+
+    platform.Files().Write("tall.png", png);
+    drawing.Begin({5, 301}, kWhite);
+    Add({{0, 0}, {5, 301}}, painter.LoadTexture(platform.Files().FullPath("tall.png"), 0, false));
+    const Bitmap picture = painter.Capture(drawing);
+    for (const int y : {0, 99, 100, 199, 200, 300}) EXPECT_THAT(picture.At(2, y), Looks(tall.At(2, y))) << y;
 }
 
 TEST_F(PainterTest, ImagesSurviveEncodingAndBadOnesAreRefused) {
