@@ -135,7 +135,7 @@ def still(place):
     """The place, once it is the same twice a moment apart: a dialog eases in after it is shown."""
     first = place()
     time.sleep(0.5)
-    return first if first == place() else None
+    return first if first is not None and first == place() else None
 
 
 def first_frame(display, program):
@@ -245,6 +245,24 @@ def main():
             settle(2)
         results.append(row("The map and three levels, in carpool-dev", dev.peak()["VmHWM"], base))
         shot(display, "levels")
+        dev.stop()
+        display.close()
+
+        # A session as a player has it: each level is won, and its popup closed, back to the map.
+        display = Display(width, height, arguments.display)
+        dev = Program(display, dev_command)
+        automation = Automation(dev)
+        wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
+        for level in (6, 11, 5, 7):
+            wait_for(f"level {level}", lambda: automation.console(f"startLevel {level}").endswith("executed"))
+            wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 60)
+            settle(2)
+            automation.console("win")
+            close = wait_for("the won popup", lambda: still(lambda: automation.on_screen("Close")), 60)
+            tap(display, round(close[0] * width), round((1 - close[1]) * height))
+            settle(6)
+        results.append(row("Four levels, each won and back to the map, in carpool-dev", dev.peak()["VmHWM"], base))
+        shot(display, "session")
         dev.stop()
         display.close()
     finally:
