@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "shared/ordered_map.h"
-#include "shared/random.h"
 
 /// Whole-container forms of the standard algorithms, and a few that it lacks.
 namespace Jastrel::Shared::List {

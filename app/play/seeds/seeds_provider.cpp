@@ -8,6 +8,7 @@
 #include "app/contracts/state/i_local_storage_service.h"
 #include "shared/date_time.h"
 #include "shared/list.h"
+#include "shared/random.h"
 
 namespace Vantor {
 
