@@ -9,10 +9,25 @@ namespace {
 
 constexpr float kLockSeconds = 0.175F;
 
+template <class Button>
+std::shared_ptr<BottomBarButton> Make(ICarViews& views) {
+    return std::make_shared<Button>(views);
+}
+
+// Each tab, and the kind of button that it has.
+constexpr struct {
+    SubScreenType type;
+    std::shared_ptr<BottomBarButton> (*make)(ICarViews&);
+} kTabs[] = {
+    {SubScreenType::Settings, &Make<SettingsBottomBarButton>},
+    {SubScreenType::Map, &Make<MapBottomBarButton>},
+    {SubScreenType::Shop, &Make<ShopBottomBarButton>},
+};
+
 }  // namespace
 
 void BottomBar::BindParts(Node go) {
-    for (const SubScreenType type : {SubScreenType::Settings, SubScreenType::Map, SubScreenType::Shop}) {
+    for (const auto& [type, make] : kTabs) {
         const Node button = ButtonOf(go, type);
         if (!button) throw std::runtime_error(fmt::format("{}: there is no {}Button", go.Path(), EnumName(type)));
         button.GetOrAdd<BottomBarButtonReferences>();
@@ -25,9 +40,7 @@ Node BottomBar::ButtonOf(Node bar, SubScreenType type) {
 }
 
 BottomBar::BottomBar(ICarViews& views) : CarViewElement(views) {
-    AddButton(SubScreenType::Settings, std::make_shared<SettingsBottomBarButton>(views));
-    AddButton(SubScreenType::Map, std::make_shared<MapBottomBarButton>(views));
-    AddButton(SubScreenType::Shop, std::make_shared<ShopBottomBarButton>(views));
+    for (const auto& [type, make] : kTabs) AddButton(type, make(views));
 }
 
 void BottomBar::AddButton(SubScreenType type, std::shared_ptr<BottomBarButton> button) {
