@@ -25,6 +25,7 @@ std::string Remote(const std::string& members) {
 
 std::vector<std::string> Describe(const std::vector<Reward>& rewards) {
     std::vector<std::string> texts;
+    texts.reserve(rewards.size());
     for (const Reward& reward : rewards)
         texts.push_back(EnumName(reward.Type()) + " " + RewardFormatUtils::ToRewardText(reward));
     return texts;

@@ -15,6 +15,7 @@ protected:
 
 std::vector<RewardType> TypesOf(const std::vector<Reward>& rewards) {
     std::vector<RewardType> types;
+    types.reserve(rewards.size());
     for (const Reward& reward : rewards) types.push_back(reward.Type());
     return types;
 }
