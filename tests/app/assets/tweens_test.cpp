@@ -22,6 +22,7 @@ TEST_F(NamedTweens, DistancesWithoutAMoveTakeTheLongest) {
     EXPECT_EQ(GetAnimationTypeByDiff(10), AnimationType::NineFields);
     EXPECT_EQ(GetOutOfBoundsAnimationTypeByDiff(9), AnimationType::NineFieldsOoB);
     EXPECT_EQ(GetPoliceAnimationTypeByDiff(-1), AnimationType::TenFieldsPolice);
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a number from outside may name no type at all
     EXPECT_EQ(ErrorOf([&] { curves.GetTime(AnimationType{10}); }), "Missing animation type for: 10");
 }
 

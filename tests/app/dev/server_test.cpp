@@ -14,6 +14,7 @@ struct ServerTest : testing::Test {
         return AutomationClient(server.Port(), [this] { server.Poll(); });
     }
 
+    // NOLINTNEXTLINE(bugprone-string-constructor): more than the sockets' buffers hold, so a reply can break off midway
     const std::string huge = std::string(12'000'000, 'x');
     AutomationServer server{
         0, [this](const std::string& command) { return (command == "huge" ? huge : command) + "\r\n"; }};
