@@ -40,7 +40,8 @@ public:
     template <typename T>
     T Get() {
         T value;
-        std::memcpy(&value, Take(sizeof(T)).data(), sizeof(T));
+        const std::string_view bytes = Take(sizeof(T));
+        std::memcpy(&value, bytes.data(), bytes.size());
         return value;
     }
     std::string_view Take(size_t count) {
