@@ -61,6 +61,7 @@ std::vector<std::string> PlayAndKill(const HeadlessOptions& options, int day, in
 
     std::vector<std::string> states{std::move(before)};
     std::FILE* const reports = fdopen(ends[0], "r");
+    if (reports == nullptr) throw std::runtime_error("No pipe from the process");
     for (char buffer[4096]; std::fgets(buffer, sizeof buffer, reports) != nullptr;) {
         const std::string line(buffer, std::strcspn(buffer, "\n"));
         const bool isState = line != kFrame && line != kWritten;
