@@ -138,7 +138,8 @@ TEST_F(LevelAnimations, ALossHasTheBannerOfItsCause) {
 }
 
 TEST_F(LevelAnimations, LeavingAtAnyMomentOfTheIntroLeavesNothingBehind) {
-    for (float seconds = 0.1F; seconds < 6; seconds += 0.2F) {
+    for (int step = 0; step < 30; ++step) {
+        const float seconds = 0.1F + 0.2F * static_cast<float>(step);
         SCOPED_TRACE(seconds);
         Services().LifeService().AddLifes(1);
         Begin(kEasyWin, 1);
@@ -148,7 +149,8 @@ TEST_F(LevelAnimations, LeavingAtAnyMomentOfTheIntroLeavesNothingBehind) {
 }
 
 TEST_F(LevelAnimations, LeavingAtAnyMomentOfTheOutroLeavesNothingBehind) {
-    for (float seconds = 0.1F; seconds < 3.5F; seconds += 0.6F) {
+    for (int step = 0; step < 6; ++step) {
+        const float seconds = 0.1F + 0.6F * static_cast<float>(step);
         SCOPED_TRACE(seconds);
         StartLevel(TextLevel(kEasyWin, kLevel));
         Move({0, 0});
