@@ -62,7 +62,9 @@ TEST(StartupContent, DamagedFilesOnTheDeviceGiveWayToTheBuiltInOnes) {
          {"Settings_SpreadsheetSettings", "Settings_KestrelRageSettings", "Versions", "String_kestrelVersions"}) {
         SCOPED_TRACE(prefix);
         const Device device;
-        Launched{device};
+        {
+            const Launched firstStart(device);
+        }
         int damaged = 0;
         for (const fs::path& file : std::vector<fs::path>(fs::recursive_directory_iterator(device.folder.Path()), {})) {
             if (file.stem() == prefix) WriteFile(file, "{\"Ads\": ["), ++damaged;
@@ -81,7 +83,9 @@ TEST(StartupContent, ADownloadThatCannotBeWrittenIsNotRecorded) {
     const ServerFolder folder;
     const Server::Backend backend(folder.Options());
     const Device device;
-    Launched{device, backend};
+    {
+        const Launched firstStart(device, backend);
+    }
     folder.Publish(777);
     {
         Launched game(device, Online(), [&](Launched& starting) {
