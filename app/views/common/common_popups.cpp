@@ -25,12 +25,12 @@ public:
 
 private:
     void OnPopupShown() override {
+        NoticePopup::OnPopupShown();
         SetLockit(Component().description, "LinkPopup_Description", {{"url", url_}});
-        CloseOnClick(Component().close);
-        AddOnClickEvent(Component().okButton, [this] {
-            Services().Platform().Window().SetClipboard(url_);
-            Close();
-        });
+    }
+    void OnOk() override {
+        Services().Platform().Window().SetClipboard(url_);
+        Close();
     }
 
     std::string url_;

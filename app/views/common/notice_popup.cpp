@@ -19,7 +19,7 @@ NoticePopup::NoticePopup(ICarViews& views, const PrefabType& prefab, PopupType t
 
 void NoticePopup::OnPopupShown() {
     CloseOnClick(Component().close);
-    CloseOnClick(Component().okButton);
+    AddOnClickEvent(Component().okButton, [this] { OnOk(); });
 }
 
 }  // namespace Vantor

@@ -26,6 +26,8 @@ protected:
     NoticePopup(ICarViews& views, const PrefabType& prefab, PopupType type, Callback onClose);
 
     void OnPopupShown() override;
+    /// What its main button does; closing, unless the notice offers something more.
+    virtual void OnOk() { Close(); }
     void OnPopupHidden() override { CallIfSet(onClose_); }
 
 private:

@@ -20,10 +20,7 @@ public:
 
 private:
     // The conversation opens over the answers, and closing it comes back to them.
-    void OnPopupShown() override {
-        CloseOnClick(Component().close);
-        AddOnClickEvent(Component().okButton, [this] { Services().SupportService().OpenSupport(false); });
-    }
+    void OnOk() override { Services().SupportService().OpenSupport(false); }
 };
 
 class CopiedPopup final : public NoticePopup {
@@ -45,12 +42,9 @@ public:
     }
 
 private:
-    void OnPopupShown() override {
-        CloseOnClick(Component().close);
-        AddOnClickEvent(Component().okButton, [this] {
-            Services().Platform().Window().SetClipboard(lines_);
-            Views().Popups().Manager().Create<CopiedPopup>();
-        });
+    void OnOk() override {
+        Services().Platform().Window().SetClipboard(lines_);
+        Views().Popups().Manager().Create<CopiedPopup>();
     }
 
     std::string lines_;
