@@ -45,6 +45,7 @@ def main() -> int:
             render(chosen)
         faults = [fault for clip in chosen for fault in check.check_file(output(clip))]
         faults += check.check_folder(AUDIO, {output(clip) for clip in clips.values()})
+        faults += check.check_climbs(AUDIO)
     except SourceError as error:
         faults = [str(error)]
     for fault in faults:
