@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <ctime>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -10,32 +12,66 @@ namespace Vantor::Server {
 namespace {
 
 constexpr std::int64_t kNoTest = -1;
+// A friend list's worth: far more than anyone has, and little enough for one short query.
+constexpr std::size_t kMaxPlayersAsked = 500;
+
+enum class Use { Read, Take };
+
+// The game names players by ids of its own (its analytics id, a friend network's id), which the server does not hand
+// out. Such an id belongs to the profile that first wrote under it, and afterwards only that profile's devices may
+// use it.
+const std::string& OwnId(const Call& call, SqliteDatabase& db, Use use) {
+    const auto profile = BoundProfile(call, db);
+    if (!profile) throw Refusal(403, "unknown device");
+    const std::string& id = call.arguments.at(0);
+    if (use == Use::Take) db.Execute("INSERT OR IGNORE INTO player_ids VALUES (?, ?)", {id, *profile});
+    const auto owner = db.Query("SELECT profile FROM player_ids WHERE player = ?", {id});
+    if (!owner.empty() && owner[0].Text(0) != *profile) throw Refusal(403, "another player's id");
+    return id;
+}
 
 Reply GetTest(const Call& call, SqliteDatabase& db) {
-    const auto rows = db.Query("SELECT test FROM ab_tests WHERE player = ?", {call.arguments[0]});
+    const auto rows = db.Query("SELECT test FROM ab_tests WHERE player = ?", {OwnId(call, db, Use::Read)});
     return {.body = std::to_string(rows.empty() ? kNoTest : rows[0].Integer(0))};
 }
 
 Reply SetTest(const Call& call, SqliteDatabase& db) {
-    db.Execute("INSERT OR REPLACE INTO ab_tests VALUES (?, ?)",
-               {call.arguments[0], std::int64_t{call.Body().Root()["id"].AsInt()}});
+    const std::int64_t test = call.Body().Root()["id"].AsInt();
+    db.Execute("INSERT OR REPLACE INTO ab_tests VALUES (?, ?)", {OwnId(call, db, Use::Take), test});
     return {};
 }
 
+// Anyone's level may be read, by a device that the server knows.
 Reply GetLevels(const Call& call, SqliteDatabase& db) {
+    if (!BoundProfile(call, db)) throw Refusal(403, "unknown device");
+    const JsonDocument body = call.Body();
+    const std::string& list = body.Root()["ids"].AsString();
+    if (static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) >= kMaxPlayersAsked) {
+        throw Refusal(400, fmt::format("more than {} players", kMaxPlayersAsked));
+    }
+    const std::vector<std::string> ids = Split(list, ',');
+    std::vector<SqliteDatabase::Value> parameters(ids.begin(), ids.end());
+    std::string marks(2 * ids.size() - 1, ',');
+    for (std::size_t i = 0; i < marks.size(); i += 2) marks[i] = '?';
+    std::map<std::string, std::int64_t> levels;
+    for (const auto& row :
+         db.Query(fmt::format("SELECT player, level FROM levels WHERE player IN ({})", marks), parameters)) {
+        levels[row.Text(0)] = row.Integer(1);
+    }
     JsonWriter json;
     json.BeginArray();
-    for (const std::string& id : Split(call.Body().Root()["ids"].AsString(), ',')) {
-        for (const auto& row : db.Query("SELECT level FROM levels WHERE player = ?", {id})) {
-            json.BeginObject().Key("Id").String(id).Key("Level").String(std::to_string(row.Integer(0))).EndObject();
-        }
+    for (const std::string& id : ids) {
+        const auto found = levels.find(id);
+        if (found == levels.end()) continue;
+        json.BeginObject().Key("Id").String(id).Key("Level").String(std::to_string(found->second)).EndObject();
+        levels.erase(found);  // once, however often it was asked for
     }
     return {.body = json.EndArray().Text()};
 }
 
 Reply SetLevel(const Call& call, SqliteDatabase& db) {
-    db.Execute("INSERT OR REPLACE INTO levels VALUES (?, ?)",
-               {call.arguments[0], std::int64_t{call.Body().Root()["level"].AsInt()}});
+    const std::int64_t level = call.Body().Root()["level"].AsInt();
+    db.Execute("INSERT OR REPLACE INTO levels VALUES (?, ?)", {OwnId(call, db, Use::Take), level});
     return {};
 }
 
@@ -43,7 +79,7 @@ Reply PullMessages(const Call& call, SqliteDatabase& db) {
     const auto rows = db.Query(
         "SELECT id, type, subchannel, body FROM messages WHERE channel = ?1 AND (?2 = '' OR subchannel = ?2) ORDER BY "
         "id",
-        {call.arguments[0], call.request.Query("subchannel")});
+        {OwnId(call, db, Use::Read), call.request.Query("subchannel")});
     JsonWriter json;
     json.BeginArray();
     for (const auto& row : rows) {
@@ -59,15 +95,16 @@ Reply PostMessage(const Call& call, SqliteDatabase& db) {
     const auto subchannel = message.Find("subchannel");
     const auto rows =
         db.Query("INSERT INTO messages (channel, subchannel, type, body) VALUES (?, ?, ?, ?) RETURNING id",
-                 {call.arguments[0], subchannel ? subchannel->AsString() : "", message["type"].AsString(),
+                 {OwnId(call, db, Use::Take), subchannel ? subchannel->AsString() : "", message["type"].AsString(),
                   message["body"].Text()});
     return {.body = fmt::format(R"({{"id":"{}"}})", rows.at(0).Integer(0))};
 }
 
 Reply Acknowledge(const Call& call, SqliteDatabase& db) {
     const JsonDocument body = call.Body();
+    const std::string& channel = OwnId(call, db, Use::Take);
     for (const JsonReader& id : body.Root()["ids"].Items()) {
-        db.Execute("DELETE FROM messages WHERE channel = ? AND id = ?", {call.arguments[0], id.AsString()});
+        db.Execute("DELETE FROM messages WHERE channel = ? AND id = ?", {channel, id.AsString()});
     }
     return {};
 }
@@ -79,13 +116,13 @@ Reply GetTime(const Call& /*call*/) {
 }  // namespace
 
 void AddGameRoutes(Router& router, Database& database) {
-    router.Add("GET /game/abtest/{userId}", database.Transacted(GetTest));
-    router.Add("PUT /game/abtest/{userId}", database.Transacted(SetTest));
-    router.Add("POST /game/levels", database.Transacted(GetLevels));
-    router.Add("POST /game/levels/{playerId}", database.Transacted(SetLevel));
-    router.Add("GET /game/messages/{channel}", database.Transacted(PullMessages));
-    router.Add("POST /game/messages/{channel}", database.Transacted(PostMessage));
-    router.Add("POST /game/messages/{channel}/ack", database.Transacted(Acknowledge));
+    router.Add("GET /game/abtest/{userId}", database.Reading(GetTest));
+    router.Add("PUT /game/abtest/{userId}", database.Writing(SetTest));
+    router.Add("POST /game/levels", database.Reading(GetLevels));
+    router.Add("POST /game/levels/{playerId}", database.Writing(SetLevel));
+    router.Add("GET /game/messages/{channel}", database.Reading(PullMessages));
+    router.Add("POST /game/messages/{channel}", database.Writing(PostMessage));
+    router.Add("POST /game/messages/{channel}/ack", database.Writing(Acknowledge));
     router.Add("GET /game/time", GetTime);
 }
 

@@ -34,11 +34,6 @@ std::string DeviceOf(const Call& call) {
     return GetSha256Hash(call.request.Header("X-Device-Token"));
 }
 
-std::optional<std::string> BoundProfile(const Call& call, SqliteDatabase& db) {
-    const auto rows = db.Query("SELECT profile FROM devices WHERE token_hash = ?", {DeviceOf(call)});
-    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
-}
-
 // The profile that the path names, provided that it is the calling device's.
 std::string OwnProfile(const Call& call, SqliteDatabase& db) {
     if (BoundProfile(call, db) != call.arguments.at(0)) throw Refusal(403, "not this device's profile");
@@ -141,17 +136,22 @@ Reply Resolve(const Call& call, SqliteDatabase& db) {
 
 }  // namespace
 
-void AddProfileRoutes(Router& router, Database& database) {
-    router.Add("POST /profiles/session", database.Transacted(StartSession));
-    router.Add("POST /profiles/restore", database.Transacted(Restore));
-    router.Add("POST /profiles/{playerId}/link", database.Transacted(Link));
-    router.Add("POST /profiles/{playerId}/unlink", database.Transacted(Unlink));
-    router.Add("POST /profiles/{playerId}/name", database.Transacted(Rename));
-    router.Add("GET /profiles/{playerId}/data", database.Transacted(ReadData));
-    router.Add("PUT /profiles/{playerId}/data", database.Transacted(WriteData));
-    router.Add("POST /profiles/{playerId}/resolve", database.Transacted(Resolve));
+std::optional<std::string> BoundProfile(const Call& call, SqliteDatabase& db) {
+    const auto rows = db.Query("SELECT profile FROM devices WHERE token_hash = ?", {DeviceOf(call)});
+    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+}
 
-    router.Add("POST /leagues/session", database.Transacted(StartSession));
+void AddProfileRoutes(Router& router, Database& database) {
+    router.Add("POST /profiles/session", database.Writing(StartSession));
+    router.Add("POST /profiles/restore", database.Writing(Restore));
+    router.Add("POST /profiles/{playerId}/link", database.Writing(Link));
+    router.Add("POST /profiles/{playerId}/unlink", database.Writing(Unlink));
+    router.Add("POST /profiles/{playerId}/name", database.Writing(Rename));
+    router.Add("GET /profiles/{playerId}/data", database.Reading(ReadData));
+    router.Add("PUT /profiles/{playerId}/data", database.Writing(WriteData));
+    router.Add("POST /profiles/{playerId}/resolve", database.Reading(Resolve));
+
+    router.Add("POST /leagues/session", database.Writing(StartSession));
     for (const char* route : {"GET /leagues/**", "POST /leagues/**"}) {
         router.Add(route, [](const Call&) { return Reply::Error(404, "no such league"); });
     }

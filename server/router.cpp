@@ -1,5 +1,7 @@
 #include "server/router.h"
 
+#include <algorithm>
+
 #include "shared/encoding.h"
 #include "shared/json/json_writer.h"
 #include "shared/list.h"
@@ -26,6 +28,12 @@ std::optional<std::vector<std::string>> Match(const std::vector<std::string>& pa
         }
     }
     return path.size() == pattern.size() ? std::optional(arguments) : std::nullopt;
+}
+
+// A NUL would end a file name early, and no name of ours holds a control character.
+bool HasControlCharacter(const std::string& segment) {
+    return std::any_of(segment.begin(), segment.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 Reply Answer(const Router::Handler& handler, const Call& call) {
@@ -76,6 +84,9 @@ void Router::Add(std::string route, Handler handler) {
 
 Reply Router::Dispatch(const Request& request) const {
     const auto path = request.Segments();
+    if (std::any_of(path.begin(), path.end(), HasControlCharacter)) {
+        return Reply::Error(400, "a control character in the path");
+    }
     for (const Route& route : routes_) {
         if (route.method != request.method) continue;
         if (auto arguments = Match(route.pattern, path)) {

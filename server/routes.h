@@ -8,6 +8,9 @@ namespace Vantor::Server {
 
 // docs/server.md describes each route.
 
+/// The profile that the request's device token is bound to, if the server knows the token.
+std::optional<std::string> BoundProfile(const Call& call, SqliteDatabase& db);
+
 /// /profiles and /leagues.
 void AddProfileRoutes(Router& router, Database& database);
 

@@ -11,6 +11,7 @@ namespace {
 
 using namespace Server;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 struct BackendTest : testing::Test {
     // A device is named by the digit that its token repeats.
@@ -44,6 +45,9 @@ TEST_F(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
          {std::string("../../data/server.db"), std::string("%2e%2e%2f..%2fdata%2fserver.db"),
           EscapeUrl((folder / "data/server.db").string()), std::string("link"), std::string("live")}) {
         EXPECT_EQ(Ask("GET /storage/" + path).status, 404) << path;
+    }
+    for (const char* path : {"/pages/help.html%00", "/pages/help%0a", "/pages/help%7F", "/pages/a%1fb/help"}) {
+        EXPECT_EQ(backend.Handle({.target = path}).status, 400) << path;
     }
     EXPECT_THROW(Backend({"", folder / "other"}), std::invalid_argument);
 }
@@ -102,8 +106,9 @@ TEST_F(BackendTest, BadBodiesChangeNothing) {
 }
 
 TEST_F(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
+    Join('1');
     Ask("POST /game/levels/a%2F'b/", R"({"level": "12"})");
-    EXPECT_EQ(Ask("POST /game/levels/", R"({"ids": "c,a/'b"})").body, R"([{"Id":"a/'b","Level":"12"}])");
+    EXPECT_EQ(Ask("POST /game/levels/", R"({"ids": "c,a/'b,a/'b"})").body, R"([{"Id":"a/'b","Level":"12"}])");
     Ask("PUT /game/abtest/a/", R"({"id": 9})");
     EXPECT_EQ(Ask("GET /game/abtest/a/").body + Ask("GET /game/abtest/b/").body, "9-1");
 
@@ -113,6 +118,37 @@ TEST_F(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
     EXPECT_THAT(Ask("GET /game/messages/a?subchannel=%24Rewards").body, HasSubstr(R"("body":{"coins":5})"));
     Ask("POST /game/messages/a/ack", R"({"ids": ["1", "7"]})");
     EXPECT_EQ(Ask("GET /game/messages/a").body, "[]");
+}
+
+TEST_F(BackendTest, APlayersIdServesOnlyTheProfileThatWroteUnderItFirst) {
+    const std::string profile = "/profiles/" + Join('1');
+    Join('2');
+    Ask("POST /game/levels/a/", R"({"level": "12"})");
+    Ask("PUT /game/abtest/a/", R"({"id": 9})");
+    Ask("POST /game/messages/a", R"({"type": "Reward", "body": {}})");
+    const std::string routes[] = {"POST /game/levels/a/", "GET /game/abtest/a/",   "PUT /game/abtest/a/",
+                                  "GET /game/messages/a", "POST /game/messages/a", "POST /game/messages/a/ack"};
+    const std::string body = R"({"level": "999", "id": 1, "type": "Reward", "body": {}, "ids": ["1"]})";
+    for (const std::string& route : routes) {
+        EXPECT_EQ(Ask(route, body, '2').status, 403) << route;
+        EXPECT_EQ(Ask(route, body, '3').status, 403) << route << " from an unknown device";
+    }
+    EXPECT_EQ(Ask("POST /game/levels/", R"({"ids": "a"})", '2').body, R"([{"Id":"a","Level":"12"}])");
+    EXPECT_EQ(Ask("POST /game/levels/", R"({"ids": "a"})", '3').status, 403);
+    EXPECT_THAT(Ask("GET /game/messages/a").body, HasSubstr("Reward"));
+
+    Ask("POST " + profile + "/link", signIn);
+    Ask("POST /profiles/restore", signIn, '2');
+    EXPECT_EQ(Ask("GET /game/abtest/a/", "", '2').body, "9") << "a restored device acts for its profile";
+}
+
+TEST_F(BackendTest, AsksForAFriendListsLevelsInOneGo) {
+    Join('1');
+    Ask("POST /game/levels/p7/", R"({"level": "3"})");
+    std::string ids = "p0";
+    for (int i = 1; i < 500; ++i) ids += fmt::format(",p{}", i);
+    EXPECT_EQ(Ask("POST /game/levels/", fmt::format(R"({{"ids": "{}"}})", ids)).body, R"([{"Id":"p7","Level":"3"}])");
+    EXPECT_EQ(Ask("POST /game/levels/", fmt::format(R"({{"ids": "{},p500"}})", ids)).status, 400);
 }
 
 TEST_F(BackendTest, ServesFeaturesFromItsFolder) {
@@ -131,6 +167,70 @@ TEST_F(BackendTest, ServesFeaturesFromItsFolder) {
     WriteFile(folder / "data/features/A.json", "[");
     EXPECT_EQ(Ask(player + "/configs").status, 500);
     EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("A.json")));
+}
+
+TEST(ServerDatabase, IsPrivateToTheServer) {
+    const Testing::TemporaryFolder folder;
+    const Backend backend{{"secret", folder / "data", folder / "baked"}};
+    backend.Handle(
+        {"POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"});
+    const auto mode = [&](const std::string& name) {
+        return fs::status(folder / "data" / name).permissions() & fs::perms::all;
+    };
+    EXPECT_EQ(mode(""), fs::perms::owner_all);
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+        EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+}
+
+TEST(ServerDatabase, ADamagedFileIsSetAsideAndANewOneBegun) {
+    const struct {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+    } cases[] = {
+        {"noise", [](std::string& bytes) { bytes.assign(bytes.size(), '\x5a'); }},
+        {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"flipped pages",
+         [](std::string& bytes) {
+             for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(~bytes[i]);
+         }},
+    };
+    for (const auto& c : cases) {
+        const Testing::TemporaryFolder folder;
+        const BackendOptions options{"secret", folder / "data", folder / "baked"};
+        const Request join{
+            "POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"};
+        const std::string first = Backend(options).Handle(join).body;
+        std::string bytes = ReadFile(folder / "data/server.db");
+        c.apply(bytes);
+        WriteFile(folder / "data/server.db", bytes);
+
+        const Testing::LogCapture log;
+        const Backend restarted(options);
+        EXPECT_EQ(restarted.Handle(join).status, 200) << c.damage;
+        EXPECT_NE(restarted.Handle(join).body, first) << c.damage << ": a new profile";
+        EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("server.db is damaged"))) << c.damage;
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder / "data")) {
+            if (entry.path().filename().string().starts_with("server.db.damaged-")) kept.push_back(ReadFile(entry));
+        }
+        EXPECT_THAT(kept, testing::ElementsAre(bytes)) << c.damage;
+    }
+}
+
+TEST(ServerDatabase, ALostTableIsMadeAgainAndTheRestKept) {
+    const Testing::TemporaryFolder folder;
+    const BackendOptions options{"secret", folder / "data", folder / "baked"};
+    const Request join{
+        "POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"};
+    const std::string first = Backend(options).Handle(join).body;
+    SqliteDatabase(folder / "data/server.db", SqliteDatabase::Access::ReadWrite).Execute("DROP TABLE levels");
+
+    const Testing::LogCapture log;
+    const Backend restarted(options);
+    EXPECT_EQ(restarted.Handle(join).body, first);
+    EXPECT_EQ(restarted.Handle({"POST", "/game/levels/", join.headers, R"({"ids": "a"})"}).body, "[]");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct HttpStorageRequest : IHttpRequest {
 
 struct HttpServerRequest : IHttpRequest {
     HttpHeaders Headers(const GameConfig& config) const override;
+    bool ActsForThePlayer() const override { return true; }
 };
 
 /// A file in the storage's folder for this app version.

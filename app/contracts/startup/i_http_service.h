@@ -20,6 +20,8 @@ public:
     virtual std::string Name() const = 0;
     virtual std::string CreatePath(const GameConfig& config, std::string_view appVersion) const = 0;
     virtual HttpHeaders Headers(const GameConfig& config) const = 0;
+    /// The game server's routes act for the player, so the sender adds the device's token to these.
+    virtual bool ActsForThePlayer() const { return false; }
 
     /// With neither it is a GET; a form wins over JSON text.
     virtual std::optional<FormFields> PostData() const { return std::nullopt; }

@@ -2,6 +2,7 @@
 
 #include "app/framework/core/z_configs.h"
 #include "app/framework/core/z_log.h"
+#include "app/framework/server/z_game_server_profile_model.h"
 #include "shared/log.h"
 
 namespace Vantor {
@@ -55,7 +56,8 @@ RequestData ZMessagingService::Request(std::string method, std::string_view rout
     const auto& config = framework_.Configs().GetConfig<ZEBGameServerMessagingConfig>();
     RouteBuilder path = CreateRoute(config.routingTable.At(route)).Set("{channel}", channel_);
     if (!subchannel.empty()) path.Query("subchannel", subchannel);
-    return CreateRequestData(config, std::move(method), path.Value());
+    return CreateRequestData(config, std::move(method), path.Value(),
+                             {{"X-Device-Token", framework_.Profile().DeviceToken()}});
 }
 
 // It goes on when its caller has gone: a reward whose acknowledgement was dropped would be granted again.

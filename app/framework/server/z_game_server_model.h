@@ -20,6 +20,8 @@ public:
     Event<bool>& OnInitialized() { return onInitialized_; }
     /// As the server last named it, in this run or an earlier one; empty if it never has.
     std::string LocalPlayerID() const;
+    /// This device's key to its profile, made at the first call. Every request that acts for the player carries it.
+    std::string DeviceToken() const;
 
 protected:
     ZGameServerModel(ZFramework& framework, const GameServerPlayerConfig& config)
@@ -35,7 +37,6 @@ protected:
 
 private:
     void Attempt(std::function<void()> onAttempted);
-    std::string DeviceToken() const;
 
     ZFramework& framework_;
     const GameServerPlayerConfig& config_;

@@ -1,6 +1,8 @@
 #include "app/startup/http/http_service.h"
 
 #include "app/contracts/foundation/i_application.h"
+#include "app/framework/server/z_game_server_profile_model.h"
+#include "app/framework/z_framework.h"
 #include "app/startup/report_failure.h"
 
 namespace Vantor {
@@ -33,8 +35,10 @@ Task<> HttpService::Exchange(LifetimeRef lifetime, std::shared_ptr<IHttpRequest>
 
 Task<RequestResponse> HttpService::Transmit(LifetimeRef lifetime, const IHttpRequest& request) const {
     IWwwService& www = services_.WwwService();
-    const WebTarget target{services_.UrlBuilderService().CreateURL(request), request.Headers(services_.GameConfig()),
-                           request.Name()};
+    WebTarget target{services_.UrlBuilderService().CreateURL(request), request.Headers(services_.GameConfig()),
+                     request.Name()};
+    if (request.ActsForThePlayer())
+        target.headers.emplace_back("X-Device-Token", services_.Framework().Profile().DeviceToken());
     if (auto form = request.PostData()) return www.SendPostRequest(lifetime, target, std::move(*form));
     if (auto json = request.Body()) return www.SendJsonPostRequest(lifetime, target, std::move(*json));
     return www.SendGetRequest(lifetime, target);

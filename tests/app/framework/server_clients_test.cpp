@@ -171,6 +171,7 @@ TEST_F(ServerClientTest, MessagesReachTheLivingReceiverOfTheirType) {
 
     Ask<ServerResponse>({200, "{}"}, channel, &ZMessagingService::AcknowledgeMessage, "3");
     EXPECT_EQ(Sent(), R"(POST /game/messages/me/ack {"ids":["3"]})");
+    EXPECT_EQ(FindHeader(Http().Requests().back().headers, "X-Device-Token"), profile.DeviceToken());
 }
 
 TEST_F(ServerClientTest, ACachedFeatureIsUsedOnlyWhenTheServerConfirmsIt) {

@@ -1,5 +1,7 @@
 #include "app/contracts/startup/i_ab_test_service.h"
 #include "app/contracts/startup/i_version_service.h"
+#include "app/framework/server/z_game_server_profile_model.h"
+#include "app/framework/z_framework.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
@@ -108,16 +110,21 @@ TEST(StartupContent, APlayerKeepsTheirTestWhileItRunsAndThenTheServerDecides) {
     folder.Publish(90, 9);
     WriteFile(folder.content / StoragePaths::kTests,
               R"([{"id": 7, "percentage": 1000000, "target": 0}, {"id": 9, "percentage": 100, "target": 1}])");
+    std::string token;
     {
         Launched game(device, backend);
         EXPECT_EQ(game.RefillCost(), 70);
         game.State().userId = "a/b c";
         game.Services().GameStateService().Save();
+        token = game.Services().Framework().Profile().DeviceToken();
     }
     EXPECT_EQ(Launched(device).Services().AbTest().TestId(), 7) << "without the list";
 
     WriteFile(folder.content / StoragePaths::kTests, R"([{"id": 9, "percentage": 100, "target": 1}])");
-    backend.Handle({"PUT", "/game/abtest/a%2Fb%20c/", {{"Authorization", Online().serverSecret}}, R"({"id": 9})"});
+    backend.Handle({"PUT",
+                    "/game/abtest/a%2Fb%20c/",
+                    {{"Authorization", Online().serverSecret}, {"X-Device-Token", token}},
+                    R"({"id": 9})"});
     EXPECT_EQ(Launched(device, backend).RefillCost(), 90);
 
     WriteFile(folder.content / StoragePaths::kTests, "[]");

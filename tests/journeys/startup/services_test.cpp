@@ -5,7 +5,9 @@
 #include "app/contracts/startup/i_country_detection_service.h"
 #include "app/contracts/startup/i_support_service.h"
 #include "app/contracts/startup/i_version_service.h"
+#include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/services/z_support_desk.h"
+#include "app/framework/z_framework.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
 namespace Vantor {
@@ -72,8 +74,9 @@ TEST(StartupServices, ARequestSucceedsOnlyWithAReadableAnswerInTime) {
     };
     const std::string answer = R"([{"Id": "a", "Level": "12"}])";
     EXPECT_EQ(send(299, answer, 9), "level 12");
-    EXPECT_THAT(game.Platform().Http().Requests(),
-                testing::Contains(testing::Field(&HttpRequest::body, R"({"ids":"a,\u017c"})")));
+    const HttpRequest& friends = game.Platform().Http().Requests().back();
+    EXPECT_EQ(friends.body, R"({"ids":"a,\u017c"})");
+    EXPECT_EQ(FindHeader(friends.headers, "X-Device-Token"), services.Framework().Profile().DeviceToken());
     EXPECT_EQ(send(200, answer, 10), "error 200");
     EXPECT_EQ(send(304, answer, 0), "error 304");
     EXPECT_EQ(send(200, "[{", 0), "error 200");

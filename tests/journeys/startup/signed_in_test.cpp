@@ -1,5 +1,7 @@
 #include "app/contracts/state/i_zeb_game_state_provider.h"
 #include "app/framework/server/responses.h"
+#include "app/framework/server/z_game_server_profile_model.h"
+#include "app/framework/z_framework.h"
 #include "app/root/absent/empty_social.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
@@ -71,8 +73,11 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
     Reload(game);
     game.Step(2);
     EXPECT_EQ(game.Stage(), 2047 + 1279);
-    const auto levels =
-        backend.Handle({"POST", "/game/levels/", {{"Authorization", Online().serverSecret}}, R"({"ids": "1001"})"});
+    const std::string token = game.Services().Framework().Profile().DeviceToken();
+    const auto levels = backend.Handle({"POST",
+                                        "/game/levels/",
+                                        {{"Authorization", Online().serverSecret}, {"X-Device-Token", token}},
+                                        R"({"ids": "1001"})"});
     EXPECT_EQ(levels.body, R"([{"Id":"1001","Level":"1"}])");
 }
 
