@@ -28,6 +28,16 @@ int main(int argc, char** argv) try {
     line.add_option("--host", listen.host, "The address to listen on")->capture_default_str();
     line.add_option("--port", listen.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     line.add_option("--data-dir", backend.dataFolder, "Where profiles are kept")->capture_default_str();
+    ConnectionLimits& limits = listen.limits;
+    line.add_option("--threads", limits.threads, "Connections served at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--connections-per-address", limits.perAddress, "Connections open at once from one address")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--connections", limits.inAll, "Connections open at once in all")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(line, argc, argv);
 
     // Blocked before any thread starts, so that only the wait below receives them.

@@ -35,21 +35,32 @@ public:
     Device(const std::string& address, int number) : client_(address) {
         client_.set_read_timeout(60);
         client_.set_default_headers({{"Authorization", kSecret}, {"X-Device-Token", fmt::format("{:064}", number)}});
-        const auto session = client_.Post("/profiles/session", "{}", "application/json");
+        const auto session = Patiently([&] { return client_.Post("/profiles/session", "{}", "application/json"); });
         if (session) path_ = "/profiles/" + JsonDocument::Parse(session->body).Root()["playerId"].AsString() + "/data";
     }
 
     int Put(const std::string& body) {
-        const auto answer = client_.Put(path_, body, "application/json");
+        const auto answer = Patiently([&] { return client_.Put(path_, body, "application/json"); });
         return answer ? answer->status : 0;
     }
 
     std::string Get() {
-        const auto answer = client_.Get(path_);
+        const auto answer = Patiently([&] { return client_.Get(path_); });
         return answer ? answer->body : "no answer";
     }
 
 private:
+    // A hundred devices on one address are more than the server takes at once from one, so they do as the game does
+    // with a busy server: ask again a little later.
+    template <class Send>
+    static httplib::Result Patiently(Send send) {
+        for (int tries = 1;; ++tries) {
+            auto answer = send();
+            if (!answer || answer->status != 503 || tries == 500) return answer;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     httplib::Client client_;
     std::string path_;
 };
