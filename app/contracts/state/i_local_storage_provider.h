@@ -26,6 +26,8 @@ public:
     virtual bool Save(std::string_view bytes, std::string_view fileName, FileFormat format) = 0;
     virtual Task<bool> SaveAsync(std::string bytes, std::string fileName, FileFormat format) = 0;
     virtual bool Delete(std::string_view fileName, FileFormat format) = 0;
+    /// Adds ".damaged" to the file's name, so that nothing overwrites it and it is no longer found.
+    virtual void SetAside(std::string_view fileName, FileFormat format) = 0;
 };
 
 }  // namespace Vantor

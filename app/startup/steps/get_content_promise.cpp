@@ -30,6 +30,7 @@ bool IsNewer(const Versions& server, const Versions& client) {
 }  // namespace
 
 Task<> GetContentPromise::Run() {
+    co_await StoredContent::SetAsideDamagedBoards(Life(), services_);
     try {
         if (IsDownloadingNeeded()) co_await DownloadSettingsAndBoards();
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "app/startup/steps/stored_content.h"
 
+#include <fmt/format.h>
+
 #include "app/contracts/assets/i_resources_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/startup/i_version_service.h"
@@ -12,6 +14,8 @@
 #include "app/startup/pipeline/step.h"
 #include "app/startup/report_failure.h"
 #include "shared/compression.h"
+#include "shared/log.h"
+#include "shared/sqlite.h"
 
 namespace Vantor {
 
@@ -45,12 +49,38 @@ Task<std::string> UnpackBoards(LifetimeRef lifetime, ICarServices& services, std
     });
 }
 
+/// Throws unless every page of the database and every level in it can be read.
+void CheckBoards(const std::filesystem::path& file) {
+    SqliteDatabase database(file, SqliteDatabase::Access::ReadOnly);
+    const auto verdict = database.Query("PRAGMA quick_check");
+    if (verdict.empty() || verdict.front().values.front() != SqliteDatabase::Value("ok")) {
+        throw SqliteError(file.string() + ": the database is damaged");
+    }
+    const auto rows = database.Query("SELECT id, data FROM boards");
+    if (rows.empty()) throw SqliteError(file.string() + ": there are no boards");
+    for (const SqliteDatabase::Row& row : rows)
+        BoardData::Parse(row.Text(1), "board " + std::to_string(row.Integer(0)));
+}
+
 }  // namespace
 
 bool StoredContent::Exists(const ICarServices& services) {
     ILocalStorageService& storage = services.LocalStorageService();
     return storage.DoesExist<Settings>(GameConfig::SPREADSHEET_SETTINGS_FILE) &&
            storage.Provider().DoesExist(IBoardsDataService::FileName, FileFormat::db);
+}
+
+Task<> StoredContent::SetAsideDamagedBoards(LifetimeRef lifetime, ICarServices& services) {
+    ILocalStorageProvider& provider = services.LocalStorageService().Provider();
+    const std::string_view name = IBoardsDataService::FileName;
+    if (!provider.DoesExist(name, FileFormat::db)) co_return;
+    try {
+        co_await services.Rx().ThreadAsync(lifetime,
+                                           [file = provider.GetFilePath(name, FileFormat::db)] { CheckBoards(file); });
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Setting the damaged board database aside: {}", error.what()));
+        provider.SetAside(name, FileFormat::db);
+    }
 }
 
 Task<std::shared_ptr<Settings>> StoredContent::Install(LifetimeRef lifetime, ICarServices& services, Packed packed) {

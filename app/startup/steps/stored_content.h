@@ -23,6 +23,10 @@ struct Packed {
 
 bool Exists(const ICarServices& services);
 
+/// Checks the stored board database on a worker, and sets it aside when it cannot be read whole, so that it counts as
+/// missing from then on.
+Task<> SetAsideDamagedBoards(LifetimeRef lifetime, ICarServices& services);
+
 /// Gives the settings that it stored. Throws when either half is damaged, before anything is written, and when a
 /// write fails.
 Task<std::shared_ptr<Settings>> Install(LifetimeRef lifetime, ICarServices& services, Packed packed);

@@ -20,8 +20,7 @@ public:
 
     /// Throws when the file cannot be read.
     std::string Read(std::string_view fileName, FileFormat format) const;
-    /// Adds ".damaged" to the file's name, so that nothing overwrites it.
-    void SetAside(std::string_view fileName, FileFormat format);
+    void SetAside(std::string_view fileName, FileFormat format) override;
 
     LifetimeRef Life() const { return services_.Life(); }
 

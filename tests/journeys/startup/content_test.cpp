@@ -81,6 +81,53 @@ TEST(StartupContent, DamagedFilesOnTheDeviceGiveWayToTheBuiltInOnes) {
     }
 }
 
+TEST(StartupContent, ADamagedBoardDatabaseIsSetAsideAndReplacedAtThatStart) {
+    const auto rewrite = [](std::function<std::string(std::string)> spoil) {
+        return [spoil](const fs::path& file) { WriteFile(file, spoil(ReadFile(file))); };
+    };
+    const auto run = [](std::string sql) {
+        return [sql](const fs::path& file) { SqliteDatabase(file, SqliteDatabase::Access::ReadWrite).Execute(sql); };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(const fs::path&)> spoil;
+    } cases[] = {
+        {"empty", rewrite([](const std::string&) { return std::string(); })},
+        {"cut short", rewrite([](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); })},
+        {"flipped bytes", rewrite([](std::string bytes) {
+             for (std::size_t at = 100; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
+             return bytes;
+         })},
+        {"no table", run("DROP TABLE boards")},
+        {"a level cut short",
+         run("UPDATE boards SET data = substr(data, 1, 20) WHERE id = (SELECT max(id) FROM boards)")},
+    };
+    const ServerFolder folder;
+    const Server::Backend backend(folder.Options());
+    for (const auto& c : cases) {
+        for (const bool online : {false, true}) {
+            SCOPED_TRACE(std::string(c.damage) + (online ? ", online" : ", offline"));
+            const Device device;
+            {
+                const Launched firstStart(device);
+            }
+            const fs::path boards = device.folder / "Boards.db";
+            c.spoil(boards);
+            const std::string damaged = ReadFile(boards);
+            {
+                Launched game(device, online ? Online() : LaunchSettings{}, [&](Launched& starting) {
+                    starting.AllowErrors();
+                    if (online) starting.Serve(backend);
+                });
+                EXPECT_TRUE(game.HasFirstLevel());
+                EXPECT_EQ(game.RequestsFor("boards.bin"), online ? 1 : 0);
+                EXPECT_EQ(ReadFile(device.folder / "Boards.db.damaged"), damaged);
+            }
+            EXPECT_TRUE(Launched(device).HasFirstLevel()) << "it is mended for good";
+        }
+    }
+}
+
 TEST(StartupContent, ADownloadThatCannotBeWrittenIsNotRecorded) {
     const ServerFolder folder;
     const Server::Backend backend(folder.Options());
