@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace Jastrel::Shared {
@@ -18,10 +21,41 @@ std::system_error Failure(std::string_view action, const std::filesystem::path& 
     return {errno, std::generic_category(), fmt::format("Cannot {} {}", action, path.string())};
 }
 
-bool WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
+constexpr std::string_view kDraftEnd = ".tmp";
+
+bool WriteThrough(const std::filesystem::path& path, std::string_view bytes, Readers readers) {
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, readers == Readers::Owner ? 0600 : 0666);
+    const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
+    if (!file && descriptor >= 0) close(descriptor);
     return file && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+// The drafts of a process are named "FILE.PID-COUNT.tmp"; this gives the PID, or 0 for another name.
+pid_t WriterOfDraft(const std::string& name) {
+    if (!name.ends_with(kDraftEnd)) return 0;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kDraftEnd.size());
+    const std::size_t dash = stem.rfind('-');
+    const std::size_t dot = stem.rfind('.', dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos) return 0;
+    const std::string_view pid = stem.substr(dot + 1, dash - dot - 1);
+    const std::string_view count = stem.substr(dash + 1);
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && digits.size() < 10 && digits.find_first_not_of("0123456789") == digits.npos;
+    };
+    return isNumber(pid) && isNumber(count) ? static_cast<pid_t>(std::stoi(std::string(pid))) : 0;
+}
+
+void MakeFolders(const std::filesystem::path& folder, Readers readers) {
+    if (folder.empty() || std::filesystem::is_directory(folder)) return;
+    if (readers == Readers::Everyone) {
+        std::filesystem::create_directories(folder);
+        return;
+    }
+    MakeFolders(folder.parent_path(), readers);
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 }  // namespace
@@ -40,14 +74,27 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFile(const std::filesystem::path& path, std::string_view bytes, Readers readers) {
     static std::atomic<int> writes = 0;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    const std::string draft = fmt::format("{}.{}-{}.tmp", path.string(), getpid(), ++writes);
-    if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return;
+    MakeFolders(path.parent_path(), readers);
+    const std::string draft = fmt::format("{}.{}-{}{}", path.string(), getpid(), ++writes, kDraftEnd);
+    if (WriteThrough(draft, bytes, readers) && std::rename(draft.c_str(), path.c_str()) == 0) return;
     const std::system_error failure = Failure("write", path);
     std::remove(draft.c_str());
     throw std::system_error(failure);
+}
+
+void RemoveStaleDrafts(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::vector<std::filesystem::path> stale;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, ignored);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
+        const pid_t writer = WriterOfDraft(entry->path().filename().string());
+        if (writer > 0 && entry->is_regular_file(ignored) && kill(writer, 0) != 0 && errno == ESRCH) {
+            stale.push_back(entry->path());
+        }
+    }
+    for (const std::filesystem::path& draft : stale) std::filesystem::remove(draft, ignored);
 }
 
 std::filesystem::path ProgramFolder() {

@@ -9,9 +9,15 @@ namespace Jastrel::Shared {
 /// The file's bytes. Throws an error that names the file.
 std::string ReadFile(const std::filesystem::path& path);
 
+/// Who may read what is written: everyone, or the owner alone (also the folders that a write makes).
+enum class Readers { Everyone, Owner };
+
 /// Writes beside the file and renames, so that a crash or a full disk leaves the previous contents whole.
 /// Makes the missing folders. Throws an error that names the file.
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+void WriteFile(const std::filesystem::path& path, std::string_view bytes, Readers readers = Readers::Everyone);
+
+/// Removes, below the folder, the drafts of `WriteFile` that a process which has ended left behind.
+void RemoveStaleDrafts(const std::filesystem::path& folder);
 
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();

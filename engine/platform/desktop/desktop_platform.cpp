@@ -24,7 +24,7 @@ public:
     explicit DesktopPlatform(const DesktopOptions& options)
         : lock_(options.dataFolder),
           window_(options.title, options.windowSize),
-          files_(options.dataFolder),
+          files_(options.dataFolder, DiskFiles::Use::Private),
           store_(options.dataFolder),
           device_(painter_.Renderer()),
           speakers_(options.mute ? nullptr : SdlAudioDevice::Open()) {}

@@ -8,7 +8,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : random_(options.seed),
       window_(options.size),
       resources_(options.resourceFolder),
-      files_(options.dataFolder.empty() ? scratch_.Path() : options.dataFolder),
+      files_(options.dataFolder.empty() ? scratch_.Path() : options.dataFolder, DiskFiles::Use::Private),
       store_(files_.FullPath("")) {}
 
 void HeadlessPlatform::BeginFrame() {

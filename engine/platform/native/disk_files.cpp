@@ -16,6 +16,14 @@ fs::path BakedDataFolder() {
     return ProgramFolder().parent_path() / "data";
 }
 
+DiskFiles::DiskFiles(fs::path folder, Use use)
+    : folder_(std::move(folder)), readers_(use == Use::Private ? Readers::Owner : Readers::Everyone) {
+    if (use == Use::Shared) return;
+    create_directories(folder_);
+    permissions(folder_, fs::perms::owner_all);
+    RemoveStaleDrafts(folder_);
+}
+
 fs::path DiskFiles::FullPath(std::string_view path) const {
     const fs::path relative(path);
     if (relative.is_absolute() || path.find('\0') != std::string_view::npos ||
@@ -44,7 +52,7 @@ std::vector<std::string> DiskFiles::List(std::string_view folder) const {
 }
 
 void DiskFiles::Write(std::string_view path, std::string_view bytes) {
-    WriteFile(FullPath(path), bytes);
+    WriteFile(FullPath(path), bytes, readers_);
 }
 
 void DiskFiles::Remove(std::string_view path) {

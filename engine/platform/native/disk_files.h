@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/platform/storage.h"
+#include "engine/primitives.h"
+#include "shared/files.h"
 
 namespace Engine {
 
@@ -9,7 +11,11 @@ std::filesystem::path BakedDataFolder();
 
 class DiskFiles : public IFiles {
 public:
-    explicit DiskFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// A `Private` folder is the player's: it and all that is written in it are for the owner alone, and what a write
+    /// that was cut off left there is removed.
+    enum class Use { Shared, Private };
+
+    explicit DiskFiles(std::filesystem::path folder, Use use = Use::Shared);
 
     std::filesystem::path FullPath(std::string_view path) const override;
     bool Exists(std::string_view path) const override;
@@ -20,6 +26,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    Readers readers_;
 };
 
 }  // namespace Engine

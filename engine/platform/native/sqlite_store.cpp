@@ -28,6 +28,8 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::Open(const std::filesystem::path& file) {
     database_.emplace(file, SqliteDatabase::Access::ReadWrite);
+    // Before the journal exists, which takes the same permissions: the store holds the key to the cloud profile.
+    permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     // With these a commit survives a crash without making the frame wait for the disk.
     database_->Query("PRAGMA synchronous = NORMAL");
     database_->Query("PRAGMA journal_mode = WAL");

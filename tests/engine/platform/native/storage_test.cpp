@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/headless/headless_platform.h"
 #include "tests/support/log_capture.h"
@@ -52,6 +54,44 @@ TEST(Store, ADamagedFileIsSetAside) {
     EXPECT_EQ(SqliteStore(folder.Path()).GetInt("coins"), 1);
     EXPECT_EQ(ReadFile(folder / "prefs.damaged"), rubbish);
     EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+TEST(Files, ThePlayersFolderAndFilesAreForTheOwnerAlone) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder parent;
+    const fs::path data = parent / "data";
+    fs::create_directories(data);
+    fs::permissions(data, fs::perms::all);
+    HeadlessPlatform platform({.dataFolder = data});
+    platform.Files().Write("Boards.db", "boards");
+    platform.Files().Write("cache/a", "one");
+    platform.Store().SetString("device_token", "secret");
+    platform.EndFrame();
+
+    for (const char* path : {"", "cache"})
+        EXPECT_EQ(fs::status(data / path).permissions(), fs::perms::owner_all) << path;
+    for (const char* path : {"Boards.db", "cache/a", "prefs.sqlite"}) {
+        EXPECT_EQ(fs::status(data / path).permissions(), fs::perms::owner_read | fs::perms::owner_write) << path;
+    }
+    DiskFiles(parent / "shared").Write("a", "one");
+    EXPECT_EQ(fs::status(parent / "shared/a").permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+TEST(Files, DraftsThatAnEndedWriterLeftAreRemovedAtStart) {
+    const TemporaryFolder folder;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::vector<std::string> paths = {fmt::format("Boards.db.{}-1.tmp", ended),
+                                            fmt::format("cache/a.{}-12.tmp", ended),
+                                            fmt::format("Boards.db.{}-1.tmp", getpid()), "notes.tmp", "Boards.db"};
+    for (const std::string& path : paths) WriteFile(folder / path, "x");
+
+    HeadlessPlatform platform({.dataFolder = folder.Path()});
+    const std::vector<std::string> left = platform.Files().List("");
+    EXPECT_THAT(left, testing::IsSupersetOf(std::vector<std::string>{"Boards.db", paths[2], "notes.tmp"}));
+    EXPECT_THAT(left, testing::Not(testing::Contains(paths[0])));
+    EXPECT_THAT(left, testing::Not(testing::Contains(paths[1])));
 }
 
 TEST(Files, StayInsideTheirFolder) {
