@@ -1,5 +1,7 @@
 #include "app/framework/z_framework.h"
 
+#include <algorithm>
+
 #include "app/framework/ads/z_ads.h"
 #include "app/framework/analytics/z_analytics.h"
 #include "app/framework/analytics/z_crashreport_firebase.h"
@@ -61,6 +63,11 @@ ZFramework::ZFramework(AppProcess& process) : process_(process) {
 
 ZFramework::~ZFramework() {
     DestroyServices();
+}
+
+double ZFramework::RequestTimeout(double timeout) const {
+    if (!requestDeadline_) return timeout;
+    return std::clamp(*requestDeadline_ - Platform().Clock().Seconds(), 0.0, timeout);
 }
 
 void ZFramework::After(LifetimeRef lifetime, double seconds, std::function<void()> callback) {

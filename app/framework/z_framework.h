@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/contracts/app_process.h"
 
@@ -86,10 +87,18 @@ public:
     /// Calls back in the first update by which so much real time has passed; never before it returns.
     void After(LifetimeRef lifetime, double seconds, std::function<void()> callback);
 
+    /// While it is set, every web request gives up by this moment of the platform's clock: loading costs one time-out
+    /// against a server that never answers, however many requests wait for each other.
+    void SetRequestDeadline(std::optional<double> seconds) { requestDeadline_ = seconds; }
+    /// The time-out of a request sent now, in seconds: `timeout`, or what is left before the deadline; 0 when it has
+    /// passed.
+    double RequestTimeout(double timeout) const;
+
 private:
     void RegisterModules();
 
     AppProcess& process_;
+    std::optional<double> requestDeadline_;
 };
 
 }  // namespace Vantor

@@ -58,6 +58,12 @@ void AsyncRequest(ZFramework& framework, LifetimeRef lifetime, RequestData data,
         });
     }
     HttpRequest request = ToHttp(data);
+    request.timeoutSeconds = static_cast<float>(framework.RequestTimeout(request.timeoutSeconds));
+    if (request.timeoutSeconds <= 0) {
+        return framework.After(lifetime, 0, [lifetime, response] {
+            Dispatch(lifetime, response, HttpResponse{.error = "No time is left for the request", .timedOut = true});
+        });
+    }
     auto onAnswer = [&framework, lifetime, data, response, url = request.url](const HttpResponse& http) mutable {
         if (http.status >= SERVER_ERROR_THRESHOLD && data.errorRetryLimit-- > 0) {
             return framework.After(lifetime, data.errorRetryWait, [&framework, lifetime, data, response] {

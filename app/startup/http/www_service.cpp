@@ -83,14 +83,25 @@ Task<> WwwService::LoadPicture(LifetimeRef lifetime, std::string url, std::funct
     if (picture) onLoad(std::move(*picture));
 }
 
+Task<HttpResponse> WwwService::Fetch(LifetimeRef lifetime, HttpRequest request) const {
+    const ZFramework& framework = services_.Framework();
+    request.timeoutSeconds =
+        static_cast<float>(framework.RequestTimeout(static_cast<double>(timeout_) / kMillisecondsPerSecond));
+    if (request.timeoutSeconds > 0) return services_.Platform().Http().Fetch(lifetime, std::move(request));
+    Completion<HttpResponse> done(lifetime);
+    services_.Framework().After(lifetime, 0, [done] {
+        done.Complete(HttpResponse{.error = "No time is left for the request", .timedOut = true});
+    });
+    return done.GetTask();
+}
+
 Task<RequestResponse> WwwService::Perform(LifetimeRef lifetime, HttpRequest request, std::string name) {
     TimeUtils& clock = services_.Process().Clock();
     const std::int64_t start = clock.Time();
-    request.timeoutSeconds = static_cast<float>(timeout_) / kMillisecondsPerSecond;
 
     RequestResponse response;
     response.url = request.url;
-    HttpResponse answer = co_await services_.Platform().Http().Fetch(lifetime, std::move(request));
+    HttpResponse answer = co_await Fetch(lifetime, std::move(request));
     response.time = clock.Time() - start;
     const bool late = answer.timedOut || response.time >= timeout_;
     response.succeed = answer.Ok() && !late;

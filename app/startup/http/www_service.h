@@ -21,6 +21,8 @@ public:
 
 private:
     Task<> LoadPicture(LifetimeRef lifetime, std::string url, std::function<void(Bitmap)> onLoad, OnError onError);
+    /// Sends it, unless the start has no time left for it.
+    Task<HttpResponse> Fetch(LifetimeRef lifetime, HttpRequest request) const;
     Task<RequestResponse> Perform(LifetimeRef lifetime, HttpRequest request, std::string name);
     void ReportTimeout(const std::string& name, std::int64_t elapsed) const;
 

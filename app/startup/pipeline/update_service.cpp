@@ -2,12 +2,19 @@
 
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/foundation/i_measure_service.h"
+#include "app/framework/z_framework.h"
+#include "app/model/config/game_config.h"
 #include "app/startup/steps/download_addressables_promise.h"
+#include "engine/platform/i_platform.h"
 
 namespace Vantor {
 
 IDownloadAddressablesPromise& UpdateService::DownloadAddressablesPromise() {
     return *promises_.Get<Vantor::DownloadAddressablesPromise>();
+}
+
+UpdateService::~UpdateService() {
+    services_.Framework().SetRequestDeadline(std::nullopt);
 }
 
 void UpdateService::Load() {
@@ -19,11 +26,15 @@ void UpdateService::Execute() {
     repeat_ = run_ != nullptr;
     if (repeat_) return;
     services_.MeasureService().Start(MeasureType::Synchronize);
+    // One time-out for the whole run: a server that never answers must not hold the player once per request.
+    const double timeout = static_cast<double>(GameConfig::HTTP_TIMEOUT) / kMillisecondsPerSecond;
+    services_.Framework().SetRequestDeadline(services_.Platform().Clock().Seconds() + timeout);
     // Stored before it starts, and held here too, because it may finish before `Execute` returns.
     const auto run = run_ = executors_.CreateRun();
     run->OnFinished([this] { OnFinished(); });
     run->OnCorrupted([this] {
         run_.reset();
+        services_.Framework().SetRequestDeadline(std::nullopt);
         onShowConnect_.Invoke(lifetime_.Guard([this] { Execute(); }));
     });
     run->Execute({});
@@ -31,6 +42,7 @@ void UpdateService::Execute() {
 
 void UpdateService::OnFinished() {
     run_.reset();
+    services_.Framework().SetRequestDeadline(std::nullopt);
     services_.MeasureService().Finish(MeasureType::Synchronize);
     if (auto* analytics = services_.Find<IAnalyticsService>()) analytics->Helper().TimeMeasure().LoadingSummary();
     repeat_ ? Execute() : onComplete_.Invoke();

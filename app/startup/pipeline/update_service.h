@@ -8,6 +8,7 @@ class UpdateService final : public IUpdateService {
 public:
     explicit UpdateService(ICarServices& services)
         : services_(services), promises_(services), executors_(services, promises_), lifetime_(services.Life()) {}
+    ~UpdateService() override;
 
     Event<>& OnUpdate() override { return onUpdate_; }
     Event<>& OnComplete() override { return onComplete_; }

@@ -91,6 +91,22 @@ TEST_P(BadNetwork, LoadingEndsOnWhatTheDeviceHasAndKeepsNothingBad) {
 INSTANTIATE_TEST_SUITE_P(Startup, BadNetwork, testing::ValuesIn(kRoutes),
                          [](const auto& route) { return route.param.name; });
 
+TEST(StartupNetwork, ASilentServerCostsTheStartOneTimeOutAndIsTriedAgainAfterwards) {
+    Launched game({}, Online(), [](Launched& starting) {
+        starting.AllowErrors();
+        starting.Platform().Http().SetLatency(3600);
+    });
+    EXPECT_LE(game.Platform().Clock().Seconds(), 11.0) << "the splash, and one time-out";
+    EXPECT_TRUE(game.HasFirstLevel());
+    EXPECT_EQ(game.State().Level(), 1);
+
+    const auto profileStarts = game.RequestsFor("/profiles/session");
+    game.Platform().Http().SetLatency(0);
+    game.Platform().Http().Serve([](const HttpRequest&) { return HttpResponse{.status = 503}; });
+    game.Run(20);
+    EXPECT_GT(game.RequestsFor("/profiles/session"), profileStarts);
+}
+
 TEST(StartupNetwork, AServerThatNeverAnswersOnlyDelaysTheStart) {
     Launched game({}, Online(), [](Launched& starting) {
         starting.AllowErrors();
