@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "shared/log.h"
 #include "shared/text.h"
 
@@ -22,6 +24,12 @@ bool IsWebAddress(std::string_view url) {
     return (EqualsIgnoringCase(scheme, "http") || EqualsIgnoringCase(scheme, "https")) && !rest.empty() &&
            rest.front() != '/' &&
            std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+HttpResponse IHttp::Refused(const HttpRequest& request) {
+    Log::Warning(
+        fmt::format("Refused the answer from {}: it is longer than {} bytes", request.url, request.maxBodyBytes));
+    return {.error = fmt::format("The answer is longer than {} bytes", request.maxBodyBytes)};
 }
 
 void IHttp::Hand(LifetimeRef lifetime, const std::function<void(HttpResponse)>& done, HttpResponse response) {

@@ -16,6 +16,10 @@ namespace Engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// The largest answers taken in: one that is parsed on the main thread, and a file of content.
+constexpr std::size_t kSmallAnswerBytes = std::size_t{256} << 10;
+constexpr std::size_t kContentAnswerBytes = std::size_t{8} << 20;
+
 /// Names are compared without regard to case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 /// An http or https address with a host, and without spaces or control characters.
@@ -27,6 +31,8 @@ struct HttpRequest {
     HttpHeaders headers{};
     std::string body{};
     float timeoutSeconds = 30;  // for the whole exchange; 0 gives up only when it stalls
+    /// A longer answer is refused, and the refusal is logged. The default suits answers that are read at once.
+    std::size_t maxBodyBytes = kSmallAnswerBytes;
     /// Bytes of the answer so far, and in all (0 while unknown). Called on the main thread.
     std::function<void(int64_t received, int64_t total)> onProgress{};
 };
@@ -53,6 +59,8 @@ public:
     Task<HttpResponse> Fetch(LifetimeRef lifetime, HttpRequest request);
 
 protected:
+    /// The failure that stands for an answer longer than the request allows. Logs it.
+    static HttpResponse Refused(const HttpRequest& request);
     /// Calls back unless the lifetime has ended, and logs what the callback throws.
     static void Hand(LifetimeRef lifetime, const std::function<void(HttpResponse)>& done, HttpResponse response);
 };

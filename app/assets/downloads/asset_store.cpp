@@ -36,6 +36,7 @@ Task<> AssetStore::UpdateCatalog(LifetimeRef lifetime) {
     auto request = RequestFor(std::string(AddressableCatalog::kRemoteUrl) + AddressableCatalog::kFile);
     if (!request) co_return;
     request->timeoutSeconds = GameConfig::HTTP_TIMEOUT / 1000.0F;
+    request->maxBodyBytes = Engine::kSmallAnswerBytes;  // it is read on the main thread
     const HttpResponse response = co_await process_.Platform().Http().Fetch(lifetime, std::move(*request));
     if (response.Ok() && AdoptCatalog(response.body)) Store(AddressableCatalog::kFile, response.body);
 }
@@ -73,7 +74,7 @@ Task<std::optional<std::string>> AssetStore::Load(LifetimeRef lifetime, Entry en
 std::optional<Engine::HttpRequest> AssetStore::RequestFor(const std::string& location) const {
     const GameConfig& config = process_.GameConfig();
     const std::string release = config.GetAWSStorageURL(process_.BuildConfig().clientVersion);
-    Engine::HttpRequest request{.url = location};
+    Engine::HttpRequest request{.url = location, .maxBodyBytes = Engine::kContentAnswerBytes};
     if (location.starts_with(AddressableCatalog::kRemoteUrl)) {
         std::string file = ReplaceAll(location, AddressableCatalog::kRemoteUrl, "");
         file.erase(0, file.find_first_not_of("/\\"));

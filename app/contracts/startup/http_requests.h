@@ -52,16 +52,19 @@ struct GetAvailableTestsRequest final : StorageFileRequest {
 /// Its bytes are compressed `Settings` JSON.
 struct GetSettingsRequest final : StorageFileRequest {
     explicit GetSettingsRequest(int testId);
+    std::size_t MaxAnswerBytes() const override { return kContentAnswerBytes; }
 };
 
 /// Its bytes are the compressed board database.
 struct GetBoardsRequest final : StorageFileRequest {
     GetBoardsRequest();
+    std::size_t MaxAnswerBytes() const override { return kContentAnswerBytes; }
 };
 
 struct GetAddressableRequest final : StorageFileRequest {
     explicit GetAddressableRequest(const std::string& fileName)
         : StorageFileRequest("GetAddressableRequest", "addressables/" + fileName) {}
+    std::size_t MaxAnswerBytes() const override { return kContentAnswerBytes; }
 };
 
 struct GetAbTestRequest final : HttpServerRequest {

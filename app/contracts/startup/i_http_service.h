@@ -26,6 +26,9 @@ public:
     /// With neither it is a GET; a form wins over JSON text.
     virtual std::optional<FormFields> PostData() const { return std::nullopt; }
     virtual std::optional<std::string> Body() const { return std::nullopt; }
+    /// A longer answer is refused. `OnSuccess` reads the answer on the main thread, so only a file that is handed on
+    /// to a worker may be large.
+    virtual std::size_t MaxAnswerBytes() const { return kSmallAnswerBytes; }
 
     /// Takes the answer in. Throwing makes the request a failed one.
     virtual void OnSuccess(std::string /*body*/) {}

@@ -14,8 +14,9 @@ using FormFields = OrderedMap<std::string, std::string>;
 
 struct WebTarget {
     std::string url;
-    HttpHeaders headers{};  ///< one with an empty value is not sent
-    std::string name{};     ///< only a named request reports its time-out to analytics
+    HttpHeaders headers{};                     ///< one with an empty value is not sent
+    std::string name{};                        ///< only a named request reports its time-out to analytics
+    std::size_t maxBytes = kSmallAnswerBytes;  ///< a longer answer is refused
 };
 
 struct RequestResponse {

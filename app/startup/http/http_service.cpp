@@ -36,7 +36,7 @@ Task<> HttpService::Exchange(LifetimeRef lifetime, std::shared_ptr<IHttpRequest>
 Task<RequestResponse> HttpService::Transmit(LifetimeRef lifetime, const IHttpRequest& request) const {
     IWwwService& www = services_.WwwService();
     WebTarget target{services_.UrlBuilderService().CreateURL(request), request.Headers(services_.GameConfig()),
-                     request.Name()};
+                     request.Name(), request.MaxAnswerBytes()};
     if (request.ActsForThePlayer())
         target.headers.emplace_back("X-Device-Token", services_.Framework().Profile().DeviceToken());
     if (auto form = request.PostData()) return www.SendPostRequest(lifetime, target, std::move(*form));

@@ -12,7 +12,8 @@ void HttpUtils::AttachHttpRequestHeaders(HttpRequest& webRequest, const HttpHead
 }
 
 std::string HttpUtils::Get(const IApplicationServices& services, const IHttpRequest& request) {
-    HttpRequest webRequest{.url = services.UrlBuilderService().CreateURL(request)};
+    HttpRequest webRequest{.url = services.UrlBuilderService().CreateURL(request),
+                           .maxBodyBytes = request.MaxAnswerBytes()};
     AttachHttpRequestHeaders(webRequest, request.Headers(services.GameConfig()));
     HttpResponse response = services.Platform().Http().SendBlocking(std::move(webRequest));
     if (!response.Ok()) throw HttpException(request);

@@ -18,7 +18,7 @@ constexpr char CONTENT_TYPE_APPLICATION_X_WWW_FORM_URLENCODED[] = "application/x
 constexpr char CONTENT_TYPE_APPLICATION_JSON[] = "application/json";
 
 HttpRequest MakeGet(const WebTarget& target) {
-    HttpRequest request{.url = target.url};
+    HttpRequest request{.url = target.url, .maxBodyBytes = target.maxBytes};
     HttpUtils::AttachHttpRequestHeaders(request, target.headers);
     return request;
 }
@@ -70,7 +70,8 @@ Task<RequestResponse> WwwService::SendJsonPostRequest(LifetimeRef lifetime, WebT
 
 Task<> WwwService::LoadPicture(LifetimeRef lifetime, std::string url, std::function<void(Bitmap)> onLoad,
                                OnError onError) {
-    RequestResponse response = co_await SendGetRequest(lifetime, {std::move(url)});
+    RequestResponse response =
+        co_await SendGetRequest(lifetime, {.url = std::move(url), .maxBytes = kContentAnswerBytes});
     std::optional<Bitmap> picture;
     try {
         if (!response.succeed) throw std::runtime_error(response.error);

@@ -29,7 +29,8 @@ HttpResponse ScriptedHttp::SendBlocking(HttpRequest request) {
 
 HttpResponse ScriptedHttp::Answer(const HttpRequest& request) const {
     if (!server_ || device_.Network() == Reachability::NotReachable) return {.error = "Couldn't connect to server"};
-    return server_(request);
+    HttpResponse response = server_(request);
+    return response.body.size() > request.maxBodyBytes ? Refused(request) : response;
 }
 
 void ScriptedHttp::Deliver() {

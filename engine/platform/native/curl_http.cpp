@@ -10,7 +10,6 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kMaxBodyBytes = size_t{256} << 20;
 constexpr long kStallSeconds = 30;
 
 bool BreaksLine(std::string_view text) {
@@ -60,6 +59,10 @@ public:
 
     void Finish(CURLcode result) {
         finished_ = true;
+        if (result == CURLE_FILESIZE_EXCEEDED || (result == CURLE_WRITE_ERROR && tooLong_)) {
+            response_ = Refused(request_);
+            return;
+        }
         if (result != CURLE_OK) {
             response_.error = curl_easy_strerror(result);
             response_.timedOut = result == CURLE_OPERATION_TIMEDOUT;
@@ -103,6 +106,8 @@ private:
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        // Refuses at once an answer that announces its length; the writer catches one that does not.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxBodyBytes));
     }
 
     void SetRequest() {
@@ -119,13 +124,17 @@ private:
             Set(CURLOPT_POSTFIELDS, request_.body.data());
             if (request_.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
         }
-        Set(CURLOPT_WRITEDATA, &response_.body);
+        Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Append);
     }
 
     static size_t Append(char* data, size_t, size_t size, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + size > kMaxBodyBytes) return 0;
+        auto& exchange = *static_cast<Exchange*>(target);
+        std::string& body = exchange.response_.body;
+        if (body.size() + size > exchange.request_.maxBodyBytes) {
+            exchange.tooLong_ = true;
+            return 0;
+        }
         body.append(data, size);
         return size;
     }
@@ -137,6 +146,7 @@ private:
     curl_slist* headers_ = nullptr;
     size_t reported_ = 0;
     bool finished_ = false;
+    bool tooLong_ = false;
 };
 
 CurlHttp::CurlHttp() {

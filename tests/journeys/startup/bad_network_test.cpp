@@ -6,7 +6,7 @@ namespace Vantor {
 
 namespace {
 
-CARPOOL_ENUM(Fault, Refused, Silent, ServerError, CutShort, Garbage, PackedGarbage);
+CARPOOL_ENUM(Fault, Refused, Silent, ServerError, CutShort, Garbage, PackedGarbage, Oversized);
 
 HttpResponse Spoil(HttpResponse good, Fault fault, TestDriver& game) {
     switch (fault) {
@@ -16,6 +16,8 @@ HttpResponse Spoil(HttpResponse good, Fault fault, TestDriver& game) {
         case Fault::CutShort: return {.status = 200, .body = good.body.substr(0, good.body.size() / 2)};
         case Fault::Garbage: return {.status = 200, .body = "<html>\xff\xfe Sign in to this network"};
         case Fault::PackedGarbage: return {.status = 200, .body = Compress("<html>")};
+        // Still valid JSON, and longer than any request allows.
+        case Fault::Oversized: return {.status = 200, .body = good.body + std::string(kContentAnswerBytes, ' ')};
     }
     return good;
 }
@@ -69,8 +71,8 @@ protected:
 
 TEST_P(BadNetwork, LoadingEndsOnWhatTheDeviceHasAndKeepsNothingBad) {
     const Route& route = GetParam();
-    for (const Fault fault :
-         {Fault::Refused, Fault::Silent, Fault::ServerError, Fault::CutShort, Fault::Garbage, Fault::PackedGarbage}) {
+    for (const Fault fault : {Fault::Refused, Fault::Silent, Fault::ServerError, Fault::CutShort, Fault::Garbage,
+                              Fault::PackedGarbage, Fault::Oversized}) {
         SCOPED_TRACE(EnumName(fault));
         if (route.carriesContent) {
             Launched fresh({}, Online(), With(fault));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "tests/support/log_capture.h"
+
 namespace Engine {
 namespace {
 
@@ -21,6 +23,15 @@ struct CurlHttpTest : testing::Test {
         server.Post("/echo", [](const Request& request, Response& response) {
             response.status = 201;
             response.set_content(request.body, request.get_header_value("Content-Type"));
+        });
+        server.Get("/long", [](const Request& request, Response& response) {
+            const std::string body(std::stoul(request.get_param_value("bytes")), ' ');
+            if (!request.has_param("unannounced")) return response.set_content(body, "text/plain");
+            response.set_chunked_content_provider("text/plain", [body](size_t, httplib::DataSink& sink) {
+                sink.write(body.data(), body.size());
+                sink.done();
+                return true;
+            });
         });
         server.Get("/slow", [ended = end.get_future().share()](const Request&, Response&) { ended.wait(); });
         server.set_keep_alive_max_count(1);
@@ -61,6 +72,7 @@ TEST_F(CurlHttpTest, PostsBytesAndReportsProgress) {
                                          .method = "POST",
                                          .headers = {{"Content-Type", "application/json"}},
                                          .body = body,
+                                         .maxBodyBytes = body.size(),
                                          .onProgress = [&](int64_t got, int64_t all) { progress = {got, all}; }});
     EXPECT_EQ(response.status, 201);
     EXPECT_TRUE(response.body == body);
@@ -90,6 +102,22 @@ TEST_F(CurlHttpTest, FailuresHaveNoStatusButAReason) {
         EXPECT_EQ(response.status, 0) << request.url;
         EXPECT_NE(response.error, "") << request.url;
         EXPECT_EQ(response.timedOut, request.url.ends_with("slow"));
+    }
+}
+
+TEST_F(CurlHttpTest, AnAnswerLongerThanTheRequestAllowsIsRefusedAndLogged) {
+    for (const char* length : {"", "&unannounced"}) {
+        SCOPED_TRACE(length);
+        Testing::LogCapture log;
+        EXPECT_TRUE(Fetch({.url = Url(fmt::format("/long?bytes=1000{}", length)), .maxBodyBytes = 1000}).Ok());
+        const HttpResponse refused =
+            Fetch({.url = Url(fmt::format("/long?bytes=1001{}", length)), .maxBodyBytes = 1000});
+        EXPECT_EQ(refused.status, 0);
+        EXPECT_EQ(refused.body, "");
+        EXPECT_EQ(refused.error, "The answer is longer than 1000 bytes");
+        EXPECT_EQ(log.warnings.size(), 1u);
+        const HttpResponse huge = Fetch({.url = Url(fmt::format("/long?bytes={}{}", kSmallAnswerBytes + 1, length))});
+        EXPECT_EQ(huge.status, 0) << "the default is small";
     }
 }
 
