@@ -36,8 +36,13 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void Remove(std::string_view key) = 0;
     virtual void Clear() = 0;
-    /// Writes now. Throws on failure, and keeps the changes for the next try.
+    /// Writes now, and keeps what it wrote as the last good copy. Throws on failure, and keeps the changes for the next
+    /// try.
     virtual void Commit() = 0;
+    /// The value in the last good copy, for a caller that cannot read the one that it found.
+    virtual std::optional<std::string> FindLastGood(std::string_view key) const = 0;
+    /// Whether the store was damaged when it opened, and nothing could be restored.
+    virtual bool WasLost() const = 0;
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }
     // The fallback also stands in for a value that is not a number.

@@ -2,24 +2,85 @@
 
 #include <fmt/format.h>
 
+#include "shared/encoding.h"
+#include "shared/files.h"
 #include "shared/log.h"
 #include "shared/text.h"
 
 namespace Engine {
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder) {
-    create_directories(folder);
-    const std::filesystem::path file = folder / "prefs.sqlite";
+namespace {
+
+namespace fs = std::filesystem;
+
+// The last good copy: the SHA-256 of the rest, then a line for each key, its value beside it, both in base64.
+std::string Pack(const SqliteStore::Values& values) {
+    std::string lines;
+    for (const auto& [key, value] : values) lines += fmt::format("{} {}\n", ToBase64(key), ToBase64(value));
+    return GetSha256Hash(lines) + "\n" + lines;
+}
+
+/// Throws when the copy is not whole.
+SqliteStore::Values Unpack(std::string_view text) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos || GetSha256Hash(text.substr(end + 1)) != text.substr(0, end)) {
+        throw std::runtime_error("The last good copy of the preferences is damaged");
+    }
+    SqliteStore::Values values;
+    for (const std::string& line : Split(std::string(text.substr(end + 1)), '\n')) {
+        if (line.empty()) continue;
+        const std::size_t space = line.find(' ');
+        values[FromBase64(line.substr(0, space))] = FromBase64(line.substr(space + 1));
+    }
+    return values;
+}
+
+/// None when there is no copy, or a damaged one.
+std::optional<SqliteStore::Values> ReadLastGood(const fs::path& file) {
+    if (!exists(file)) return std::nullopt;
     try {
+        return Unpack(ReadFile(file));
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const fs::path& folder) : backup_(folder / "prefs.backup") {
+    create_directories(folder);
+    const fs::path file = folder / "prefs.sqlite";
+    lastGood_ = ReadLastGood(backup_);
+    try {
+        // SQLite takes an empty file for an empty store, but a store is never written empty.
+        if (exists(file) && file_size(file) == 0) throw SqliteError(file.string() + ": the file is empty");
         Open(file);
     } catch (const SqliteError& error) {
         // A full disk or a missing permission says nothing against the file, and must not cost the player's progress.
-        if (!Contains(error.what(), "not a database") && !Contains(error.what(), "malformed")) throw;
+        if (!Contains(error.what(), "not a database") && !Contains(error.what(), "malformed") &&
+            !Contains(error.what(), "is empty") && !Contains(error.what(), "is damaged")) {
+            throw;
+        }
         Log::Warning(fmt::format("Setting the damaged preferences aside: {}", error.what()));
         database_.reset();
+        values_.clear();
         rename(file, folder / "prefs.damaged");
         Open(file);
+        Restore();
     }
+    if (values_.empty() && lastGood_ && !lastGood_->empty()) Restore();
+}
+
+void SqliteStore::Restore() {
+    if (!lastGood_) {
+        lost_ = true;
+        Log::Error("The preferences were damaged, and there is no good copy to restore them from");
+        return;
+    }
+    Log::Warning("Restoring the preferences from their last good copy");
+    for (const auto& [key, value] : *lastGood_) SetString(key, value);
+    CommitIfChanged();
 }
 
 SqliteStore::~SqliteStore() {
@@ -28,6 +89,10 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::Open(const std::filesystem::path& file) {
     database_.emplace(file, SqliteDatabase::Access::ReadWrite);
+    const auto verdict = database_->Query("PRAGMA quick_check");
+    if (verdict.empty() || verdict.front().values.front() != SqliteDatabase::Value("ok")) {
+        throw SqliteError(file.string() + ": the store is damaged");
+    }
     // Before the journal exists, which takes the same permissions: the store holds the key to the cloud profile.
     permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     // With these a commit survives a crash without making the frame wait for the disk.
@@ -76,8 +141,24 @@ void SqliteStore::Commit() {
             }
         }
     });
+    KeepLastGood();
     changed_.clear();
     failing_ = false;
+}
+
+void SqliteStore::KeepLastGood() {
+    // Read back, so that a copy that did not reach the disk whole never stands in for the store.
+    const std::string packed = Pack(values_);
+    WriteFile(backup_, packed, Readers::Owner);
+    if (ReadFile(backup_) != packed)
+        throw std::runtime_error("The last good copy of the preferences does not read back");
+    lastGood_ = values_;
+}
+
+std::optional<std::string> SqliteStore::FindLastGood(std::string_view key) const {
+    if (!lastGood_) return std::nullopt;
+    const auto found = lastGood_->find(key);
+    return found == lastGood_->end() ? std::nullopt : std::optional(found->second);
 }
 
 void SqliteStore::CommitIfChanged() {

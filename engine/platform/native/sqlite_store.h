@@ -9,10 +9,14 @@
 
 namespace Engine {
 
-/// Reads come from memory; a commit writes the changed keys in one transaction.
+/// Reads come from memory; a commit writes the changed keys in one transaction, then the whole store to a second file,
+/// the last good copy.
 class SqliteStore : public IKeyValueStore {
 public:
-    /// A file that is not a readable store is set aside under another name, and the store starts empty.
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// A file that is not a readable store is set aside under another name, and the store starts from the last good
+    /// copy, or empty when there is none.
     explicit SqliteStore(const std::filesystem::path& folder);
     ~SqliteStore() override;
 
@@ -22,6 +26,8 @@ public:
     void Remove(std::string_view key) override;
     void Clear() override;
     void Commit() override;
+    std::optional<std::string> FindLastGood(std::string_view key) const override;
+    bool WasLost() const override { return lost_; }
 
     /// For the end of a frame. Logs a failure once, and goes on trying in later frames.
     void CommitIfChanged();
@@ -32,11 +38,16 @@ protected:
 
 private:
     void Open(const std::filesystem::path& file);
+    void Restore();
+    void KeepLastGood();
 
+    std::filesystem::path backup_;
     std::optional<SqliteDatabase> database_;
-    std::map<std::string, std::string, std::less<>> values_;
+    Values values_;
+    std::optional<Values> lastGood_;
     std::set<std::string> changed_;
     bool failing_ = false;
+    bool lost_ = false;
 };
 
 }  // namespace Engine

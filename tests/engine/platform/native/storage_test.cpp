@@ -56,6 +56,61 @@ TEST(Store, ADamagedFileIsSetAside) {
     EXPECT_EQ(log.warnings.size(), 1u);
 }
 
+TEST(Store, ADamagedStoreIsRestoredFromItsLastGoodCopyAndOtherwiseLost) {
+    const auto flip = [](std::string bytes) {
+        for (std::size_t at = 100; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
+        return bytes;
+    };
+    const struct {
+        const char* damage;
+        std::function<std::string(std::string)> spoil;
+    } cases[] = {
+        {"halved", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"flipped bytes", flip},
+        {"random", [](const std::string& bytes) { return std::string(bytes.size(), '\x5a'); }},
+        {"empty", [](const std::string&) { return std::string(); }},
+    };
+    const std::string state(30'000, 's');
+    for (const auto& c : cases) {
+        for (const bool copyDamaged : {false, true}) {
+            SCOPED_TRACE(std::string(c.damage) + (copyDamaged ? ", and its copy" : ""));
+            Testing::LogCapture log;
+            const TemporaryFolder folder;
+            {
+                SqliteStore store(folder.Path());
+                store.SetString("gs", state);
+                store.SetInt("coins", 7);
+                store.Commit();
+            }
+            WriteFile(folder / "prefs.sqlite", c.spoil(ReadFile(folder / "prefs.sqlite")));
+            if (copyDamaged) WriteFile(folder / "prefs.backup", flip(ReadFile(folder / "prefs.backup")));
+
+            const SqliteStore reopened(folder.Path());
+            EXPECT_EQ(reopened.WasLost(), copyDamaged);
+            EXPECT_EQ(reopened.GetInt("coins"), copyDamaged ? 0 : 7);
+            EXPECT_EQ(reopened.GetString("gs") == state, !copyDamaged);
+            EXPECT_EQ(log.errors.size(), copyDamaged ? 1u : 0u);
+            EXPECT_TRUE(exists(folder / "prefs.damaged"));
+        }
+    }
+}
+
+TEST(Store, TheLastGoodCopyKeepsAValueThatTheStoreLaterCannotRead) {
+    const TemporaryFolder folder;
+    {
+        SqliteStore store(folder.Path());
+        store.SetString("gs", "good");
+        store.Commit();
+    }
+    SqliteDatabase(folder / "prefs.sqlite", SqliteDatabase::Access::ReadWrite)
+        .Execute("UPDATE prefs SET value = 'scribbled' WHERE key = 'gs'");
+    const SqliteStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetString("gs"), "scribbled");
+    EXPECT_EQ(reopened.FindLastGood("gs"), "good");
+    EXPECT_EQ(reopened.FindLastGood("coins"), std::nullopt);
+    EXPECT_FALSE(reopened.WasLost());
+}
+
 TEST(Files, ThePlayersFolderAndFilesAreForTheOwnerAlone) {
     namespace fs = std::filesystem;
     const TemporaryFolder parent;
