@@ -45,7 +45,11 @@ public:
         SaveEncryptedString(key, JSON::Stringify(value));
     }
 
-    /// Nothing when it is absent or damaged. A damaged value is reported and moved to the key plus "_corrupt".
+    /// Whether the value was damaged at this start and could not be restored, so that the player must be told.
+    virtual bool WasLost(std::string_view key) const = 0;
+
+    /// A damaged value is moved to the key plus "_corrupt" and taken from the store's last good copy. Nothing when it
+    /// is absent, or damaged and not restored, which is reported as an error.
     template <class T>
     std::optional<T> GetEncrypted(std::string_view key) {
         std::optional<T> value;

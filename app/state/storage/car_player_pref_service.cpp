@@ -76,17 +76,32 @@ std::optional<std::string> PlayerPrefsService::GetEncryptedString(std::string_vi
     return cipher_.Decrypt(GetString(key));
 }
 
+void PlayerPrefsService::Unscramble(std::string_view stored, const std::function<void(std::string_view)>& parse) const {
+    const auto json = cipher_.Decrypt(stored);
+    if (!json) throw EncodingError("The text does not unscramble");
+    parse(*json);
+}
+
 void PlayerPrefsService::ReadEncrypted(std::string_view key, const std::function<void(std::string_view)>& parse) {
     const std::string stored = GetString(key);
     if (stored.empty()) return;
     try {
-        const auto json = cipher_.Decrypt(stored);
-        if (!json) throw EncodingError("The text does not unscramble");
-        parse(*json);
-    } catch (const std::exception&) {
-        Log::Exception(fmt::format("Setting the damaged preference {} aside", key));
+        return Unscramble(stored, parse);
+    } catch (const std::exception& error) {
         SaveString(fmt::format("{}_corrupt", key), stored);
         DeleteKey(key);
+        if (const auto good = store_.FindLastGood(key); good && *good != stored) {
+            try {
+                Unscramble(*good, parse);
+                Log::Warning(
+                    fmt::format("Restored the damaged preference {} from the last good copy: {}", key, error.what()));
+                return SaveString(key, *good);
+            } catch (const std::exception&) {
+                // Damaged too: the value is lost.
+            }
+        }
+        lost_.emplace(key);
+        Log::Error(fmt::format("Setting the damaged preference {} aside, with no good copy: {}", key, error.what()));
     }
 }
 

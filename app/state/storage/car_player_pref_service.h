@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/contracts/i_application_services.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "engine/platform/storage.h"
@@ -26,12 +28,16 @@ public:
     std::vector<Point> GetVector2IntArray(std::string_view key) const override;
     void SaveEncryptedString(std::string_view key, std::string_view value) override;
     std::optional<std::string> GetEncryptedString(std::string_view key) const override;
+    bool WasLost(std::string_view key) const override { return store_.WasLost() || lost_.contains(key); }
 
 private:
     void ReadEncrypted(std::string_view key, const std::function<void(std::string_view)>& parse) override;
+    /// Throws when the text does not unscramble or `parse` refuses it.
+    void Unscramble(std::string_view stored, const std::function<void(std::string_view)>& parse) const;
 
     IKeyValueStore& store_;
     XorCipher cipher_;
+    std::set<std::string, std::less<>> lost_;
 };
 
 /// The game's preferences, which also record the installation.

@@ -36,10 +36,18 @@ private:
     std::string url_;
 };
 
+class SavesLostPopup final : public NoticePopup {
+public:
+    static constexpr PrefabType kPrefab{"SavesLostPopup"};
+
+    SavesLostPopup(ICarViews& views, Callback onClose)
+        : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, std::move(onClose)) {}
+};
+
 }  // namespace
 
 TemplateBindings CommonPopupTemplates() {
-    return {BindingOf<ConnectPopup>(), BindingOf<LinkPopup>()};
+    return {BindingOf<ConnectPopup>(), BindingOf<LinkPopup>(), BindingOf<SavesLostPopup>()};
 }
 
 PopupPtr CommonPopups::ShowConnect(Callback onClose) {
@@ -48,6 +56,10 @@ PopupPtr CommonPopups::ShowConnect(Callback onClose) {
 
 PopupPtr CommonPopups::ShowLink(std::string url) {
     return views_.Popups().Manager().Create<LinkPopup>(std::move(url));
+}
+
+PopupPtr CommonPopups::ShowSavesLost(Callback onClose) {
+    return views_.Popups().Manager().Create<SavesLostPopup>(std::move(onClose));
 }
 
 }  // namespace Vantor

@@ -12,6 +12,7 @@ public:
 
     PopupPtr ShowConnect(Callback onClose) override;
     PopupPtr ShowLink(std::string url) override;
+    PopupPtr ShowSavesLost(Callback onClose) override;
 
 private:
     ICarViews& views_;

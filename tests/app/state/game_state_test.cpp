@@ -86,16 +86,25 @@ TEST_F(Saving, AFullDiskIsAFailedSaveThatIsTriedAgain) {
     EXPECT_EQ(Stored().stats.coins, 0);
 }
 
-TEST_F(Saving, ADamagedStateIsKeptAsideAndANewPlayerStarts) {
+TEST_F(Saving, ADamagedStateComesBackFromTheLastGoodCopyOrIsKeptAsideForANewPlayer) {
     driver.AllowErrors();
     Prefs().SaveEncryptedString("gs", R"({"stats": {"coins": )");
-    for (const std::string& damaged : {Prefs().GetString("gs"), std::string("*not base64*")}) {
-        Prefs().SaveString("gs", damaged);
-        StartPlayer();
-        EXPECT_EQ(Prefs().GetString("gs_corrupt"), damaged);
-        EXPECT_EQ(Stored().Level(), 1);
-    }
-    EXPECT_EQ(driver.Errors().size(), 2U);
+    const std::string cutShort = Prefs().GetString("gs");
+    StartPlayer();  // nothing good was ever saved
+    EXPECT_EQ(Prefs().GetString("gs_corrupt"), cutShort);
+    EXPECT_EQ(Stored().Level(), 1);
+    EXPECT_TRUE(Prefs().WasLost("gs"));
+    EXPECT_EQ(driver.Errors().size(), 1U);
+
+    State().stats.coins = 77;
+    StateService().Save();
+    Prefs().SaveString("gs", "*not base64*");
+    Restart();
+    StartPlayer();
+    EXPECT_EQ(Prefs().GetString("gs_corrupt"), "*not base64*");
+    EXPECT_EQ(State().stats.coins, 77);
+    EXPECT_FALSE(Prefs().WasLost("gs"));
+    EXPECT_EQ(driver.Errors().size(), 1U) << "a restored value is only a warning";
 }
 
 struct DirectCoins final : ICoinsService {

@@ -15,6 +15,8 @@ public:
     virtual PopupPtr ShowConnect(Callback onClose = {}) = 0;
     /// The address of a page that no browser would open, with a button that copies it.
     virtual PopupPtr ShowLink(std::string url) = 0;
+    /// Tells the player that their saved game was damaged and could not be restored.
+    virtual PopupPtr ShowSavesLost(Callback onClose) = 0;
 };
 
 }  // namespace Vantor

@@ -16,8 +16,11 @@
 #include "app/contracts/startup/i_support_service.h"
 #include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/startup/i_version_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_view_controller.h"
+#include "app/contracts/ui/popups/i_common_popups.h"
 #include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/framework/consent/z_policy_guard.h"
 #include "app/framework/z_framework.h"
@@ -114,7 +117,14 @@ void LoaderPopup::OnMapInitialized() {
     analytics.TimeMeasure().TotalAppStartup(static_cast<std::int64_t>(seconds * 1000));
     if (Services().Version().IsUpdateRewardNeeded()) OfferUpdateReward();
     analytics.Launch();
-    Services().ZEB().CheckConsent(Life(), [this] { OnConsentChecked(); });
+    const Callback checkConsent =
+        Life().Guard([this] { Services().ZEB().CheckConsent(Life(), [this] { OnConsentChecked(); }); });
+    // First of all, before the consent that a lost player is asked for again, and before a level starts over it.
+    if (Services().PlayerPrefs().WasLost(IGameStateService::kStateKey)) {
+        Views().Popups().Common().ShowSavesLost(checkConsent);
+    } else {
+        checkConsent();
+    }
 }
 
 void LoaderPopup::OfferUpdateReward() {

@@ -1,0 +1,63 @@
+#include "tests/journeys/startup/startup_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace Vantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Flipped(std::string bytes) {
+    for (std::size_t at = 100; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
+    return bytes;
+}
+
+// What was saved is back after the damage, or else the player is told that it is gone.
+TEST(StartupSaves, ADamagedStoreIsRestoredFromItsLastGoodCopyOrThePlayerIsTold) {
+    const auto rewrite = [](std::function<std::string(const std::string&)> spoil) {
+        return [spoil](const fs::path& file) { WriteFile(file, spoil(ReadFile(file))); };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(const fs::path&)> spoil;
+    } cases[] = {
+        {"halved", rewrite([](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); })},
+        {"flipped bytes", rewrite(Flipped)},
+        {"random", rewrite([](const std::string& bytes) { return std::string(bytes.size(), '\x5a'); })},
+        {"empty", rewrite([](const std::string&) { return std::string(); })},
+        {"a scribbled state",
+         [](const fs::path& file) {
+             SqliteDatabase(file, SqliteDatabase::Access::ReadWrite)
+                 .Execute("UPDATE prefs SET value = 'scribbled' WHERE key = 'gs'");
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const bool copyDamaged : {false, true}) {
+            SCOPED_TRACE(std::string(c.damage) + (copyDamaged ? ", and its copy" : ""));
+            const Device device;
+            {
+                RunningGame first(device);
+                Load(first).GameStateService().GameState().stats.coins = 1234;
+                first.Services().GameStateService().Save();
+            }
+            c.spoil(device.folder / "prefs.sqlite");
+            if (copyDamaged)
+                WriteFile(device.folder / "prefs.backup", Flipped(ReadFile(device.folder / "prefs.backup")));
+
+            const Testing::LogCapture log;  // the store opens before the game watches the log
+            RunningGame game(device);
+            game.AllowErrors();
+            if (copyDamaged) {
+                game.WaitFor("SavesLostPopup", kLoadingFrameLimit);
+                EXPECT_TRUE(game.IsShown("LoaderScreen")) << "no level has started under it";
+                game.Tap("SavesLostPopup/OkButton");
+            }
+            const GameState& state = Load(game).GameStateService().GameState();
+            EXPECT_EQ(state.stats.coins == 1234, !copyDamaged);
+            EXPECT_FALSE(game.IsShown("SavesLostPopup"));
+            EXPECT_EQ(log.errors.empty(), !copyDamaged);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
