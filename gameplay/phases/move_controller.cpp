@@ -23,6 +23,7 @@ void MoveController::Spawn(Direction fieldModelDirection) {
 void MoveController::Destroy() {
     lifetime_.End();
     onMoveFinished_.Clear();
+    onAfterMoveFinished_.Clear();
 }
 
 void MoveController::Move(MoveDirection& direction) {
@@ -44,6 +45,7 @@ void MoveController::MoveFinished() {
     controller_.FinishIfShould();
     directionCached_.Reset();
     inProgress_ = false;
+    onAfterMoveFinished_.Invoke();
 }
 
 }  // namespace Jastrel::Gameplay

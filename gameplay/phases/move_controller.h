@@ -14,6 +14,7 @@ public:
 
     bool InProgress() const override { return inProgress_; }
     Event<>& OnMoveFinished() override { return onMoveFinished_; }
+    Event<>& OnAfterMoveFinished() override { return onAfterMoveFinished_; }
     void Spawn(Direction fieldModelDirection) override;
     void Destroy() override;
 
@@ -28,6 +29,7 @@ private:
     std::function<void()> update_;
     bool inProgress_ = false;
     Event<> onMoveFinished_;
+    Event<> onAfterMoveFinished_;
     Lifetime lifetime_;
 };
 

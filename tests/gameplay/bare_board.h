@@ -68,10 +68,12 @@ private:
     struct Moves : IMoveController {
         bool InProgress() const override { return false; }
         Event<>& OnMoveFinished() override { return finished; }
+        Event<>& OnAfterMoveFinished() override { return afterFinished; }
         void Spawn(Direction) override {}
         void Destroy() override {}
 
         Event<> finished;
+        Event<> afterFinished;
     };
 
     struct TileView : ITileTargetStrategyView {

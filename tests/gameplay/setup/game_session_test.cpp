@@ -2,6 +2,7 @@
 
 #include "gameplay/boosters/i_moves_left_controller.h"
 #include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/i_move_controller.h"
 #include "gameplay/setup/level_error.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "tests/gameplay/setup/played_board.h"
@@ -43,6 +44,18 @@ TEST(PlayedEndRule, WaitsForTheGoalsAndFiresOnce) {
         EXPECT_EQ(raised, c.raised);
         EXPECT_EQ(board.Session().AcceptsTaps(), c.result == GameResult::Playing);
     }
+}
+
+TEST(PlayedEndRule, ComesBetweenTheTwoEndsOfAMove) {
+    PlayedBoard board("moves: 1 \n > . R #");
+    const Lifetime lifetime;
+    std::string raised;
+    IMoveController& moves = board.Controller().MoveController();
+    moves.OnMoveFinished().Subscribe(lifetime, [&] { raised += "finished "; });
+    moves.OnAfterMoveFinished().Subscribe(lifetime, [&] { raised += moves.InProgress() ? "after-busy " : "after "; });
+    board.Controller().OnOutOfMoves().Subscribe(lifetime, [&] { raised += "out "; });
+    board.Tap({0, 0});
+    EXPECT_EQ(raised, "finished out after ");
 }
 
 TEST(PlayedEndRule, AddedMovesLetTheGameGoOn) {
