@@ -12,6 +12,8 @@ namespace Jastrel::Gameplay {
 /// One goal of a level; its id names a row of the target table.
 struct TargetData : CarStaticData {
     int parameter = 0;  ///< as a rule, the amount to reach
+    /// The name of its kind, as older tools kept it in memory. It is never stored, so a level read back has none.
+    std::string type;
 
     static void Members(auto& member) {
         CarStaticData::Members(member);

@@ -1,5 +1,6 @@
 #include "app/state/boards/converter_service.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -8,7 +9,9 @@
 #include "gameplay/boosters/car.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/targets_info.h"
+#include "shared/enum_names.h"
 #include "shared/log.h"
+#include "shared/text.h"
 
 namespace Vantor {
 
@@ -50,10 +53,20 @@ void FieldCleanLogic(BoardData& board, const ISettingsService&) {
     }
 }
 
-/// Goals were once named by their type. Stored levels do not keep that name, so one without an id is only reported.
-void TargetLogic(BoardData& board, const ISettingsService&) {
-    for (const TargetData& goal : board.Targets()) {
-        if (goal.id == 0) Log::Warning(fmt::format("A goal of board {} matches no target", board.id));
+/// Goals were once named by their kind. A goal without an id takes that of the first target of its kind's name; one
+/// that matches none, as every goal read back from storage, keeps 0 and is reported.
+void TargetLogic(BoardData& board, const ISettingsService& settings) {
+    for (TargetData& goal : board.Targets()) {
+        if (goal.id != 0) continue;
+        const std::string name = ToLower(goal.type);
+        const auto& targets = settings.GetTargets();
+        const auto match = std::find_if(targets.begin(), targets.end(),
+                                        [&](const Target& target) { return ToLower(EnumName(target.type)) == name; });
+        if (!name.empty() && match != targets.end()) {
+            goal.id = match->id;
+        } else {
+            Log::Warning(fmt::format("A goal of board {} matches no target", board.id));
+        }
     }
 }
 

@@ -168,5 +168,18 @@ TEST_F(Content, TheOldestFormatIsUpgradedOnce) {
     EXPECT_FALSE(fields[3].IsTileTargetSet() || fields[3].IsTargetSet());
 }
 
+TEST_F(Content, AGoalWithoutAnIdTakesThatOfTheFirstTargetOfItsKind) {
+    InstallContent(
+        R"({"Targets": [{"Id": 5, "type": "Grass"}, {"Id": 7, "type": "Snow"}, {"Id": 9, "type": "Snow"}]})");
+    BoardData board = BoardData::Parse(R"({"conversion": 2, "targets": [{"Id": 0}, {"Id": 3}, {"Id": 0}, {"Id": 0}]})");
+    const char* const kinds[] = {"sNOW", "grass", "Tram", ""};
+    for (std::size_t i = 0; i < board.Targets().size(); ++i) board.Targets()[i].type = kinds[i];
+    ConverterService(Tables()).ConvertBoard(board);
+    std::vector<int> ids;
+    for (const TargetData& goal : board.Targets()) ids.push_back(goal.id);
+    EXPECT_EQ(ids, (std::vector{7, 3, 0, 0}));
+    EXPECT_EQ(board.conversion, kCurrentBoardConversion);
+}
+
 }  // namespace
 }  // namespace Vantor
