@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/contracts/assets/i_prefab_service.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -25,8 +26,17 @@ SortingLayer SortingLayerOf(LayerType layerType) {
 
 }  // namespace
 
-Layers::Layers(IPrefabService& prefabService)
-    : prefabService_(prefabService), container_(prefabService.New("Canvases")) {}
+Layers::Layers(IPrefabService& prefabService, const Camera& camera)
+    : prefabService_(prefabService), camera_(camera), container_(prefabService.New("Canvases")) {}
+
+// Kept from the first call, so that whatever was laid out with it stays in step.
+Vec2 Layers::Dimensions() {
+    if (dimensions_.x != 0 && dimensions_.y != 0) return dimensions_;
+    const float height = 2 * camera_.OrthographicSize();
+    const float aspect = camera_.Aspect();
+    dimensions_ = aspect < 1 ? Vec2(height * aspect, height) : Vec2(height, height * aspect);
+    return dimensions_;
+}
 
 Node Layers::GetGameCanvas() {
     if (!gameCanvas_) {

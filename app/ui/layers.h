@@ -4,13 +4,19 @@
 
 #include "app/contracts/ui/i_layers.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Vantor {
 
 class IPrefabService;
 
 class Layers final : public ILayers {
 public:
-    explicit Layers(IPrefabService& prefabService);
+    Layers(IPrefabService& prefabService, const Camera& camera);
+
+    Vec2 Dimensions() override;
 
     Node GetGameCanvas() override;
     Node GetCanvas() override;
@@ -24,6 +30,8 @@ private:
     Node MakeCanvas(std::string name, LayerType layerType, int sortingOrder);
 
     IPrefabService& prefabService_;
+    const Camera& camera_;
+    Vec2 dimensions_{0};
     Node container_;
     Node gameCanvas_;
     Node canvas_;

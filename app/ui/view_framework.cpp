@@ -9,13 +9,14 @@
 #include "app/ui/screens/car_screens.h"
 #include "app/ui/tools/blend_drawer.h"
 #include "app/ui/tools/hand_drawer.h"
+#include "engine/scene/scene.h"
 
 namespace Vantor {
 
 void CreateViewFramework(ICarViews& views) {
     ICarServices& services = views.Services();
     LabelLockit::TranslateWith(services.GetScene(), services.TranslationService());
-    views.Create<ILayers, Layers>(services.PrefabService());
+    views.Create<ILayers, Layers>(services.PrefabService(), services.GetScene().GetCamera());
     views.Create<ICarView, CarOverlay>(services.PrefabService(), views.Layers(), views);
     views.Create<IViewElements, ViewElements>(views);
     views.Create<IPopupsManager, PopupsManager>(views);

@@ -19,6 +19,7 @@ namespace Vantor {
 
 class IGame;
 class IGameHud;
+class ILayers;
 
 /// Points that are to float up.
 struct ScoreFxSetup {
@@ -69,7 +70,7 @@ public:
     virtual void Attach(IGame& game) = 0;
     /// The rules are wired: lays the ground and the frame. Cars fly from the HUD, and goals to it.
     /// The camera is left one screen to the right, for the intro to slide in; `Destroy` puts it back.
-    virtual void Build(IGameHud& hud) = 0;
+    virtual void Build(IGameHud& hud, ILayers& layers) = 0;
     /// With `IGame::Init`: the boosters and the garage exist.
     virtual void Init() = 0;
     virtual void Update(float deltaTime) = 0;

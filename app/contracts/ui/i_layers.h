@@ -18,6 +18,9 @@ class ILayers {
 public:
     virtual ~ILayers() = default;
 
+    /// The camera's view in world units, the shorter side first, as it was when first asked for.
+    virtual Vec2 Dimensions() = 0;
+
     /// The HUD.
     virtual Node GetGameCanvas() = 0;
     /// Screens and the icon columns.

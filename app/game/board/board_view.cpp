@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/ui/i_layers.h"
 #include "app/game/board/board_presentation.h"
 #include "app/game/board/fields/idle_animation_controller.h"
 #include "app/game/board/fields/police_glow.h"
@@ -57,7 +58,7 @@ void BoardView::Attach(IGame& game) {
     game_ = &game;
 }
 
-void BoardView::Build(IGameHud& hud) {
+void BoardView::Build(IGameHud& hud, ILayers& layers) {
     hud_ = &hud;
     CreateGround(*this);
     ShowFixtures();
@@ -67,7 +68,7 @@ void BoardView::Build(IGameHud& hud) {
     Game().Session().View().OnScoreRefresh().Subscribe(lifetime_, [this] { textController_.Refresh(); });
 
     // The intro slides it onto the board.
-    MoveCameraTo(services_.GetScene().GetCamera().ViewSize().x);
+    MoveCameraTo(layers.Dimensions().x);
 }
 
 // What the intro does not drop in. An obstacle of several cells is drawn once, by the field that it began as.

@@ -28,7 +28,7 @@ public:
 
     GamePresentation& Presentation() override;
     void Attach(IGame& game) override;
-    void Build(IGameHud& hud) override;
+    void Build(IGameHud& hud, ILayers& layers) override;
     void Init() override;
     void Update(float deltaTime) override;
     void Destroy() override;

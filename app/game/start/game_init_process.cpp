@@ -1,8 +1,11 @@
 #include "app/game/start/game_init_process.h"
 
 #include "app/contracts/analytics/i_funnel_service.h"
+#include "app/contracts/game/i_game_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_game_view_model.h"
+#include "app/contracts/ui/i_layers.h"
 #include "app/game/game.h"
 #include "app/game/start/pre_loader_process.h"
 #include "app/game/start/suggest_boost_behaviour.h"
@@ -15,7 +18,8 @@ void GameInitProcess::Process(IGame& game, IGameHud& hud) {
     PreLoaderProcess(services_);
     game.Session().CreateFields();
     game.Session().CreateRules();
-    BlameLevel(game.Board(), [&] { dynamic_cast<Game&>(game).View().Build(hud); });
+    BlameLevel(game.Board(),
+               [&] { dynamic_cast<Game&>(game).View().Build(hud, services_.GameService().GameViewModel().Layers()); });
     GateKeeperProcess(game);
 }
 

@@ -9,6 +9,8 @@
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/ui/i_view_tools.h"
 #include "app/ui/controllers/view_controllers.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 #include "tests/app/support/absent_services.h"
 #include "tests/app/support/views/test_views.h"
@@ -186,6 +188,25 @@ TEST_F(Views, OnlyASlowPurchaseShowsTheThrobber) {
     driver.Run(0.3F);
     EXPECT_FALSE(throbber.IsActive());
     EXPECT_FALSE(views.CarView().Blend().Go().ActiveSelf());
+}
+
+TEST(Layers, MeasureTheViewAsInPortraitOnce) {
+    const struct {
+        float size;
+        Vec2 screen;
+        Vec2 dimensions;
+    } cases[] = {{5, {500, 1000}, {5, 10}}, {5, {2000, 1000}, {10, 20}}, {9.6F, {1080, 1920}, {10.8F, 19.2F}}};
+    for (const auto& c : cases) {
+        TestViews views;
+        Camera& camera = views.driver.GetScene().GetCamera();
+        camera.SetOrthographicSize(c.size);
+        camera.SetScreen(c.screen, {{0, 0}, c.screen});
+        ILayers& layers = views.views.Layers();
+        EXPECT_NEAR(layers.Dimensions().x, c.dimensions.x, 1e-4F) << c.size << " " << c.screen.x;
+        EXPECT_NEAR(layers.Dimensions().y, c.dimensions.y, 1e-4F) << c.size << " " << c.screen.x;
+        camera.SetOrthographicSize(2 * c.size);
+        EXPECT_NEAR(layers.Dimensions().y, c.dimensions.y, 1e-4F) << "once measured, it stays";
+    }
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ public:
 BoardFixture::BoardFixture() : TestProcess({.size = {720, 1280}}) {
     AddAssetServices(services);
     driver.GetScene().GetCamera().SetBackground(Color::Hex(0x7ccf5a));
+    layers_ = std::make_unique<Layers>(services.PrefabService(), driver.GetScene().GetCamera());
 }
 
 BoardFixture::~BoardFixture() {
@@ -90,7 +91,7 @@ void BoardFixture::Open(std::string_view levelText) {
     View().Attach(*game_);
     Session().CreateFields();
     Session().CreateRules();
-    View().Build(hud);
+    View().Build(hud, *layers_);
     game_->Init();
     driver.GetScene().GetCamera().GetNode().SetPosition(Vec2(0));
     ShowFields(View());

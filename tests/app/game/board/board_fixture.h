@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/board/board_view.h"
+#include "app/ui/layers.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/app/game/board/fake_hud.h"
 #include "tests/app/support/test_services.h"
@@ -46,6 +47,7 @@ public:
 private:
     class TextGame;
     std::shared_ptr<TextGame> game_;
+    std::unique_ptr<Layers> layers_;  ///< made once the services are there
 };
 
 }  // namespace Vantor
