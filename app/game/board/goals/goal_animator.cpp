@@ -16,6 +16,8 @@ constexpr float kGroundPointsDelay = 0.5F;
 constexpr float kGrassGrowthSeconds = 0.3F;
 /// In cells: a balloon has risen by this much when its icon takes over.
 constexpr Vec2 kBalloonRise{1.0F / 3, 1};
+/// In cells: a wreck's icon is drawn this much lower than others, at the cell and at its counter alike.
+constexpr Vec2 kWreckDrop{0, -0.5F};
 
 bool RunsDown(const TileModel& runway) {
     return runway.RunwayDirection() == Direction::DOWN;
@@ -48,16 +50,19 @@ AnimationBuilderPtr GoalAnimator::GroundEffect(TargetType type) const {
 
 void GoalAnimator::ShowFlight(Point cell, int targetId) {
     const GameTarget& goal = view_.Targets()[targetId];
-    Vec2 start = view_.PositionOf(cell);
-    if (goal.type == TargetType::Balloon) start += kBalloonRise * view_.PositionProvider().GetFieldSize();
+    const float size = view_.PositionProvider().GetFieldSize();
+    const Vec2 offset = goal.type == TargetType::Wreck ? kWreckDrop * size : Vec2(0);
+    Vec2 start = view_.PositionOf(cell) + offset;
+    if (goal.type == TargetType::Balloon) start += kBalloonRise * size;
 
     const Node icon = BoardEffects::Take(view_, "Target", Vec3(start, SortOrder::TargetFly));
     icon.At("Child").Require<SpriteRenderer>()->SetSprite(
         view_.Services().SpriteFactoryService().Get(goal.view.sprite));
     const Vec2 counter = CounterOf(targetId);
+    const Vec2 end = counter + offset;
     view_.Services()
         .TweenService()
-        .FlyToScore(view_.Life(), icon, counter.x, counter.y)
+        .FlyToScore(view_.Life(), icon, end.x, end.y)
         .OnComplete([this, icon, type = goal.type, counter] {
             BoardEffects::Return(view_, icon);
             ShowArrival(type, counter);

@@ -137,6 +137,23 @@ TEST_F(BoardEffectsTest, AGoalCountsAsItsIconReachesTheCounter) {
     EXPECT_LT(glm::distance(lastSeen, Vec2(FakeHud::kGoal)), 0.6F);
 }
 
+TEST_F(BoardEffectsTest, AWreckFliesHalfAFieldLowerThanOtherGoals) {
+    for (const auto& [goal, drop] : {std::pair{"bin", 0.0F}, {"wreck", 0.5F}}) {
+        SCOPED_TRACE(goal);
+        Open(fmt::format("next: R\n> . R R #\n. . {} . .", goal));
+        const Vec2 below(0, -drop * View().PositionProvider().GetFieldSize());
+        Send({0, 0});
+        const Node icon = driver.WaitFor("Effects/Target");
+        EXPECT_LT(glm::distance(Vec2(icon.Position()), View().PositionOf({2, 1}) + below), 0.15F);
+        Vec2 lastSeen{0};
+        while (Session().Controller().TargetController().Progress().current == 0) {
+            if (icon.ActiveInHierarchy()) lastSeen = Vec2(icon.Position());
+            driver.Step();
+        }
+        EXPECT_LT(glm::distance(lastSeen, Vec2(FakeHud::kGoal) + below), 0.3F);
+    }
+}
+
 TEST_F(BoardEffectsTest, WhatSurvivesAHitShowsItsNextStage) {
     Open("next: R\n> . R R R #\n. cone3 tire2 wreck4 silo4 %\n. . . . % %");
     Tap({0, 0});
