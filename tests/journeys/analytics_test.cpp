@@ -53,6 +53,8 @@ TEST(Analytics, AFirstStartSendsOnlyAnonymousMeasurementsUntilThePlayerConsents)
     EXPECT_THAT(Events(game, "", kFirebaseSink), IsEmpty());
 
     Load(game);
+    // The launch comes before the sink has a session, and a first start is still an installation.
+    EXPECT_THAT(Events(game, "installation"), testing::SizeIs(1));
     const std::string summary = Events(game, "loading_time_summary").at(0);
     EXPECT_EQ(KeysOf(summary), kDefaults +
                                    "is_tester st1 first_load_session first_load_install load_steps_names "

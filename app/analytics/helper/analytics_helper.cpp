@@ -37,11 +37,11 @@ void AnalyticsHelper::AddRewardsToEventBuilderParameters(Builder& event, const s
 }
 
 void AnalyticsHelper::Launch() {
-    GameState* const state = FindGameState(Services());
-    // Without a session the count is -1, which says nothing about an installation.
-    const int sessions =
-        state != nullptr && vda_ != nullptr ? state->playerAnalytics.SessionCount(vda_->SessionId()) : -1;
-    if (sessions == 0 || sessions == 1) Send(EventHead{"installation", "launch"}.WithFacebook());
+    // Before the analytics have a session the count is -1, and the launch still counts as a possible installation.
+    if (GameState* const state = FindGameState(Services())) {
+        const int sessions = state->playerAnalytics.SessionCount(vda_ != nullptr ? vda_->SessionId() : "");
+        if (sessions <= 1) Send(EventHead{"installation", "launch"}.WithFacebook());
+    }
     const auto* push = Services().Find<IOneSignalService>();
     const bool byNotification = push != nullptr && push->OpenedByNotification();
     Send(EventHead{"launch", "launch", byNotification ? "notification" : "null"}.WithFacebook());

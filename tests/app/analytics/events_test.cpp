@@ -171,6 +171,17 @@ TEST_F(AnalyticsEvents, MeasurementsWaitForTheSinkAndDurationsForTheState) {
                             HasSubstr("first_load_session=false first_load_install=false")));
 }
 
+TEST_F(AnalyticsEvents, ALaunchBeforeTheSinkHasASessionIsStillAnInstallation) {
+    AddFramework(services);
+    CreateServices();
+    services.GameStateService().Load();
+    app.driver.Step(2);
+    Helper().Launch();
+    AddStartedFramework(app, services);
+    app.driver.Step(2);
+    EXPECT_THAT(Take(), testing::Contains(R"("installation" st1="launch")"));
+}
+
 TEST_F(AnalyticsEvents, AnAbsentServiceCostsAtMostOneEvent) {
     AnalyticsService withoutFramework(services);
     withoutFramework.Helper().Launch();
