@@ -3,6 +3,7 @@
 #include "app/contracts/foundation/i_application.h"
 #include "app/contracts/shop/i_shop_widgets.h"
 #include "app/contracts/ui/popups/i_losing_popups.h"
+#include "app/root/absent/empty_analytics.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
@@ -245,6 +246,29 @@ TEST(LevelPopupEvents, TheLossBannerShowsWhatIsAtStake) {
         game.Back();
         game.WaitUntilGone("QuitLevelPopup");
     }
+}
+
+TEST(LevelPopupEvents, QuittingAStreakAsksForTheLosePopupBeforeReportingTheClose) {
+    struct Recorder final : EmptyWinStreakAnalytics {
+        explicit Recorder(IPopupsManager& manager) : popups(manager) {}
+        void PopupClosed(std::string_view name) override {
+            const PopupPtr top = popups.Active();
+            closed += std::string(name) + " over " + (top ? top->Go().Name() : "nothing");
+        }
+        IPopupsManager& popups;
+        std::string closed;
+    };
+    PopupGame game(kLevel);
+    game.SetLosingFlow(false);
+    game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
+    game.Services().Create<ILiveOpsService, Events>().streak.running = true;
+    auto& recorder = game.Services().Create<IWinStreakAnalytics, Recorder>(game.Views().Popups().Manager());
+    game.Views().Popups().Losing().ShowQuitLevel();
+    game.WaitFor("QuitLevelPopup/LeaveButton");
+    game.Run(0.4F);
+    game.Tap("QuitLevelPopup/LeaveButton");
+    game.WaitFor("LevelLosePopup");
+    EXPECT_THAT(recorder.closed, testing::StartsWith("quit_popup over LevelLosePopup"));
 }
 
 TEST(LevelPopupEvents, TheRetryPopupKeepsItsWayOutAfterTheStreaksPauseNotice) {

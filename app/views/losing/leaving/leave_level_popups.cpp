@@ -100,8 +100,12 @@ protected:
     }
 
     void OnPopupHidden() override {
-        if (ShowsStreak()) Analytics().WinStreak().PopupClosed(streakName_);
+        ReportClosed();
         ChoicePopup::OnPopupHidden();
+    }
+
+    void ReportClosed() const {
+        if (ShowsStreak()) Analytics().WinStreak().PopupClosed(streakName_);
     }
 
 private:
@@ -153,6 +157,15 @@ private:
         LeaveLevelPopup::OnPopupShown();
     }
 
+    // The way on is asked for before the popup reports its close, and the streak goes after both.
+    void OnPopupHidden() override {
+        ChoicePopup::OnPopupHidden();
+        ReportClosed();
+        if (std::exchange(quit_, false) && ShowsStreak()) {
+            Services().LiveOps().WinStreakEvent().ProgressManager().ResetCurrentStreak();
+        }
+    }
+
     void OnQuitClicked() {
         IPlayService& play = Services().PlayService();
         Services().GameStateService().SaveAndSync();
@@ -162,13 +175,14 @@ private:
         forfeited ? Choose([this] { ShowLevelEnd(); }) : Close();
     }
 
-    void ShowLevelEnd() const {
+    void ShowLevelEnd() {
+        quit_ = true;
         const auto& flow = Services().SettingsService().Content().losingFlow;
         Views().Popups().Level().ShowOnLevelEnd(Game(), GameExitType::Quit, newFlow_ ? flow.get() : nullptr);
-        if (ShowsStreak()) Services().LiveOps().WinStreakEvent().ProgressManager().ResetCurrentStreak();
     }
 
     bool newFlow_;
+    bool quit_ = false;
 };
 
 class ResetLevelPopup final : public LeaveLevelPopup {
