@@ -6,6 +6,8 @@
 #include "app/contracts/state/i_boards_data_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
 #include "tests/journeys/map/map_game.h"
 
 namespace Vantor {
@@ -107,6 +109,22 @@ TEST(Map, AWalkCallsBackOnceEvenIfTheAvatarGoesOnTheWay) {
     EXPECT_LT(game.OnMap("MapPlayer").at(0).Position().y, game.PlaceOf(37).y + 1) << "on its way";
     game.Run(0.4F);
     EXPECT_EQ(arrivals, 2);
+}
+
+TEST(Map, TheEpisodeBannerStaysWhileItCanStillBeSeenFromBelowTheScreen) {
+    MapGame game(18, {}, {540, 960});
+    game.LookAt(game.PlaceOf(31).y);
+    const float banner = game.OnMap("MapBannerBlock").at(0).Position().y;
+    const float half = game.Services().GetScene().GetCamera().OrthographicSize();
+    const struct {
+        float cameraY;
+        bool shown;
+    } cases[] = {{banner, true}, {banner + half + 3, true}, {banner + half + 4, false}, {banner - half - 1, false}};
+    for (const auto& c : cases) {
+        game.Map().SetCameraY(c.cameraY);
+        game.Step(2);
+        EXPECT_EQ(game.OnMap("MapBannerBlock").size(), c.shown ? 1U : 0U) << c.cameraY - banner;
+    }
 }
 
 TEST(Map, ItsEndHasOneOfEachPieceAfterManyVisitsAndLeadsToTheEndlessLevels) {

@@ -26,7 +26,8 @@ void EpisodeBanner::ShowAt(std::string name, float positionY) {
 
 void EpisodeBanner::Refresh() {
     const auto [bottom, top] = screen_.InView();
-    positionY_ >= bottom - BannerHeight&& positionY_ <= top + BannerHeight ? Show() : Hide();
+    // A banner reaches up from its place: it can still be seen while its place is a little below the screen.
+    positionY_ >= bottom - BannerHeight&& positionY_ <= top ? Show() : Hide();
 }
 
 void EpisodeBanner::OnShow() {
