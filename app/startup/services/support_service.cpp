@@ -70,7 +70,7 @@ IssueFields SupportService::CustomIssueFields() {
         {"is_payer", Flag(loaded && services_.PayerStats().IsPayer())},
         {"soft_currency", std::to_string(loaded ? states.GameState().stats.coins : 0)},
         {"hard_currency", "0"},
-        {"level", std::to_string(loaded ? states.GameState().Level() : 0)},
+        {"level", std::to_string(loaded ? states.Level() : 0)},
         {"support_click_source", EnumName(supportClickSource_)},
         {"gdpr", Flag(services_.ZEB().GdprAccepted())},
         {"user_id", analytics.IsInitialized() ? analytics.UserId() : ""},

@@ -5,6 +5,8 @@
 #include "app/contracts/startup/i_country_detection_service.h"
 #include "app/contracts/startup/i_support_service.h"
 #include "app/contracts/startup/i_version_service.h"
+#include "app/contracts/state/i_board_service.h"
+#include "app/contracts/state/i_game_state_service.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/services/z_support_desk.h"
 #include "app/framework/z_framework.h"
@@ -40,6 +42,12 @@ TEST(StartupServices, SupportIsToldAboutThePlayerAndWhereTheyAsked) {
     EXPECT_EQ(desk.fields.At("loading_stage"), "2047");
     services.SupportService().OpenFAQ();
     EXPECT_EQ(desk.fields.At("support_click_source"), "SettingsScreen");
+
+    // Past the last board the desk is told the level that the map shows.
+    game.State().playerProgress.scores.assign(services.BoardService().MaxPosition() + 50, 100);
+    services.SupportService().OpenSupport(false);
+    EXPECT_EQ(desk.fields.At("level"), std::to_string(services.GameStateService().Level()));
+    EXPECT_LE(services.GameStateService().Level(), services.BoardService().MaxPosition() + 1);
 }
 
 TEST(StartupServices, TheUpdateRewardIsDueOnceAfterAnUpdate) {
