@@ -1,6 +1,7 @@
 #include "app/startup/steps/download_kestrel_settings_promise.h"
 
 #include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/app_process.h"
 #include "app/contracts/foundation/i_application.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/startup/i_kestrel_rage_service.h"
@@ -15,11 +16,16 @@ namespace {
 
 constexpr float kIdentifiersDelayMilliseconds = 300;
 
+// Its presence in the process says that the configurations have been reported as processed; a restart makes a new
+// step, which must not report them again.
+struct ProcessingReported {};
+
 }  // namespace
 
 Task<> DownloadKestrelSettingsPromise::Run() {
     co_await Update();
-    if (std::exchange(reported_, true)) co_return;
+    if (services_.Process().Find<ProcessingReported>() != nullptr) co_return;
+    services_.Process().Create<ProcessingReported>();
     services_.AnalyticsService().Helper().KestrelRage().SendEventOnProcessingKestrel();
 }
 

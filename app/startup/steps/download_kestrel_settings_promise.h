@@ -13,8 +13,6 @@ public:
 private:
     Task<> Run() override;
     Task<> Update();
-
-    bool reported_ = false;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/contracts/analytics/startup_analytics.h"
 #include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_restartable.h"
 #include "app/contracts/startup/http_requests.h"
 #include "app/contracts/startup/i_country_detection_service.h"
 #include "app/contracts/startup/i_support_service.h"
@@ -48,6 +50,26 @@ TEST(StartupServices, SupportIsToldAboutThePlayerAndWhereTheyAsked) {
     services.SupportService().OpenSupport(false);
     EXPECT_EQ(desk.fields.At("level"), std::to_string(services.GameStateService().Level()));
     EXPECT_LE(services.GameStateService().Level(), services.BoardService().MaxPosition() + 1);
+}
+
+TEST(StartupServices, TheConfigurationsAreReportedProcessedOnceInAProcess) {
+    struct Recorder final : IKestrelRageAnalytics {
+        void SendEventOnProcessingKestrel() override { ++processed; }
+        void SendEventOnGameStateSet(std::string) override {}
+        int processed = 0;
+    } recorder;
+    Launched game({}, {}, [&](Launched& starting) {
+        starting.App().OnServicesReady().Subscribe(starting.App().Process().Life(), [&](ICarServices& services) {
+            services.Lend<IKestrelRageAnalytics>(recorder);
+        });
+    });
+    Load(game);
+    EXPECT_EQ(recorder.processed, 1);
+    Reload(game);
+    game.Services().RestartService().RestartGame();
+    game.Step();
+    Load(game);
+    EXPECT_EQ(recorder.processed, 1);
 }
 
 TEST(StartupServices, TheUpdateRewardIsDueOnceAfterAnUpdate) {
