@@ -181,9 +181,7 @@ Callback TutorialItemFactory::OfferBooster(BoostType type) {
 TutorialItem TutorialItemFactory::BoostHand(BoostType type, bool transparentBlend) {
     return {[=, this](const Callback& onFinished) {
         const Callback hideBlend = HoldBlend(transparentBlend ? 0 : IBlend::DefaultColor.a);
-        const Vec2 button = stage_.Hud().BoostPanel().GetPosition(type);
-        const bool fromLeft = button.x > 0;  // the hand reaches in from the side that has room for it
-        stage_.Views().HandDrawer().Draw(button, fromLeft, {0, 0, fromLeft ? -90 : 90});
+        stage_.Views().HandDrawer().Draw(stage_.Hud().BoostPanel().GetPosition(type), true, {0, 0, -90});
         stage_.Hud().ChangeLayer(GameViewElement::RibbonPanel, LayerType::TutorialCanvas);
         const auto undo = [this, withdraw = OfferBooster(type)] {
             withdraw();

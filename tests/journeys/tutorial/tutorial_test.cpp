@@ -1,6 +1,9 @@
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/hud/i_game_screens.h"
 #include "app/contracts/play/i_boost_service.h"
@@ -10,6 +13,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_controller.h"
+#include "app/contracts/ui/i_view_tools.h"
 #include "app/contracts/ui/popups/i_tutorial_popups.h"
 #include "app/framework/analytics/z_analytics.h"
 #include "app/tutorial/tutorial_service.h"
@@ -118,6 +122,35 @@ TEST_P(BuiltInTutorial, LeadsThroughEverySeedToTheStoredWin) {
 INSTANTIATE_TEST_SUITE_P(Level, BuiltInTutorial,
                          testing::Values(1, 2, 3, 4, 5, 7, 9, 11, 12, 16, 20, 22, 26, 30, 31, 36, 40, 43, 46, 51, 56),
                          testing::PrintToStringParamName());
+
+TEST(Tutorial, TheHandReachesEveryBoosterButtonMirroredAndTurnedAlike) {
+    for (const int level : {11, 26}) {
+        SCOPED_TRACE(level);
+        Learner game(level);
+        const StoredSolution solution = game.StartWithSolution(level, 0);
+        const HardcodedTutorials scripts;
+        std::set<BoostType> pointedAt;
+        const Lifetime watching;
+        game.Services().Rx().Update(watching, [&](std::int64_t) {
+            const Node hand = game.Views().HandDrawer().GO();
+            if (!hand || !hand.ActiveInHierarchy() || hand.Rotation() == 0) return;  // at an arrow on the board
+            const IBoostPanel& panel = game.Services().ViewService().Hud().BoostPanel();
+            for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN}) {
+                if (glm::distance(Vec2(hand.Position()), panel.GetPosition(type)) > 0.01F) continue;
+                if (pointedAt.insert(type).second) game.Screenshot(fmt::format("{:02}_hand", level));
+                EXPECT_LT(hand.LocalScale().x, 0);
+                EXPECT_NEAR(std::remainder(hand.Rotation(), 360.0F), -90, 0.01F);
+            }
+        });
+        auto tap = solution.taps.begin();
+        for (const TutorialStep& step : scripts.Find(game.Game().Board().id)->steps) {
+            if (!step.handPoint) continue;
+            ASSERT_EQ(game.FollowTutorial(), step.handPoint);
+            game.Move(*tap++);
+        }
+        EXPECT_THAT(pointedAt, testing::SizeIs(1));
+    }
+}
 
 TEST(Tutorial, OnlyTheAskedArrowTakesATapAndTheGhostShowsTheWay) {
     Learner game(1, {540, 1200});
