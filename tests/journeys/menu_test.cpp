@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "app/contracts/assets/i_audio_service.h"
@@ -189,6 +191,26 @@ TEST_F(Menu, CountersOverPopupsStayCurrentAndSurviveAShowWhileClosing) {
     coins.Hide();
     EXPECT_TRUE(coins.IsShown());
     game.WaitUntilGone("CoinTop");
+}
+
+TEST_F(Menu, EachCounterOverPopupsGoesAtItsOwnShareOfTheClosingClip) {
+    TopCoin coins(services.Views());
+    TopFuel fuel(services.Views());
+    coins.Show();
+    fuel.Show();
+    game.Run(1);
+    game.Platform().Clock().SetFrameSeconds(0.001F);
+    coins.Hide();
+    fuel.Hide();
+    std::map<std::string, int> goneAfter;  // in milliseconds of the clip's 200
+    for (int milliseconds = 1; goneAfter.size() < 2 && milliseconds < 1000; ++milliseconds) {
+        game.Step();
+        for (const char* counter : {"CoinTop", "FuelTop"}) {
+            if (!game.IsShown(counter)) goneAfter.emplace(counter, milliseconds);
+        }
+    }
+    EXPECT_NEAR(goneAfter["CoinTop"], 190, 2);
+    EXPECT_NEAR(goneAfter["FuelTop"], 198, 2);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "app/contracts/assets/i_audio_service.h"
 #include "app/ui/bases/clicks.h"
 #include "engine/animation/animator.h"
@@ -11,13 +13,12 @@ namespace Vantor {
 
 namespace {
 
-constexpr char kClipEnds[] = "ClipEnds";
-constexpr float kLastFrame = 0.95F;
-
-// Clips are shared, so one view's mark serves all.
-void MarkEnd(Clip& clip) {
-    const auto isMark = [](const ClipEvent& event) { return event.name == kClipEnds; };
-    if (std::none_of(clip.events.begin(), clip.events.end(), isMark)) clip.AddEvent({kLastFrame, kClipEnds});
+// Clips are shared, so one view's mark serves all that end the clip at the same share of it.
+std::string MarkEnd(Clip& clip, float end) {
+    std::string mark = fmt::format("ClipEnds{}", end);
+    const auto isMark = [&](const ClipEvent& event) { return event.name == mark; };
+    if (std::none_of(clip.events.begin(), clip.events.end(), isMark)) clip.AddEvent({end, mark});
+    return mark;
 }
 
 }  // namespace
@@ -161,7 +162,7 @@ void BaseView::PlaySound(std::string_view name) const {
     services_.AudioService().Play(name);
 }
 
-void BaseView::PlayThen(std::string_view trigger, Callback onEnd) {
+void BaseView::PlayThen(std::string_view trigger, Callback onEnd, float end) {
     const Ref<Animator> animator = RequireGo().Get<Animator>();
     if (!animator || !animator->ActiveAndEnabled()) return onEnd();
 
@@ -174,9 +175,9 @@ void BaseView::PlayThen(std::string_view trigger, Callback onEnd) {
         return onEnd();
     }
 
-    MarkEnd(*animator->FindClip(animator->CurrentClip()->name));
+    const std::string mark = MarkEnd(*animator->FindClip(animator->CurrentClip()->name), end);
     const auto wait = std::make_shared<Subscription>();
-    *wait = animator->On(untilHidden_, kClipEnds, [wait, onEnd = std::move(onEnd)] {
+    *wait = animator->On(untilHidden_, mark, [wait, onEnd = std::move(onEnd)] {
         wait->Cancel();
         onEnd();
     });

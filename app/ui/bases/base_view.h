@@ -96,8 +96,10 @@ protected:
     void PlaySound(std::string_view name) const;
 
     /// Sets a trigger on the object's animator and calls back as the clip that it leads to ends, unless the view is
-    /// hidden first. When it leads nowhere, that is at once.
-    void PlayThen(std::string_view trigger, Callback onEnd);
+    /// hidden first. When it leads nowhere, that is at once. `end` is the share of the clip that counts as its end.
+    void PlayThen(std::string_view trigger, Callback onEnd, float end = kClipEnd);
+
+    static constexpr float kClipEnd = 0.95F;
 
 private:
     struct Child {

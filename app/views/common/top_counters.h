@@ -24,15 +24,18 @@ public:
 
     void Hide() override {
         if (!this->IsShown() || std::exchange(closing_, true)) return;
-        this->PlayThen("showOut", [this] { Counter::Hide(); });
+        this->PlayThen("showOut", [this] { Counter::Hide(); }, closingEnd_);
     }
 
 protected:
-    OverPopups(ICarViews& views, const PrefabType& prefab) : Counter(views, prefab) {}
+    /// `closingEnd`: the share of its closing clip after which the counter is gone.
+    OverPopups(ICarViews& views, const PrefabType& prefab, float closingEnd = BaseView::kClipEnd)
+        : Counter(views, prefab), closingEnd_(closingEnd) {}
 
 private:
     void OnEarlyShow() override { this->Go().SetParent(this->Views().Layers().GetPopupCanvas()); }
 
+    float closingEnd_;
     bool closing_ = false;
 };
 
@@ -62,7 +65,10 @@ class TopFuel final : public OverPopups<ReferencedTopFuel> {
 public:
     static constexpr PrefabType kPrefab{"FuelTop", true};
 
-    explicit TopFuel(ICarViews& views) : OverPopups(views, kPrefab) {}
+    explicit TopFuel(ICarViews& views) : OverPopups(views, kPrefab, kClosingEnd) {}
+
+private:
+    static constexpr float kClosingEnd = 0.99F;
 };
 
 }  // namespace Vantor
