@@ -1,5 +1,7 @@
 #include "app/tutorial/ghost/ghost_car.h"
 
+#include <cmath>
+
 #include "app/assets/templates/asset_path_factory.h"
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/contracts/assets/i_car_tween_service.h"
@@ -17,7 +19,8 @@
 namespace Vantor {
 namespace {
 
-constexpr float kDestroyDelay = 0.1F;
+// A repeating ghost is taken away this long before it drives again.
+constexpr float kDestroyOffset = 0.1F;
 
 int Distance(Point from, Point to) {
     return std::abs((to - from).Sum());
@@ -38,13 +41,27 @@ MovePredictor::MovePredictor(IApplicationServices& services, IGame& game, Point 
       direction_(game.Controller().ArrowModule().GetDirection(ghostStep)),
       type_(type),
       color_(color),
-      showing_(game.Life()) {}
+      showing_(game.Life()),
+      repeating_(game.Life()) {}
 
 void MovePredictor::Build() {
+    if (disposed_) return;
     Destroy();
     // Until then the path may still change, and asking for the next car would change a seeded game.
     if (!game_.Session().IsAtRest()) return;
     type_ == GhostCarType::Police ? DrivePolice() : Drive();
+}
+
+void MovePredictor::Repeat(std::function<bool()> condition, float interval) {
+    repeatCondition_ = std::move(condition);
+    repeatInterval_ = interval;
+}
+
+void MovePredictor::Dispose() {
+    disposed_ = true;
+    repeating_.End();
+    repeatCondition_ = {};
+    Destroy();
 }
 
 void MovePredictor::Destroy() {
@@ -109,7 +126,15 @@ void MovePredictor::DrivePolice() {
 
 void MovePredictor::Arrive() {
     ShowEffect();
-    services_.Rx().Delay(showing_, [this] { Destroy(); }, kDestroyDelay);
+    if (repeatCondition_ && repeatInterval_ > 0 && repeatCondition_()) {
+        services_.Rx().Delay(repeating_, [this] { Build(); }, repeatInterval_);
+    }
+    services_.Rx().Delay(showing_, [this] { Destroy(); }, DestroyDelay());
+}
+
+// A plain ghost waits until just before it drives again; the police always goes at once.
+float MovePredictor::DestroyDelay() const {
+    return type_ == GhostCarType::Police ? kDestroyOffset : std::abs(repeatInterval_ - kDestroyOffset);
 }
 
 void MovePredictor::ShowEffect() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/contracts/assets/i_animation_builder.h"
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/i_application_services.h"
@@ -15,9 +17,13 @@ public:
     /// `color` is the one that a joker or a sprayer will take.
     MovePredictor(IApplicationServices& services, IGame& game, Point ghostStep, GhostCarType type, FieldColor color);
 
-    /// Sends the ghost off from its arrow, also when it is still on its way. Does nothing during a move.
+    /// Sends the ghost off from its arrow, also when it is still on its way. Does nothing during a move, or once
+    /// disposed.
     void Build();
-    void Destroy();
+    /// From now on it builds again `interval` seconds after each arrival, for as long as `condition` holds.
+    void Repeat(std::function<bool()> condition, float interval);
+    /// Takes the ghost away and never builds again.
+    void Dispose();
 
 private:
     std::string_view Asset() const;
@@ -27,6 +33,8 @@ private:
     void DrivePolice();
     void Arrive();
     void ShowEffect() const;
+    void Destroy();
+    float DestroyDelay() const;
 
     IApplicationServices& services_;
     IGame& game_;
@@ -36,7 +44,11 @@ private:
     FieldColor color_;
     Node ghost_;
     AnimationBuilderPtr policeAnimation_;
+    std::function<bool()> repeatCondition_;
+    float repeatInterval_ = 0;
+    bool disposed_ = false;
     Lifetime showing_;
+    Lifetime repeating_;
 };
 
 }  // namespace Vantor

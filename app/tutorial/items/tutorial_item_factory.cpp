@@ -80,7 +80,20 @@ TutorialItem TutorialItemFactory::GhostCar(Point point, GhostCarType type, Field
             stage_.Views().HandDrawer().OnHandTouched().Subscribe(stage_.Life(), [ghost] { ghost->Build(); });
         stage_.HoldUntil(kSpawn, [ghost, touches]() mutable {
             touches.Cancel();
-            ghost->Destroy();
+            ghost->Dispose();
+        });
+    });
+}
+
+TutorialItem TutorialItemFactory::PopupGhost(Point point, GhostCarType type, FieldColor color) {
+    return Custom([=, this] {
+        const auto ghost = std::make_shared<MovePredictor>(stage_.Services(), stage_.Game(), point, type, color);
+        const auto popupVisible = std::make_shared<bool>(true);
+        ghost->Repeat([popupVisible] { return *popupVisible; }, kPopupGhostInterval);
+        ghost->Build();
+        stage_.HoldUntil(kPopupHide, [ghost, popupVisible] {
+            *popupVisible = false;
+            ghost->Dispose();
         });
     });
 }

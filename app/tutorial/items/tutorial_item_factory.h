@@ -39,6 +39,9 @@ public:
     /// Drives each time that the hand comes down, until a car is sent.
     TutorialItem GhostCar(Point point, GhostCarType type = GhostCarType::Car, FieldColor color = FieldColor::None);
     TutorialItem HandAndGhost(Point point, GhostCarType type = GhostCarType::Car, FieldColor color = FieldColor::None);
+    /// Drives again and again, every `kPopupGhostInterval` seconds after it arrives, until a popup hides.
+    TutorialItem PopupGhost(Point point, GhostCarType type = GhostCarType::Car, FieldColor color = FieldColor::None);
+    static constexpr float kPopupGhostInterval = 0.75F;
     /// A hand that only suggests.
     TutorialItem PromptBehaviour(Point point);
 

@@ -14,8 +14,10 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_controller.h"
 #include "app/contracts/ui/i_view_tools.h"
+#include "app/contracts/ui/popups/i_losing_popups.h"
 #include "app/contracts/ui/popups/i_tutorial_popups.h"
 #include "app/framework/analytics/z_analytics.h"
+#include "app/tutorial/items/tutorial_item_factory.h"
 #include "app/tutorial/tutorial_service.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
@@ -168,6 +170,46 @@ TEST(Tutorial, OnlyTheAskedArrowTakesATapAndTheGhostShowsTheWay) {
     game.Services().TutorialService().SetDisableTutorial(true);
     game.StartLevel(1);
     game.ExpectNothingLeft();
+}
+
+TEST(Tutorial, TheGhostUnderAPopupDrivesAgainUntilThePopupHides) {
+    Learner game(6);
+    game.StartLevel(6);
+    game.WaitForIntro();
+    game.WaitForRest();
+    TutorialStage stage(game.Views(), game.Game());
+    TutorialItemFactory items(stage);
+    const Point arrow = game.Game().Controller().ArrowModule().Arrows().at(0);
+    items.PopupGhost(arrow).execute([] {});
+
+    // Frame by frame: when it arrived, when it went, and when it came back.
+    std::vector<float> stays;
+    std::vector<float> gaps;
+    float arrived = -1;
+    float gone = -1;
+    Vec3 last{0};
+    for (int frame = 0; frame < 600 && gaps.size() < 3; ++frame) {
+        const float now = static_cast<float>(frame) / 60;
+        const Node ghost = game.Find("ghostCar");
+        const bool shown = ghost && ghost.ActiveInHierarchy();
+        if (shown && gone >= 0) gaps.push_back(now - std::exchange(gone, -1));
+        if (shown && ghost.Position() == last && arrived < 0) arrived = now;
+        if (shown && ghost.Position() != last) arrived = -1;
+        if (!shown && arrived >= 0) stays.push_back(now - std::exchange(arrived, -1));
+        if (!shown && gone < 0 && !stays.empty() && gaps.size() < stays.size()) gone = now;
+        if (shown) last = ghost.Position();
+        game.Step();
+    }
+    ASSERT_THAT(gaps, testing::SizeIs(3));
+    for (const float stay : stays) EXPECT_NEAR(stay, 0.65F, 0.04F);
+    for (const float gap : gaps) EXPECT_NEAR(gap, 0.1F, 0.04F);
+
+    game.Views().Popups().Losing().ShowQuitLevel();
+    game.WaitFor("QuitLevelPopup");
+    game.Press(Key::Escape);
+    game.WaitUntilGone("QuitLevelPopup");
+    game.Run(3);
+    EXPECT_FALSE(game.IsShown("ghostCar"));
 }
 
 TEST(Tutorial, EachStepAndTheEndAreReportedOnceButNotAnAbandonedEnd) {
