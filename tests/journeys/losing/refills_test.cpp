@@ -107,6 +107,9 @@ TEST_F(Refills, TheDisplayerSkipsSurplusRewardsAndNeverCountsFromBelowZero) {
     rewards[0] = Reward::Of(RewardType::COIN, 100);
     Popups().ShowRewardWithMovesDisplayer({{rewards, Note("close")}, 5, Note("moves")});
     WaitFor("RewardDisplayer");
+    for (const auto& [place, scale] : {std::pair{"MovesRewardPlace", 2.5F}, {"Place1", 1.5F}, {"Place4", 1.5F}}) {
+        EXPECT_EQ(At(fmt::format("RewardDisplayer/{}/Item/Control", place)).LocalScale(), Vec3(scale)) << place;
+    }
     int lowest = Coins();
     WaitUntil([&] {
         if (IsShown("RewardDisplayer")) lowest = std::min(lowest, std::stoi(Text("RewardDisplayer/Coins/Count")));

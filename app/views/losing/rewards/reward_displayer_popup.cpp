@@ -32,27 +32,32 @@ constexpr float kFadeInPlaceShare = 0.3F;
 constexpr float kRewardsMinimumScale = 0.5F;
 constexpr float kRaysScale = 2.5F;
 constexpr float kRaysDegreesPerSecond = -50;
+constexpr float kRewardScale = 1.5F;
+constexpr float kMovesRewardScale = 2.5F;
 
-/// One reward. The row lays out its node, so that `item` is free to fly.
+/// One reward. The row lays out its node, so that `item` is free to fly; `control` is drawn at a scale of its own.
 struct RewardDisplayerControl : References {
     Node item;
+    Node control;
     Ref<Image> rewardImage;
     Ref<Label> mainQuantityText;
     Ref<Label> movesQuantityText;
 
-    void Show(const Reward& reward, const ISpriteService& sprites) const {
+    void Show(const Reward& reward, float scale, const ISpriteService& sprites) const {
         const RewardType type = reward.Type();
         const bool isMoves = type == RewardType::WS_MOVES;
         const bool isGarage = type == RewardType::WS_SILVER_GARAGEBOOST || type == RewardType::WS_GOLDEN_GARAGEBOOST;
         rewardImage->SetSprite(sprites.GetRewardIcon(type));
         mainQuantityText->SetText(isMoves || isGarage ? "" : RewardFormatUtils::ToRewardText(reward));
         movesQuantityText->SetText(isMoves ? "+" + std::to_string(reward.quantity) : "");
+        control.SetLocalScale(scale);
         item.SetLocalScale(0);
         GetNode().SetActive(true);
     }
 
     void Members(MemberVisitor& member) override {
         member("Item", item);
+        member("Control", control);
         member("Icon", rewardImage);
         member("Quantity", mainQuantityText);
         member("Moves", movesQuantityText);
@@ -93,7 +98,8 @@ protected:
         const std::vector<Reward>& rewards = config_.rewards;
         for (std::size_t i = 0; i < std::min(rewards.size(), parts.rewardPlaces.size()); ++i) {
             const bool toCounter = i == 0 && config_.isFirstBoosterToCounter;
-            Present(*parts.rewardPlaces[i], rewards[i], toCounter ? RewardType::WS_MOVES : rewards[i].Type());
+            Present(*parts.rewardPlaces[i], rewards[i], kRewardScale,
+                    toCounter ? RewardType::WS_MOVES : rewards[i].Type());
         }
         const int coins = Services().Coins().Coins();
         SetCoinBar(coins >= CoinReward() ? coins - CoinReward() : coins);
@@ -107,8 +113,8 @@ protected:
         PlaySound("chest_open");
     }
 
-    void Present(const RewardDisplayerControl& control, const Reward& reward, RewardType fliesAs) {
-        control.Show(reward, Services().SpriteFactoryService());
+    void Present(const RewardDisplayerControl& control, const Reward& reward, float scale, RewardType fliesAs) {
+        control.Show(reward, scale, Services().SpriteFactoryService());
         Tween(Life(), control.item)
             .Wait(kPreShowUpDelay)
             .Scale(1, kShowUpDuration, Ease::OutBack)
@@ -188,7 +194,7 @@ public:
 
 private:
     void OnPopupShown() override {
-        Present(*Component().movesRewardPlace, Reward::Of(RewardType::WS_MOVES, additionalMoves_),
+        Present(*Component().movesRewardPlace, Reward::Of(RewardType::WS_MOVES, additionalMoves_), kMovesRewardScale,
                 RewardType::WS_MOVES);
         Tween(Life(), Go()).Wait(kMovesCounterUpdateDelay).Call([this] { AddMoves(); });
         RewardPopup::OnPopupShown();
