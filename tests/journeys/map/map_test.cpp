@@ -136,6 +136,9 @@ TEST(Map, ItsEndHasOneOfEachPieceAfterManyVisitsAndLeadsToTheEndlessLevels) {
     }
     for (const char* piece : {"CouldVeil", "MapLvlEndless", "MapPlayer"})
         EXPECT_EQ(game.OnMap(piece).size(), 1U) << piece;
+    for (const auto& [piece, scale] : {std::pair{"CouldVeil", 1.61F}, {"MapLvlEndless", 1.6F}, {"MapLvlSR", 1.6F}}) {
+        for (const Node node : game.OnMap(piece)) EXPECT_EQ(node.LocalScale(), Vec3(scale, scale, 1)) << piece;
+    }
     EXPECT_TRUE(game.OnMap("MapBannerBlock").empty());
     EXPECT_FALSE(game.IsShown("IconKeyWindow_2.0"));
 

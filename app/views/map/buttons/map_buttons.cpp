@@ -21,6 +21,7 @@ namespace Vantor {
 namespace {
 
 constexpr std::string_view kStars[] = {"Stars/StarEmpty", "Stars/Star1", "Stars/Star2", "Stars/Star3"};
+constexpr Vec3 kButtonScale{1.6F, 1.6F, 1};
 
 bool IsMapTheCurrentPage(const ICarViews& views) {
     const ISubScreen* const page = views.Screens().MenuScreen().CurrentSubScreen();
@@ -36,6 +37,7 @@ int PlayerLevel(const ICarServices& services) {
 BaseMapButton::BaseMapButton(MapScreen& screen, std::string_view prefab, Vec2 place)
     : BaseGui(screen.Services().AudioService()), screen_(screen), onMap_(screen.Life()) {
     SetGo(screen.Place(prefab, place));
+    Go().SetLocalScale(kButtonScale);
     ListenToTouches(onMap_, Go(), [this](InputButton::State state) { OnButtonClicked(state); });
 }
 

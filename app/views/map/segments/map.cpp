@@ -12,6 +12,7 @@ namespace Vantor {
 namespace {
 
 constexpr float kDepthStep = 0.001F;  // the props of a lower segment stand in front
+constexpr Vec3 kEndPieceScale{1.61F, 1.61F, 1};
 
 }  // namespace
 
@@ -56,10 +57,14 @@ void Map::CreateButtons() {
 void Map::CreateEndPieces() {
     ICarServices& services = screen_.Services();
     const Vec2 place = screen_.Provider().MapEndBannerPosition();
-    if (!endMapSplash_) endMapSplash_ = screen_.Place("CouldVeil", place);
+    if (!endMapSplash_) {
+        endMapSplash_ = screen_.Place("CouldVeil", place);
+        endMapSplash_.SetLocalScale(kEndPieceScale);
+    }
     if (!endMapBanner_ && services.EpisodeService().IsLastEpisode() && services.Version().AvailableNewLevels()) {
         endMapBanner_ = std::make_unique<BannerNewLevels>(screen_.Views());
         endMapBanner_->ShowAt(screen_.MapParent(), place);
+        endMapBanner_->Go().SetLocalScale(kEndPieceScale);
     }
     if (!endlessLevelButton_ && services.SettingsService().GetGatekeeper().endlessLevelActive) {
         endlessLevelButton_ = std::make_unique<EndlessLevelButton>(screen_);
