@@ -28,6 +28,8 @@ public:
     /// The rush hour, where the level has earned one, and the banner.
     virtual void AnimateWon(IGame& game, IGameHud& hud, std::function<void()> onComplete) = 0;
     virtual void AnimateLost(IGame& game, std::function<void()> onComplete) = 0;
+    /// Whether a win now would be followed by the rush hour, which turns the moves left into points.
+    virtual bool HasRushHour(const IGame& game) const = 0;
 };
 
 }  // namespace Vantor

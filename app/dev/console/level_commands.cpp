@@ -1,6 +1,7 @@
 #include "app/contracts/liveops/i_collectable_controller.h"
 #include "app/contracts/play/i_level_score_service.h"
 #include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/play/level_animations.h"
 #include "app/dev/console/commands.h"
 #include "app/dev/running_level.h"
 #include "gameplay/boosters/i_color_controller.h"
@@ -46,9 +47,12 @@ void CompleteGame(Call& call) {
     WinWithAtMost(*LevelInPlay(call), call.Bool(0, true) ? 1 : std::numeric_limits<int>::max());
 }
 
-// The rush hour turns the moves that are left into points.
+// The rush hour turns the moves that are left into points. Where it does not come, they are worth nothing, and
+// the stars cannot be chosen.
 void CompleteGameWithStars(Call& call) {
     const std::shared_ptr<IGame> game = LevelInPlay(call);
+    if (!call.Services().Outro().HasRushHour(*game))
+        throw CommandError("This level has no rush hour, so its stars cannot be chosen");
     const int level = call.Services().PlayService().Manager()->CurrentLevel();
     const int score =
         call.Services().LevelScore().ConvertStarsAmountToMinScore(std::clamp(call.Int(0, 3), 1, 3), level);

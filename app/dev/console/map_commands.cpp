@@ -16,8 +16,10 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/tutorial/i_tutorial_service.h"
+#include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/dev/console/commands.h"
 #include "app/model/state/game_state.h"
 #include "engine/scene/scene.h"
@@ -69,7 +71,13 @@ void UnlockAllLevels(Call& call) {
     StepTo(services, std::max(PlayerLevel(services), services.BoardService().MaxPosition()));
 }
 
+// A level started under a popup would be covered by it, and a tutorial's lock would wait for that popup forever.
+void RequireNoPopup(ICarServices& services) {
+    if (services.Views().Popups().Manager().Active()) throw CommandError("Close the open popup first");
+}
+
 void PlayOnMap(ICarServices& services, const std::shared_ptr<Board>& board) {
+    RequireNoPopup(services);
     if (StepTo(services, board->position) && services.AppStateService().OnMap()) services.MapService().Init({});
     services.PlayService().StartNormalGame(board, 0);
 }
@@ -92,6 +100,7 @@ void StartLevelById(Call& call) {
     IRewardRushExtended& rush = services.LiveOps().RewardRushExtended();
     if (rush.Entity().IsEmpty()) call.errors = call.terminal.Run("spawnExtendedRewardRush").errors;
     if (rush.Entity().IsEmpty()) throw CommandError("That board needs an extended reward rush, and none is running");
+    RequireNoPopup(services);
     services.PlayService().StartRewardRushExtendedGame(board);
 }
 

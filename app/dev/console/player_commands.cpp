@@ -77,18 +77,22 @@ std::optional<BoostType> ParseBoost(std::string_view word, LetterCase letterCase
     return ParseEnum<BoostType>(word, letterCase);
 }
 
+// A kind that does not read is refused: saying "executed" would claim boosters that nobody got.
+BoostType BoostOf(const Call& call) {
+    const std::string& word = call.arguments[1];
+    if (const auto type = ParseBoost(word, LetterCase::Exact)) return *type;
+    throw CommandError(fmt::format("There is no booster called {}", word));
+}
+
 void AddBoost(Call& call) {
     const int quantity = call.Int(0);
-    if (const auto type = ParseBoost(call.arguments[1], LetterCase::Exact)) {
-        call.WithState().BoostService().Add(*type, Fitting(quantity, State(call).boosts.GetBoostCount(*type)));
-    }
+    const BoostType type = BoostOf(call);
+    call.WithState().BoostService().Add(type, Fitting(quantity, State(call).boosts.GetBoostCount(type)));
 }
 
 void SetBoostAmount(Call& call) {
     const int quantity = Count(call);
-    if (const auto type = ParseBoost(call.arguments[1], LetterCase::Exact)) {
-        call.WithState().BoostService().SetBoostAmount(*type, quantity);
-    }
+    call.WithState().BoostService().SetBoostAmount(BoostOf(call), quantity);
 }
 
 void GetBonusCarCount(Call& call) {

@@ -33,7 +33,7 @@ Task<> WonAnimation(Stage stage, IGameHud& hud, std::function<void()> onComplete
     co_await stage.Wait(kPauseAfterWin);
     stage.Audio().Play("banner_game_won");
     co_await ShowBanner(stage, ResultBanner(stage, true));
-    if (RushHours::ShouldRush(stage)) {
+    if (RushHours::ShouldRush(stage.game, stage.services)) {
         RushHours::Run(stage, hud, std::move(onComplete));
     } else {
         onComplete();
@@ -70,6 +70,10 @@ void OutroAnimation::AnimateLost(IGame& game, std::function<void()> onComplete) 
     stage.Audio().MusicPlayer().Stop(MusicType::Game);
     const bool hasRoom = game.Controller().ArrowModule().IsAnyEmpty();
     (hasRoom ? ShowOutOfMoves(stage) : ShowEndOfSpace(stage)).Then(game.Life(), std::move(onComplete));
+}
+
+bool OutroAnimation::HasRushHour(const IGame& game) const {
+    return RushHours::ShouldRush(game, services_);
 }
 
 }  // namespace Vantor

@@ -12,6 +12,7 @@ public:
 
     void AnimateWon(IGame& game, IGameHud& hud, std::function<void()> onComplete) override;
     void AnimateLost(IGame& game, std::function<void()> onComplete) override;
+    bool HasRushHour(const IGame& game) const override;
 
 private:
     IApplicationServices& services_;

@@ -80,10 +80,9 @@ Task<> Parade(Stage stage, IGameHud& hud) {
 
 }  // namespace
 
-bool RushHours::ShouldRush(const Stage& stage) {
-    const IGame& game = stage.game;
+bool RushHours::ShouldRush(const IGame& game, IApplicationServices& services) {
     const bool isUnlocked = game.Type() != GameType::RegularGame ||
-                            game.Position() >= stage.services.SettingsService().GetParameters().rushHourUnlock;
+                            game.Position() >= services.SettingsService().GetParameters().rushHourUnlock;
     return isUnlocked && RushHour::IsEarned(game.Controller());
 }
 

@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "app/contracts/play/i_level_score_service.h"
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_layers.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/popups/i_common_popups.h"
 #include "gameplay/board/board_controller_base.h"
 #include "tests/app/dev/automation_client.h"
 #include "tests/journeys/support/loading.h"
@@ -83,7 +89,8 @@ TEST_F(DevTest, CommandsChangeWhatThePlayerHasAndSayWhenTheyCannot) {
         {"setBoostAmount 1 CLEAN"},
         {"addBoost 2 CLOWN"},
         {"addBoost 2 2"},
-        {"addBoost 2 clown"},
+        {"addBoost 2 clown", "There is no booster called clown"},
+        {"setBoostAmount 2 TOW", "There is no booster called TOW"},
         {"getBonusCarCount clown", "carType: CLEAN, quantity: 5"},
         {"setBoostAmount -1 CLOWN"},
         {"getBonusCarCount clown", "carType: CLEAN, quantity: 0"},
@@ -150,6 +157,47 @@ TEST_F(DevTest, OneLevelReplacesAnotherAndCanBeMadeToRunOutOfMoves) {
     game.Game().Controller().OnOutOfMoves().Subscribe(game.Game().Life(), [&] { outOfMoves = true; });
     ExpectConsole({{"failGame"}, {"getMovesLeft", "moves: 0"}});
     EXPECT_TRUE(outOfMoves);
+}
+
+TEST_F(DevTest, ALevelStartsOnlyWithNoPopupOverItAndInItsEpisodesScenery) {
+    const auto background = [&] { return game.Services().Views().Layers().GetGameCanvas().Children().at(0).Name(); };
+    const auto sceneryOf = [&](int level) { return game.Services().EpisodeService().GetBackground(level); };
+    ExpectConsole({{"DisableTutorial true"}});
+    game.Services().Views().Popups().Common().ShowConnect();
+    ExpectConsole({{"startLevel 14", "Close the open popup first"}});
+    game.Run(0.5F);
+    EXPECT_EQ(game.Play().Manager(), nullptr);
+    game.Tap("ConnectScreen/OkButton");
+    game.WaitUntilGone("ConnectScreen");
+
+    ASSERT_NE(sceneryOf(14), sceneryOf(16));
+    for (const int level : {14, 16}) {
+        ExpectConsole({{fmt::format("startLevel {}", level)}});
+        EXPECT_EQ(game.WaitForIntro().Position(), level);
+        const std::string scenery = sceneryOf(level);
+        EXPECT_THAT(background(), StartsWith(scenery.substr(scenery.rfind('/') + 1))) << level;
+    }
+}
+
+// The rush hour pays for the moves that are left, so the command leaves as many as the stars ask for.
+TEST_F(DevTest, ALevelIsWonWithTheStarsAskedFor) {
+    ExpectConsole({{"DisableTutorial true"}, {"SkipMapEntranceFlow"}});
+    for (const int stars : {1, 2, 3}) {
+        const int level = 16 + stars;
+        ExpectConsole({{fmt::format("startLevel {}", level)}});
+        game.WaitForIntro();
+        ExpectConsole({{fmt::format("CompleteGameWithGivenAmountOfStars {}", stars)}});
+        EXPECT_EQ(game.WaitForResult(), GameResult::Won);
+        const int score = game.State().playerProgress.scores.at(level - 1);
+        EXPECT_EQ(game.Services().LevelScore().GetStarCount(level, score), stars) << "score " << score;
+        game.Tap("LevelWonPopup/Close");
+        game.WaitUntil([&] { return game.Services().Views().Popups().Manager().Active() == nullptr; }, "the map");
+    }
+    ExpectConsole({{"startLevel 2"}});
+    game.WaitForIntro();
+    ExpectConsole(
+        {{"CompleteGameWithGivenAmountOfStars 3", "This level has no rush hour, so its stars cannot be chosen"}});
+    EXPECT_EQ(game.Play().LastGameInfo(), std::nullopt);
 }
 
 TEST_F(DevTest, SettingsAndErrorsAreRead) {

@@ -23,6 +23,14 @@ void GameScreen::OnHidden() {
     Services().PlayService().EndGame();
 }
 
+void GameScreen::SetBackground(std::string background) {
+    if (background == backgroundName_) return;
+    backgroundName_ = std::move(background);
+    if (!background_) return;
+    DestroyBackground();
+    CreateBackground();
+}
+
 void GameScreen::CreateBackground() {
     background_ = Services().PrefabService().GetActive(kPlainPrefab, backgroundName_, Views().Layers().GetGameCanvas());
     background_.SetAsFirstSibling();

@@ -15,6 +15,8 @@ public:
     static constexpr PrefabType kPrefab{"GameScreen"};
 
     IGameHud& Hud() const override { return hud_; }
+    /// For a level that replaces the last one while the screen stays up.
+    void SetBackground(std::string background);
     void Quit() override {}
     CarViewType Back() override;
     void Destroy() override;

@@ -3,6 +3,7 @@
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/views/hud/game_hud.h"
 #include "app/views/hud/screens/event_game_screens.h"
+#include "app/views/hud/screens/game_screen.h"
 
 namespace Vantor {
 
@@ -23,6 +24,11 @@ std::shared_ptr<IGameScreen> GameScreens::Show(Arguments... arguments) {
 }
 
 std::shared_ptr<IGameScreen> GameScreens::ShowGame(std::string_view background) {
+    // The screen manager keeps a screen of the same class, so a level started from a level takes over its screen.
+    if (auto showing = std::dynamic_pointer_cast<DefaultGameScreen>(views_.Screens().Manager().Current())) {
+        showing->SetBackground(std::string(background));
+        return showing;
+    }
     return Show<DefaultGameScreen>(std::string(background));
 }
 
