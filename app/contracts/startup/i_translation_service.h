@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
     virtual const Texts& Data() const = 0;
     /// An unknown key gives "!(key)!". Of two parameters with one name, the later counts.
     virtual std::string Translate(std::string_view id, const TextParameters& parameters = {}) const = 0;
+    /// A text about a count, in the form that the language gives that count: the key with the form's ending
+    /// ("Moves#one"), else with "#other", else the key alone. "{count}" is filled too.
+    virtual std::string TranslateCount(std::string_view id, std::int64_t count,
+                                       const TextParameters& parameters = {}) const = 0;
 
     virtual SystemLanguage GetCurrentSystemLanguage() const = 0;
     virtual bool IsLanguageSupported(SystemLanguage language) const = 0;

@@ -4,6 +4,7 @@
 
 #include "app/model/content/content_paths.h"
 #include "app/model/content/localization.h"
+#include "app/startup/translation/plural_rules.h"
 #include "engine/platform/i_platform.h"
 #include "shared/json/json.h"
 #include "shared/text.h"
@@ -47,7 +48,22 @@ void TranslationService::LoadBuiltIn(SystemLanguage language) {
 
 std::string TranslationService::Translate(std::string_view id, const TextParameters& parameters) const {
     const auto found = data_.find(id);
-    std::string text = found != data_.end() ? found->second : "!(" + std::string(id) + ")!";
+    return Fill(found != data_.end() ? found->second : "!(" + std::string(id) + ")!", parameters);
+}
+
+std::string TranslationService::TranslateCount(std::string_view id, std::int64_t count,
+                                               const TextParameters& parameters) const {
+    TextParameters filled = parameters;
+    filled.insert(filled.begin(), {"count", std::to_string(count)});  // a caller's own "count" comes later and wins
+    const PluralForm form = PluralFormOf(Languages::GetLanguageCode(currentSystemLanguage_), count);
+    for (const PluralForm tried : {form, PluralForm::Other}) {
+        const auto found = data_.find(std::string(id) + std::string(SuffixOf(tried)));
+        if (found != data_.end()) return Fill(found->second, filled);
+    }
+    return Translate(id, filled);
+}
+
+std::string TranslationService::Fill(std::string text, const TextParameters& parameters) {
     for (auto parameter = parameters.rbegin(); parameter != parameters.rend(); ++parameter) {
         text = ReplaceAll(text, "{" + parameter->name + "}", parameter->value);
     }

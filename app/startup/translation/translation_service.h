@@ -16,6 +16,8 @@ public:
 
     const Texts& Data() const override { return data_; }
     std::string Translate(std::string_view id, const TextParameters& parameters = {}) const override;
+    std::string TranslateCount(std::string_view id, std::int64_t count,
+                               const TextParameters& parameters = {}) const override;
 
     SystemLanguage GetCurrentSystemLanguage() const override { return currentSystemLanguage_; }
     bool IsLanguageSupported(SystemLanguage language) const override;
@@ -25,6 +27,7 @@ public:
 
 private:
     SystemLanguage ChooseLanguage() const;
+    static std::string Fill(std::string text, const TextParameters& parameters);
     void LoadBuiltIn(SystemLanguage language);
 
     IPlatform& platform_;

@@ -46,5 +46,26 @@ TEST(Translation, RemoteTextsAddAndReplaceButNeverErase) {
     EXPECT_EQ(translations.Translate("Nothing"), "!(Nothing)!");
 }
 
+TEST(Translation, ACountTakesItsLanguagesFormAndFallsBackToTheOtherFormAndThePlainKey) {
+    HeadlessPlatform platform;
+    TranslationService translations(platform);
+    translations.AddRemoteTranslations({Record("Cars#one", "{count} car"), Record("Cars#other", "{count} cars"),
+                                        Record("Laps#other", "{count} laps of {track}"), Record("Km", "{count} km")});
+    const struct {
+        const char* key;
+        int count;
+        const char* expected;
+    } cases[] = {
+        {"Cars", 1, "1 car"},    {"Cars", 0, "0 cars"},         {"Cars", 2, "2 cars"}, {"Cars", -1, "-1 car"},
+        {"Cars", 21, "21 cars"}, {"Laps", 1, "1 laps of Oval"}, {"Km", 1, "1 km"},     {"Nothing", 1, "!(Nothing)!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(translations.TranslateCount(c.key, c.count, {{"track", "Oval"}}), c.expected) << c.key << c.count;
+    }
+    EXPECT_EQ(translations.TranslateCount("Cars", 1, {{"count", "one"}}), "one car");
+    EXPECT_EQ(translations.TranslateCount("GameTopPanel_MovesLeft", 1), "Move");
+    EXPECT_EQ(translations.TranslateCount("GameTopPanel_MovesLeft", 2), "Moves");
+}
+
 }  // namespace
 }  // namespace Vantor

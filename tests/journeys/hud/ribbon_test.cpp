@@ -120,5 +120,15 @@ TEST(Ribbon, TheParadeSpeedsUpAndEndsWithTheGame) {
     EXPECT_EQ(speeds.size(), 31U);
 }
 
+TEST(Ribbon, TheWordUnderTheCounterAgreesWithItsNumber) {
+    HudGame game;
+    game.Start("moves: 2\ncars: R9\n> . . R R bin\n> . . . . .");
+    EXPECT_EQ(game.Text("MovesDescriptionText"), "Moves");
+    game.Move({0, 1});
+    game.WaitForTaps();
+    EXPECT_EQ(game.Moves(), "1");
+    EXPECT_EQ(game.Text("MovesDescriptionText"), "Move");
+}
+
 }  // namespace
 }  // namespace Vantor

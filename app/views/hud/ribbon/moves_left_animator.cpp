@@ -21,8 +21,11 @@ private:
 
 }  // namespace
 
-MovesLeftAnimator::MovesLeftAnimator(IApplicationServices& services, Node go)
-    : services_(services), animator_(go.Require<Animator>()), text_(go.At("MovesLeftText").Require<Label>()) {
+MovesLeftAnimator::MovesLeftAnimator(IApplicationServices& services, Node go, std::function<void(int)> onCountShown)
+    : services_(services),
+      animator_(go.Require<Animator>()),
+      text_(go.At("MovesLeftText").Require<Label>()),
+      onCountShown_(std::move(onCountShown)) {
     animator_->On(lifetime_, "MoveRevealed", [this] { RevealMove(); });
     animator_->On(lifetime_, "MovesAdded", [this] { MovesAdded(); });
     go.GetOrAdd<EnabledWatch>()->onEnabled.Subscribe(lifetime_, [this] {
@@ -49,7 +52,9 @@ void MovesLeftAnimator::SetLoopedMoves(int value, bool updateImmediately) {
 }
 
 void MovesLeftAnimator::ShowCount() {
-    SetMoves(std::to_string(std::max(totalCount_.value_or(0) - loopCount_, 0)));
+    const int shown = std::max(totalCount_.value_or(0) - loopCount_, 0);
+    SetMoves(std::to_string(shown));
+    onCountShown_(shown);
 }
 
 void MovesLeftAnimator::StartLoop(AnimatorKey trigger) {

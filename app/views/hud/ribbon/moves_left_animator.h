@@ -13,7 +13,8 @@ class IApplicationServices;
 /// Shows a loss of moves at once, and counts a gain up one by one, with the boosters locked meanwhile.
 class MovesLeftAnimator final : public IMovesLeftAnimator {
 public:
-    MovesLeftAnimator(IApplicationServices& services, Node go);
+    /// `onCountShown` hears each number that the counter comes to show, so that the word below it can agree.
+    MovesLeftAnimator(IApplicationServices& services, Node go, std::function<void(int)> onCountShown);
 
     /// The first value after `Reset` is shown as it is.
     void SetLoopedMoves(int value, bool updateImmediately);
@@ -37,6 +38,7 @@ private:
     std::optional<int> totalCount_;
     int loopCount_ = 0;  // gained, and not yet revealed
     std::function<void()> extraMovesCallback_;
+    std::function<void(int)> onCountShown_;
     Lifetime lifetime_;
 };
 

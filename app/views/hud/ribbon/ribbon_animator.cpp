@@ -135,8 +135,20 @@ void RibbonAnimator::PutInFrame(std::string_view asset, BoostType type) {
     component_->carColorFrame->SetSprite(sprites.GetCarFrameSprite(asset));
 }
 
+void RibbonAnimator::SetMovesDescription(std::string_view text) {
+    describesMoves_ = false;
+    component_->movesDescriptionText->SetText(text);
+}
+
+void RibbonAnimator::SetMovesShown(int moves) {
+    movesShown_ = moves;
+    if (describesMoves_) ShowMovesDescription();
+}
+
 void RibbonAnimator::ShowMovesDescription() {
-    SetMovesDescription(services_.TranslationService().Translate("GameTopPanel_MovesLeft"));
+    component_->movesDescriptionText->SetText(
+        services_.TranslationService().TranslateCount("GameTopPanel_MovesLeft", movesShown_));
+    describesMoves_ = true;
 }
 
 void RibbonAnimator::ExtraMoves(std::function<void()> onFinished) {

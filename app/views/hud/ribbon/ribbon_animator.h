@@ -46,7 +46,9 @@ public:
     void HideCar() override;
     void PlayDefaultAnimation(std::string_view asset) override;
     void SetAnimatorTrigger(AnimatorKey trigger) override { component_->animator->SetTrigger(trigger); }
-    void SetMovesDescription(std::string_view text) override { component_->movesDescriptionText->SetText(text); }
+    void SetMovesDescription(std::string_view text) override;
+    /// The word under the counter agrees with the number on it.
+    void SetMovesShown(int moves);
 
     void ExtraMoves(std::function<void()> onFinished) override;
     void ExtraMovesEnd(std::function<void()> onFinished) override;
@@ -68,6 +70,8 @@ private:
     std::vector<std::string> rushStack_;
     std::function<void()> onRushTurn_;
     int count_ = 0;  // turns of the parade since the ribbon was shown
+    int movesShown_ = 0;
+    bool describesMoves_ = false;  // or another text has taken the word's place
     Lifetime delayedCar_;
     Lifetime bonusClip_;
     Lifetime rush_;

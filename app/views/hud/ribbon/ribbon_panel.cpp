@@ -34,7 +34,7 @@ RibbonPanel::RibbonPanel(IApplicationServices& services, IGameViewModel& viewMod
       go_(services.PrefabService().Get(kPrefab, safeArea_)),
       component_(go_.GetOrAdd<RibbonPanelReferences>()),
       animator_(services, component_),
-      movesLeft_(services, component_->movesLeft) {}
+      movesLeft_(services, component_->movesLeft, [this](int moves) { animator_.SetMovesShown(moves); }) {}
 
 RibbonPanel::~RibbonPanel() {
     safeArea_.Destroy();
@@ -76,7 +76,7 @@ void RibbonPanel::SetLayerType(LayerType layer) {
 
 void RibbonPanel::SetupBadge(int moves) {
     component_->bonus->SetText(fmt::format("+{}", moves));
-    component_->bonusText->SetText(services_.TranslationService().Translate("Ads_StartLevelMoves_Label"));
+    component_->bonusText->SetText(services_.TranslationService().TranslateCount("Ads_StartLevelMoves_Label", moves));
 }
 
 }  // namespace Vantor
