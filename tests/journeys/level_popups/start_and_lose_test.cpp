@@ -132,5 +132,26 @@ TEST(LostLevel, TheBackKeyAlwaysLeadsOffTheBoard) {
     }
 }
 
+TEST(LostLevel, WithoutLivesTryingAgainEndsOnTheMapOrInTheLevelOnceLivesAreBought) {
+    for (const bool buy : {true, false}) {
+        SCOPED_TRACE(buy);
+        PopupGame game(kLevel);
+        game.Lose();
+        const std::string lost = game.Game().GameId();
+        game.Services().LifeService().SetLifesAndDispatch(0);
+        game.Tap("RetryPopup/ButtonPlay");
+        if (buy) {
+            game.Tap("NoLifesPopup/BuyButton");
+            game.Tap("ConfirmScreen/OkButton");
+            game.WaitForAnotherGame(lost);
+            EXPECT_EQ(game.Lifes(), 4);
+        } else {
+            game.Tap("NoLifesPopup/Close");
+            game.WaitUntil([&] { return game.OnMap() && game.NoPopup(); }, "the map without a popup");
+            EXPECT_EQ(game.Play().Manager(), nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Vantor

@@ -103,7 +103,7 @@ void LevelStartPopup::OnPopupHidden() {
         case PopupClickAction::Retry:
             std::invoke(request_.gameType == GameType::TropicalAdventure ? Restart() : CallQuit());
             break;
-        case PopupClickAction::OutOfLifes: popups.Losing().ShowNoLifes(StartGame(0), ShowMe()); break;
+        case PopupClickAction::OutOfLifes: popups.Losing().ShowNoLifes(StartGame(0), GiveUpWithoutLives()); break;
         case PopupClickAction::OutOfFuel:
             popups.Losing().ShowNoFuel(request_.source == LevelStartSource::Default ? StartGame(0) : Restart(),
                                        ShowMe());
@@ -136,6 +136,12 @@ Callback LevelStartPopup::CallQuit() const {
         const std::shared_ptr<IGame> game = manager != nullptr ? manager->Game() : nullptr;
         if (game) services.QuitManager().CallQuit(*game, PopupClickAction::Close);
     };
+}
+
+// After a lost level there is no going back to its start: declining the lives leaves the board, as closing does.
+Callback LevelStartPopup::GiveUpWithoutLives() const {
+    if (isRetry_ && request_.onClose) return request_.onClose;
+    return ShowMe();
 }
 
 Callback LevelStartPopup::ShowMe() const {

@@ -51,6 +51,7 @@ private:
     Callback StartGame(int extraMoves) const;
     Callback Restart() const;
     Callback CallQuit() const;
+    Callback GiveUpWithoutLives() const;
     Callback ShowMe() const;
 
     LevelStartRequest request_;
