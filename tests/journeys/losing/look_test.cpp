@@ -59,5 +59,24 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
     }
 }
 
+TEST(LosingLook, TheCoinsOverAnOfferLeaveTheHudAndTheOfferInSight) {
+    for (const PixelSize screen : {PixelSize{540, 960}, PixelSize{540, 1200}, PixelSize{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        LosingGame game(24, screen);
+        game.StartLevel(24);
+        const PopupPtr offer = game.Popups().ShowBuyContinuesPopup(game.Game(), {}, {});
+        game.Run(1.1F);
+        const Rect coins = offer->Go().At("Safe/Coins").WorldRect();
+        const Rect screenRect = offer->Go().WorldRect();
+        EXPECT_TRUE(screenRect.Contains(coins));
+        const Node hud = game.Hud().Go();
+        for (const char* part :
+             {"TopPanelObjectives/Goals", "TopPanelObjectives/Score", "TopPanelScore", "BottomPanel"}) {
+            EXPECT_TRUE(coins.Intersection(hud.At(part).WorldRect()).Empty()) << part;
+        }
+        EXPECT_TRUE(coins.Intersection(offer->Go().At("MainWindow").WorldRect()).Empty());
+    }
+}
+
 }  // namespace
 }  // namespace Vantor
