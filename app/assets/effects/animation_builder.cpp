@@ -1,5 +1,6 @@
 #include "app/assets/effects/animation_builder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/assets/effects/animation_service.h"
@@ -7,6 +8,7 @@
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/model/names/animation_hashes.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 
 namespace Vantor {
 
@@ -84,6 +86,7 @@ void AnimationBuilder::Start(bool endsByItself) {
 
     InitGameObject();
     if (effect_.dress) effect_.dress(instance_);
+    if (effect_.place == Place::HudPoint) KeepOnScreen();
     if (!effect_.clip.empty()) WatchClip(effect_.clip, endsByItself || effect_.endsByItself);
     instance_.SetActive(true);
 }
@@ -97,6 +100,20 @@ void AnimationBuilder::InitGameObject() const {
     instance_.SetLocalPosition(Vec3(Vec2(position_), DepthOfInstance()));
     instance_.SetLocalScale(Vec3(effect_.ignoresScale ? Vec2(1) : scale_ * effect_.scale, 0.1F));
     instance_.SetRotation(instance_.Rotation() + rotation_);
+}
+
+// A text over a cell at the board's edge is wider than the cell: its point moves in until the text, at the largest
+// size that its clip gives it, lies inside its parent.
+void AnimationBuilder::KeepOnScreen() const {
+    const Vec2 room = instance_.Parent().Size();
+    if (effect_.onScreenScale <= 0 || room.x <= 0 || room.y <= 0) return;
+    float width = 0;
+    for (const Ref<Label>& label : instance_.GetAllInChildren<Label>(Among::All)) {
+        width = std::max(width, label->PreferredWidth());
+    }
+    const Vec2 half = Vec2(width, instance_.Size().y) * (effect_.onScreenScale / 2) / room;
+    const Vec2 point = glm::clamp(Vec2(position_), glm::min(half, Vec2(0.5F)), glm::max(Vec2(1) - half, Vec2(0.5F)));
+    instance_.SetAnchors(point, point);
 }
 
 float AnimationBuilder::DepthOfInstance() const {

@@ -56,6 +56,7 @@ private:
 
     void Start(bool endsByItself);
     void InitGameObject() const;
+    void KeepOnScreen() const;
     float DepthOfInstance() const;
     void WatchClip(std::string_view clip, bool endsByItself);
     Task<Node> AwaitClip();

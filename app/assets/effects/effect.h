@@ -39,6 +39,9 @@ struct Effect {
     Depth depth{};
     /// Times the caller's scale.
     float scale = 1;
+    /// At `HudPoint`: the largest scale that its clip gives its texts, which then stay inside the screen. 0 lets
+    /// them be cut off at its edge.
+    float onScreenScale = 0;
     bool ignoresScale = false;
     /// Disposed at the end of `clip` even when it is awaited.
     bool endsByItself = false;

@@ -49,10 +49,13 @@ Effect RuleBanner(std::string text, Sprite single, std::array<Sprite, 2> pair) {
     });
 }
 
+// The clip "score" swells a text to 1.25 times its size.
 Effect ScoreText(std::string prefab, std::string clip, int score) {
-    return {.prefab = std::move(prefab), .clip = std::move(clip), .place = Place::HudPoint, .dress = [score](Node go) {
-                SetText(go, "Score_Main/Score_Child", std::to_string(score));
-            }};
+    return {.prefab = std::move(prefab),
+            .clip = std::move(clip),
+            .place = Place::HudPoint,
+            .onScreenScale = 1.25F,
+            .dress = [score](Node go) { SetText(go, "Score_Main/Score_Child", std::to_string(score)); }};
 }
 
 }  // namespace

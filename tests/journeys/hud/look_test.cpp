@@ -2,7 +2,9 @@
 
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_layers.h"
+#include "engine/ui/label.h"
 #include "tests/journeys/hud/hud_game.h"
 
 namespace Vantor {
@@ -62,5 +64,33 @@ TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
     EXPECT_FALSE(game.CanTap(game.At("ButtonA"))) << "the next game finds it put back";
 }
 
+// A score over a cell at the board's edge is wider than the cell, and must move in rather than be cut off.
+TEST(HudLook, ScoresAtTheBoardsEdgesStayOnScreen) {
+    constexpr int kPlowLevel = 41;
+    for (const PixelSize screen : {PixelSize{540, 960}, PixelSize{720, 960}}) {
+        HudGame game(kPlowLevel, screen);
+        const Node canvas = game.Services().Views().Layers().GetPopupCanvas();
+        const Rect screenRect = canvas.WorldRect();
+        int seen = 0;
+        std::vector<std::string> cut;
+        const auto look = [&] {
+            for (const Ref<Label>& label : canvas.GetAllInChildren<Label>()) {
+                if (label->GetNode().Name() != "Score_Child") continue;
+                ++seen;
+                const Rect box = label->GetNode().WorldRect();
+                const float halfText = label->PreferredWidth() * box.Width() / label->GetNode().Size().x / 2;
+                if (box.Center().x - halfText < screenRect.min.x || box.Center().x + halfText > screenRect.max.x) {
+                    cut.push_back(label->Text());
+                    game.Screenshot(fmt::format("edge_scores_{}x{}", screen.x, screen.y));
+                }
+            }
+        };
+        const auto sub = game.GetRuntime().EachEndOfFrame(game.Services().Life(), [&](float) { look(); });
+        game.PlaySolution(kPlowLevel);
+        game.WaitForResult();
+        EXPECT_GT(seen, 0);
+        EXPECT_THAT(cut, testing::IsEmpty()) << screen.x << "x" << screen.y;
+    }
+}
 }  // namespace
 }  // namespace Vantor
