@@ -8,6 +8,8 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/ui/i_view_tools.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/bounds.h"
 #include "tests/journeys/map/map_game.h"
 #include "tests/journeys/support/loading.h"
 
@@ -152,6 +154,15 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.Tap("MainWindow/CloseButton");
     game.WaitUntil([&] { return hand.Active(); }, "the hand");
     game.Film("tour_level", 1, 0.5F);
+    const Rect spot = game.At("CircleCutOff").WorldRect();
+    for (const Ref<SpriteRenderer>& part : game.OnMap("MapPlayer").at(0).GetAllInChildren<SpriteRenderer>()) {
+        const Rect drawn = BoundsOf(part->LocalBounds(), part->GetNode().LocalToWorld());
+        for (const Vec2 corner :
+             {drawn.min, drawn.max, Vec2(drawn.min.x, drawn.max.y), Vec2(drawn.max.x, drawn.min.y)}) {
+            EXPECT_LE(glm::distance(corner, spot.Center()), spot.Width() / 2) << "the marker is cut off";
+        }
+    }
+    EXPECT_LE(glm::distance(game.PlaceOf(4), spot.Center()) + 0.5F, spot.Width() / 2) << "the button is cut off";
 
     game.TapLevel(3);
     game.Press(Key::Escape);

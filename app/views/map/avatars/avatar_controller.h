@@ -17,6 +17,8 @@ public:
     AvatarController(LifetimeRef lifetime, IRxService& rx) : rx_(rx), lifetime_(lifetime) {}
 
     bool AvatarExists() const { return playerAvatar_ != nullptr; }
+    /// Null until the player's avatar has been shown.
+    MapAvatar* PlayerAvatar() const { return playerAvatar_; }
     void SetPlayerAvatar(MapAvatar& avatar);
     /// Does nothing unless it is the avatar that is held.
     void Forget(const MapAvatar& avatar);

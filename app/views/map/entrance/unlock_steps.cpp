@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/foundation/i_input_service.h"
@@ -23,8 +26,11 @@
 #include "app/contracts/ui/popups/i_social_popups.h"
 #include "app/contracts/ui/popups/i_tutorial_popups.h"
 #include "app/model/enum_caster.h"
+#include "app/views/map/avatars/map_avatar.h"
 #include "app/views/map/entrance/steps.h"
 #include "app/views/map/map_screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/bounds.h"
 #include "shared/callbacks.h"
 
 namespace Vantor {
@@ -36,6 +42,8 @@ using enum MapEntranceState;
 
 constexpr float kPopupAppearsMs = 350;
 constexpr int kHandOverPopup = 10;
+
+constexpr float kSpotSide = 300;  // that of "CircleCutOff", around a level button
 
 int PlayerLevel(const Visit& visit) {
     return visit.services.GameStateService().Level();
@@ -63,13 +71,40 @@ Task<> ExplainTheMap(Visit& visit) {
     return read;
 }
 
+/// The upright box around what the node and its children draw in the world.
+Rect SpriteBounds(Node root) {
+    std::optional<Rect> bounds;
+    for (const Ref<SpriteRenderer>& sprite : root.GetAllInChildren<SpriteRenderer>()) {
+        const Rect drawn = BoundsOf(sprite->LocalBounds(), sprite->GetNode().LocalToWorld());
+        bounds = bounds ? Rect{glm::min(bounds->min, drawn.min), glm::max(bounds->max, drawn.max)} : drawn;
+    }
+    return bounds.value_or(Rect{});
+}
+
+/// Lights the button and the player's marker, which stands above it, in one round hole.
+void LightUp(Node spot, Vec2 button, const MapAvatar* marker) {
+    spot.SetSize(Vec2(kSpotSide));
+    spot.SetPosition(button);
+    if (marker == nullptr) return;
+    const Rect drawn = SpriteBounds(marker->Go());
+    if (drawn.Empty()) return;
+    const float buttonRadius = spot.WorldRect().Width() / 2;
+    const Vec2 centre = (button + Vec2(drawn.Center().x, drawn.max.y)) / 2.0F;
+    float radius = buttonRadius + glm::distance(centre, button);
+    for (const Vec2 corner : {drawn.min, drawn.max, Vec2(drawn.min.x, drawn.max.y), Vec2(drawn.max.x, drawn.min.y)}) {
+        radius = std::max(radius, glm::distance(centre, corner));
+    }
+    spot.SetSize(Vec2(kSpotSide * radius / buttonRadius));
+    spot.SetPosition(centre);
+}
+
 /// Gives the start popup that the player has opened.
 Task<PopupPtr> PointAtLevel(Visit& visit, int level) {
     IPopupsManager& popups = visit.views.Popups().Manager();
     const Vec2 button = visit.map.Provider().GetButtonPosition(level);
     const Node spot =
         visit.services.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", visit.views.Layers().GetPopupCanvas());
-    spot.SetPosition(button);
+    LightUp(spot, button, visit.map.AvatarController().PlayerAvatar());
     visit.views.CarView().Blend().ShowWithCustomCutOff(spot, visit.services.SpriteFactoryService().Get("UI/Circle"),
                                                        IBlend::DefaultColor);
     visit.views.HandDrawer().Draw(button, false);
