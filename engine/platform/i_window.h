@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/platform/geometry.h"
 #include "engine/platform/images.h"
+#include "engine/primitives.h"
 
 namespace Engine {
 
@@ -66,8 +68,9 @@ public:
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;
-    /// Opens an http(s) address in the browser. False for any other address, or if no browser could be started.
-    virtual bool OpenUrl(std::string_view url) = 0;
+    /// Opens an http(s) address in the browser, and tells `done`, at once or in a later frame, whether a browser
+    /// took it. False for any other address, or when the opener fails, as it does where no browser can start.
+    virtual void OpenUrl(LifetimeRef lifetime, std::string_view url, std::function<void(bool opened)> done) = 0;
 };
 
 }  // namespace Engine

@@ -27,7 +27,11 @@ void EmptyAdsService::Show(LifetimeRef lifetime, Placement placement, std::funct
 void EmptyReviewService::ShowMarketPage() {
     const GameConfig& config = services_.GameConfig();
     IWindow& window = services_.Platform().Window();
-    if (!window.OpenUrl(config.googleMarketLink)) window.OpenUrl(config.googleMarketWebLink);
+    const LifetimeRef lifetime = services_.Life();
+    window.OpenUrl(lifetime, config.googleMarketLink,
+                   [&window, lifetime, web = config.googleMarketWebLink](bool opened) {
+                       if (!opened) window.OpenUrl(lifetime, web, [](bool) {});
+                   });
 }
 
 }  // namespace Vantor

@@ -80,11 +80,13 @@ IssueFields SupportService::CustomIssueFields() {
 }
 
 void SupportService::OpenUrl(std::string_view url) const {
-    if (services_.Platform().Window().OpenUrl(url)) return;
-    Log::Warning("Cannot open " + std::string(url));
-    // Without a server there is no page. Otherwise the player can still take its address to a browser.
-    ICommonPopups& popups = services_.Views().Popups().Common();
-    IsWebAddress(url) ? popups.ShowLink(std::string(url)) : popups.ShowConnect();
+    services_.Platform().Window().OpenUrl(lifetime_, url, [this, address = std::string(url)](bool opened) {
+        if (opened) return;
+        Log::Warning("Cannot open " + address);
+        // Without a server there is no page. Otherwise the player can still take its address to a browser.
+        ICommonPopups& popups = services_.Views().Popups().Common();
+        IsWebAddress(address) ? popups.ShowLink(address) : popups.ShowConnect();
+    });
 }
 
 }  // namespace Vantor

@@ -52,6 +52,7 @@ public:
     void DeliverResults() override {
         jobs_.Deliver();
         http_.Deliver();
+        window_.DeliverOpenings();
     }
 
     void EndFrame() override { store_.CommitIfChanged(); }

@@ -211,15 +211,36 @@ void SdlWindow::SetClipboard(std::string_view text) {
     SDL_SetClipboardText(std::string(text).c_str());
 }
 
-bool SdlWindow::OpenUrl(std::string_view url) {
-    if (!IsWebAddress(url)) return false;
+// The opener is found and started at once, but whether it finds a browser is known only when it ends.
+void SdlWindow::OpenUrl(LifetimeRef lifetime, std::string_view url, std::function<void(bool opened)> done) {
+    auto guarded = lifetime.Guard(std::move(done));
+    if (!IsWebAddress(url)) return guarded(false);
     std::string program = "xdg-open";
     std::string address(url);
     char* arguments[] = {program.data(), address.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return guarded(false);
+    openings_.push_back({child, std::move(guarded)});
+}
+
+void SdlWindow::DeliverOpenings() {
+    std::vector<std::function<void()>> ended;
+    std::erase_if(openings_, [&ended](Opening& opening) {
+        int status = 0;
+        const pid_t found = waitpid(opening.child, &status, WNOHANG);
+        if (found == 0) return false;
+        const bool opened = found == opening.child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ended.emplace_back([done = std::move(opening.done), opened] { done(opened); });
+        return true;
+    });
+    for (const auto& tell : ended) tell();  // a callback may open another address
+}
+
+// A browser that the opener started in the foreground may outlast the game.
+SdlWindow::~SdlWindow() {
+    for (const Opening& opening : openings_) {
+        std::thread([child = opening.child] { waitpid(child, nullptr, 0); }).detach();
+    }
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +17,9 @@ namespace Engine {
 class SdlWindow final : public IWindow, public IGlSurface {
 public:
     SdlWindow(const std::string& title, std::optional<PixelSize> size);
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override;
 
     void PollEvents();
 
@@ -36,7 +40,9 @@ public:
     void SetIcon(const Bitmap& icon) override;
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
-    bool OpenUrl(std::string_view url) override;
+    void OpenUrl(LifetimeRef lifetime, std::string_view url, std::function<void(bool opened)> done) override;
+    /// Tells the callers of `OpenUrl` whose opener has ended. On the main thread, where callbacks may run.
+    void DeliverOpenings();
 
     /// The only context is current from the start.
     void MakeCurrent() override {}
@@ -48,6 +54,12 @@ private:
     struct Video {
         Video();
         ~Video();
+    };
+
+    /// An opener that is still running, and who waits to hear how it ended.
+    struct Opening {
+        int child = 0;
+        std::function<void(bool opened)> done;
     };
 
     void Measure();
@@ -63,6 +75,7 @@ private:
     PixelSize drawable_{1};
     PixelSize viewport_{1};
     std::vector<InputEvent> events_;
+    std::vector<Opening> openings_;
     std::bitset<static_cast<size_t>(Key::Count)> held_;
     Vec2 pointer_{0};
     int frameRate_ = 60;

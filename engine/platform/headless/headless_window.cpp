@@ -17,10 +17,10 @@ void HeadlessWindow::TakePosted() {
     }
 }
 
-bool HeadlessWindow::OpenUrl(std::string_view url) {
-    if (!hasBrowser_ || !IsWebAddress(url)) return false;
-    openedUrls_.emplace_back(url);
-    return true;
+void HeadlessWindow::OpenUrl(LifetimeRef lifetime, std::string_view url, std::function<void(bool opened)> done) {
+    const bool opened = hasBrowser_ && IsWebAddress(url);
+    if (opened) openedUrls_.emplace_back(url);
+    lifetime.Guard(std::move(done))(opened);
 }
 
 }  // namespace Engine

@@ -41,7 +41,7 @@ public:
     void SetIcon(const Bitmap&) override {}
     std::string Clipboard() const override { return clipboard_; }
     void SetClipboard(std::string_view text) override { clipboard_ = text; }
-    bool OpenUrl(std::string_view url) override;
+    void OpenUrl(LifetimeRef lifetime, std::string_view url, std::function<void(bool opened)> done) override;
 
 private:
     PixelSize size_;

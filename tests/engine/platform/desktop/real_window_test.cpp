@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/desktop/desktop_platform.h"
@@ -65,6 +69,26 @@ TEST_F(RealWindowTest, EscapeIsTheBackKeyAndAHiddenWindowDrawsNothing) {
     ASSERT_TRUE(RunUntil([&] { return !platform->Window().IsVisible(); }));
     runtime.OnOverlay().Subscribe(lifetime, [](Drawing&) { ADD_FAILURE(); });
     runtime.RunFrame();
+}
+
+// The opener starts wherever a desktop does, but finds no browser on a machine that has none: the caller must hear so.
+TEST_F(RealWindowTest, AnAddressIsOpenedOnlyIfTheOpenerSaysSo) {
+    const Testing::TemporaryFolder bin;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (bin.Path().string() + ":" + path).c_str(), 1);
+    for (const int exitCode : {3, 0}) {
+        {
+            std::ofstream opener(bin / "xdg-open");
+            opener << "#!/bin/sh\nsleep 0.2\nexit " << exitCode << "\n";
+        }
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        std::optional<bool> told;
+        platform->Window().OpenUrl(lifetime, "https://example.org/privacy", [&told](bool opened) { told = opened; });
+        EXPECT_FALSE(told.has_value()) << "known only when the opener has ended";
+        ASSERT_TRUE(RunUntil([&] { return told.has_value(); }));
+        EXPECT_EQ(*told, exitCode == 0);
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 }  // namespace

@@ -39,10 +39,16 @@ TEST(Headless, AnswersComeOnTheSteppedClock) {
 
 TEST(Headless, OnlyWebAddressesAreOpened) {
     HeadlessWindow window({1, 1});
+    const Lifetime lifetime;
+    const auto opens = [&](const char* url) {
+        std::optional<bool> told;
+        window.OpenUrl(lifetime, url, [&told](bool opened) { told = opened; });
+        return told.value();
+    };
     for (const char* url : {"file:///etc/passwd", "--help", "https://", "http://a b", "javascript://x", "http:///x"}) {
-        EXPECT_FALSE(window.OpenUrl(url)) << url;
+        EXPECT_FALSE(opens(url)) << url;
     }
-    EXPECT_TRUE(window.OpenUrl("HTTPS://example.org/?a=$(b)"));
+    EXPECT_TRUE(opens("HTTPS://example.org/?a=$(b)"));
 }
 
 }  // namespace
