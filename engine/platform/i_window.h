@@ -47,7 +47,8 @@ public:
     /// Text events arrive only while this is on.
     virtual void SetTextEntry(bool on) = 0;
 
-    /// The viewport in pixels. It stays portrait in a wide window, unless the window was opened as a landscape one.
+    /// The viewport in pixels. A window opened as a portrait one stays portrait in full screen; a window that is
+    /// resized is filled, as one opened at that size would be.
     virtual PixelSize Size() const = 0;
     virtual Rect SafeArea() const = 0;
     virtual void Resize(PixelSize size) = 0;

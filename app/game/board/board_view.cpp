@@ -1,10 +1,13 @@
 #include "app/game/board/board_view.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <glm/trigonometric.hpp>
 
 #include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/hud/i_game_hud.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/game/board/board_presentation.h"
 #include "app/game/board/fields/idle_animation_controller.h"
@@ -23,7 +26,10 @@
 namespace Vantor {
 
 BoardView::BoardView(IApplicationServices& services, Rect area)
-    : services_(services), area_(area), lifetime_(services.Life()) {
+    : services_(services),
+      area_(area),
+      screen_(services.GetScene().GetCamera().ScreenSize()),
+      lifetime_(services.Life()) {
     sounds_ = std::make_unique<GameSounds>(services, lifetime_);
     presentation_ = std::make_unique<BoardPresentation>(*this);
 }
@@ -86,7 +92,30 @@ void BoardView::Init() {
 
 void BoardView::Update(float deltaTime) {
     if (wasDestroyed_) return;
+    FollowScreen();
     if (idleAnimations_) idleAnimations_->Update(deltaTime);
+}
+
+// The screen has changed its shape: the camera shows the board where the HUD now leaves room for it, as a board laid
+// out on this screen would stand. The HUD is laid out anew at the end of a frame, so this waits for the next one.
+void BoardView::FollowScreen() {
+    Camera& camera = services_.GetScene().GetCamera();
+    if (hud_ == nullptr || camera.ScreenSize() == screen_) {
+        screenChanged_ = false;
+        return;
+    }
+    if (!std::exchange(screenChanged_, true)) return;
+    screenChanged_ = false;
+    screen_ = camera.ScreenSize();
+    const Rect room = hud_->GetGameRectAnchors();
+    if (room.Empty() || game_ == nullptr) return;
+    // The fit keeps proportions, so where a board laid out now would stand can be worked out in pixels.
+    const Vec2 screen = camera.ScreenSize();
+    const Point cells = game_->Model().Dimension();
+    const Rect fresh = Vantor::PositionProvider::FitWithKerb({room.min * screen, room.max * screen}, cells);
+    const Rect board = Vantor::PositionProvider::FitWithKerb(area_, cells);
+    camera.SetOrthographicSize(board.Height() * screen.y / fresh.Height() / 2);
+    camera.GetNode().SetPosition(board.Center() - (fresh.Center() / screen - Vec2(0.5F)) * camera.ViewSize());
 }
 
 void BoardView::Destroy() {

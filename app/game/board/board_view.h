@@ -71,9 +71,12 @@ public:
 private:
     void ShowFixtures();
     void MoveCameraTo(float x) const;
+    void FollowScreen();
 
     IApplicationServices& services_;
     Rect area_;
+    Vec2 screen_;  ///< the one that `area_` was measured on, or that the camera was last fitted to
+    bool screenChanged_ = false;
     IGame* game_ = nullptr;
     IGameHud* hud_ = nullptr;
     bool wasDestroyed_ = false;

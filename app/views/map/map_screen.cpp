@@ -40,8 +40,7 @@ bool IsBoardConversionValid(const Board& board) {
 
 MapScreen::MapScreen(ICarViews& views)
     : views_(views), mapParent_(Services().PrefabService().New("Map")), avatarController_(Life(), Services().Rx()) {
-    Camera& camera = Services().GetScene().GetCamera();
-    camera.SetOrthographicSize(MapInfoProvider::Offset / camera.Aspect());
+    FitScreen();
     mapParent_.SetActive(false);
     Services().EntranceRegisterActionsService().RegisterDeepLink(
         Life(), [this] { return OpenLevelStartIfCan(LevelStartSource::Default); }, DeepLink::window_current_level);
@@ -65,6 +64,21 @@ void MapScreen::OnExit() {
     mapParent_.SetActive(false);
     isVisible_ = false;
     onMapExit_.Invoke();
+}
+
+bool MapScreen::FitScreen() {
+    Camera& camera = Services().GetScene().GetCamera();
+    const float ortho = MapInfoProvider::Offset / camera.Aspect();
+    camera.SetOrthographicSize(ortho);
+    if (!provider_ || provider_->Ortho() == ortho) return false;
+    // The segments stand by the screen's lower edge, so the same place on the map is now this much lower.
+    const float y = CameraY() - (ortho - provider_->Ortho());
+    ReloadMap({});
+    if (isVisible_) {
+        SetCameraY(MinMaxPosition(y));
+        episodesController_.Init();
+    }
+    return true;
 }
 
 void MapScreen::ReloadMap(std::function<void()> onComplete) {

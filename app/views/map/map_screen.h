@@ -27,6 +27,9 @@ public:
     bool IsVisible() const override { return isVisible_; }
     void OnEnter();
     void OnExit();
+    /// Gives the camera a segment's width, and lays the map out again if the screen has changed its shape since it
+    /// was last laid out, as at start. True if it has.
+    bool FitScreen();
 
     void Init(std::function<void()> onComplete) override;
     void ReloadMap(std::function<void()> onComplete) override;

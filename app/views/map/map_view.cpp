@@ -23,6 +23,7 @@ void MapView::OnEarlyShow() {
 }
 
 void MapView::OnShow() {
+    screen_.FitScreen();
     const auto drag = Go().GetOrAdd<CameraMoveBehaviour>();
     drag->Init(Services().InputService(), screen_.GetCameraRange());
     screen_.OnEnter();
@@ -37,6 +38,8 @@ void MapView::OnHidden() {
 }
 
 void MapView::Refresh() {
+    if (screen_.FitScreen())
+        Go().Require<CameraMoveBehaviour>()->Init(Services().InputService(), screen_.GetCameraRange());
     screen_.MapManager().Refresh(static_cast<int>(screen_.InView().second / MapInfoProvider::MapSize));
     // Everything else on the canvas gets a touch first.
     if (Go().SiblingIndex() != 0) Go().SetAsFirstSibling();

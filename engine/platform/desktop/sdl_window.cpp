@@ -154,6 +154,12 @@ void SdlWindow::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+            // The game lays itself out again for a window of another shape, as for one opened so. A full screen keeps
+            // the phone's shape.
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED && !IsFullScreen() && event.window.data2 > 0) {
+                askedAspect_ = static_cast<float>(event.window.data1) / static_cast<float>(event.window.data2);
+                Measure();
+            }
             break;
         case SDL_QUIT: events_.push_back({.type = Type::Quit}); break;
         default: break;

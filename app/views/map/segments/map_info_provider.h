@@ -39,6 +39,8 @@ public:
     int SceneryOf(int mapIndex) const;
 
     /// The height of the segment's middle.
+    /// The camera's orthographic size that the layout was made for.
+    float Ortho() const { return ortho_; }
     float GetMapPosition(int mapIndex) const { return static_cast<float>(mapIndex) * MapSize + Offset - ortho_; }
     /// Throws for a level that is not on the map.
     Vec2 GetButtonPosition(int level) const;

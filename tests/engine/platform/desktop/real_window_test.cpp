@@ -48,15 +48,17 @@ TEST_F(RealWindowTest, AClickPressesAButtonWhateverTheWindowsShape) {
     Send("mousemove --window %1 35 40 click 1");
     ASSERT_TRUE(RunUntil([&] { return clicks == 1; }));
 
-    // Twice the size would fit across, but the viewport stays portrait, with bars of 135 pixels at its sides.
-    Send("windowsize --sync %1 540 480 mousemove --window %1 170 40 click 1");
-    ASSERT_TRUE(RunUntil([&] { return clicks == 2; }));
-    EXPECT_EQ(platform->Window().Size(), PixelSize(270, 480));
-
-    // In a tall window the bars, of 80 pixels, are above and below.
-    Send("windowsize --sync %1 270 640 mousemove --window %1 35 120 click 1");
-    ASSERT_TRUE(RunUntil([&] { return clicks == 3; }));
-    EXPECT_EQ(platform->Window().Size(), PixelSize(270, 480));
+    // A window that is made wider or taller is filled, as one opened at that size would be.
+    for (const PixelSize size : {PixelSize(540, 480), PixelSize(270, 640)}) {
+        Send(fmt::format("windowsize --sync %1 {} {}", size.x, size.y));
+        ASSERT_TRUE(RunUntil([&] { return platform->Window().Size() == size; }));
+        runtime.RunFrame();
+        const Vec2 place = runtime.GetCamera().WorldToScreen(button.WorldRect().Center());
+        Send(fmt::format("mousemove --window %1 {} {} click 1", static_cast<int>(place.x),
+                         size.y - 1 - static_cast<int>(place.y)));
+        const int before = clicks;
+        ASSERT_TRUE(RunUntil([&] { return clicks == before + 1; })) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(RealWindowTest, EscapeIsTheBackKeyAndAHiddenWindowDrawsNothing) {
