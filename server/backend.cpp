@@ -1,5 +1,7 @@
 #include "server/backend.h"
 
+#include <ctime>
+
 #include "server/routes.h"
 #include "shared/encoding.h"
 
@@ -23,8 +25,10 @@ Backend::Backend(const BackendOptions& options)
     router_.Add("GET /currency",
                 [rates = options.bakedFolder / "currency"](const Call&) { return Reply{.body = ReadFile(rates)}; });
     AddFeatureRoutes(router_, options.dataFolder / "features");
-    AddGameRoutes(router_, database_);
+    const Clock clock = options.clock ? options.clock : [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    AddGameRoutes(router_, database_, clock);
     AddProfileRoutes(router_, database_);
+    AddLeagueRoutes(router_, database_, options.leagues, clock);
 }
 
 bool Backend::IsAuthorized(const Request& request) const {

@@ -5,11 +5,27 @@
 
 namespace Vantor::Server {
 
+/// The leagues that the server runs. Seasons follow from the clock alone, so servers on one database agree on them.
+struct LeagueOptions {
+    std::vector<std::string> ids{"StarRace", "GoldenGrandPrix"};
+    /// Seasons begin on a Monday at 00:00 UTC when this divides a week.
+    std::int64_t seasonSeconds = 7 * 24 * 60 * 60;
+    int bucketSize = 20;
+    /// Lets `createProfile` make players without a device, whose scores anyone may set: for testers' servers alone.
+    bool fakePlayers = false;
+};
+
+/// Unix seconds.
+using Clock = std::function<std::int64_t()>;
+
 struct BackendOptions {
     std::string secret;
     /// Holds server.db and features/. A storage/ folder here is served in place of the built-in one.
     std::filesystem::path dataFolder;
     std::filesystem::path bakedFolder = ProgramFolder().parent_path() / "data";
+    LeagueOptions leagues;
+    /// The system's clock when empty.
+    Clock clock;
 };
 
 /// Everything that the server does, without a socket. Any thread may call it.

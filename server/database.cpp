@@ -27,6 +27,14 @@ constexpr const char* kTables[] = {
     "levels (player TEXT PRIMARY KEY, level INTEGER NOT NULL)",
     "ab_tests (player TEXT PRIMARY KEY, test INTEGER NOT NULL)",
     "player_ids (player TEXT PRIMARY KEY, profile TEXT NOT NULL)",
+    // A season's scores stay as they were when it ended: its standings are these rows.
+    "league_scores (id INTEGER PRIMARY KEY AUTOINCREMENT, league TEXT NOT NULL, season INTEGER NOT NULL,"
+    " player TEXT NOT NULL, bucket INTEGER NOT NULL, score INTEGER NOT NULL, UNIQUE (league, season, player))",
+    "fake_players (profile TEXT PRIMARY KEY)",
+};
+
+constexpr const char* kIndexes[] = {
+    "league_buckets ON league_scores (league, season, bucket)",
 };
 
 // Writers queue on SQLite's own lock for this long, which is far more than any one transaction takes.
@@ -56,6 +64,7 @@ void CheckAndPrepare(SqliteDatabase& db) {
     db.Execute("PRAGMA journal_mode = WAL");
     db.Transaction([&db] {
         for (const char* table : kTables) db.Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", table));
+        for (const char* index : kIndexes) db.Execute(fmt::format("CREATE INDEX IF NOT EXISTS {}", index));
     });
 }
 
@@ -130,11 +139,15 @@ std::unique_ptr<SqliteDatabase> Database::Connect() const {
 
 Router::Handler Database::Writing(Handler handler) {
     return [this, handler = std::move(handler)](const Call& call) {
-        const Lease connection(*this);
         Reply reply;
-        (*connection).Transaction([&] { reply = handler(call, *connection); });
+        Write([&](SqliteDatabase& db) { reply = handler(call, db); });
         return reply;
     };
+}
+
+void Database::Write(const std::function<void(SqliteDatabase&)>& work) {
+    const Lease connection(*this);
+    (*connection).Transaction([&] { work(*connection); });
 }
 
 Router::Handler Database::Reading(Handler handler) {

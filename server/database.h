@@ -23,6 +23,8 @@ public:
     Router::Handler Writing(Handler handler);
     /// Runs the handler on the last committed state, beside any writes.
     Router::Handler Reading(Handler handler);
+    /// Runs the work in a transaction, as `Writing` does, for callers that are not requests.
+    void Write(const std::function<void(SqliteDatabase&)>& work);
 
 private:
     class Lease;

@@ -1,10 +1,13 @@
 #include <map>
 
+#include <fmt/format.h>
+
 #include "server/routes.h"
 #include "shared/encoding.h"
 #include "shared/files.h"
 #include "shared/json/json_writer.h"
 #include "shared/list.h"
+#include "shared/log.h"
 #include "shared/text.h"
 
 namespace Vantor::Server {
@@ -15,20 +18,31 @@ namespace fs = std::filesystem;
 // By name; each is a list of documents.
 using Features = std::map<std::string, JsonDocument>;
 
-// An empty `wanted` means all. The names come from the folder, never from the request.
-Features ReadFeatures(const fs::path& folder, const std::vector<std::string>& wanted) try {
+// A document is an object (a feature's metadata or economy) or a list of them (a table's rows).
+void CheckFeature(const JsonReader& feature) {
+    if (!feature.IsArray() || feature.Items().empty()) feature.Fail("expected a list of documents");
+    for (const JsonReader& document : feature.Items()) {
+        if (!document.IsObject() && !document.IsArray()) document.Fail("expected an object or a list");
+    }
+}
+
+// An empty `wanted` means all. The names come from the folder, never from the request. A file that cannot be read is
+// left out, so that one bad edit takes away only its own feature.
+Features ReadFeatures(const fs::path& folder, const std::vector<std::string>& wanted) {
     Features features;
     std::error_code absent;
     for (const fs::path& file : fs::directory_iterator(folder, absent)) {
         if (file.extension() != ".json" || !(wanted.empty() || List::Contains(wanted, file.stem().string()))) continue;
-        const auto feature = JsonDocument::Parse(ReadFile(file), file);
-        if (!feature.Root().IsArray()) feature.Root().Fail("expected a list of documents");
-        features[file.stem()] = feature;
+        try {
+            const auto feature = JsonDocument::Parse(ReadFile(file), file);
+            CheckFeature(feature.Root());
+            features[file.stem()] = feature;
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("The feature {} is left out: {}", file.filename().string(), error.what()));
+        }
     }
     if (features.empty()) throw Refusal(404, "no data found");
     return features;
-} catch (const JsonError& error) {
-    throw std::runtime_error(error.what());  // the server's fault, not the client's
 }
 
 std::string Configs(const Features& features) {

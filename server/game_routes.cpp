@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 #include <map>
 
 #include <fmt/format.h>
@@ -14,6 +13,9 @@ namespace {
 constexpr std::int64_t kNoTest = -1;
 // A friend list's worth: far more than anyone has, and little enough for one short query.
 constexpr std::size_t kMaxPlayersAsked = 500;
+// A pull hands over the oldest ones, and the next pull the rest.
+constexpr int kMaxMessagesPulled = 100;
+constexpr std::size_t kMaxMessagesAcknowledged = 100;
 
 enum class Use { Read, Take };
 
@@ -77,9 +79,9 @@ Reply SetLevel(const Call& call, SqliteDatabase& db) {
 
 Reply PullMessages(const Call& call, SqliteDatabase& db) {
     const auto rows = db.Query(
-        "SELECT id, type, subchannel, body FROM messages WHERE channel = ?1 AND (?2 = '' OR subchannel = ?2) ORDER BY "
-        "id",
-        {OwnId(call, db, Use::Read), call.request.Query("subchannel")});
+        "SELECT id, type, subchannel, body FROM messages WHERE channel = ?1 AND (?2 = '' OR subchannel = ?2)"
+        " ORDER BY id LIMIT ?3",
+        {OwnId(call, db, Use::Read), call.request.Query("subchannel"), kMaxMessagesPulled});
     JsonWriter json;
     json.BeginArray();
     for (const auto& row : rows) {
@@ -93,29 +95,38 @@ Reply PostMessage(const Call& call, SqliteDatabase& db) {
     const JsonDocument document = call.Body();
     const JsonReader message = document.Root();
     const auto subchannel = message.Find("subchannel");
-    const auto rows =
-        db.Query("INSERT INTO messages (channel, subchannel, type, body) VALUES (?, ?, ?, ?) RETURNING id",
-                 {OwnId(call, db, Use::Take), subchannel ? subchannel->AsString() : "", message["type"].AsString(),
-                  message["body"].Text()});
-    return {.body = fmt::format(R"({{"id":"{}"}})", rows.at(0).Integer(0))};
+    const std::string& channel = OwnId(call, db, Use::Take);
+    const std::string id = QueueMessage(db, channel, message["type"].AsString(),
+                                        subchannel ? subchannel->AsString() : "", message["body"].Text());
+    return {.body = fmt::format(R"({{"id":"{}"}})", id)};
 }
 
 Reply Acknowledge(const Call& call, SqliteDatabase& db) {
     const JsonDocument body = call.Body();
     const std::string& channel = OwnId(call, db, Use::Take);
-    for (const JsonReader& id : body.Root()["ids"].Items()) {
+    const auto ids = body.Root()["ids"].Items();
+    if (ids.size() > kMaxMessagesAcknowledged) {
+        throw Refusal(400, fmt::format("more than {} messages", kMaxMessagesAcknowledged));
+    }
+    for (const JsonReader& id : ids) {
         db.Execute("DELETE FROM messages WHERE channel = ? AND id = ?", {channel, id.AsString()});
     }
     return {};
 }
 
-Reply GetTime(const Call& /*call*/) {
-    return {.body = fmt::format(R"({{"time":{}}})", std::time(nullptr))};
-}
-
 }  // namespace
 
-void AddGameRoutes(Router& router, Database& database) {
+std::string QueueMessage(SqliteDatabase& db, const std::string& channel, const std::string& type,
+                         const std::string& subchannel, const std::string& body) {
+    const JsonDocument document = JsonDocument::Parse(body, "message");
+    if (!document.Root().IsObject()) throw Refusal(400, "a message's body is an object");
+    const auto rows =
+        db.Query("INSERT INTO messages (channel, subchannel, type, body) VALUES (?, ?, ?, ?) RETURNING id",
+                 {channel, subchannel, type, document.Root().Text()});
+    return std::to_string(rows.at(0).Integer(0));
+}
+
+void AddGameRoutes(Router& router, Database& database, Clock clock) {
     router.Add("GET /game/abtest/{userId}", database.Reading(GetTest));
     router.Add("PUT /game/abtest/{userId}", database.Writing(SetTest));
     router.Add("POST /game/levels", database.Reading(GetLevels));
@@ -123,7 +134,9 @@ void AddGameRoutes(Router& router, Database& database) {
     router.Add("GET /game/messages/{channel}", database.Reading(PullMessages));
     router.Add("POST /game/messages/{channel}", database.Writing(PostMessage));
     router.Add("POST /game/messages/{channel}/ack", database.Writing(Acknowledge));
-    router.Add("GET /game/time", GetTime);
+    router.Add("GET /game/time", [clock = std::move(clock)](const Call&) {
+        return Reply{.body = fmt::format(R"({{"time":{}}})", clock())};
+    });
 }
 
 }  // namespace Vantor::Server

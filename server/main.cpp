@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "server/http_server.h"
+#include "server/routes.h"
 #include "shared/app_version.h"
 
 namespace {
@@ -38,7 +39,34 @@ int main(int argc, char** argv) try {
     line.add_option("--connections", limits.inAll, "Connections open at once in all")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    LeagueOptions& leagues = backend.leagues;
+    line.add_option("--league", leagues.ids, "A league that the server runs; repeat for more")->capture_default_str();
+    line.add_option("--season-seconds", leagues.seasonSeconds, "How long a league's season lasts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--bucket-size", leagues.bucketSize, "The players of a league who compete with each other")
+        ->check(CLI::Range(1, 100))
+        ->capture_default_str();
+    line.add_flag("--fake-players", leagues.fakePlayers,
+                  "Lets anyone make players without a device and set their scores, for testing the leagues");
+
+    CLI::App* compensate = line.add_subcommand(
+        "compensate", "Queues a compensation for one player, who receives it at the next start, and prints its id");
+    compensate->fallthrough();
+    std::string channel;
+    std::string message;
+    compensate->add_option("--player", channel, "The player's analytics user id")->required();
+    compensate->add_option("--message", message, "The compensation, a JSON object such as {\"coins\": 100}")
+        ->required();
     CLI11_PARSE(line, argc, argv);
+
+    if (*compensate) {
+        Database database(backend.dataFolder / "server.db");
+        std::string id;
+        database.Write([&](SqliteDatabase& db) { id = QueueMessage(db, channel, "Reward", "$Rewards", message); });
+        PrintLine(id);
+        return 0;
+    }
 
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;

@@ -152,9 +152,6 @@ void AddProfileRoutes(Router& router, Database& database) {
     router.Add("POST /profiles/{playerId}/resolve", database.Reading(Resolve));
 
     router.Add("POST /leagues/session", database.Writing(StartSession));
-    for (const char* route : {"GET /leagues/**", "POST /leagues/**"}) {
-        router.Add(route, [](const Call&) { return Reply::Error(404, "no such league"); });
-    }
 }
 
 }  // namespace Vantor::Server

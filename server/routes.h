@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "server/database.h"
+#include "server/backend.h"
 
 namespace Vantor::Server {
 
@@ -11,11 +11,18 @@ namespace Vantor::Server {
 /// The profile that the request's device token is bound to, if the server knows the token.
 std::optional<std::string> BoundProfile(const Call& call, SqliteDatabase& db);
 
-/// /profiles and /leagues.
+/// /profiles, and /leagues/session.
 void AddProfileRoutes(Router& router, Database& database);
 
+/// The rest of /leagues. Throws when the options make no sense.
+void AddLeagueRoutes(Router& router, Database& database, const LeagueOptions& options, Clock clock);
+
 /// /game: A/B tests, friends' levels, messages and the time.
-void AddGameRoutes(Router& router, Database& database);
+void AddGameRoutes(Router& router, Database& database, Clock clock);
+
+/// Puts a message on a channel, as though someone had posted it, and answers its id. The body must be a JSON object.
+std::string QueueMessage(SqliteDatabase& db, const std::string& channel, const std::string& type,
+                         const std::string& subchannel, const std::string& body);
 
 /// /features, from the JSON files of a folder. They are read for each request, so an edit takes effect at once.
 void AddFeatureRoutes(Router& router, const std::filesystem::path& folder);

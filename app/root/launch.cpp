@@ -18,7 +18,10 @@ std::unique_ptr<Server::HttpServer> StartOwnServer(Options& options) {
     std::unique_ptr<HttpServer> server;
     if (options.offline || !options.launch.serverAddress.empty()) return server;
     Log::Catch("The game's own server could not start", [&] {
-        const BackendOptions backend{.secret = RandomId(), .dataFolder = options.desktop.dataFolder / "server"};
+        // Nobody else reaches it, so the console's fake league players may be made there.
+        const BackendOptions backend{.secret = RandomId(),
+                                     .dataFolder = options.desktop.dataFolder / "server",
+                                     .leagues = {.fakePlayers = true}};
         server = std::make_unique<HttpServer>(backend, ListenOptions{});
         options.launch.serverAddress = server->Address();
         options.launch.serverSecret = backend.secret;

@@ -165,8 +165,14 @@ TEST_F(BackendTest, ServesFeaturesFromItsFolder) {
 
     const Testing::LogCapture log;
     WriteFile(folder / "data/features/A.json", "[");
-    EXPECT_EQ(Ask(player + "/configs").status, 500);
-    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("A.json")));
+    WriteFile(folder / "data/features/C.json", "[1]");
+    WriteFile(folder / "data/features/D.json", "[]");
+    EXPECT_EQ(Ask(player + "/configs").body, R"([{"B":[{},{}]}])");
+    EXPECT_THAT(Ask(player + "/identifiers").body, testing::StartsWith(R"({"B":[)"));
+    EXPECT_EQ(Ask(player + "/configs/A").status, 404);
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("A.json")));
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("C.json")));
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("D.json")));
 }
 
 TEST(ServerDatabase, IsPrivateToTheServer) {

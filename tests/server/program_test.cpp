@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -15,11 +16,17 @@ using testing::Not;
 
 constexpr const char* kSecret = "open-sesame";
 
+std::vector<std::string> ServerCommand(const std::filesystem::path& folder, std::vector<std::string> more = {}) {
+    std::vector<std::string> command{Testing::BuildFolder() / "bin/carpool-server", "--data-dir", folder};
+    command.insert(command.end(), more.begin(), more.end());
+    return command;
+}
+
 class RunningServer : public Testing::Process {
 public:
-    explicit RunningServer(const std::filesystem::path& folder, const std::string& secret = kSecret)
-        : Process({"env", "CARPOOL_SECRET=" + secret, Testing::BuildFolder() / "bin/carpool-server", "--port", "0",
-                   "--data-dir", folder}) {}
+    explicit RunningServer(const std::filesystem::path& folder, const std::string& secret = kSecret,
+                           std::vector<std::string> options = {})
+        : Process(WithSecret(secret, ServerCommand(folder, {"--port", "0"}), std::move(options))) {}
 
     std::string Address() const {
         for (int tries = 0; tries < 3000 && Output().find('\n') == std::string::npos; ++tries) {
@@ -27,6 +34,14 @@ public:
         }
         const std::string line = Output().substr(0, Output().find('\n'));
         return line.substr(line.find("http"));
+    }
+
+private:
+    static std::vector<std::string> WithSecret(const std::string& secret, std::vector<std::string> command,
+                                               const std::vector<std::string>& options) {
+        command.insert(command.end(), options.begin(), options.end());
+        command.insert(command.begin(), {"env", "CARPOOL_SECRET=" + secret});
+        return command;
     }
 };
 
@@ -36,7 +51,22 @@ public:
         client_.set_read_timeout(60);
         client_.set_default_headers({{"Authorization", kSecret}, {"X-Device-Token", fmt::format("{:064}", number)}});
         const auto session = Patiently([&] { return client_.Post("/profiles/session", "{}", "application/json"); });
-        if (session) path_ = "/profiles/" + JsonDocument::Parse(session->body).Root()["playerId"].AsString() + "/data";
+        if (session) playerId_ = JsonDocument::Parse(session->body).Root()["playerId"].AsString();
+        path_ = "/profiles/" + playerId_ + "/data";
+    }
+
+    const std::string& PlayerId() const { return playerId_; }
+
+    /// The answer's body, or an empty text without an answer.
+    std::string Get(const std::string& path) {
+        const auto answer = Patiently([&] { return client_.Get(path); });
+        return answer ? answer->body : "";
+    }
+
+    /// The answer's status, or 0 without an answer.
+    int Post(const std::string& path, const std::string& body) {
+        const auto answer = Patiently([&] { return client_.Post(path, body, "application/json"); });
+        return answer ? answer->status : 0;
     }
 
     int Put(const std::string& body) {
@@ -62,6 +92,7 @@ private:
     }
 
     httplib::Client client_;
+    std::string playerId_;
     std::string path_;
 };
 
@@ -98,6 +129,80 @@ TEST(ServerProgram, KeepsEveryAcknowledgedWriteOfAHundredClientsAcrossAKill) {
     EXPECT_EQ(second.Terminate(), 0);
     EXPECT_THAT(second.Output(), HasSubstr("GET /profiles/{playerId}/data 200"));
     EXPECT_THAT(second.Output(), Not(HasSubstr(kSecret)));
+}
+
+TEST(ServerProgram, KeepsEveryAcknowledgedScoreAcrossAKillMidLoad) {
+    constexpr int kClients = 40;
+    const Testing::TemporaryFolder folder;
+    // A season of a century, so that none ends during the test.
+    const std::vector<std::string> options{"--season-seconds", "3153600000"};
+    RunningServer first(folder.Path(), kSecret, options);
+    std::vector<std::atomic<int>> acknowledged(kClients);
+    std::vector<std::jthread> clients;
+    clients.reserve(kClients);
+    for (int client = 0; client < kClients; ++client) {
+        clients.emplace_back([&, client, address = first.Address()] {
+            Device device(address, client);
+            const std::string league = "/leagues/league/StarRace";
+            const int season = JsonDocument::Parse(device.Get(league)).Root()["seasonNumber"].AsInt();
+            const std::string path = league + "/players/" + device.PlayerId() + "/setScore";
+            // Each score is one more than the last, until the server is gone.
+            for (int score = 1;
+                 device.Post(path, fmt::format(R"({{"score": {}, "season": {}}})", score, season)) == 200; ++score) {
+                acknowledged[client] = score;
+            }
+        });
+    }
+    const auto allBusy = [&] {
+        return std::all_of(acknowledged.begin(), acknowledged.end(), [](const auto& score) { return score >= 5; });
+    };
+    for (int waited = 0; !allBusy() && waited < 3000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    first.Kill();
+    clients.clear();
+
+    RunningServer second(folder.Path(), kSecret, options);
+    for (int client = 0; client < kClients; ++client) {
+        Device device(second.Address(), client);
+        const std::string bucket = "/leagues/league/StarRace/players/" + device.PlayerId() + "/bucket";
+        const JsonDocument answer = JsonDocument::Parse(device.Get(bucket));
+        const int last = acknowledged[client];
+        ASSERT_GT(last, 0) << client;
+        // The post in flight at the kill may have been kept or not.
+        EXPECT_THAT(answer.Root()["currentUser"]["score"].AsInt(), testing::AnyOf(last, last + 1)) << client;
+    }
+}
+
+TEST(ServerProgram, AQueuedCompensationComesWithEveryPullUntilAcknowledged) {
+    const Testing::TemporaryFolder folder;
+    const auto compensate = [&](const std::string& message) {
+        Testing::Process command(
+            ServerCommand(folder.Path(), {"compensate", "--player", "analytics-7", "--message", message}));
+        const int exitCode = command.Wait();
+        return std::pair(exitCode, command.Output());
+    };
+    EXPECT_EQ(compensate(R"({"name": "Sorry", "coins": 100, "inf_lives": 2})"), std::pair(0, std::string("1\n")));
+    EXPECT_EQ(compensate("[1]").first, 1);
+    EXPECT_EQ(compensate("{").first, 1);
+
+    RunningServer first(folder.Path());
+    Device device(first.Address(), 1);
+    const std::string channel = "/game/messages/analytics-7";
+    for (int pull = 0; pull < 2; ++pull) {
+        const JsonDocument messages = JsonDocument::Parse(device.Get(channel + "?subchannel=%24Rewards"));
+        ASSERT_EQ(messages.Root().Items().size(), 1) << "pull " << pull;
+        EXPECT_EQ(
+            messages.Root().Items()[0].Text(),
+            R"({"id":"1","type":"Reward","subchannel":"$Rewards","body":{"name":"Sorry","coins":100,"inf_lives":2}})");
+    }
+    EXPECT_EQ(device.Post(channel + "/ack", R"({"ids": ["1"]})"), 200);
+    EXPECT_EQ(device.Get(channel), "[]");
+    EXPECT_EQ(Device(first.Address(), 2).Get(channel), R"({"error":"another player's id"})");
+    first.Kill();
+
+    RunningServer second(folder.Path());
+    EXPECT_EQ(Device(second.Address(), 1).Get(channel), "[]");
 }
 
 }  // namespace
