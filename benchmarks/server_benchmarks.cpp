@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -24,6 +28,61 @@ void SaveProfilesConcurrently(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(SaveProfilesConcurrently)->Threads(100)->Iterations(20)->UseRealTime();
+
+// A season that 1,000 players have joined (50 buckets of 20) with ten scores each, posted from 12 threads; then each
+// iteration asks one player's bucket over loopback, as the game does after every board.
+void AskBucketsOfAThousandPlayers(benchmark::State& state) {
+    constexpr int kPlayers = 1000;
+    constexpr int kPosters = 12;
+    static const TemporaryFolder folder;
+    static const HttpServer server({.secret = "secret", .dataFolder = folder.Path()}, {});
+    struct Player {
+        std::string token;
+        std::string path;
+    };
+    static std::vector<Player> players = [] {
+        std::vector<Player> joined(kPlayers);
+        std::vector<std::jthread> posters;
+        for (int poster = 0; poster < kPosters; ++poster) {
+            posters.emplace_back([&joined, poster] {
+                httplib::Client client(server.Address());
+                for (int i = poster; i < kPlayers; i += kPosters) {
+                    const std::string token = fmt::format("{:064}", i);
+                    const httplib::Headers headers{{"Authorization", "secret"}, {"X-Device-Token", token}};
+                    const auto session = client.Post("/leagues/session", headers, "{}", "application/json");
+                    const std::string id = JsonDocument::Parse(session->body).Root()["playerId"].AsString();
+                    const std::string league = "/leagues/league/StarRace";
+                    const int season =
+                        JsonDocument::Parse(client.Get(league, headers)->body).Root()["seasonNumber"].AsInt();
+                    for (int post = 0; post < 10; ++post) {
+                        client.Post(league + "/players/" + id + "/addScore", headers,
+                                    fmt::format(R"({{"score": {}, "season": {}}})", (i * 7 + post) % 4, season),
+                                    "application/json");
+                    }
+                    joined[i] = {token, league + "/players/" + id + "/bucket?from=0&count=20"};
+                }
+            });
+        }
+        return joined;
+    }();
+
+    httplib::Client client(server.Address());
+    std::vector<double> milliseconds;
+    int next = 0;
+    for (auto _ : state) {
+        const Player& player = players[next++ % kPlayers];
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = client.Get(player.path, {{"Authorization", "secret"}, {"X-Device-Token", player.token}});
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!answer || answer->status != 200) state.SkipWithError("A bucket was not answered");
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(AskBucketsOfAThousandPlayers)->Iterations(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vantor::Server
