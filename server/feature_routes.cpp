@@ -18,14 +18,6 @@ namespace fs = std::filesystem;
 // By name; each is a list of documents.
 using Features = std::map<std::string, JsonDocument>;
 
-// A document is an object (a feature's metadata or economy) or a list of them (a table's rows).
-void CheckFeature(const JsonReader& feature) {
-    if (!feature.IsArray() || feature.Items().empty()) feature.Fail("expected a list of documents");
-    for (const JsonReader& document : feature.Items()) {
-        if (!document.IsObject() && !document.IsArray()) document.Fail("expected an object or a list");
-    }
-}
-
 // An empty `wanted` means all. The names come from the folder, never from the request. A file that cannot be read is
 // left out, so that one bad edit takes away only its own feature.
 Features ReadFeatures(const fs::path& folder, const std::vector<std::string>& wanted) {
@@ -35,7 +27,7 @@ Features ReadFeatures(const fs::path& folder, const std::vector<std::string>& wa
         if (file.extension() != ".json" || !(wanted.empty() || List::Contains(wanted, file.stem().string()))) continue;
         try {
             const auto feature = JsonDocument::Parse(ReadFile(file), file);
-            CheckFeature(feature.Root());
+            if (!feature.Root().IsArray()) feature.Root().Fail("expected a list of documents");
             features[file.stem()] = feature;
         } catch (const std::exception& error) {
             Log::Error(fmt::format("The feature {} is left out: {}", file.filename().string(), error.what()));

@@ -165,14 +165,12 @@ TEST_F(BackendTest, ServesFeaturesFromItsFolder) {
 
     const Testing::LogCapture log;
     WriteFile(folder / "data/features/A.json", "[");
-    WriteFile(folder / "data/features/C.json", "[1]");
-    WriteFile(folder / "data/features/D.json", "[]");
+    WriteFile(folder / "data/features/C.json", R"({"not": "a list"})");
     EXPECT_EQ(Ask(player + "/configs").body, R"([{"B":[{},{}]}])");
     EXPECT_THAT(Ask(player + "/identifiers").body, testing::StartsWith(R"({"B":[)"));
     EXPECT_EQ(Ask(player + "/configs/A").status, 404);
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("A.json")));
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("C.json")));
-    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("D.json")));
 }
 
 TEST(ServerDatabase, IsPrivateToTheServer) {
