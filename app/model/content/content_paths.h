@@ -14,6 +14,10 @@ inline constexpr char kSettings[] = "Settings/SpreadsheetSettings";
 inline constexpr char kBoards[] = "Settings/boards";
 /// JSON: from the name of a remote feature to a list of JSON texts.
 inline constexpr char kRemoteFeatures[] = "Settings/KestrelRageSettings";
+/// JSON: members of `Settings` that replace the content's, for a copy of the game set up for demonstrations.
+inline std::string Variant(std::string_view name) {
+    return "Settings/Variants/" + std::string(name);
+}
 /// `Versions` JSON.
 inline constexpr char kVersions[] = "versions";
 /// JSON: from a currency code to the US dollars that one unit is worth.

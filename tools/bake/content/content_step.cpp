@@ -4,6 +4,7 @@
 #include "app/model/config/game_config.h"
 #include "app/model/content/addressable_catalog.h"
 #include "app/model/content/content_paths.h"
+#include "app/model/content/settings.h"
 #include "app/model/content/versions.h"
 #include "shared/app_version.h"
 #include "shared/compression.h"
@@ -53,6 +54,15 @@ std::string JoinFeatures(const fs::path& folder) {
     return JSON::Stringify(features);
 }
 
+/// Each file holds the members of `Settings` that its variant of the content replaces.
+void AddVariants(Files& files, const fs::path& folder) {
+    for (const auto& file : Tools::FilesBelow(folder, ".json")) {
+        const JsonDocument variant = ReadJsonFile(folder / file);
+        ReadStrictly<Settings>(variant.Root());
+        files[ResourcePaths::Variant(file.stem().string())] = variant.Root().Text();
+    }
+}
+
 /// The best compression is the slow part of this step, so a file that already inflates to `bytes` is reused.
 std::string CompressLike(const fs::path& previous, const std::string& bytes) {
     if (!fs::is_regular_file(previous)) return Compress(bytes);
@@ -73,6 +83,7 @@ void AddResources(Files& files, const Folders& folders, const Release& release) 
     files[kRemoteFeatures] = JoinFeatures(content / "features");
     files[kVersions] = MakeVersions(content / "versions.json", release.appVersion,
                                     files[kSettings] + files[kBoards] + files[kRemoteFeatures]);
+    AddVariants(files, content / "variants");
     files[kCurrency] = JSON::Stringify(ReadFileStrictly<OrderedMap<std::string, double>>(content / "currency.json"));
     for (const auto& [code, text] : JoinTexts(content / "texts")) files[Texts(code)] = text;
 }
