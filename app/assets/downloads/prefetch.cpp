@@ -116,7 +116,10 @@ private:
         return IsBetweenIE(now_, start - ahead, start + duration);
     }
 
-    void Add(AssetKind kind, const std::string& name) { List::AddIfNotPresent(items_, {kind, name}); }
+    // A configuration without art of its own names none: it shows the default graphic, which is built in.
+    void Add(AssetKind kind, const std::string& name) {
+        if (!name.empty()) List::AddIfNotPresent(items_, {kind, name});
+    }
 
     ICarServices& services_;
     const ISettingsService& settings_;
