@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "shared/event.h"
 #include "shared/lifetime.h"
 #include "shared/task.h"
 
@@ -16,6 +17,15 @@ Task<> UntilCalled(const LifetimeRef& lifetime, Start start) {
     const Completion<> done(lifetime);
     start(std::function<void()>([done] { done.Complete(); }));
     return done.GetTask();
+}
+
+/// Ends when the event is next raised.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the event outlives `lifetime`.
+inline Task<> NextTime(LifetimeRef lifetime, Event<>& event) {
+    const Lifetime listening(lifetime);
+    const Completion<> raised(lifetime);
+    event.Subscribe(listening, [raised] { raised.Complete(); });
+    co_await raised.GetTask();
 }
 
 /// Cleans up at the end of its scope, which for a coroutine may be its cancellation. It does nothing once `owner`, the

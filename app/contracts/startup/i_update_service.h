@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 
 #include "app/contracts/primitives.h"
@@ -30,9 +29,6 @@ public:
 
     virtual void Download(const AddressableRequestMetadata& metadata) = 0;
     virtual void Finish(const AddressableDownloadResult& result) = 0;
-
-    virtual Event<const std::any&>& OnDone() = 0;
-    virtual Event<>& OnBroke() = 0;
 };
 
 /// Brings the content and the player's state up to date, at launch and after a sign-in.

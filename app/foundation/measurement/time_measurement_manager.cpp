@@ -85,4 +85,18 @@ MeasurementReport TimeMeasurementManager::Report(std::vector<TimeMeasurement> me
     return {std::move(measurements), !firstEventInSessionSent_, firstLoadingAfterInstall_};
 }
 
+Measured::Measured(TimeMeasurementManager* measurements, IMeasureService* stopwatch, std::string_view name,
+                   std::optional<LifetimeRef> owner)
+    : measurements_(measurements), stopwatch_(stopwatch), name_(name), owner_(std::move(owner)) {
+    if (stopwatch_ != nullptr) stopwatch_->Start(name_);
+    if (measurements_ != nullptr) measurements_->StartMeasurement(name_);
+}
+
+std::int64_t Measured::Stop() {
+    if (!std::exchange(running_, false)) return -1;
+    const std::int64_t milliseconds = stopwatch_ != nullptr ? stopwatch_->Finish(name_) : -1;
+    if (measurements_ != nullptr) measurements_->StopMeasurement(name_);
+    return milliseconds;
+}
+
 }  // namespace Vantor

@@ -4,8 +4,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/contracts/foundation/i_measure_service.h"
 #include "app/contracts/primitives.h"
 #include "engine/platform/storage.h"
 #include "engine/platform/system.h"
@@ -69,6 +71,40 @@ private:
     std::int64_t totalTimeInBackground_ = 0;
     std::int64_t sessionStart_ = 0;  // in time spent in the app
     std::optional<std::int64_t> focusLostAt_;
+};
+
+/// Times a part of loading for as long as it lives: on the load-time measurements that analytics reports, on a
+/// stopwatch, or on both. One that goes after its `owner` has ended was abandoned, and is left untimed.
+class Measured {
+public:
+    Measured(TimeMeasurementManager& measurements, std::string_view name,
+             std::optional<LifetimeRef> owner = std::nullopt)
+        : Measured(&measurements, nullptr, name, std::move(owner)) {}
+    Measured(IMeasureService& stopwatch, std::string_view name, std::optional<LifetimeRef> owner = std::nullopt)
+        : Measured(nullptr, &stopwatch, name, std::move(owner)) {}
+    Measured(IMeasureService& stopwatch, MeasureType type, std::optional<LifetimeRef> owner = std::nullopt)
+        : Measured(stopwatch, EnumName(type), std::move(owner)) {}
+    Measured(TimeMeasurementManager& measurements, IMeasureService* stopwatch, std::string_view name, LifetimeRef owner)
+        : Measured(&measurements, stopwatch, name, std::move(owner)) {}
+
+    Measured(const Measured&) = delete;
+    Measured& operator=(const Measured&) = delete;
+    ~Measured() {
+        if (!owner_ || owner_->Alive()) Stop();
+    }
+
+    /// Ends it, whatever became of the owner, and gives the stopwatch's milliseconds: -1 without one, or once stopped.
+    std::int64_t Stop();
+
+private:
+    Measured(TimeMeasurementManager* measurements, IMeasureService* stopwatch, std::string_view name,
+             std::optional<LifetimeRef> owner);
+
+    TimeMeasurementManager* measurements_;
+    IMeasureService* stopwatch_;
+    std::string name_;
+    std::optional<LifetimeRef> owner_;
+    bool running_ = true;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,5 @@
 #include "app/startup/pipeline/executor_provider.h"
 
-#include "app/startup/pipeline/parallel_promise.h"
 #include "app/startup/steps/consolidate_settings_promise.h"
 #include "app/startup/steps/download_addressables_promise.h"
 #include "app/startup/steps/download_kestrel_settings_promise.h"
@@ -12,10 +11,10 @@
 
 namespace Vantor {
 
-using Executors = std::vector<std::shared_ptr<IExecutor>>;
+using Executors = std::vector<std::shared_ptr<IExecutor<>>>;
 
-std::shared_ptr<IExecutor> ExecutorProvider::CreateRun() {
-    const auto run = std::make_shared<QueueExecutor>(Executors{ContentStage(), StateStage(), OnlineStage()});
+std::shared_ptr<IExecutor<>> ExecutorProvider::CreateRun() {
+    const auto run = std::make_shared<QueueExecutor<>>(Executors{ContentStage(), StateStage(), OnlineStage()});
     int steps = 0;
     for (const auto& promise : run->GetPromises()) promise->SetBitNumber(steps++);
     onLoadingStart_.Invoke(steps);
@@ -27,17 +26,17 @@ void ExecutorProvider::SetLoadingStage(int stage) {
     onLoadingProgress_.Invoke();
 }
 
-std::shared_ptr<Executor> ExecutorProvider::Chain() {
-    return std::make_shared<Executor>(services_.MeasureService(), *this);
+std::shared_ptr<Executor<>> ExecutorProvider::Chain() {
+    return std::make_shared<Executor<>>(services_.MeasureService(), *this);
 }
 
 template <class First, class Second>
-std::shared_ptr<Promise> ExecutorProvider::Group(std::string name) {
-    std::vector<std::shared_ptr<Promise>> members{promises_.Get<First>(), promises_.Get<Second>()};
+std::shared_ptr<Promise<>> ExecutorProvider::Group(std::string name) {
+    std::vector<std::shared_ptr<Promise<>>> members{promises_.Get<First>(), promises_.Get<Second>()};
     return std::make_shared<ParallelPromise>(services_, std::move(name), std::move(members));
 }
 
-std::shared_ptr<IExecutor> ExecutorProvider::ContentStage() {
+std::shared_ptr<IExecutor<>> ExecutorProvider::ContentStage() {
     const auto libraries = Chain();
     libraries->Always(promises_.Get<InitializeZebPackagesPromise>())
         .Always(promises_.Get<FacebookInitializerPromise>());
@@ -45,16 +44,16 @@ std::shared_ptr<IExecutor> ExecutorProvider::ContentStage() {
     content->Always(Group<GetVersionsPromise, GetAbTestPromise>("ParallelGetVersionsAndTests"))
         .Always(Group<GetContentPromise, DownloadKestrelSettingsPromise>("ParallelGetContent"))
         .Always(promises_.Get<ConsolidateSettingsPromise>());
-    return std::make_shared<ParallelExecutor>(Executors{libraries, content});
+    return std::make_shared<ParallelExecutor<>>(Executors{libraries, content});
 }
 
-std::shared_ptr<IExecutor> ExecutorProvider::StateStage() {
+std::shared_ptr<IExecutor<>> ExecutorProvider::StateStage() {
     const auto state = Chain();
     state->Always(promises_.Get<SynchronizeGameStatePromise>());
     return state;
 }
 
-std::shared_ptr<IExecutor> ExecutorProvider::OnlineStage() {
+std::shared_ptr<IExecutor<>> ExecutorProvider::OnlineStage() {
     const auto assets = Chain();
     assets->Then(promises_.Get<DownloadAddressablesPromise>());
     const auto social = Chain();
@@ -63,7 +62,7 @@ std::shared_ptr<IExecutor> ExecutorProvider::OnlineStage() {
         .Then(promises_.Get<UpdateSocialRequestPromise>());
     const auto league = Chain();
     league->Always(promises_.Get<GetStarRaceLeaderboardDataPromise>());
-    return std::make_shared<ParallelExecutor>(Executors{assets, social, league});
+    return std::make_shared<ParallelExecutor<>>(Executors{assets, social, league});
 }
 
 }  // namespace Vantor

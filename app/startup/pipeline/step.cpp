@@ -1,18 +1,27 @@
 #include "app/startup/pipeline/step.h"
 
-#include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/startup/report_failure.h"
 
 namespace Vantor {
 
-Task<> FallibleStep::RunAndReport() {
+namespace {
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the services outlive `lifetime`.
+Task<bool> Timed(LifetimeRef lifetime, ICarServices& services, std::shared_ptr<Promise<>> member, NoValue parameter) {
+    const Measured measured(services.Process().Measurements(), member->GetName(), lifetime);
+    co_return (co_await member->Execute(parameter)).has_value();
+}
+
+}  // namespace
+
+Task<Outcome<NoValue>> FallibleStep::Execute(NoValue /*parameter*/) {
     bool succeeded = false;
     try {
         succeeded = co_await Attempt();
     } catch (...) {
         ReportException(services_, GetName());
     }
-    succeeded ? Done() : Fail();
+    co_return succeeded ? Outcome<NoValue>(NoValue()) : std::nullopt;
 }
 
 Task<bool> Step::Attempt() {
@@ -24,21 +33,19 @@ Task<bool> Step::Attempt() {
     co_return true;
 }
 
-Measured::Measured(const IApplicationServices& services, std::string_view name)
-    : measurements_(services.Process().Measurements()), name_(name) {
-    measurements_.StartMeasurement(name_);
+ParallelPromise::ParallelPromise(ICarServices& services, std::string name,
+                                 std::vector<std::shared_ptr<Promise<>>> promises)
+    : Promise<>(services, std::move(name)), promises_(std::move(promises)) {
+    if (promises_.empty()) throw std::invalid_argument("You have to pass at least one Promise to ParallelPromise");
 }
 
-Measured::~Measured() {
-    measurements_.StopMeasurement(name_);
-}
-
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the event outlives `lifetime`.
-Task<> NextTime(LifetimeRef lifetime, Event<>& event) {
-    const Lifetime listening(lifetime);
-    const Completion<> raised(lifetime);
-    event.Subscribe(listening, [raised] { raised.Complete(); });
-    co_await raised.GetTask();
+Task<Outcome<NoValue>> ParallelPromise::Execute(NoValue parameter) {
+    std::vector<Task<bool>> members;
+    members.reserve(promises_.size());
+    for (const auto& promise : promises_) members.push_back(Timed(Life(), services_, promise, parameter));
+    bool allSucceeded = true;
+    for (const Task<bool>& member : members) allSucceeded &= co_await member;
+    co_return allSucceeded ? Outcome<NoValue>(NoValue()) : std::nullopt;
 }
 
 }  // namespace Vantor

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "app/foundation/executor/promise.h"
+#include "app/foundation/executor/executor.h"
+#include "shared/callbacks.h"
 
 namespace Vantor {
 
 /// A step written as one coroutine. What it throws is reported and breaks the step, since a run has no time-out.
-class FallibleStep : public Promise {
+class FallibleStep : public Promise<> {
 public:
-    using Promise::Promise;
+    using Promise<>::Promise;
 
-    void Execute(Any /*parameter*/) final { RunAndReport(); }
+    Task<Outcome<NoValue>> Execute(NoValue /*parameter*/) final;
 
 protected:
     /// Gives whether it succeeded.
     virtual Task<bool> Attempt() = 0;
-
-private:
-    Task<> RunAndReport();
 };
 
 /// A step that is done whatever becomes of its work.
@@ -31,21 +29,15 @@ private:
     Task<bool> Attempt() final;
 };
 
-/// Times a part of loading, for as long as it exists.
-class Measured {
+/// Runs steps side by side, once, timing each. It reports when they all have, and breaks if any did.
+class ParallelPromise final : public Promise<> {
 public:
-    Measured(const IApplicationServices& services, std::string_view name);
-    ~Measured();
+    ParallelPromise(ICarServices& services, std::string name, std::vector<std::shared_ptr<Promise<>>> promises);
 
-    Measured(const Measured&) = delete;
-    Measured& operator=(const Measured&) = delete;
+    Task<Outcome<NoValue>> Execute(NoValue parameter) override;
 
 private:
-    TimeMeasurementManager& measurements_;
-    std::string name_;
+    std::vector<std::shared_ptr<Promise<>>> promises_;
 };
-
-/// Ends when the event is next raised.
-Task<> NextTime(LifetimeRef lifetime, Event<>& event);
 
 }  // namespace Vantor

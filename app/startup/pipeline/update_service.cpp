@@ -1,7 +1,6 @@
 #include "app/startup/pipeline/update_service.h"
 
 #include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/foundation/i_measure_service.h"
 #include "app/framework/z_framework.h"
 #include "app/model/config/game_config.h"
 #include "app/startup/steps/download_addressables_promise.h"
@@ -25,7 +24,8 @@ void UpdateService::Load() {
 void UpdateService::Execute() {
     repeat_ = run_ != nullptr;
     if (repeat_) return;
-    services_.MeasureService().Start(MeasureType::Synchronize);
+    // A run that is tried again goes on with the timing of the first try.
+    if (!synchronizing_) synchronizing_.emplace(services_.MeasureService(), MeasureType::Synchronize, lifetime_);
     // One time-out for the whole run: a server that never answers must not hold the player once per request.
     const double timeout = static_cast<double>(GameConfig::HTTP_TIMEOUT) / kMillisecondsPerSecond;
     services_.Framework().SetRequestDeadline(services_.Platform().Clock().Seconds() + timeout);
@@ -37,13 +37,13 @@ void UpdateService::Execute() {
         services_.Framework().SetRequestDeadline(std::nullopt);
         onShowConnect_.Invoke(lifetime_.Guard([this] { Execute(); }));
     });
-    run->Execute({});
+    run->Execute();
 }
 
 void UpdateService::OnFinished() {
     run_.reset();
     services_.Framework().SetRequestDeadline(std::nullopt);
-    services_.MeasureService().Finish(MeasureType::Synchronize);
+    synchronizing_.reset();
     if (auto* analytics = services_.Find<IAnalyticsService>()) analytics->Helper().TimeMeasure().LoadingSummary();
     repeat_ ? Execute() : onComplete_.Invoke();
 }

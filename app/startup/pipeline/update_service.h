@@ -26,7 +26,8 @@ private:
     ICarServices& services_;
     PromisesProvider promises_;
     Vantor::ExecutorProvider executors_;
-    std::shared_ptr<IExecutor> run_;
+    std::shared_ptr<IExecutor<>> run_;
+    std::optional<Measured> synchronizing_;
     bool repeat_ = false;
     Event<> onUpdate_;
     Event<> onComplete_;

@@ -8,10 +8,16 @@
 
 namespace Vantor {
 
-void DownloadAddressablesPromise::Execute(Any /*parameter*/) {
-    if (completed_ || services_.FunnelService().LoginFunnel().IsFirstLogin()) return Complete(true);
+Task<Outcome<NoValue>> DownloadAddressablesPromise::Execute(NoValue /*parameter*/) {
+    if (completed_ || services_.FunnelService().LoginFunnel().IsFirstLogin()) {
+        completed_ = true;
+        co_return NoValue();
+    }
+    const Completion<bool> outcome(Life());
+    outcome_ = outcome;
     services_.AddressableService().GetMetadataForAll(Life(),
                                                      [this](const auto& metadata) { cached_ = metadata.IsCached(); });
+    co_return co_await outcome.GetTask() ? Outcome<NoValue>(NoValue()) : std::nullopt;
 }
 
 void DownloadAddressablesPromise::Download(const AddressableRequestMetadata& metadata) {
@@ -31,7 +37,7 @@ void DownloadAddressablesPromise::Finish(const AddressableDownloadResult& result
 
 void DownloadAddressablesPromise::Complete(bool succeeded) {
     completed_ = true;
-    succeeded ? Done() : Fail();
+    if (outcome_) outcome_->Complete(succeeded);
 }
 
 void DownloadAddressablesPromise::Report(void (IAssetUpdateAnalytics::*event)()) const {

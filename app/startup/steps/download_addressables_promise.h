@@ -1,23 +1,20 @@
 #pragma once
 
 #include "app/contracts/startup/i_update_service.h"
-#include "app/foundation/executor/promise.h"
+#include "app/startup/pipeline/step.h"
 
 namespace Vantor {
 
 class IAssetUpdateAnalytics;
 
 /// Offers the downloadable assets once in a run of the app, and never to a new player.
-class DownloadAddressablesPromise final : public Promise, public IDownloadAddressablesPromise {
+class DownloadAddressablesPromise final : public Promise<>, public IDownloadAddressablesPromise {
 public:
     explicit DownloadAddressablesPromise(ICarServices& services) : Promise(services, "DownloadAddressablesPromise") {}
 
-    void Execute(Any parameter) override;
+    Task<Outcome<NoValue>> Execute(NoValue parameter) override;
     void Download(const AddressableRequestMetadata& metadata) override;
     void Finish(const AddressableDownloadResult& result) override;
-
-    Event<const Any&>& OnDone() override { return Promise::OnDone(); }
-    Event<>& OnBroke() override { return Promise::OnBroke(); }
 
 private:
     void Complete(bool succeeded);
@@ -26,6 +23,7 @@ private:
     bool cached_ = false;
     bool completed_ = false;
     bool tryDownload_ = false;
+    std::optional<Completion<bool>> outcome_;  // of the run that waits for a view
 };
 
 }  // namespace Vantor

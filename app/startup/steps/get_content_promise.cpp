@@ -17,7 +17,7 @@ namespace {
 template <class Request>
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the services outlive `lifetime`.
 Task<std::string> DownloadBytes(LifetimeRef lifetime, ICarServices& services, Request request, std::string timing) {
-    const Measured measured(services, timing);
+    const Measured measured(services.Process().Measurements(), timing);
     auto answer = co_await services.HttpService().SendAsync(lifetime, std::move(request));
     co_return answer ? std::move(answer->bytes) : std::string();
 }
@@ -62,7 +62,7 @@ Task<> GetContentPromise::DownloadSettingsAndBoards() {
     StoredContent::Packed packed{co_await settings, co_await boards};
     if (packed.settings.empty() || packed.boards.empty()) co_return;
 
-    const Measured measured(services_, "SaveDownloadedSettingsAndBoards");
+    const Measured measured(services_.Process().Measurements(), "SaveDownloadedSettingsAndBoards");
     auto parsed = co_await StoredContent::Install(Life(), services_, std::move(packed));
     services_.PlayerPrefs().SaveInt(StoredContent::kDownloadedTestIdKey, testId);
     services_.Version().UpdateSettingsVersion(true);

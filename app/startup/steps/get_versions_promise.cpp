@@ -14,9 +14,8 @@ Task<> GetVersionsPromise::Run() {
 }
 
 Task<> GetVersionsPromise::FetchServerVersions() {
-    services_.MeasureService().Start(MeasureType::DownloadVersion);
+    const Measured measured(services_.MeasureService(), MeasureType::DownloadVersion);
     co_await services_.Version().GetServerVersion();
-    services_.MeasureService().Finish(MeasureType::DownloadVersion);
 }
 
 Task<> GetVersionsPromise::FetchForceUpdateFeature() {

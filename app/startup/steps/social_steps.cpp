@@ -23,11 +23,9 @@ Task<bool> Refresh(LifetimeRef lifetime, ISocialUpdater& updater, IMeasureServic
     const Completion<bool> outcome(lifetime);
     updater.OnSuccess().Subscribe(listening, [outcome] { outcome.Complete(true); });
     updater.OnFail().Subscribe(listening, [outcome] { outcome.Complete(false); });
-    measure.Start(timing);
+    const Measured measured(measure, timing);
     updater.Update();
-    const bool succeeded = co_await outcome.GetTask();
-    measure.Finish(timing);
-    co_return succeeded;
+    co_return co_await outcome.GetTask();
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "app/contracts/state/i_boards_data_service.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_local_storage_service.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/model/config/game_config.h"
 #include "app/model/content/content_paths.h"
 #include "app/model/content/settings.h"
-#include "app/startup/pipeline/step.h"
 #include "app/startup/report_failure.h"
 #include "shared/compression.h"
 #include "shared/log.h"
@@ -29,7 +29,7 @@ struct UnpackedSettings {
 };
 
 Task<UnpackedSettings> UnpackSettings(LifetimeRef lifetime, ICarServices& services, std::string packed) {
-    const Measured measured(services, "SettingsDeserialize");
+    const Measured measured(services.Process().Measurements(), "SettingsDeserialize");
     co_return co_await services.Rx().ComputeAsync(lifetime, [packed = std::move(packed)] {
         try {
             const std::string json = Decompress(packed);
@@ -41,7 +41,7 @@ Task<UnpackedSettings> UnpackSettings(LifetimeRef lifetime, ICarServices& servic
 }
 
 Task<std::string> UnpackBoards(LifetimeRef lifetime, ICarServices& services, std::string packed) {
-    const Measured measured(services, "DecompressingBoards");
+    const Measured measured(services.Process().Measurements(), "DecompressingBoards");
     co_return co_await services.Rx().ComputeAsync(lifetime, [packed = std::move(packed)] {
         std::string database = Decompress(packed);
         if (!database.starts_with("SQLite format 3")) throw std::runtime_error("The boards are no database");
@@ -102,7 +102,7 @@ Task<std::shared_ptr<Settings>> StoredContent::Install(LifetimeRef lifetime, ICa
 }
 
 Task<> StoredContent::InstallBuiltIn(LifetimeRef lifetime, ICarServices& services) {
-    const Measured measured(services, "SaveResourcesSettingsAndBoards");
+    const Measured measured(services.Process().Measurements(), "SaveResourcesSettingsAndBoards");
     try {
         const IResourcesService& resources = services.Resources();
         co_await Install(lifetime, services,

@@ -7,19 +7,24 @@
 namespace Vantor {
 namespace {
 
-struct Step : Promise {
-    using Promise::Done;
-    using Promise::Fail;
+using Number = std::optional<int>;
 
+struct Step : Promise<Number> {
     Step(ICarServices& services, std::string name, std::string& log) : Promise(services, std::move(name)), log(log) {}
 
-    void Execute(Any parameter) override {
-        log += GetName() + (parameter.has_value() ? std::to_string(std::any_cast<int>(parameter)) : "") + " ";
+    Task<Outcome<Number>> Execute(Number parameter) override {
+        log += GetName() + (parameter.has_value() ? std::to_string(*parameter) : "") + " ";
+        report.emplace(Life());
         if (atOnce) Done();
+        return report->GetTask();
     }
+
+    void Done(Number value = {}) const { report->Complete(Outcome<Number>(std::in_place, value)); }
+    void Fail() const { report->Complete(std::nullopt); }
 
     std::string& log;
     bool atOnce = false;
+    std::optional<Completion<Outcome<Number>>> report;
 };
 
 struct ExecutorTest : testing::Test, TestProcess, IExecutorProvider {
@@ -28,13 +33,13 @@ struct ExecutorTest : testing::Test, TestProcess, IExecutorProvider {
 
     std::shared_ptr<Step> Make(std::string name) { return std::make_shared<Step>(services, std::move(name), log); }
 
-    std::shared_ptr<IExecutor> Alone(const std::shared_ptr<Step>& step) {
-        auto executor = std::make_shared<Executor>();
+    std::shared_ptr<IExecutor<Number>> Alone(const std::shared_ptr<Step>& step) {
+        auto executor = std::make_shared<Executor<Number>>();
         executor->Always(step);
         return executor;
     }
 
-    void Watch(IExecutor& executor) {
+    void Watch(IExecutor<Number>& executor) {
         executor.OnFinished([this] { log += "finished "; });
         executor.OnCorrupted([this] { log += "corrupted "; });
     }
@@ -46,7 +51,7 @@ struct ExecutorTest : testing::Test, TestProcess, IExecutorProvider {
 };
 
 TEST_F(ExecutorTest, AFailedThenStepDropsTheRestAndSetsNoBit) {
-    Executor executor(services.MeasureService(), *this);
+    Executor<Number> executor(services.MeasureService(), *this);
     a->SetBitNumber(3);
     Watch(executor.Then(a).Then(b).Always(c));
     executor.Execute({});
@@ -58,7 +63,7 @@ TEST_F(ExecutorTest, AFailedThenStepDropsTheRestAndSetsNoBit) {
 }
 
 TEST_F(ExecutorTest, AFailedAlwaysStepIsTriedAgainAndHandsItsValueOn) {
-    Executor executor;
+    Executor<Number> executor;
     Watch(executor.Always(a).Then(b));
     executor.Execute(1);
     a->Fail();
@@ -71,8 +76,9 @@ TEST_F(ExecutorTest, AFailedAlwaysStepIsTriedAgainAndHandsItsValueOn) {
 
 TEST_F(ExecutorTest, CompositesNestAndMayBeDroppedByTheirOwnCallback) {
     c->atOnce = true;
-    const auto both = std::make_shared<ParallelExecutor>(std::vector{Alone(a), Alone(b)});
-    auto pipeline = std::make_unique<QueueExecutor>(std::vector<std::shared_ptr<IExecutor>>{both, Alone(c)});
+    const auto both = std::make_shared<ParallelExecutor<Number>>(std::vector{Alone(a), Alone(b)});
+    auto pipeline =
+        std::make_unique<QueueExecutor<Number>>(std::vector<std::shared_ptr<IExecutor<Number>>>{both, Alone(c)});
     pipeline->OnFinished([&] { pipeline.reset(); });
     EXPECT_THAT(pipeline->GetPromises(), testing::ElementsAre(a, b, c));
 

@@ -31,6 +31,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shared/callbacks.h"
 
 namespace Vantor {
 namespace {
@@ -72,7 +73,7 @@ void LoaderPopup::StartupTheGame() {
 
     Services().InputService().Deactivate();
     Services().EventService().PopupChanged(PopupType::SPLASH);
-    Services().MeasureService().Start(kShownTiming);
+    shown_.emplace(Services().MeasureService(), kShownTiming);
     Services().AppsFlyerService().Helper().AppLaunched();
     Load();
 }
@@ -102,28 +103,37 @@ void LoaderPopup::SetConsentShown(bool shown) {
     Component().loadingText->GetNode().SetActive(!shown);
 }
 
-void LoaderPopup::Load() {
-    Services().Process().Measurements().StartMeasurement(kLoadMeasurement);
-    loaded_ = Services().UpdateService().OnComplete().Subscribe(Life(), [this] {
-        loaded_.Cancel();
-        Services().MapService().Init(Life().Guard([this] { OnMapInitialized(); }));
-    });
-    Services().UpdateService().Load();
-}
+// One chain from the first request to the first screen. If the popup goes meanwhile, it never resumes.
+Task<> LoaderPopup::Load() {
+    Measured loading(Services().Process().Measurements(), kLoadMeasurement, Life());
+    IUpdateService& update = Services().UpdateService();
+    const Task<> updated = NextTime(Life(), update.OnComplete());
+    update.Load();
+    co_await updated;
+    co_await UntilCalled(Life(), [this](auto onReady) { Services().MapService().Init(onReady); });
 
-void LoaderPopup::OnMapInitialized() {
     IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
     const double seconds = Services().GetScene().Time().RealTimeSinceStart();
     analytics.TimeMeasure().TotalAppStartup(static_cast<std::int64_t>(seconds * 1000));
     if (Services().Version().IsUpdateRewardNeeded()) OfferUpdateReward();
     analytics.Launch();
-    const Callback checkConsent =
-        Life().Guard([this] { Services().ZEB().CheckConsent(Life(), [this] { OnConsentChecked(); }); });
     // First of all, before the consent that a lost player is asked for again, and before a level starts over it.
     if (Services().PlayerPrefs().WasLost(IGameStateService::kStateKey)) {
-        Views().Popups().Common().ShowSavesLost(checkConsent);
+        co_await UntilCalled(Life(), [this](auto onClose) { Views().Popups().Common().ShowSavesLost(onClose); });
+    }
+    co_await UntilCalled(Life(), [this](auto onChecked) { Services().ZEB().CheckConsent(Life(), onChecked); });
+
+    // Loading ends where starting the game begins, though starting may hide this popup at once.
+    if (Services().Version().ApplicationNeedUpdate()) {
+        const Task<> closed =
+            UntilCalled(Life(), [this](auto onClose) { Views().Popups().Startup().ShowForceUpdate(onClose); });
+        loading.Stop();
+        co_await closed;
+        co_await StartGame();
     } else {
-        checkConsent();
+        const Task<> started = StartGame();
+        loading.Stop();
+        co_await started;
     }
 }
 
@@ -139,29 +149,19 @@ void LoaderPopup::OfferUpdateReward() {
                                                          {EntranceListType::Startup});
 }
 
-void LoaderPopup::OnConsentChecked() {
-    if (Services().Version().ApplicationNeedUpdate()) {
-        Views().Popups().Startup().ShowForceUpdate(Life().Guard([this] { StartGame(); }));
-    } else {
-        StartGame();
-    }
-    Services().Process().Measurements().StopMeasurement(kLoadMeasurement);
-}
-
-void LoaderPopup::StartGame() {
-    Services().Process().Measurements().StartMeasurement(kStartGameMeasurement);
+Task<> LoaderPopup::StartGame() {
+    Measured starting(Services().Process().Measurements(), kStartGameMeasurement, Life());
     Services().AnalyticsService().Helper().GameStartInSession();
 
     const IAdsService& ads = Services().Ads();
     const bool adIsToCome = Services().App().InternetReachable() && ads.IsActive(Placement::SplashScreen);
-    if (!adIsToCome || ads.IsReady(Placement::SplashScreen)) return RunGame();
-    Services().Rx().Delay(Life(), [this] { RunGame(); }, kSplashAdWaitSeconds);
-}
-
-void LoaderPopup::RunGame() {
+    if (adIsToCome && !ads.IsReady(Placement::SplashScreen)) {
+        co_await UntilCalled(Life(),
+                             [this](auto onTime) { Services().Rx().Delay(Life(), onTime, kSplashAdWaitSeconds); });
+    }
     Hide();
     Views().Startup().Start();
-    Services().Process().Measurements().StopMeasurement(kStartGameMeasurement);
+    starting.Stop();  // hiding may have ended this popup's life
 }
 
 void LoaderPopup::OnPopupHidden() {
@@ -171,7 +171,7 @@ void LoaderPopup::OnPopupHidden() {
     // By then the logo's node, which holds the same page, has been freed.
     SpriteLibrary& sprites = Services().GetScene().Service<SpriteLibrary>();
     Services().Rx().FramesDelay(Services().Life(), [&sprites] { sprites.ReleaseUnusedPages(); }, 2);
-    Services().MeasureService().Finish(kShownTiming);
+    shown_.reset();
 }
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contracts/ui/popups/i_startup_popups.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/ui/bases/popup.h"
 #include "app/views/startup/loader/loading_progress_displayer.h"
 
@@ -35,16 +36,13 @@ private:
     void OnPopupHidden() override;
 
     void SetConsentShown(bool shown);
-    void Load();
-    void OnMapInitialized();
+    Task<> Load();
     void OfferUpdateReward();
-    void OnConsentChecked();
-    void StartGame();
-    void RunGame();
+    Task<> StartGame();
 
     LoadingProgressDisplayer progressDisplayer_;
     bool consentShown_ = false;
-    Subscription loaded_;
+    std::optional<Measured> shown_;
 };
 
 }  // namespace Vantor
