@@ -22,17 +22,16 @@ AppController::AppController(Runtime& runtime, const LaunchSettings& launch) {
     SetUpProcess(process_, runtime, launch);
     if (process_.WebParameters().IsEditor()) throw std::runtime_error("This build has no level editor");
     TimeMeasurementManager& measurements = process_.Measurements();
-    measurements.StartMeasurement("BrellStartup");
-    process_.Create<ZFramework>(process_).AnalyticsVDA().SetMinutesToResetSessionId(kSessionMinutes);
-    runtime.Templates().Components().Add<FxComponent>();
-    AddViewComponents(runtime.Templates().Components());
-    process_.Create<SplashScreenPopupSpriteLoader>(process_).OnBeforeSplashScreen();
-    measurements.StopMeasurement("BrellStartup");
-
-    measurements.StartMeasurement("BrellMainSceneLoad");
+    {
+        const Measured measured(measurements, "BrellStartup");
+        process_.Create<ZFramework>(process_).AnalyticsVDA().SetMinutesToResetSessionId(kSessionMinutes);
+        runtime.Templates().Components().Add<FxComponent>();
+        AddViewComponents(runtime.Templates().Components());
+        process_.Create<SplashScreenPopupSpriteLoader>(process_).OnBeforeSplashScreen();
+    }
+    const Measured measured(measurements, "BrellMainSceneLoad");
     AddGameScene();
     OpenFirstSceneLater();
-    measurements.StopMeasurement("BrellMainSceneLoad");
 }
 
 AppController::~AppController() {
@@ -41,14 +40,13 @@ AppController::~AppController() {
 
 void AppController::AddGameScene() {
     process_.GetRuntime().AddScene("Game", [this](Runtime&) {
-        process_.Measurements().StartMeasurement("CarControllerAwake");
+        const Measured measured(process_.Measurements(), "CarControllerAwake");
         auto controller = std::make_unique<CarController>(process_);
         controller->OnEnvironmentSet().Subscribe(controller->Life(), [this, &game = *controller] {
             services_ = &game.Services();
             servicesLife_ = game.Life();
             onServicesReady_.Invoke(*services_);
         });
-        process_.Measurements().StopMeasurement("CarControllerAwake");
         return controller;
     });
 }

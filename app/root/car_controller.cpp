@@ -30,36 +30,36 @@ void CarController::HideSplashPopup() {
 void CarController::StopSplashAnimation() {
     if (!animateSplash_.Alive()) return;
     animateSplash_.End();
-    process_.Measurements().StopMeasurement("CarControllerInitNextFrameAnimate");
+    animating_.reset();
 }
 
 Task<> CarController::SetUp() {
     TimeMeasurementManager& measurements = process_.Measurements();
     co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
     SetEnvironment();
-
-    measurements.StartMeasurement("CarControllerInitNextFrameStart");
-    splashPopup_ = Views().Popups().Startup().ShowSplash();
-    splashPopup_->StartupTheGame();
-    const IFpsService& fps = services_.FpsService();
-    if (process_.Platform().Window().Size() != PixelSize(fps.Width(), fps.Height())) {
-        co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
+    {
+        const Measured starting(measurements, "CarControllerInitNextFrameStart", lifetime_);
+        splashPopup_ = Views().Popups().Startup().ShowSplash();
+        splashPopup_->StartupTheGame();
+        const IFpsService& fps = services_.FpsService();
+        if (process_.Platform().Window().Size() != PixelSize(fps.Width(), fps.Height())) {
+            co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
+        }
+        co_await services_.Rx().DelayAsync(lifetime_, 100);
     }
-    co_await services_.Rx().DelayAsync(lifetime_, 100);
-    measurements.StopMeasurement("CarControllerInitNextFrameStart");
 
     if (!IsSplashScreenActive()) co_return;
-    measurements.StartMeasurement("CarControllerInitNextFrameAnimate");
+    animating_.emplace(measurements, "CarControllerInitNextFrameAnimate", lifetime_);
     co_await splashPopup_->AnimateSplashScreen(animateSplash_);
     StopSplashAnimation();
 }
 
 void CarController::SetEnvironment() {
-    process_.Measurements().StartMeasurement("CarControllerSetEnvironment");
+    const Measured measured(process_.Measurements(), "CarControllerSetEnvironment");
     const auto measure = [&](std::string_view name, const auto& step) {
-        services_.MeasureService().Start(name);
+        Measured stopwatch(services_.MeasureService(), name);
         step();
-        return services_.MeasureService().Finish(name);
+        return stopwatch.Stop();
     };
     const auto createServices = measure("CreateServices", [&] { services_.CreateServices(); });
     const auto initServices = measure("Init Services", [&] { services_.Init(); });
@@ -72,7 +72,6 @@ void CarController::SetEnvironment() {
 
     process_.GetRuntime().EachUpdate(lifetime_, [this](float) { services_.Update(); });
     onEnvironmentSet_.Invoke();
-    process_.Measurements().StopMeasurement("CarControllerSetEnvironment");
 }
 
 }  // namespace Vantor

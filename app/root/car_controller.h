@@ -2,6 +2,7 @@
 
 #include "app/contracts/foundation/i_car_controller.h"
 #include "app/contracts/ui/popups/i_startup_popups.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/root/car_services.h"
 #include "app/root/car_views.h"
 #include "engine/runtime/runtime.h"
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<CarViews> views_;  // until the services take them over
     std::shared_ptr<ILoaderPopup> splashPopup_;
     Event<> onEnvironmentSet_;
+    std::optional<Measured> animating_;  // left untimed when the game goes first
     Lifetime lifetime_;
     Lifetime animateSplash_{lifetime_};
 };

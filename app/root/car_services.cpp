@@ -191,10 +191,9 @@ void CreateRemainingServices(ICarServices& services) {
 }  // namespace
 
 CarServices::CarServices(AppProcess& process, ICarController& controller) : ICarServices(process) {
-    process.Measurements().StartMeasurement("CarServicesConstructor");
+    const Measured measured(process.Measurements(), "CarServicesConstructor");
     Lend(controller);
     CreateFirstServices(*this);
-    process.Measurements().StopMeasurement("CarServicesConstructor");
 }
 
 void CarServices::CreateServices() {

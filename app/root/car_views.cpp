@@ -92,11 +92,10 @@ void CreateScreens(ICarViews& views) {
 }  // namespace
 
 CarViews::CarViews(ICarServices& services) : ICarViews(services) {
-    services.Process().Measurements().StartMeasurement("CarViewsConstructor");
+    const Measured measured(services.Process().Measurements(), "CarViewsConstructor");
     CreateViewFramework(*this);
     CreatePopups(*this);
     for (const PrefabType& type : kPoolablePrefabs) services.PrefabService().PreCache(type);
-    services.Process().Measurements().StopMeasurement("CarViewsConstructor");
 }
 
 void CarViews::Init() {

@@ -11,13 +11,14 @@
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_events_screens.h"
+#include "app/play/logging/first_level_measurement.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 
 namespace Vantor {
 namespace {
 
-constexpr std::string_view kMeasurement = "ViewStartupManagerStart";
+constexpr char kMeasurement[] = "ViewStartupManagerStart";
 
 bool IsEventDeepLink(DeepLink link) {
     return link == DeepLink::event_short || link == DeepLink::event_long || link == DeepLink::event_miniepisode;
@@ -27,14 +28,12 @@ bool IsEventDeepLink(DeepLink link) {
 
 void ViewStartupManager::Start() {
     ICarServices& services = views_.Services();
-    IFirstLevelLoadingAnalytics& loading = services.AnalyticsService().Helper().FirstLevelLoadingAnalytics();
-    loading.StartMeasurementFirstLevel(kMeasurement);
+    const FirstLevelMeasurement measured(services, kMeasurement);
     if (ShouldStartFirstLevel()) {
         services.PlayService().StartFirstGame();
     } else if (!TryShowEventScreen(services.EntranceRegisterActionsService().CurrentLink())) {
         EnterMap();
     }
-    loading.StopMeasurementFirstLevel(kMeasurement);
 }
 
 bool ViewStartupManager::ShouldStartFirstLevel() const {

@@ -115,7 +115,7 @@ NewUpdatePopup::NewUpdatePopup(ICarViews& views, NewUpdatePopupData data)
 }
 
 void NewUpdatePopup::OnPopupShown() {
-    Services().Process().Measurements().StartMeasurement(kConfirmationMeasurement);
+    confirming_.emplace(Services().Process().Measurements(), kConfirmationMeasurement, Services().Life());
     SetLockit(Component().description, "SplashScreen_Download_Description",
               {{"data", Megabytes(data_.bytesToDownload)}});
     Component().close->GetNode().SetActive(data_.showXButton);
@@ -131,7 +131,7 @@ void NewUpdatePopup::Answer(UpdatePopupCloseStatus status) {
 }
 
 void NewUpdatePopup::OnPopupHidden() {
-    Services().Process().Measurements().StopMeasurement(kConfirmationMeasurement);
+    confirming_.reset();
     CallIfSet(data_.onClose, status_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contracts/ui/popups/i_startup_popups.h"
+#include "app/foundation/measurement/time_measurement_manager.h"
 #include "app/views/common/notice_popup.h"
 
 namespace Vantor {
@@ -74,6 +75,7 @@ private:
 
     NewUpdatePopupData data_;
     UpdatePopupCloseStatus status_ = UpdatePopupCloseStatus::Accepted;
+    std::optional<Measured> confirming_;
 };
 
 }  // namespace Vantor
