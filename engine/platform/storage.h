@@ -41,8 +41,9 @@ public:
     virtual void Commit() = 0;
     /// The value in the last good copy, for a caller that cannot read the one that it found.
     virtual std::optional<std::string> FindLastGood(std::string_view key) const = 0;
-    /// Whether the store was damaged when it opened, and nothing could be restored.
-    virtual bool WasLost() const = 0;
+    /// Whether the store was damaged when it opened, and nothing could be restored. Only the first call says so: the
+    /// player is told once in a run of the app, however often the game restarts in it.
+    virtual bool TakeLost() = 0;
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }
     // The fallback also stands in for a value that is not a number.

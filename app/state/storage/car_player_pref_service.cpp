@@ -33,7 +33,7 @@ std::string WithHyphens(std::string guid) {
 }  // namespace
 
 PlayerPrefsService::PlayerPrefsService(IApplicationServices& services)
-    : store_(services.Platform().Store()), cipher_(services.GameConfig().scramblerKey) {}
+    : store_(services.Platform().Store()), storeLost_(store_.TakeLost()), cipher_(services.GameConfig().scramblerKey) {}
 
 bool PlayerPrefsService::ForceSave() {
     return Log::Catch("Saving the preferences", [this] { store_.Commit(); });

@@ -28,7 +28,7 @@ public:
     std::vector<Point> GetVector2IntArray(std::string_view key) const override;
     void SaveEncryptedString(std::string_view key, std::string_view value) override;
     std::optional<std::string> GetEncryptedString(std::string_view key) const override;
-    bool WasLost(std::string_view key) const override { return store_.WasLost() || lost_.contains(key); }
+    bool WasLost(std::string_view key) const override { return storeLost_ || lost_.contains(key); }
 
 private:
     void ReadEncrypted(std::string_view key, const std::function<void(std::string_view)>& parse) override;
@@ -36,6 +36,7 @@ private:
     void Unscramble(std::string_view stored, const std::function<void(std::string_view)>& parse) const;
 
     IKeyValueStore& store_;
+    bool storeLost_;
     XorCipher cipher_;
     std::set<std::string, std::less<>> lost_;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/platform/storage.h"
 #include "engine/primitives.h"
@@ -27,7 +28,7 @@ public:
     void Clear() override;
     void Commit() override;
     std::optional<std::string> FindLastGood(std::string_view key) const override;
-    bool WasLost() const override { return lost_; }
+    bool TakeLost() override { return std::exchange(lost_, false); }
 
     /// For the end of a frame. Logs a failure once, and goes on trying in later frames.
     void CommitIfChanged();

@@ -1,3 +1,4 @@
+#include "app/contracts/foundation/i_restartable.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -56,6 +57,29 @@ TEST(StartupSaves, ADamagedStoreIsRestoredFromItsLastGoodCopyOrThePlayerIsTold) 
             EXPECT_FALSE(game.IsShown("SavesLostPopup"));
             EXPECT_EQ(log.errors.empty(), !copyDamaged);
         }
+    }
+}
+
+TEST(StartupSaves, APlayerIsToldOfLostSavesOnceWhateverRestartsFollow) {
+    const Device device;
+    {
+        RunningGame first(device);
+        Load(first);
+    }
+    WriteFile(device.folder / "prefs.sqlite", "");
+    WriteFile(device.folder / "prefs.backup", "");
+
+    const Testing::LogCapture log;
+    RunningGame game(device);
+    game.AllowErrors();
+    game.WaitFor("SavesLostPopup", kLoadingFrameLimit);
+    game.Tap("SavesLostPopup/OkButton");
+    Load(game);
+    for (int restart = 0; restart < 2; ++restart) {
+        game.Services().RestartService().RestartGame();
+        game.Step(2);
+        Load(game);
+        EXPECT_FALSE(game.IsShown("SavesLostPopup")) << "after restart " << restart;
     }
 }
 

@@ -85,8 +85,8 @@ TEST(Store, ADamagedStoreIsRestoredFromItsLastGoodCopyAndOtherwiseLost) {
             WriteFile(folder / "prefs.sqlite", c.spoil(ReadFile(folder / "prefs.sqlite")));
             if (copyDamaged) WriteFile(folder / "prefs.backup", flip(ReadFile(folder / "prefs.backup")));
 
-            const SqliteStore reopened(folder.Path());
-            EXPECT_EQ(reopened.WasLost(), copyDamaged);
+            SqliteStore reopened(folder.Path());
+            EXPECT_EQ(reopened.TakeLost(), copyDamaged);
             EXPECT_EQ(reopened.GetInt("coins"), copyDamaged ? 0 : 7);
             EXPECT_EQ(reopened.GetString("gs") == state, !copyDamaged);
             EXPECT_EQ(log.errors.size(), copyDamaged ? 1u : 0u);
@@ -104,11 +104,11 @@ TEST(Store, TheLastGoodCopyKeepsAValueThatTheStoreLaterCannotRead) {
     }
     SqliteDatabase(folder / "prefs.sqlite", SqliteDatabase::Access::ReadWrite)
         .Execute("UPDATE prefs SET value = 'scribbled' WHERE key = 'gs'");
-    const SqliteStore reopened(folder.Path());
+    SqliteStore reopened(folder.Path());
     EXPECT_EQ(reopened.GetString("gs"), "scribbled");
     EXPECT_EQ(reopened.FindLastGood("gs"), "good");
     EXPECT_EQ(reopened.FindLastGood("coins"), std::nullopt);
-    EXPECT_FALSE(reopened.WasLost());
+    EXPECT_FALSE(reopened.TakeLost());
 }
 
 TEST(Files, ThePlayersFolderAndFilesAreForTheOwnerAlone) {
