@@ -26,6 +26,9 @@ FLOORS = [
 ]
 # The rules know no screen and the engine knows no cars.
 STRANGERS = {"gameplay", "engine"}
+# The rules' own floors, lowest first: the level's records, the fields on the grid, the board and its rules, the session
+# that plays them, the tutorials' scripts. A folder belongs to the longest of these that holds it.
+RULES = ["gameplay/level", "gameplay/field", "gameplay", "gameplay/setup", "gameplay/tutorial"]
 # These cost seconds for every source that sees them.
 HEAVY = re.compile(r"<(nlohmann/json\.hpp|CLI/|httplib\.h|SDL|curl/|sqlite3\.h|zlib\.h|ft2build\.h)")
 INCLUDE = re.compile(r'\s*#\s*include\s*("[^"]+"|<[^>]+>)')
@@ -38,6 +41,12 @@ def area_of(path):
             if path.is_relative_to(area):
                 return area, floor
     return None, None
+
+
+def rules_floor_of(path):
+    """The entry of RULES that holds a path inside gameplay, and its floor."""
+    held = [(part, floor) for floor, part in enumerate(RULES) if path.is_relative_to(part)]
+    return max(held, key=lambda entry: len(entry[0])) if held else (None, None)
 
 
 def target_of(root, path):
@@ -61,6 +70,9 @@ def fault_of(path, include):
         return f"points up from {area} to {other}"
     if {area, other} == STRANGERS:
         return f"joins {area} and {other}, which must not know each other"
+    (part, level), (other_part, other_level) = rules_floor_of(path), rules_floor_of(pathlib.PurePath(include[1:-1]))
+    if part and other_part and other_level > level:
+        return f"points up from {part} to {other_part}"
     return None
 
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gameplay/level/enums.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/point.h"
 
 namespace Jastrel::Gameplay {

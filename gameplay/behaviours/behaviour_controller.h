@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/lifetime.h"
 
 namespace Jastrel::Gameplay {

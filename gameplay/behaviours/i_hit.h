@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "gameplay/behaviours/hit.h"
 #include "gameplay/board/life_cycle.h"
-#include "gameplay/primitives.h"
+#include "gameplay/field/hit.h"
+#include "gameplay/level/primitives.h"
 #include "shared/task.h"
 
 namespace Jastrel::Gameplay {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gameplay/behaviours/i_behaviour.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/lifetime.h"
 #include "shared/point.h"
 

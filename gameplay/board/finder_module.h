@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gameplay/board/finder_helper.h"
-#include "gameplay/boosters/conversion.h"
 #include "gameplay/field/random_numbers.h"
+#include "gameplay/level/conversion.h"
 
 namespace Jastrel::Gameplay {
 

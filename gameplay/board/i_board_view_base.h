@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/event.h"
 #include "shared/point.h"
 

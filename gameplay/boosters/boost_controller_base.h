@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/boosters/car.h"
 #include "gameplay/boosters/i_boost_controller.h"
+#include "gameplay/level/car.h"
 #include "gameplay/phases/spawn/input_state.h"
 
 namespace Jastrel::Gameplay {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/boosters/conversion.h"
+#include "gameplay/level/conversion.h"
 
 namespace Jastrel::Gameplay {
 

@@ -5,7 +5,7 @@
 
 #include "gameplay/level/board.h"
 #include "gameplay/level/game_settings.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

@@ -2,7 +2,7 @@
 
 #include "gameplay/board/life_cycle.h"
 #include "gameplay/level/enums.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 

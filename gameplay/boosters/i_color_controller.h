@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 

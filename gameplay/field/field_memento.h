@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gameplay/field/field_id.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/point.h"
 
 namespace Jastrel::Gameplay {

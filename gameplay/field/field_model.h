@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/behaviours/hit.h"
 #include "gameplay/field/asset_traits.h"
+#include "gameplay/field/hit.h"
 #include "gameplay/level/direction.h"
 #include "gameplay/level/enums.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/event.h"
 #include "shared/point.h"
 #include "shared/task.h"

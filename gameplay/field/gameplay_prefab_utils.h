@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/random.h"
 
 namespace Jastrel::Gameplay {

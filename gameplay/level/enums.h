@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/enum_names.h"
 
 // Levels and saves store these by number or by name: neither may change.

@@ -5,7 +5,7 @@
 
 #include "gameplay/field/field_id.h"
 #include "gameplay/level/enums.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "shared/point.h"
 
 namespace Jastrel::Gameplay {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 

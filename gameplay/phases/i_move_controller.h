@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/level/enums.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gameplay/board/i_match_controller.h"
+#include "gameplay/level/primitives.h"
 #include "gameplay/phases/i_move_phase.h"
-#include "gameplay/primitives.h"
 
 namespace Jastrel::Gameplay {
 

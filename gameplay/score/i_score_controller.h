@@ -4,7 +4,7 @@
 
 #include "gameplay/board/life_cycle.h"
 #include "gameplay/level/enums.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 #include "gameplay/score/score_buffers.h"
 
 namespace Jastrel::Gameplay {

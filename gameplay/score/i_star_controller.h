@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/board/life_cycle.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "gameplay/behaviours/hit.h"
+#include "gameplay/field/hit.h"
 #include "gameplay/level/enums.h"
 #include "shared/point.h"
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/boosters/car.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/level/board.h"
+#include "gameplay/level/car.h"
 #include "gameplay/phases/spawn/input_state.h"
 #include "gameplay/score/i_star_controller.h"
 #include "gameplay/setup/game_presentation.h"

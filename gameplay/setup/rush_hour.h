@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 
 namespace Jastrel::Gameplay {
 

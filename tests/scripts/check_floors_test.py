@@ -7,8 +7,11 @@ import unittest
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_floors.py"
 
 
-def check(includes):
+def check(includes, targets=()):
     with tempfile.TemporaryDirectory() as root:
+        for target in targets:
+            pathlib.Path(root, target).mkdir(parents=True, exist_ok=True)
+            pathlib.Path(root, target, "CMakeLists.txt").write_text("")
         for name, include in includes.items():
             file = pathlib.Path(root, name)
             file.parent.mkdir(parents=True, exist_ok=True)
@@ -29,12 +32,22 @@ class CheckFloors(unittest.TestCase):
             ({"shared/a.h": '"shared/../app/root/b.h"'}, "must be a path from"),
             ({"engine/a.h": "<SDL.h>"}, "too heavy"),
             ({"app/misc/a.h": "<vector>"}, "is on no floor"),
+            ({"gameplay/field/a.h": '"gameplay/board/b.h"'}, "points up from gameplay/field to gameplay"),
+            ({"gameplay/c.cpp": '"gameplay/setup/d.h"'}, "points up from gameplay to gameplay/setup"),
         ]
         for includes, message in cases:
             with self.subTest(message):
                 result = check(includes)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(message, result.stdout)
+
+    def test_finds_a_loop_between_the_rules_targets(self):
+        # Two folders on one floor of the rules, each its own target, that include each other.
+        result = check({"gameplay/board/a.h": '"gameplay/phases/b.h"', "gameplay/phases/b.h": '"gameplay/board/a.h"'},
+                       targets=["gameplay", "gameplay/board", "gameplay/phases"])
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("loop: ", result.stdout)
+        self.assertIn("gameplay/board includes gameplay/phases", result.stdout)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 
 #include "app/analytics/pipeline/analytics_little_helper.h"
 #include "app/contracts/game/i_game.h"
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 
 namespace Vantor {
 

@@ -9,7 +9,7 @@
 #include "app/contracts/game/i_position_provider.h"
 #include "app/contracts/game/i_tile_creator.h"
 #include "app/contracts/primitives.h"
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 
 namespace Jastrel::Gameplay {
 class GamePresentation;

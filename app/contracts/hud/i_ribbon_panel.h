@@ -8,7 +8,7 @@
 #include "app/contracts/primitives.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 
 namespace Vantor {
 

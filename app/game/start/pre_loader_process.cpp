@@ -6,8 +6,8 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/content/combo_texts_config.h"
 #include "engine/runtime/runtime.h"
-#include "gameplay/boosters/car.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/level/car.h"
 
 namespace Vantor {
 

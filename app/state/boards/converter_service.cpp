@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "app/contracts/state/i_boards_data_service.h"
-#include "gameplay/boosters/car.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/level/car.h"
 #include "gameplay/level/targets_info.h"
 #include "shared/enum_names.h"
 #include "shared/log.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 

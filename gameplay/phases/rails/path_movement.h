@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gameplay/level/enums.h"
-#include "gameplay/primitives.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 

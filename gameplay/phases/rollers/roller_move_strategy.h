@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gameplay/level/primitives.h"
 #include "gameplay/phases/move_order.h"
 #include "gameplay/phases/rollers/i_hit_action_factory.h"
 #include "gameplay/phases/rollers/i_roller_move_strategy_animator.h"
 #include "gameplay/phases/rollers/i_special_move_controller.h"
-#include "gameplay/primitives.h"
 
 namespace Jastrel::Gameplay {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 
 namespace Jastrel::Gameplay {

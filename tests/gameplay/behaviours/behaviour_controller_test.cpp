@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gameplay/bare_board.h"
+#include "tests/gameplay/support/bare_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

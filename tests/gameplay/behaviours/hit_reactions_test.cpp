@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/targets/i_fly_animation_controller.h"
-#include "tests/gameplay/bare_board.h"
+#include "tests/gameplay/support/bare_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -1,6 +1,6 @@
 #include "gameplay/boosters/moves_left_controller.h"
-#include "tests/gameplay/board/board_mocks.h"
-#include "tests/gameplay/board/sketched_board.h"
+#include "tests/gameplay/support/board_mocks.h"
+#include "tests/gameplay/support/sketched_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

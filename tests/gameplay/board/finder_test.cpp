@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/gameplay/board/sketched_board.h"
+#include "tests/gameplay/support/sketched_board.h"
 #include "tests/support/log_capture.h"
 
 namespace Jastrel::Gameplay {

@@ -4,8 +4,8 @@
 #include "gameplay/behaviours/i_sleep_behaviour.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/i_locker.h"
-#include "tests/gameplay/board/board_mocks.h"
-#include "tests/gameplay/board/sketched_board.h"
+#include "tests/gameplay/support/board_mocks.h"
+#include "tests/gameplay/support/sketched_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/boosters/color_converter.h"
-#include "tests/gameplay/bare_board.h"
+#include "tests/gameplay/support/bare_board.h"
 #include "tests/support/log_capture.h"
 
 namespace Jastrel::Gameplay {

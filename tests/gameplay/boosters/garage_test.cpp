@@ -4,7 +4,7 @@
 #include "gameplay/boosters/garage_controller_base.h"
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/level/board.h"
-#include "tests/gameplay/bare_board.h"
+#include "tests/gameplay/support/bare_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "gameplay/field/field_memento.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
-#include "tests/gameplay/board/sketched_board.h"
+#include "tests/gameplay/support/sketched_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/log/i_gameplay_log_controller.h"
-#include "tests/gameplay/setup/played_board.h"
+#include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/gameplay/setup/played_board.h"
+#include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

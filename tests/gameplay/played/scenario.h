@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/gameplay/setup/played_board.h"
+#include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {
 

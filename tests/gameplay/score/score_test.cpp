@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/score/star_controller.h"
-#include "tests/gameplay/bare_board.h"
+#include "tests/gameplay/support/bare_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

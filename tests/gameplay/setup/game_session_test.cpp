@@ -5,7 +5,7 @@
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/setup/level_error.h"
 #include "gameplay/setup/notation/level_text.h"
-#include "tests/gameplay/setup/played_board.h"
+#include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/level/targets_info.h"
-#include "tests/gameplay/setup/played_board.h"
+#include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/setup/notation/cell_text.h"
-#include "tests/gameplay/setup/played_board.h"
-#include "tests/gameplay/setup/random_level.h"
+#include "tests/gameplay/support/played_board.h"
+#include "tests/gameplay/support/random_level.h"
 
 namespace Jastrel::Gameplay {
 namespace {

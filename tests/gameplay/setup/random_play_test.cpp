@@ -6,8 +6,8 @@
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/level_error.h"
 #include "gameplay/setup/notation/level_text.h"
-#include "tests/gameplay/setup/played_board.h"
-#include "tests/gameplay/setup/random_level.h"
+#include "tests/gameplay/support/played_board.h"
+#include "tests/gameplay/support/random_level.h"
 
 namespace Jastrel::Gameplay {
 namespace {

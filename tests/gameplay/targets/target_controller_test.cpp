@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/phases/i_locker.h"
-#include "tests/gameplay/bare_board.h"
+#include "tests/gameplay/support/bare_board.h"
 #include "tests/support/log_capture.h"
 
 namespace Jastrel::Gameplay {

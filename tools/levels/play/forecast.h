@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/boosters/car.h"
+#include "gameplay/level/car.h"
 #include "tools/levels/play/glance.h"
 
 namespace Levels {

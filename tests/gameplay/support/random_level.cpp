@@ -1,4 +1,4 @@
-#include "tests/gameplay/setup/random_level.h"
+#include "tests/gameplay/support/random_level.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "tests/gameplay/board/sketched_board.h"
+#include "tests/gameplay/support/sketched_board.h"
 
 #include <stdexcept>
 

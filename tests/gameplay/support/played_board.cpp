@@ -1,4 +1,4 @@
-#include "tests/gameplay/setup/played_board.h"
+#include "tests/gameplay/support/played_board.h"
 
 #include <gtest/gtest.h>
 
