@@ -31,7 +31,7 @@ public:
     IOwnedBoardView& View() const override { return *view_; }
     IGameHistory& History() const override { return *history_; }
 
-    IStarController& Stars() const override { return session_->Stars(); }
+    StarController& Stars() const override { return session_->Stars(); }
     IBoostController& Boost() const override { return session_->Boost(); }
     IGarageController& Garage() const override { return session_->Garage(); }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/board/i_match_controller.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
-#include "gameplay/boosters/i_tile_cleaner.h"
+#include "gameplay/board/match_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
-#include "gameplay/score/i_escape_controller.h"
+#include "gameplay/score/escape_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "gameplay/level/field_data.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

@@ -5,7 +5,7 @@
 
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

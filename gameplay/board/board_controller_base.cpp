@@ -7,19 +7,19 @@
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
 #include "gameplay/boosters/i_color_controller.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
-#include "gameplay/boosters/i_tile_cleaner.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/log/i_gameplay_log_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/locker.h"
 #include "gameplay/phases/movers/car_move_strategy.h"
-#include "gameplay/phases/rollers/i_special_move_controller.h"
-#include "gameplay/phases/signs/i_sign_controller.h"
+#include "gameplay/phases/rollers/special_move_controller.h"
+#include "gameplay/phases/signs/sign_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
-#include "gameplay/score/i_escape_controller.h"
+#include "gameplay/score/escape_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
 #include "gameplay/targets/i_target_controller.h"
@@ -180,7 +180,7 @@ void BoardControllerBase::ThrowEmptySlot(const char* slot) {
     throw std::logic_error(fmt::format("The board has no {}", slot));
 }
 
-void BoardControllerBase::SetMovesLeftController(std::unique_ptr<IMovesLeftController> value) {
+void BoardControllerBase::SetMovesLeftController(std::unique_ptr<Gameplay::MovesLeftController> value) {
     movesLeftController_ = std::move(value);
     // Listening, and not looking at the next move's end: a single added move is spent by then.
     MovesLeftController().OnMoveCountChanged().Subscribe(lifetime_, [this](int count, bool /*updateImmediately*/) {
@@ -190,7 +190,7 @@ void BoardControllerBase::SetMovesLeftController(std::unique_ptr<IMovesLeftContr
     });
 }
 
-void BoardControllerBase::SetLocker(std::unique_ptr<ILocker> value) {
+void BoardControllerBase::SetLocker(std::unique_ptr<Gameplay::Locker> value) {
     locker_ = std::move(value);
 }
 
@@ -202,7 +202,7 @@ void BoardControllerBase::SetColorController(std::unique_ptr<IColorController> v
     colorController_ = std::move(value);
 }
 
-void BoardControllerBase::SetSpecialMoveController(std::unique_ptr<ISpecialMoveController> value) {
+void BoardControllerBase::SetSpecialMoveController(std::unique_ptr<Gameplay::SpecialMoveController> value) {
     specialMoveController_ = std::move(value);
 }
 
@@ -214,7 +214,7 @@ void BoardControllerBase::SetMoveController(std::unique_ptr<IMoveController> val
     moveController_ = std::move(value);
 }
 
-void BoardControllerBase::SetMatchController(std::unique_ptr<IMatchController> value) {
+void BoardControllerBase::SetMatchController(std::unique_ptr<Gameplay::MatchController> value) {
     matchController_ = std::move(value);
 }
 
@@ -234,15 +234,15 @@ void BoardControllerBase::SetBehaviourController(std::unique_ptr<IBehaviourContr
     behaviourController_ = std::move(value);
 }
 
-void BoardControllerBase::SetEscapeController(std::unique_ptr<IEscapeController> value) {
+void BoardControllerBase::SetEscapeController(std::unique_ptr<Gameplay::EscapeController> value) {
     escapeController_ = std::move(value);
 }
 
-void BoardControllerBase::SetSignController(std::unique_ptr<ISignController> value) {
+void BoardControllerBase::SetSignController(std::unique_ptr<Gameplay::SignController> value) {
     signController_ = std::move(value);
 }
 
-void BoardControllerBase::SetTileCleaner(std::unique_ptr<ITileCleaner> value) {
+void BoardControllerBase::SetTileCleaner(std::unique_ptr<Gameplay::TileCleaner> value) {
     tileCleaner_ = std::move(value);
 }
 

@@ -18,21 +18,21 @@ class IBehaviourController;
 class IBonusCarController;
 class IColorController;
 class IDelayService;
-class IEscapeController;
+class EscapeController;
 class IFlyAnimationController;
 class IGameplayLogController;
 class IGameplaySoundEvents;
-class ILocker;
-class IMatchController;
+class Locker;
+class MatchController;
 class IMoveController;
 class IMoveStrategy;
-class IMovesLeftController;
+class MovesLeftController;
 class IScoreController;
-class ISignController;
+class SignController;
 class ISpawnController;
-class ISpecialMoveController;
+class SpecialMoveController;
 class ITargetController;
-class ITileCleaner;
+class TileCleaner;
 
 /// What the making of a level's fields tells the wiring of its rules.
 struct BoardHelper {
@@ -66,17 +66,17 @@ public:
     FieldModelCreator& ModelCreator() { return modelCreator_; }
 
     /// The slots. Reading an empty one throws; only the lock and the car move strategy start filled.
-    ILocker& Locker() const { return Require(locker_.get(), "Locker"); }
+    Gameplay::Locker& Locker() const { return Require(locker_.get(), "Locker"); }
     IRandomNumbers& Random() const { return Require(random_.get(), "Random"); }
     IMoveStrategy& CarMoveStrategy() const { return Require(carMoveStrategy_.get(), "CarMoveStrategy"); }
     IColorController& ColorController() const { return Require(colorController_.get(), "ColorController"); }
-    ISpecialMoveController& SpecialMoveController() const {
+    Gameplay::SpecialMoveController& SpecialMoveController() const {
         return Require(specialMoveController_.get(), "SpecialMoveController");
     }
     ISpawnController& SpawnController() const { return Require(spawnController_.get(), "SpawnController"); }
     IMoveController& MoveController() const { return Require(moveController_.get(), "MoveController"); }
-    IMatchController& MatchController() const { return Require(matchController_.get(), "MatchController"); }
-    IMovesLeftController& MovesLeftController() const {
+    Gameplay::MatchController& MatchController() const { return Require(matchController_.get(), "MatchController"); }
+    Gameplay::MovesLeftController& MovesLeftController() const {
         return Require(movesLeftController_.get(), "MovesLeftController");
     }
     ITargetController& TargetController() const { return Require(targetController_.get(), "TargetController"); }
@@ -85,9 +85,11 @@ public:
     IBehaviourController& BehaviourController() const {
         return Require(behaviourController_.get(), "BehaviourController");
     }
-    IEscapeController& EscapeController() const { return Require(escapeController_.get(), "EscapeController"); }
-    ISignController& SignController() const { return Require(signController_.get(), "SignController"); }
-    ITileCleaner& TileCleaner() const { return Require(tileCleaner_.get(), "TileCleaner"); }
+    Gameplay::EscapeController& EscapeController() const {
+        return Require(escapeController_.get(), "EscapeController");
+    }
+    Gameplay::SignController& SignController() const { return Require(signController_.get(), "SignController"); }
+    Gameplay::TileCleaner& TileCleaner() const { return Require(tileCleaner_.get(), "TileCleaner"); }
     IGameplayLogController& GameplayLogger() const { return Require(gameplayLogger_.get(), "GameplayLogger"); }
     IGameplaySoundEvents& SoundEvents() const { return Require(soundEvents_.get(), "SoundEvents"); }
     IFlyAnimationController& FlyAnimationController() const {
@@ -96,21 +98,21 @@ public:
     IDelayService& DelayService() const { return Require(delayService_, "DelayService"); }
 
     /// Fill a slot before building the controllers that subscribe to it: the lock first, then the move controller.
-    void SetLocker(std::unique_ptr<ILocker> value);
+    void SetLocker(std::unique_ptr<Gameplay::Locker> value);
     void SetRandom(std::unique_ptr<IRandomNumbers> value);
     void SetColorController(std::unique_ptr<IColorController> value);
-    void SetSpecialMoveController(std::unique_ptr<ISpecialMoveController> value);
+    void SetSpecialMoveController(std::unique_ptr<Gameplay::SpecialMoveController> value);
     void SetSpawnController(std::unique_ptr<ISpawnController> value);
     void SetMoveController(std::unique_ptr<IMoveController> value);
-    void SetMatchController(std::unique_ptr<IMatchController> value);
-    void SetMovesLeftController(std::unique_ptr<IMovesLeftController> value);
+    void SetMatchController(std::unique_ptr<Gameplay::MatchController> value);
+    void SetMovesLeftController(std::unique_ptr<Gameplay::MovesLeftController> value);
     void SetTargetController(std::unique_ptr<ITargetController> value);
     void SetBonusCarController(std::unique_ptr<IBonusCarController> value);
     void SetScoreController(std::unique_ptr<IScoreController> value);
     void SetBehaviourController(std::unique_ptr<IBehaviourController> value);
-    void SetEscapeController(std::unique_ptr<IEscapeController> value);
-    void SetSignController(std::unique_ptr<ISignController> value);
-    void SetTileCleaner(std::unique_ptr<ITileCleaner> value);
+    void SetEscapeController(std::unique_ptr<Gameplay::EscapeController> value);
+    void SetSignController(std::unique_ptr<Gameplay::SignController> value);
+    void SetTileCleaner(std::unique_ptr<Gameplay::TileCleaner> value);
     void SetGameplayLogger(std::unique_ptr<IGameplayLogController> value);
     void SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value);
     void SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value);
@@ -199,22 +201,22 @@ private:
     std::optional<int> movesWhenOut_;  // set while running out of moves has been reported
 
     IDelayService* delayService_ = nullptr;
-    std::unique_ptr<ILocker> locker_;
+    std::unique_ptr<Gameplay::Locker> locker_;
     std::unique_ptr<IRandomNumbers> random_;
     std::unique_ptr<IMoveStrategy> carMoveStrategy_;
     std::unique_ptr<IColorController> colorController_;
-    std::unique_ptr<ISpecialMoveController> specialMoveController_;
+    std::unique_ptr<Gameplay::SpecialMoveController> specialMoveController_;
     std::unique_ptr<ISpawnController> spawnController_;
     std::unique_ptr<IMoveController> moveController_;
-    std::unique_ptr<IMatchController> matchController_;
-    std::unique_ptr<IMovesLeftController> movesLeftController_;
+    std::unique_ptr<Gameplay::MatchController> matchController_;
+    std::unique_ptr<Gameplay::MovesLeftController> movesLeftController_;
     std::unique_ptr<ITargetController> targetController_;
     std::unique_ptr<IBonusCarController> bonusCarController_;
     std::unique_ptr<IScoreController> scoreController_;
     std::unique_ptr<IBehaviourController> behaviourController_;
-    std::unique_ptr<IEscapeController> escapeController_;
-    std::unique_ptr<ISignController> signController_;
-    std::unique_ptr<ITileCleaner> tileCleaner_;
+    std::unique_ptr<Gameplay::EscapeController> escapeController_;
+    std::unique_ptr<Gameplay::SignController> signController_;
+    std::unique_ptr<Gameplay::TileCleaner> tileCleaner_;
     std::unique_ptr<IGameplayLogController> gameplayLogger_;
     std::unique_ptr<IGameplaySoundEvents> soundEvents_;
     std::unique_ptr<IFlyAnimationController> flyAnimationController_;

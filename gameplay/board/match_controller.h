@@ -1,6 +1,10 @@
 #pragma once
 
-#include "gameplay/board/i_match_controller.h"
+#include <vector>
+
+#include "gameplay/board/block_state_remover.h"
+#include "gameplay/board/life_cycle.h"
+#include "gameplay/field/field_model.h"
 #include "shared/lifetime.h"
 
 namespace Jastrel::Gameplay {
@@ -9,18 +13,29 @@ class IBoardViewBase;
 class ISleepBehaviour;
 class ITarpaulinBehaviour;
 
+struct MatchedCar {
+    int runLength = 0;  // of the first run that the car was found in
+    FieldModel* car = nullptr;
+};
+
+/// Every matched car once, in the order of the runs.
+using MatchList = std::vector<MatchedCar>;
+
 /// Turns runs of cars into score, rewards and hits. After a match that wakes a sleeper or lifts a tarpaulin it holds
 /// the lock, waits and searches again, until the board has settled.
-class MatchController final : public IMatchController {
+class MatchController final : public IGameplayUpdatable, public Initializable, public Destroyable {
 public:
     MatchController(BoardControllerBase& board, IBoardViewBase& view);
 
-    Event<const FieldList&>& OnCarsMatched() override { return onCarsMatched_; }
-    Event<>& OnCarMatchFinished() override { return onCarMatchFinished_; }
-    BlockStateRemover& Remover() override { return remover_; }
-
-    MatchList FindMatches() override;
-    bool Run(const MatchList& matches) override;
+    /// Once per run, before its cars are hit.
+    Event<const FieldList&>& OnCarsMatched() { return onCarsMatched_; }
+    /// After every search, also one that found nothing.
+    Event<>& OnCarMatchFinished() { return onCarMatchFinished_; }
+    BlockStateRemover& Remover() { return remover_; }
+    /// Not a mere query: it scores, rewards and announces each run. A list that is not empty must go to `Run`.
+    MatchList FindMatches();
+    /// Hits the cars, or takes a layer off those that are blocked or tarred. True when there was something to do.
+    bool Run(const MatchList& matches);
     bool Update(float deltaTime) override;
     void Init() override;
     void Destroy() override;

@@ -7,11 +7,11 @@
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/color_converter.h"
 #include "gameplay/boosters/i_color_controller.h"
-#include "gameplay/boosters/i_tile_cleaner.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/boosters/tile_cleaner.h"
+#include "gameplay/phases/locker.h"
 
 namespace Jastrel::Gameplay {
 namespace {
@@ -67,7 +67,7 @@ void TowTruckController::RemoveCarsOfSameColor(FieldModel& towTruck) {
     auto cars = controller_.FinderModule().FindOtherCarsOfSameColor(towTruck);
 
     // A run that the truck completes is worth more as a match, and takes the truck with it.
-    IMatchController& matches = controller_.MatchController();
+    MatchController& matches = controller_.MatchController();
     if (!matches.Run(matches.FindMatches())) {
         cars.push_back(&towTruck);
     }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 
 struct GameSettings;
 
-class MovesLeftController final : public IMovesLeftController {
+/// The taps the player has left. The count is not clamped and may go below zero.
+class MovesLeftController final {
 public:
     explicit MovesLeftController(const GameSettings& settings);
 
-    Event<>& OnMoveUsed() override { return onMoveUsed_; }
-    Event<int, bool>& OnMoveCountChanged() override { return onMoveCountChanged_; }
-
-    int Count() const override { return count_; }
-    bool HasMoreMoves() const override { return count_ > 0; }
-
-    void Decrease() override;
-    void AddMoves(int value, bool updateImmediately) override;
-    void InvokeMoveCountChanged(bool updateImmediately) override;
+    Event<>& OnMoveUsed() { return onMoveUsed_; }
+    Event<int /*count*/, bool /*updateImmediately*/>& OnMoveCountChanged() { return onMoveCountChanged_; }
+    int Count() const { return count_; }
+    bool HasMoreMoves() const { return count_ > 0; }
+    void Decrease();
+    /// `updateImmediately` only tells the listeners how to show the change.
+    void AddMoves(int value, bool updateImmediately);
+    void InvokeMoveCountChanged(bool updateImmediately);
 
 private:
     Event<> onMoveUsed_;

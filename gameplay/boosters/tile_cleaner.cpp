@@ -7,7 +7,7 @@
 #include "gameplay/behaviours/i_stake_behaviour.h"
 #include "gameplay/behaviours/i_tarpaulin_behaviour.h"
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/target_cleaner.h"
 #include "gameplay/score/i_score_controller.h"
 

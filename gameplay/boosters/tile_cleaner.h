@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "gameplay/boosters/i_target_cleaner.h"
-#include "gameplay/boosters/i_tile_cleaner.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 
@@ -15,16 +15,21 @@ class IStakeBehaviour;
 class ITarpaulinBehaviour;
 struct GameSettings;
 
-class TileCleaner final : public ITileCleaner {
+/// Clears a cell for a booster or the snow plough, through whichever rule removes what stands there.
+class TileCleaner final {
 public:
     TileCleaner(BoardControllerBase& boardController, const GameSettings& gameSettings);
 
-    Event<FieldModel&>& OnCleanField() override { return onCleanField_; }
-    Event<FieldModel&>& OnScoreFxDisplayed() override { return onScoreFxDisplayed_; }
+    /// Raised for every car or collectable that is hit.
+    Event<FieldModel&>& OnCleanField() { return onCleanField_; }
+    /// Raised when such a hit scores.
+    Event<FieldModel&>& OnScoreFxDisplayed() { return onScoreFxDisplayed_; }
 
-    void Init() override;
-    void Clean(Point position, bool addPoint) override;
-    void CleanSnow(Point position) override;
+    /// Needs the level's behaviours and goals to be in place.
+    void Init();
+    /// An empty cell and a point outside the board are both fine.
+    void Clean(Point position, bool addPoint);
+    void CleanSnow(Point position);
 
 private:
     /// False when the field is none of the kinds that every booster affects.

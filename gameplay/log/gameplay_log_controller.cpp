@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/field/field_memento.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/score/i_score_controller.h"

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 
-class Locker final : public ILocker {
+class LockHold;
+
+/// Counts the animations and delays that the board is waiting for. The move loop steps, and taps are accepted, only
+/// while the count is zero. A `source` merely labels the trace.
+class Locker final {
 public:
     using Logger = std::function<void(std::string_view line)>;
 
@@ -18,12 +25,18 @@ public:
     /// phase: a board that is played needs one.
     explicit Locker(Logger loggerFunc = {}, Dispatcher mainThreadDispatcher = {});
 
-    void OnUnlocked(LifetimeRef lifetime, std::function<void()> handler) override;
-    void Increase(std::string_view source) override;
-    void Decrease(std::string_view source) override;
-    bool IsUnlocked() const override { return value_ == 0; }
-    void Destroy() override;
-    LifetimeRef Life() const override { return lifetime_; }
+    /// `handler` runs each time the count returns to zero. The call may come a frame later, when the lock has already
+    /// been raised again, so a handler checks IsUnlocked before it acts.
+    void OnUnlocked(LifetimeRef lifetime, std::function<void()> handler);
+    /// The count is not clamped: pair every Increase with exactly one Decrease.
+    void Increase(std::string_view source);
+    void Decrease(std::string_view source);
+    bool IsUnlocked() const { return value_ == 0; }
+    /// Drops the handlers and ends Life. The count itself keeps working.
+    void Destroy();
+    LifetimeRef Life() const { return lifetime_; }
+    /// Raises the lock until the result goes out of scope. `endLabel` is not copied: pass a literal.
+    [[nodiscard]] LockHold Hold(std::string_view startLabel, std::string_view endLabel);
 
     int Value() const { return value_; }
 
@@ -42,5 +55,39 @@ private:
     int value_ = 0;
     Lifetime lifetime_;
 };
+
+/// One raise of the lock. Letting go of it after the lock has been destroyed does nothing.
+class LockHold {
+public:
+    LockHold(LockHold&& other) noexcept
+        : locker_(std::exchange(other.locker_, nullptr)),
+          lockerLife_(std::move(other.lockerLife_)),
+          endLabel_(other.endLabel_) {}
+
+    ~LockHold() { Release(); }
+
+    /// Lets go early.
+    void Release() {
+        Locker* locker = std::exchange(locker_, nullptr);
+        if (locker && lockerLife_.Alive()) {
+            locker->Decrease(endLabel_);
+        }
+    }
+
+private:
+    friend class Locker;
+
+    LockHold(Locker& locker, std::string_view endLabel)
+        : locker_(&locker), lockerLife_(locker.Life()), endLabel_(endLabel) {}
+
+    Locker* locker_;
+    LifetimeRef lockerLife_;
+    std::string_view endLabel_;
+};
+
+inline LockHold Locker::Hold(std::string_view startLabel, std::string_view endLabel) {
+    Increase(startLabel);
+    return LockHold(*this, endLabel);
+}
 
 }  // namespace Jastrel::Gameplay

@@ -1,8 +1,8 @@
 #include "gameplay/phases/move_controller.h"
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/phases/i_locker.h"
-#include "gameplay/phases/signs/i_sign_controller.h"
+#include "gameplay/phases/locker.h"
+#include "gameplay/phases/signs/sign_controller.h"
 
 namespace Jastrel::Gameplay {
 

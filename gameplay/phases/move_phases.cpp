@@ -3,10 +3,10 @@
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
-#include "gameplay/phases/i_locker.h"
 #include "gameplay/phases/i_move_strategy.h"
-#include "gameplay/phases/rollers/i_special_move_controller.h"
-#include "gameplay/phases/signs/i_sign_controller.h"
+#include "gameplay/phases/locker.h"
+#include "gameplay/phases/rollers/special_move_controller.h"
+#include "gameplay/phases/signs/sign_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/level/primitives.h"
 #include "gameplay/phases/i_move_phase.h"
 

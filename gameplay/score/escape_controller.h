@@ -1,18 +1,22 @@
 #pragma once
 
-#include "gameplay/score/i_escape_controller.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 
 class BoardControllerBase;
+class FieldModel;
 
-class EscapeController final : public IEscapeController {
+/// Rewards and removes the fields that drive off the board.
+class EscapeController final {
 public:
     explicit EscapeController(BoardControllerBase& controller) : controller_(controller) {}
 
-    void StartEscape(FieldModel& field) override;
-    void EscapeFinished(FieldModel& field) override;
-    Event<FieldModel&>& OnCarEscaped() override { return onCarEscaped_; }
+    /// The field crosses the outline: a car scores, a goal vehicle also sends its goal item to the HUD.
+    void StartEscape(FieldModel& field);
+    /// The field is out of sight: raises OnCarEscaped and destroys it.
+    void EscapeFinished(FieldModel& field);
+    Event<FieldModel&>& OnCarEscaped() { return onCarEscaped_; }
 
 private:
     BoardControllerBase& controller_;

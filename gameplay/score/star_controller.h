@@ -1,13 +1,17 @@
 #pragma once
 
+#include "gameplay/board/life_cycle.h"
 #include "gameplay/level/board.h"
-#include "gameplay/score/i_star_controller.h"
+#include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 
 class IScoreController;
 
-class StarController final : public IStarController {
+enum class StarType { FIRST, SECOND, THIRD };
+
+/// Turns the score into stars.
+class StarController final : public Destroyable {
 public:
     /// Where the stars sit on the bar.
     static constexpr float FirstStar = 0.226f;
@@ -16,9 +20,12 @@ public:
 
     StarController(const StarPoints& starPoints, IScoreController& scoreController);
 
-    Event<float>& OnProgressChanged() override { return onProgressChanged_; }
-    Event<StarType>& OnStarActivated() override { return onStarActivated_; }
-    int StarCount() const override { return starCount_; }
+    /// Carries the fill of the star bar, from 0 to 1.
+    Event<float>& OnProgressChanged() { return onProgressChanged_; }
+    /// Raised once per star, just before StarCount includes it.
+    Event<StarType>& OnStarActivated() { return onStarActivated_; }
+    /// Back to 0 after Destroy.
+    int StarCount() const { return starCount_; }
     void Destroy() override;
 
 private:

@@ -14,7 +14,6 @@
 #include "gameplay/phases/move_phase_factory.h"
 #include "gameplay/phases/rollers/special_move_controller.h"
 #include "gameplay/phases/signs/sign_controller.h"
-#include "gameplay/phases/signs/sign_helper.h"
 #include "gameplay/phases/start/board_seed.h"
 #include "gameplay/phases/start/layout_processes.h"
 #include "gameplay/score/escape_controller.h"

@@ -3,7 +3,7 @@
 #include "gameplay/boosters/garage_controller_base.h"
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/boosters/i_color_controller.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/locker.h"
 #include "gameplay/score/star_controller.h"
@@ -132,7 +132,7 @@ IBoardViewBase& GameSession::View() {
     return *view_;
 }
 
-IStarController& GameSession::Stars() const {
+StarController& GameSession::Stars() const {
     return AfterInit(stars_);
 }
 

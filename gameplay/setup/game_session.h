@@ -8,7 +8,7 @@
 #include "gameplay/level/board.h"
 #include "gameplay/level/car.h"
 #include "gameplay/phases/spawn/input_state.h"
-#include "gameplay/score/i_star_controller.h"
+#include "gameplay/score/star_controller.h"
 #include "gameplay/setup/game_presentation.h"
 #include "gameplay/setup/rule_clock.h"
 
@@ -70,7 +70,7 @@ public:
     /// For those who add a field after `CreateRules`: its `CreateField` makes the field playable and has it shown.
     IBoardViewBase& View();
     /// These three throw before `Init`.
-    IStarController& Stars() const;
+    StarController& Stars() const;
     IBoostController& Boost() const;
     IGarageController& Garage() const;
     /// After `Init`. While it is set, the boosters that the player selects are the tutorial's: each costs a move.
@@ -89,7 +89,7 @@ private:
     RuleClock clock_;
     BoardControllerBase controller_;
     std::unique_ptr<PresentedBoard> view_;
-    std::unique_ptr<IStarController> stars_;
+    std::unique_ptr<StarController> stars_;
     std::unique_ptr<GaragePoolProvider> garagePools_;
     std::unique_ptr<BoostControllerBase> boost_;
     std::unique_ptr<IGarageController> garage_;

@@ -2,7 +2,7 @@
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_color_controller.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/list.h"
 

@@ -4,7 +4,7 @@
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_board_view_base.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/list.h"

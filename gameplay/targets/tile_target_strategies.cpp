@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
 #include "shared/list.h"
@@ -49,7 +49,7 @@ GrassTargetStrategy::GrassTargetStrategy(const TargetStrategySetup& setup,
 }
 
 void GrassTargetStrategy::Init() {
-    IMatchController& matches = controller_.MatchController();
+    MatchController& matches = controller_.MatchController();
     matches.OnCarsMatched().Subscribe(listening_, [this](const auto& cars) { matchStorage_.push_back(cars); });
     matches.OnCarMatchFinished().Subscribe(listening_, [this] { OnCarMatchFinished(); });
 }

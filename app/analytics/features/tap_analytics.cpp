@@ -9,7 +9,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_tools.h"
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/i_match_controller.h"
+#include "gameplay/board/match_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 #include "shared/text.h"

@@ -13,7 +13,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Vantor {

@@ -10,7 +10,7 @@
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/level/board.h"
-#include "gameplay/score/i_star_controller.h"
+#include "gameplay/score/star_controller.h"
 
 namespace Jastrel::Gameplay {
 class GameSession;
@@ -48,7 +48,7 @@ public:
     virtual IGameHistory& History() const = 0;
 
     /// These three throw before `Init`.
-    virtual IStarController& Stars() const = 0;
+    virtual StarController& Stars() const = 0;
     virtual IBoostController& Boost() const = 0;
     virtual IGarageController& Garage() const = 0;
 

@@ -6,7 +6,7 @@
 #include "app/dev/running_level.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/i_garage_controller.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/targets/i_target_controller.h"
@@ -62,7 +62,7 @@ void CompleteGameWithStars(Call& call) {
 
 void FailGame(Call& call) {
     const std::shared_ptr<IGame> game = LevelInPlay(call);
-    IMovesLeftController& moves = game->Controller().MovesLeftController();
+    MovesLeftController& moves = game->Controller().MovesLeftController();
     while (moves.Count() > 0) moves.Decrease();
     game->Controller().FinishIfShould();
 }

@@ -7,7 +7,7 @@
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/play/boost_sounds.h"
 #include "app/contracts/play/i_play_service.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/targets/i_target_controller.h"
 

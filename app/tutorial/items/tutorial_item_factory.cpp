@@ -11,7 +11,7 @@
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/boosters/i_color_controller.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "shared/log.h"
 

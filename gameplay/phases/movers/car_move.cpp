@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/phases/signs/i_sign_controller.h"
-#include "gameplay/score/i_escape_controller.h"
+#include "gameplay/phases/signs/sign_controller.h"
+#include "gameplay/score/escape_controller.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,8 +1,8 @@
 #include "gameplay/phases/movers/vehicle_moves.h"
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/boosters/i_tile_cleaner.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/boosters/tile_cleaner.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
 
@@ -43,7 +43,7 @@ Task<> SnowPlowMove::AnimateMove(Point source, Point destination) {
     return move;
 }
 
-TaxiMove::TaxiMove(BoardControllerBase& controller, ILocker& locker, FieldModel& model,
+TaxiMove::TaxiMove(BoardControllerBase& controller, Locker& locker, FieldModel& model,
                    std::unique_ptr<IMoveAnimatorBase> animator)
     : CarMove(controller, model, std::move(animator)), locker_(locker) {}
 

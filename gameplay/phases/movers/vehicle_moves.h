@@ -4,7 +4,7 @@
 
 namespace Jastrel::Gameplay {
 
-class ILocker;
+class Locker;
 
 /// Trains, trams, wagons, rally and race cars. They ignore signs, and their strategy sees to their leaving.
 class PathVehicleMove final : public CarMove {
@@ -45,7 +45,7 @@ private:
 /// A taxi counts and scores when it parks on a cell of its own goal. One that slides off the board is simply gone.
 class TaxiMove final : public CarMove {
 public:
-    TaxiMove(BoardControllerBase& controller, ILocker& locker, FieldModel& model,
+    TaxiMove(BoardControllerBase& controller, Locker& locker, FieldModel& model,
              std::unique_ptr<IMoveAnimatorBase> animator);
 
 private:
@@ -55,7 +55,7 @@ private:
 
     bool IsOwnParking(Point position) const;
 
-    ILocker& locker_;
+    Locker& locker_;
     bool isParking_ = false;
 };
 

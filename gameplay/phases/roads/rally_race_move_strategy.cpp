@@ -1,7 +1,7 @@
 #include "gameplay/phases/roads/rally_race_move_strategy.h"
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/phases/movers/car_move.h"
 
 namespace Jastrel::Gameplay {

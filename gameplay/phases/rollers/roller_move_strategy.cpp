@@ -9,8 +9,8 @@
 #include "gameplay/behaviours/i_tarpaulin_behaviour.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_delay_service.h"
-#include "gameplay/board/i_match_controller.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/board/match_controller.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 #include "gameplay/score/i_score_controller.h"
 

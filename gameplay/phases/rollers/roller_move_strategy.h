@@ -8,7 +8,7 @@
 #include "gameplay/phases/move_order.h"
 #include "gameplay/phases/rollers/i_hit_action_factory.h"
 #include "gameplay/phases/rollers/i_roller_move_strategy_animator.h"
-#include "gameplay/phases/rollers/i_special_move_controller.h"
+#include "gameplay/phases/rollers/special_move_controller.h"
 
 namespace Jastrel::Gameplay {
 

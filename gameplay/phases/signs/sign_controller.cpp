@@ -3,14 +3,33 @@
 #include <algorithm>
 
 #include "gameplay/board/board_controller_base.h"
+#include "gameplay/field/board_model.h"
 #include "gameplay/level/targets_info.h"
-#include "gameplay/phases/i_locker.h"
 #include "gameplay/phases/i_move_strategy.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/phases/move_order.h"
 
 namespace Jastrel::Gameplay {
 
-SignController::SignController(BoardControllerBase& controller, std::unique_ptr<ISignHelper> helper)
+SignHelper::SignHelper(const BoardModel& model) : model_(model) {
+    for (const auto& tile : model.GameTiles()) {
+        if (tile->Sign() != Direction::NONE) {
+            signModels_.at(static_cast<std::size_t>(tile->Sign())).push_back(tile.get());
+            signs_.push_back(tile.get());
+        }
+    }
+}
+
+Direction SignHelper::GetDirection(Point position) const {
+    const TileModel* tile = model_.GetTile(position);
+    return tile ? tile->Sign() : Direction::NONE;
+}
+
+const std::vector<TileModel*>& SignHelper::GetTilesByDirection(Direction direction) const {
+    return signModels_.at(static_cast<std::size_t>(direction));
+}
+
+SignController::SignController(BoardControllerBase& controller, std::unique_ptr<SignHelper> helper)
     : controller_(controller), helper_(std::move(helper)), run_(controller.Life()) {}
 
 bool SignController::Check() {

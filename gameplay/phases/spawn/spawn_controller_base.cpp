@@ -3,7 +3,7 @@
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
 #include "gameplay/boosters/i_color_controller.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/level/field_data.h"
 #include "gameplay/phases/i_move_controller.h"
 

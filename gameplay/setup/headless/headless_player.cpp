@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/start/board_seed.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/create_settings.h"

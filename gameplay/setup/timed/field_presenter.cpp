@@ -1,7 +1,7 @@
 #include "gameplay/setup/timed/field_presenter.h"
 
 #include "gameplay/field/field_creator_utils.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/setup/durations.h"
 #include "gameplay/setup/timed/hits.h"
 #include "gameplay/setup/timed/movers.h"
@@ -41,7 +41,7 @@ Task<> FieldPresenter::Hit(int participantsCount, HitType type) {
 }
 
 Task<> FieldPresenter::HitObstacle(HitType type) {
-    ILocker& locker = stage_.board.Locker();
+    Locker& locker = stage_.board.Locker();
     const auto hold = field_.IsSilo()
                           ? locker.Hold("FieldView:OnHitAsync-silo", "FieldView:OnHitAsyncFinished-silo")
                           : locker.Hold("FieldView:OnHitAsync-fountain", "FieldView:OnHitAsyncFinished-fountain");

@@ -1,6 +1,6 @@
 #include "gameplay/setup/timed/goals.h"
 
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/setup/durations.h"
 #include "gameplay/targets/i_target_controller.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/setup/timed/presented_board.h"
 
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/setup/durations.h"
 
 namespace Jastrel::Gameplay {

@@ -39,7 +39,7 @@ TEST(EndRule, DecidesOnceHoweverOftenItRuns) {
 
 TEST(EndRule, RunsOutOfMovesAgainOnlyAfterMovesWereAdded) {
     Ending game(false, true, 0);
-    IMovesLeftController& moves = game.board.MovesLeftController();
+    MovesLeftController& moves = game.board.MovesLeftController();
     game.board.FinishIfShould();
     moves.InvokeMoveCountChanged(true);
     game.board.FinishIfShould();

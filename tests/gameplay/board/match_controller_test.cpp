@@ -3,7 +3,7 @@
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/behaviours/i_sleep_behaviour.h"
 #include "gameplay/boosters/moves_left_controller.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "tests/gameplay/support/board_mocks.h"
 #include "tests/gameplay/support/sketched_board.h"
 

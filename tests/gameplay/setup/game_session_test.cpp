@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/boosters/i_moves_left_controller.h"
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/setup/level_error.h"
 #include "gameplay/setup/notation/level_text.h"

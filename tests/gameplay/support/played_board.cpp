@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/notation/cell_text.h"
 #include "gameplay/setup/notation/level_text.h"

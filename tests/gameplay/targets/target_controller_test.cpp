@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/phases/i_locker.h"
+#include "gameplay/phases/locker.h"
 #include "tests/gameplay/support/bare_board.h"
 #include "tests/support/log_capture.h"
 

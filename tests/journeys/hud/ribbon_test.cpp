@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/hud/hud_game.h"
 
@@ -67,7 +67,7 @@ TEST(Ribbon, ARestartDuringACountUpLeavesTheCounterRightAndTheBoostersUsable) {
 
 TEST(Ribbon, MovesGainedBehindABoosterAreCountedOnceItHasGone) {
     HudGame game;
-    IMovesLeftController& moves = game.Start().Controller().MovesLeftController();
+    MovesLeftController& moves = game.Start().Controller().MovesLeftController();
     game.Tap("ButtonA");
     moves.AddMoves(4, false);
     game.Run(1);

@@ -13,7 +13,7 @@
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_menu_screen.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"

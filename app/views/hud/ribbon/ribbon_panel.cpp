@@ -9,7 +9,7 @@
 #include "app/contracts/ui/i_layers.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/boosters/i_moves_left_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/level/board.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 #include "shared/list.h"

@@ -8,7 +8,7 @@
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/board.h"
 #include "gameplay/score/i_score_controller.h"
-#include "gameplay/score/i_star_controller.h"
+#include "gameplay/score/star_controller.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -56,7 +56,7 @@ public:
     BoardControllerBase& Controller() const override { return session.Controller(); }
     IBoardView& View() const override { return view; }
     IGameHistory& History() const override { throw std::logic_error("This game keeps no history"); }
-    IStarController& Stars() const override { return session.Stars(); }
+    StarController& Stars() const override { return session.Stars(); }
     IBoostController& Boost() const override { return session.Boost(); }
     IGarageController& Garage() const override { return session.Garage(); }
 

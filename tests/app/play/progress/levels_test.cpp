@@ -33,7 +33,7 @@ public:
     const BoardModel& Model() const override { return Controller().Model(); }
     GameSession& Session() const override { return session_; }
     BoardControllerBase& Controller() const override { return session_.Controller(); }
-    IStarController& Stars() const override { return session_.Stars(); }
+    StarController& Stars() const override { return session_.Stars(); }
     IBoostController& Boost() const override { return session_.Boost(); }
     IGarageController& Garage() const override { return session_.Garage(); }
     void Init() override { session_.Init(); }
