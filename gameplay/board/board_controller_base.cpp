@@ -34,7 +34,8 @@ void DestroyInOrder(Slots&... slots) {
 
 }  // namespace
 
-BoardControllerBase::BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed)
+BoardControllerBase::BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed,
+                                         std::function<void(std::function<void()> release)> releases)
     : settings_(std::move(settings)),
       model_(std::move(model)),
       modelCreator_(lifetime_),
@@ -43,8 +44,20 @@ BoardControllerBase::BoardControllerBase(BoardModel model, GameSettings settings
       arrowModule_(model_),
       boundsModule_(model_),
       fieldEvents_(settings_.targets),
-      locker_(std::make_unique<Gameplay::Locker>()),
-      carMoveStrategy_(std::make_unique<Gameplay::CarMoveStrategy>(*this)) {}
+      locker_(std::make_unique<Gameplay::Locker>(nullptr, std::move(releases))),
+      carMoveStrategy_(std::make_unique<Gameplay::CarMoveStrategy>(*this)) {
+    specialMoveController_ = std::make_unique<Gameplay::SpecialMoveController>();
+    movesLeftController_ = std::make_unique<Gameplay::MovesLeftController>(settings_);
+    // Listening, and not looking at the next move's end: a single added move is spent by then.
+    movesLeftController_->OnMoveCountChanged().Subscribe(lifetime_, [this](int count, bool /*updateImmediately*/) {
+        if (movesWhenOut_ && count > *movesWhenOut_) {
+            movesWhenOut_.reset();
+        }
+    });
+    escapeController_ = std::make_unique<Gameplay::EscapeController>(*this);
+    signController_ = std::make_unique<Gameplay::SignController>(*this, std::make_unique<SignHelper>(model_));
+    tileCleaner_ = std::make_unique<Gameplay::TileCleaner>(*this, settings_);
+}
 
 BoardControllerBase::~BoardControllerBase() {
     // A task that ends now may let go of the lock, which must not resume the move loop.
@@ -180,30 +193,12 @@ void BoardControllerBase::ThrowEmptySlot(const char* slot) {
     throw std::logic_error(fmt::format("The board has no {}", slot));
 }
 
-void BoardControllerBase::SetMovesLeftController(std::unique_ptr<Gameplay::MovesLeftController> value) {
-    movesLeftController_ = std::move(value);
-    // Listening, and not looking at the next move's end: a single added move is spent by then.
-    MovesLeftController().OnMoveCountChanged().Subscribe(lifetime_, [this](int count, bool /*updateImmediately*/) {
-        if (movesWhenOut_ && count > *movesWhenOut_) {
-            movesWhenOut_.reset();
-        }
-    });
-}
-
-void BoardControllerBase::SetLocker(std::unique_ptr<Gameplay::Locker> value) {
-    locker_ = std::move(value);
-}
-
 void BoardControllerBase::SetRandom(std::unique_ptr<IRandomNumbers> value) {
     random_ = std::move(value);
 }
 
 void BoardControllerBase::SetColorController(std::unique_ptr<IColorController> value) {
     colorController_ = std::move(value);
-}
-
-void BoardControllerBase::SetSpecialMoveController(std::unique_ptr<Gameplay::SpecialMoveController> value) {
-    specialMoveController_ = std::move(value);
 }
 
 void BoardControllerBase::SetSpawnController(std::unique_ptr<ISpawnController> value) {
@@ -232,18 +227,6 @@ void BoardControllerBase::SetScoreController(std::unique_ptr<IScoreController> v
 
 void BoardControllerBase::SetBehaviourController(std::unique_ptr<IBehaviourController> value) {
     behaviourController_ = std::move(value);
-}
-
-void BoardControllerBase::SetEscapeController(std::unique_ptr<Gameplay::EscapeController> value) {
-    escapeController_ = std::move(value);
-}
-
-void BoardControllerBase::SetSignController(std::unique_ptr<Gameplay::SignController> value) {
-    signController_ = std::move(value);
-}
-
-void BoardControllerBase::SetTileCleaner(std::unique_ptr<Gameplay::TileCleaner> value) {
-    tileCleaner_ = std::move(value);
 }
 
 void BoardControllerBase::SetGameplayLogger(std::unique_ptr<IGameplayLogController> value) {

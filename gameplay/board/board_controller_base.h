@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,13 +40,16 @@ struct BoardHelper {
     bool roller = false;
 };
 
-/// A running board, and the one way by which the rules reach it and each other. Build it, fill its slots, add the
-/// fields, `Start` it, and `Update` it every frame until `Destroy`.
+/// A running board, and the one way by which the rules reach it and each other. Build it, which makes the rules that
+/// need nothing from outside, fill the other slots, add the fields, `Start` it, and `Update` it every frame until
+/// `Destroy`.
 class BoardControllerBase : public IGameplayUpdatable {
 public:
     /// `wildcardSeed` settles which pair a joker completes when several would do. It is no part of a level's seeds:
     /// the game passes an unseeded draw.
-    BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed);
+    /// `releases` decides when those who wait for the lock hear that it is free; without one they hear at once.
+    BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed,
+                        std::function<void(std::function<void()> release)> releases = {});
     ~BoardControllerBase() override;
     BoardControllerBase(const BoardControllerBase&) = delete;
     BoardControllerBase& operator=(const BoardControllerBase&) = delete;
@@ -65,31 +69,27 @@ public:
     FieldEventDispatcher& FieldEvents() { return fieldEvents_; }
     FieldModelCreator& ModelCreator() { return modelCreator_; }
 
-    /// The slots. Reading an empty one throws; only the lock and the car move strategy start filled.
-    Gameplay::Locker& Locker() const { return Require(locker_.get(), "Locker"); }
+    /// Made with the board.
+    Gameplay::Locker& Locker() const { return *locker_; }
+    IMoveStrategy& CarMoveStrategy() const { return *carMoveStrategy_; }
+    Gameplay::SpecialMoveController& SpecialMoveController() const { return *specialMoveController_; }
+    Gameplay::MovesLeftController& MovesLeftController() const { return *movesLeftController_; }
+    Gameplay::EscapeController& EscapeController() const { return *escapeController_; }
+    Gameplay::SignController& SignController() const { return *signController_; }
+    Gameplay::TileCleaner& TileCleaner() const { return *tileCleaner_; }
+
+    /// The slots, which `CreateLevelRules` fills. Reading an empty one throws.
     IRandomNumbers& Random() const { return Require(random_.get(), "Random"); }
-    IMoveStrategy& CarMoveStrategy() const { return Require(carMoveStrategy_.get(), "CarMoveStrategy"); }
     IColorController& ColorController() const { return Require(colorController_.get(), "ColorController"); }
-    Gameplay::SpecialMoveController& SpecialMoveController() const {
-        return Require(specialMoveController_.get(), "SpecialMoveController");
-    }
     ISpawnController& SpawnController() const { return Require(spawnController_.get(), "SpawnController"); }
     IMoveController& MoveController() const { return Require(moveController_.get(), "MoveController"); }
     Gameplay::MatchController& MatchController() const { return Require(matchController_.get(), "MatchController"); }
-    Gameplay::MovesLeftController& MovesLeftController() const {
-        return Require(movesLeftController_.get(), "MovesLeftController");
-    }
     ITargetController& TargetController() const { return Require(targetController_.get(), "TargetController"); }
     IBonusCarController& BonusCarController() const { return Require(bonusCarController_.get(), "BonusCarController"); }
     IScoreController& ScoreController() const { return Require(scoreController_.get(), "ScoreController"); }
     IBehaviourController& BehaviourController() const {
         return Require(behaviourController_.get(), "BehaviourController");
     }
-    Gameplay::EscapeController& EscapeController() const {
-        return Require(escapeController_.get(), "EscapeController");
-    }
-    Gameplay::SignController& SignController() const { return Require(signController_.get(), "SignController"); }
-    Gameplay::TileCleaner& TileCleaner() const { return Require(tileCleaner_.get(), "TileCleaner"); }
     IGameplayLogController& GameplayLogger() const { return Require(gameplayLogger_.get(), "GameplayLogger"); }
     IGameplaySoundEvents& SoundEvents() const { return Require(soundEvents_.get(), "SoundEvents"); }
     IFlyAnimationController& FlyAnimationController() const {
@@ -97,22 +97,16 @@ public:
     }
     IDelayService& DelayService() const { return Require(delayService_, "DelayService"); }
 
-    /// Fill a slot before building the controllers that subscribe to it: the lock first, then the move controller.
-    void SetLocker(std::unique_ptr<Gameplay::Locker> value);
+    /// Fill a slot before building the controllers that subscribe to it: the move controller first.
     void SetRandom(std::unique_ptr<IRandomNumbers> value);
     void SetColorController(std::unique_ptr<IColorController> value);
-    void SetSpecialMoveController(std::unique_ptr<Gameplay::SpecialMoveController> value);
     void SetSpawnController(std::unique_ptr<ISpawnController> value);
     void SetMoveController(std::unique_ptr<IMoveController> value);
     void SetMatchController(std::unique_ptr<Gameplay::MatchController> value);
-    void SetMovesLeftController(std::unique_ptr<Gameplay::MovesLeftController> value);
     void SetTargetController(std::unique_ptr<ITargetController> value);
     void SetBonusCarController(std::unique_ptr<IBonusCarController> value);
     void SetScoreController(std::unique_ptr<IScoreController> value);
     void SetBehaviourController(std::unique_ptr<IBehaviourController> value);
-    void SetEscapeController(std::unique_ptr<Gameplay::EscapeController> value);
-    void SetSignController(std::unique_ptr<Gameplay::SignController> value);
-    void SetTileCleaner(std::unique_ptr<Gameplay::TileCleaner> value);
     void SetGameplayLogger(std::unique_ptr<IGameplayLogController> value);
     void SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value);
     void SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value);

@@ -6,17 +6,13 @@
 #include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/bonus_car_controller.h"
 #include "gameplay/boosters/color_controller.h"
-#include "gameplay/boosters/moves_left_controller.h"
-#include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/level/board_data.h"
 #include "gameplay/log/gameplay_log_controller.h"
 #include "gameplay/phases/move_controller.h"
 #include "gameplay/phases/move_phase_factory.h"
 #include "gameplay/phases/rollers/special_move_controller.h"
-#include "gameplay/phases/signs/sign_controller.h"
 #include "gameplay/phases/start/board_seed.h"
 #include "gameplay/phases/start/layout_processes.h"
-#include "gameplay/score/escape_controller.h"
 #include "gameplay/score/score_controller.h"
 #include "gameplay/setup/timed/goals.h"
 #include "gameplay/setup/timed/hits.h"
@@ -51,19 +47,14 @@ void CreateControllers(Stage stage, IBoardViewBase& view) {
     TargetStrategyViewFactory goalViews(stage);
     BonusCarAnimatorFactory boosterAnimators(stage);
 
-    board.SetSpecialMoveController(std::make_unique<SpecialMoveController>());
     if (board.Helper().roller) board.SpecialMoveController().AttachMoveStrategy(CreateRollerStrategy(stage));
     board.SetSpawnController(std::make_unique<SpawnController>(stage));
     board.SetMoveController(std::make_unique<MoveController>(board, view, phases));
     board.SetMatchController(std::make_unique<MatchController>(board, view));
-    board.SetMovesLeftController(std::make_unique<MovesLeftController>(board.Settings()));
     board.SetTargetController(std::make_unique<TargetController>(board, TargetStrategyFactory(board, view, goalViews)));
     board.SetBonusCarController(std::make_unique<BonusCarController>(board, view, boosterAnimators));
     board.SetScoreController(std::make_unique<ScoreController>(board, board.Settings()));
     board.SetBehaviourController(std::make_unique<BehaviourController>(board));
-    board.SetEscapeController(std::make_unique<EscapeController>(board));
-    board.SetSignController(std::make_unique<SignController>(board, std::make_unique<SignHelper>(board.Model())));
-    board.SetTileCleaner(std::make_unique<TileCleaner>(board, board.Settings()));
     board.SetSoundEvents(stage.presentation.CreateSoundEvents());
     board.SetFlyAnimationController(std::make_unique<GoalFlights>(stage));
 }

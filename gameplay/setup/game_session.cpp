@@ -34,13 +34,13 @@ GameSession::GameSession(Board level, GameSettings settings, GamePresentation& p
     : level_(std::move(level)),
       presentation_(presentation),
       options_(options),
-      controller_(CreateTiles(level_), std::move(settings), options.wildcardSeed),
+      // Resuming the move loop inside the call that releases the lock would re-enter it in the middle of a phase.
+      controller_(CreateTiles(level_), std::move(settings), options.wildcardSeed,
+                  [this](std::function<void()> release) {
+                      if (release) clock_.AtEndOfNextFrame(controller_.Life(), std::move(release));
+                  }),
       view_(std::make_unique<PresentedBoard>(Stage{controller_, presentation_})) {
     controller_.SetDelayService(clock_);
-    // Resuming the move loop inside the call that releases the lock would re-enter it in the middle of a phase.
-    controller_.SetLocker(std::make_unique<Locker>(nullptr, [this](std::function<void()> release) {
-        if (release) clock_.AtEndOfNextFrame(controller_.Life(), std::move(release));
-    }));
     controller_.OnCompleted().Subscribe(controller_.Life(), [this](bool won) { outcome_ = won; });
 }
 

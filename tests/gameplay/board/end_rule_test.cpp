@@ -9,7 +9,6 @@ struct Ending {
     Ending(bool goalsComplete, bool freeArrow, int moves) : board({freeArrow ? ">R >" : ">R ."}) {
         auto& goals = Mocks::Install<Mocks::Goals>(board, &SketchedBoard::SetTargetController);
         ON_CALL(goals, IsComplete).WillByDefault(testing::Return(goalsComplete));
-        board.SetMovesLeftController(std::make_unique<MovesLeftController>(board.Settings()));
         board.MovesLeftController().AddMoves(moves, true);
         board.OnCompleted().Subscribe(board.Life(), [this](bool won) { heard += won ? "won;" : "lost;"; });
         board.OnOutOfMoves().Subscribe(board.Life(), [this] { heard += "out;"; });

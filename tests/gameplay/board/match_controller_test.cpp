@@ -39,7 +39,6 @@ struct OnlySleepers : IBehaviourController {
 struct Matching {
     explicit Matching(const Sketch& sketch) : board(sketch) {
         Mocks::Install<Mocks::Sounds>(board, &SketchedBoard::SetSoundEvents);
-        board.SetMovesLeftController(std::make_unique<MovesLeftController>(board.Settings()));
         board.SetDelayService(clock);
         match.Init();
         for (FieldModel* car : board.Model().GameFields()) {
