@@ -31,8 +31,14 @@ CARPOOL_ENUM(ScoreType, CAR, BLOCKER, WAKES, AMBULANCE, TRAIN, TRAM, SNOW, CHOPP
              RACE);
 
 /// Three boosters have a second name, which is the one that saves and analytics spell out.
-enum class BoostType { NONE, JOKER, CLOWN, TOWTRUCK, POLICE, REWIND = JOKER, CLEAN = CLOWN, SPRAYER = TOWTRUCK };
-CARPOOL_ENUM_NAMES(BoostType, NONE, REWIND, CLEAN, SPRAYER, POLICE, JOKER, CLOWN, TOWTRUCK);
+enum class BoostType { NONE, JOKER, CLOWN, TOWTRUCK, POLICE };
+// The content and the saves call three of them by older names, which come first and so are also the ones written.
+[[maybe_unused]] inline const EnumTable<BoostType>& EnumNamesOf(BoostType) {
+    using enum BoostType;
+    static const EnumTable<BoostType> table({NONE, JOKER, CLOWN, TOWTRUCK, POLICE, JOKER, CLOWN, TOWTRUCK},
+                                            "NONE, REWIND, CLEAN, SPRAYER, POLICE, JOKER, CLOWN, TOWTRUCK");
+    return table;
+}
 
 /// Where a booster car came from; `Default` is the joker that a run of four earns.
 CARPOOL_ENUM(BoostSource, Default, Garage, Inventory, Ad, Tutorial, ContinuesPack, WinStreak);

@@ -14,7 +14,7 @@ const char* BoostSourceText(BoostType boostType) {
     switch (boostType) {
         case BoostType::JOKER: return "buy_boost_joker";
         case BoostType::CLOWN: return "buy_boost_clown";
-        case BoostType::SPRAYER: return "buy_boost_sprayer";
+        case BoostType::TOWTRUCK: return "buy_boost_sprayer";
         case BoostType::POLICE: return "buy_boost_police";
         default: throw std::out_of_range("boostType " + EnumName(boostType) + " is not for sale");
     }

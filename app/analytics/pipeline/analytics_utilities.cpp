@@ -130,10 +130,10 @@ void AddLiveOpName(IAgregateEventBuilder& event, std::string_view value) {
 
 void AddBoostChange(IAgregateEventBuilder& event, BoostType boostType, int quantity) {
     const auto change = [&](BoostType type) { return type == boostType ? quantity : 0; };
-    event.Parameter("boostrewind_change", change(BoostType::REWIND))
-        .Parameter("boostclean_change", change(BoostType::CLEAN))
+    event.Parameter("boostrewind_change", change(BoostType::JOKER))
+        .Parameter("boostclean_change", change(BoostType::CLOWN))
         .Parameter("boostpolice_change", change(BoostType::POLICE))
-        .Parameter("boostsprayer_change", change(BoostType::SPRAYER));
+        .Parameter("boostsprayer_change", change(BoostType::TOWTRUCK));
 }
 
 void AddRewardChanges(IAgregateEventBuilder& event, const IApplicationServices& services,

@@ -49,10 +49,10 @@ void AddPlayer(Builder& event, IApplicationServices& services, GameState& state,
         .Parameter("lives", state.stats.lifes)
         .Parameter("coins", state.stats.coins)
         .Parameter("axgroup", abTest != nullptr ? abTest->TestId() : IAbTestService::Default)
-        .Parameter("boostrewind", state.boosts.GetBoostCount(BoostType::REWIND))
-        .Parameter("boostclean", state.boosts.GetBoostCount(BoostType::CLEAN))
+        .Parameter("boostrewind", state.boosts.GetBoostCount(BoostType::JOKER))
+        .Parameter("boostclean", state.boosts.GetBoostCount(BoostType::CLOWN))
         .Parameter("boostpolice", state.boosts.GetBoostCount(BoostType::POLICE))
-        .Parameter("boostsprayer", state.boosts.GetBoostCount(BoostType::SPRAYER));
+        .Parameter("boostsprayer", state.boosts.GetBoostCount(BoostType::TOWTRUCK));
 }
 
 void AddProgressEvent(Builder& event, IProgressEvent& liveOp, const IGame* game) {

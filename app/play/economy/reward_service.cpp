@@ -24,13 +24,13 @@ struct BoosterReward {
 };
 
 constexpr BoosterReward kBoosterRewards[] = {
-    {RewardType::REWIND, BoostType::REWIND, {{BoostType::REWIND, 1}}},
-    {RewardType::CLEAN, BoostType::CLEAN, {{BoostType::CLEAN, 1}}},
-    {RewardType::SPRAYER, BoostType::SPRAYER, {{BoostType::SPRAYER, 1}}},
+    {RewardType::REWIND, BoostType::JOKER, {{BoostType::JOKER, 1}}},
+    {RewardType::CLEAN, BoostType::CLOWN, {{BoostType::CLOWN, 1}}},
+    {RewardType::SPRAYER, BoostType::TOWTRUCK, {{BoostType::TOWTRUCK, 1}}},
     {RewardType::POLICE, BoostType::POLICE, {{BoostType::POLICE, 1}}},
-    {RewardType::SMALL_JACKPOT, BoostType::REWIND, {{BoostType::REWIND, 3}}},
-    {RewardType::MEDIUM_JACKPOT, BoostType::CLEAN, {{BoostType::REWIND, 2}, {BoostType::CLEAN, 1}}},
-    {RewardType::JACKPOT, BoostType::POLICE, {{BoostType::CLEAN, 1}, {BoostType::POLICE, 1}, {BoostType::REWIND, 1}}},
+    {RewardType::SMALL_JACKPOT, BoostType::JOKER, {{BoostType::JOKER, 3}}},
+    {RewardType::MEDIUM_JACKPOT, BoostType::CLOWN, {{BoostType::JOKER, 2}, {BoostType::CLOWN, 1}}},
+    {RewardType::JACKPOT, BoostType::POLICE, {{BoostType::CLOWN, 1}, {BoostType::POLICE, 1}, {BoostType::JOKER, 1}}},
 };
 
 const BoosterReward* FindBoosterReward(RewardType type) {
