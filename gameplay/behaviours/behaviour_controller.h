@@ -19,6 +19,7 @@ public:
     void AttachBehaviour(std::unique_ptr<IBehaviour> behaviour) override;
     void DetachBehaviour(IBehaviour& behaviour) override;
     const std::vector<IBehaviour*>& Behaviours() const override { return behaviours_; }
+    LevelBehaviours& Level() override { return level_; }
     void Destroy() override;
 
     /// Tells the behaviours, the last attached first.
@@ -27,6 +28,7 @@ public:
 private:
     std::vector<std::unique_ptr<IBehaviour>> owned_;
     std::vector<IBehaviour*> behaviours_;
+    LevelBehaviours level_;
     Lifetime lifetime_;
 };
 

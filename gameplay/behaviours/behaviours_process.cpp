@@ -19,11 +19,14 @@
 namespace Jastrel::Gameplay {
 namespace {
 
+/// Null when nothing is watched.
 template <typename Behaviour, typename Watched>
-void AttachIfAny(BoardControllerBase& board, std::vector<Watched> watched) {
-    if (!watched.empty()) {
-        board.BehaviourController().AttachBehaviour(std::make_unique<Behaviour>(std::move(watched), board));
-    }
+Behaviour* AttachIfAny(BoardControllerBase& board, std::vector<Watched> watched) {
+    if (watched.empty()) return nullptr;
+    auto behaviour = std::make_unique<Behaviour>(std::move(watched), board);
+    Behaviour* attached = behaviour.get();
+    board.BehaviourController().AttachBehaviour(std::move(behaviour));
+    return attached;
 }
 
 std::vector<Point> FindStops(const BoardControllerBase& board, StopState stop) {
@@ -46,15 +49,19 @@ void BehavioursProcess::Process() {
     };
 
     const FinderModule& finder = controller_.FinderModule();
-    AttachIfAny<SmogBehaviour>(controller_, finder.FindFields(FieldCreatorUtils::IsSmog));
-    AttachIfAny<StakeBehaviour>(controller_, finder.FindFields(isCone));
-    AttachIfAny<BarrierBehaviour>(controller_, finder.FindFields(isBarrierBase));
-    AttachIfAny<TarpaulinBehaviour>(controller_, finder.FindFields(isCovered));
+    LevelBehaviours& level = controller_.BehaviourController().Level();
+    level.smog = AttachIfAny<SmogBehaviour>(controller_, finder.FindFields(FieldCreatorUtils::IsSmog));
+    level.stakes = AttachIfAny<StakeBehaviour>(controller_, finder.FindFields(isCone));
+    level.barriers = AttachIfAny<BarrierBehaviour>(controller_, finder.FindFields(isBarrierBase));
+    level.tarpaulins = AttachIfAny<TarpaulinBehaviour>(controller_, finder.FindFields(isCovered));
     AttachStopsAndSleepers();
-    AttachIfAny<PoleBehaviour>(controller_, finder.FindFields(std::mem_fn(&FieldModel::IsAntenna)));
-    AttachIfAny<ChangeablePoleBehaviour>(controller_, finder.FindFields(std::mem_fn(&FieldModel::IsTrafficLight)));
+    level.antennas = AttachIfAny<PoleBehaviour>(controller_, finder.FindFields(std::mem_fn(&FieldModel::IsAntenna)));
+    level.trafficLights =
+        AttachIfAny<ChangeablePoleBehaviour>(controller_, finder.FindFields(std::mem_fn(&FieldModel::IsTrafficLight)));
     if (finder.HasMultiTileObstaclesOnLevel()) {
-        controller_.BehaviourController().AttachBehaviour(std::make_unique<MultiTileObstaclesBehaviour>(controller_));
+        auto obstacles = std::make_unique<MultiTileObstaclesBehaviour>(controller_);
+        level.obstacles = obstacles.get();
+        controller_.BehaviourController().AttachBehaviour(std::move(obstacles));
     }
 }
 
@@ -71,8 +78,9 @@ void BehavioursProcess::AttachStopsAndSleepers() {
         }
     }
     if (!sleepers.empty() || !sleepStops.empty()) {
-        controller_.BehaviourController().AttachBehaviour(
-            std::make_unique<SleepBehaviour>(std::move(sleepers), sleepStops.empty(), controller_));
+        auto sleep = std::make_unique<SleepBehaviour>(std::move(sleepers), sleepStops.empty(), controller_);
+        controller_.BehaviourController().Level().sleep = sleep.get();
+        controller_.BehaviourController().AttachBehaviour(std::move(sleep));
     }
 }
 

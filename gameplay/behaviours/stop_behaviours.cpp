@@ -27,7 +27,7 @@ void StopSleepBehaviour::Stopped(FieldModel& field) {
     }
     // Looked up late, because it is attached after the stops.
     if (sleepBehaviour_ == nullptr) {
-        sleepBehaviour_ = board_.BehaviourController().GetBehaviour<ISleepBehaviour>();
+        sleepBehaviour_ = board_.BehaviourController().Level().sleep;
     }
     field.AddState(CarStateTypes::SLEEP);
     sleepBehaviour_->Add(field);

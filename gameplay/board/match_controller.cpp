@@ -21,8 +21,8 @@ MatchController::MatchController(BoardControllerBase& board, IBoardViewBase& vie
     : board_(board), view_(view), remover_(board) {}
 
 void MatchController::Init() {
-    tarpaulinBehaviour_ = board_.BehaviourController().GetBehaviour<ITarpaulinBehaviour>();
-    sleepBehaviour_ = board_.BehaviourController().GetBehaviour<ISleepBehaviour>();
+    tarpaulinBehaviour_ = board_.BehaviourController().Level().tarpaulins;
+    sleepBehaviour_ = board_.BehaviourController().Level().sleep;
 }
 
 void MatchController::Destroy() {

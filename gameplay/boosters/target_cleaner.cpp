@@ -11,8 +11,8 @@ namespace Jastrel::Gameplay {
 
 void TargetCleaner::Init(BoardControllerBase& boardController) {
     board_ = &boardController;
-    obstacles_ = board_->BehaviourController().GetBehaviour<IMultiTileObstaclesBehaviour>();
-    barriers_ = board_->BehaviourController().GetBehaviour<IBarrierBehaviour>();
+    obstacles_ = board_->BehaviourController().Level().obstacles;
+    barriers_ = board_->BehaviourController().Level().barriers;
 }
 
 void TargetCleaner::CleanPosition(Point position) {

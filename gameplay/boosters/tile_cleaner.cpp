@@ -17,13 +17,13 @@ TileCleaner::TileCleaner(BoardControllerBase& boardController, const GameSetting
     : board_(boardController), targetCleaner_(TargetCleanerFactory::Create(gameSettings)) {}
 
 void TileCleaner::Init() {
-    const IBehaviourController& behaviours = board_.BehaviourController();
-    smog_ = behaviours.GetBehaviour<ISmogBehaviour>();
-    stakes_ = behaviours.GetBehaviour<IStakeBehaviour>();
-    sleep_ = behaviours.GetBehaviour<ISleepBehaviour>();
-    antennas_ = behaviours.GetBehaviour<IPoleBehaviour>();
-    trafficLights_ = behaviours.GetBehaviour<IChangeablePoleBehaviour>();
-    tarpaulins_ = behaviours.GetBehaviour<ITarpaulinBehaviour>();
+    const LevelBehaviours& level = board_.BehaviourController().Level();
+    smog_ = level.smog;
+    stakes_ = level.stakes;
+    sleep_ = level.sleep;
+    antennas_ = level.antennas;
+    trafficLights_ = level.trafficLights;
+    tarpaulins_ = level.tarpaulins;
     targetCleaner_->Init(board_);
 }
 

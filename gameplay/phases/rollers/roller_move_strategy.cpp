@@ -48,11 +48,11 @@ RollerMoveStrategy::RollerMoveStrategy(BoardControllerBase& controller,
       lifetime_(controller.Life()) {}
 
 void RollerMoveStrategy::Init() {
-    IBehaviourController& behaviours = controller_.BehaviourController();
-    smog_ = behaviours.GetBehaviour<ISmogBehaviour>();
-    stakes_ = behaviours.GetBehaviour<IStakeBehaviour>();
-    sleep_ = behaviours.GetBehaviour<ISleepBehaviour>();
-    tarpaulins_ = behaviours.GetBehaviour<ITarpaulinBehaviour>();
+    const LevelBehaviours& level = controller_.BehaviourController().Level();
+    smog_ = level.smog;
+    stakes_ = level.stakes;
+    sleep_ = level.sleep;
+    tarpaulins_ = level.tarpaulins;
     hitAction_ = hitActionFactory_->CreateRoller(HitCallback());
     controller_.SpawnController().OnBeforeSpawn().Subscribe(lifetime_,
                                                             [this](PlayerInputType, Point) { shouldUpdate_ = true; });

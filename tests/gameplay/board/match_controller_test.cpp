@@ -31,9 +31,11 @@ struct OnlySleepers : IBehaviourController {
     void DetachBehaviour(IBehaviour&) override {}
     void Destroy() override {}
     const std::vector<IBehaviour*>& Behaviours() const override { return attached; }
+    LevelBehaviours& Level() override { return level; }
 
     Sleepers sleepers;
     std::vector<IBehaviour*> attached{&sleepers};
+    LevelBehaviours level{.sleep = &sleepers};
 };
 
 struct Matching {
