@@ -6,6 +6,7 @@
 #include "app/contracts/tutorial/i_tutorial_service.h"
 #include "app/tutorial/tutorial_runner.h"
 #include "engine/runtime/runtime.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
 
 namespace Vantor {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/field/board_model.h"
 #include "tests/journeys/hud/hud_game.h"
 #include "tests/journeys/map/map_game.h"
 

@@ -8,6 +8,7 @@
 #include "app/contracts/shop/i_promo_service.h"
 #include "app/framework/store/z_purchases.h"
 #include "app/framework/z_framework.h"
+#include "gameplay/level/game_settings.h"
 
 namespace Vantor {
 

@@ -6,15 +6,18 @@
 #include "app/contracts/game/i_game_history.h"
 #include "app/contracts/primitives.h"
 #include "app/model/game_type.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/level/board.h"
+#include "gameplay/level/game_settings.h"
 #include "gameplay/score/star_controller.h"
+#include "shared/lifetime.h"
 
 namespace Jastrel::Gameplay {
+class BoardControllerBase;
+class BoardModel;
 class GameSession;
-}
+}  // namespace Jastrel::Gameplay
 
 namespace Vantor {
 

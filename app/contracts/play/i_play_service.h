@@ -7,6 +7,7 @@
 #include "app/contracts/game/continues.h"
 #include "app/contracts/play/i_play_manager.h"
 #include "app/contracts/primitives.h"
+#include "gameplay/level/game_settings.h"
 
 namespace Vantor {
 

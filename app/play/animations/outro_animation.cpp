@@ -5,6 +5,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/play/animations/rush_hours.h"
+#include "gameplay/board/board_controller_base.h"
 
 namespace Vantor {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/platform/i_platform.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "gameplay/field/board_model.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/setup/rush_hour.h"
 

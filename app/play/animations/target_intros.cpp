@@ -5,6 +5,7 @@
 #include "app/contracts/assets/sort_order.h"
 #include "app/model/names/animation_hashes.h"
 #include "app/play/animations/spiral.h"
+#include "gameplay/board/board_controller_base.h"
 
 namespace Vantor {
 namespace {

@@ -3,6 +3,7 @@
 #include "app/contracts/map/i_map_screen.h"
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Vantor::Winning {

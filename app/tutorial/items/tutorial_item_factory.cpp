@@ -10,6 +10,7 @@
 #include "app/tutorial/prompt/tutorial_prompt_behaviour.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"

@@ -6,6 +6,7 @@
 #include "app/contracts/ui/i_layers.h"
 #include "app/tutorial/ghost/ghost_car.h"
 #include "app/tutorial/items/tutorial_stage.h"
+#include "gameplay/field/field_model.h"
 
 namespace Vantor {
 

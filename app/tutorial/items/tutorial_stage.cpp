@@ -3,6 +3,7 @@
 #include "app/contracts/hud/i_game_screens.h"
 #include "app/contracts/play/i_boost_service.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 

@@ -1,6 +1,7 @@
 #include "app/tutorial/prompt/tutorial_prompt_behaviour.h"
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 
 namespace Vantor {

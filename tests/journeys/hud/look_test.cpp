@@ -5,6 +5,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_layers.h"
 #include "engine/ui/label.h"
+#include "gameplay/field/board_model.h"
 #include "tests/journeys/hud/hud_game.h"
 
 namespace Vantor {

@@ -2,6 +2,7 @@
 
 #include "app/contracts/map/i_map_screen.h"
 #include "app/contracts/tutorial/i_tutorial_service.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"
 #include "tests/journeys/level_popups/popup_game.h"

@@ -11,6 +11,7 @@
 #include "app/game/board/board_view.h"
 #include "app/model/names/animation_hashes.h"
 #include "app/model/names/prefab_utils.h"
+#include "gameplay/board/board_controller_base.h"
 #include "shared/text.h"
 
 namespace Vantor {

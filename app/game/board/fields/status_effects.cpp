@@ -9,6 +9,7 @@
 #include "app/model/names/animation_hashes.h"
 #include "app/model/names/sprite_utils.h"
 #include "engine/scene/scene.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/setup/durations.h"
 
 namespace Vantor {

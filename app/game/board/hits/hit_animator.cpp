@@ -12,6 +12,7 @@
 #include "app/model/names/animation_hashes.h"
 #include "app/model/names/prefab_utils.h"
 #include "gameplay/behaviours/barriers_utils.h"
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/create_fields.h"

@@ -9,6 +9,7 @@
 #include "app/game/board/effects/board_effects.h"
 #include "app/model/names/animation_hashes.h"
 #include "app/model/names/car_color_types.h"
+#include "gameplay/board/board_controller_base.h"
 
 namespace Vantor {
 namespace {
