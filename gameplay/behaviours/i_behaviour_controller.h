@@ -3,31 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/behaviours/i_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 
 namespace Jastrel::Gameplay {
-
-class IBarrierBehaviour;
-class IChangeablePoleBehaviour;
-class IMultiTileObstaclesBehaviour;
-class IPoleBehaviour;
-class ISleepBehaviour;
-class ISmogBehaviour;
-class IStakeBehaviour;
-class ITarpaulinBehaviour;
-
-/// The behaviours that the level's fields bring, attached as the rules are made and never detached. Each is null on a
-/// level without such fields.
-struct LevelBehaviours {
-    ISmogBehaviour* smog = nullptr;
-    IStakeBehaviour* stakes = nullptr;
-    IBarrierBehaviour* barriers = nullptr;
-    ITarpaulinBehaviour* tarpaulins = nullptr;
-    ISleepBehaviour* sleep = nullptr;
-    IPoleBehaviour* antennas = nullptr;
-    IChangeablePoleBehaviour* trafficLights = nullptr;
-    IMultiTileObstaclesBehaviour* obstacles = nullptr;
-};
 
 /// The behaviours of a board. One that has been detached lives on until the game ends, so callers may keep it.
 class IBehaviourController {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "gameplay/behaviours/i_multi_tile_obstacles_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "gameplay/behaviours/i_pole_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/behaviours/i_sleep_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {

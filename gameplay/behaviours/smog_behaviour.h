@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gameplay/behaviours/i_smog_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/behaviours/i_sleep_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/field_creator_utils.h"
 #include "shared/list.h"

@@ -17,7 +17,7 @@
 #include "gameplay/phases/locker.h"
 #include "gameplay/phases/movers/car_move_strategy.h"
 #include "gameplay/phases/rollers/special_move_controller.h"
-#include "gameplay/phases/signs/sign_controller.h"
+#include "gameplay/phases/sign_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 #include "gameplay/score/escape_controller.h"
 #include "gameplay/score/i_score_controller.h"

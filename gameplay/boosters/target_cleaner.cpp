@@ -1,7 +1,7 @@
 #include "gameplay/boosters/target_cleaner.h"
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/behaviours/i_multi_tile_obstacles_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/targets/i_target_controller.h"

@@ -1,11 +1,7 @@
 #include "gameplay/boosters/tile_cleaner.h"
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/behaviours/i_pole_behaviour.h"
-#include "gameplay/behaviours/i_sleep_behaviour.h"
-#include "gameplay/behaviours/i_smog_behaviour.h"
-#include "gameplay/behaviours/i_stake_behaviour.h"
-#include "gameplay/behaviours/i_tarpaulin_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/target_cleaner.h"

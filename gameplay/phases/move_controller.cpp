@@ -2,7 +2,7 @@
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/locker.h"
-#include "gameplay/phases/signs/sign_controller.h"
+#include "gameplay/phases/sign_controller.h"
 
 namespace Jastrel::Gameplay {
 

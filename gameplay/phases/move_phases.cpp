@@ -6,7 +6,7 @@
 #include "gameplay/phases/i_move_strategy.h"
 #include "gameplay/phases/locker.h"
 #include "gameplay/phases/rollers/special_move_controller.h"
-#include "gameplay/phases/signs/sign_controller.h"
+#include "gameplay/phases/sign_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/log.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/phases/signs/sign_controller.h"
+#include "gameplay/phases/sign_controller.h"
 #include "gameplay/score/escape_controller.h"
 
 namespace Jastrel::Gameplay {

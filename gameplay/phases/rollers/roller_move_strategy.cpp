@@ -3,10 +3,7 @@
 #include <utility>
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/behaviours/i_sleep_behaviour.h"
-#include "gameplay/behaviours/i_smog_behaviour.h"
-#include "gameplay/behaviours/i_stake_behaviour.h"
-#include "gameplay/behaviours/i_tarpaulin_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/match_controller.h"

@@ -1,7 +1,7 @@
 #include "gameplay/board/match_controller.h"
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/behaviours/i_sleep_behaviour.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/locker.h"
 #include "tests/gameplay/support/board_mocks.h"

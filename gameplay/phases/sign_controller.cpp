@@ -1,4 +1,4 @@
-#include "gameplay/phases/signs/sign_controller.h"
+#include "gameplay/phases/sign_controller.h"
 
 #include <algorithm>
 
