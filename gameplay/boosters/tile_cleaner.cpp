@@ -13,13 +13,7 @@ TileCleaner::TileCleaner(BoardControllerBase& boardController, const GameSetting
     : board_(boardController), targetCleaner_(TargetCleanerFactory::Create(gameSettings)) {}
 
 void TileCleaner::Init() {
-    const LevelBehaviours& level = board_.BehaviourController().Level();
-    smog_ = level.smog;
-    stakes_ = level.stakes;
-    sleep_ = level.sleep;
-    antennas_ = level.antennas;
-    trafficLights_ = level.trafficLights;
-    tarpaulins_ = level.tarpaulins;
+    behaviours_ = board_.BehaviourController().Level();
     targetCleaner_->Init(board_);
 }
 
@@ -47,16 +41,16 @@ bool TileCleaner::TryCleanField(FieldModel& field, bool addPoint) {
         UncoverSilently(field, addPoint);
         field.RemoveState(CarStateTypes::SLEEP);
         field.Show();
-    } else if (smog_ != nullptr && isBlocker && field.IsSmog()) {
-        smog_->Escape(field, addPoint, nullptr);
-    } else if (stakes_ != nullptr && isBlocker && field.Stake() > 0) {
-        stakes_->Escape(field, addPoint);
-    } else if (sleep_ != nullptr && field.HasState(CarStateTypes::SLEEP)) {
-        sleep_->RemoveWithAnim(field, addPoint);
-    } else if (antennas_ != nullptr && isBlocker && field.IsEnabledAntenna()) {
-        antennas_->Escape(field);
-    } else if (trafficLights_ != nullptr && isBlocker && field.IsTrafficLight()) {
-        trafficLights_->Escape(field);
+    } else if (behaviours_.smog != nullptr && isBlocker && field.IsSmog()) {
+        behaviours_.smog->Escape(field, addPoint, nullptr);
+    } else if (behaviours_.stakes != nullptr && isBlocker && field.Stake() > 0) {
+        behaviours_.stakes->Escape(field, addPoint);
+    } else if (behaviours_.sleep != nullptr && field.HasState(CarStateTypes::SLEEP)) {
+        behaviours_.sleep->RemoveWithAnim(field, addPoint);
+    } else if (behaviours_.antennas != nullptr && isBlocker && field.IsEnabledAntenna()) {
+        behaviours_.antennas->Escape(field);
+    } else if (behaviours_.trafficLights != nullptr && isBlocker && field.IsTrafficLight()) {
+        behaviours_.trafficLights->Escape(field);
     } else {
         return false;
     }
@@ -90,17 +84,17 @@ void TileCleaner::RemoveStatuses(FieldModel& car, bool addPoint) {
             remover.Remove(car, state);
         }
     }
-    if (!covered && sleep_ != nullptr && car.HasState(CarStateTypes::SLEEP)) {
-        sleep_->RemoveWithAnim(car, addPoint);
+    if (!covered && behaviours_.sleep != nullptr && car.HasState(CarStateTypes::SLEEP)) {
+        behaviours_.sleep->RemoveWithAnim(car, addPoint);
     }
 }
 
 void TileCleaner::UncoverSilently(FieldModel& field, bool addPoint) {
-    if (tarpaulins_ != nullptr && field.HasState(CarStateTypes::TARPAULIN)) {
-        tarpaulins_->RemoveWithoutStatuses(field, addPoint);
+    if (behaviours_.tarpaulins != nullptr && field.HasState(CarStateTypes::TARPAULIN)) {
+        behaviours_.tarpaulins->RemoveWithoutStatuses(field, addPoint);
     }
-    if (sleep_ != nullptr && field.HasState(CarStateTypes::SLEEP)) {
-        sleep_->RemoveWithoutAnim(field, addPoint);
+    if (behaviours_.sleep != nullptr && field.HasState(CarStateTypes::SLEEP)) {
+        behaviours_.sleep->RemoveWithoutAnim(field, addPoint);
     }
 }
 

@@ -2,17 +2,12 @@
 
 #include <memory>
 
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/boosters/i_target_cleaner.h"
 #include "gameplay/level/primitives.h"
 
 namespace Jastrel::Gameplay {
 
-class IChangeablePoleBehaviour;
-class IPoleBehaviour;
-class ISleepBehaviour;
-class ISmogBehaviour;
-class IStakeBehaviour;
-class ITarpaulinBehaviour;
 struct GameSettings;
 
 /// Clears a cell for a booster or the snow plough, through whichever rule removes what stands there.
@@ -41,13 +36,7 @@ private:
     BoardControllerBase& board_;
     std::unique_ptr<ITargetCleaner> targetCleaner_;
 
-    // Each is null on a level that has no such fields.
-    ISmogBehaviour* smog_ = nullptr;
-    IStakeBehaviour* stakes_ = nullptr;
-    ISleepBehaviour* sleep_ = nullptr;
-    IPoleBehaviour* antennas_ = nullptr;
-    IChangeablePoleBehaviour* trafficLights_ = nullptr;
-    ITarpaulinBehaviour* tarpaulins_ = nullptr;
+    LevelBehaviours behaviours_;
 
     Event<FieldModel&> onCleanField_;
     Event<FieldModel&> onScoreFxDisplayed_;
