@@ -3,6 +3,8 @@
 #include "app/root/app_controller.h"
 #include "engine/testing/test_driver.h"
 #include "server/backend.h"
+#include "shared/files.h"
+#include "tests/journeys/support/looks.h"
 
 namespace Vantor {
 
@@ -29,6 +31,13 @@ public:
     }
 
     AppController& App() { return app_; }
+
+    /// Leaves the picture at `file` for people to look at, and holds it against the look that it had before.
+    void SaveScreenshot(const std::filesystem::path& file) {
+        const std::string png = Platform().Images().EncodePng(GetRuntime().Screenshot());
+        Jastrel::Shared::WriteFile(file, png);
+        ExpectLooksAsBefore(Platform().Images(), png, file.filename());
+    }
 
     /// Runs frames until the services exist.
     ICarServices& Services() {
