@@ -74,8 +74,9 @@ void ZFramework::After(LifetimeRef lifetime, double seconds, std::function<void(
     const IClock& clock = Platform().Clock();
     const auto timer = std::make_shared<Subscription>();
     const double due = clock.Seconds() + seconds;
-    *timer = process_.GetRuntime().EachUpdate(std::move(lifetime), [&clock, timer, due, callback](float) {
-        if (clock.Seconds() < due) return;
+    Runtime& runtime = process_.GetRuntime();
+    *timer = runtime.EachUpdate(std::move(lifetime), [&clock, &runtime, timer, due, callback](float) {
+        if (clock.Seconds() < due) return runtime.Time().RequestFrameWithin(due - clock.Seconds());
         timer->Cancel();
         callback();
     });

@@ -54,7 +54,7 @@ void AppController::AddGameScene() {
 void AppController::OpenFirstSceneLater() {
     process_.GetRuntime().EachUpdate(entry_, [this, waited = 0.0F](float deltaTime) mutable {
         waited += deltaTime;
-        if (waited < kEntrySeconds) return;
+        if (waited < kEntrySeconds) return process_.GetRuntime().Time().RequestFrameWithin(kEntrySeconds - waited);
         entry_.End();
         process_.GetRuntime().LoadScene("Game");
     });

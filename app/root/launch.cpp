@@ -51,7 +51,10 @@ int Launch(int argc, char** argv, const LaunchExtras& extras) try {
     Runtime runtime(*platform);
     AppController app(runtime, options.launch);
     if (extras.attach) extras.attach(app, options);
-    RunMainLoop(platform->Window(), [&] { runtime.RunFrame(); });
+    RunMainLoop(platform->Window(), [&] {
+        runtime.RunFrame();
+        return runtime.SecondsUntilNextFrame();
+    });
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "carpool: %s\n", error.what());

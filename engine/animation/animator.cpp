@@ -110,11 +110,13 @@ bool Animator::HasTrigger(AnimatorKey trigger) const {
 void Animator::SetTrigger(AnimatorKey trigger) {
     ResetTrigger(trigger);
     if (HasTrigger(trigger)) triggers_.push_back(trigger);
+    GetScene().Time().RequestFrame();  // the next step takes it
 }
 
 void Animator::SetFloat(AnimatorKey name, float value) {
     std::erase_if(parameters_, [name](const auto& parameter) { return parameter.first == name; });
     parameters_.emplace_back(name, value);
+    GetScene().Time().RequestFrame();
 }
 
 float Animator::GetFloat(AnimatorKey name) const {
@@ -222,6 +224,18 @@ void Animator::Advance(float seconds) {
         Enter(*clip.next, 0);
         TakeTransitions();
     }
+}
+
+void Animator::OnAnimate(float deltaTime) {
+    Advance(deltaTime);
+    if (IsMoving()) GetScene().Time().RequestFrame();
+}
+
+// A clip that has run out, with nowhere to go, leaves its nodes as they are until something changes the animator.
+bool Animator::IsMoving() const {
+    if (!controller_ || speed_ <= 0) return false;
+    const Clip& clip = *CurrentClip();
+    return clip.loop || clip.next || time_ < 1 || IsInTransition();
 }
 
 void Animator::PoseIfWaiting() {

@@ -72,7 +72,8 @@ private:
 
     void OnEnable() override;
     void OnNodeDeactivated() override { Reset(); }
-    void OnAnimate(float deltaTime) override { Advance(deltaTime); }
+    void OnAnimate(float deltaTime) override;
+    bool IsMoving() const;
 
     std::vector<Binding> Bind(const AnimatorController& controller) const;
     void Reset();

@@ -117,6 +117,7 @@ void ParticleEmitter::Emit(int count) {
 void ParticleEmitter::Step(float seconds) {
     if (!particles_.empty()) Move(seconds);
     if (emitting_) EmitDue(seconds);
+    if (emitting_ || !particles_.empty()) GetScene().Time().RequestFrame();
 }
 
 void ParticleEmitter::Move(float seconds) {

@@ -53,6 +53,8 @@ public:
         float slot;
         float sharpness;
         float edge;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// One draw call.
@@ -63,6 +65,8 @@ public:
         std::optional<AlphaMask> mask;
         std::array<TextureId, kTextureSlots> textures{};
         int textureCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Starts an empty picture with no clip and no mask.
@@ -77,6 +81,9 @@ public:
     const Color& Background() const { return background_; }
     std::span<const Vertex> Vertices() const { return vertices_; }
     std::span<const Batch> Batches() const { return batches_; }
+
+    /// The same picture, painted the same way.
+    bool operator==(const Drawing&) const = default;
 
 private:
     bool CanJoin(const Batch& batch, const Rect& bounds) const;

@@ -39,6 +39,8 @@ public:
     virtual void DeliverResults() = 0;
     /// Commits the store if it has changed. A failure is logged.
     virtual void EndFrame() = 0;
+    /// Whether jobs or requests are under way, whose results a later frame delivers.
+    virtual bool AwaitsResults() const = 0;
 };
 
 }  // namespace Engine

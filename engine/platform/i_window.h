@@ -56,6 +56,9 @@ public:
     virtual void SetFullScreen(bool on) = 0;
     /// False while nobody could see a frame (minimised or headless): do not build one.
     virtual bool IsVisible() const = 0;
+    /// The window lost its picture since the last frame (uncovered, restored, resized), and needs painting again even
+    /// where nothing in it has changed.
+    virtual bool WasExposed() const = 0;
     virtual int TargetFrameRate() const = 0;
     /// 0 or less leaves the pace to the display.
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;

@@ -69,8 +69,24 @@ void Runtime::RunFrame() {
     if (std::exchange(releaseUnseenPages_, false)) {
         scene_.Guarded([this] { sprites_.ReleasePagesNotDrawnBy([this] { BuildDrawing(); }); });
     }
-    if (platform_.Window().IsVisible()) scene_.Guarded([this] { platform_.Painter().Present(BuildDrawing()); });
+    Present();
     scene_.Guarded([this] { platform_.EndFrame(); });
+}
+
+void Runtime::Present() {
+    IWindow& window = platform_.Window();
+    bool changed = true;  // as far as anybody can tell, in a window that nobody sees
+    if (window.IsVisible()) {
+        scene_.Guarded([&] {
+            changed = BuildDrawing() != presented_;
+            if (!changed && !presentEveryFrame_ && !window.WasExposed()) return;
+            std::swap(drawing_, presented_);
+            ++presents_;
+            platform_.Painter().Present(presented_);
+        });
+    }
+    const bool moving = changed || tweens_.ActiveCount() > 0 || platform_.AwaitsResults() || input_.GetPointer().held;
+    secondsUntilNextFrame_ = moving ? 0 : std::min(Time().NextFrameWithin(), kLongestWait);
 }
 
 void Runtime::FitScreen() {

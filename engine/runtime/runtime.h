@@ -39,6 +39,17 @@ public:
     ~Runtime();
 
     void RunFrame();
+    /// The longest that a still screen waits for input before its next frame, so that whatever counts time in the
+    /// frames it is given sees it pass as before, a little later at most.
+    static constexpr double kLongestWait = 0.25;
+    /// After a frame: how long the next one may wait for input. 0 while anything moves (the picture changed, a tween,
+    /// animator or emitter runs, a result is awaited, a finger is down), else what the frame asked for through
+    /// `FrameTime::RequestFrameWithin`, and at most `kLongestWait`.
+    double SecondsUntilNextFrame() const { return secondsUntilNextFrame_; }
+    /// Frames shown in the window. One whose picture is what the window shows already is not shown again.
+    int64_t Presents() const { return presents_; }
+    /// Shows every frame, changed or not: for measuring what a frame costs.
+    void SetPresentEveryFrame(bool on) { presentEveryFrame_ = on; }
 
     IPlatform& Platform() { return platform_; }
     Scene& GetScene() { return scene_; }
@@ -83,6 +94,7 @@ public:
 private:
     void FitScreen();
     void HandleInput();
+    void Present();
     void SwitchScene();
     std::function<void(float)> Guard(std::function<void(float)> callback);
 
@@ -98,6 +110,10 @@ private:
     LayoutPass layout_{scene_};
     Input input_;
     Drawing drawing_;
+    Drawing presented_;  // what the window shows
+    int64_t presents_ = 0;
+    double secondsUntilNextFrame_ = 0;
+    bool presentEveryFrame_ = false;
     int layoutsInLastFrame_ = 0;
     bool releaseUnseenPages_ = false;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine {
@@ -24,7 +25,15 @@ public:
         scale_ = scale;
     }
 
+    /// Asks for a frame within `seconds` of real time, for something that will change by itself, without input.
+    /// Frames follow one another at once while anything asks for 0. Each frame's requests are for the wait after it.
+    void RequestFrameWithin(double seconds) { nextFrameWithin_ = std::min(nextFrameWithin_, std::max(seconds, 0.0)); }
+    void RequestFrame() { RequestFrameWithin(0); }
+    /// The shortest wait asked for since this frame began; infinite if nothing asked.
+    double NextFrameWithin() const { return nextFrameWithin_; }
+
     void Advance(double realSeconds) {
+        nextFrameWithin_ = std::numeric_limits<double>::infinity();
         unscaledDelta_ = std::min(static_cast<float>(realSeconds), kMaxDelta);
         delta_ = unscaledDelta_ * scale_;
         now_ += delta_;
@@ -39,6 +48,7 @@ private:
     double now_ = 0;
     double realTime_ = 0;
     int64_t frameCount_ = 0;
+    double nextFrameWithin_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace Engine

@@ -112,6 +112,7 @@ void ScrollView::Coast(float seconds) {
         }
         if (std::abs(velocity_[axis]) < kSlowestSpeed) velocity_[axis] = 0;
     }
+    if (velocity_ != Vec2(0) || position != inside) GetScene().Time().RequestFrame();
     MoveTo(position);
 }
 

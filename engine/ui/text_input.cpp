@@ -149,6 +149,7 @@ void TextInput::OnLateUpdate(float) {
     caretImage_->SetColor(label_->GetColor());
     const double shown = GetScene().Time().RealTimeSinceStart() - caretMovedAt_;
     caretImage_->SetEnabled(std::fmod(shown, kBlinkSeconds) < kBlinkSeconds / 2);
+    GetScene().Time().RequestFrameWithin(kBlinkSeconds / 2 - std::fmod(shown, kBlinkSeconds / 2));
 }
 
 void TextInput::Members(MemberVisitor& member) {

@@ -18,7 +18,23 @@ IRxService::Tick IgnoringTheCount(std::function<void()> callback) {
 RxService::RxService(LifetimeRef owner, Runtime& runtime)
     : scene_(runtime.GetScene()), jobs_(runtime.Platform().Jobs()), lifetime_(std::move(owner)) {
     runtime.EachUpdate(lifetime_, [this](float) { Run(frameTimers_, 1); });
-    runtime.EachEndOfFrame(lifetime_, [this](float deltaTime) { Run(clockTimers_, deltaTime * 1000.0); });
+    runtime.EachEndOfFrame(lifetime_, [this](float deltaTime) {
+        Run(clockTimers_, deltaTime * 1000.0);
+        AskForFrames();
+    });
+}
+
+// A still screen waits for input between frames, but never past a timer. Whatever runs every frame only looks at
+// what has changed, so it asks for nothing.
+void RxService::AskForFrames() {
+    FrameTime& time = scene_.Time();
+    for (const Timer& timer : frameTimers_) {
+        if (timer.lifetime.Alive() && timer.repeat == Repeat::No) time.RequestFrame();
+    }
+    if (time.Scale() <= 0) return;
+    for (const Timer& timer : clockTimers_) {
+        if (timer.lifetime.Alive()) time.RequestFrameWithin((timer.due - timer.elapsed) / 1000.0 / time.Scale());
+    }
 }
 
 void RxService::Delay(LifetimeRef lifetime, std::function<void()> onComplete, float seconds) {

@@ -46,6 +46,7 @@ private:
 
     std::int64_t NextFrameNumber() const { return scene_.Time().FrameCount() + 1; }
     void Run(Timers& timers, double step);
+    void AskForFrames();
 
     Scene& scene_;
     IJobs& jobs_;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/platform/desktop/desktop_system.h"
 #include "engine/platform/desktop/sdl_audio_device.h"
 #include "engine/platform/desktop/sdl_window.h"
@@ -56,6 +58,7 @@ public:
     }
 
     void EndFrame() override { store_.CommitIfChanged(); }
+    bool AwaitsResults() const override { return jobs_.Busy() || http_.Busy(); }
 
 private:
     FolderLock lock_;
@@ -89,19 +92,30 @@ std::unique_ptr<IPlatform> OpenDesktop(const DesktopOptions& options) {
     return std::make_unique<DesktopPlatform>(options);
 }
 
-void RunMainLoop(IWindow& window, const std::function<void()>& frame) {
+void RunMainLoop(IWindow& window, const std::function<double()>& frame) {
     using Clock = std::chrono::steady_clock;
     constexpr int kFastestRate = 360;
     constexpr int kHiddenRate = 20;
     auto due = Clock::now();
     while (!window.IsClosed()) {
-        frame();
+        const double wait = frame();
+        const auto ended = Clock::now();
         const int target = window.TargetFrameRate() > 0 ? window.TargetFrameRate() : kFastestRate;
         const auto period =
             std::chrono::nanoseconds(std::chrono::seconds(1)) / (window.IsVisible() ? target : kHiddenRate);
         // Where vsync has already used up the period there is nothing left to sleep, and lost time is not made up.
         due = std::max(due + period, Clock::now());
+        if (wait <= 0) {
+            std::this_thread::sleep_until(due);
+            continue;
+        }
+        // Not sooner than the pace allows, so that input alone cannot drive more frames than the target rate.
         std::this_thread::sleep_until(due);
+        const auto left = std::chrono::duration<double>(wait) - (Clock::now() - ended);
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        // Leaves the event in the queue for the next frame to take.
+        if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(milliseconds, 1000)));
+        due = Clock::now();
     }
 }
 

@@ -24,7 +24,8 @@ std::filesystem::path UserDataFolder(std::string_view name);
 /// Throws with one line for the player if there is no display or another instance uses the data folder.
 std::unique_ptr<IPlatform> OpenDesktop(const DesktopOptions& options);
 
-/// Calls `frame` at the window's target frame rate until the window is closed.
-void RunMainLoop(IWindow& window, const std::function<void()>& frame);
+/// Calls `frame` at the window's target frame rate until the window is closed. `frame` answers how long the next one
+/// may wait for input, in seconds: the loop sleeps that long unless an event comes first, and 0 keeps the pace.
+void RunMainLoop(IWindow& window, const std::function<double()>& frame);
 
 }  // namespace Engine

@@ -113,6 +113,7 @@ Vec2 SdlWindow::ToViewport(int x, int y) const {
 
 void SdlWindow::PollEvents() {
     events_.clear();
+    exposed_ = false;
     SDL_PumpEvents();
     Measure();
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
@@ -159,6 +160,11 @@ void SdlWindow::Translate(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_RESIZED && !IsFullScreen() && event.window.data2 > 0) {
                 askedAspect_ = static_cast<float>(event.window.data1) / static_cast<float>(event.window.data2);
                 Measure();
+            }
+            // What the window showed may be gone, or lie elsewhere in it.
+            for (const auto lost : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED,
+                                    SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED}) {
+                if (event.window.event == lost) exposed_ = true;
             }
             break;
         case SDL_QUIT: events_.push_back({.type = Type::Quit}); break;

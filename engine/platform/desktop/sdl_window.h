@@ -33,6 +33,7 @@ public:
     bool IsFullScreen() const override;
     void SetFullScreen(bool on) override;
     bool IsVisible() const override;
+    bool WasExposed() const override { return exposed_; }
     int TargetFrameRate() const override { return frameRate_; }
     void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
     void Close() override { closed_ = true; }
@@ -80,6 +81,7 @@ private:
     Vec2 pointer_{0};
     int frameRate_ = 60;
     bool focused_ = true;
+    bool exposed_ = true;
     bool closed_ = false;
 };
 

@@ -19,6 +19,7 @@ public:
 
     void Run(LifetimeRef lifetime, std::function<void()> work, std::function<void(std::exception_ptr)> done) override;
     void Deliver();
+    bool Busy() const { return !waiters_.empty(); }
 
 private:
     /// Stays on the main thread, as lifetimes must.

@@ -45,6 +45,7 @@ public:
     void BeginFrame() override;
     void DeliverResults() override;
     void EndFrame() override { store_.CommitIfChanged(); }
+    bool AwaitsResults() const override { return jobs_.Busy() || http_.Busy(); }
 
     /// While it is full, writing a file and committing the store throw.
     void SetDiskFull(bool full) { files_.full = store_.full = full; }

@@ -69,6 +69,7 @@ public:
 
     void Run(LifetimeRef lifetime, std::function<void()> work, std::function<void(std::exception_ptr)> done) override;
     void Deliver();
+    bool Busy() const { return !jobs_.empty(); }
 
 private:
     struct Job {

@@ -34,6 +34,7 @@ public:
     bool IsFullScreen() const override { return fullScreen_; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool IsVisible() const override { return visible_; }
+    bool WasExposed() const override { return false; }
     int TargetFrameRate() const override { return frameRate_; }
     void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
     void Close() override { closed_ = true; }

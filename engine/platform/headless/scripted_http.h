@@ -26,6 +26,7 @@ public:
     void Send(LifetimeRef lifetime, HttpRequest request, std::function<void(HttpResponse)> done) override;
     HttpResponse SendBlocking(HttpRequest request) override;
     void Deliver();
+    bool Busy() const { return !pending_.empty(); }
 
 private:
     struct Pending {

@@ -19,6 +19,7 @@ public:
 
     /// Moves every exchange on without waiting, then reports progress and results.
     void Deliver();
+    bool Busy() const { return !pending_.empty(); }
 
 private:
     class Exchange;

@@ -32,6 +32,28 @@ TEST_F(TimeTest, AnIntervalDropsTheRemainderAndStandsStillWhilePaused) {
     EXPECT_EQ(updates, 16);
 }
 
+TEST_F(TimeTest, AStillScreenWaitsForTheNearestTimerOnly) {
+    const Runtime& runtime = driver.GetRuntime();
+    driver.Platform().Window().SetVisible(true);
+    driver.Platform().Clock().SetFrameSeconds(0.05F);
+    driver.Step();
+    rx.Update(lifetime, [](std::int64_t) {});  // looks every frame, and asks for none
+    driver.Step();
+    EXPECT_EQ(runtime.SecondsUntilNextFrame(), Runtime::kLongestWait);
+
+    rx.Interval(lifetime, [](std::int64_t) {}, 0.5F);
+    rx.Delay(lifetime, [] {}, 0.12F);
+    driver.Step();
+    EXPECT_NEAR(runtime.SecondsUntilNextFrame(), 0.07, 1e-4);
+    driver.GetScene().Time().SetScale(0.5F);
+    driver.Step();
+    EXPECT_NEAR(runtime.SecondsUntilNextFrame(), (0.12 - 0.05 - 0.025) / 0.5, 1e-4);  // game time runs at half speed
+
+    rx.FramesDelay(lifetime, [] {}, 2);
+    driver.Step();
+    EXPECT_EQ(runtime.SecondsUntilNextFrame(), 0);
+}
+
 TEST_F(TimeTest, NothingFiresInTheFrameThatAskedForIt) {
     std::string calls;
     rx.NextFrame(lifetime, [&] {

@@ -1,4 +1,6 @@
+#include "engine/animation/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "tests/engine/stage.h"
 
 namespace Engine {
@@ -85,6 +87,56 @@ TEST_F(Frames, NothingMovesInTheFrameThatClosesTheWindow) {
     driver.Step();
     EXPECT_TRUE(driver.Platform().Window().IsClosed());
     EXPECT_EQ(moved, 0);
+}
+
+/// Frames shown, and whether the next was asked for at once.
+using Shown = std::pair<int64_t, bool>;
+
+struct Presents : Stage {
+    Presents() { driver.Platform().Window().SetVisible(true); }
+
+    /// How many of the next frames are shown, and whether the last of them asked for the next at once.
+    Shown Run(int frames) {
+        const int64_t before = runtime.Presents();
+        driver.Step(frames);
+        return {runtime.Presents() - before, runtime.SecondsUntilNextFrame() == 0};
+    }
+
+    Node box = Make(R"({"size": 40, "Image": {}})");
+};
+
+TEST_F(Presents, AStillScreenShowsNothingAndWaitsForInput) {
+    EXPECT_EQ(Run(3), Shown(1, false));
+    EXPECT_EQ(runtime.SecondsUntilNextFrame(), Runtime::kLongestWait);
+
+    box.Require<Image>()->SetColor(Color::Hex(0xff0000));
+    EXPECT_EQ(Run(3), Shown(1, false));
+    driver.Pointer(InputEvent::Type::PointerDown, kMiddle);  // a finger that rests may become a long press
+    EXPECT_EQ(Run(3), Shown(0, true));
+    driver.Pointer(InputEvent::Type::PointerUp, kMiddle);
+    EXPECT_EQ(Run(3), Shown(0, false));
+
+    runtime.SetPresentEveryFrame(true);
+    EXPECT_EQ(Run(3).first, 3);
+}
+
+TEST_F(Presents, WhatMovesOrWaitsToMoveKeepsTheFramesComing) {
+    driver.Platform().Clock().SetFrameSeconds(0.1F);
+    Tween(lifetime, box).Wait(0.3f).Move(Vec3(1, 0, 0), 0.5f);
+    EXPECT_EQ(Run(2), Shown(1, true));  // the first picture, then the wait
+    EXPECT_GE(Run(6).first, 4);
+    EXPECT_EQ(Run(3), Shown(0, false));
+
+    runtime.EachUpdate(lifetime, [this](float) { runtime.Time().RequestFrameWithin(0.1); });
+    EXPECT_EQ(Run(1), Shown(0, false));
+    EXPECT_FLOAT_EQ(runtime.SecondsUntilNextFrame(), 0.1);
+
+    bool asked = false;
+    runtime.EachUpdate(lifetime, [&](float) {
+        if (!std::exchange(asked, true)) driver.Platform().Jobs().Run(lifetime, [] {}, [](std::exception_ptr) {});
+    });
+    EXPECT_EQ(Run(1), Shown(0, true));  // its result comes in the next frame
+    EXPECT_EQ(Run(1), Shown(0, false));
 }
 
 TEST_F(Frames, TheDriverSaysWhyItCannotTap) {
