@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""Measures what the real game's frames cost in a window, for two builds in the same run.
+
+    scripts/install_packages.sh measure
+    scripts/measure_frames.py --before OTHER_BUILD [--build build/release] [--window 450x800] [--shots DIR]
+
+Each program runs under an X server of its own, with Mesa's software OpenGL (llvmpipe), in a fresh data folder. On
+four still screens (the consent dialog, the idle map, a popup over the map, a level at rest) it counts:
+
+- presents a second and the share of a core that the process uses, over ten seconds of the program running as it is;
+- instructions per frame and per window pixel, under callgrind, over frames that are shown one after another (the
+  developer build's `presentEveryFrame 1`, where a build has it: a still screen shows none of its own).
+
+The empty window (`carpool-showcase --empty`) is measured the same way, and so is the floor for a level's number of
+quads (`--empty --quads N`). Instructions are counted by valgrind, so they come out the same on a loaded machine; the
+presents and the share of a core are real time, and vary with the load. A small library preloaded into each program
+counts its presents and the quads that they paint.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from measure_process import STARTED, Automation, Display, Program, still, wait_for  # noqa: E402
+
+COUNTER = r"""
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+/* presents, quads painted */
+static volatile uint64_t* counts;
+
+static void open_counts(void) {
+    int file = open(getenv("FRAME_COUNTS"), O_RDWR | O_CREAT, 0600);
+    if (ftruncate(file, 16) != 0) abort();
+    counts = mmap(0, 16, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    close(file);
+}
+
+void SDL_GL_SwapWindow(void* window) {
+    static void (*real)(void*);
+    if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    if (!counts) open_counts();
+    ++counts[0];
+    real(window);
+}
+
+void glDrawElements(unsigned mode, int count, unsigned type, const void* indices) {
+    static void (*real)(unsigned, int, unsigned, const void*);
+    if (!real) real = (void (*)(unsigned, int, unsigned, const void*))dlsym(RTLD_NEXT, "glDrawElements");
+    if (!counts) open_counts();
+    counts[1] += count / 6;
+    real(mode, count, type, indices);
+}
+"""
+
+SOFTWARE = {"LIBGL_ALWAYS_SOFTWARE": "1", "GALLIUM_DRIVER": "llvmpipe"}
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+class Counts:
+    def __init__(self, folder, name):
+        self.path = folder / f"{name}.counts"
+        self.path.write_bytes(bytes(16))
+
+    def read(self):
+        data = self.path.read_bytes()
+        return int.from_bytes(data[0:8], "little"), int.from_bytes(data[8:16], "little")
+
+
+def cpu_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+class Run:
+    """One program in a window of its own, natively or under callgrind."""
+
+    def __init__(self, tools, name, command, callgrind):
+        self.display = Display(*tools.window)
+        self.counts = Counts(tools.scratch, name)
+        self.display.env.update(SOFTWARE, LD_PRELOAD=str(tools.counter), FRAME_COUNTS=str(self.counts.path))
+        self.callgrind = callgrind
+        self.out = tools.scratch / f"{name}.callgrind"
+        if callgrind:
+            # The driver paints on the program's own thread, so that valgrind need not take turns among many.
+            self.display.env["LP_NUM_THREADS"] = "0"
+            command = ["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={self.out}",
+                       *map(str, command)]
+        self.program = Program(self.display, command)
+        self.pid = self.program.process.pid
+
+    def rates(self, seconds=10):
+        """Presents a second, and the share of one core, while the program runs as it will."""
+        presents, _ = self.counts.read()
+        cpu, started = cpu_seconds(self.pid), time.monotonic()
+        time.sleep(seconds)
+        elapsed = time.monotonic() - started
+        return (self.counts.read()[0] - presents) / elapsed, (cpu_seconds(self.pid) - cpu) / elapsed
+
+    def instructions(self, frames=12):
+        """Instructions and quads for each of the next frames shown."""
+        control = ["callgrind_control"]
+        subprocess.run([*control, "--zero", str(self.pid)], check=True, capture_output=True)
+        subprocess.run([*control, "--instr=on", str(self.pid)], check=True, capture_output=True)
+        presents, quads = self.counts.read()
+        wait_for("frames under callgrind", lambda: self.counts.read()[0] >= presents + frames, 1800)
+        subprocess.run([*control, "--instr=off", str(self.pid)], check=True, capture_output=True)
+        shown, painted = (now - before for now, before in zip(self.counts.read(), (presents, quads)))
+        for dump in self.out.parent.glob(self.out.name + "*"):
+            dump.unlink()
+        subprocess.run([*control, "--dump", str(self.pid)], check=True, capture_output=True)
+        dump = wait_for("the dump", lambda: next(iter(self.out.parent.glob(self.out.name + "*")), None), 600)
+        totals = wait_for("its totals", lambda: re.search(r"^(?:totals|summary): (\d+)", dump.read_text(), re.M), 600)
+        return int(totals.group(1)) / shown, painted / shown
+
+    def shot(self, path):
+        if path:
+            self.display.shot(path)
+
+    def stop(self):
+        self.program.stop()
+        self.display.close()
+
+
+class Tools:
+    def __init__(self, window):
+        self.window = window
+        self.scratch = Path(tempfile.mkdtemp(prefix="carpool-frames-"))
+        self.counter = self.scratch / "count_frames.so"
+        source = self.scratch / "count_frames.c"
+        source.write_text(COUNTER)
+        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", self.counter, source, "-ldl"], check=True)
+
+
+def settle(automation, seconds):
+    """Waits out what eases in, and lets the frame loop come to rest."""
+    automation.console("help")
+    time.sleep(seconds)
+
+
+def screens(automation, display, width, height, slow):
+    """Drives a returning player from the map to a popup and a level, yielding at each still screen."""
+    wait_for("the map", lambda: automation.on_screen("MapButton"), 60 * slow)
+    settle(automation, 3 * slow)
+    yield "The idle map"
+    # The episode's chest, which opens a popup of what it holds.
+    chest = wait_for("the chest", lambda: still(lambda: automation.on_screen("Button")), 60 * slow)
+    display.click(round(chest[0] * width), round((1 - chest[1]) * height))
+    wait_for("the popup", lambda: automation.on_screen("Continue"), 60 * slow)
+    settle(automation, 3 * slow)
+    yield "A popup over the map"
+    close = wait_for("its button", lambda: still(lambda: automation.on_screen("Continue")), 60 * slow)
+    display.click(round(close[0] * width), round((1 - close[1]) * height))
+    wait_for("the popup to close", lambda: not automation.on_screen("Continue"), 60 * slow)
+    wait_for("level 6", lambda: automation.console("startLevel 6").endswith("executed"), 60 * slow)
+    wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 120 * slow)
+    settle(automation, 4 * slow)
+    yield "A level at rest"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default="build/release", type=Path, help="the build measured, with bin/ and data/")
+    parser.add_argument("--before", required=True, type=Path, help="the build to compare it with")
+    parser.add_argument("--window", default="450x800")
+    parser.add_argument("--shots", type=Path, help="keep a screenshot of each still screen here")
+    parser.add_argument("--skip-callgrind", action="store_true", help="only the presents and the share of a core")
+    arguments = parser.parse_args()
+    width, height = (int(side) for side in arguments.window.split("x"))
+    tools = Tools((width, height))
+    if arguments.shots:
+        arguments.shots.mkdir(parents=True, exist_ok=True)
+    builds = {"before": arguments.before.resolve(), "after": arguments.build.resolve()}
+    rates, costs, quads = {}, {}, {}
+
+    def game(build, player, callgrind):
+        data = tools.scratch / f"{build}-{player}-{'callgrind' if callgrind else 'native'}"
+        if player == "back":
+            shutil.copytree(tools.scratch / f"{build}-player", data)
+        command = [builds[build] / "bin/carpool-dev", "--window", arguments.window, "--data-dir", data,
+                   "--automation-port", "0", "--mute"]
+        return Run(tools, data.name, command, callgrind)
+
+    def measure(run, automation, build, screen):
+        if run.callgrind:
+            every = automation.console("presentEveryFrame 1")
+            costs[build, screen], quads[build, screen] = run.instructions()
+            if "executed" in every:
+                automation.console("presentEveryFrame 0")
+        else:
+            rates[build, screen] = run.rates()
+            if arguments.shots:
+                run.shot(arguments.shots / f"{build}-{screen.lower().replace(' ', '-')}.png")
+            if build == "after":
+                print(f"{build}, {screen}: {automation.console('frameStats')}", flush=True)
+
+    try:
+        for build in builds:
+            # A player who has passed the consent dialog and the first level, to come back to the map.
+            run = game(build, "new", False)
+            automation = Automation(run.program)
+            consent = wait_for("the consent dialog", lambda: still(lambda: automation.on_screen("PrimaryButton")))
+            settle(automation, 3)
+            measure(run, automation, build, "The consent dialog")
+            run.display.click(round(consent[0] * width), round((1 - consent[1]) * height))
+            wait_for("the first level", lambda: "type: " in automation.console("getCurrentCar"), 60)
+            automation.console("setLevel 6")
+            run.stop()
+            shutil.copytree(tools.scratch / f"{build}-new-native", tools.scratch / f"{build}-player")
+            modes = [False] if arguments.skip_callgrind else [False, True]
+            for callgrind in modes:
+                slow = 20 if callgrind else 1
+                run = game(build, "back", callgrind)
+                automation = Automation(run.program)
+                for screen in screens(automation, run.display, width, height, slow):
+                    measure(run, automation, build, screen)
+                run.stop()
+                if callgrind:
+                    run = game(build, "new", True)
+                    automation = Automation(run.program)
+                    wait_for("the consent dialog", lambda: still(lambda: automation.on_screen("PrimaryButton")),
+                             60 * slow)
+                    settle(automation, 3 * slow)
+                    measure(run, automation, build, "The consent dialog")
+                    run.stop()
+            print(f"{build} done", flush=True)
+
+        level_quads = round(quads.get(("after", "A level at rest"), 0))
+        empty = {}
+        if not arguments.skip_callgrind:
+            for name, extra in (("The empty window", []), (f"The floor: {level_quads} small quads",
+                                                           ["--quads", str(level_quads)])):
+                command = [builds["after"] / "bin/carpool-showcase", "--empty", "--window", arguments.window, *extra]
+                run = Run(tools, name.split(":")[0].lower().replace(" ", "-"), command, True)
+                wait_for("the first frames", lambda: run.counts.read()[0] > 2, 600)
+                empty[name] = run.instructions()[0]
+                run.stop()
+    finally:
+        for process in reversed(STARTED):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        shutil.rmtree(tools.scratch, ignore_errors=True)
+
+    pixels = width * height
+    print(f"\nWindow {width} x {height}, Mesa llvmpipe.\n")
+    print("| Screen | Presents a second, before / after | Share of a core, before / after |\n|---|---|---|")
+    for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+        before, after = rates[("before", screen)], rates[("after", screen)]
+        print(f"| {screen} | {before[0]:.0f} / {after[0]:.1f} | {before[1] * 100:.0f} % / {after[1] * 100:.1f} % |")
+    if costs:
+        print("\n| Frame | Instructions, before / after | Per window pixel, before / after | Quads |\n|---|---|---|---|")
+        for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+            before, after = costs[("before", screen)], costs[("after", screen)]
+            print(f"| {screen} | {before / 1e6:.1f} M / {after / 1e6:.1f} M | {before / pixels:.0f} / "
+                  f"{after / pixels:.0f} | {quads[('after', screen)]:.0f} |")
+        for name, cost in empty.items():
+            print(f"| {name} | {cost / 1e6:.1f} M | {cost / pixels:.0f} | |")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
