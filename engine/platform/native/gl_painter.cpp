@@ -30,6 +30,22 @@ void Premultiply(uint8_t* pixel, size_t bytes) {
     }
 }
 
+// Rows of RGBA pixels, `width` wide, added at the end of `opaque`.
+template <class Rows>
+void FindOpaqueRuns(const uint8_t* pixels, int width, int count, Rows& opaque) {
+    if (width > UINT16_MAX) return;
+    opaque.width = width;
+    for (int row = 0; row < count; ++row, pixels += size_t{4} * width) {
+        auto& runs = opaque.rows.emplace_back();
+        for (int x = 0; x < width;) {
+            while (x < width && pixels[4 * x + 3] != 255) ++x;
+            const int first = x;
+            while (x < width && pixels[4 * x + 3] == 255) ++x;
+            if (x > first) runs.emplace_back(static_cast<uint16_t>(first), static_cast<uint16_t>(x));
+        }
+    }
+}
+
 bool CanMipmap(int width, int height) {
     const auto isPowerOfTwo = [](int n) { return (n & (n - 1)) == 0; };
     return (isPowerOfTwo(width) && isPowerOfTwo(height)) ||
@@ -59,7 +75,8 @@ GLuint MakeTexture(const Bitmap& bitmap, bool mipmaps = false) {
 }
 
 // A band at a time, so that the picture is never whole in memory beside the texture that it becomes.
-GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings, bool mipmaps) {
+template <class Rows>
+GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings, bool mipmaps, Rows& opaque) {
     GLuint name = 0;
     PixelSize size(0);
     try {
@@ -69,6 +86,7 @@ GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings
                 name = MakeTexture({band.width, band.height, 4, {}});
             }
             Premultiply(band.pixels, size_t{4} * band.width * band.rows);
+            FindOpaqueRuns(band.pixels, band.width, band.rows, opaque);
             glBindTexture(GL_TEXTURE_2D, name);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, band.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             band.pixels);
@@ -78,6 +96,7 @@ GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings
         throw;
     }
     FinishTexture(size.x, size.y, mipmaps);
+    if (mipmaps && CanMipmap(size.x, size.y)) opaque = {};
     return name;
 }
 
@@ -122,10 +141,12 @@ public:
         transparent = MakeTexture({1, 1, 4, {0, 0, 0, 0}});
     }
 
-    void Draw(const Drawing& drawing, const Drawing::Batch& batch, int textureCount, uint32_t first, uint32_t count) {
-        auto& shader = shaders_[textureCount][batch.mask.has_value()];
-        if (!shader) shader.emplace(textureCount, batch.mask.has_value());
+    void Draw(const Drawing& drawing, const Drawing::Batch& batch, bool textured, bool opaque, uint32_t first,
+              uint32_t count) {
+        auto& shader = shaders_[textured][batch.mask.has_value()];
+        if (!shader) shader.emplace(textured, batch.mask.has_value());
         shader->Use(drawing.Size(), batch.mask);
+        if (std::exchange(blending_, !opaque) != !opaque) opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
 
         using Vertex = Drawing::Vertex;
         const auto point = [first](GLuint attribute, GLint parts, GLenum type, size_t offset) {
@@ -142,14 +163,13 @@ public:
 
     GLuint white = 0;
     GLuint transparent = 0;
-    const bool software = GlString(GL_RENDERER).find("pipe") != std::string_view::npos;  // llvmpipe, softpipe
 
 private:
-    std::optional<GlShader> shaders_[Drawing::kTextureSlots + 1][2];
+    std::optional<GlShader> shaders_[2][2];
+    bool blending_ = true;
 };
 
-GlPainter::GlPainter(IGlSurface& surface, const ImageCodec& codec, Batches batches)
-    : surface_(surface), codec_(codec), batches_(batches) {}
+GlPainter::GlPainter(IGlSurface& surface, const ImageCodec& codec) : surface_(surface), codec_(codec) {}
 
 GlPainter::~GlPainter() = default;
 
@@ -230,7 +250,7 @@ void GlPainter::Upload(Texture& texture) {
         // Forgotten first, so that a corrupt file is reported once and then paints nothing.
         const std::filesystem::path file = std::exchange(texture.file, {});
         try {
-            texture.name = LoadPicture(codec_, ReadFile(file), texture.halvings, texture.mipmaps);
+            texture.name = LoadPicture(codec_, ReadFile(file), texture.halvings, texture.mipmaps, texture.opaque);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
         }
@@ -238,6 +258,9 @@ void GlPainter::Upload(Texture& texture) {
     if (!texture.bitmap.pixels.empty()) {
         Bitmap bitmap = std::exchange(texture.bitmap, {});
         if (bitmap.channels == 4) Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
+        if (bitmap.channels == 4 && !(texture.mipmaps && CanMipmap(bitmap.width, bitmap.height))) {
+            FindOpaqueRuns(bitmap.pixels.data(), bitmap.width, bitmap.height, texture.opaque);
+        }
         texture.name = MakeTexture(bitmap, texture.mipmaps);
     }
     for (const auto& [at, bitmap] : texture.patches) {
@@ -256,6 +279,7 @@ void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
 
     const auto vertices = drawing.Vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    Classify(drawing);
     for (const Drawing::Batch& batch : drawing.Batches()) {
         Scissor(origin + PixelSize(batch.clip.min), PixelSize(batch.clip.Size()));
         if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
@@ -269,20 +293,101 @@ void GlPainter::Bind(int unit, TextureId texture) {
     glBindTexture(GL_TEXTURE_2D, name ? name : pipeline_->transparent);
 }
 
-void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) {
-    if (!pipeline_->software || batches_ == Batches::Whole) {
-        for (int slot = 0; slot < batch.textureCount; ++slot) Bind(slot, batch.textures[slot]);
-        pipeline_->Draw(drawing, batch, batch.textureCount, batch.firstQuad, batch.quadCount);
-        return;
+namespace {
+
+Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Drawing::Vertex& corner : corners) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
     }
+    return bounds;
+}
+
+// Upright, or turned by a quarter.
+bool IsRectangle(std::span<const Drawing::Vertex> corners) {
+    const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
+    return (at(0).x == at(3).x && at(1).x == at(2).x && at(0).y == at(1).y && at(2).y == at(3).y) ||
+           (at(0).y == at(3).y && at(1).y == at(2).y && at(0).x == at(1).x && at(2).x == at(3).x);
+}
+
+}  // namespace
+
+// Backgrounds and panels are what hides most, so only the largest opaque rectangles are looked at.
+void GlPainter::Classify(const Drawing& drawing) {
+    constexpr size_t kMaxOccluders = 8;
+    const auto vertices = drawing.Vertices();
+    covers_.assign(vertices.size() / 4, Cover::Blends);
+    occluders_.clear();
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (!IsOpaque(drawing, batch, quad)) continue;
+            covers_[quad] = Cover::Opaque;
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            if (IsRectangle(corners)) occluders_.push_back({BoundsOf(corners).Intersection(batch.clip), quad});
+        }
+    }
+    const auto larger = [](const Occluder& a, const Occluder& b) {
+        return a.area.Width() * a.area.Height() > b.area.Width() * b.area.Height();
+    };
+    const auto kept = occluders_.begin() + static_cast<ptrdiff_t>(std::min(occluders_.size(), kMaxOccluders));
+    std::partial_sort(occluders_.begin(), kept, occluders_.end(), larger);
+    occluders_.erase(kept, occluders_.end());
+    if (occluders_.empty()) return;
+
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const Rect painted = BoundsOf(vertices.subspan(size_t{quad} * 4, 4)).Intersection(batch.clip);
+            for (const Occluder& occluder : occluders_) {
+                if (occluder.quad > quad && occluder.area.Contains(painted)) covers_[quad] = Cover::Hidden;
+            }
+        }
+    }
+}
+
+// In runs of quads that share a texture and whether they blend.
+void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) {
     const auto slotOf = [&](uint32_t quad) { return static_cast<int>(drawing.Vertices()[size_t{quad} * 4].slot); };
     const uint32_t end = batch.firstQuad + batch.quadCount;
-    for (uint32_t first = batch.firstQuad, next = first; first < end; first = next) {
+    for (uint32_t first = batch.firstQuad, next = first + 1; first < end; first = next++) {
         const int slot = slotOf(first);
-        while (next < end && slotOf(next) == slot) ++next;
-        if (slot >= 0) Bind(0, batch.textures[slot]);
-        pipeline_->Draw(drawing, batch, slot >= 0 ? 1 : 0, first, next - first);
+        const Cover cover = covers_[first];
+        while (next < end && slotOf(next) == slot && covers_[next] == cover) ++next;
+        if (cover == Cover::Hidden) continue;
+        if (slot >= 0) Bind(GlShader::kTextureUnit, batch.textures[slot]);
+        pipeline_->Draw(drawing, batch, slot >= 0, cover == Cover::Opaque, first, next - first);
     }
+}
+
+// Whether every pixel of the quad comes out opaque: its colour is, and so is each texel that filtering could reach
+// from the part of the texture that it shows.
+bool GlPainter::IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, uint32_t quad) {
+    const auto corners = drawing.Vertices().subspan(size_t{quad} * 4, 4);
+    for (const Drawing::Vertex& corner : corners) {
+        if (corner.color[3] != 255 || corner.sharpness > 0) return false;
+    }
+    if (batch.mask) return false;
+    if (corners[0].slot < 0) return true;
+    const Texture& texture = Find(batch.textures[static_cast<size_t>(corners[0].slot)]);
+    const OpaqueRows& opaque = texture.opaque;
+    if (opaque.rows.empty() || texture.name == 0) return false;
+
+    Vec2 low = corners[0].uv;
+    Vec2 high = corners[0].uv;
+    for (const Drawing::Vertex& corner : corners) {
+        low = glm::min(low, corner.uv);
+        high = glm::max(high, corner.uv);
+    }
+    // A sample takes the two texels around it, and clamping keeps it inside the texture.
+    const Vec2 size(static_cast<float>(opaque.width), static_cast<float>(opaque.rows.size()));
+    const PixelSize first = glm::clamp(PixelSize(glm::floor(low * size - 0.5f)), PixelSize(0), PixelSize(size) - 1);
+    const PixelSize last = glm::clamp(PixelSize(glm::floor(high * size - 0.5f)) + 1, PixelSize(0), PixelSize(size) - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+        const auto& runs = opaque.rows[static_cast<size_t>(y)];
+        const auto after =
+            std::upper_bound(runs.begin(), runs.end(), first.x, [](int x, const auto& run) { return x < run.first; });
+        if (after == runs.begin() || std::prev(after)->second <= last.x) return false;
+    }
+    return true;
 }
 
 }  // namespace Engine

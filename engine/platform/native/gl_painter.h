@@ -24,13 +24,13 @@ public:
 
 /// Touches OpenGL only while painting, so a run that never paints needs no context and decodes no atlas.
 /// What it put on the graphics card goes with the surface's context.
+///
+/// Each draw call takes one texture, since a shader that chose among several would sample them all for every pixel on
+/// a software renderer. Quads whose every pixel comes out opaque are painted without blending, which spares reading
+/// what lies under them, and what the largest opaque rectangles hide entirely is not painted at all.
 class GlPainter final : public IPainter {
 public:
-    /// A software renderer samples every texture of a shader for every pixel, while its draw calls cost next to
-    /// nothing, so by default it is given one texture at a time.
-    enum class Batches { SplitForSoftware, Whole };
-
-    GlPainter(IGlSurface& surface, const ImageCodec& codec, Batches batches = Batches::SplitForSoftware);
+    GlPainter(IGlSurface& surface, const ImageCodec& codec);
     ~GlPainter() override;
 
     TextureId CreateTexture(Bitmap bitmap) override;
@@ -48,6 +48,11 @@ private:
         PixelSize at;
         Bitmap bitmap;
     };
+    /// For each row of pixels, the runs of columns [first, end) where it is fully opaque.
+    struct OpaqueRows {
+        int width = 0;
+        std::vector<std::vector<std::pair<uint16_t, uint16_t>>> rows;
+    };
     /// Holds what has yet to reach the card.
     struct Texture {
         unsigned name = 0;
@@ -56,6 +61,7 @@ private:
         bool mipmaps = true;
         Bitmap bitmap{};
         std::vector<Patch> patches{};
+        OpaqueRows opaque{};  // no rows where unknown, as with mipmaps, which blend each pixel with its neighbours
     };
     class Pipeline;
 
@@ -63,15 +69,24 @@ private:
     void Prepare(const Drawing& drawing);
     void Upload(Texture& texture);
     void Paint(const Drawing& drawing, PixelSize origin);
+    enum class Cover : uint8_t { Blends, Opaque, Hidden };
+    struct Occluder {
+        Rect area;
+        uint32_t quad = 0;
+    };
+
     void Bind(int unit, TextureId texture);
+    void Classify(const Drawing& drawing);
     void PaintBatch(const Drawing& drawing, const Drawing::Batch& batch);
+    bool IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, uint32_t quad);
 
     IGlSurface& surface_;
     const ImageCodec& codec_;
-    Batches batches_;
     std::vector<Texture> textures_;
     std::vector<unsigned> discarded_;
     std::unique_ptr<Pipeline> pipeline_;
+    std::vector<Cover> covers_;  // of each quad of the drawing being painted
+    std::vector<Occluder> occluders_;
 };
 
 }  // namespace Engine

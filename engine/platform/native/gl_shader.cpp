@@ -13,7 +13,7 @@ constexpr const char* kVaryings = R"(
 precision highp float;
 varying vec2 uv;
 varying vec4 color;
-varying vec3 style;  // slot, sharpness, edge
+varying vec3 style;  // texture slot, sharpness, edge
 varying vec2 inMask;
 )";
 
@@ -37,14 +37,16 @@ void main() {
 
 // The bias keeps shrunken sprites from going soft half-way between two mipmaps.
 constexpr const char* kFragmentSource = R"(
-uniform sampler2D textures[SLOTS];
+uniform sampler2D picture;
 uniform sampler2D mask;
 uniform vec4 maskUv;
 uniform float maskHole;
-#define SLOT(n) else if (style.x < float(n) + 0.5) texel = texture2D(textures[n], uv, -0.5);
 void main() {
+#if TEXTURED
+    vec4 texel = texture2D(picture, uv, -0.5);
+#else
     vec4 texel = vec4(1.0);
-    if (style.x < -0.5) {} SAMPLE
+#endif
     if (style.y > 0.0) texel = vec4(clamp((texel.a - style.z) * style.y + 0.5, 0.0, 1.0));
 #if MASKED
     vec2 held = clamp(inMask, 0.0, 1.0);
@@ -71,19 +73,14 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-// OpenGL ES 2 cannot index samplers with a varying, so the choice is spelt out.
-std::string Preamble(int textureCount, bool masked) {
-    std::string sample;
-    for (int slot = 0; slot + 1 < textureCount; ++slot) sample += fmt::format("SLOT({}) ", slot);
-    if (textureCount > 0) sample += fmt::format("else texel = texture2D(textures[{}], uv, -0.5);", textureCount - 1);
-    return fmt::format("#define SLOTS {}\n#define MASKED {:d}\n#define SAMPLE {}\n{}", std::max(textureCount, 1),
-                       masked, sample, kVaryings);
+std::string Preamble(bool textured, bool masked) {
+    return fmt::format("#define TEXTURED {:d}\n#define MASKED {:d}\n{}", textured, masked, kVaryings);
 }
 
 }  // namespace
 
-GlShader::GlShader(int textureCount, bool masked) : program_(glCreateProgram()) {
-    const std::string preamble = Preamble(textureCount, masked);
+GlShader::GlShader(bool textured, bool masked) : program_(glCreateProgram()) {
+    const std::string preamble = Preamble(textured, masked);
     Attach(program_, GL_VERTEX_SHADER, preamble + kVertexSource);
     Attach(program_, GL_FRAGMENT_SHADER, preamble + kFragmentSource);
     glBindAttribLocation(program_, kPosition, "aPosition");
@@ -96,9 +93,7 @@ GlShader::GlShader(int textureCount, bool masked) : program_(glCreateProgram()) 
     if (!linked) throw std::runtime_error("Cannot link the shaders");
 
     glUseProgram(program_);
-    for (int slot = 0; slot < textureCount; ++slot) {
-        glUniform1i(glGetUniformLocation(program_, fmt::format("textures[{}]", slot).c_str()), slot);
-    }
+    glUniform1i(glGetUniformLocation(program_, "picture"), kTextureUnit);
     glUniform1i(glGetUniformLocation(program_, "mask"), kMaskUnit);
     viewport_ = glGetUniformLocation(program_, "viewport");
     maskArea_ = glGetUniformLocation(program_, "maskArea");

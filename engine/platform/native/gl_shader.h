@@ -4,13 +4,15 @@
 
 namespace Engine {
 
-/// The painter's one shader, cut down to the number of textures in a batch and to whether it has a mask.
+/// The painter's one shader, cut down to whether its quads have a texture (all of them the same one, so that no pixel
+/// chooses among several) and whether it has a mask.
 class GlShader {
 public:
     enum Attribute { kPosition, kUv, kColor, kStyle };
-    static constexpr int kMaskUnit = Drawing::kTextureSlots;
+    static constexpr int kTextureUnit = 0;
+    static constexpr int kMaskUnit = 1;
 
-    GlShader(int textureCount, bool masked);
+    GlShader(bool textured, bool masked);
     void Use(PixelSize viewport, const std::optional<AlphaMask>& mask) const;
 
 private:

@@ -48,18 +48,50 @@ TEST_F(PainterTest, PaintsUprightBlendsAndClips) {
 
 TEST_F(PainterTest, EveryQuadOfABatchShowsItsOwnTexture) {
     constexpr int kCount = 10;
-    for (const auto batches : {GlPainter::Batches::Whole, GlPainter::Batches::SplitForSoftware}) {
-        OffscreenSurface surface;
-        GlPainter own(surface, codec, batches);
-        drawing.Begin({kCount, 1}, kBlack);
-        Add(all, TextureId::None, kBlue);
-        for (int x = 1; x < kCount; ++x) {
-            Add({{x, 0}, {x + 1, 1}}, own.CreateTexture({1, 1, 4, {static_cast<uint8_t>(x * 20), 0, 0, 255}}));
-        }
-        const Bitmap picture = own.Capture(drawing);
-        EXPECT_THAT(picture.At(0, 0), Looks(kBlue));
-        for (int x = 1; x < kCount; ++x) EXPECT_THAT(picture.At(x, 0), Looks(Color::Hex(x * 20 << 16)));
+    drawing.Begin({kCount, 1}, kBlack);
+    Add(all, TextureId::None, kBlue);
+    for (int x = 1; x < kCount; ++x) {
+        Add({{x, 0}, {x + 1, 1}}, painter.CreateTexture({1, 1, 4, {static_cast<uint8_t>(x * 20), 0, 0, 255}}));
     }
+    const Bitmap picture = painter.Capture(drawing);
+    EXPECT_THAT(picture.At(0, 0), Looks(kBlue));
+    for (int x = 1; x < kCount; ++x) EXPECT_THAT(picture.At(x, 0), Looks(Color::Hex(x * 20 << 16)));
+}
+
+// Opaque quads are painted without blending, so a quad that filtering lets see a clear texel must still blend.
+TEST_F(PainterTest, OnlyWhatIsOpaqueToItsEdgesCoversWhatLiesUnder) {
+    platform.Files().Write("page.png",
+                           codec.EncodePng({4, 1, 4, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0}}));
+    const TextureId page = painter.LoadTexture(platform.Files().FullPath("page.png"), 0, false);
+    const struct {
+        float showing;  // of the texture, from its left
+        Color edge;     // the quad's rightmost pixel
+    } cases[] = {{0.5f, kRed}, {0.75f, Color{0.54f, 0, 0.46f}}};
+    for (const auto& c : cases) {
+        drawing.Begin({40, 40}, kBlue);
+        drawing.Add(Quad::Of(all, {}, page, {{0, 0}, {c.showing, 1}}, kWhite));
+        const Bitmap picture = painter.Capture(drawing);
+        EXPECT_THAT(picture.At(20, 20), Looks(kRed));
+        EXPECT_THAT(picture.At(39, 20), Looks(c.edge)) << c.showing;
+    }
+}
+
+// What a later opaque rectangle hides is left out, and nothing else.
+TEST_F(PainterTest, AnOpaqueRectangleHidesOnlyWhatLiesWhollyBehindItsClip) {
+    drawing.Begin({40, 40}, kBlack);
+    Add({{0, 0}, {10, 10}}, TextureId::None, kRed);    // behind, wholly
+    Add({{15, 30}, {25, 40}}, TextureId::None, kRed);  // behind, half of it beyond the clip
+    drawing.SetClip(Rect{{0, 0}, {20, 40}});
+    Add({{0, 0}, {30, 40}}, TextureId::None, kBlue);
+    drawing.SetClip(std::nullopt);
+    Add({{2, 2}, {6, 6}}, TextureId::None, kWhite);  // in front
+
+    const Bitmap picture = painter.Capture(drawing);
+    EXPECT_THAT(picture.At(8, 32), Looks(kBlue));
+    EXPECT_THAT(picture.At(4, 36), Looks(kWhite));
+    EXPECT_THAT(picture.At(17, 5), Looks(kBlue));
+    EXPECT_THAT(picture.At(22, 5), Looks(kRed));
+    EXPECT_THAT(picture.At(35, 20), Looks(kBlack));
 }
 
 TEST_F(PainterTest, TransparentBlackLeavesNoDarkFringe) {
