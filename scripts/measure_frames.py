@@ -119,12 +119,19 @@ class Run:
         wait_for("frames under callgrind", lambda: self.counts.read()[0] >= presents + frames, 1800)
         subprocess.run([*control, "--instr=off", str(self.pid)], check=True, capture_output=True)
         shown, painted = (now - before for now, before in zip(self.counts.read(), (presents, quads)))
-        for dump in self.out.parent.glob(self.out.name + "*"):
+        for dump in self.out.parent.glob(self.out.name + ".*"):
             dump.unlink()
         subprocess.run([*control, "--dump", str(self.pid)], check=True, capture_output=True)
-        dump = wait_for("the dump", lambda: next(iter(self.out.parent.glob(self.out.name + "*")), None), 600)
-        totals = wait_for("its totals", lambda: re.search(r"^(?:totals|summary): (\d+)", dump.read_text(), re.M), 600)
-        return int(totals.group(1)) / shown, painted / shown
+        totals = wait_for("the dump", lambda: self.totals(), 600)
+        return totals / shown, painted / shown
+
+    def totals(self):
+        """Of the dump of the program itself, not of a child that it started."""
+        for dump in self.out.parent.glob(self.out.name + ".*"):
+            text = dump.read_text()
+            if f"\npid: {self.pid}\n" in text and (totals := re.search(r"^totals: (\d+)", text, re.M)):
+                return int(totals.group(1))
+        return None
 
     def shot(self, path):
         if path:
@@ -145,6 +152,14 @@ class Tools:
         subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", self.counter, source, "-ldl"], check=True)
 
 
+def place(automation, name):
+    """Where a button shows, or None, also when it goes while it is being asked about."""
+    try:
+        return automation.on_screen(name)
+    except ValueError:
+        return None
+
+
 def settle(automation, seconds):
     """Waits out what eases in, and lets the frame loop come to rest."""
     automation.console("help")
@@ -153,18 +168,18 @@ def settle(automation, seconds):
 
 def screens(automation, display, width, height, slow):
     """Drives a returning player from the map to a popup and a level, yielding at each still screen."""
-    wait_for("the map", lambda: automation.on_screen("MapButton"), 60 * slow)
+    wait_for("the map", lambda: place(automation, "MapButton"), 60 * slow)
     settle(automation, 3 * slow)
     yield "The idle map"
     # The episode's chest, which opens a popup of what it holds.
-    chest = wait_for("the chest", lambda: still(lambda: automation.on_screen("Button")), 60 * slow)
+    chest = wait_for("the chest", lambda: still(lambda: place(automation, "Button")), 60 * slow)
     display.click(round(chest[0] * width), round((1 - chest[1]) * height))
-    wait_for("the popup", lambda: automation.on_screen("Continue"), 60 * slow)
+    wait_for("the popup", lambda: place(automation, "Continue"), 60 * slow)
     settle(automation, 3 * slow)
     yield "A popup over the map"
-    close = wait_for("its button", lambda: still(lambda: automation.on_screen("Continue")), 60 * slow)
+    close = wait_for("its button", lambda: still(lambda: place(automation, "Continue")), 60 * slow)
     display.click(round(close[0] * width), round((1 - close[1]) * height))
-    wait_for("the popup to close", lambda: not automation.on_screen("Continue"), 60 * slow)
+    wait_for("the popup to close", lambda: not place(automation, "Continue"), 60 * slow)
     wait_for("level 6", lambda: automation.console("startLevel 6").endswith("executed"), 60 * slow)
     wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 120 * slow)
     settle(automation, 4 * slow)
@@ -198,10 +213,14 @@ def main():
         if run.callgrind:
             every = automation.console("presentEveryFrame 1")
             costs[build, screen], quads[build, screen] = run.instructions()
+            print(f"{build}, {screen}: {costs[build, screen]:.0f} instructions and {quads[build, screen]:.0f} quads "
+                  "a frame", flush=True)
             if "executed" in every:
                 automation.console("presentEveryFrame 0")
         else:
             rates[build, screen] = run.rates()
+            print(f"{build}, {screen}: {rates[build, screen][0]:.1f} presents a second, "
+                  f"{rates[build, screen][1] * 100:.1f} % of a core", flush=True)
             if arguments.shots:
                 run.shot(arguments.shots / f"{build}-{screen.lower().replace(' ', '-')}.png")
             if build == "after":
@@ -212,7 +231,7 @@ def main():
             # A player who has passed the consent dialog and the first level, to come back to the map.
             run = game(build, "new", False)
             automation = Automation(run.program)
-            consent = wait_for("the consent dialog", lambda: still(lambda: automation.on_screen("PrimaryButton")))
+            consent = wait_for("the consent dialog", lambda: still(lambda: place(automation, "PrimaryButton")))
             settle(automation, 3)
             measure(run, automation, build, "The consent dialog")
             run.display.click(round(consent[0] * width), round((1 - consent[1]) * height))
@@ -231,7 +250,7 @@ def main():
                 if callgrind:
                     run = game(build, "new", True)
                     automation = Automation(run.program)
-                    wait_for("the consent dialog", lambda: still(lambda: automation.on_screen("PrimaryButton")),
+                    wait_for("the consent dialog", lambda: still(lambda: place(automation, "PrimaryButton")),
                              60 * slow)
                     settle(automation, 3 * slow)
                     measure(run, automation, build, "The consent dialog")
@@ -247,6 +266,7 @@ def main():
                 run = Run(tools, name.split(":")[0].lower().replace(" ", "-"), command, True)
                 wait_for("the first frames", lambda: run.counts.read()[0] > 2, 600)
                 empty[name] = run.instructions()[0]
+                print(f"{name}: {empty[name]:.0f} instructions a frame", flush=True)
                 run.stop()
     finally:
         for process in reversed(STARTED):
