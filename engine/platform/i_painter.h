@@ -26,6 +26,9 @@ public:
     virtual void Present(const Drawing& drawing) = 0;
     /// Paints the drawing off screen and reads it back.
     virtual Bitmap Capture(const Drawing& drawing) = 0;
+    /// Of the last drawing painted, the area of its quads that was painted, over the whole picture's: 1 is as if each
+    /// pixel were painted once. What a quad in front hides entirely need not be painted.
+    virtual float Overdraw() const = 0;
 };
 
 }  // namespace Engine

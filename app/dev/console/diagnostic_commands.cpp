@@ -16,7 +16,8 @@ void SpawnLoadingTimeView(CommandCall& call) {
     view->RefreshView();
 }
 
-// Overdraw is the painted area of every quad, as far as its clip lets it, over the window's: 1 paints each pixel once.
+// Overdraw is the area of every quad, as far as its clip lets it, over the window's: 1 paints each pixel once. The
+// painter leaves out some of what is hidden, and says how much it painted of the last picture.
 void FrameStats(CommandCall& call) {
     Runtime& runtime = call.Services().GetRuntime();
     const Drawing& drawing = runtime.BuildDrawing();
@@ -34,8 +35,9 @@ void FrameStats(CommandCall& call) {
         }
     }
     const Vec2 window(drawing.Size());
-    call.result = fmt::format("presents: {}, quads: {}, draw calls: {}, overdraw: {:.2f}", runtime.Presents(),
-                              vertices.size() / 4, drawing.Batches().size(), painted / (window.x * window.y));
+    call.result = fmt::format("presents: {}, quads: {}, draw calls: {}, overdraw: {:.2f}, painted: {:.2f}",
+                              runtime.Presents(), vertices.size() / 4, drawing.Batches().size(),
+                              painted / (window.x * window.y), runtime.Platform().Painter().Overdraw());
 }
 
 }  // namespace

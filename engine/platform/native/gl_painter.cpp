@@ -141,10 +141,10 @@ public:
         transparent = MakeTexture({1, 1, 4, {0, 0, 0, 0}});
     }
 
-    void Draw(const Drawing& drawing, const Drawing::Batch& batch, bool textured, bool opaque, uint32_t first,
+    void Draw(const Drawing& drawing, const Drawing::Batch& batch, GlShader::Kind kind, bool opaque, uint32_t first,
               uint32_t count) {
-        auto& shader = shaders_[textured][batch.mask.has_value()];
-        if (!shader) shader.emplace(textured, batch.mask.has_value());
+        auto& shader = shaders_[kind.textured][kind.distanceField][kind.masked];
+        if (!shader) shader.emplace(kind);
         shader->Use(drawing.Size(), batch.mask);
         if (std::exchange(blending_, !opaque) != !opaque) opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
 
@@ -165,7 +165,7 @@ public:
     GLuint transparent = 0;
 
 private:
-    std::optional<GlShader> shaders_[2][2];
+    std::optional<GlShader> shaders_[2][2][2];
     bool blending_ = true;
 };
 
@@ -332,29 +332,36 @@ void GlPainter::Classify(const Drawing& drawing) {
     const auto kept = occluders_.begin() + static_cast<ptrdiff_t>(std::min(occluders_.size(), kMaxOccluders));
     std::partial_sort(occluders_.begin(), kept, occluders_.end(), larger);
     occluders_.erase(kept, occluders_.end());
-    if (occluders_.empty()) return;
 
+    double area = 0;
     for (const Drawing::Batch& batch : drawing.Batches()) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const Rect painted = BoundsOf(vertices.subspan(size_t{quad} * 4, 4)).Intersection(batch.clip);
             for (const Occluder& occluder : occluders_) {
                 if (occluder.quad > quad && occluder.area.Contains(painted)) covers_[quad] = Cover::Hidden;
             }
+            if (covers_[quad] != Cover::Hidden) area += double{painted.Width()} * painted.Height();
         }
     }
+    overdraw_ = static_cast<float>(area / (static_cast<double>(drawing.Size().x) * drawing.Size().y));
 }
 
-// In runs of quads that share a texture and whether they blend.
+// In runs of quads that share a texture, a shader and whether they blend.
 void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) {
-    const auto slotOf = [&](uint32_t quad) { return static_cast<int>(drawing.Vertices()[size_t{quad} * 4].slot); };
+    const auto kindOf = [&](uint32_t quad) {
+        const Drawing::Vertex& corner = drawing.Vertices()[size_t{quad} * 4];
+        return std::tuple(static_cast<int>(corner.slot), corner.sharpness > 0, covers_[quad]);
+    };
     const uint32_t end = batch.firstQuad + batch.quadCount;
     for (uint32_t first = batch.firstQuad, next = first + 1; first < end; first = next++) {
-        const int slot = slotOf(first);
-        const Cover cover = covers_[first];
-        while (next < end && slotOf(next) == slot && covers_[next] == cover) ++next;
+        const auto kind = kindOf(first);
+        while (next < end && kindOf(next) == kind) ++next;
+        const auto [slot, distanceField, cover] = kind;
         if (cover == Cover::Hidden) continue;
         if (slot >= 0) Bind(GlShader::kTextureUnit, batch.textures[slot]);
-        pipeline_->Draw(drawing, batch, slot >= 0, cover == Cover::Opaque, first, next - first);
+        const GlShader::Kind shader{
+            .textured = slot >= 0, .distanceField = distanceField, .masked = batch.mask.has_value()};
+        pipeline_->Draw(drawing, batch, shader, cover == Cover::Opaque, first, next - first);
     }
 }
 

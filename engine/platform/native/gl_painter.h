@@ -39,6 +39,7 @@ public:
     void DestroyTexture(TextureId texture) override;
     void Present(const Drawing& drawing) override;
     Bitmap Capture(const Drawing& drawing) override;
+    float Overdraw() const override { return overdraw_; }
 
     /// The graphics device's name.
     std::string Renderer();
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<Pipeline> pipeline_;
     std::vector<Cover> covers_;  // of each quad of the drawing being painted
     std::vector<Occluder> occluders_;
+    float overdraw_ = 0;
 };
 
 }  // namespace Engine

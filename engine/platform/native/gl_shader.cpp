@@ -13,7 +13,7 @@ constexpr const char* kVaryings = R"(
 precision highp float;
 varying vec2 uv;
 varying vec4 color;
-varying vec3 style;  // texture slot, sharpness, edge
+varying vec2 style;  // sharpness, edge
 varying vec2 inMask;
 )";
 
@@ -27,7 +27,9 @@ attribute vec3 aStyle;
 void main() {
     uv = aUv;
     color = aColor;
-    style = aStyle;
+#if DISTANCE
+    style = aStyle.yz;
+#endif
 #if MASKED
     inMask = (aPosition - maskArea.xy) / maskArea.zw;
 #endif
@@ -47,7 +49,9 @@ void main() {
 #else
     vec4 texel = vec4(1.0);
 #endif
-    if (style.y > 0.0) texel = vec4(clamp((texel.a - style.z) * style.y + 0.5, 0.0, 1.0));
+#if DISTANCE
+    texel = vec4(clamp((texel.a - style.y) * style.x + 0.5, 0.0, 1.0));
+#endif
 #if MASKED
     vec2 held = clamp(inMask, 0.0, 1.0);
     float shape = texture2D(mask, mix(maskUv.xy, maskUv.zw, held)).a * float(held == inMask);
@@ -73,14 +77,15 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-std::string Preamble(bool textured, bool masked) {
-    return fmt::format("#define TEXTURED {:d}\n#define MASKED {:d}\n{}", textured, masked, kVaryings);
+std::string Preamble(const GlShader::Kind& kind) {
+    return fmt::format("#define TEXTURED {:d}\n#define DISTANCE {:d}\n#define MASKED {:d}\n{}", kind.textured,
+                       kind.distanceField, kind.masked, kVaryings);
 }
 
 }  // namespace
 
-GlShader::GlShader(bool textured, bool masked) : program_(glCreateProgram()) {
-    const std::string preamble = Preamble(textured, masked);
+GlShader::GlShader(const Kind& kind) : program_(glCreateProgram()) {
+    const std::string preamble = Preamble(kind);
     Attach(program_, GL_VERTEX_SHADER, preamble + kVertexSource);
     Attach(program_, GL_FRAGMENT_SHADER, preamble + kFragmentSource);
     glBindAttribLocation(program_, kPosition, "aPosition");

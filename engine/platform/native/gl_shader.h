@@ -4,15 +4,21 @@
 
 namespace Engine {
 
-/// The painter's one shader, cut down to whether its quads have a texture (all of them the same one, so that no pixel
-/// chooses among several) and whether it has a mask.
+/// The painter's one shader, cut down to what its quads need, so that no pixel pays for a choice: whether they have a
+/// texture (all of them the same one), whether it is a distance field, and whether a mask applies.
 class GlShader {
 public:
     enum Attribute { kPosition, kUv, kColor, kStyle };
     static constexpr int kTextureUnit = 0;
     static constexpr int kMaskUnit = 1;
 
-    GlShader(bool textured, bool masked);
+    struct Kind {
+        bool textured = false;
+        bool distanceField = false;
+        bool masked = false;
+    };
+
+    explicit GlShader(const Kind& kind);
     void Use(PixelSize viewport, const std::optional<AlphaMask>& mask) const;
 
 private:
