@@ -28,7 +28,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from measure_process import STARTED, Automation, Display, Program, still, wait_for  # noqa: E402
+from measure_process import Automation, Display, Program, kill_started, still, wait_for  # noqa: E402
 
 COUNTER = r"""
 #define _GNU_SOURCE
@@ -269,10 +269,7 @@ def main():
                 print(f"{name}: {empty[name]:.0f} instructions a frame", flush=True)
                 run.stop()
     finally:
-        for process in reversed(STARTED):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+        kill_started()
         shutil.rmtree(tools.scratch, ignore_errors=True)
 
     pixels = width * height

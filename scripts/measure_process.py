@@ -34,6 +34,13 @@ def status(pid):
 STARTED = []
 
 
+def kill_started():
+    for process in reversed(STARTED):
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
 class Display:
     """An X server of its own, as large as the window, on the given display number or else on a free one."""
 
@@ -266,10 +273,7 @@ def main():
         dev.stop()
         display.close()
     finally:
-        for process in reversed(STARTED):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+        kill_started()
         shutil.rmtree(data, ignore_errors=True)
 
     print("| | Peak | Above the empty window |\n|---|---|---|")

@@ -76,7 +76,7 @@ GLuint MakeTexture(const Bitmap& bitmap, bool mipmaps = false) {
 
 // A band at a time, so that the picture is never whole in memory beside the texture that it becomes.
 template <class Rows>
-GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings, bool mipmaps, Rows& opaque) {
+GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings, bool& mipmaps, Rows& opaque) {
     GLuint name = 0;
     PixelSize size(0);
     try {
@@ -96,7 +96,8 @@ GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings
         throw;
     }
     FinishTexture(size.x, size.y, mipmaps);
-    if (mipmaps && CanMipmap(size.x, size.y)) opaque = {};
+    mipmaps = mipmaps && CanMipmap(size.x, size.y);
+    if (mipmaps) opaque = {};
     return name;
 }
 
@@ -143,7 +144,7 @@ public:
 
     void Draw(const Drawing& drawing, const Drawing::Batch& batch, GlShader::Kind kind, bool opaque, uint32_t first,
               uint32_t count) {
-        auto& shader = shaders_[kind.textured][kind.distanceField][kind.masked];
+        auto& shader = shaders_[kind.textured][kind.mipmapped][kind.distanceField][kind.masked];
         if (!shader) shader.emplace(kind);
         shader->Use(drawing.Size(), batch.mask);
         if (std::exchange(blending_, !opaque) != !opaque) opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
@@ -165,7 +166,7 @@ public:
     GLuint transparent = 0;
 
 private:
-    std::optional<GlShader> shaders_[2][2][2];
+    std::optional<GlShader> shaders_[2][2][2][2];
     bool blending_ = true;
 };
 
@@ -250,7 +251,8 @@ void GlPainter::Upload(Texture& texture) {
         // Forgotten first, so that a corrupt file is reported once and then paints nothing.
         const std::filesystem::path file = std::exchange(texture.file, {});
         try {
-            texture.name = LoadPicture(codec_, ReadFile(file), texture.halvings, texture.mipmaps, texture.opaque);
+            texture.mipmapped = texture.mipmaps;
+            texture.name = LoadPicture(codec_, ReadFile(file), texture.halvings, texture.mipmapped, texture.opaque);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
         }
@@ -258,7 +260,8 @@ void GlPainter::Upload(Texture& texture) {
     if (!texture.bitmap.pixels.empty()) {
         Bitmap bitmap = std::exchange(texture.bitmap, {});
         if (bitmap.channels == 4) Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
-        if (bitmap.channels == 4 && !(texture.mipmaps && CanMipmap(bitmap.width, bitmap.height))) {
+        texture.mipmapped = texture.mipmaps && bitmap.channels == 4 && CanMipmap(bitmap.width, bitmap.height);
+        if (bitmap.channels == 4 && !texture.mipmapped) {
             FindOpaqueRuns(bitmap.pixels.data(), bitmap.width, bitmap.height, texture.opaque);
         }
         texture.name = MakeTexture(bitmap, texture.mipmaps);
@@ -358,9 +361,12 @@ void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) 
         while (next < end && kindOf(next) == kind) ++next;
         const auto [slot, distanceField, cover] = kind;
         if (cover == Cover::Hidden) continue;
-        if (slot >= 0) Bind(GlShader::kTextureUnit, batch.textures[slot]);
-        const GlShader::Kind shader{
-            .textured = slot >= 0, .distanceField = distanceField, .masked = batch.mask.has_value()};
+        const Texture* texture = slot >= 0 ? &Find(batch.textures[static_cast<size_t>(slot)]) : nullptr;
+        if (texture) Bind(GlShader::kTextureUnit, batch.textures[static_cast<size_t>(slot)]);
+        const GlShader::Kind shader{.textured = texture != nullptr,
+                                    .mipmapped = texture && texture->mipmapped,
+                                    .distanceField = distanceField,
+                                    .masked = batch.mask.has_value()};
         pipeline_->Draw(drawing, batch, shader, cover == Cover::Opaque, first, next - first);
     }
 }

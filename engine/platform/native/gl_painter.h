@@ -62,7 +62,8 @@ private:
         bool mipmaps = true;
         Bitmap bitmap{};
         std::vector<Patch> patches{};
-        OpaqueRows opaque{};  // no rows where unknown, as with mipmaps, which blend each pixel with its neighbours
+        bool mipmapped = false;  // as it turned out on the card
+        OpaqueRows opaque{};     // no rows where unknown, as with mipmaps, which blend each pixel with its neighbours
     };
     class Pipeline;
 

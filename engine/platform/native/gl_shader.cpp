@@ -37,15 +37,18 @@ void main() {
 }
 )";
 
-// The bias keeps shrunken sprites from going soft half-way between two mipmaps.
+// The bias keeps shrunken sprites from going soft half-way between two mipmaps. Without mipmaps it would change
+// nothing but still cost: a software renderer takes a plain lookup by a quicker path.
 constexpr const char* kFragmentSource = R"(
 uniform sampler2D picture;
 uniform sampler2D mask;
 uniform vec4 maskUv;
 uniform float maskHole;
 void main() {
-#if TEXTURED
+#if TEXTURED && MIPMAPPED
     vec4 texel = texture2D(picture, uv, -0.5);
+#elif TEXTURED
+    vec4 texel = texture2D(picture, uv);
 #else
     vec4 texel = vec4(1.0);
 #endif
@@ -78,8 +81,8 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 }
 
 std::string Preamble(const GlShader::Kind& kind) {
-    return fmt::format("#define TEXTURED {:d}\n#define DISTANCE {:d}\n#define MASKED {:d}\n{}", kind.textured,
-                       kind.distanceField, kind.masked, kVaryings);
+    return fmt::format("#define TEXTURED {:d}\n#define MIPMAPPED {:d}\n#define DISTANCE {:d}\n#define MASKED {:d}\n{}",
+                       kind.textured, kind.mipmapped, kind.distanceField, kind.masked, kVaryings);
 }
 
 }  // namespace

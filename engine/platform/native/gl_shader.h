@@ -5,7 +5,8 @@
 namespace Engine {
 
 /// The painter's one shader, cut down to what its quads need, so that no pixel pays for a choice: whether they have a
-/// texture (all of them the same one), whether it is a distance field, and whether a mask applies.
+/// texture (all of them the same one) with mipmaps or without, whether it is a distance field, and whether a mask
+/// applies.
 class GlShader {
 public:
     enum Attribute { kPosition, kUv, kColor, kStyle };
@@ -14,6 +15,7 @@ public:
 
     struct Kind {
         bool textured = false;
+        bool mipmapped = false;
         bool distanceField = false;
         bool masked = false;
     };
