@@ -5,7 +5,7 @@
 namespace Vantor {
 
 /// The chest in the map's left column, which the key of a finished episode flies into.
-class IKeyIcon : public virtual IViewElement {
+class IKeyIcon : public IViewElement {
 public:
     /// In the world.
     virtual Vec2 Position() const = 0;

@@ -23,7 +23,7 @@ struct AdsButtonOptions {
 };
 
 /// Offers a rewarded video. It only shows the video and reports; its host grants the reward.
-class IAdsButton : public virtual IViewElement {
+class IAdsButton : public IViewElement {
 public:
     /// A video can be asked for.
     virtual bool IsActive() const = 0;

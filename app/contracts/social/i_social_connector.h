@@ -7,7 +7,7 @@
 namespace Vantor {
 
 /// A sign-in button, as a child of the view that offers it.
-class ISocialConnector : public virtual IViewElement {
+class ISocialConnector : public IViewElement {
 public:
     virtual OptimizedEvent<>& OnConnected() = 0;
     virtual OptimizedEvent<>& OnFailed() = 0;

@@ -7,7 +7,7 @@
 namespace Vantor {
 
 /// The button that signs the player in.
-class ISocialConnector : public virtual IViewElement {
+class ISocialConnector : public IViewElement {
 public:
     virtual Event<>& OnConnectClicked() = 0;
     virtual Event<>& OnConnected() = 0;

@@ -9,7 +9,7 @@ class IGameFreeBoostIcon;
 enum class SettingsMode { DEFAULT, TUTORIAL };
 
 /// The gear that opens the in-level settings.
-class ISettingsRingButton : public virtual IViewElement {
+class ISettingsRingButton : public IViewElement {
 public:
     virtual void SetParentToGameCanvas() = 0;
     virtual void SetParentToCanvas() = 0;

@@ -5,7 +5,7 @@
 namespace Vantor {
 
 /// The top bar, the bottom bar and the page between them. One lives for the whole run.
-class IMenuScreen : public virtual IScreen {
+class IMenuScreen : public IScreen {
 public:
     virtual IViewElement& TopBar() = 0;
     virtual IViewElement& BottomBar() = 0;

@@ -6,7 +6,7 @@
 
 namespace Vantor {
 
-class IPopup : public virtual IViewElement {
+class IPopup : public IViewElement {
 public:
     /// Whether it wants the screen dimmed behind it, and in which colour.
     virtual bool ShowBlend() const = 0;
@@ -16,6 +16,8 @@ public:
     virtual void Back() = 0;
     /// Plays the closing clip, then hides.
     virtual void Close() = 0;
+    /// From `Close` on, or once it has been hidden.
+    virtual bool IsClosing() const = 0;
     virtual void SetSortingOrder(int order) = 0;
 };
 

@@ -13,7 +13,7 @@ enum class CarViewType { None, QuitGamePopup, QuitAppPopup, RedirectToLandingPag
 
 CARPOOL_ENUM(SubScreenType, Settings, Map, Shop);
 
-class IScreen : public virtual IViewElement {
+class IScreen : public IViewElement {
 public:
     virtual CarViewType Back() = 0;
     /// Follows `Hide` when another screen takes its place.
@@ -23,7 +23,7 @@ public:
 using ScreenPtr = std::shared_ptr<IScreen>;
 
 /// One of the pages between the menu's bars.
-class ISubScreen : public virtual IViewElement {
+class ISubScreen : public IViewElement {
 public:
     virtual SubScreenType Type() const = 0;
     virtual CarViewType Back() = 0;

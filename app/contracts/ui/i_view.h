@@ -15,7 +15,8 @@ void CallIfSet(const std::function<void(Parameters...)>& callback, Arguments&&..
     if (callback) callback(std::forward<Arguments>(arguments)...);
 }
 
-/// An interface of a view derives from these `public virtual`, so that a view base can implement them for it.
+/// An interface of a view derives from one of these, and a view names it to its base (`View<Parts, IKeyIcon>`), which
+/// implements these for it.
 class IView {
 public:
     virtual ~IView() = default;
@@ -30,7 +31,7 @@ public:
     virtual void Hide() = 0;
 };
 
-class IViewElement : public virtual IView {
+class IViewElement : public IView {
 public:
     /// A button that is switched off ignores taps and keeps its look.
     virtual void EnableButtons() = 0;

@@ -9,7 +9,7 @@ class IStarRaceIcon;
 class IWinStreakIcon;
 
 /// The busy indicator. `Hide` plays its closing clip, and a `Show` meanwhile is ignored.
-class IThrobber : public virtual IView {
+class IThrobber : public IViewElement {
 public:
     /// From `Show` until the closing has ended.
     virtual bool IsActive() const = 0;

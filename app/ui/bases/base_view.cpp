@@ -23,8 +23,12 @@ std::string MarkEnd(Clip& clip, float end) {
 
 }  // namespace
 
-BaseView::BaseView(IApplicationServices& services, std::optional<PrefabType> prefab)
-    : services_(services), servicesLife_(services.Life()), prefab_(prefab), lifetime_(servicesLife_) {}
+BaseView::BaseView(ICarViews& views, std::optional<PrefabType> prefab)
+    : views_(views),
+      services_(views.Services()),
+      servicesLife_(services_.Life()),
+      prefab_(prefab),
+      lifetime_(servicesLife_) {}
 
 BaseView::~BaseView() {
     lifetime_.End();

@@ -6,33 +6,34 @@
 #include <vector>
 
 #include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/i_application_services.h"
 #include "app/contracts/startup/i_translation_service.h"
+#include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view.h"
 #include "app/ui/bases/graveyard.h"
 #include "app/ui/bases/view_references.h"
 
 namespace Vantor {
 
-/// What every view does: it holds an object, shows and hides it with its children, and owns its buttons' handlers.
-/// Derive from one of the typed forms in views.h and popup.h; docs/views.md has the tour.
-class BaseView : public virtual IViewElement {
+/// What every view does: it holds an object, shows and hides it with its children, and owns its buttons' handlers. It
+/// implements no interface itself: derive from `View`, `Screen` or `Popup`, which implement the view's own one through
+/// it. docs/views.md has the tour.
+class BaseView {
 public:
     using ObjectGetter = std::function<Node()>;
 
-    ~BaseView() override;
+    virtual ~BaseView();
 
-    Node Go() const final { return go_; }
-    void SetGo(Node go) final { go_ = go; }
-    bool IsShown() const final { return isShown_; }
+    Node Go() const { return go_; }
+    void SetGo(Node go) { go_ = go; }
+    bool IsShown() const { return isShown_; }
 
     /// `OnEarlyShow`, the children, the object, `OnShow`, `EnableButtons`.
-    void Show() override;
+    virtual void Show();
     /// The object, `OnEarlyHidden`, the children, `OnHidden`; then the buttons lose their handlers.
-    void Hide() override;
+    virtual void Hide();
     /// The children's too.
-    void EnableButtons() override;
-    void DisableButtons() override;
+    virtual void EnableButtons();
+    virtual void DisableButtons();
     bool InteractionEnabled() const { return interactionEnabled_; }
 
     /// Ends with the view; a popup's ends when it has been hidden. The view's coroutines run under it.
@@ -40,26 +41,7 @@ public:
     /// Ends when the view is next hidden: the lifetime for whatever is started in `OnShow`.
     LifetimeRef UntilHidden() const { return untilHidden_; }
 
-protected:
-    /// With a template, the view takes an instance at each `Show` and returns it at each `Hide`. Without, it is handed
-    /// its object before each `Show`.
-    explicit BaseView(IApplicationServices& services, std::optional<PrefabType> prefab = {});
-
-    virtual void OnEarlyShow() {}
-    virtual void OnShow() {}
-    virtual void OnEarlyHidden() {}
-    virtual void OnHidden() {}
-    /// The first step of `Show` and the last of `Hide`.
-    virtual void HandleGetGameObject();
-    virtual void HandleReturnGameObject();
-
-    IApplicationServices& Services() const { return services_; }
-    /// Throws while there is no object.
-    Node RequireGo() const;
-    void GetPrefab(const PrefabType& type, std::string_view name = {}, Node parent = {});
-    void ReturnGameObject();
-    void EndLife() { lifetime_.End(); }
-
+    // A view's parts may add to it too.
     /// A child is shown and hidden with its parent. The getter, asked before each show, gives it its object.
     void AddChild(IViewElement& element, ObjectGetter getter = {});
     void AddChild(std::shared_ptr<IViewElement> element, ObjectGetter getter = {});
@@ -77,6 +59,32 @@ protected:
         if (part) part.SetActive(false);
         return nullptr;
     }
+
+    /// The action, then the click sound. It holds until the view is hidden.
+    void AddOnClickEvent(const Ref<Button>& button, Callback action);
+
+protected:
+    /// With a template, the view takes an instance at each `Show` and returns it at each `Hide`. Without, it is handed
+    /// its object before each `Show`.
+    explicit BaseView(ICarViews& views, std::optional<PrefabType> prefab = {});
+
+    ICarViews& Views() const { return views_; }
+    ICarServices& Services() const { return services_; }
+
+    virtual void OnEarlyShow() {}
+    virtual void OnShow() {}
+    virtual void OnEarlyHidden() {}
+    virtual void OnHidden() {}
+    /// The first step of `Show` and the last of `Hide`.
+    virtual void HandleGetGameObject();
+    virtual void HandleReturnGameObject();
+
+    /// Throws while there is no object.
+    Node RequireGo() const;
+    void GetPrefab(const PrefabType& type, std::string_view name = {}, Node parent = {});
+    void ReturnGameObject();
+    void EndLife() { lifetime_.End(); }
+
     /// Hides all the children and shows them again, with `element` last.
     void ReplaceChild(const IViewElement& child, std::shared_ptr<IViewElement> element, ObjectGetter getter = {});
     /// Destroys their objects.
@@ -84,8 +92,6 @@ protected:
     void ShowChildren();
     void HideChildren();
 
-    /// The action, then the click sound. It holds until the view is hidden.
-    void AddOnClickEvent(const Ref<Button>& button, Callback action);
     /// Takes every handler off those buttons, other people's too.
     void RemoveOnClickEvents();
     /// As a tap would, if the button is active and switched on.
@@ -109,7 +115,8 @@ private:
 
     void SwitchButtons(bool on);
 
-    IApplicationServices& services_;
+    ICarViews& views_;
+    ICarServices& services_;
     LifetimeRef servicesLife_;
     std::optional<PrefabType> prefab_;
     Node go_;

@@ -30,70 +30,39 @@ void RestoreSorting(Node go) {
 
 }  // namespace
 
-PopupBase::PopupBase(ICarViews& views, const PrefabType& prefab, std::optional<PopupType> type, std::string_view name)
-    : CarViewBase(views), type_(type) {
-    GetPrefab(prefab, name, type ? views.Layers().GetPopupCanvas() : views.Layers().GetTransitionCanvas());
-    Go().SetAsLastSibling();
-    RestoreSorting(Go());
+Node PopupStage::CanvasFor(ICarViews& views, std::optional<PopupType> type) {
+    return type ? views.Layers().GetPopupCanvas() : views.Layers().GetTransitionCanvas();
 }
 
-void PopupBase::Show() {
-    CarViewBase::Show();
-    if (closing_) DisableButtons();  // it closed itself as it appeared
+void PopupStage::Placed(Node go) {
+    go.SetAsLastSibling();
+    RestoreSorting(go);
 }
 
-void PopupBase::OnShow() {
-    if (const auto animator = Go().Get<Animator>()) animator->Rebind();
-    if (type_) Services().EventService().PopupChanged(*type_);
-    OnPopupShown();
-    if (!IsShown()) return;
-    if (const auto animator = Go().Get<Animator>()) animator->Advance(0);
-    ForceUpdateLayout();
+void PopupStage::Appearing(Node go, ICarServices& services, std::optional<PopupType> type) {
+    if (const auto animator = go.Get<Animator>()) animator->Rebind();
+    if (type) services.EventService().PopupChanged(*type);
 }
 
-void PopupBase::OnHidden() {
-    closing_ = true;
-    Views().Popups().Manager().Hide(this);
-    if (type_) Services().EventService().PopupChanged(PopupType::NONE);
-    OnPopupHidden();
+void PopupStage::Appeared(Node go) {
+    if (const auto animator = go.Get<Animator>()) animator->Advance(0);
+    Layout(go);
 }
 
-void PopupBase::HandleReturnGameObject() {
-    EndLife();
-    ReturnGameObject();
+void PopupStage::Layout(Node go) {
+    if (go) RebuildLayoutNow(go);
 }
 
-void PopupBase::Back() {
-    if (InteractionEnabled()) Close();
+void PopupStage::Left(IPopup& popup, ICarViews& views, std::optional<PopupType> type) {
+    views.Popups().Manager().Hide(&popup);
+    if (type) views.Services().EventService().PopupChanged(PopupType::NONE);
 }
 
-void PopupBase::CloseWith(std::string_view trigger) {
-    if (!Go() || closing_) return;
-    closing_ = true;
-    OnPopupClose();
-    DisableButtons();
-    if (IsShown()) {
-        PlayThen(trigger, [this] { Hide(); });
-    } else if (Go()) {
-        // It was pushed in this very frame. Nothing of it is drawn, but whoever waits for it is called back.
-        Show();
-        Hide();
-    }
-}
-
-void PopupBase::CloseOnClick(const Ref<Button>& button) {
-    AddOnClickEvent(button, [this] { Close(); });
-}
-
-void PopupBase::SetSortingOrder(int order) {
-    const Ref<Canvas> canvas = Go().Get<Canvas>();
+void PopupStage::Sort(Node go, int order, std::optional<PopupType> type) {
+    const Ref<Canvas> canvas = go.Get<Canvas>();
     if (!canvas) return;
     canvas->SetSortingOrder(order);
-    canvas->SetLayer(type_ ? SortingLayer::Tutorial : SortingLayer::Transitions);
-}
-
-void PopupBase::ForceUpdateLayout() const {
-    if (Go()) RebuildLayoutNow(Go());
+    canvas->SetLayer(type ? SortingLayer::Tutorial : SortingLayer::Transitions);
 }
 
 }  // namespace Vantor

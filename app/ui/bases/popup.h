@@ -1,26 +1,53 @@
 #pragma once
 
+#include "app/contracts/ui/i_popup.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/model/popup_type.h"
 #include "app/ui/bases/views.h"
 
 namespace Vantor {
 
-/// A popup has its object from its constructor on, is shown once, and gives the object back when it is hidden.
-class PopupBase : public CarViewBase, public virtual IPopup {
+// What every popup does to its object and to the game as it is placed, shows, hides and sorts.
+namespace PopupStage {
+/// The popups' canvas, or the transitions' for a popup without a type.
+Node CanvasFor(ICarViews& views, std::optional<PopupType> type);
+/// On top of its canvas, with its template's sorting.
+void Placed(Node go);
+void Appearing(Node go, ICarServices& services, std::optional<PopupType> type);
+void Appeared(Node go);
+void Layout(Node go);
+void Left(IPopup& popup, ICarViews& views, std::optional<PopupType> type);
+void Sort(Node go, int order, std::optional<PopupType> type);
+}  // namespace PopupStage
+
+/// A popup has its object from its constructor on, is shown once, and gives the object back when it is hidden. What
+/// popups share beyond this (a ribbon, a close button, a reward) is a part that the popup holds, not another base.
+template <class TReferences = PopupReferences, class TInterface = IPopup>
+class Popup : public View<TReferences, TInterface> {
 public:
     bool ShowBlend() const override { return type_.has_value(); }
     Color BlendColor() const override { return {35 / 255.0F, 19 / 255.0F, 43 / 255.0F, 180 / 255.0F}; }
 
-    void Show() override;
+    void Show() override {
+        View<TReferences, TInterface>::Show();
+        if (closing_) this->DisableButtons();  // it closed itself as it appeared
+    }
     /// Closes, unless the buttons are switched off.
-    void Back() override;
+    void Back() override {
+        if (this->InteractionEnabled()) Close();
+    }
     void Close() override { CloseWith("showOut"); }
-    void SetSortingOrder(int order) override;
+    bool IsClosing() const override { return closing_; }
+    void SetSortingOrder(int order) override { PopupStage::Sort(this->Go(), order, type_); }
 
 protected:
-    /// Without a type it is a transition popup.
-    PopupBase(ICarViews& views, const PrefabType& prefab, std::optional<PopupType> type, std::string_view name);
+    /// Without a type it is a transition popup: it stands above every other popup, dims nothing, and is not announced
+    /// on the event bus. A name picks another template than the type's own.
+    Popup(ICarViews& views, const PrefabType& prefab, std::optional<PopupType> type, std::string_view name = {})
+        : View<TReferences, TInterface>(views), type_(type) {
+        this->GetPrefab(prefab, name, PopupStage::CanvasFor(views, type));
+        PopupStage::Placed(this->Go());
+    }
 
     /// Register the buttons and fill in the texts here.
     virtual void OnPopupShown() {}
@@ -30,36 +57,44 @@ protected:
     virtual void OnPopupHidden() {}
 
     /// Switches the buttons off, plays the clip that the trigger leads to, if any, and hides.
-    void CloseWith(std::string_view trigger);
-    bool IsClosing() const { return closing_; }
+    void CloseWith(std::string_view trigger) {
+        if (!this->Go() || closing_) return;
+        closing_ = true;
+        OnPopupClose();
+        this->DisableButtons();
+        if (this->IsShown()) {
+            this->PlayThen(trigger, [this] { this->Hide(); });
+        } else if (this->Go()) {
+            // It was pushed in this very frame. Nothing of it is drawn, but whoever waits for it is called back.
+            this->Show();
+            this->Hide();
+        }
+    }
     /// Makes the button close the popup.
-    void CloseOnClick(const Ref<Button>& button);
-    void ForceUpdateLayout() const;
+    void CloseOnClick(const Ref<Button>& button) {
+        this->AddOnClickEvent(button, [this] { Close(); });
+    }
+    void ForceUpdateLayout() const { PopupStage::Layout(this->Go()); }
 
-    void OnShow() override;
-    void OnHidden() override;
+    void OnShow() override {
+        PopupStage::Appearing(this->Go(), this->Services(), type_);
+        OnPopupShown();
+        if (this->IsShown()) PopupStage::Appeared(this->Go());
+    }
+    void OnHidden() override {
+        closing_ = true;
+        PopupStage::Left(*this, this->Views(), type_);
+        OnPopupHidden();
+    }
 
 private:
-    void HandleReturnGameObject() override;
+    void HandleReturnGameObject() override {
+        this->EndLife();
+        this->ReturnGameObject();
+    }
 
     std::optional<PopupType> type_;
     bool closing_ = false;
-};
-
-template <class TReferences = PopupReferences>
-class Popup : public ViewOf<TReferences, PopupBase> {
-protected:
-    /// A name picks another template than the type's own.
-    Popup(ICarViews& views, const PrefabType& prefab, PopupType type, std::string_view name = {})
-        : ViewOf<TReferences, PopupBase>(views, prefab, type, name) {}
-};
-
-/// Stands above every other popup, dims nothing, and is not announced on the event bus.
-template <class TReferences = PopupReferences>
-class TransitionPopup : public ViewOf<TReferences, PopupBase> {
-protected:
-    TransitionPopup(ICarViews& views, const PrefabType& prefab)
-        : ViewOf<TReferences, PopupBase>(views, prefab, std::nullopt, {}) {}
 };
 
 }  // namespace Vantor

@@ -1,70 +1,46 @@
 #pragma once
 
-#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_screen.h"
 #include "app/ui/bases/base_view.h"
 
 namespace Vantor {
 
-/// Gives a view the parts of whichever object it holds now.
-template <class TReferences, class Base>
-class ViewOf : public Base {
+/// A view that implements `TInterface` (a view interface from app/contracts) and finds its parts as `TReferences` on
+/// whichever object it holds now. As it is, it has an object only while it is shown: an instance of its template, which
+/// it parents itself, or else a part of its parent's object. Bars, icons, slots and the parts of popups.
+template <class TReferences = ViewReferences, class TInterface = IViewElement>
+class View : public BaseView, public TInterface {
 public:
     using Parts = TReferences;
 
-protected:
-    using Base::Base;
+    explicit View(ICarViews& views, std::optional<PrefabType> prefab = {}) : BaseView(views, prefab) {}
 
+    Node Go() const final { return BaseView::Go(); }
+    void SetGo(Node go) final { BaseView::SetGo(go); }
+    bool IsShown() const final { return BaseView::IsShown(); }
+    void Show() override { BaseView::Show(); }
+    void Hide() override { BaseView::Hide(); }
+    void EnableButtons() override { BaseView::EnableButtons(); }
+    void DisableButtons() override { BaseView::DisableButtons(); }
+
+protected:
     /// Throws while the view has no object.
-    TReferences& Component() const { return *Base::RequireGo().template GetOrAdd<TReferences>(); }
+    TReferences& Component() const { return *RequireGo().template GetOrAdd<TReferences>(); }
 };
 
-/// A view of the game proper, which may use every service and the other views.
-class CarViewBase : public BaseView {
-protected:
-    explicit CarViewBase(ICarViews& views, std::optional<PrefabType> prefab = {})
-        : BaseView(views.Services(), prefab), views_(views) {}
-
-    ICarViews& Views() const { return views_; }
-    ICarServices& Services() const { return views_.Services(); }
-
-private:
-    ICarViews& views_;
-};
-
-/// Takes its object, inactive, when it is made, and keeps it until it goes: screens and sub-screens.
-template <class TReferences = ViewReferences>
-class CarView : public ViewOf<TReferences, CarViewBase> {
+/// Takes its object, inactive, when it is made, and keeps it until it goes: screens, the menu's pages, and whatever
+/// else lives as long as its object.
+template <class TReferences = ViewReferences, class TInterface = IScreen>
+class Screen : public View<TReferences, TInterface> {
 protected:
     /// A name picks another template than the type's own.
-    CarView(ICarViews& views, const PrefabType& type, std::string_view prefab = {})
-        : ViewOf<TReferences, CarViewBase>(views) {
+    Screen(ICarViews& views, const PrefabType& type, std::string_view prefab = {})
+        : View<TReferences, TInterface>(views) {
         this->GetPrefab(type, prefab);
     }
 
 private:
     void HandleReturnGameObject() override {}
-};
-
-/// Has an object only while it is shown: an instance of its template, which it parents itself, or else a part of its
-/// parent's object. Bars, icons, slots and the parts of popups.
-template <class TReferences = ViewReferences>
-class CarViewElement : public ViewOf<TReferences, CarViewBase> {
-public:
-    explicit CarViewElement(ICarViews& views, std::optional<PrefabType> prefab = {})
-        : ViewOf<TReferences, CarViewBase>(views, prefab) {}
-};
-
-/// The same for what the level editor shows too, and which therefore knows only the shared services.
-template <class TReferences = ViewReferences>
-class AppViewElement : public ViewOf<TReferences, BaseView> {
-protected:
-    AppViewElement(IApplicationServices& services, IGameViewModel& gameViewModel, std::optional<PrefabType> prefab = {})
-        : ViewOf<TReferences, BaseView>(services, prefab), gameViewModel_(gameViewModel) {}
-
-    IGameViewModel& GameViewModel() const { return gameViewModel_; }
-
-private:
-    IGameViewModel& gameViewModel_;
 };
 
 }  // namespace Vantor

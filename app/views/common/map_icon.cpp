@@ -1,35 +1,39 @@
 #include "app/views/common/map_icon.h"
 
+#include <stdexcept>
+
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {
 
-void MapIconBase::SetActive(bool active) {
-    if (RequireGo().ActiveSelf() == active) return;
-    Go().SetActive(active);
+void MapIcon::SetActive(bool active) {
+    const Node go = icon_.Go();
+    if (!go) throw std::logic_error("A map icon was switched before it had its object.");
+    if (go.ActiveSelf() == active) return;
+    go.SetActive(active);
     RebuildLayout();
-    if (active) PlayShowInAnimation();
+    if (active) Play(showIn_);
 }
 
-void MapIconBase::RebuildLayout() {
-    Views().CarView().RebuildLeftContainerLayout();
+void MapIcon::Shown() {
+    views_.Elements().TryAddIcon(icon_);
+    RebuildLayout();
+    Play(idle_);
 }
 
-void MapIconBase::OnShow() {
-    Views().Elements().TryAddIcon(*this);
-    Views().CarView().RebuildLeftContainerLayout();
-    PlayIdleAnimation();
+void MapIcon::Hidden() {
+    views_.Elements().TryRemoveIcon(icon_);
+    RebuildLayout();
 }
 
-void MapIconBase::OnHidden() {
-    Views().Elements().TryRemoveIcon(*this);
-    Views().CarView().RebuildLeftContainerLayout();
+void MapIcon::RebuildLayout() const {
+    views_.CarView().RebuildLeftContainerLayout();
 }
 
-void MapIconBase::Play(std::string_view state) {
-    const Ref<Animator> animator = RequireGo().Require<Animator>();
+void MapIcon::Play(std::string_view state) const {
+    const Ref<Animator> animator = icon_.Go().Require<Animator>();
     animator->Rebind();
     animator->Play(state);
 }

@@ -1,33 +1,32 @@
 #pragma once
 
-#include "app/ui/bases/views.h"
+#include <string_view>
+
+#include "app/contracts/ui/i_car_views.h"
 
 namespace Vantor {
 
-/// An icon in one of the map's side columns. An override of `OnShow` parents it to its column and then calls this one.
-class MapIconBase : public CarViewBase {
+/// The part of an icon in one of the map's side columns that keeps it there: the icon calls `Shown` at the end of its
+/// `OnShow`, once it has parented itself to its column, and `Hidden` in its `OnHidden`.
+class MapIcon {
 public:
-    void PlayShowInAnimation() { Play(ShowInAnimation()); }
-    void PlayIdleAnimation() { Play(IdleAnimation()); }
+    /// `showIn` and `idle` are states of the icon's animator.
+    MapIcon(ICarViews& views, IViewElement& icon, std::string_view showIn, std::string_view idle = "DailySpinIcon")
+        : views_(views), icon_(icon), showIn_(showIn), idle_(idle) {}
+
     /// Takes a shown icon out of its column, or pops it in.
     void SetActive(bool active);
-    virtual void RebuildLayout();
-
-protected:
-    MapIconBase(ICarViews& views, const PrefabType& prefab) : CarViewBase(views, prefab) {}
-
-    /// States of the icon's animator.
-    virtual std::string_view ShowInAnimation() const = 0;
-    virtual std::string_view IdleAnimation() const { return "DailySpinIcon"; }
-
-    void OnShow() override;
-    void OnHidden() override;
+    void Shown();
+    void Hidden();
 
 private:
-    void Play(std::string_view state);
-};
+    void RebuildLayout() const;
+    void Play(std::string_view state) const;
 
-template <class TReferences>
-using MapIcon = ViewOf<TReferences, MapIconBase>;
+    ICarViews& views_;
+    IViewElement& icon_;
+    std::string_view showIn_;
+    std::string_view idle_;
+};
 
 }  // namespace Vantor

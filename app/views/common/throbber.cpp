@@ -13,7 +13,7 @@ constexpr int kBlendUnderPopups = -10;
 
 }  // namespace
 
-Throbber::Throbber(ICarViews& views) : CarViewElement(views, kPrefab) {}
+Throbber::Throbber(ICarViews& views) : View(views, kPrefab) {}
 
 void Throbber::OnShow() {
     closing_ = false;

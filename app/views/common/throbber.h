@@ -5,7 +5,7 @@
 
 namespace Vantor {
 
-class Throbber final : public CarViewElement<>, public IThrobber {
+class Throbber final : public View<ViewReferences, IThrobber> {
 public:
     static constexpr PrefabType kPrefab{"FacebookConnectThrobber", true};
 

@@ -40,7 +40,7 @@ private:
 };
 
 /// The player's coins, over a popup that takes payment.
-class TopCoin final : public OverPopups<CarViewElement<CounterReferences>> {
+class TopCoin final : public OverPopups<View<CounterReferences>> {
 public:
     static constexpr PrefabType kPrefab{"CoinTop", true};
 
@@ -51,9 +51,9 @@ private:
 };
 
 /// The fuel and the time until the next, on a part of its parent's object.
-class ReferencedTopFuel : public CarViewElement<CounterReferences> {
+class ReferencedTopFuel : public View<CounterReferences> {
 public:
-    using CarViewElement::CarViewElement;
+    using View::View;
 
 private:
     void OnShow() override;

@@ -18,72 +18,73 @@ void LevelPopupReferences::Members(MemberVisitor& member) {
     member("MainBackground", mainBackground, "MainWindow");
 }
 
-LevelPopupBase::LevelPopupBase(ICarViews& views, const PrefabType& prefab, PopupType type, const Board& board,
-                               GameType gameType)
-    : PopupBase(views, prefab, type, {}),
+LevelPopupFrame::LevelPopupFrame(BaseView& view, IPopup& popup, ICarViews& views, const Board& board, GameType gameType)
+    : view_(view),
+      popup_(popup),
+      views_(views),
       componentActivator_(views.Services(), board, gameType),
       isHard_(board.isHard) {
-    Frame().mainBackground->SetSprite(Services().SpriteFactoryService().Get(Style::Of(isHard_).background));
+    Frame().mainBackground->SetSprite(views.Services().SpriteFactoryService().Get(Style::Of(isHard_).background));
     Frame().endlessLevelsComponent.SetActive(ShouldBeActive(PopupComponent::EndlessLevels));
 }
 
-void LevelPopupBase::Back() {
-    if (closable_ && InteractionEnabled()) HandleClickAction(PopupClickAction::Close);
+void LevelPopupFrame::Back() {
+    if (closable_ && view_.InteractionEnabled()) HandleClickAction(PopupClickAction::Close);
 }
 
-void LevelPopupBase::HandleClickAction(PopupClickAction action) {
-    if (IsClosing()) return;
+void LevelPopupFrame::HandleClickAction(PopupClickAction action) {
+    if (popup_.IsClosing()) return;
     clickAction_ = action;
-    Close();
+    popup_.Close();
 }
 
-void LevelPopupBase::BindFrame(Node go) {
+void LevelPopupFrame::Bind(Node go) {
     go.GetOrAdd<LevelPopupReferences>()->ribbonComponent.GetOrAdd<RibbonPopupComponentViewReferences>();
 }
 
-void LevelPopupBase::BindGoals(Node single, Node several) {
+void LevelPopupFrame::BindGoals(Node single, Node several) {
     for (const Node part : {single, several}) part.GetOrAdd<TargetScorePopupComponentReferences>();
 }
 
-CloseAction LevelPopupBase::Closer() {
+CloseAction LevelPopupFrame::Closer() {
     return [this](PopupClickAction action) { HandleClickAction(action); };
 }
 
-void LevelPopupBase::AddRibbon(std::function<std::string()> title, bool closable) {
+void LevelPopupFrame::AddRibbon(std::function<std::string()> title, bool closable) {
     closable_ = closable;
-    MakeChild<RibbonPopupComponent>(Frame().ribbonComponent, Views(), std::move(title), isHard_,
-                                    closable ? Closer() : CloseAction());
+    view_.MakeChild<RibbonPopupComponent>(Frame().ribbonComponent, views_, std::move(title), isHard_,
+                                          closable ? Closer() : CloseAction());
 }
 
-void LevelPopupBase::AddGoals(Node single, Node several, Goals goals) {
+void LevelPopupFrame::AddGoals(Node single, Node several, Goals goals) {
     const bool isSingleTarget = goals.items.size() < 2;
     (isSingleTarget ? several : single).SetActive(false);
-    MakeChild<TargetScorePopupComponent>(isSingleTarget ? single : several, Views(), std::move(goals), isHard_);
+    view_.MakeChild<TargetScorePopupComponent>(isSingleTarget ? single : several, views_, std::move(goals), isHard_);
 }
 
-void LevelPopupBase::AddFuelIfActive() {
-    if (ShouldBeActive(PopupComponent::TopFuel)) AddChild(std::make_shared<TopFuel>(Views()));
+void LevelPopupFrame::AddFuelIfActive() {
+    if (ShouldBeActive(PopupComponent::TopFuel)) view_.AddChild(std::make_shared<TopFuel>(views_));
 }
 
-void LevelPopupBase::AddWinStreakBadgeIfActive(Node part, WinStreakBadgeOptions options) {
-    auto* const widgets = Views().Find<ILiveOpsWidgets>();
+void LevelPopupFrame::AddWinStreakBadgeIfActive(Node part, WinStreakBadgeOptions options) {
+    auto* const widgets = views_.Find<ILiveOpsWidgets>();
     if (widgets == nullptr || !ShouldBeActive(PopupComponent::WinStreakBadge)) return;
     options.onClick = [this] { HandleClickAction(PopupClickAction::WinStreakEventPopup); };
     AddWidget(part, widgets->MakeWinStreakEventPlayerBadge(std::move(options)));
 }
 
-void LevelPopupBase::ShowWinStreakEvent(Callback onHidden) const {
+void LevelPopupFrame::ShowWinStreakEvent(Callback onHidden) const {
     // An event that has ended meanwhile shows nothing and would never call back.
-    if (!Services().LiveOps().WinStreakEvent().Service().IsEventActive()) return onHidden();
-    Views().Popups().LiveOps().ShowWinStreakEventPopup(std::move(onHidden), WinStreakPopupClickAction::Close);
+    if (!views_.Services().LiveOps().WinStreakEvent().Service().IsEventActive()) return onHidden();
+    views_.Popups().LiveOps().ShowWinStreakEventPopup(std::move(onHidden), WinStreakPopupClickAction::Close);
 }
 
-void LevelPopupBase::AddWidget(Node part, std::shared_ptr<IViewElement> widget) {
-    AddChild(std::move(widget), [part] { return part; });
+void LevelPopupFrame::AddWidget(Node part, std::shared_ptr<IViewElement> widget) {
+    view_.AddChild(std::move(widget), [part] { return part; });
 }
 
-IAnalyticsHelper& LevelPopupBase::Analytics() const {
-    return Services().AnalyticsService().Helper();
+IAnalyticsHelper& LevelPopupFrame::Analytics() const {
+    return views_.Services().AnalyticsService().Helper();
 }
 
 }  // namespace Vantor

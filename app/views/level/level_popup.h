@@ -20,19 +20,21 @@ struct LevelPopupReferences : PopupReferences {
     void Members(MemberVisitor& member) override;
 };
 
-/// A popup about one level. It remembers the first choice that closes it, and a subclass acts on that in
-/// `OnPopupHidden`. Whatever leads back to such a popup opens a new one.
-class LevelPopupBase : public PopupBase {
+/// The part that the popups about one level share: the frame's look, the ribbon, the goals, the fuel and the win-streak
+/// badge, and the first choice that closes the popup, which the popup acts on in `OnPopupHidden`. Whatever leads back
+/// to such a popup opens a new one.
+class LevelPopupFrame {
 public:
-    void Back() override;
-
-protected:
-    LevelPopupBase(ICarViews& views, const PrefabType& prefab, PopupType type, const Board& board, GameType gameType);
+    template <class TPopup>
+    LevelPopupFrame(TPopup& popup, ICarViews& views, const Board& board, GameType gameType)
+        : LevelPopupFrame(popup, popup, views, board, gameType) {}
 
     /// The frame's references and its ribbon's; the goals' on both parts that `AddGoals` may choose.
-    static void BindFrame(Node go);
+    static void Bind(Node go);
     static void BindGoals(Node single, Node several);
 
+    /// What the popup's `Back` does.
+    void Back();
     PopupClickAction ClickAction() const { return clickAction_; }
     void HandleClickAction(PopupClickAction action);
     /// `HandleClickAction`, for a component.
@@ -53,15 +55,17 @@ protected:
     IAnalyticsHelper& Analytics() const;
 
 private:
-    LevelPopupReferences& Frame() const { return *RequireGo().GetOrAdd<LevelPopupReferences>(); }
+    LevelPopupFrame(BaseView& view, IPopup& popup, ICarViews& views, const Board& board, GameType gameType);
 
+    LevelPopupReferences& Frame() const { return *view_.Go().GetOrAdd<LevelPopupReferences>(); }
+
+    BaseView& view_;
+    IPopup& popup_;
+    ICarViews& views_;
     PopupComponentActivator componentActivator_;
     bool isHard_;
     bool closable_ = true;
     PopupClickAction clickAction_ = PopupClickAction::Default;
 };
-
-template <class TReferences>
-using LevelPopup = ViewOf<TReferences, LevelPopupBase>;
 
 }  // namespace Vantor

@@ -9,7 +9,7 @@
 
 namespace Vantor {
 
-MapView::MapView(ICarViews& views) : CarView(views, kPrefab), screen_(views.Get<MapScreen>()) {
+MapView::MapView(ICarViews& views) : Screen(views, kPrefab), screen_(views.Get<MapScreen>()) {
     if (auto* const spinIcon = views.Find<IViewElement, SpinIconSlot>()) AddChild(*spinIcon);
     AddChild(views.Elements().KeyIcon());
 }

@@ -8,7 +8,7 @@ namespace Vantor {
 class MapScreen;
 
 /// The menu's page for the map. Its own object only takes the drags; the map itself stands in the world behind it.
-class MapView final : public CarView<>, public ISubScreen {
+class MapView final : public Screen<ViewReferences, ISubScreen> {
 public:
     static constexpr PrefabType kPrefab{"MapScreen"};
 

@@ -19,7 +19,7 @@ void MenuScreen::BindParts(Node go) {
 }
 
 MenuScreen::MenuScreen(ICarViews& views, SubScreenMakers makers)
-    : CarView(views, kPrefab), subScreens_(views, std::move(makers)) {
+    : Screen(views, kPrefab), subScreens_(views, std::move(makers)) {
     Go().SetParent(views.Layers().GetCanvas());
     topBar_ = &MakeChild<Vantor::TopBar>(Component().topBar, views);
     auto& tabs = MakeChild<Vantor::BottomBar>(Component().bottomBar, views);
@@ -29,7 +29,7 @@ MenuScreen::MenuScreen(ICarViews& views, SubScreenMakers makers)
 
 void MenuScreen::Hide() {
     subScreens_.Hide();
-    CarView::Hide();
+    Screen::Hide();
     onClosed_.Invoke();
 }
 

@@ -13,7 +13,7 @@ struct CarMenuReferences : ViewReferences {
     void Members(MemberVisitor& member) override;
 };
 
-class MenuScreen final : public CarView<CarMenuReferences>, public IMenuScreen {
+class MenuScreen final : public Screen<CarMenuReferences, IMenuScreen> {
 public:
     static constexpr PrefabType kPrefab{"Menu_3Buttons"};
     static void BindParts(Node go);

@@ -38,16 +38,16 @@ constexpr char kCard[] = R"({
   "anchor": "stretch", "/Button": {"extends": "Kit/ButtonGreen", "with": {"key": "Next"}}, "/Part": {}
 })";
 
-struct Part : CarViewElement<> {
-    Part(ICarViews& views, Calls& calls) : CarViewElement(views), calls(calls) {}
+struct Part : View<> {
+    Part(ICarViews& views, Calls& calls) : View(views), calls(calls) {}
     void OnShow() override { calls.emplace_back("part shown"); }
     void OnHidden() override { calls.emplace_back("part hidden"); }
 
     Calls& calls;
 };
 
-struct Card : CarViewElement<CardReferences> {
-    explicit Card(ICarViews& views) : CarViewElement(views, PrefabType{"Card", true}) {
+struct Card : View<CardReferences> {
+    explicit Card(ICarViews& views) : View(views, PrefabType{"Card", true}) {
         AddChild(part, [this] { return Component().part; });
     }
     void OnEarlyShow() override { Go().SetParent(Views().Layers().GetCanvas()); }
@@ -57,7 +57,7 @@ struct Card : CarViewElement<CardReferences> {
         poke.Subscribe(UntilHidden(), [this] { calls.emplace_back("poked"); });
     }
     void OnHidden() override { calls.emplace_back("hidden"); }
-    using CarViewElement::Component;
+    using View::Component;
 
     Calls calls;
     Part part{Views(), calls};
@@ -65,8 +65,8 @@ struct Card : CarViewElement<CardReferences> {
 };
 
 template <int>
-struct Page : CarView<>, IScreen {
-    explicit Page(ICarViews& views) : CarView(views, {"Card"}) {}
+struct Page : Screen<> {
+    explicit Page(ICarViews& views) : Screen(views, {"Card"}) {}
     CarViewType Back() override { return CarViewType::None; }
     void Destroy() override { ReturnGameObject(); }
 };

@@ -24,8 +24,8 @@ struct Ads final : EmptyAdsService {
     int GetReward(Placement) const override { return 3; }
 };
 
-struct VideoButton final : CarViewElement<>, IAdsButton {
-    using CarViewElement::CarViewElement;
+struct VideoButton final : View<ViewReferences, IAdsButton> {
+    using View::View;
 
     bool IsActive() const override { return true; }
     bool IsThrobber() const override { return false; }
@@ -148,7 +148,7 @@ struct Promos final : EmptyPromoService, IPromoWidgets {
     IPromoManager& LevelLostPromoManager() override { return levelLost; }
     std::shared_ptr<IViewElement> MakePromoLevelLoseButton(Offer, Callback onBought) override {
         buy = std::move(onBought);
-        return std::make_shared<CarViewElement<>>(views);
+        return std::make_shared<View<>>(views);
     }
     std::shared_ptr<IViewElement> MakeRescuePackButton(Offer offer, Callback onBought, IGame&, std::string) override {
         return MakePromoLevelLoseButton(std::move(offer), std::move(onBought));

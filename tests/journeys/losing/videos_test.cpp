@@ -11,8 +11,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The test raises its events.
-struct FakeAdsButton final : CarViewElement<>, IAdsButton {
-    using CarViewElement::CarViewElement;
+struct FakeAdsButton final : View<ViewReferences, IAdsButton> {
+    using View::View;
 
     bool IsActive() const override { return true; }
     bool IsThrobber() const override { return false; }

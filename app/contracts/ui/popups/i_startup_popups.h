@@ -7,7 +7,7 @@
 namespace Vantor {
 
 /// The splash screen, behind which the game starts.
-class ILoaderPopup : public virtual IPopup {
+class ILoaderPopup : public IPopup {
 public:
     virtual void StartupTheGame() = 0;
     virtual Task<> AnimateSplashScreen(LifetimeRef lifetime) = 0;

@@ -27,7 +27,7 @@ void GameFreeBoostIconReferences::Members(MemberVisitor& member) {
     member("IconButton", iconButton);
 }
 
-GameFreeBoostIcon::GameFreeBoostIcon(ICarViews& views) : CarView(views, kPrefab) {
+GameFreeBoostIcon::GameFreeBoostIcon(ICarViews& views) : Screen(views, kPrefab) {
     Go().SetParent(views.Layers().GetGameCanvas());
     Services().PlayService().OnStart().Subscribe(Life(), [this](IGame& game) {
         Hide();
@@ -37,7 +37,7 @@ GameFreeBoostIcon::GameFreeBoostIcon(ICarViews& views) : CarView(views, kPrefab)
 
 void GameFreeBoostIcon::Hide() {
     following_.Renew();
-    CarView::Hide();
+    Screen::Hide();
 }
 
 void GameFreeBoostIcon::Reset() {

@@ -14,7 +14,7 @@ struct GameFreeBoostIconReferences : ViewReferences {
 };
 
 /// Comes up after a level's first move, while there is a video to watch for a booster.
-class GameFreeBoostIcon final : public CarView<GameFreeBoostIconReferences>, public IGameFreeBoostIcon {
+class GameFreeBoostIcon final : public Screen<GameFreeBoostIconReferences, IViewElement>, public IGameFreeBoostIcon {
 public:
     static constexpr PrefabType kPrefab{"IconFreeBoost"};
 

@@ -10,7 +10,7 @@
 namespace Vantor {
 
 GameScreen::GameScreen(ICarViews& views, IGameHud& hud, std::string background)
-    : CarView(views, kPrefab), hud_(hud), backgroundName_(std::move(background)) {
+    : Screen(views, kPrefab), hud_(hud), backgroundName_(std::move(background)) {
     AddChild(views.CarView().SettingsRingButton());
 }
 

@@ -10,7 +10,7 @@ namespace Vantor {
 
 /// Puts a background behind the board and shows the shared HUD. The screen manager tells screens apart by their
 /// classes, so each family of game types has its own.
-class GameScreen : public CarView<EmptyReferences>, public IScreen, public IGameScreen {
+class GameScreen : public Screen<EmptyReferences>, public IGameScreen {
 public:
     static constexpr PrefabType kPrefab{"GameScreen"};
 

@@ -12,7 +12,7 @@ void SettingsRingButtonReferences::Members(MemberVisitor& member) {
 }
 
 SettingsRingButton::SettingsRingButton(ICarViews& views)
-    : CarViewElement(views, kPrefab), ring_(views, [this] { SortAgainstBlend(); }) {}
+    : View(views, kPrefab), ring_(views, [this] { SortAgainstBlend(); }) {}
 
 void SettingsRingButton::OnEarlyShow() {
     SetParentToCanvas();

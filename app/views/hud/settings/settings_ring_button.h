@@ -12,7 +12,7 @@ struct SettingsRingButtonReferences : PopupReferences {
     void Members(MemberVisitor& member) override;
 };
 
-class SettingsRingButton final : public CarViewElement<SettingsRingButtonReferences>, public ISettingsRingButton {
+class SettingsRingButton final : public View<SettingsRingButtonReferences, ISettingsRingButton> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "SettingsButton", .poolable = true};
 

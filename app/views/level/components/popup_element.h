@@ -11,10 +11,10 @@ using CloseAction = std::function<void(PopupClickAction)>;
 
 /// A part of a level's popup.
 template <class TReferences>
-class PopupElement : public CarViewElement<TReferences> {
+class PopupElement : public View<TReferences> {
 protected:
     explicit PopupElement(ICarViews& views, CloseAction closeAction = {})
-        : CarViewElement<TReferences>(views), closeAction_(std::move(closeAction)) {}
+        : View<TReferences>(views), closeAction_(std::move(closeAction)) {}
 
     bool CanClose() const { return closeAction_ != nullptr; }
     void CloseAs(PopupClickAction action) const { closeAction_(action); }

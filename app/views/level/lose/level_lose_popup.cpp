@@ -48,22 +48,24 @@ void LevelLosePopupReferences::Members(MemberVisitor& member) {
 
 void LevelLosePopup::BindParts(Node go) {
     const auto& parts = *go.GetOrAdd<LevelLosePopupReferences>();
-    BindFrame(go);
-    BindGoals(parts.targetScoreComponent, parts.doubleTargetScoreComponent);
+    LevelPopupFrame::Bind(go);
+    LevelPopupFrame::BindGoals(parts.targetScoreComponent, parts.doubleTargetScoreComponent);
     parts.promoComponent.GetOrAdd<LevelLostPromoPopupComponentReferences>();
 }
 
 LevelLosePopup::LevelLosePopup(ICarViews& views, IGame& game, GameExitType exitType)
-    : ViewOf(views, kPrefab, PopupType::LEVEL_LOSE, game.Board(), game.Type()),
+    : Popup(views, kPrefab, PopupType::LEVEL_LOSE),
+      frame_(*this, views, game.Board(), game.Type()),
       game_(game.shared_from_this()),
       exitType_(exitType) {
-    AddRibbon([this] { return RibbonTitle(Services(), TitleOccasion::Lost, game_->Board(), game_->Type()); },
-              MayLeaveForMap(Services(), game));
-    AddFuelIfActive();
+    frame_.AddRibbon([this] { return RibbonTitle(Services(), TitleOccasion::Lost, game_->Board(), game_->Type()); },
+                     MayLeaveForMap(Services(), game));
+    frame_.AddFuelIfActive();
     AddPromoOrPoliceman();
     const Lockits lockits = LockitsOf(game.Type());
-    AddGoals(Component().targetScoreComponent, Component().doubleTargetScoreComponent,
-             Goals::Of(Services(), game, Translate(exitType == GameExitType::Quit ? lockits.quit : lockits.lost)));
+    frame_.AddGoals(
+        Component().targetScoreComponent, Component().doubleTargetScoreComponent,
+        Goals::Of(Services(), game, Translate(exitType == GameExitType::Quit ? lockits.quit : lockits.lost)));
 
     PlaySound("banner_next_time");
     Services().AudioService().MusicPlayer().Play(MusicType::Menu, kMusicDelay);
@@ -71,9 +73,9 @@ LevelLosePopup::LevelLosePopup(ICarViews& views, IGame& game, GameExitType exitT
 
 void LevelLosePopup::AddPromoOrPoliceman() {
     const auto& parts = Component();
-    hasPromo_ = ShouldBeActive(PopupComponent::LevelLostPromo);
+    hasPromo_ = frame_.ShouldBeActive(PopupComponent::LevelLostPromo);
     AddComponent<LevelLostPromoPopupComponent>(hasPromo_, parts.promoComponent, Views(), game_->Board().isHard,
-                                               Closer());
+                                               frame_.Closer());
 
     const bool tropical = game_->Type() == GameType::TropicalAdventure;
     parts.policemanComponent.SetActive(!hasPromo_);
@@ -93,7 +95,7 @@ void LevelLosePopup::ShowRetryButton() {
     const TextButton& retry = game_->Type() == GameType::TropicalAdventure ? parts.buttonRetryFuel : withLife;
     retry.SetActive(true);
     SetLockit(retry.text, LockitsOf(game_->Type()).retry);
-    AddOnClickEvent(retry.button, [this] { HandleClickAction(PopupClickAction::Retry); });
+    AddOnClickEvent(retry.button, [this] { frame_.HandleClickAction(PopupClickAction::Retry); });
 }
 
 void LevelLosePopup::ShowInterstitial() {
@@ -101,18 +103,18 @@ void LevelLosePopup::ShowInterstitial() {
     if (ads == nullptr || !Services().Ads().CanShow(Placement::LostGame)) return;
     Go().SetActive(false);
     ads->ShowInterstitial(Life(), Placement::LostGame, [this] { Go().SetActive(true); });
-    Analytics().LevelEndPopup().LevelLosePopupShow();
+    frame_.Analytics().LevelEndPopup().LevelLosePopupShow();
 }
 
 void LevelLosePopup::OnPopupHidden() {
-    switch (ClickAction()) {
+    switch (frame_.ClickAction()) {
         case PopupClickAction::Retry:
             if (game_->Type() != GameType::TropicalAdventure) return std::invoke(Retry());
             Services().PlayService().Restart(CallQuit(PopupClickAction::Close));
             break;
         case PopupClickAction::PromoBought: Views().Popups().Shop().ShowPaymentsConfirm(Retry()); break;
-        case PopupClickAction::Close: Analytics().CloseSummaryScreenLose(); [[fallthrough]];
-        default: std::invoke(CallQuit(ClickAction())); break;
+        case PopupClickAction::Close: frame_.Analytics().CloseSummaryScreenLose(); [[fallthrough]];
+        default: std::invoke(CallQuit(frame_.ClickAction())); break;
     }
 }
 

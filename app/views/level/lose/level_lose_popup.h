@@ -23,12 +23,14 @@ struct LevelLosePopupReferences : PopupReferences {
 };
 
 /// Ends a level that was lost or given up while the losing flow is off.
-class LevelLosePopup final : public LevelPopup<LevelLosePopupReferences> {
+class LevelLosePopup final : public Popup<LevelLosePopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"LevelLosePopup"};
     static void BindParts(Node go);
 
     LevelLosePopup(ICarViews& views, IGame& game, GameExitType exitType);
+
+    void Back() override { frame_.Back(); }
 
 private:
     void AddPromoOrPoliceman();
@@ -41,6 +43,7 @@ private:
     Callback Retry() const;
     Callback CallQuit(PopupClickAction action) const;
 
+    LevelPopupFrame frame_;
     std::shared_ptr<IGame> game_;
     GameExitType exitType_;
     bool hasPromo_ = false;

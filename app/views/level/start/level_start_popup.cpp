@@ -30,15 +30,16 @@ void LevelStartPopupReferences::Members(MemberVisitor& member) {
 
 void LevelStartPopup::BindParts(Node go) {
     const auto& parts = *go.GetOrAdd<LevelStartPopupReferences>();
-    BindFrame(go);
-    BindGoals(parts.targetComponent, parts.doubleTargetComponent);
+    LevelPopupFrame::Bind(go);
+    LevelPopupFrame::BindGoals(parts.targetComponent, parts.doubleTargetComponent);
     parts.coinRewardIndicator.GetOrAdd<CoinRewardIndicatorComponentReferences>();
     parts.playComponent.GetOrAdd<PlayButtonComponentReferences>();
     parts.starsComponent.GetOrAdd<StarsPopupComponentReferences>();
 }
 
 LevelStartPopup::LevelStartPopup(ICarViews& views, LevelStartRequest request, bool isRetry)
-    : ViewOf(views, isRetry ? kRetryPrefab : kStartPrefab, PopupType::NONE, *request.board, request.gameType),
+    : Popup(views, isRetry ? kRetryPrefab : kStartPrefab, PopupType::NONE),
+      frame_(*this, views, *request.board, request.gameType),
       request_(std::move(request)),
       isRetry_(isRetry),
       tutorial_(views) {
@@ -55,18 +56,20 @@ void LevelStartPopup::AddComponents() {
     Board& board = *request_.board;
     const GameType gameType = request_.gameType;
 
-    AddGoals(parts.targetComponent, parts.doubleTargetComponent, Goals::Of(Services(), board));
-    AddFuelIfActive();
-    AddComponent<CoinRewardIndicatorComponent>(ShouldBeActive(PopupComponent::CoinReward), parts.coinRewardIndicator,
-                                               Views(), board.isHard);
+    frame_.AddGoals(parts.targetComponent, parts.doubleTargetComponent, Goals::Of(Services(), board));
+    frame_.AddFuelIfActive();
+    AddComponent<CoinRewardIndicatorComponent>(frame_.ShouldBeActive(PopupComponent::CoinReward),
+                                               parts.coinRewardIndicator, Views(), board.isHard);
 
     const bool countsForStreak =
         gameType == GameType::EndlessLevels || Services().LiveOps().WinStreakEvent().Service().IsWinStreakBoard(board);
-    AddWinStreakBadgeIfActive(parts.winStreakPlayerBadge, {.active = countsForStreak, .allowStartTooltip = true});
+    frame_.AddWinStreakBadgeIfActive(parts.winStreakPlayerBadge,
+                                     {.active = countsForStreak, .allowStartTooltip = true});
 
     const TitleOccasion occasion = isRetry_ ? TitleOccasion::Retry : TitleOccasion::Start;
-    AddRibbon([this, occasion] { return RibbonTitle(Services(), occasion, *request_.board, request_.gameType); }, true);
-    playButton_ = &MakeChild<PlayButtonComponent>(parts.playComponent, Views(), gameType, isRetry_, Closer());
+    frame_.AddRibbon([this, occasion] { return RibbonTitle(Services(), occasion, *request_.board, request_.gameType); },
+                     true);
+    playButton_ = &MakeChild<PlayButtonComponent>(parts.playComponent, Views(), gameType, isRetry_, frame_.Closer());
 
     const bool isEvent = IsRewardRush(gameType) || gameType == GameType::TropicalAdventure;
     AddComponent<StarsPopupComponent>(!(isRetry_ && isEvent), parts.starsComponent, Views(), stars_, board.isHard,
@@ -87,7 +90,7 @@ void LevelStartPopup::OnPopupShown() {
 void LevelStartPopup::OnPopupHidden() {
     tutorial_.Finish();
     const ICarPopups& popups = Views().Popups();
-    switch (ClickAction()) {
+    switch (frame_.ClickAction()) {
         case PopupClickAction::Close:
             SendEvent("close");
             CallIfSet(request_.onClose);
@@ -109,7 +112,7 @@ void LevelStartPopup::OnPopupHidden() {
                                        ShowMe());
             break;
         case PopupClickAction::NoInternet: popups.Common().ShowConnect(ShowMe()); break;
-        case PopupClickAction::WinStreakEventPopup: ShowWinStreakEvent(ShowMe()); break;
+        case PopupClickAction::WinStreakEventPopup: frame_.ShowWinStreakEvent(ShowMe()); break;
         default: break;
     }
 }
@@ -117,7 +120,7 @@ void LevelStartPopup::OnPopupHidden() {
 void LevelStartPopup::SendEvent(std::string_view name) const {
     const LevelStartEventData data{stars_, request_.source, request_.gameType, request_.board->position,
                                    request_.board->id};
-    isRetry_ ? Analytics().RetryWindowEvent(name, data) : Analytics().StartLevelWindowEvent(name, data);
+    isRetry_ ? frame_.Analytics().RetryWindowEvent(name, data) : frame_.Analytics().StartLevelWindowEvent(name, data);
 }
 
 Callback LevelStartPopup::StartGame(int extraMoves) const {

@@ -30,7 +30,7 @@ struct LevelStartRequest {
 };
 
 /// Stands before a level: as "PreLevelPopup", or after a lost try as "RetryPopup".
-class LevelStartPopup final : public LevelPopup<LevelStartPopupReferences>, public ILevelStartPopup {
+class LevelStartPopup final : public Popup<LevelStartPopupReferences>, public ILevelStartPopup {
 public:
     static constexpr PrefabType kStartPrefab{"PreLevelPopup"};
     static constexpr PrefabType kRetryPrefab{"RetryPopup"};
@@ -40,6 +40,7 @@ public:
 
     Ref<Button> CurrentButton() const override;
     Ref<Button> CloseButton() const override { return Component().close; }
+    void Back() override { frame_.Back(); }
 
 private:
     void AddComponents();
@@ -54,6 +55,7 @@ private:
     Callback GiveUpWithoutLives() const;
     Callback ShowMe() const;
 
+    LevelPopupFrame frame_;
     LevelStartRequest request_;
     bool isRetry_;
     int stars_ = 0;

@@ -34,12 +34,15 @@ struct LevelWonCoinAnimationPopupReferences : PopupReferences {
 };
 
 /// A handful of coins pops up and flies to a counter, which stands where the menu's will be. It closes itself.
-class LevelWonCoinAnimationPopup final : public TransitionPopup<LevelWonCoinAnimationPopupReferences> {
+class LevelWonCoinAnimationPopup final : public Popup<LevelWonCoinAnimationPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"LevelWonCoinAnimationPopup"};
 
     LevelWonCoinAnimationPopup(ICarViews& views, Vec2 startPosition, Vec2 endPosition, int coins)
-        : TransitionPopup(views, kPrefab), startPosition_(startPosition), endPosition_(endPosition), coins_(coins) {}
+        : Popup(views, kPrefab, std::nullopt),
+          startPosition_(startPosition),
+          endPosition_(endPosition),
+          coins_(coins) {}
 
     void Back() override {}
 

@@ -38,13 +38,14 @@ void LevelWonPopupReferences::Members(MemberVisitor& member) {
 
 void LevelWonPopup::BindParts(Node go) {
     const auto& parts = *go.GetOrAdd<LevelWonPopupReferences>();
-    BindFrame(go);
+    LevelPopupFrame::Bind(go);
     parts.starsComponent.GetOrAdd<StarsPopupComponentReferences>();
     parts.coinRewardComponent.GetOrAdd<CoinRewardPopupComponentReferences>();
 }
 
 LevelWonPopup::LevelWonPopup(ICarViews& views, IGame& game, bool skipStarAnim, bool shouldAnimateWinStreakTier)
-    : ViewOf(views, kPrefab, PopupType::LEVEL_WIN, game.Board(), game.Type()),
+    : Popup(views, kPrefab, PopupType::LEVEL_WIN),
+      frame_(*this, views, game.Board(), game.Type()),
       game_(game.shared_from_this()),
       skipStarAnim_(skipStarAnim) {
     AddComponents(shouldAnimateWinStreakTier);
@@ -54,30 +55,31 @@ LevelWonPopup::LevelWonPopup(ICarViews& views, IGame& game, bool skipStarAnim, b
 
 void LevelWonPopup::AddComponents(bool shouldAnimateWinStreakTier) {
     const auto& parts = Component();
-    AddRibbon([this] { return RibbonTitle(Services(), TitleOccasion::Won, game_->Board(), game_->Type()); },
-              MayLeaveForMap(Services(), *game_));
+    frame_.AddRibbon([this] { return RibbonTitle(Services(), TitleOccasion::Won, game_->Board(), game_->Type()); },
+                     MayLeaveForMap(Services(), *game_));
     MakeChild<StarsPopupComponent>(parts.starsComponent, Views(), game_->Stars().StarCount(), game_->Board().isHard,
                                    skipStarAnim_);
     parts.confetti.SetActive(!skipStarAnim_);
 
     if (auto* widgets = Views().Find<ILiveOpsWidgets>();
-        widgets != nullptr && ShouldBeActive(PopupComponent::ProgressBar)) {
-        AddWidget(parts.progressBarComponent, widgets->MakeProgressBarPopupComponent(*game_));
+        widgets != nullptr && frame_.ShouldBeActive(PopupComponent::ProgressBar)) {
+        frame_.AddWidget(parts.progressBarComponent, widgets->MakeProgressBarPopupComponent(*game_));
     }
 
-    const bool paysCoins = ShouldBeActive(PopupComponent::CoinReward);
-    AddComponent<CoinRewardPopupComponent>(paysCoins, parts.coinRewardComponent, Views(), *this, *game_, Closer());
+    const bool paysCoins = frame_.ShouldBeActive(PopupComponent::CoinReward);
+    AddComponent<CoinRewardPopupComponent>(paysCoins, parts.coinRewardComponent, Views(), *this, *game_,
+                                           frame_.Closer());
     parts.buttonNextComponent.SetActive(!paysCoins);
 
-    AddWinStreakBadgeIfActive(parts.winStreakEventBadge,
-                              {.active = Services().LiveOps().WinStreakEvent().Service().IsOnWinStreakLevel(),
-                               .animateTier = shouldAnimateWinStreakTier});
+    frame_.AddWinStreakBadgeIfActive(parts.winStreakEventBadge,
+                                     {.active = Services().LiveOps().WinStreakEvent().Service().IsOnWinStreakLevel(),
+                                      .animateTier = shouldAnimateWinStreakTier});
 }
 
 void LevelWonPopup::OnPopupShown() {
     ShowScore();
-    AddOnClickEvent(Component().buttonNext, [this] { HandleClickAction(PopupClickAction::Next); });
-    Analytics().LevelEndPopup().LevelWonPopupShow();
+    AddOnClickEvent(Component().buttonNext, [this] { frame_.HandleClickAction(PopupClickAction::Next); });
+    frame_.Analytics().LevelEndPopup().LevelWonPopupShow();
 }
 
 // It counts up for as long as the stars take to land.
@@ -99,16 +101,16 @@ void LevelWonPopup::ShowScore() const {
 }
 
 void LevelWonPopup::OnPopupHidden() {
-    switch (ClickAction()) {
+    switch (frame_.ClickAction()) {
         case PopupClickAction::NoInternet: Views().Popups().Common().ShowConnect(ShowMe(true)); return;
-        case PopupClickAction::WinStreakEventPopup: ShowWinStreakEvent(ShowMe(false)); return;
+        case PopupClickAction::WinStreakEventPopup: frame_.ShowWinStreakEvent(ShowMe(false)); return;
         case PopupClickAction::Close:
-            Analytics().CloseSummaryScreenWon();
+            frame_.Analytics().CloseSummaryScreenWon();
             Views().MapScreen().OnWonClose();
             break;
         case PopupClickAction::Next:
             if (game_->Type() != GameType::RegularGame) break;
-            Analytics().NextLevelSummaryScreenWon();
+            frame_.Analytics().NextLevelSummaryScreenWon();
             Views().MapScreen().OnWonPlayNext();
             break;
         default: break;
@@ -123,7 +125,7 @@ Callback LevelWonPopup::ShowMe(bool shouldAnimateWinStreakTier) const {
 }
 
 void LevelWonPopup::ExecuteQuit() const {
-    const auto callQuit = [&quit = Services().QuitManager(), game = game_, action = ClickAction()] {
+    const auto callQuit = [&quit = Services().QuitManager(), game = game_, action = frame_.ClickAction()] {
         quit.CallQuit(*game, action);
     };
     auto* const ads = Views().Find<IAdsWidgets>();

@@ -20,12 +20,14 @@ struct LevelWonPopupReferences : PopupReferences {
 };
 
 /// Made before the win is recorded, so that it can tell a first win from a replay.
-class LevelWonPopup final : public LevelPopup<LevelWonPopupReferences> {
+class LevelWonPopup final : public Popup<LevelWonPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"LevelWonPopup"};
     static void BindParts(Node go);
 
     LevelWonPopup(ICarViews& views, IGame& game, bool skipStarAnim, bool shouldAnimateWinStreakTier);
+
+    void Back() override { frame_.Back(); }
 
 private:
     void AddComponents(bool shouldAnimateWinStreakTier);
@@ -35,6 +37,7 @@ private:
     Callback ShowMe(bool shouldAnimateWinStreakTier) const;
     void ExecuteQuit() const;
 
+    LevelPopupFrame frame_;
     std::shared_ptr<IGame> game_;
     bool skipStarAnim_;
 };

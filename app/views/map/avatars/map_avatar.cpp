@@ -28,7 +28,7 @@ void MapAvatarReferences::Members(MemberVisitor& member) {
 }
 
 MapAvatar::MapAvatar(MapScreen& screen, Kind kind, std::string url, int level, int stackPosition)
-    : CarViewElement(screen.Views(), kind == Kind::Player ? kPlayerPrefab : kFriendPrefab),
+    : View(screen.Views(), kind == Kind::Player ? kPlayerPrefab : kFriendPrefab),
       screen_(screen),
       kind_(kind),
       avatarUrl_(std::move(url)),

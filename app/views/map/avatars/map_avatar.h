@@ -18,7 +18,7 @@ struct MapAvatarReferences : ViewReferences {
 };
 
 /// A portrait on a level button. Places are in the map's space.
-class MapAvatar final : public CarViewElement<MapAvatarReferences> {
+class MapAvatar final : public View<MapAvatarReferences> {
 public:
     enum class Kind { Player, Friend, Fake };
     static constexpr PrefabType kPlayerPrefab{"MapPlayer", true};

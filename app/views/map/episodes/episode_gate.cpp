@@ -15,7 +15,7 @@ constexpr float FirstCloudOffset = 7.2F;
 
 }  // namespace
 
-EpisodeBanner::EpisodeBanner(MapScreen& screen) : CarViewElement(screen.Views(), kPrefab), screen_(screen) {}
+EpisodeBanner::EpisodeBanner(MapScreen& screen) : View(screen.Views(), kPrefab), screen_(screen) {}
 
 void EpisodeBanner::ShowAt(std::string name, float positionY) {
     Hide();

@@ -10,7 +10,7 @@ namespace Vantor {
 class MapScreen;
 
 /// The gate, with the name of the episode behind it. It has an object only while it is in view.
-class EpisodeBanner final : public CarViewElement<> {
+class EpisodeBanner final : public View<> {
 public:
     static constexpr PrefabType kPrefab{"MapBannerBlock", true};
 

@@ -14,7 +14,7 @@ Vec2 KeyIcon::Position() const {
 
 void KeyIcon::ForceShow() {
     Show();
-    SetActive(true);
+    icon_.SetActive(true);
 }
 
 void KeyIcon::OnShow() {
@@ -23,8 +23,8 @@ void KeyIcon::OnShow() {
         PeekIntoChest(Views());
         Services().AnalyticsService().Helper().MapChestClicked();
     });
-    SetActive(Services().EpisodeService().NextEpisodeAvailable());
-    MapIconBase::OnShow();
+    icon_.SetActive(Services().EpisodeService().NextEpisodeAvailable());
+    icon_.Shown();
 }
 
 }  // namespace Vantor

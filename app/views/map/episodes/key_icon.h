@@ -1,22 +1,25 @@
 #pragma once
 
 #include "app/contracts/map/i_key_icon.h"
+#include "app/ui/bases/views.h"
 #include "app/views/common/map_icon.h"
 
 namespace Vantor {
 
-class KeyIcon final : public MapIcon<ViewReferences>, public IKeyIcon {
+class KeyIcon final : public View<ViewReferences, IKeyIcon> {
 public:
     static constexpr PrefabType kPrefab{"IconKeyWindow_2.0", true};
 
-    explicit KeyIcon(ICarViews& views) : ViewOf(views, kPrefab) {}
+    explicit KeyIcon(ICarViews& views) : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start") {}
 
     Vec2 Position() const override;
     void ForceShow() override;
 
 private:
-    std::string_view ShowInAnimation() const override { return "DailySpinIcon_Start"; }
     void OnShow() override;
+    void OnHidden() override { icon_.Hidden(); }
+
+    MapIcon icon_;
 };
 
 }  // namespace Vantor

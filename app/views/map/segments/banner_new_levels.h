@@ -5,11 +5,11 @@
 namespace Vantor {
 
 /// Hangs in the clouds at the end of the map while a newer app has more levels, and leads to the store.
-class BannerNewLevels final : public CarViewElement<> {
+class BannerNewLevels final : public View<> {
 public:
     static constexpr PrefabType kPrefab{"MapBannerNewLevels", true};
 
-    explicit BannerNewLevels(ICarViews& views) : CarViewElement(views, kPrefab) {}
+    explicit BannerNewLevels(ICarViews& views) : View(views, kPrefab) {}
 
     void ShowAt(Node parent, Vec2 place);
 

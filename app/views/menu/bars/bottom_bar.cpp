@@ -39,7 +39,7 @@ Node BottomBar::ButtonOf(Node bar, SubScreenType type) {
     return bar.Search(std::string(EnumName(type)) + "Button");
 }
 
-BottomBar::BottomBar(ICarViews& views) : CarViewElement(views) {
+BottomBar::BottomBar(ICarViews& views) : View(views) {
     for (const auto& [type, make] : kTabs) AddButton(type, make(views));
 }
 

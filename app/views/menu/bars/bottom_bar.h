@@ -8,7 +8,7 @@
 namespace Vantor {
 
 /// The three tabs. At most one is active, and none while the bar is hidden.
-class BottomBar final : public CarViewElement<> {
+class BottomBar final : public View<> {
 public:
     explicit BottomBar(ICarViews& views);
     static void BindParts(Node go);

@@ -16,7 +16,7 @@ struct BottomBarButtonReferences : ViewReferences {
 };
 
 /// A tab of the bottom bar. The active one is raised, coloured and named.
-class BottomBarButton : public CarViewElement<BottomBarButtonReferences> {
+class BottomBarButton : public View<BottomBarButtonReferences> {
 public:
     bool IsActive() const { return isActive_; }
     void Activate();
@@ -26,7 +26,7 @@ public:
     Event<>& OnActivated() { return onActivated_; }
 
 protected:
-    BottomBarButton(ICarViews& views, std::string_view nameLockit) : CarViewElement(views), nameLockit_(nameLockit) {}
+    BottomBarButton(ICarViews& views, std::string_view nameLockit) : View(views), nameLockit_(nameLockit) {}
 
     virtual void OnClick() = 0;
     /// Whether there is a page behind it.

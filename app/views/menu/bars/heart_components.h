@@ -14,11 +14,11 @@ struct HeartComponentReferences : ViewReferences {
 };
 
 /// The top bar's lives. Its two kinds take turns on one object.
-class HeartComponent : public CarViewElement<HeartComponentReferences> {
+class HeartComponent : public View<HeartComponentReferences> {
 protected:
     enum class Icons { Default, InfiniteLives };
 
-    using CarViewElement::CarViewElement;
+    using View::View;
     void ShowIcon(Icons icon) const;
 };
 

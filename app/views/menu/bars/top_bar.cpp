@@ -36,7 +36,7 @@ void TopBar::BindParts(Node go) {
 }
 
 TopBar::TopBar(ICarViews& views)
-    : CarViewElement(views),
+    : View(views),
       defaultHeartComponent_(std::make_shared<DefaultHeartComponent>(views)),
       infiniteLivesHeartComponent_(std::make_shared<InfiniteLivesHeartComponent>(views)) {}
 

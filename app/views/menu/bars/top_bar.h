@@ -17,7 +17,7 @@ struct TopBarReferences : ViewReferences {
 };
 
 /// Lives, coins and friends' messages.
-class TopBar final : public CarViewElement<TopBarReferences> {
+class TopBar final : public View<TopBarReferences> {
 public:
     explicit TopBar(ICarViews& views);
     static void BindParts(Node go);

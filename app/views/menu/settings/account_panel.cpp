@@ -22,7 +22,7 @@ void AccountPanelReferences::Members(MemberVisitor& member) {
     member("DeleteAccountButton", deleteAccountButton);
 }
 
-AccountPanel::AccountPanel(ICarViews& views) : CarViewElement(views) {
+AccountPanel::AccountPanel(ICarViews& views) : View(views) {
     AddFacebookConnector();
     AddAppleConnector();
 }

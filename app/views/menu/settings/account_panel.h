@@ -16,7 +16,7 @@ struct AccountPanelReferences : ViewReferences {
 };
 
 /// The part of the settings for signing in and out, and for deleting the account. Only for a game that has sign-in.
-class AccountPanel final : public CarViewElement<AccountPanelReferences> {
+class AccountPanel final : public View<AccountPanelReferences> {
 public:
     explicit AccountPanel(ICarViews& views);
 

@@ -63,7 +63,7 @@ void SettingsSubScreen::BindParts(Node go) {
     go.GetOrAdd<SettingsSubScreenReferences>()->account.GetOrAdd<AccountPanelReferences>();
 }
 
-SettingsSubScreen::SettingsSubScreen(ICarViews& views) : CarView(views, kPrefab) {
+SettingsSubScreen::SettingsSubScreen(ICarViews& views) : Screen(views, kPrefab) {
     AddComponent<AccountPanel>(Services().SocialService().IsAvailable(), Component().account, views);
     for (const Ref<Button>& button : Go().GetAllInChildren<Button>(Among::All)) button->GetNode().Add<PressDip>();
 }
@@ -76,12 +76,12 @@ void SettingsSubScreen::Prewarm() {
 }
 
 void SettingsSubScreen::EnableButtons() {
-    CarView::EnableButtons();
+    Screen::EnableButtons();
     Services().GeastureService().SetActive(true);
 }
 
 void SettingsSubScreen::DisableButtons() {
-    CarView::DisableButtons();
+    Screen::DisableButtons();
     Services().GeastureService().SetActive(false);
 }
 

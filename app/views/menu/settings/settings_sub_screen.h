@@ -24,7 +24,7 @@ struct SettingsSubScreenReferences : ViewReferences {
     void Members(MemberVisitor& member) override;
 };
 
-class SettingsSubScreen final : public CarView<SettingsSubScreenReferences>, public ISubScreen {
+class SettingsSubScreen final : public Screen<SettingsSubScreenReferences, ISubScreen> {
 public:
     static constexpr PrefabType kPrefab{"SettingsScreen_2.0"};
     static void BindParts(Node go);

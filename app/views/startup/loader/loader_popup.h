@@ -21,7 +21,7 @@ struct LoaderPopupRefs : PopupReferences {
 };
 
 /// The splash. Behind it come the content, the map, the player's consent and a forced update; then the first screen.
-class LoaderPopup final : public Popup<LoaderPopupRefs>, public ILoaderPopup {
+class LoaderPopup final : public Popup<LoaderPopupRefs, ILoaderPopup> {
 public:
     static constexpr PrefabType kPrefab{"LoaderScreen"};
 
