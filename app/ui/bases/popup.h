@@ -32,6 +32,10 @@ public:
         View<TReferences, TInterface>::Show();
         if (closing_) this->DisableButtons();  // it closed itself as it appeared
     }
+    /// Not once it is closing: a late answer of a widget does not wake its buttons.
+    void EnableButtons() override {
+        if (!closing_) View<TReferences, TInterface>::EnableButtons();
+    }
     /// Closes, unless the buttons are switched off.
     void Back() override {
         if (this->InteractionEnabled()) Close();

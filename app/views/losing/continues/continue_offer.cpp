@@ -8,7 +8,7 @@
 #include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/ui/popups/i_common_popups.h"
 #include "app/model/enum_caster.h"
-#include "app/views/losing/choice_popup.h"
+#include "app/views/losing/choice.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "shared/log.h"

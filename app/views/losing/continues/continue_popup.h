@@ -6,7 +6,7 @@
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/ui/popups/i_shop_popups.h"
-#include "app/views/losing/choice_popup.h"
+#include "app/views/losing/choice.h"
 #include "app/views/losing/continues/continue_offer.h"
 #include "app/views/losing/hud_access.h"
 
@@ -28,49 +28,55 @@ inline std::string AdditionalMovesText(int moves) {
     return fmt::format("+{}", moves);
 }
 
-/// What the offers to play on share: the player's coins, a close button that the back key presses, and the video.
-template <class TReferences>
-class ContinuePopup : public ChoicePopup<TReferences> {
+/// The part that the offers to play on share: the player's coins, the video, and the offer, which lapses when the
+/// level is restarted or left under the popup. The popup's `Back` presses its close button, and its `OnPopupHidden`
+/// calls `Hidden`.
+class PlayOn {
 public:
-    void Back() override { this->Click(this->Component().close); }
-
-protected:
-    ContinuePopup(ICarViews& views, const PrefabType& prefab, ContinueOffer offer)
-        : ChoicePopup<TReferences>(views, prefab, PopupType::CONTINUES), offer_(std::move(offer)) {
-        this->Component().coinText->SetText(std::to_string(views.Services().Coins().Coins()));
-        this->Component().addButton->GetNode().SetActive(views.Popups().Shop().HasShop());
-        // Nothing may be sold for a level that has been restarted or left under the popup.
-        views.Services().GameService().OnDestroyGame().Subscribe(this->Life(), [this] {
-            this->SetOutcome({});
-            this->Close();
-        });
-    }
+    template <class TPopup>
+    PlayOn(TPopup& popup, ICarViews& views, const ContinuePopupReferences& parts, Choice& choice, ContinueOffer offer)
+        : PlayOn(popup, popup, views, parts, choice, std::move(offer)) {}
 
     const ContinueOffer& Offer() const { return offer_; }
-    int MovesByAd() const { return this->Services().Ads().GetReward(Placement::AddMoves); }
+    int MovesByAd() const { return views_.Services().Ads().GetReward(Placement::AddMoves); }
 
     /// A button that plays on for a video. Null in a game without ads.
     IAdsButton* PlaceVideoButton(Node place, AdsButtonOptions options) {
         options.placement = Placement::AddMoves;
-        options.noInternet = [this] { this->Choose([this] { offer_.AskToConnect(); }); };
-        IAdsButton* const button = this->PlaceAdsButton(place, std::move(options));
+        options.noInternet = [this] { choice_.Choose([this] { offer_.AskToConnect(); }); };
+        IAdsButton* const button = PlaceAdsButton(views_, view_, place, std::move(options));
         if (button == nullptr) return nullptr;
-        button->OnCompleted().Subscribe(this->Life(), [this] {
-            if (this->IsClosing()) return;
-            this->Choose({});
+        button->OnCompleted().Subscribe(view_.Life(), [this] {
+            if (popup_.IsClosing()) return;
+            choice_.Choose({});
             offer_.Continue(MoveSource::Ad, MovesByAd());
         });
-        button->OnFailed().Subscribe(this->Life(), [this] { this->EnableButtons(); });
-        button->OnSkipped().Subscribe(this->Life(), [this] { this->EnableButtons(); });
+        button->OnFailed().Subscribe(view_.Life(), [this] { popup_.EnableButtons(); });
+        button->OnSkipped().Subscribe(view_.Life(), [this] { popup_.EnableButtons(); });
         return button;
     }
 
-    void OnPopupHidden() override {
-        LowerRibbon(this->Views());
-        ChoicePopup<TReferences>::OnPopupHidden();
+    void Hidden() {
+        LowerRibbon(views_);
+        choice_.Hidden();
     }
 
 private:
+    PlayOn(BaseView& view, IPopup& popup, ICarViews& views, const ContinuePopupReferences& parts, Choice& choice,
+           ContinueOffer offer)
+        : view_(view), popup_(popup), views_(views), choice_(choice), offer_(std::move(offer)) {
+        parts.coinText->SetText(std::to_string(views.Services().Coins().Coins()));
+        parts.addButton->GetNode().SetActive(views.Popups().Shop().HasShop());
+        views.Services().GameService().OnDestroyGame().Subscribe(view.Life(), [this] {
+            choice_.SetOutcome({});
+            popup_.Close();
+        });
+    }
+
+    BaseView& view_;
+    IPopup& popup_;
+    ICarViews& views_;
+    Choice& choice_;
     ContinueOffer offer_;
 };
 

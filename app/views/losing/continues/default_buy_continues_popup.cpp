@@ -43,15 +43,19 @@ struct PlainPurchase {
     }
 };
 
-class DefaultBuyContinuesPopup final : public ContinuePopup<BuyContinuesPopupReferences> {
+class DefaultBuyContinuesPopup final : public Popup<BuyContinuesPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/BuyContinuesPopup"};
 
     DefaultBuyContinuesPopup(ICarViews& views, const ContinueOffer& offer)
-        : ContinuePopup(views, kPrefab, offer),
+        : Popup(views, kPrefab, PopupType::CONTINUES),
+          choice_(*this),
+          playOn_(*this, views, Component(), choice_, offer),
           purchase_{views, offer, offer.PlainPack(offer.Game().History().ContinuesUsed() + 1)} {
         LiftRibbon(views);
     }
+
+    void Back() override { Click(Component().close); }
 
 private:
     void OnPopupShown() override {
@@ -64,15 +68,19 @@ private:
         parts.buyButtonCoin.SetActive(!isFree);
         parts.gratisContainer.SetActive(isFree);
 
-        ChooseOnClick(parts.buyButton, [this] { purchase_.Buy(); });
-        ChooseOnClick(parts.addButton, [this] { purchase_.ShowPayments(); });
+        choice_.ChooseOnClick(parts.buyButton, [this] { purchase_.Buy(); });
+        choice_.ChooseOnClick(parts.addButton, [this] { purchase_.ShowPayments(); });
         AddOnClickEvent(parts.close, [this] {
-            Analytics().CloseNoMovesWindow();
-            Choose([this] { Offer().Decline(); });
+            AnalyticsOf(Views()).CloseNoMovesWindow();
+            choice_.Choose([this] { playOn_.Offer().Decline(); });
         });
-        Analytics().LevelEndPopup().DefaultBuyContinuesPopupShow();
+        AnalyticsOf(Views()).LevelEndPopup().DefaultBuyContinuesPopupShow();
     }
 
+    void OnPopupHidden() override { playOn_.Hidden(); }
+
+    Choice choice_;
+    PlayOn playOn_;
     PlainPurchase purchase_;
 };
 

@@ -71,40 +71,46 @@ struct PackPurchase {
     }
 };
 
-class OutOfMovesPopup final : public ContinuePopup<OutOfMovesPopupReferences> {
+class OutOfMovesPopup final : public Popup<OutOfMovesPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/OutOfMovesPopup"};
 
     OutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video)
-        : ContinuePopup(views, kPrefab, offer),
+        : Popup(views, kPrefab, PopupType::CONTINUES),
+          choice_(*this),
+          playOn_(*this, views, Component(), choice_, offer),
           purchase_{views, offer, offer.ExtendedPack(offer.NextPaidIndex()),
                     fmt::format("no_moves_{}{}", offer.NextPaidIndex(), video == Video::Offered ? "_ad" : "")} {
         if (video == Video::Offered) AddVideo();
         AddRescuePack();
     }
 
+    void Back() override { Click(Component().close); }
+
 private:
     void AddVideo() {
-        IAdsButton* const button =
-            PlaceVideoButton(Component().adButton, {.lockit = "LossFlow_RV_CTA", .viewName = purchase_.viewName});
+        IAdsButton* const button = playOn_.PlaceVideoButton(
+            Component().adButton, {.lockit = "LossFlow_RV_CTA", .viewName = purchase_.viewName});
         if (button == nullptr) return;
         button->OnChangedState().Subscribe(Life(), [this] { EnableButtons(); });
-        Component().additionalMovesForAd->SetText(AdditionalMovesText(MovesByAd()));
-        Component().additionalMovesForAd->GetNode().SetActive(MovesByAd() > 0);
+        Component().additionalMovesForAd->SetText(AdditionalMovesText(playOn_.MovesByAd()));
+        Component().additionalMovesForAd->GetNode().SetActive(playOn_.MovesByAd() > 0);
     }
 
     void AddRescuePack() {
-        IGame& game = Offer().Game();
+        IGame& game = playOn_.Offer().Game();
         const PopupComponentActivator activator(Services(), game.Board(), game.Type());
         if (!activator.ShouldBeActive(PopupComponent::RescuePack)) return;
         const auto rescue = Services().PromoService().LevelLostPromoManager().PromoEntity()->Offer();
-        const auto onBought = [this, rescue](PopupClickAction) { Choose([this, rescue] { ConfirmRescue(*rescue); }); };
+        const auto onBought = [this, rescue](PopupClickAction) {
+            choice_.Choose([this, rescue] { ConfirmRescue(*rescue); });
+        };
         MakeChild<RescuePackComponent>(Component().rescuePack, Views(), onBought, game, purchase_.viewName);
     }
 
     void ConfirmRescue(const PromoOffer& rescue) const {
         SetBoosterCountsFollowStock(Views(), false);
-        Views().Popups().Shop().ShowPaymentsConfirm([&views = Views(), offer = Offer(),
+        Views().Popups().Shop().ShowPaymentsConfirm([&views = Views(), offer = playOn_.Offer(),
                                                      rewards = rescue.PackRewards()] {
             const int moves = ParametersOf(views).rescuepackContinuesMoves;
             DisplayRewards(views, rewards, moves, false, [offer, moves] { offer.Continue(MoveSource::Paid, moves); });
@@ -115,15 +121,15 @@ private:
         const OutOfMovesPopupReferences& parts = Component();
         const auto& pack = purchase_.pack;
         parts.losingFlowRewards.Show(ParametersOf(Views()).continuesMoves,
-                                     pack ? Offer().RewardsOf(*pack) : std::vector<Reward>(),
+                                     pack ? playOn_.Offer().RewardsOf(*pack) : std::vector<Reward>(),
                                      Services().SpriteFactoryService());
         parts.buyButton->GetNode().SetActive(pack != nullptr);
         if (pack) parts.prices.Show(pack->Cost(), pack->oldCost != 0 ? std::optional(pack->oldCost) : std::nullopt);
 
-        ChooseOnClick(parts.buyButton, [this] { purchase_.Start(); });
-        ChooseOnClick(parts.addButton, [this] { purchase_.ShowPayments(false); });
-        ChooseOnClick(parts.close, [this] {
-            Offer().Decline();
+        choice_.ChooseOnClick(parts.buyButton, [this] { purchase_.Start(); });
+        choice_.ChooseOnClick(parts.addButton, [this] { purchase_.ShowPayments(false); });
+        choice_.ChooseOnClick(parts.close, [this] {
+            playOn_.Offer().Decline();
             Report("close");
         });
         Report("open");
@@ -132,14 +138,16 @@ private:
 
     void OnPopupHidden() override {
         SetBoosterCountsFollowStock(Views(), true);
-        ContinuePopup::OnPopupHidden();
+        playOn_.Hidden();
     }
 
     void Report(std::string_view name) const {
         const int cost = purchase_.pack ? purchase_.pack->Cost() : 0;
-        Analytics().NoMovesWindowEvent(name, purchase_.viewName, cost, purchase_.TaskProgress());
+        AnalyticsOf(Views()).NoMovesWindowEvent(name, purchase_.viewName, cost, purchase_.TaskProgress());
     }
 
+    Choice choice_;
+    PlayOn playOn_;
     PackPurchase purchase_;
 };
 

@@ -54,13 +54,18 @@ void BuyPack(ICarViews& views, const ContinueOffer& offer, const ContinuesPack& 
 }
 
 /// Two boxes side by side, and one button that takes the marked one.
-class BuyContinuesPopup : public ContinuePopup<BuyContinuesPopupRefs> {
+class BuyContinuesPopup : public Popup<BuyContinuesPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{"Losing/TwoOffersPopup"};
 
+    void Back() override { Click(Component().close); }
+
 protected:
     BuyContinuesPopup(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
-        : ContinuePopup(views, kPrefab, offer), warnBeforeClosing_(resetWarning) {
+        : Popup(views, kPrefab, PopupType::CONTINUES),
+          choice_(*this),
+          playOn_(*this, views, Component(), choice_, offer),
+          warnBeforeClosing_(resetWarning) {
         LiftRibbon(views);
         ReportAd("open");
     }
@@ -77,18 +82,19 @@ protected:
         AddOnClickEvent(parts.close, [this] { CloseClicked(); });
         AddOnClickEvent(parts.left.button, [this] { LeftClicked(); });
         AddOnClickEvent(parts.right.button, [this] { RightClicked(); });
-        ChooseOnClick(parts.addButton, [this] { ShowPayments(); });
-        ChooseOnClick(parts.keepPlayingButton,
-                      [this] { Offer().CanBuy(marked_.get()) ? BuyPack(Views(), Offer(), *marked_) : ShowPayments(); });
+        choice_.ChooseOnClick(parts.addButton, [this] { ShowPayments(); });
+        choice_.ChooseOnClick(parts.keepPlayingButton, [this] {
+            playOn_.Offer().CanBuy(marked_.get()) ? BuyPack(Views(), playOn_.Offer(), *marked_) : ShowPayments();
+        });
     }
 
     void Fill(const BuyContinuesBox& box, const Pack& pack) const {
         box.button->GetNode().SetActive(pack != nullptr);
         if (!pack) return;
         const bool big = dynamic_cast<const ExtendedContinuesPack*>(pack.get()) != nullptr;
-        box.contents.Show(ParametersOf(Views()).continuesMoves, Offer().RewardsOf(*pack),
+        box.contents.Show(ParametersOf(Views()).continuesMoves, playOn_.Offer().RewardsOf(*pack),
                           Services().SpriteFactoryService());
-        if (Offer().StartsWithBonusCar(*pack)) box.contents.HideQuantities();
+        if (playOn_.Offer().StartsWithBonusCar(*pack)) box.contents.HideQuantities();
         box.prices.Show(pack->Cost(), big ? std::optional(pack->oldCost) : std::nullopt);
     }
 
@@ -104,15 +110,15 @@ protected:
     bool IsPackMarked() const { return marked_ != nullptr; }
 
     void ReportChoice(std::string_view kind, const ContinuesPack& pack) const {
-        Analytics().OfferSelectedNoMovesWindow(fmt::format("{}_{}", kind, pack.id));
+        AnalyticsOf(Views()).OfferSelectedNoMovesWindow(fmt::format("{}_{}", kind, pack.id));
     }
 
 private:
     void CloseClicked() {
-        Analytics().CloseNoMovesWindow();
+        AnalyticsOf(Views()).CloseNoMovesWindow();
         if (std::exchange(warnBeforeClosing_, false)) return Warn();
-        Choose([this] {
-            Offer().Decline();
+        choice_.Choose([this] {
+            playOn_.Offer().Decline();
             ReportAd("close");
         });
     }
@@ -125,15 +131,22 @@ private:
     }
 
     void ShowPayments() const {
-        Offer().ShowPayments([&views = Views(), offer = Offer(), pack = marked_] {
+        playOn_.Offer().ShowPayments([&views = Views(), offer = playOn_.Offer(), pack = marked_] {
             offer.CanBuy(pack.get()) ? BuyPack(views, offer, *pack) : offer.ShowAgain();
         });
     }
 
     void ReportAd(std::string_view name) const {
-        Analytics().Ads().AdEvent(name, Services().Ads().IsReady(Placement::AddMoves), Placement::AddMoves);
+        AnalyticsOf(Views()).Ads().AdEvent(name, Services().Ads().IsReady(Placement::AddMoves), Placement::AddMoves);
     }
 
+    void OnPopupHidden() override { playOn_.Hidden(); }
+
+protected:
+    Choice choice_;
+    PlayOn playOn_;
+
+private:
     bool warnBeforeClosing_;
     Pack marked_;
 };
@@ -172,7 +185,7 @@ public:
     BuyContinuesPopupAds(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
         : BuyContinuesPopup(views, offer, resetWarning),
           big_(offer.ExtendedPack(offer.NextPaidIndex())),
-          adsButton_(PlaceVideoButton(
+          adsButton_(playOn_.PlaceVideoButton(
               Component().adButton,
               {.lockit = "Ads_AddMoves_Button", .inEvent = offer.Game().Type() != GameType::RegularGame})) {}
 
@@ -184,7 +197,7 @@ private:
         parts.right.button->GetNode().SetActive(adsButton_ != nullptr);
         if (adsButton_ == nullptr) return Mark(parts.left, big_);
 
-        parts.right.contents.Show(MovesByAd(), {}, Services().SpriteFactoryService());
+        parts.right.contents.Show(playOn_.MovesByAd(), {}, Services().SpriteFactoryService());
         parts.right.prices.priceText->GetNode().Parent().SetActive(false);
         AddOnClickEvent(parts.addMovesButton, [this] { adsButton_->InvokeClick(); });
         adsButton_->OnClick().Subscribe(UntilHidden(), [this] { RightClicked(); });

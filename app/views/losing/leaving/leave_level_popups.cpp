@@ -7,7 +7,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/popups/i_level_popups.h"
 #include "app/views/level/lose/loss_character_banner_component.h"
-#include "app/views/losing/choice_popup.h"
+#include "app/views/losing/choice.h"
 #include "app/views/losing/continues/losing_flow_helper.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/losing/losing_templates.h"
@@ -56,12 +56,13 @@ struct LeaveLevelPopupReferences : CommonPopupReferences {
 };
 
 /// Asks before the running level is given up.
-class LeaveLevelPopup : public ChoicePopup<LeaveLevelPopupReferences> {
+class LeaveLevelPopup : public Popup<LeaveLevelPopupReferences> {
 protected:
     /// `streakName` is the popup's in the win streak's analytics; without one it leaves the streak out.
     LeaveLevelPopup(ICarViews& views, const PrefabType& prefab, PopupType type, std::shared_ptr<IGame> game,
                     std::string_view streakName)
-        : ChoicePopup(views, prefab, type),
+        : Popup(views, prefab, type),
+          choice_(*this),
           game_(std::move(game)),
           streakName_(LosingFlowHelper::IsWinStreakAtStake(Services()) ? streakName : "") {
         const LeaveLevelPopupReferences& parts = Component();
@@ -85,7 +86,7 @@ protected:
     /// `name` is the button's in the win streak's analytics.
     void OnAnswer(const Ref<Button>& button, std::string_view name, Callback action) {
         AddOnClickEvent(button, [this, name, action = std::move(action)] {
-            if (ShowsStreak()) Analytics().WinStreak().PopupClicks(streakName_, name);
+            if (ShowsStreak()) AnalyticsOf(Views()).WinStreak().PopupClicks(streakName_, name);
             action();
         });
     }
@@ -95,18 +96,20 @@ protected:
         // The last move may end the level while the question stands, and then there is nothing left to leave.
         Views().Popups().Manager().OnPopupShow().Subscribe(UntilHidden(), [this](IPopup&) { Close(); });
         if (!ShowsStreak()) return;
-        Analytics().WinStreak().PopupOpened(streakName_);
+        AnalyticsOf(Views()).WinStreak().PopupOpened(streakName_);
         PlaySound("scooter_streak_lost");
     }
 
     void OnPopupHidden() override {
         ReportClosed();
-        ChoicePopup::OnPopupHidden();
+        choice_.Hidden();
     }
 
     void ReportClosed() const {
-        if (ShowsStreak()) Analytics().WinStreak().PopupClosed(streakName_);
+        if (ShowsStreak()) AnalyticsOf(Views()).WinStreak().PopupClosed(streakName_);
     }
+
+    Choice choice_;
 
 private:
     void AddTierRewards() {
@@ -114,7 +117,7 @@ private:
         if (widgets == nullptr) return;
         for (const Reward& reward : Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
             if (reward.quantity > 0)
-                Place(widgets->MakeWinStreakTierReward(reward), Component().winStreakRewardsParent);
+                Place(*this, widgets->MakeWinStreakTierReward(reward), Component().winStreakRewardsParent);
         }
     }
 
@@ -150,7 +153,7 @@ private:
     void OnPopupShown() override {
         const auto report =
             newFlow_ ? &ILevelEndPopupAnalytics::NewFlowQuitLevelPopupShow : GetStakes().reportQuitShown;
-        if (report != nullptr) (Analytics().LevelEndPopup().*report)();
+        if (report != nullptr) (AnalyticsOf(Views()).LevelEndPopup().*report)();
         SetLockit(Component().description, GetStakes().quitDescription);
         OnAnswer(Component().playButton, "play_on", [this] { Close(); });
         OnAnswer(Component().leaveButton, "quit", [this] { OnQuitClicked(); });
@@ -159,7 +162,7 @@ private:
 
     // The way on is asked for before the popup reports its close, and the streak goes after both.
     void OnPopupHidden() override {
-        ChoicePopup::OnPopupHidden();
+        choice_.Hidden();
         ReportClosed();
         if (std::exchange(quit_, false) && ShowsStreak()) {
             Services().LiveOps().WinStreakEvent().ProgressManager().ResetCurrentStreak();
@@ -172,7 +175,7 @@ private:
         play.Manager()->GameForfeit();
         // A level that had ended by itself is about to show a popup of its own.
         const bool forfeited = play.LastGameInfo() && play.LastGameInfo()->result == GameResult::Terminate;
-        forfeited ? Choose([this] { ShowLevelEnd(); }) : Close();
+        forfeited ? choice_.Choose([this] { ShowLevelEnd(); }) : Close();
     }
 
     void ShowLevelEnd() {
@@ -195,7 +198,7 @@ public:
 private:
     void OnPopupShown() override {
         SetLockit(Component().description, GetStakes().resetDescription);
-        OnAnswer(Component().leaveButton, "ok", [this] { Choose([this] { Restart(); }); });
+        OnAnswer(Component().leaveButton, "ok", [this] { choice_.Choose([this] { Restart(); }); });
         LeaveLevelPopup::OnPopupShown();
     }
 

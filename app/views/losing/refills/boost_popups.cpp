@@ -8,7 +8,7 @@
 #include "app/contracts/ui/popups/i_common_popups.h"
 #include "app/model/content/reward_format_utils.h"
 #include "app/views/common/notice_popup.h"
-#include "app/views/losing/choice_popup.h"
+#include "app/views/losing/choice.h"
 #include "app/views/losing/hud_access.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/losing/losing_templates.h"
@@ -47,13 +47,13 @@ struct BuyBoostPopupReferences : CommonPopupReferences {
     }
 };
 
-class BuyBoostPopup final : public ChoicePopup<BuyBoostPopupReferences> {
+class BuyBoostPopup final : public Popup<BuyBoostPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/BuyBoostPopup"};
 
     BuyBoostPopup(ICarViews& views, std::shared_ptr<const BoostPack> pack)
-        : ChoicePopup(views, kPrefab, PopupType::BOOST), pack_(std::move(pack)) {
-        Analytics().BoostPopupEvent("open", pack_->type);
+        : Popup(views, kPrefab, PopupType::BOOST), choice_(*this), pack_(std::move(pack)) {
+        AnalyticsOf(Views()).BoostPopupEvent("open", pack_->type);
     }
 
 private:
@@ -64,13 +64,16 @@ private:
         parts.icon->SetSprite(Services().SpriteFactoryService().GetBoostIcon(pack_->type));
         parts.count->SetText(RewardFormatUtils::ToRewardText(*pack_));
         parts.price->SetText(std::to_string(pack_->cost));
-        ChooseOnClick(parts.buyButton, [this] { BuyBoostPack(Views(), pack_); });
+        choice_.ChooseOnClick(parts.buyButton, [this] { BuyBoostPack(Views(), pack_); });
         AddOnClickEvent(parts.close, [this] {
-            Analytics().BoostPopupEvent("close", pack_->type);
+            AnalyticsOf(Views()).BoostPopupEvent("close", pack_->type);
             Close();
         });
     }
 
+    void OnPopupHidden() override { choice_.Hidden(); }
+
+    Choice choice_;
     std::shared_ptr<const BoostPack> pack_;
 };
 
@@ -83,16 +86,17 @@ struct ClaimFreeBoostPopupReferences : CommonPopupReferences {
     }
 };
 
-class FreeBoostPopup final : public ChoicePopup<ClaimFreeBoostPopupReferences> {
+class FreeBoostPopup final : public Popup<ClaimFreeBoostPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/ClaimFreeBoostPopup"};
 
-    explicit FreeBoostPopup(ICarViews& views) : ChoicePopup(views, kPrefab, PopupType::NONE) {
+    explicit FreeBoostPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::NONE), choice_(*this) {
         const auto noInternet = [this, &popups = views.Popups()] {
-            Choose([&popups] { popups.Common().ShowConnect([&popups] { popups.Losing().ClaimFreeBoostPopup(); }); });
+            choice_.Choose(
+                [&popups] { popups.Common().ShowConnect([&popups] { popups.Losing().ClaimFreeBoostPopup(); }); });
         };
-        adsButton_ =
-            PlaceAdsButton(Component().adButton, {Placement::GameBoost, "Ads_GameBoost_WatchVideo", false, noInternet});
+        adsButton_ = PlaceAdsButton(Views(), *this, Component().adButton,
+                                    {Placement::GameBoost, "Ads_GameBoost_WatchVideo", false, noInternet});
         LiftRibbon(views);
     }
 
@@ -100,7 +104,7 @@ private:
     void OnPopupShown() override {
         AddOnClickEvent(Component().close, [this] {
             Close();
-            Analytics().GameHud().FreeBoostIcon("close");
+            AnalyticsOf(Views()).GameHud().FreeBoostIcon("close");
         });
         if (adsButton_ == nullptr) return;
         adsButton_->OnWatch().Subscribe(Life(), [this] { Close(); });
@@ -118,9 +122,10 @@ private:
 
     void OnPopupHidden() override {
         LowerRibbon(Views());
-        ChoicePopup::OnPopupHidden();
+        choice_.Hidden();
     }
 
+    Choice choice_;
     IAdsButton* adsButton_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "app/contracts/ui/popups/i_common_popups.h"
 #include "app/contracts/ui/popups/i_shop_popups.h"
 #include "app/model/time_format_utils.h"
-#include "app/views/losing/choice_popup.h"
+#include "app/views/losing/choice.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/losing/losing_templates.h"
 #include "app/views/losing/more_coins.h"
@@ -61,7 +61,7 @@ struct FuelPopupReferences : CommonPopupReferences {
 };
 
 /// Shows the time to the next fuel, and a promotion that sells some if there is one.
-class FuelPopup : public ChoicePopup<FuelPopupReferences> {
+class FuelPopup : public Popup<FuelPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/FuelPopup"};
 
@@ -69,14 +69,14 @@ public:
 
 protected:
     FuelPopup(ICarViews& views, FuelRequest request)
-        : ChoicePopup(views, kPrefab, PopupType::FUEL), request_(std::move(request)) {
+        : Popup(views, kPrefab, PopupType::FUEL), choice_(*this), request_(std::move(request)) {
         AddBanner();
     }
 
     const FuelRequest& Request() const { return request_; }
 
     void OnPopupShown() override {
-        ChooseOnClick(Component().close, request_.onFail);
+        choice_.ChooseOnClick(Component().close, request_.onFail);
         const auto showTime = [this](std::int64_t time) {
             Component().timer->SetText(TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(time, 0)));
         };
@@ -87,7 +87,9 @@ protected:
 
     virtual void BuyPromo(const PromoOffer& offer) {
         DisableButtons();
-        const auto bought = [this] { Choose([this] { Views().Popups().Shop().ShowPaymentsConfirm(request_.run); }); };
+        const auto bought = [this] {
+            choice_.Choose([this] { Views().Popups().Shop().ShowPaymentsConfirm(request_.run); });
+        };
         Services().Purchase().Buy(Life(), offer, bought, [this] { EnableButtons(); });
     }
 
@@ -97,19 +99,24 @@ private:
         const auto promo = Services().PromoService().GlobalPromoManager().PromoEntity();
         if (widgets == nullptr || !promo || !promo->Offer() || !promo->Offer()->showInPriceList) return;
         if (Services().SettingsService().GetRewardCount(*promo->Offer(), RewardType::FUEL) == 0) return;
-        Place(widgets->MakePromoBanner(*promo, [this](const PromoOffer& offer) { BuyPromo(offer); }),
+        Place(*this, widgets->MakePromoBanner(*promo, [this](const PromoOffer& offer) { BuyPromo(offer); }),
               Component().banner);
     }
 
     void OnPopupClose() override { Component().banner.SetActive(false); }
+    void OnPopupHidden() override { choice_.Hidden(); }
 
+protected:
+    Choice choice_;
+
+private:
     FuelRequest request_;
 };
 
 class BuyFuelPopup final : public FuelPopup {
 public:
     BuyFuelPopup(ICarViews& views, FuelRequest request) : FuelPopup(views, std::move(request)) {
-        SetOutcome([this] { Request().AskToConnect(); });
+        choice_.SetOutcome([this] { Request().AskToConnect(); });
     }
 
 private:
@@ -119,7 +126,7 @@ private:
         parts.counter->SetText("+" + std::to_string(ParametersOf(Views()).refillFuel));
         parts.cost->SetText(std::to_string(ParametersOf(Views()).refillFuelCost));
         parts.buyButton->GetNode().SetActive(true);
-        ChooseOnClick(parts.buyButton, [this] { Request().Buy(); });
+        choice_.ChooseOnClick(parts.buyButton, [this] { Request().Buy(); });
     }
 };
 
@@ -131,14 +138,14 @@ private:
     void OnPopupShown() override {
         FuelPopup::OnPopupShown();
         Component().okButton->GetNode().SetActive(true);
-        ChooseOnClick(Component().okButton, Request().onFail);
+        choice_.ChooseOnClick(Component().okButton, Request().onFail);
         Request().Fuel().OnFuelsChanged().Subscribe(
             UntilHidden(), [this](int fuels) { Component().counter->SetText(std::to_string(fuels)); });
     }
 
     void BuyPromo(const PromoOffer& offer) override {
         if (Services().Purchase().IsActive()) return FuelPopup::BuyPromo(offer);
-        Choose([this] { Request().AskToConnect(); });
+        choice_.Choose([this] { Request().AskToConnect(); });
     }
 };
 

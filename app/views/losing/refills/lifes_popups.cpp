@@ -11,7 +11,7 @@
 #include "app/contracts/ui/popups/i_shop_popups.h"
 #include "app/contracts/ui/popups/i_social_popups.h"
 #include "app/model/time_format_utils.h"
-#include "app/views/losing/choice_popup.h"
+#include "app/views/losing/choice.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/losing/losing_templates.h"
 #include "app/views/losing/more_coins.h"
@@ -40,16 +40,17 @@ struct LifesPopupReferences : CommonPopupReferences {
 
 /// Shows the lives and the time to the next, and offers to ask friends where the game has them.
 template <class TReferences>
-class LifesPopup : public ChoicePopup<TReferences> {
+class LifesPopup : public Popup<TReferences> {
 protected:
-    using ChoicePopup<TReferences>::ChoicePopup;
+    LifesPopup(ICarViews& views, const PrefabType& prefab, PopupType type)
+        : Popup<TReferences>(views, prefab, type), choice_(*this) {}
 
     /// Null in a game without sign-in.
     ISocialConnector* PlaceConnector() {
         auto* const widgets = this->Views().template Find<ISocialWidgets>();
         if (widgets == nullptr) return nullptr;
-        auto* const connector = this->Place(widgets->MakeFacebookConnector(), this->Component().facebookConnector);
-        connector->OnConnectClicked().Subscribe(this->Life(), [this] { this->Analytics().AddLifeFbLogin(); });
+        auto* const connector = Place(*this, widgets->MakeFacebookConnector(), this->Component().facebookConnector);
+        connector->OnConnectClicked().Subscribe(this->Life(), [this] { AnalyticsOf(this->Views()).AddLifeFbLogin(); });
         connector->OnConnected().Subscribe(this->Life(), [this] { Refresh(); });
         return connector;
     }
@@ -60,6 +61,10 @@ protected:
         lifes.RefillManager().OnTimeChanged().Subscribe(this->UntilHidden(), [this](std::int64_t) { Refresh(); });
         Refresh();
     }
+
+    void OnPopupHidden() override { choice_.Hidden(); }
+
+    Choice choice_;
 
 private:
     void Refresh() const {
@@ -136,21 +141,23 @@ private:
         if (connector == nullptr) return;
         connector->OnConnectClicked().Subscribe(Life(), [this] { connecting_ = true; });
         connector->OnConnected().Subscribe(
-            Life(), [this] { Analytics().FBLoginButtonClicked("no_lives", request_.IsVideoReady()); });
+            Life(), [this] { AnalyticsOf(Views()).FBLoginButtonClicked("no_lives", request_.IsVideoReady()); });
         connector->OnFailed().Subscribe(Life(), [this] {
-            Analytics().NoMoreLifesWindowFBFail(request_.IsVideoReady());
-            Choose([this] { Views().Popups().Social().ShowFacebookFail(ShowAgain()); });
+            AnalyticsOf(Views()).NoMoreLifesWindowFBFail(request_.IsVideoReady());
+            choice_.Choose([this] { Views().Popups().Social().ShowFacebookFail(ShowAgain()); });
         });
     }
 
     void AddVideo() {
-        const auto noInternet = [this] { Choose([this] { Views().Popups().Common().ShowConnect(ShowAgain()); }); };
-        IAdsButton* const button =
-            PlaceAdsButton(Component().adButton, {Placement::Refill, "Ads_Refill_Button", true, noInternet});
+        const auto noInternet = [this] {
+            choice_.Choose([this] { Views().Popups().Common().ShowConnect(ShowAgain()); });
+        };
+        IAdsButton* const button = PlaceAdsButton(Views(), *this, Component().adButton,
+                                                  {Placement::Refill, "Ads_Refill_Button", true, noInternet});
         if (button == nullptr) return;
         // The video's life arrives first, and has begun to close the popup.
         button->OnCompleted().Subscribe(Life(), [this] {
-            SetOutcome([this] { AdCompleted(); });
+            choice_.SetOutcome([this] { AdCompleted(); });
             Close();
         });
     }
@@ -159,14 +166,14 @@ private:
         LifesPopup::OnPopupShown();
         const NoLifesPopupRefs& parts = Component();
         parts.price->SetText(std::to_string(ParametersOf(Views()).refillCost));
-        ChooseOnClick(parts.close, [this] { Leave(); });
-        ChooseOnClick(parts.buyButton, [this] { request_.Buy(); });
-        ChooseOnClick(parts.sendButton, [this] {
-            Analytics().FBRequestFriendsForLives(1, "no_lives", request_.IsVideoReady());
+        choice_.ChooseOnClick(parts.close, [this] { Leave(); });
+        choice_.ChooseOnClick(parts.buyButton, [this] { request_.Buy(); });
+        choice_.ChooseOnClick(parts.sendButton, [this] {
+            AnalyticsOf(Views()).FBRequestFriendsForLives(1, "no_lives", request_.IsVideoReady());
             Views().Popups().Social().ShowRequestAsk([request = request_] { request.GoOnOrShowAgain(); });
         });
         request_.Lifes().OnLifesChanged().Subscribe(UntilHidden(), [this](int) {
-            if (!connecting_ && request_.Lifes().HasLife()) Choose([this] { Leave(); });
+            if (!connecting_ && request_.Lifes().HasLife()) choice_.Choose([this] { Leave(); });
         });
     }
 
@@ -186,7 +193,7 @@ private:
     }
 
     void ReportAd(std::string_view name) const {
-        Analytics().Ads().AdEvent(name, request_.IsVideoReady(), Placement::Refill);
+        AnalyticsOf(Views()).Ads().AdEvent(name, request_.IsVideoReady(), Placement::Refill);
     }
 
     LifeRequest request_;
@@ -210,7 +217,7 @@ public:
         if (ISocialConnector* const connector = PlaceConnector()) {
             connector->OnFailed().Subscribe(Life(), [this] { ConnectFailed(); });
         }
-        Analytics().AddLifePopupOpen();
+        AnalyticsOf(Views()).AddLifePopupOpen();
     }
 
 private:
@@ -226,19 +233,19 @@ private:
         CloseOnClick(parts.close);
         CloseOnClick(parts.okButton);
         AddOnClickEvent(parts.sendButton, [this] {
-            Analytics().FBRequestFriendsForLives(1, "add_lives", std::nullopt);
-            Choose([this] { Views().Popups().Social().ShowRequestAsk(); });
+            AnalyticsOf(Views()).FBRequestFriendsForLives(1, "add_lives", std::nullopt);
+            choice_.Choose([this] { Views().Popups().Social().ShowRequestAsk(); });
         });
     }
 
     void ConnectFailed() {
-        Analytics().AddLifePopupFBFail();
+        AnalyticsOf(Views()).AddLifePopupFBFail();
         const ICarPopups& popups = Views().Popups();
-        Choose([&popups] { popups.Social().ShowFacebookFail([&popups] { popups.Losing().ShowAskLifes(); }); });
+        choice_.Choose([&popups] { popups.Social().ShowFacebookFail([&popups] { popups.Losing().ShowAskLifes(); }); });
     }
 
     void OnPopupHidden() override {
-        Analytics().AddLifePopupClose();
+        AnalyticsOf(Views()).AddLifePopupClose();
         LifesPopup::OnPopupHidden();
     }
 };
