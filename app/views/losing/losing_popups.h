@@ -14,11 +14,11 @@ public:
     // continues/
     PopupPtr ShowBuyContinuesPopup(IGame& game, ContinueCallback onContinue, Callback onClose) override;
 
-    // leaving/
+    // leave_level_popups.cpp
     PopupPtr ShowQuitLevel() override;
     PopupPtr ShowResetLevel() override;
 
-    // rewards/
+    // reward_displayer_popup.cpp
     PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) override;
     PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) override;
 
