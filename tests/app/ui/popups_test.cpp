@@ -142,6 +142,19 @@ TEST_F(Popups, OneThatClosesAsItAppearsStaysClosed) {
     driver.WaitUntil([this] { return !popups.Active(); });
 }
 
+// A widget that answers late (a video that failed) asks its popup to switch the buttons on again.
+TEST_F(Popups, OneThatIsClosingKeepsItsButtonsOff) {
+    const auto popup = popups.Create<Sample<1>>();
+    driver.Step(2);
+    popup->Close();
+    popup->EnableButtons();
+
+    EXPECT_TRUE(popup->IsClosing());
+    EXPECT_FALSE(popup->InteractionEnabled());
+    EXPECT_FALSE(driver.At("Question/Close").Require<Button>()->Enabled());
+    driver.WaitUntil([this] { return !popups.Active(); });
+}
+
 TEST_F(Popups, OneClosedBeforeItAppearedStillCallsBack) {
     common.ShowConnect(countClose)->Close();
     driver.Step(2);
