@@ -8,40 +8,53 @@ namespace Vantor {
 
 namespace {
 
-class ConnectPopup final : public NoticePopup {
+class ConnectPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "ConnectScreen", .poolable = true};
 
     ConnectPopup(ICarViews& views, Callback onClose)
-        : NoticePopup(views, kPrefab, PopupType::CONNECT, std::move(onClose)) {}
+        : Popup(views, kPrefab, PopupType::CONNECT), notice_(*this, std::move(onClose)) {}
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
-class LinkPopup final : public NoticePopup {
+class LinkPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"LinkPopup"};
 
     LinkPopup(ICarViews& views, std::string url)
-        : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}), url_(std::move(url)) {}
+        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}), url_(std::move(url)) {}
 
 private:
     void OnPopupShown() override {
-        NoticePopup::OnPopupShown();
+        notice_.Shown(Component(), [this] {
+            Services().Platform().Window().SetClipboard(url_);
+            Close();
+        });
         SetLockit(Component().description, "LinkPopup_Description", {{"url", url_}});
     }
-    void OnOk() override {
-        Services().Platform().Window().SetClipboard(url_);
-        Close();
-    }
+    void OnPopupHidden() override { notice_.Hidden(); }
 
+    Notice notice_;
     std::string url_;
 };
 
-class SavesLostPopup final : public NoticePopup {
+class SavesLostPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"SavesLostPopup"};
 
     SavesLostPopup(ICarViews& views, Callback onClose)
-        : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, std::move(onClose)) {}
+        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, std::move(onClose)) {}
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
 }  // namespace

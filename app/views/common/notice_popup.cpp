@@ -14,12 +14,10 @@ void QuestionReferences::Members(MemberVisitor& member) {
     member("NoButton", noButton);
 }
 
-NoticePopup::NoticePopup(ICarViews& views, const PrefabType& prefab, PopupType type, Callback onClose)
-    : Popup(views, prefab, type), onClose_(std::move(onClose)) {}
-
-void NoticePopup::OnPopupShown() {
-    CloseOnClick(Component().close);
-    AddOnClickEvent(Component().okButton, [this] { OnOk(); });
+void Notice::Shown(const DialogReferences& parts, Callback onOk) {
+    view_.AddOnClickEvent(parts.close, [this] { popup_.Close(); });
+    if (!onOk) onOk = [this] { popup_.Close(); };
+    view_.AddOnClickEvent(parts.okButton, std::move(onOk));
 }
 
 }  // namespace Vantor

@@ -20,17 +20,20 @@ struct QuestionReferences : CommonPopupReferences {
     void Members(MemberVisitor& member) override;
 };
 
-/// A Kit/Dialog that only has something to say: both buttons close it, and it calls back once it is hidden.
-class NoticePopup : public Popup<DialogReferences> {
-protected:
-    NoticePopup(ICarViews& views, const PrefabType& prefab, PopupType type, Callback onClose);
+/// The part of a Kit/Dialog that only has something to say: the close button closes it, the main button does `onOk`
+/// (closing, unless the notice offers something more), and it calls back once it is hidden. The popup's `OnPopupShown`
+/// calls `Shown` and its `OnPopupHidden` calls `Hidden`.
+class Notice {
+public:
+    template <class TPopup>
+    Notice(TPopup& popup, Callback onClose) : view_(popup), popup_(popup), onClose_(std::move(onClose)) {}
 
-    void OnPopupShown() override;
-    /// What its main button does; closing, unless the notice offers something more.
-    virtual void OnOk() { Close(); }
-    void OnPopupHidden() override { CallIfSet(onClose_); }
+    void Shown(const DialogReferences& parts, Callback onOk = {});
+    void Hidden() const { CallIfSet(onClose_); }
 
 private:
+    BaseView& view_;
+    IPopup& popup_;
     Callback onClose_;
 };
 

@@ -5,7 +5,7 @@
 namespace Vantor {
 
 TemplateBindings LosingTemplates() {
-    return Joined({{BindingOf<ConfirmPopup>()},
+    return Joined({{BindingOf<DialogReferences>(kConfirmPrefab.prefab)},
                    DefaultBuyContinuesTemplates(),
                    OutOfMovesTemplates(),
                    TwoOffersTemplates(),

@@ -8,12 +8,18 @@ namespace Vantor {
 
 namespace {
 
-class NotEnoughCoinsPopup final : public NoticePopup {
+class NotEnoughCoinsPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/NotEnoughCoinsPopup"};
 
     NotEnoughCoinsPopup(ICarViews& views, Callback onClose)
-        : NoticePopup(views, kPrefab, PopupType::NONE, std::move(onClose)) {}
+        : Popup(views, kPrefab, PopupType::NONE), notice_(*this, std::move(onClose)) {}
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
 }  // namespace

@@ -58,29 +58,33 @@ const Feature* FindFeature(FullScreenUnlockPopupType type) {
     return nullptr;
 }
 
-class GarageTutorialPopup final : public NoticePopup {
+class GarageTutorialPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"BoosterTutorialScreen"};
 
     GarageTutorialPopup(ICarViews& views, Callback onClose)
-        : NoticePopup(views, kPrefab, PopupType::UNLOCK, std::move(onClose)) {}
+        : Popup(views, kPrefab, PopupType::UNLOCK), notice_(*this, std::move(onClose)) {}
 
 private:
     void OnPopupClose() override { Services().UnlockService().Garage().Unlock(UnlockState::Full); }
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
-class BoostUnlockPopup final : public NoticePopup {
+class BoostUnlockPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "BoosterUnlockScreen", .poolable = true};
 
     BoostUnlockPopup(ICarViews& views, BoostType type, Callback onClose)
-        : NoticePopup(views, kPrefab, PopupType::BOOST, std::move(onClose)), feature_(FeatureOf(type)) {
+        : Popup(views, kPrefab, PopupType::BOOST), notice_(*this, std::move(onClose)), feature_(FeatureOf(type)) {
         PlaySound("banner_boost");
     }
 
 private:
     void OnPopupShown() override {
-        NoticePopup::OnPopupShown();
+        notice_.Shown(Component());
         const std::string prefix = feature_.dialogPrefix;
         SetLockit(Component().title, prefix + "Title");
         SetLockit(Component().description, prefix + "Description");
@@ -90,6 +94,9 @@ private:
             Services().SpriteFactoryService().GetBoostIcon(feature_.booster));
     }
 
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
     const Feature& feature_;
 };
 

@@ -129,11 +129,17 @@ private:
     IAdsButton* adsButton_ = nullptr;
 };
 
-class NewBoostBehaviourPopup final : public NoticePopup {
+class NewBoostBehaviourPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/NewBoostBehaviourPopup"};
 
-    explicit NewBoostBehaviourPopup(ICarViews& views) : NoticePopup(views, kPrefab, PopupType::NONE, {}) {}
+    explicit NewBoostBehaviourPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::NONE), notice_(*this, {}) {}
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
 }  // namespace

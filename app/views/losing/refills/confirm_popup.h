@@ -4,14 +4,10 @@
 
 namespace Vantor {
 
-/// Says that a purchase has gone through. Its texts are those of the keys `<lockit>_Title`, `_Description` and
-/// `_Button`.
-class ConfirmPopup : public NoticePopup {
-public:
-    static constexpr PrefabType kPrefab{.prefab = "Losing/ConfirmScreen", .poolable = true};
+/// The template of the popups that say that a purchase has gone through.
+inline constexpr PrefabType kConfirmPrefab{.prefab = "Losing/ConfirmScreen", .poolable = true};
 
-protected:
-    ConfirmPopup(ICarViews& views, PopupType type, const std::string& lockit, Sprite picture, Callback onClose);
-};
+/// Gives such a popup the texts of the keys `<lockit>_Title`, `_Description` and `_Button`, and its picture.
+void ShowConfirmation(ICarViews& views, Node popup, const std::string& lockit, Sprite picture);
 
 }  // namespace Vantor

@@ -6,13 +6,13 @@
 
 namespace Vantor {
 
-ConfirmPopup::ConfirmPopup(ICarViews& views, PopupType type, const std::string& lockit, Sprite picture,
-                           Callback onClose)
-    : NoticePopup(views, kPrefab, type, std::move(onClose)) {
-    SetLockit(Component().title, lockit + "_Title");
-    SetLockit(Component().description, lockit + "_Description");
-    SetLockit(Component().okButtonText, lockit + "_Button");
-    Go().Find("MainWindow/Content/Picture").Require<Image>()->SetSprite(std::move(picture));
+void ShowConfirmation(ICarViews& views, Node popup, const std::string& lockit, Sprite picture) {
+    const auto& parts = *popup.GetOrAdd<DialogReferences>();
+    const ITranslationService& translation = views.Services().TranslationService();
+    parts.title->SetText(translation.Translate(lockit + "_Title"));
+    parts.description->SetText(translation.Translate(lockit + "_Description"));
+    parts.okButtonText->SetText(translation.Translate(lockit + "_Button"));
+    popup.Find("MainWindow/Content/Picture").Require<Image>()->SetSprite(std::move(picture));
 }
 
 namespace {
@@ -21,30 +21,50 @@ const ISpriteService& Sprites(const ICarViews& views) {
     return views.Services().SpriteFactoryService();
 }
 
-class LifesConfirmPopup final : public ConfirmPopup {
+class LifesConfirmPopup final : public Popup<DialogReferences> {
 public:
     LifesConfirmPopup(ICarViews& views, Callback onClose)
-        : ConfirmPopup(views, PopupType::LIFES, "LifesConfirmPopup", Sprites(views).GetRewardIcon(RewardType::LIFE),
-                       std::move(onClose)) {}
+        : Popup(views, kConfirmPrefab, PopupType::LIFES), notice_(*this, std::move(onClose)) {
+        ShowConfirmation(views, Go(), "LifesConfirmPopup", Sprites(views).GetRewardIcon(RewardType::LIFE));
+    }
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
 // The next two make the purchase as they are built, so a second request for the popup on top buys nothing.
 
-class FuelConfirmPopup final : public ConfirmPopup {
+class FuelConfirmPopup final : public Popup<DialogReferences> {
 public:
     FuelConfirmPopup(ICarViews& views, Callback onClose)
-        : ConfirmPopup(views, PopupType::FUEL, "FuelConfirmPopup", Sprites(views).GetRewardIcon(RewardType::FUEL),
-                       std::move(onClose)) {
+        : Popup(views, kConfirmPrefab, PopupType::FUEL), notice_(*this, std::move(onClose)) {
+        ShowConfirmation(views, Go(), "FuelConfirmPopup", Sprites(views).GetRewardIcon(RewardType::FUEL));
         Services().Fuel().Refill();
     }
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
-class BoostConfirmPopup final : public ConfirmPopup {
+class BoostConfirmPopup final : public Popup<DialogReferences> {
 public:
     BoostConfirmPopup(ICarViews& views, const BoostPack& pack)
-        : ConfirmPopup(views, PopupType::BOOST, "BuyBoostConfirmPopup", Sprites(views).GetBoostIcon(pack.type), {}) {
+        : Popup(views, kConfirmPrefab, PopupType::BOOST), notice_(*this, {}) {
+        ShowConfirmation(views, Go(), "BuyBoostConfirmPopup", Sprites(views).GetBoostIcon(pack.type));
         Services().BoostService().Buy(pack);
     }
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
 }  // namespace

@@ -12,41 +12,57 @@
 namespace Vantor {
 namespace {
 
-class FaqPopup final : public NoticePopup {
+class FaqPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"Support/Faq"};
 
-    explicit FaqPopup(ICarViews& views) : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}) {}
+    explicit FaqPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}) {}
 
 private:
     // The conversation opens over the answers, and closing it comes back to them.
-    void OnOk() override { Services().SupportService().OpenSupport(false); }
+    void OnPopupShown() override {
+        notice_.Shown(Component(), [this] { Services().SupportService().OpenSupport(false); });
+    }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
-class CopiedPopup final : public NoticePopup {
+class CopiedPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"Support/Copied"};
 
-    explicit CopiedPopup(ICarViews& views) : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}) {}
+    explicit CopiedPopup(ICarViews& views)
+        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}) {}
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
 };
 
 /// Shows what a real desk would be told, and lets the player copy it for a message of their own.
-class ConversationPopup final : public NoticePopup {
+class ConversationPopup final : public Popup<DialogReferences> {
 public:
     static constexpr PrefabType kPrefab{"Support/Conversation"};
 
     ConversationPopup(ICarViews& views, const IssueFields& fields)
-        : NoticePopup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION, {}) {
+        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}) {
         for (const auto& [name, value] : fields) lines_ += fmt::format("{}: {}\n", name, value);
         Component().description->SetText(lines_);
     }
 
 private:
-    void OnOk() override {
-        Services().Platform().Window().SetClipboard(lines_);
-        Views().Popups().Manager().Create<CopiedPopup>();
+    void OnPopupShown() override {
+        notice_.Shown(Component(), [this] {
+            Services().Platform().Window().SetClipboard(lines_);
+            Views().Popups().Manager().Create<CopiedPopup>();
+        });
     }
+    void OnPopupHidden() override { notice_.Hidden(); }
 
+    Notice notice_;
     std::string lines_;
 };
 
