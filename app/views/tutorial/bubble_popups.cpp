@@ -71,96 +71,131 @@ struct Speech {
     Callback onClose;
 };
 
-class SimpleTutorialPopup : public Popup<TutorialPopupRefs> {
+/// The part of a tutorial popup that says its speech: the description, and the button that closes it, if it has one.
+/// The popup's `OnPopupShown` calls `Shown` and its `OnPopupHidden` calls `Hidden`.
+class Speaker {
 public:
-    static constexpr PrefabType kPrefab{"tutorial/TutorialDailySpin/TutorialDailySpin"};
+    template <class TPopup>
+    Speaker(TPopup& popup, ICarViews& views, Speech speech)
+        : view_(popup), popup_(popup), views_(views), speech_(std::move(speech)) {}
 
-    SimpleTutorialPopup(ICarViews& views, Speech speech, const PrefabType& prefab = kPrefab)
-        : Popup(views, prefab, PopupType::TUTORIAL), speech_(std::move(speech)) {}
-
-protected:
     bool HasButton() const { return !speech_.button.empty(); }
 
-    void OnPopupShown() override {
-        CloseOnClick(Component().closeButton);
-        SetLockit(Component().descriptionText, speech_.description);
-        Component().closeButton->GetNode().SetActive(HasButton());
+    void Shown(const TutorialPopupRefs& parts) {
+        view_.AddOnClickEvent(parts.closeButton, [this] { popup_.Close(); });
+        parts.descriptionText->SetText(Translate(speech_.description));
+        parts.closeButton->GetNode().SetActive(HasButton());
         if (!HasButton()) return;
-        SetLockit(Component().buttonText, speech_.button);
-        TutorialReports(Services()).ShowTutorialPopup(Location(), speech_.description);
+        parts.buttonText->SetText(Translate(speech_.button));
+        TutorialReports(views_.Services()).ShowTutorialPopup(Location(), speech_.description);
     }
 
-    void OnPopupHidden() override {
-        if (HasButton()) TutorialReports(Services()).CloseTutorialPopup(Location(), speech_.description);
+    void Hidden() const {
+        if (HasButton()) TutorialReports(views_.Services()).CloseTutorialPopup(Location(), speech_.description);
         CallIfSet(speech_.onClose);
     }
 
 private:
-    GameLocation Location() const {
-        if (Views().MapScreen().IsVisible()) return GameLocation::Map;
-        return Services().GameService().InGame() ? GameLocation::Gameplay : GameLocation::None;
+    std::string Translate(std::string_view lockit) const {
+        return views_.Services().TranslationService().Translate(lockit);
     }
 
+    GameLocation Location() const {
+        if (views_.MapScreen().IsVisible()) return GameLocation::Map;
+        return views_.Services().GameService().InGame() ? GameLocation::Gameplay : GameLocation::None;
+    }
+
+    BaseView& view_;
+    IPopup& popup_;
+    ICarViews& views_;
     Speech speech_;
 };
 
-class EmptyTutorialPopup final : public SimpleTutorialPopup {
+class SimpleTutorialPopup final : public Popup<TutorialPopupRefs> {
+public:
+    static constexpr PrefabType kPrefab{"tutorial/TutorialDailySpin/TutorialDailySpin"};
+
+    SimpleTutorialPopup(ICarViews& views, Speech speech)
+        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {}
+
+private:
+    void OnPopupShown() override { speaker_.Shown(Component()); }
+    void OnPopupHidden() override { speaker_.Hidden(); }
+
+    Speaker speaker_;
+};
+
+class EmptyTutorialPopup final : public Popup<TutorialPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{"tutorial/TutorialEmpty/EmptyTutorial_Policeman/EmptyTutorialPopup"};
 
     EmptyTutorialPopup(ICarViews& views, Speech speech, bool shouldFlip, Point offset)
-        : SimpleTutorialPopup(views, std::move(speech), kPrefab) {
+        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {
         Flip(Component(), shouldFlip);
         Component().window.SetAnchoredPosition(ToVec2(offset));
     }
+
+private:
+    void OnPopupShown() override { speaker_.Shown(Component()); }
+    void OnPopupHidden() override { speaker_.Hidden(); }
+
+    Speaker speaker_;
 };
 
-/// In a level it goes away when a car is sent.
-class TextTutorialPopup : public SimpleTutorialPopup {
+// A bubble with text stands `offset` high with its icon on the chosen side, and in a level goes away when a car is
+// sent. The pooled instance keeps its last side.
+void PlaceBubble(IPopup& popup, ICarServices& services, const TutorialPopupRefs& parts, float offset,
+                 PopupAlignment alignment, LifetimeRef life) {
+    parts.window.SetAnchoredPosition({0, offset});
+    const Node icon = parts.icon->GetNode();
+    const Node description = parts.descriptionText->GetNode();
+    const bool wantsRight = alignment == PopupAlignment::ICON_RIGHT;
+    const bool isRight = icon.AnchoredPosition().x > description.AnchoredPosition().x;
+    if (alignment != PopupAlignment::NONE && wantsRight != isRight) {
+        icon.SetLocalEulerAngles({0, wantsRight ? 180 : 0, 0});
+        for (const Node node : {icon, description}) node.SetAnchoredPosition(node.AnchoredPosition() * Vec2(-1, 1));
+    }
+    if (const auto game = services.GameService().Game()) {
+        game->Controller().SpawnController().OnBeforeSpawn().Subscribe(
+            life, [&popup](PlayerInputType, Point) { popup.Close(); });
+    }
+}
+
+class TextTutorialPopup final : public Popup<TutorialPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "tutorial/TutorialBubble/TutorialBubblewithPoliceGirl",
                                         .poolable = true};
 
-    TextTutorialPopup(ICarViews& views, Speech speech, float offset, PopupAlignment alignment,
-                      const PrefabType& prefab = kPrefab)
-        : SimpleTutorialPopup(views, std::move(speech), prefab) {
-        Component().window.SetAnchoredPosition({0, offset});
-        Align(alignment);
-        if (const auto game = Services().GameService().Game()) {
-            game->Controller().SpawnController().OnBeforeSpawn().Subscribe(Life(),
-                                                                           [this](PlayerInputType, Point) { Close(); });
-        }
+    TextTutorialPopup(ICarViews& views, Speech speech, float offset, PopupAlignment alignment)
+        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {
+        PlaceBubble(*this, Services(), Component(), offset, alignment, Life());
     }
 
 private:
-    // The pooled instance keeps its last side.
-    void Align(PopupAlignment alignment) const {
-        const Node icon = Component().icon->GetNode();
-        const Node description = Component().descriptionText->GetNode();
-        const bool wantsRight = alignment == PopupAlignment::ICON_RIGHT;
-        const bool isRight = icon.AnchoredPosition().x > description.AnchoredPosition().x;
-        if (alignment == PopupAlignment::NONE || wantsRight == isRight) return;
-        icon.SetLocalEulerAngles({0, wantsRight ? 180 : 0, 0});
-        for (const Node node : {icon, description}) node.SetAnchoredPosition(node.AnchoredPosition() * Vec2(-1, 1));
-    }
+    void OnPopupShown() override { speaker_.Shown(Component()); }
+    void OnPopupHidden() override { speaker_.Hidden(); }
+
+    Speaker speaker_;
 };
 
-class BubbleTutorialPopup final : public TextTutorialPopup {
+class BubbleTutorialPopup final : public Popup<TutorialPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "tutorial/TutorialBubble/TutorialBubble", .poolable = true};
 
     BubbleTutorialPopup(ICarViews& views, const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
                         Callback onClose)
-        : TextTutorialPopup(views, {parameters.buttonLockit, parameters.descriptionLockit, std::move(onClose)},
-                            parameters.popupVerticalOffset, parameters.alignment, kPrefab),
+        : Popup(views, kPrefab, PopupType::TUTORIAL),
+          speaker_(*this, views, {parameters.buttonLockit, parameters.descriptionLockit, std::move(onClose)}),
           parameters_(parameters),
-          keepClear_(std::move(keepClear)) {}
+          keepClear_(std::move(keepClear)) {
+        PlaceBubble(*this, Services(), Component(), parameters.popupVerticalOffset, parameters.alignment, Life());
+    }
 
     bool ShowBlend() const override { return parameters_.showBlockingBlend; }
 
 private:
     void OnPopupShown() override {
-        TextTutorialPopup::OnPopupShown();
+        speaker_.Shown(Component());
         ShowIcon();
         MoveContents(SpriteOffset());
         KeepClear();
@@ -169,11 +204,12 @@ private:
 
     void OnPopupHidden() override {
         MoveContents(-SpriteOffset());
-        TextTutorialPopup::OnPopupHidden();
+        speaker_.Hidden();
     }
 
     Vec2 SpriteOffset() const {
-        return {parameters_.contentsHorizontalOffset, HasButton() ? 0 : 2 * parameters_.autoCenteringVerticalPadding};
+        return {parameters_.contentsHorizontalOffset,
+                speaker_.HasButton() ? 0 : 2 * parameters_.autoCenteringVerticalPadding};
     }
 
     void MoveContents(Vec2 by) const {
@@ -194,7 +230,7 @@ private:
         const Node window = Component().window;
         window.SetLocalScale(1.0F);  // measured at rest; its clip has yet to begin
         Rect bubble = window.WorldRect();
-        if (HasButton()) bubble.min.y = Component().closeButton->GetNode().WorldRect().min.y;
+        if (speaker_.HasButton()) bubble.min.y = Component().closeButton->GetNode().WorldRect().min.y;
         window.SetPosition(Vec2(window.Position()) + Vec2(0, ShiftToClear(bubble, keepClear_, Go().WorldRect())));
     }
 
@@ -212,6 +248,7 @@ private:
         }
     }
 
+    Speaker speaker_;
     BubblePopupParameters parameters_;
     std::vector<Rect> keepClear_;
 };

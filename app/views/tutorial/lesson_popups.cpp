@@ -27,39 +27,56 @@ struct MechanicTutorialPopupReferences : PopupReferences {
     }
 };
 
-/// An explanation in a running level, which only its button closes.
-class MechanicTutorialPopup : public Popup<MechanicTutorialPopupReferences> {
+/// The template of the explanations; a lesson of the content names its own.
+constexpr PrefabType kLessonPrefab{"TutorialPopup"};
+
+/// The part of an explanation in a running level, which only its button closes. The popup's `OnPopupShown` calls
+/// `Shown` with what the button does, and its `OnPopupHidden` calls `Hidden`.
+class Lesson {
 public:
-    static constexpr PrefabType kPrefab{"TutorialPopup"};
-
-    MechanicTutorialPopup(ICarViews& views, std::string_view lockit, Point offset, Callback onClose,
-                          std::string_view prefab = kPrefab.prefab)
-        : Popup(views, kPlainPrefab, PopupType::TUTORIAL, prefab),
-          game_(Services().GameService().Game()),
-          onClose_(std::move(onClose)) {
-        SetLockit(Component().description, lockit);
-        Component().window.SetAnchoredPosition({offset.x, offset.y});
+    template <class TPopup>
+    Lesson(TPopup& popup, ICarViews& views, std::string_view lockit, Point offset, Callback onClose)
+        : view_(popup), views_(views), game_(views.Services().GameService().Game()), onClose_(std::move(onClose)) {
+        const auto& parts = *popup.Go().template GetOrAdd<MechanicTutorialPopupReferences>();
+        parts.description->SetText(views.Services().TranslationService().Translate(lockit));
+        parts.window.SetAnchoredPosition({offset.x, offset.y});
     }
 
-    void Back() override {}
-
-protected:
-    virtual void Play() { Close(); }
-    void OnPopupShown() override {
-        AddOnClickEvent(Component().playButton, [this] { Play(); });
+    void Shown(const MechanicTutorialPopupReferences& parts, Callback play) {
+        view_.AddOnClickEvent(parts.playButton, std::move(play));
     }
-    void OnPopupHidden() override { CallIfSet(onClose_); }
+    void Hidden() const { CallIfSet(onClose_); }
 
     IGame& Game() const { return *game_; }
 
     void LogCompletion(std::string popup) const {
-        Services().FacebookService().LogAppEvent("fb_mobile_tutorial_completion", static_cast<float>(Game().Position()),
-                                                 {{"tutorial_popup", std::move(popup)}});
+        views_.Services().FacebookService().LogAppEvent("fb_mobile_tutorial_completion",
+                                                        static_cast<float>(Game().Position()),
+                                                        {{"tutorial_popup", std::move(popup)}});
     }
 
 private:
+    BaseView& view_;
+    ICarViews& views_;
     std::shared_ptr<IGame> game_;
     Callback onClose_;
+};
+
+class MechanicTutorialPopup final : public Popup<MechanicTutorialPopupReferences> {
+public:
+    MechanicTutorialPopup(ICarViews& views, std::string_view lockit, Point offset, Callback onClose)
+        : Popup(views, kPlainPrefab, PopupType::TUTORIAL, kLessonPrefab.prefab),
+          lesson_(*this, views, lockit, offset, std::move(onClose)) {}
+
+    void Back() override {}
+
+private:
+    void OnPopupShown() override {
+        lesson_.Shown(Component(), [this] { Close(); });
+    }
+    void OnPopupHidden() override { lesson_.Hidden(); }
+
+    Lesson lesson_;
 };
 
 struct BoosterLesson {
@@ -77,20 +94,30 @@ BoosterLesson LessonOf(TutorialType type) {
     }
 }
 
-class BoostTutorialPopup final : public MechanicTutorialPopup {
+class BoostTutorialPopup final : public Popup<MechanicTutorialPopupReferences> {
 public:
     BoostTutorialPopup(ICarViews& views, TutorialType type, Callback onClose)
-        : MechanicTutorialPopup(views, LessonOf(type).description, {}, std::move(onClose)), type_(type) {}
+        : Popup(views, kPlainPrefab, PopupType::TUTORIAL, kLessonPrefab.prefab),
+          lesson_(*this, views, LessonOf(type).description, {}, std::move(onClose)),
+          type_(type) {}
+
+    void Back() override {}
 
 private:
-    void Play() override {
-        const auto& goals = Game().Settings().targets.Ordered();
+    void OnPopupShown() override {
+        lesson_.Shown(Component(), [this] { Play(); });
+    }
+    void OnPopupHidden() override { lesson_.Hidden(); }
+
+    void Play() {
+        const auto& goals = lesson_.Game().Settings().targets.Ordered();
         const TargetType goal = goals.empty() ? TargetType::Empty : goals.front().value.type;
         Services().AnalyticsService().Helper().ShowBoostTutorial(goal, LessonOf(type_).booster);
-        LogCompletion(EnumName(type_));
+        lesson_.LogCompletion(EnumName(type_));
         Close();
     }
 
+    Lesson lesson_;
     TutorialType type_;
 };
 
@@ -127,17 +154,25 @@ private:
 };
 
 /// The lesson that the content gives a level: its template plays a miniature board, "Map".
-class TutorialPopup final : public MechanicTutorialPopup {
+class TutorialPopup final : public Popup<MechanicTutorialPopupReferences> {
 public:
     TutorialPopup(ICarViews& views, const TutorialPopupData& data, Callback onClose)
-        : MechanicTutorialPopup(views, data.description, {}, std::move(onClose), data.asset),
+        : Popup(views, kPlainPrefab, PopupType::TUTORIAL, data.asset),
+          lesson_(*this, views, data.description, {}, std::move(onClose)),
           description_(data.description) {
         Services().AnalyticsService().Helper().ShowTargetTutorial(Game());
     }
 
+    void Back() override {}
+
 private:
+    IGame& Game() const { return lesson_.Game(); }
+
     void OnPopupShown() override {
-        MechanicTutorialPopup::OnPopupShown();
+        lesson_.Shown(Component(), [this] {
+            lesson_.LogCompletion("DEFAULT");
+            Close();
+        });
         TutorialReports(Services()).ShowTutorialPopup(GameLocation::Gameplay, description_);
         const Node map = Go().Search("Map");
         ribbon_.emplace(Views(), Game().View(), map);
@@ -146,17 +181,13 @@ private:
         }
     }
 
-    void Play() override {
-        LogCompletion("DEFAULT");
-        Close();
-    }
-
     void OnPopupHidden() override {
         ribbon_.reset();
         TutorialReports(Services()).CloseTutorialPopup(GameLocation::Gameplay, description_);
-        MechanicTutorialPopup::OnPopupHidden();
+        lesson_.Hidden();
     }
 
+    Lesson lesson_;
     std::string description_;
     std::optional<TutorialRibbonBehaviour> ribbon_;
 };
@@ -164,9 +195,9 @@ private:
 }  // namespace
 
 TemplateBindings LessonTemplates(const Settings& content) {
-    TemplateBindings bindings{BindingOf<MechanicTutorialPopup>()};
+    TemplateBindings bindings{BindingOf<MechanicTutorialPopupReferences>(kLessonPrefab.prefab)};
     for (const auto& lesson : RowsOf(content.tutorialPopup))
-        bindings.push_back(BindingOf<MechanicTutorialPopup::Parts>(lesson->asset));
+        bindings.push_back(BindingOf<MechanicTutorialPopupReferences>(lesson->asset));
     return bindings;
 }
 

@@ -24,45 +24,62 @@ struct ChestReferences : PopupReferences {
     }
 };
 
-class ChestPopup : public Popup<ChestReferences> {
-protected:
-    ChestPopup(ICarViews& views, const PrefabType& prefab, const Episode& episode, Callback onClose)
-        : Popup(views, prefab, PopupType::REWARD),
+/// The part of a chest's popup that shows an episode's rewards and calls back once the popup is hidden. The popup's
+/// `OnPopupShown` calls `Shown` and its `OnPopupHidden` calls `Hidden`.
+class ChestContents {
+public:
+    ChestContents(ICarViews& views, IPopup& popup, const Episode& episode, Callback onClose)
+        : views_(views),
+          popup_(popup),
           name_(episode.name),
           rewards_(episode.PackRewards()),
           onClose_(std::move(onClose)) {}
 
-private:
-    void OnPopupShown() override {
-        SetLockit(Component().title, name_);
-        Component().rewards->SetupSlots(rewards_, Services().SpriteFactoryService());
-        CloseOnClick(Component().close);
+    void Shown(BaseView& view, const ChestReferences& parts) {
+        parts.title->SetText(views_.Services().TranslationService().Translate(name_));
+        parts.rewards->SetupSlots(rewards_, views_.Services().SpriteFactoryService());
+        view.AddOnClickEvent(parts.close, [this] { popup_.Close(); });
     }
-    void OnPopupHidden() override { CallIfSet(onClose_); }
+    void Hidden() const { CallIfSet(onClose_); }
 
+private:
+    ICarViews& views_;
+    IPopup& popup_;
     std::string name_;
     std::vector<Reward> rewards_;
     Callback onClose_;
 };
 
 /// The chest that is still to be won.
-class ChestRewardPopup final : public ChestPopup {
+class ChestRewardPopup final : public Popup<ChestReferences> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "ChestRewardPopup", .poolable = true};
 
     ChestRewardPopup(ICarViews& views, const Episode& episode, Callback onClose)
-        : ChestPopup(views, kPrefab, episode, std::move(onClose)) {}
+        : Popup(views, kPrefab, PopupType::REWARD), chest_(views, *this, episode, std::move(onClose)) {}
+
+private:
+    void OnPopupShown() override { chest_.Shown(*this, Component()); }
+    void OnPopupHidden() override { chest_.Hidden(); }
+
+    ChestContents chest_;
 };
 
 /// The opened chest. Whoever shows it grants the rewards.
-class EpisodeRewardPopup final : public ChestPopup {
+class EpisodeRewardPopup final : public Popup<ChestReferences> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "MapUnlockReward", .poolable = true};
 
     EpisodeRewardPopup(ICarViews& views, const Episode& episode, Callback onClose)
-        : ChestPopup(views, kPrefab, episode, std::move(onClose)) {}
+        : Popup(views, kPrefab, PopupType::REWARD), chest_(views, *this, episode, std::move(onClose)) {}
 
     Color BlendColor() const override { return {0, 0, 0, 0.8F}; }
+
+private:
+    void OnPopupShown() override { chest_.Shown(*this, Component()); }
+    void OnPopupHidden() override { chest_.Hidden(); }
+
+    ChestContents chest_;
 };
 
 }  // namespace
