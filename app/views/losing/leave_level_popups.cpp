@@ -1,3 +1,4 @@
+#include "app/contracts/assets/i_audio_service.h"
 #include "app/contracts/hud/i_quit_manager.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_widgets.h"
@@ -55,21 +56,24 @@ struct LeaveLevelPopupReferences : CommonPopupReferences {
     }
 };
 
-/// Asks before the running level is given up.
-class LeaveLevelPopup : public Popup<LeaveLevelPopupReferences> {
-protected:
+/// The part of the questions before the running level is given up: what is at stake, the streak's rewards, the close
+/// button, and the streak's analytics. The popup's `OnPopupShown` calls `Shown` last, and its `OnPopupHidden` calls
+/// `ReportClosed`.
+class LeaveQuestion {
+public:
     /// `streakName` is the popup's in the win streak's analytics; without one it leaves the streak out.
-    LeaveLevelPopup(ICarViews& views, const PrefabType& prefab, PopupType type, std::shared_ptr<IGame> game,
-                    std::string_view streakName)
-        : Popup(views, prefab, type),
-          choice_(*this),
+    template <class TPopup>
+    LeaveQuestion(TPopup& popup, ICarViews& views, std::shared_ptr<IGame> game, std::string_view streakName)
+        : view_(popup),
+          popup_(popup),
+          views_(views),
           game_(std::move(game)),
-          streakName_(LosingFlowHelper::IsWinStreakAtStake(Services()) ? streakName : "") {
-        const LeaveLevelPopupReferences& parts = Component();
+          streakName_(LosingFlowHelper::IsWinStreakAtStake(views.Services()) ? streakName : "") {
+        const LeaveLevelPopupReferences& parts = Parts();
         const auto* const map = views.Find<IMapScreen>();
         parts.lifeLost.SetActive(!game_->Settings().haveInfiniteLives);
         parts.progressLost.SetActive(game_->Settings().haveInfiniteLives);
-        parts.endlessLevelsComponent.SetActive(map && map->LastLevel() > Services().EpisodeService().MaxLevel());
+        parts.endlessLevelsComponent.SetActive(map && map->LastLevel() > views.Services().EpisodeService().MaxLevel());
         parts.winStreakRewardsParent.SetActive(false);
         parts.lossBanner.SetActive(false);
         parts.description->GetNode().SetActive(true);
@@ -80,52 +84,51 @@ protected:
     bool ShowsStreak() const { return !streakName_.empty(); }
 
     const Stakes& GetStakes() const {
-        return kStakes[LosingFlowHelper::IsWinStreakAtStake(Services())][game_->Settings().haveInfiniteLives];
+        return kStakes[LosingFlowHelper::IsWinStreakAtStake(views_.Services())][game_->Settings().haveInfiniteLives];
     }
 
     /// `name` is the button's in the win streak's analytics.
     void OnAnswer(const Ref<Button>& button, std::string_view name, Callback action) {
-        AddOnClickEvent(button, [this, name, action = std::move(action)] {
-            if (ShowsStreak()) AnalyticsOf(Views()).WinStreak().PopupClicks(streakName_, name);
+        view_.AddOnClickEvent(button, [this, name, action = std::move(action)] {
+            if (ShowsStreak()) AnalyticsOf(views_).WinStreak().PopupClicks(streakName_, name);
             action();
         });
     }
 
-    void OnPopupShown() override {
-        OnAnswer(Component().close, "x", [this] { Close(); });
+    void Shown() {
+        OnAnswer(Parts().close, "x", [this] { popup_.Close(); });
         // The last move may end the level while the question stands, and then there is nothing left to leave.
-        Views().Popups().Manager().OnPopupShow().Subscribe(UntilHidden(), [this](IPopup&) { Close(); });
+        views_.Popups().Manager().OnPopupShow().Subscribe(view_.UntilHidden(), [this](IPopup&) { popup_.Close(); });
         if (!ShowsStreak()) return;
-        AnalyticsOf(Views()).WinStreak().PopupOpened(streakName_);
-        PlaySound("scooter_streak_lost");
-    }
-
-    void OnPopupHidden() override {
-        ReportClosed();
-        choice_.Hidden();
+        AnalyticsOf(views_).WinStreak().PopupOpened(streakName_);
+        views_.Services().AudioService().Play("scooter_streak_lost");
     }
 
     void ReportClosed() const {
-        if (ShowsStreak()) AnalyticsOf(Views()).WinStreak().PopupClosed(streakName_);
+        if (ShowsStreak()) AnalyticsOf(views_).WinStreak().PopupClosed(streakName_);
     }
 
-    Choice choice_;
-
 private:
+    const LeaveLevelPopupReferences& Parts() const { return *view_.Go().GetOrAdd<LeaveLevelPopupReferences>(); }
+
     void AddTierRewards() {
-        auto* const widgets = Views().Find<ILiveOpsWidgets>();
+        auto* const widgets = views_.Find<ILiveOpsWidgets>();
         if (widgets == nullptr) return;
-        for (const Reward& reward : Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
-            if (reward.quantity > 0)
-                Place(*this, widgets->MakeWinStreakTierReward(reward), Component().winStreakRewardsParent);
+        for (const Reward& reward : views_.Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
+            if (reward.quantity > 0) {
+                Place(view_, widgets->MakeWinStreakTierReward(reward), Parts().winStreakRewardsParent);
+            }
         }
     }
 
+    BaseView& view_;
+    IPopup& popup_;
+    ICarViews& views_;
     std::shared_ptr<IGame> game_;
     std::string_view streakName_;
 };
 
-class QuitLevelPopup final : public LeaveLevelPopup {
+class QuitLevelPopup final : public Popup<LeaveLevelPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "Losing/QuitLevelPopup", .poolable = true};
     static void BindParts(Node go) {
@@ -133,38 +136,41 @@ public:
     }
 
     QuitLevelPopup(ICarViews& views, std::shared_ptr<IGame> game, bool newFlow)
-        : LeaveLevelPopup(views, kPrefab, PopupType::QUIT_LEVEL, std::move(game), newFlow ? "" : "quit_popup"),
+        : Popup(views, kPrefab, PopupType::QUIT_LEVEL),
+          choice_(*this),
+          question_(*this, views, std::move(game), newFlow ? "" : "quit_popup"),
           newFlow_(newFlow) {
         if (newFlow) AddLossBanner();
     }
 
 private:
     void AddLossBanner() {
+        IGame& game = question_.Game();
         const LiveOpEventType type = LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(Services()),
-                                                       Services().LiveOps().ProgressEvent().CanMakeProgress(Game()));
+                                                       Services().LiveOps().ProgressEvent().CanMakeProgress(game));
         // With nothing else at stake the banner speaks of a life.
-        if (type == LiveOpEventType::None && Game().Settings().haveInfiniteLives) return;
+        if (type == LiveOpEventType::None && game.Settings().haveInfiniteLives) return;
         const LeaveLevelPopupReferences& parts = Component();
         for (const Node part : {parts.lifeLost, parts.progressLost, parts.description->GetNode()})
             part.SetActive(false);
-        MakeChild<LossCharacterBannerComponent>(parts.lossBanner, Views(), type, Game());
+        MakeChild<LossCharacterBannerComponent>(parts.lossBanner, Views(), type, game);
     }
 
     void OnPopupShown() override {
         const auto report =
-            newFlow_ ? &ILevelEndPopupAnalytics::NewFlowQuitLevelPopupShow : GetStakes().reportQuitShown;
+            newFlow_ ? &ILevelEndPopupAnalytics::NewFlowQuitLevelPopupShow : question_.GetStakes().reportQuitShown;
         if (report != nullptr) (AnalyticsOf(Views()).LevelEndPopup().*report)();
-        SetLockit(Component().description, GetStakes().quitDescription);
-        OnAnswer(Component().playButton, "play_on", [this] { Close(); });
-        OnAnswer(Component().leaveButton, "quit", [this] { OnQuitClicked(); });
-        LeaveLevelPopup::OnPopupShown();
+        SetLockit(Component().description, question_.GetStakes().quitDescription);
+        question_.OnAnswer(Component().playButton, "play_on", [this] { Close(); });
+        question_.OnAnswer(Component().leaveButton, "quit", [this] { OnQuitClicked(); });
+        question_.Shown();
     }
 
     // The way on is asked for before the popup reports its close, and the streak goes after both.
     void OnPopupHidden() override {
         choice_.Hidden();
-        ReportClosed();
-        if (std::exchange(quit_, false) && ShowsStreak()) {
+        question_.ReportClosed();
+        if (std::exchange(quit_, false) && question_.ShowsStreak()) {
             Services().LiveOps().WinStreakEvent().ProgressManager().ResetCurrentStreak();
         }
     }
@@ -181,30 +187,42 @@ private:
     void ShowLevelEnd() {
         quit_ = true;
         const auto& flow = Services().SettingsService().Content().losingFlow;
-        Views().Popups().Level().ShowOnLevelEnd(Game(), GameExitType::Quit, newFlow_ ? flow.get() : nullptr);
+        Views().Popups().Level().ShowOnLevelEnd(question_.Game(), GameExitType::Quit, newFlow_ ? flow.get() : nullptr);
     }
 
+    Choice choice_;
+    LeaveQuestion question_;
     bool newFlow_;
     bool quit_ = false;
 };
 
-class ResetLevelPopup final : public LeaveLevelPopup {
+class ResetLevelPopup final : public Popup<LeaveLevelPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{.prefab = "Losing/ResetLevel", .poolable = true};
 
     ResetLevelPopup(ICarViews& views, std::shared_ptr<IGame> game)
-        : LeaveLevelPopup(views, kPrefab, PopupType::RESET_LEVEL, std::move(game), "restart_popup") {}
+        : Popup(views, kPrefab, PopupType::RESET_LEVEL),
+          choice_(*this),
+          question_(*this, views, std::move(game), "restart_popup") {}
 
 private:
     void OnPopupShown() override {
-        SetLockit(Component().description, GetStakes().resetDescription);
-        OnAnswer(Component().leaveButton, "ok", [this] { choice_.Choose([this] { Restart(); }); });
-        LeaveLevelPopup::OnPopupShown();
+        SetLockit(Component().description, question_.GetStakes().resetDescription);
+        question_.OnAnswer(Component().leaveButton, "ok", [this] { choice_.Choose([this] { Restart(); }); });
+        question_.Shown();
+    }
+
+    void OnPopupHidden() override {
+        question_.ReportClosed();
+        choice_.Hidden();
     }
 
     void Restart() const {
         Services().PlayService().Restart([&popups = Views().Popups()] { popups.Losing().ShowResetLevel(); });
     }
+
+    Choice choice_;
+    LeaveQuestion question_;
 };
 
 std::shared_ptr<IGame> RunningGame(const ICarViews& views) {

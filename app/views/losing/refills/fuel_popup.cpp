@@ -60,93 +60,119 @@ struct FuelPopupReferences : CommonPopupReferences {
     }
 };
 
-/// Shows the time to the next fuel, and a promotion that sells some if there is one.
-class FuelPopup : public Popup<FuelPopupReferences> {
+constexpr PrefabType kFuelPrefab{"Losing/FuelPopup"};
+
+/// The part of the fuel popups that shows the time to the next fuel, and a promotion that sells some if there is one.
+/// The popup's `Back` presses its close button; its `OnPopupShown` calls `Shown` and its `OnPopupClose` `Closing`.
+class FuelOffer {
 public:
-    static constexpr PrefabType kPrefab{"Losing/FuelPopup"};
-
-    void Back() override { Click(Component().close); }
-
-protected:
-    FuelPopup(ICarViews& views, FuelRequest request)
-        : Popup(views, kPrefab, PopupType::FUEL), choice_(*this), request_(std::move(request)) {
+    /// `onPromo` answers a tap on the promotion, `BuyPromo` unless given.
+    template <class TPopup>
+    FuelOffer(TPopup& popup, ICarViews& views, Choice& choice, FuelRequest request,
+              std::function<void(const PromoOffer&)> onPromo = {})
+        : view_(popup),
+          popup_(popup),
+          views_(views),
+          choice_(choice),
+          request_(std::move(request)),
+          onPromo_(std::move(onPromo)) {
         AddBanner();
     }
 
     const FuelRequest& Request() const { return request_; }
 
-    void OnPopupShown() override {
-        choice_.ChooseOnClick(Component().close, request_.onFail);
-        const auto showTime = [this](std::int64_t time) {
-            Component().timer->SetText(TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(time, 0)));
+    void Shown(const FuelPopupReferences& parts) {
+        choice_.ChooseOnClick(parts.close, request_.onFail);
+        const auto showTime = [timer = parts.timer](std::int64_t time) {
+            timer->SetText(TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(time, 0)));
         };
         IRefiller& refiller = request_.Fuel().Refiller();
-        refiller.OnTimeChanged().Subscribe(UntilHidden(), showTime);
+        refiller.OnTimeChanged().Subscribe(view_.UntilHidden(), showTime);
         showTime(refiller.Time());
     }
 
-    virtual void BuyPromo(const PromoOffer& offer) {
-        DisableButtons();
+    void Closing(const FuelPopupReferences& parts) const { parts.banner.SetActive(false); }
+
+    void BuyPromo(const PromoOffer& offer) {
+        popup_.DisableButtons();
         const auto bought = [this] {
-            choice_.Choose([this] { Views().Popups().Shop().ShowPaymentsConfirm(request_.run); });
+            choice_.Choose([this] { views_.Popups().Shop().ShowPaymentsConfirm(request_.run); });
         };
-        Services().Purchase().Buy(Life(), offer, bought, [this] { EnableButtons(); });
+        views_.Services().Purchase().Buy(view_.Life(), offer, bought, [this] { popup_.EnableButtons(); });
     }
 
 private:
     void AddBanner() {
-        auto* const widgets = Views().Find<IPromoWidgets>();
-        const auto promo = Services().PromoService().GlobalPromoManager().PromoEntity();
+        auto* const widgets = views_.Find<IPromoWidgets>();
+        const auto promo = views_.Services().PromoService().GlobalPromoManager().PromoEntity();
         if (widgets == nullptr || !promo || !promo->Offer() || !promo->Offer()->showInPriceList) return;
-        if (Services().SettingsService().GetRewardCount(*promo->Offer(), RewardType::FUEL) == 0) return;
-        Place(*this, widgets->MakePromoBanner(*promo, [this](const PromoOffer& offer) { BuyPromo(offer); }),
-              Component().banner);
+        if (views_.Services().SettingsService().GetRewardCount(*promo->Offer(), RewardType::FUEL) == 0) return;
+        const auto onPromo = [this](const PromoOffer& offer) { onPromo_ ? onPromo_(offer) : BuyPromo(offer); };
+        Place(view_, widgets->MakePromoBanner(*promo, onPromo), view_.Go().GetOrAdd<FuelPopupReferences>()->banner);
     }
 
-    void OnPopupClose() override { Component().banner.SetActive(false); }
-    void OnPopupHidden() override { choice_.Hidden(); }
-
-protected:
-    Choice choice_;
-
-private:
+    BaseView& view_;
+    IPopup& popup_;
+    ICarViews& views_;
+    Choice& choice_;
     FuelRequest request_;
+    std::function<void(const PromoOffer&)> onPromo_;
 };
 
-class BuyFuelPopup final : public FuelPopup {
+class BuyFuelPopup final : public Popup<FuelPopupReferences> {
 public:
-    BuyFuelPopup(ICarViews& views, FuelRequest request) : FuelPopup(views, std::move(request)) {
-        choice_.SetOutcome([this] { Request().AskToConnect(); });
+    static constexpr PrefabType kPrefab = kFuelPrefab;
+
+    BuyFuelPopup(ICarViews& views, FuelRequest request)
+        : Popup(views, kPrefab, PopupType::FUEL), choice_(*this), fuel_(*this, views, choice_, std::move(request)) {
+        choice_.SetOutcome([this] { fuel_.Request().AskToConnect(); });
     }
+
+    void Back() override { Click(Component().close); }
 
 private:
     void OnPopupShown() override {
-        FuelPopup::OnPopupShown();
+        fuel_.Shown(Component());
         const FuelPopupReferences& parts = Component();
         parts.counter->SetText("+" + std::to_string(ParametersOf(Views()).refillFuel));
         parts.cost->SetText(std::to_string(ParametersOf(Views()).refillFuelCost));
         parts.buyButton->GetNode().SetActive(true);
-        choice_.ChooseOnClick(parts.buyButton, [this] { Request().Buy(); });
+        choice_.ChooseOnClick(parts.buyButton, [this] { fuel_.Request().Buy(); });
     }
+    void OnPopupClose() override { fuel_.Closing(Component()); }
+    void OnPopupHidden() override { choice_.Hidden(); }
+
+    Choice choice_;
+    FuelOffer fuel_;
 };
 
-class NoFuelPopup final : public FuelPopup {
+class NoFuelPopup final : public Popup<FuelPopupReferences> {
 public:
-    NoFuelPopup(ICarViews& views, FuelRequest request) : FuelPopup(views, std::move(request)) {}
+    NoFuelPopup(ICarViews& views, FuelRequest request)
+        : Popup(views, kFuelPrefab, PopupType::FUEL),
+          choice_(*this),
+          fuel_(*this, views, choice_, std::move(request), [this](const PromoOffer& offer) { BuyPromo(offer); }) {}
+
+    void Back() override { Click(Component().close); }
 
 private:
     void OnPopupShown() override {
-        FuelPopup::OnPopupShown();
+        fuel_.Shown(Component());
         Component().okButton->GetNode().SetActive(true);
-        choice_.ChooseOnClick(Component().okButton, Request().onFail);
-        Request().Fuel().OnFuelsChanged().Subscribe(
+        choice_.ChooseOnClick(Component().okButton, fuel_.Request().onFail);
+        fuel_.Request().Fuel().OnFuelsChanged().Subscribe(
             UntilHidden(), [this](int fuels) { Component().counter->SetText(std::to_string(fuels)); });
     }
+    void OnPopupClose() override { fuel_.Closing(Component()); }
+    void OnPopupHidden() override { choice_.Hidden(); }
 
-    void BuyPromo(const PromoOffer& offer) override {
-        if (Services().Purchase().IsActive()) return FuelPopup::BuyPromo(offer);
-        choice_.Choose([this] { Request().AskToConnect(); });
+    void BuyPromo(const PromoOffer& offer) {
+        if (Services().Purchase().IsActive()) return fuel_.BuyPromo(offer);
+        choice_.Choose([this] { fuel_.Request().AskToConnect(); });
     }
+
+    Choice choice_;
+    FuelOffer fuel_;
 };
 
 }  // namespace
@@ -161,7 +187,7 @@ PopupPtr LosingPopups::ShowNoFuel(Callback run, Callback onFail) {
 }
 
 TemplateBindings FuelTemplates() {
-    return {BindingOf<FuelPopup>()};
+    return {BindingOf<BuyFuelPopup>()};
 }
 
 }  // namespace Vantor

@@ -38,43 +38,48 @@ struct LifesPopupReferences : CommonPopupReferences {
     }
 };
 
-/// Shows the lives and the time to the next, and offers to ask friends where the game has them.
-template <class TReferences>
-class LifesPopup : public Popup<TReferences> {
-protected:
-    LifesPopup(ICarViews& views, const PrefabType& prefab, PopupType type)
-        : Popup<TReferences>(views, prefab, type), choice_(*this) {}
+/// The part of the lives popups that shows the lives and the time to the next, and offers to ask friends where the
+/// game has them. The popup's `OnPopupShown` calls `Shown` first.
+class LivesCounter {
+public:
+    template <class TPopup>
+    LivesCounter(TPopup& popup, ICarViews& views)
+        : view_(popup), views_(views), parts_([&popup]() -> const LifesPopupReferences& {
+              return *popup.Go().template GetOrAdd<typename TPopup::Parts>();
+          }) {}
 
     /// Null in a game without sign-in.
     ISocialConnector* PlaceConnector() {
-        auto* const widgets = this->Views().template Find<ISocialWidgets>();
+        auto* const widgets = views_.Find<ISocialWidgets>();
         if (widgets == nullptr) return nullptr;
-        auto* const connector = Place(*this, widgets->MakeFacebookConnector(), this->Component().facebookConnector);
-        connector->OnConnectClicked().Subscribe(this->Life(), [this] { AnalyticsOf(this->Views()).AddLifeFbLogin(); });
-        connector->OnConnected().Subscribe(this->Life(), [this] { Refresh(); });
+        auto* const connector = Place(view_, widgets->MakeFacebookConnector(), Parts().facebookConnector);
+        connector->OnConnectClicked().Subscribe(view_.Life(), [this] { AnalyticsOf(views_).AddLifeFbLogin(); });
+        connector->OnConnected().Subscribe(view_.Life(), [this] { Refresh(); });
         return connector;
     }
 
-    void OnPopupShown() override {
-        ILifeService& lifes = this->Services().LifeService();
-        lifes.OnLifesChanged().Subscribe(this->UntilHidden(), [this](int) { Refresh(); });
-        lifes.RefillManager().OnTimeChanged().Subscribe(this->UntilHidden(), [this](std::int64_t) { Refresh(); });
+    void Shown() {
+        ILifeService& lifes = views_.Services().LifeService();
+        lifes.OnLifesChanged().Subscribe(view_.UntilHidden(), [this](int) { Refresh(); });
+        lifes.RefillManager().OnTimeChanged().Subscribe(view_.UntilHidden(), [this](std::int64_t) { Refresh(); });
         Refresh();
     }
 
-    void OnPopupHidden() override { choice_.Hidden(); }
-
-    Choice choice_;
-
 private:
+    const LifesPopupReferences& Parts() const { return parts_(); }
+
     void Refresh() const {
-        const LifesPopupReferences& parts = this->Component();
-        ILifeService& lifes = this->Services().LifeService();
+        const LifesPopupReferences& parts = Parts();
+        ILifeService& lifes = views_.Services().LifeService();
         parts.counter->SetText(std::to_string(lifes.Lifes()));
         parts.nextLife.SetActive(!lifes.IsFull());
         parts.timer->SetText(TimeFormatUtils::Humanize(std::max<std::int64_t>(lifes.RefillManager().Time(), 0)));
-        parts.sendButton->GetNode().SetActive(this->Services().FacebookService().IsLoggedIn());
+        parts.sendButton->GetNode().SetActive(views_.Services().FacebookService().IsLoggedIn());
     }
+
+    BaseView& view_;
+    ICarViews& views_;
+    std::function<const LifesPopupReferences&()> parts_;  // the popup's own, which extend these
 };
 
 /// A player's need of a life. It outlives each popup that tries to meet it.
@@ -121,12 +126,15 @@ struct NoLifesPopupRefs : LifesPopupReferences {
     }
 };
 
-class NoLifesPopup final : public LifesPopup<NoLifesPopupRefs> {
+class NoLifesPopup final : public Popup<NoLifesPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{"Losing/NoLifesPopup"};
 
     NoLifesPopup(ICarViews& views, LifeRequest request)
-        : LifesPopup(views, kPrefab, PopupType::NO_LIVES), request_(std::move(request)) {
+        : Popup(views, kPrefab, PopupType::NO_LIVES),
+          choice_(*this),
+          lives_(*this, views),
+          request_(std::move(request)) {
         AddFriends();
         AddVideo();
         ReportAd("open");
@@ -137,7 +145,7 @@ public:
 private:
     void AddFriends() {
         if (Services().SocialService().IsLoggedIn() && !Services().FacebookService().IsLoggedIn()) return;
-        ISocialConnector* const connector = PlaceConnector();
+        ISocialConnector* const connector = lives_.PlaceConnector();
         if (connector == nullptr) return;
         connector->OnConnectClicked().Subscribe(Life(), [this] { connecting_ = true; });
         connector->OnConnected().Subscribe(
@@ -163,7 +171,7 @@ private:
     }
 
     void OnPopupShown() override {
-        LifesPopup::OnPopupShown();
+        lives_.Shown();
         const NoLifesPopupRefs& parts = Component();
         parts.price->SetText(std::to_string(ParametersOf(Views()).refillCost));
         choice_.ChooseOnClick(parts.close, [this] { Leave(); });
@@ -196,6 +204,10 @@ private:
         AnalyticsOf(Views()).Ads().AdEvent(name, request_.IsVideoReady(), Placement::Refill);
     }
 
+    void OnPopupHidden() override { choice_.Hidden(); }
+
+    Choice choice_;
+    LivesCounter lives_;
     LifeRequest request_;
     bool connecting_ = false;
 };
@@ -209,12 +221,13 @@ struct AskLifesPopupReferences : LifesPopupReferences {
     }
 };
 
-class AskLifesPopup final : public LifesPopup<AskLifesPopupReferences> {
+class AskLifesPopup final : public Popup<AskLifesPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/AskLifesPopup"};
 
-    explicit AskLifesPopup(ICarViews& views) : LifesPopup(views, kPrefab, PopupType::LIFES) {
-        if (ISocialConnector* const connector = PlaceConnector()) {
+    explicit AskLifesPopup(ICarViews& views)
+        : Popup(views, kPrefab, PopupType::LIFES), choice_(*this), lives_(*this, views) {
+        if (ISocialConnector* const connector = lives_.PlaceConnector()) {
             connector->OnFailed().Subscribe(Life(), [this] { ConnectFailed(); });
         }
         AnalyticsOf(Views()).AddLifePopupOpen();
@@ -222,7 +235,7 @@ public:
 
 private:
     void OnPopupShown() override {
-        LifesPopup::OnPopupShown();
+        lives_.Shown();
         const AskLifesPopupReferences& parts = Component();
         // With no friends to ask, it only tells how lives come back.
         if (!Services().SocialService().IsAvailable()) {
@@ -246,8 +259,11 @@ private:
 
     void OnPopupHidden() override {
         AnalyticsOf(Views()).AddLifePopupClose();
-        LifesPopup::OnPopupHidden();
+        choice_.Hidden();
     }
+
+    Choice choice_;
+    LivesCounter lives_;
 };
 
 }  // namespace
