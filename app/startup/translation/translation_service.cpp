@@ -4,7 +4,7 @@
 
 #include "app/model/content/content_paths.h"
 #include "app/model/content/localization.h"
-#include "app/startup/translation/plural_rules.h"
+#include "app/model/content/plural_rules.h"
 #include "engine/platform/i_platform.h"
 #include "shared/json/json.h"
 #include "shared/text.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model/content/localization.h"
+#include "app/model/content/plural_rules.h"
 #include "app/startup/translation/translation_service.h"
 #include "engine/platform/headless/headless_platform.h"
 
@@ -65,6 +66,37 @@ TEST(Translation, ACountTakesItsLanguagesFormAndFallsBackToTheOtherFormAndThePla
     EXPECT_EQ(translations.TranslateCount("Cars", 1, {{"count", "one"}}), "one car");
     EXPECT_EQ(translations.TranslateCount("GameTopPanel_MovesLeft", 1), "Move");
     EXPECT_EQ(translations.TranslateCount("GameTopPanel_MovesLeft", 2), "Moves");
+}
+
+TEST(Translation, EachLanguageTellsItsOwnFormsOfACountApart) {
+    using enum PluralForm;
+    const struct {
+        const char* code;
+        std::int64_t count;
+        PluralForm form;
+    } cases[] = {
+        {"en", 1, One},   {"en", 0, Other}, {"de", 1, One},   {"de", 0, Other}, {"fr", 0, One},   {"fr", 2, Other},
+        {"pt", 1, One},   {"pl", 1, One},   {"pl", 3, Few},   {"pl", 5, Many},  {"pl", 12, Many}, {"pl", 22, Few},
+        {"pl", 21, Many}, {"pl", 0, Many},  {"ru", 1, One},   {"ru", 11, Many}, {"ru", 21, One},  {"ru", 104, Few},
+        {"ru", 14, Many}, {"ru", -2, Few},  {"ja", 1, Other}, {"ko", 1, Other}, {"tr", 1, Other},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PluralFormOf(c.code, c.count), c.form) << c.code << " " << c.count;
+    EXPECT_EQ(FormsOf("ru"), (std::vector<PluralForm>{One, Few, Many, Other}));
+    EXPECT_EQ(FormsOf("ja"), std::vector<PluralForm>{Other});
+}
+
+TEST(Translation, TheBuiltInTablesSpeakTheDevicesLanguage) {
+    const struct {
+        const char* device;
+        int count;
+        const char* moves;
+    } cases[] = {{"de", 1, "Zug"}, {"ru", 3, "Хода"}, {"ru", 25, "Ходов"}, {"pl", 22, "Ruchy"}, {"ja", 1, "手数"}};
+    HeadlessPlatform platform;
+    for (const auto& c : cases) {
+        platform.Device().facts.language = c.device;
+        const TranslationService translations(platform);
+        EXPECT_EQ(translations.TranslateCount("GameTopPanel_MovesLeft", c.count), c.moves) << c.device;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct Project {
         Write("texts/en/a.json", R"({"Play": "Go"})");
         Write("texts/en/b.json", R"({"Quit": "Stop"})");
         Write("texts/pl/a.json", R"({"Play": "Graj"})");
+        Write("texts/pl/b.json", R"({"Quit": "Wyjdź"})");
     }
 
     void Write(const std::string& file, std::string_view text) const { WriteFile(folders.content / file, text); }
@@ -129,6 +130,41 @@ TEST(BakeContent, ABadSourceIsNamedAndNothingIsWritten) {
                     testing::ThrowsMessage<JsonError>(AllOf(HasSubstr(c.file), HasSubstr(c.place))))
             << c.text;
         EXPECT_FALSE(std::filesystem::exists(project.folders.out));
+    }
+}
+
+TEST(BakeContent, ALanguageSaysWhatEnglishSaysWithItsOwnFormsOfACount) {
+    const char* englishCars = R"({"Cars#one": "a car", "Cars#other": "{count} cars"})";
+    const struct {
+        std::vector<std::pair<const char*, const char*>> files;
+        const char* problem;  // none for content that bakes
+    } cases[] = {
+        {{{"texts/en/c.json", englishCars},
+          {"texts/pl/c.json", R"({"Cars#one": "auto", "Cars#few": "{count} auta", "Cars#many": "{count} aut",
+                                  "Cars#other": "{count} auta"})"}},
+         nullptr},
+        {{{"texts/pl/c.json", R"({"Extra": "x"})"}}, "texts/pl/c.json: Extra: English has no such text"},
+        {{{"texts/de/a.json", R"({"Play": "Los"})"}}, "texts/de: Quit: missing: English has it in"},
+        {{{"texts/en/c.json", R"({"Lvl": "Level {level}"})"}, {"texts/pl/c.json", R"({"Lvl": "Poziom"})"}},
+         "texts/pl/c.json: Lvl: drops the {level} that English has"},
+        {{{"texts/en/c.json", R"({"Lvl": "Level"})"}, {"texts/pl/c.json", R"({"Lvl": "Poziom {level}"})"}},
+         "texts/pl/c.json: Lvl: English has no {level}"},
+        {{{"texts/en/c.json", englishCars}, {"texts/pl/c.json", R"({"Cars#one": "auto", "Cars#other": "aut"})"}},
+         "texts/pl/c.json: Cars: lacks the form #few"},
+        {{{"texts/en/c.json", englishCars},
+          {"texts/ja/a.json", R"({"Play": "プレイ", "Quit": "やめる", "Cars#one": "1台", "Cars#other": "{count}台"})"}},
+         "texts/ja/a.json: Cars#one: this language has no such form"},
+        {{{"texts/en/c.json", englishCars}, {"texts/pl/c.json", R"({"Cars": "auta"})"}},
+         "texts/pl/c.json: Cars: English says it by count"},
+    };
+    for (const auto& c : cases) {
+        const Project project;
+        for (const auto& [file, text] : c.files) project.Write(file, text);
+        if (c.problem) {
+            EXPECT_THAT([&] { BakeContent(project.folders); }, testing::ThrowsMessage<JsonError>(HasSubstr(c.problem)));
+        } else {
+            EXPECT_NO_THROW(BakeContent(project.folders));
+        }
     }
 }
 
