@@ -35,6 +35,7 @@
 #include "app/game/game_service.h"
 #include "app/model/config/build_config.h"
 #include "app/model/config/game_config.h"
+#include "app/model/languages.h"
 #include "app/play/animations/intro_animation.h"
 #include "app/play/animations/outro_animation.h"
 #include "app/play/economy/boost_service.h"
@@ -72,12 +73,19 @@
 #include "app/state/storage/local_storage_service.h"
 #include "app/tutorial/tutorial_service.h"
 #include "engine/runtime/runtime.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace Vantor {
 
 namespace {
 
 // Free functions, because inside the container each accessor hides the class of the same name.
+
+// The letters of the language's script are drawn with its own face, from a page that only it loads.
+void UseLanguageInFont(ICarServices& services) {
+    const std::string code(Languages::GetLanguageCode(services.TranslationService().GetCurrentSystemLanguage()));
+    services.GetScene().Service<Font>().UseLanguage(code, ReadBakedGlyphs(services.Platform().Resources(), code));
+}
 
 void CreateFirstServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
@@ -88,6 +96,7 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<IMainThreadService, MainThreadService>();
     services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
     services.Create<ITranslationService, TranslationService>(services.Platform());
+    UseLanguageInFont(services);
     services.Create<PopupOrderService>();
     services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());

@@ -54,6 +54,8 @@ public:
     virtual float Advance(char32_t character) = 0;
     virtual float Kerning(char32_t left, char32_t right) = 0;
     virtual GlyphImage Rasterize(char32_t character, int pixelsPerEm) = 0;
+    /// Puts the face of that language's script, if it needs one, right behind the main face instead of another's.
+    virtual void UseLanguage(std::string_view /*languageCode*/) {}
 };
 
 }  // namespace Engine

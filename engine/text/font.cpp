@@ -17,6 +17,21 @@ Rect UvOf(PixelSize corner, PixelSize size, PixelSize page) {
 Font::Font(IGlyphs& glyphs, IPainter& painter, GlyphAtlas baked)
     : glyphs_(glyphs), painter_(painter), metrics_(glyphs.Metrics()) {
     if (!baked.glyphs.empty() && baked.Suits(metrics_)) TakeBaked(std::move(baked));
+    sharedPages_ = pages_.size();
+    sharedPictures_ = pictures_;
+}
+
+void Font::UseLanguage(std::string_view languageCode, GlyphAtlas page) {
+    if (languageCode == language_) return;
+    language_ = languageCode;
+    glyphs_.UseLanguage(languageCode);
+    for (size_t i = sharedPages_; i < pages_.size(); ++i) painter_.DestroyTexture(pages_[i]);
+    pages_.resize(sharedPages_);
+    pageSize_ = 0;
+    shelves_ = {};
+    advances_.clear();
+    pictures_ = sharedPictures_;
+    if (!page.glyphs.empty() && page.Suits(metrics_)) TakeBaked(std::move(page));
 }
 
 Font::~Font() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,8 +33,12 @@ public:
     const FontMetrics& Metrics() const { return metrics_; }
     float Advance(char32_t character);
     float Kerning(char32_t left, char32_t right) { return glyphs_.Kerning(left, right); }
-    /// The reference is good as long as the font.
+    /// The reference is good as long as the font, or until the language changes.
     const Picture& PictureOf(char32_t character);
+
+    /// Draws with the faces of that language's script and takes its baked page, if it suits, beside the shared one.
+    /// What was drawn for another language is forgotten.
+    void UseLanguage(std::string_view languageCode, GlyphAtlas page = {});
 
 private:
     void TakeBaked(GlyphAtlas baked);
@@ -44,9 +50,12 @@ private:
     FontMetrics metrics_;
     std::unordered_map<char32_t, float> advances_;
     std::unordered_map<char32_t, Picture> pictures_;
-    std::vector<TextureId> pages_;  // the baked one first; the last takes new glyphs
-    int pageSize_ = 0;              // of the last page made here
-    Shelves shelves_;               // on that page
+    std::vector<TextureId> pages_;  // the baked ones first; the last takes new glyphs
+    size_t sharedPages_ = 0;        // baked for every language
+    std::unordered_map<char32_t, Picture> sharedPictures_;
+    std::string language_;
+    int pageSize_ = 0;  // of the last page made here
+    Shelves shelves_;   // on that page
 };
 
 }  // namespace Engine

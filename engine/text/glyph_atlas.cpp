@@ -170,12 +170,18 @@ bool GlyphAtlas::Suits(const FontMetrics& font) const {
            metrics.descent == font.descent && metrics.capHeight == font.capHeight;
 }
 
-GlyphAtlas ReadBakedGlyphs(const IFiles& resources) {
-    if (!resources.Exists(GlyphAtlas::kResource)) return {};
+std::string GlyphAtlas::ResourceOf(std::string_view languageCode) {
+    return fmt::format("text/glyphs_{}.bin", languageCode);
+}
+
+GlyphAtlas ReadBakedGlyphs(const IFiles& resources, std::string_view languageCode) {
+    const std::string file =
+        languageCode.empty() ? std::string(GlyphAtlas::kResource) : GlyphAtlas::ResourceOf(languageCode);
+    if (!resources.Exists(file)) return {};
     try {
-        return GlyphAtlas::Read(resources.Read(GlyphAtlas::kResource));
+        return GlyphAtlas::Read(resources.Read(file));
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: {}", GlyphAtlas::kResource, error.what()));
+        throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
     }
 }
 

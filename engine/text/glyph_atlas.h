@@ -31,6 +31,8 @@ private:
 /// every character of the game's texts; the font takes those glyphs from it and rasterises only the others.
 struct GlyphAtlas {
     static constexpr std::string_view kResource = "text/glyphs.bin";
+    /// The page of the characters that only that language writes, which a game in another language never loads.
+    static std::string ResourceOf(std::string_view languageCode);
 
     struct Glyph {
         char32_t character = 0;
@@ -55,7 +57,8 @@ struct GlyphAtlas {
     bool Suits(const FontMetrics& font) const;
 };
 
-/// The atlas that ships with the game, or an empty one if there is none. Throws, naming the file, if it is damaged.
-GlyphAtlas ReadBakedGlyphs(const IFiles& resources);
+/// The atlas that ships with the game, or that language's own, or an empty one if there is none. Throws, naming the
+/// file, if it is damaged.
+GlyphAtlas ReadBakedGlyphs(const IFiles& resources, std::string_view languageCode = {});
 
 }  // namespace Engine

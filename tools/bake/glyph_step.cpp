@@ -1,5 +1,6 @@
 #include "tools/bake/glyph_step.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,6 +27,11 @@ public:
         for (const auto& letter : letters_) {
             if (letter.character >= ' ') set_.insert(letter.character);
         }
+    }
+
+    /// Leaves out the ones that `shared` has.
+    void Remove(const Characters& shared) {
+        for (const char32_t character : shared.set_) set_.erase(character);
     }
 
     void AddTexts(const fs::path& folder) {
@@ -64,12 +70,27 @@ private:
 }  // namespace
 
 int BakeGlyphs(const Folders& folders) {
-    Characters characters;
-    characters.AddTexts(folders.content / "texts");
-    characters.AddTemplates(folders.content / "templates");
-    Engine::FreeTypeGlyphs typeface;
-    const Engine::GlyphAtlas atlas = Engine::GlyphAtlas::Make(typeface, characters.Text());
-    return Tools::WriteIfChanged(folders.out / Engine::GlyphAtlas::kResource, atlas.Write()) ? 1 : 0;
+    // A language with a face of its own writes in a script that the main face lacks, and gets a page of its own.
+    const Engine::FontFiles files = Engine::FontFiles::Installed();
+    Characters shared;
+    std::map<std::string, Characters> ownScripts;
+    for (const auto& language : fs::directory_iterator(folders.content / "texts")) {
+        const std::string code = language.path().filename().string();
+        if (language.is_directory())
+            (files.byLanguage.contains(code) ? ownScripts[code] : shared).AddTexts(language.path());
+    }
+    shared.AddTemplates(folders.content / "templates");
+
+    Engine::FreeTypeGlyphs typeface(files);
+    int written = Tools::WriteIfChanged(folders.out / Engine::GlyphAtlas::kResource,
+                                        Engine::GlyphAtlas::Make(typeface, shared.Text()).Write());
+    for (auto& [code, characters] : ownScripts) {
+        characters.Remove(shared);
+        typeface.UseLanguage(code);
+        written += Tools::WriteIfChanged(folders.out / Engine::GlyphAtlas::ResourceOf(code),
+                                         Engine::GlyphAtlas::Make(typeface, characters.Text()).Write());
+    }
+    return written;
 }
 
 }  // namespace Bake

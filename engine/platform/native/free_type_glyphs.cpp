@@ -5,12 +5,13 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "shared/log.h"
 
 namespace Engine {
 namespace {
-
-constexpr const char* kFontFiles[] = {CARPOOL_MAIN_FONT, CARPOOL_FALLBACK_FONT};
 
 float ToEms(FT_Face face, FT_Long units) {
     return static_cast<float>(units) / static_cast<float>(face->units_per_EM);
@@ -18,15 +19,41 @@ float ToEms(FT_Face face, FT_Long units) {
 
 }  // namespace
 
-FreeTypeGlyphs::FreeTypeGlyphs() : library_(nullptr, FT_Done_FreeType) {
+FontFiles FontFiles::Installed() {
+    // Noto's collection holds the Japanese face first and the Korean one second.
+    return {
+        .main = {CARPOOL_MAIN_FONT},
+        .fallback = {CARPOOL_FALLBACK_FONT},
+        .byLanguage = {{"ru", {CARPOOL_CYRILLIC_FONT}}, {"ja", {CARPOOL_CJK_FONT, 0}}, {"ko", {CARPOOL_CJK_FONT, 1}}}};
+}
+
+FreeTypeGlyphs::FreeTypeGlyphs(FontFiles files) : files_(std::move(files)), library_(nullptr, FT_Done_FreeType) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library)) throw std::runtime_error("Cannot start FreeType");
     library_.reset(library);
-    for (const char* file : kFontFiles) {
-        FT_Face face = nullptr;
-        if (FT_New_Face(library, file, 0, &face) == 0) faces_.push_back(face);
-        if (faces_.empty()) throw std::runtime_error(fmt::format("Cannot open the font {}", file));
+    for (const FontFiles::Face* face : {&files_.main, &files_.fallback}) {
+        if (FT_Face opened = Open(*face)) faces_.push_back(opened);
     }
+    if (faces_.empty()) throw std::runtime_error(fmt::format("Cannot open the font {}", files_.fallback.file));
+}
+
+FT_Face FreeTypeGlyphs::Open(const FontFiles::Face& face) const {
+    FT_Face opened = nullptr;
+    if (FT_New_Face(library_.get(), face.file.c_str(), face.index, &opened) == 0) return opened;
+    Jastrel::Shared::Log::Warning(fmt::format("The font {} cannot be read, so the next one stands in", face.file));
+    return nullptr;
+}
+
+void FreeTypeGlyphs::UseLanguage(std::string_view languageCode) {
+    if (languageFace_) {
+        std::erase(faces_, languageFace_);
+        FT_Done_Face(languageFace_);
+        languageFace_ = nullptr;
+    }
+    const auto face = files_.byLanguage.find(languageCode);
+    if (face == files_.byLanguage.end()) return;
+    languageFace_ = Open(face->second);
+    if (languageFace_) faces_.insert(faces_.begin() + 1, languageFace_);
 }
 
 std::pair<FT_Face, unsigned> FreeTypeGlyphs::Find(char32_t character) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,22 +13,42 @@ struct FT_FaceRec_;
 
 namespace Engine {
 
+/// The font files to draw with: the main face, the faces of the scripts that it lacks, each for the languages that
+/// write in it, and a last face for whatever else turns up.
+struct FontFiles {
+    struct Face {
+        std::string file;
+        long index = 0;  // of the face within a collection
+    };
+
+    Face main;
+    Face fallback;
+    std::map<std::string, Face, std::less<>> byLanguage;  // by language code
+
+    /// The faces that the game installs with it.
+    static FontFiles Installed();
+};
+
 class FreeTypeGlyphs final : public IGlyphs {
 public:
-    /// Throws if the main typeface is not installed; a missing fallback is passed over.
-    FreeTypeGlyphs();
+    /// A face that cannot be read is logged and passed over for the next; throws if none can be.
+    explicit FreeTypeGlyphs(FontFiles files = FontFiles::Installed());
 
     FontMetrics Metrics() override;
     float Advance(char32_t character) override;
     float Kerning(char32_t left, char32_t right) override;
     GlyphImage Rasterize(char32_t character, int pixelsPerEm) override;
+    void UseLanguage(std::string_view languageCode) override;
 
 private:
+    FT_FaceRec_* Open(const FontFiles::Face& face) const;
     /// The first face that has the character and its glyph there, or else the main face's "missing" glyph.
     std::pair<FT_FaceRec_*, unsigned> Find(char32_t character) const;
 
+    FontFiles files_;
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library_;
-    std::vector<FT_FaceRec_*> faces_;  // freed with the library
+    std::vector<FT_FaceRec_*> faces_;      // freed with the library
+    FT_FaceRec_* languageFace_ = nullptr;  // among them, behind the main face
 };
 
 }  // namespace Engine

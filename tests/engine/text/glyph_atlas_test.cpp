@@ -21,6 +21,7 @@ struct CountingGlyphs final : IGlyphs {
         ++rasterised;
         return typeface.Rasterize(character, pixelsPerEm);
     }
+    void UseLanguage(std::string_view languageCode) override { typeface.UseLanguage(languageCode); }
 
     IGlyphs& typeface;
     int rasterised = 0;
@@ -89,6 +90,27 @@ TEST_F(GlyphAtlasTest, WhatIsNotBakedGoesOnSmallPagesOfItsOwn) {
     EXPECT_EQ(pages.size(), 2);
     // Я is baked, so it stays on the baked page.
     EXPECT_EQ(font.PictureOf(U'\u042F').texture, bakedPage);
+}
+
+TEST_F(GlyphAtlasTest, ALanguagesFaceAndPageComeWithItAndGoWithIt) {
+    platform.Glyphs().UseLanguage("ja");
+    const std::string japanese = GlyphAtlas::Make(platform.Glyphs(), U"日本").Write();
+    platform.Glyphs().UseLanguage("en");
+    Font font(glyphs, platform.Painter(), GlyphAtlas::Read(file));
+    const TextureId sharedPage = font.PictureOf('A').texture;
+    EXPECT_NE(font.Advance(U'日'), 1.0f);  // the main face's blank box
+
+    font.UseLanguage("ja", GlyphAtlas::Read(japanese));
+    EXPECT_EQ(font.Advance(U'日'), 1.0f);  // a whole em, as CJK faces draw it
+    EXPECT_NE(font.PictureOf(U'日').texture, TextureId::None);
+    EXPECT_NE(font.PictureOf(U'日').texture, sharedPage);
+    EXPECT_EQ(font.PictureOf('A').texture, sharedPage);
+    EXPECT_EQ(glyphs.rasterised, 0);
+
+    font.UseLanguage("ko");  // Korean draws its own
+    font.PictureOf(U'日');
+    font.PictureOf('A');
+    EXPECT_EQ(glyphs.rasterised, 1);
 }
 
 TEST_F(GlyphAtlasTest, AnAtlasOfAnotherTypefaceIsLeftAside) {
