@@ -33,6 +33,8 @@ Options ParseOptions(int argc, const char* const* argv, std::optional<int> autom
     line.add_option_function<std::string>("--window", setSize, "The window's size (default: fits the screen)")
         ->type_name("WxH");
     line.add_flag("--mute", desktop.mute, "Play without sound");
+    line.add_option("--language", desktop.language, "Play as on a device in that language, such as de or ja")
+        ->type_name("CODE");
     const auto setServer = [&](const std::string& address) {
         const char* const secret = std::getenv("CARPOOL_SECRET");
         if (!IsWebAddress(address)) throw CLI::ValidationError("--server", "expected an http or https address");

@@ -28,7 +28,7 @@ public:
           window_(options.title, options.windowSize),
           files_(options.dataFolder, DiskFiles::Use::Private),
           store_(options.dataFolder),
-          device_(painter_.Renderer()),
+          device_(painter_.Renderer(), options.language),
           speakers_(options.mute ? nullptr : SdlAudioDevice::Open()) {}
 
     IClock& Clock() override { return clock_; }

@@ -16,6 +16,7 @@ struct DesktopOptions {
     std::filesystem::path dataFolder;
     std::optional<PixelSize> windowSize{};  // by default the largest 9:16 window that suits the screen
     bool mute = false;
+    std::string language;  // a language code that the device reports instead of its locale's
 };
 
 /// The folder `name` in the user's XDG data folder.

@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/desktop_system.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -58,15 +60,29 @@ SystemRandom::SystemRandom() {
     generator_.seed(seed);
 }
 
-DesktopDevice::DesktopDevice(std::string graphicsDevice) {
+std::string LanguageOfLocale(const char* all, const char* messages, const char* lang) {
+    for (const char* locale : {all, messages, lang}) {
+        if (locale == nullptr || *locale == '\0') continue;
+        const std::string_view name(locale);
+        const std::string_view language = name.substr(0, name.find_first_of("_.@"));
+        const bool letters = language.size() == 2 && std::islower(static_cast<unsigned char>(language[0])) &&
+                             std::islower(static_cast<unsigned char>(language[1]));
+        return letters ? std::string(language) : std::string();
+    }
+    return {};
+}
+
+DesktopDevice::DesktopDevice(std::string graphicsDevice, std::string language) {
     facts_.graphicsDevice = std::move(graphicsDevice);
     std::getline(std::ifstream("/sys/devices/virtual/dmi/id/product_name"), facts_.model);
     if (facts_.model.empty()) facts_.model = "Desktop";
     if (utsname system{}; uname(&system) == 0) {
         facts_.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
     }
+    facts_.language = language.empty()
+                          ? LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))
+                          : std::move(language);
     if (SDL_Locale* locale = SDL_GetPreferredLocales()) {
-        if (locale->language && SDL_strlen(locale->language) == 2) facts_.language = locale->language;
         if (locale->country) facts_.country = locale->country;
         SDL_free(locale);
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <string>
 
 #include "engine/platform/system.h"
 
@@ -32,9 +33,14 @@ private:
     std::mt19937 generator_;
 };
 
+/// The two-letter language of the locale that a program's messages take: LC_ALL, else LC_MESSAGES, else LANG, the
+/// first that is set. Empty for the C locale or one with no such language.
+std::string LanguageOfLocale(const char* all, const char* messages, const char* lang);
+
 class DesktopDevice final : public IDevice {
 public:
-    explicit DesktopDevice(std::string graphicsDevice);
+    /// In the language of the locale, unless one is given.
+    DesktopDevice(std::string graphicsDevice, std::string language = {});
     const DeviceFacts& Facts() const override { return facts_; }
     /// Reachable while any interface but the loopback is up.
     Reachability Network() const override;
