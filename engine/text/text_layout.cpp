@@ -29,7 +29,7 @@ float FractionOf(Align align) {
 
 void TextLayout::Build(Font& font, std::string_view text, const TextStyle& style, const Rect& box) {
     Shape(font, text, style);
-    Shrink(style, box.Size());
+    fits_ = Shrink(style, box.Size());
     Place(style, box);
 }
 
@@ -90,17 +90,18 @@ bool TextLayout::BreakLines(const TextStyle& style, float fontSize, float width)
     return wordsWhole;
 }
 
-void TextLayout::Shrink(const TextStyle& style, Vec2 room) {
+bool TextLayout::Shrink(const TextStyle& style, Vec2 room) {
     const auto fitsAt = [&](float fontSize) {
         return BreakLines(style, fontSize, room.x) && size_.x <= room.x + kSlack && size_.y <= room.y + kSlack;
     };
-    if (fitsAt(style.size) || style.minSize <= 0 || style.minSize >= style.size) return;
+    if (fitsAt(style.size)) return true;
+    if (style.minSize <= 0 || style.minSize >= style.size) return false;
     float small = style.minSize;
     for (float large = style.size; large - small > style.size / 100;) {
         const float middle = (small + large) / 2;
         (fitsAt(middle) ? small : large) = middle;
     }
-    BreakLines(style, small, room.x);
+    return fitsAt(small);
 }
 
 // Capitals and digits sit in the middle of their line, which is what looks centred on a button.

@@ -54,6 +54,8 @@ public:
     Vec2 Size() const { return size_; }
     /// After shrinking.
     float FontSize() const { return fontSize_; }
+    /// Whether the text lies inside its box, at the least down to its smallest size, with no word broken.
+    bool Fits() const { return fits_; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
     /// The id of the link under the point.
     std::optional<std::string> LinkAt(Vec2 point) const;
@@ -87,7 +89,8 @@ private:
     void Shape(Font& font, std::string_view text, const TextStyle& style);
     /// False if a word had to be split.
     bool BreakLines(const TextStyle& style, float fontSize, float width);
-    void Shrink(const TextStyle& style, Vec2 room);
+    /// Whether it fits in the end.
+    bool Shrink(const TextStyle& style, Vec2 room);
     void Place(const TextStyle& style, const Rect& box);
     void DrawLayer(Drawing& drawing, const Affine& toViewport, const Color& color, float grow, bool useMarkup) const;
 
@@ -98,6 +101,7 @@ private:
     size_t textLength_ = 0;
     float fontSize_ = 0;
     Vec2 size_{0};
+    bool fits_ = true;
 };
 
 }  // namespace Engine
