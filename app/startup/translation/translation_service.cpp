@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/model/content/content_paths.h"
 #include "app/model/content/localization.h"
 #include "app/model/content/plural_rules.h"
 #include "engine/platform/i_platform.h"
 #include "shared/json/json.h"
+#include "shared/log.h"
 #include "shared/text.h"
 
 namespace Vantor {
@@ -48,7 +51,9 @@ void TranslationService::LoadBuiltIn(SystemLanguage language) {
 
 std::string TranslationService::Translate(std::string_view id, const TextParameters& parameters) const {
     const auto found = data_.find(id);
-    return Fill(found != data_.end() ? found->second : "!(" + std::string(id) + ")!", parameters);
+    if (found != data_.end()) return Fill(found->second, parameters);
+    if (reportedMissing_.emplace(id).second) Log::Warning(fmt::format("No text has the key \"{}\"", id));
+    return Fill("!(" + std::string(id) + ")!", parameters);
 }
 
 std::string TranslationService::TranslateCount(std::string_view id, std::int64_t count,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "app/contracts/startup/i_translation_service.h"
 
 namespace Engine {
@@ -33,6 +36,7 @@ private:
     IPlatform& platform_;
     SystemLanguage currentSystemLanguage_;
     Texts data_;
+    mutable std::set<std::string, std::less<>> reportedMissing_;
 };
 
 }  // namespace Vantor

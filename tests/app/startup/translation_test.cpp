@@ -4,6 +4,7 @@
 #include "app/model/content/plural_rules.h"
 #include "app/startup/translation/translation_service.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "shared/log.h"
 
 namespace Vantor {
 namespace {
@@ -44,7 +45,12 @@ TEST(Translation, RemoteTextsAddAndReplaceButNeverErase) {
     EXPECT_EQ(translations.Translate("Next"), "Onwards");
     EXPECT_EQ(translations.Translate("ButtonOk"), "OK");
     EXPECT_EQ(translations.Translate("Cars", {{"count", 4}, {"count", 5}, {"unused", "x"}}), "5 of 5 {what}");
+    std::vector<std::string> warnings;
+    const auto previous = Log::SetUp({.warning = [&](std::string_view line) { warnings.emplace_back(line); }});
     EXPECT_EQ(translations.Translate("Nothing"), "!(Nothing)!");
+    EXPECT_EQ(translations.Translate("Nothing"), "!(Nothing)!");
+    Log::SetUp(previous);
+    EXPECT_EQ(warnings, std::vector<std::string>{"No text has the key \"Nothing\""});  // once is enough
 }
 
 TEST(Translation, ACountTakesItsLanguagesFormAndFallsBackToTheOtherFormAndThePlainKey) {
