@@ -73,7 +73,6 @@
 #include "app/state/storage/local_storage_service.h"
 #include "app/tutorial/tutorial_service.h"
 #include "engine/runtime/runtime.h"
-#include "engine/text/glyph_atlas.h"
 
 namespace Vantor {
 
@@ -83,8 +82,8 @@ namespace {
 
 // The letters of the language's script are drawn with its own face, from a page that only it loads.
 void UseLanguageInFont(ICarServices& services) {
-    const std::string code(Languages::GetLanguageCode(services.TranslationService().GetCurrentSystemLanguage()));
-    services.GetScene().Service<Font>().UseLanguage(code, ReadBakedGlyphs(services.Platform().Resources(), code));
+    const std::string_view code = Languages::GetLanguageCode(services.TranslationService().GetCurrentSystemLanguage());
+    services.GetRuntime().UseLanguage(code);
 }
 
 void CreateFirstServices(ICarServices& services) {

@@ -36,6 +36,10 @@ Runtime::Runtime(IPlatform& platform)
     FitScreen();
 }
 
+void Runtime::UseLanguage(std::string_view languageCode) {
+    font_.UseLanguage(languageCode, ReadBakedGlyphs(platform_.Resources(), languageCode));
+}
+
 // Components may use any of the services while they go.
 Runtime::~Runtime() {
     UnloadScene();

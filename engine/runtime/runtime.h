@@ -88,6 +88,8 @@ public:
     /// At the end of this frame, frees the textures of the atlas pages that its drawing does not use, held or not; they
     /// load again when next drawn. For when one screen has replaced another, and what the last one showed is gone.
     void ReleaseUnseenPages() { releaseUnseenPages_ = true; }
+    /// Draws letters as that language writes them: with its script's face, from its baked page.
+    void UseLanguage(std::string_view languageCode);
     /// How many layout trees were laid out again in the last frame.
     int LayoutsInLastFrame() const { return layoutsInLastFrame_; }
 

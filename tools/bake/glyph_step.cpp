@@ -71,15 +71,24 @@ private:
 
 int BakeGlyphs(const Folders& folders) {
     // A language with a face of its own writes in a script that the main face lacks, and gets a page of its own.
+    // The letters that only such languages write go there alone: drawn with another face, they would not match.
     const Engine::FontFiles files = Engine::FontFiles::Installed();
     Characters shared;
+    Characters ofScripts;
     std::map<std::string, Characters> ownScripts;
     for (const auto& language : fs::directory_iterator(folders.content / "texts")) {
         const std::string code = language.path().filename().string();
-        if (language.is_directory())
-            (files.byLanguage.contains(code) ? ownScripts[code] : shared).AddTexts(language.path());
+        if (!language.is_directory()) continue;
+        if (files.byLanguage.contains(code)) {
+            ownScripts[code].AddTexts(language.path());
+            ofScripts.AddTexts(language.path());
+        } else {
+            shared.AddTexts(language.path());
+        }
     }
+    ofScripts.Remove(shared);  // what a shared language writes too, and printable ASCII
     shared.AddTemplates(folders.content / "templates");
+    shared.Remove(ofScripts);
 
     Engine::FreeTypeGlyphs typeface(files);
     int written = Tools::WriteIfChanged(folders.out / Engine::GlyphAtlas::kResource,

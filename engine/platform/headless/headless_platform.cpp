@@ -9,7 +9,9 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       window_(options.size),
       resources_(options.resourceFolder),
       files_(options.dataFolder.empty() ? scratch_.Path() : options.dataFolder, DiskFiles::Use::Private),
-      store_(files_.FullPath("")) {}
+      store_(files_.FullPath("")) {
+    device_.facts.language = options.language;
+}
 
 void HeadlessPlatform::BeginFrame() {
     clock_.Step();

@@ -21,6 +21,7 @@ struct HeadlessOptions {
     std::filesystem::path dataFolder{};
     std::filesystem::path resourceFolder = BakedDataFolder();
     uint32_t seed = 1;
+    std::string language = "en";  // the device's
 };
 
 /// Runs the same way every time and as fast as it can. The accessors give the types that a test can steer.

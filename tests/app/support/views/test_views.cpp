@@ -1,6 +1,7 @@
 #include "tests/app/support/views/test_views.h"
 
 #include "app/foundation/app_state_service.h"
+#include "app/model/languages.h"
 #include "app/startup/translation/translation_service.h"
 #include "app/ui/components/view_components.h"
 #include "app/ui/popups/back_press_handler.h"
@@ -16,7 +17,8 @@ namespace {
 
 ICarViews& CreateViews(ICarServices& services) {
     AddViewComponents(services.GetRuntime().Templates().Components());
-    services.Create<ITranslationService, TranslationService>(services.Platform());
+    const auto& texts = services.Create<ITranslationService, TranslationService>(services.Platform());
+    services.GetRuntime().UseLanguage(Languages::GetLanguageCode(texts.GetCurrentSystemLanguage()));
     AddAssetServices(services);
     services.Create<IAppStateService, AppStateService>(services);
 
