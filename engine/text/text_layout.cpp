@@ -15,9 +15,17 @@ bool IsBlank(char32_t character) {
     return character == ' ' || character == '\n';
 }
 
-// Chinese and Japanese have no spaces, and may break anywhere.
+// Chinese and Japanese have no spaces, and may break anywhere, full-width marks included.
 bool MayBreakAfter(char32_t character) {
-    return character == ' ' || character == '-' || (character >= 0x3000 && character <= 0x9fff);
+    return character == ' ' || character == '-' || (character >= 0x3000 && character <= 0x9fff) ||
+           (character >= 0xff01 && character <= 0xff65);
+}
+
+// Except before a closing mark, a small kana or a long vowel, which never start a line.
+bool MayStartLine(char32_t character) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．！？：；）」』】〉》・ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)";
+    return kClosing.find(character) == std::u32string_view::npos;
 }
 
 template <typename Align>
@@ -76,7 +84,9 @@ bool TextLayout::BreakLines(const TextStyle& style, float fontSize, float width)
         if (!IsBlank(letter.character)) line.width = pen;
         line.scale = line.end == line.begin ? letter.scale : std::max(line.scale, letter.scale);
         ++line.end;
-        if (MayBreakAfter(letter.character)) upToBreak = line;
+        const bool beforeEnd = line.end < letters_.size();
+        if (MayBreakAfter(letter.character) && (!beforeEnd || MayStartLine(letters_[line.end].character)))
+            upToBreak = line;
         if (letter.character == '\n') finish(line);
     }
     lines_.push_back(line);
