@@ -33,11 +33,11 @@ void ShowAnotherDialog(TestViews& game) {
 }
 
 // Its template is new. With "cold" so are the kit, its sounds and every glyph.
-void PopupOpensFirst(benchmark::State& state, bool cold) {
+void PopupOpensFirst(benchmark::State& state, bool cold, const char* language = "en") {
     std::optional<TestViews> game;
     for (auto _ : state) {
         state.PauseTiming();
-        game.emplace();
+        game.emplace(HeadlessOptions{.language = language});
         if (!cold) ShowAnotherDialog(*game);
         state.ResumeTiming();
         Open(*game);
@@ -45,6 +45,8 @@ void PopupOpensFirst(benchmark::State& state, bool cold) {
 }
 BENCHMARK_CAPTURE(PopupOpensFirst, warm, false)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PopupOpensFirst, cold, true)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PopupOpensFirst, warm_ja, false, "ja")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PopupOpensFirst, cold_ja, true, "ja")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void PopupOpensAgain(benchmark::State& state) {
     TestViews game;
