@@ -37,7 +37,7 @@ Runtime::Runtime(IPlatform& platform)
 }
 
 void Runtime::UseLanguage(std::string_view languageCode) {
-    font_.UseLanguage(languageCode, ReadBakedGlyphs(platform_.Resources(), languageCode));
+    font_.UseLanguage(languageCode, ReadBakedPages(platform_.Resources(), languageCode));
 }
 
 // Components may use any of the services while they go.

@@ -21,7 +21,7 @@ Font::Font(IGlyphs& glyphs, IPainter& painter, GlyphAtlas baked)
     sharedPictures_ = pictures_;
 }
 
-void Font::UseLanguage(std::string_view languageCode, GlyphAtlas page) {
+void Font::UseLanguage(std::string_view languageCode, std::vector<GlyphAtlas> pages) {
     if (languageCode == language_) return;
     language_ = languageCode;
     glyphs_.UseLanguage(languageCode);
@@ -31,7 +31,9 @@ void Font::UseLanguage(std::string_view languageCode, GlyphAtlas page) {
     shelves_ = {};
     advances_.clear();
     pictures_ = sharedPictures_;
-    if (!page.glyphs.empty() && page.Suits(metrics_)) TakeBaked(std::move(page));
+    for (GlyphAtlas& page : pages) {
+        if (!page.glyphs.empty() && page.Suits(metrics_)) TakeBaked(std::move(page));
+    }
 }
 
 Font::~Font() {

@@ -36,9 +36,9 @@ public:
     /// The reference is good as long as the font, or until the language changes.
     const Picture& PictureOf(char32_t character);
 
-    /// Draws with the faces of that language's script and takes its baked page, if it suits, beside the shared one.
+    /// Draws with the faces of that language's script and takes its baked pages, if they suit, beside the shared one.
     /// What was drawn for another language is forgotten.
-    void UseLanguage(std::string_view languageCode, GlyphAtlas page = {});
+    void UseLanguage(std::string_view languageCode, std::vector<GlyphAtlas> pages = {});
 
 private:
     void TakeBaked(GlyphAtlas baked);

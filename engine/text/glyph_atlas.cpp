@@ -170,19 +170,46 @@ bool GlyphAtlas::Suits(const FontMetrics& font) const {
            metrics.descent == font.descent && metrics.capHeight == font.capHeight;
 }
 
-std::string GlyphAtlas::ResourceOf(std::string_view languageCode) {
-    return fmt::format("text/glyphs_{}.bin", languageCode);
+std::string GlyphAtlas::ResourceOf(std::string_view languageCode, int page) {
+    return page == 0 ? fmt::format("text/glyphs_{}.bin", languageCode)
+                     : fmt::format("text/glyphs_{}_{}.bin", languageCode, page);
 }
 
-GlyphAtlas ReadBakedGlyphs(const IFiles& resources, std::string_view languageCode) {
-    const std::string file =
-        languageCode.empty() ? std::string(GlyphAtlas::kResource) : GlyphAtlas::ResourceOf(languageCode);
+std::vector<GlyphAtlas> GlyphAtlas::MakePages(IGlyphs& typeface, std::u32string_view characters) {
+    try {
+        return {Make(typeface, characters)};
+    } catch (const std::runtime_error&) {
+        if (characters.size() < 2) throw;
+    }
+    std::vector<GlyphAtlas> pages = MakePages(typeface, characters.substr(0, characters.size() / 2));
+    for (GlyphAtlas& page : MakePages(typeface, characters.substr(characters.size() / 2)))
+        pages.push_back(std::move(page));
+    return pages;
+}
+
+namespace {
+
+GlyphAtlas ReadAtlasFile(const IFiles& resources, const std::string& file) {
     if (!resources.Exists(file)) return {};
     try {
         return GlyphAtlas::Read(resources.Read(file));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
     }
+}
+
+}  // namespace
+
+GlyphAtlas ReadBakedGlyphs(const IFiles& resources, std::string_view languageCode) {
+    return ReadAtlasFile(
+        resources, languageCode.empty() ? std::string(GlyphAtlas::kResource) : GlyphAtlas::ResourceOf(languageCode));
+}
+
+std::vector<GlyphAtlas> ReadBakedPages(const IFiles& resources, std::string_view languageCode) {
+    std::vector<GlyphAtlas> pages;
+    for (int page = 0; resources.Exists(GlyphAtlas::ResourceOf(languageCode, page)); ++page)
+        pages.push_back(ReadAtlasFile(resources, GlyphAtlas::ResourceOf(languageCode, page)));
+    return pages;
 }
 
 }  // namespace Engine

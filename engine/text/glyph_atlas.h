@@ -31,8 +31,8 @@ private:
 /// every character of the game's texts; the font takes those glyphs from it and rasterises only the others.
 struct GlyphAtlas {
     static constexpr std::string_view kResource = "text/glyphs.bin";
-    /// The page of the characters that only that language writes, which a game in another language never loads.
-    static std::string ResourceOf(std::string_view languageCode);
+    /// A page of the characters that only that language writes, which a game in another language never loads.
+    static std::string ResourceOf(std::string_view languageCode, int page = 0);
 
     struct Glyph {
         char32_t character = 0;
@@ -50,6 +50,8 @@ struct GlyphAtlas {
 
     /// Makes each character's field and packs them, tallest first. Throws if they do not fit on one page.
     static GlyphAtlas Make(IGlyphs& typeface, std::u32string_view characters);
+    /// As many pages as the characters need, each character on one of them.
+    static std::vector<GlyphAtlas> MakePages(IGlyphs& typeface, std::u32string_view characters);
     std::string Write() const;
     /// Throws on anything but a whole atlas whose glyphs lie on its page.
     static GlyphAtlas Read(std::string_view bytes);
@@ -60,5 +62,7 @@ struct GlyphAtlas {
 /// The atlas that ships with the game, or that language's own, or an empty one if there is none. Throws, naming the
 /// file, if it is damaged.
 GlyphAtlas ReadBakedGlyphs(const IFiles& resources, std::string_view languageCode = {});
+/// Every page of that language's own, in order.
+std::vector<GlyphAtlas> ReadBakedPages(const IFiles& resources, std::string_view languageCode);
 
 }  // namespace Engine

@@ -96,8 +96,14 @@ int BakeGlyphs(const Folders& folders) {
     for (auto& [code, characters] : ownScripts) {
         characters.Remove(shared);
         typeface.UseLanguage(code);
-        written += Tools::WriteIfChanged(folders.out / Engine::GlyphAtlas::ResourceOf(code),
-                                         Engine::GlyphAtlas::Make(typeface, characters.Text()).Write());
+        const std::vector<Engine::GlyphAtlas> pages = Engine::GlyphAtlas::MakePages(typeface, characters.Text());
+        int page = 0;
+        for (; page < static_cast<int>(pages.size()); ++page) {
+            written +=
+                Tools::WriteIfChanged(folders.out / Engine::GlyphAtlas::ResourceOf(code, page), pages[page].Write());
+        }
+        // A page left from a bake that needed more would be loaded with the others.
+        while (fs::remove(folders.out / Engine::GlyphAtlas::ResourceOf(code, page))) ++page;
     }
     return written;
 }

@@ -1,5 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -100,7 +101,7 @@ TEST_F(GlyphAtlasTest, ALanguagesFaceAndPageComeWithItAndGoWithIt) {
     const TextureId sharedPage = font.PictureOf('A').texture;
     EXPECT_NE(font.Advance(U'日'), 1.0f);  // the main face's blank box
 
-    font.UseLanguage("ja", GlyphAtlas::Read(japanese));
+    font.UseLanguage("ja", {GlyphAtlas::Read(japanese)});
     EXPECT_EQ(font.Advance(U'日'), 1.0f);  // a whole em, as CJK faces draw it
     EXPECT_NE(font.PictureOf(U'日').texture, TextureId::None);
     EXPECT_NE(font.PictureOf(U'日').texture, sharedPage);
@@ -111,6 +112,20 @@ TEST_F(GlyphAtlasTest, ALanguagesFaceAndPageComeWithItAndGoWithIt) {
     font.PictureOf(U'日');
     font.PictureOf('A');
     EXPECT_EQ(glyphs.rasterised, 1);
+}
+
+TEST_F(GlyphAtlasTest, CharactersThatOutgrowAPageGoOnMorePagesEachOnce) {
+    platform.Glyphs().UseLanguage("ko");
+    std::u32string syllables;
+    for (char32_t character = U'가'; syllables.size() < 500; character += 3) syllables += character;
+    const std::vector<GlyphAtlas> pages = GlyphAtlas::MakePages(platform.Glyphs(), syllables);
+    EXPECT_EQ(pages.size(), 2);
+    std::u32string onPages;
+    for (const GlyphAtlas& page : pages) {
+        for (const GlyphAtlas::Glyph& glyph : page.glyphs) onPages += glyph.character;
+    }
+    std::sort(onPages.begin(), onPages.end());  // each page lists its glyphs as it packed them
+    EXPECT_EQ(onPages, syllables);
 }
 
 TEST_F(GlyphAtlasTest, AnAtlasOfAnotherTypefaceIsLeftAside) {

@@ -43,11 +43,24 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordButNotBelowItsMinimum) {
     EXPECT_EQ(layout.LineCount(), 1);
     EXPECT_NEAR(layout.FontSize(), 36, 0.5f);
     EXPECT_LE(layout.Size().x, box.Width() + 0.01f);
+    EXPECT_TRUE(layout.Fits());
 
     layout.Build(font, "Congratulations", {.minSize = 40}, box);
     EXPECT_EQ(layout.FontSize(), 40);
+    EXPECT_FALSE(layout.Fits());
     layout.Build(font, "a\nb\nc", {.minSize = 10}, {{0, 0}, {1000, 100}});
     EXPECT_NEAR(layout.Size().y, 99, 1.1f);
+}
+
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenAnyLettersButNeverBeforeAClosingMark) {
+    platform.Glyphs().UseLanguage("ja");
+    const auto lineOf = [&](size_t offset) { return layout.CaretAt(offset).min.y; };
+    const float room = Width("あいうえ");
+    layout.Build(font, "あいうえおか", {}, {{0, 0}, {room, 1000}});
+    EXPECT_EQ(lineOf(9), lineOf(0));  // え ends the first line
+    layout.Build(font, "あいうえ。か", {}, {{0, 0}, {room, 1000}});
+    EXPECT_LT(lineOf(9), lineOf(0));  // え goes down with the 。 after it
+    EXPECT_TRUE(layout.Fits());
 }
 
 TEST_F(TextLayoutTest, KnownTagsVanishAndAnythingElseIsText) {
