@@ -11,21 +11,37 @@
 namespace Vantor::Server {
 namespace {
 
-// Each thread is one device that saves a state of 8 KB over loopback, again and again.
+// Each thread is one device that saves a state of 8 KB over loopback, again and again. On loopback all of them come
+// from one address, which the server would take for one client holding a hundred connections, so the server counts
+// connections per address as it would behind a proxy that gathers many devices.
 void SaveProfilesConcurrently(benchmark::State& state) {
     static const TemporaryFolder folder;
-    static const HttpServer server({.secret = "secret", .dataFolder = folder.Path()}, {});
+    static const HttpServer server({.secret = "secret", .dataFolder = folder.Path()},
+                                   {.limits = {.perAddress = state.threads()}});
     httplib::Client client(server.Address());
     client.set_default_headers(
         {{"Authorization", "secret"}, {"X-Device-Token", fmt::format("{:064}", state.thread_index())}});
-    const auto session = JsonDocument::Parse(client.Post("/profiles/session", "{}", "application/json")->body);
-    const std::string path = "/profiles/" + session.Root()["playerId"].AsString() + "/data";
+    // A write may wait up to 10 s for the database's lock before the server answers 500, which the game's clients
+    // send again.
+    client.set_read_timeout(std::chrono::seconds(30));
+    constexpr int kTries = 3;
+    int retries = 0;
+    const auto session = client.Post("/profiles/session", "{}", "application/json");
+    if (!session || session->status != 200) {
+        state.SkipWithError("A session was refused");
+        return;
+    }
+    const std::string path = "/profiles/" + JsonDocument::Parse(session->body).Root()["playerId"].AsString() + "/data";
     const std::string body = fmt::format(R"({{"revision": 0, "data": "{}"}})", std::string(8000, 'x'));
     for (auto _ : state) {
-        const auto answer = client.Put(path, body, "application/json");
+        auto answer = client.Put(path, body, "application/json");
+        for (int tried = 1; tried < kTries && answer && answer->status >= 500; ++tried, ++retries) {
+            answer = client.Put(path, body, "application/json");
+        }
         if (!answer || answer->status != 200) state.SkipWithError("A save failed");
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["retries"] = benchmark::Counter(retries, benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(SaveProfilesConcurrently)->Threads(100)->Iterations(20)->UseRealTime();
 
