@@ -53,8 +53,7 @@ void WriteStateOfThousandLevels(benchmark::State& state) {
 }
 BENCHMARK(WriteStateOfThousandLevels)->Unit(benchmark::kMicrosecond);
 
-/// Hashing, scrambling and the commit to the disk.
-void SaveStateOfThousandLevels(benchmark::State& state) {
+void SaveVeteranState(benchmark::State& state, bool endFrames) {
     TestProcess device;
     TestServices services(device.process);
     AddStateWithNewPlayer(services);
@@ -62,9 +61,21 @@ void SaveStateOfThousandLevels(benchmark::State& state) {
     for (auto _ : state) {
         ++player.stats.coins;
         services.GameStateService().Save();
+        if (endFrames) services.Platform().EndFrame();
     }
 }
+
+/// Hashing, scrambling and the commit to the disk.
+void SaveStateOfThousandLevels(benchmark::State& state) {
+    SaveVeteranState(state, false);
+}
 BENCHMARK(SaveStateOfThousandLevels)->Unit(benchmark::kMicrosecond);
+
+/// The same, each save in a frame of its own, at whose end the store keeps its last good copy.
+void SaveStateOfThousandLevelsInAFrame(benchmark::State& state) {
+    SaveVeteranState(state, true);
+}
+BENCHMARK(SaveStateOfThousandLevelsInAFrame)->Unit(benchmark::kMicrosecond);
 
 /// From the compressed resources to installed settings and a board database on the disk.
 void InstallContent(benchmark::State& state) {

@@ -141,9 +141,13 @@ void SqliteStore::Commit() {
             }
         }
     });
-    KeepLastGood();
     changed_.clear();
     failing_ = false;
+    lastGood_ = values_;
+    // An empty store beside a copy that holds something is taken for a damaged one at the next start, so emptying the
+    // store reaches the copy at once; anything else waits for the end of the frame.
+    copyDue_ = true;
+    if (values_.empty()) KeepLastGood();
 }
 
 void SqliteStore::KeepLastGood() {
@@ -153,6 +157,7 @@ void SqliteStore::KeepLastGood() {
     if (ReadFile(backup_) != packed)
         throw std::runtime_error("The last good copy of the preferences does not read back");
     lastGood_ = values_;
+    copyDue_ = false;
 }
 
 std::optional<std::string> SqliteStore::FindLastGood(std::string_view key) const {
@@ -165,6 +170,8 @@ void SqliteStore::CommitIfChanged() {
     try {
         // From the destructor this is the store's own commit, as meant: a subclass that must not write abandons first.
         if (!changed_.empty()) Commit();  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall)
+        // Once for all the commits of a frame: each copy is the whole store, and a frame may commit many times.
+        if (copyDue_) KeepLastGood();
     } catch (...) {
         if (!std::exchange(failing_, true)) Log::Exception("Saving the preferences");
     }

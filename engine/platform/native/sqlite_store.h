@@ -10,8 +10,9 @@
 
 namespace Engine {
 
-/// Reads come from memory; a commit writes the changed keys in one transaction, then the whole store to a second file,
-/// the last good copy.
+/// Reads come from memory; a commit writes the changed keys in one transaction, and what it wrote is the last good copy
+/// at once for `FindLastGood`. The end of the frame, or the store's closing, then writes the whole store to a second
+/// file, that copy on the disk, once for all the commits before it.
 class SqliteStore : public IKeyValueStore {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -30,7 +31,8 @@ public:
     std::optional<std::string> FindLastGood(std::string_view key) const override;
     bool TakeLost() override { return std::exchange(lost_, false); }
 
-    /// For the end of a frame. Logs a failure once, and goes on trying in later frames.
+    /// For the end of a frame: commits, and keeps the last good copy of what was committed. Logs a failure once, and
+    /// goes on trying in later frames.
     void CommitIfChanged();
 
 protected:
@@ -47,6 +49,7 @@ private:
     Values values_;
     std::optional<Values> lastGood_;
     std::set<std::string> changed_;
+    bool copyDue_ = false;  ///< something was committed after the last good copy
     bool failing_ = false;
     bool lost_ = false;
 };

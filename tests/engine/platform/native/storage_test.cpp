@@ -111,6 +111,28 @@ TEST(Store, TheLastGoodCopyKeepsAValueThatTheStoreLaterCannotRead) {
     EXPECT_FALSE(reopened.TakeLost());
 }
 
+TEST(Store, TheFramesEndKeepsOneCopyOfItsCommitsAndEmptyingTheStoreReachesItAtOnce) {
+    HeadlessPlatform platform;
+    const auto folder = platform.Files().FullPath("");
+    const auto copied = [&] { return ReadFile(folder / "prefs.backup"); };
+    platform.Store().SetInt("coins", 1);
+    platform.EndFrame();
+    const std::string first = copied();
+    for (int coins = 2; coins <= 4; ++coins) {
+        platform.Store().SetInt("coins", coins);
+        platform.Store().Commit();
+        EXPECT_EQ(platform.Store().FindLastGood("coins"), std::to_string(coins));
+    }
+    EXPECT_EQ(copied(), first);
+    platform.EndFrame();
+    EXPECT_NE(copied(), first);
+
+    platform.Store().Clear();
+    platform.Store().Commit();
+    // As if the game ended here, without its frame's end: an empty store beside a full copy would be restored.
+    EXPECT_THAT(SqliteStore(folder).Keys(), testing::IsEmpty());
+}
+
 TEST(Files, ThePlayersFolderAndFilesAreForTheOwnerAlone) {
     namespace fs = std::filesystem;
     const TemporaryFolder parent;
