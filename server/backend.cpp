@@ -18,7 +18,7 @@ std::string HashOfSecret(const std::string& secret) {
 }  // namespace
 
 Backend::Backend(const BackendOptions& options)
-    : secretHash_(HashOfSecret(options.secret)), database_(options.dataFolder / "server.db") {
+    : secretHash_(HashOfSecret(options.secret)), database_(options.database, options.dataFolder) {
     const bool hasOwnStorage = std::filesystem::is_directory(options.dataFolder / "storage");
     AddFileRoute(router_, "GET /storage/**", (hasOwnStorage ? options.dataFolder : options.bakedFolder) / "storage");
     AddFileRoute(router_, "GET /pages/**", options.bakedFolder / "pages", ".html", "text/html; charset=utf-8");

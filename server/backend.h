@@ -23,6 +23,8 @@ struct BackendOptions {
     /// Holds server.db and features/. A storage/ folder here is served in place of the built-in one.
     std::filesystem::path dataFolder;
     std::filesystem::path bakedFolder = ProgramFolder().parent_path() / "data";
+    /// A postgresql:// address, or empty for server.db in the data folder.
+    std::string database;
     LeagueOptions leagues;
     /// The system's clock when empty.
     Clock clock;
@@ -31,7 +33,8 @@ struct BackendOptions {
 /// Everything that the server does, without a socket. Any thread may call it.
 class Backend {
 public:
-    /// Throws without a secret, or when the database cannot be opened.
+    /// Throws without a secret, or when the SQLite file cannot be opened. A PostgreSQL database may be away: the calls
+    /// that need it answer 503 until it is back.
     explicit Backend(const BackendOptions& options);
 
     /// Needs no body, so that a stranger's is never read.

@@ -16,27 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTables[] = {
-    "profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL, data TEXT NOT NULL DEFAULT '',"
-    " revision INTEGER NOT NULL DEFAULT 0, writer TEXT NOT NULL DEFAULT '')",
-    "devices (token_hash TEXT PRIMARY KEY, profile TEXT NOT NULL)",
-    "sign_ins (provider TEXT, network_id TEXT, profile TEXT NOT NULL, PRIMARY KEY (provider, network_id),"
-    " UNIQUE (profile, provider))",
-    "messages (id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL, subchannel TEXT NOT NULL,"
-    " type TEXT NOT NULL, body TEXT NOT NULL)",
-    "levels (player TEXT PRIMARY KEY, level INTEGER NOT NULL)",
-    "ab_tests (player TEXT PRIMARY KEY, test INTEGER NOT NULL)",
-    "player_ids (player TEXT PRIMARY KEY, profile TEXT NOT NULL)",
-    // A season's scores stay as they were when it ended: its standings are these rows.
-    "league_scores (id INTEGER PRIMARY KEY AUTOINCREMENT, league TEXT NOT NULL, season INTEGER NOT NULL,"
-    " player TEXT NOT NULL, bucket INTEGER NOT NULL, score INTEGER NOT NULL, UNIQUE (league, season, player))",
-    "fake_players (profile TEXT PRIMARY KEY)",
-};
-
-constexpr const char* kIndexes[] = {
-    "league_buckets ON league_scores (league, season, bucket)",
-};
-
 // Writers queue on SQLite's own lock for this long, which is far more than any one transaction takes.
 constexpr int kBusyTimeoutMs = 10'000;
 
@@ -56,6 +35,20 @@ void MakePrivateFile(const fs::path& file) {
     if (descriptor >= 0) ::close(descriptor);
 }
 
+class SqliteSql final : public Sql {
+public:
+    explicit SqliteSql(SqliteDatabase& db) : db_(db) {}
+    std::vector<Row> Query(std::string_view sql, const std::vector<Value>& parameters) override {
+        return db_.Query(sql, parameters);
+    }
+    int Execute(std::string_view sql, const std::vector<Value>& parameters) override {
+        return db_.Execute(sql, parameters);
+    }
+
+private:
+    SqliteDatabase& db_;
+};
+
 void CheckAndPrepare(SqliteDatabase& db) {
     const auto verdict = db.Query("PRAGMA quick_check");
     if (verdict.empty() || verdict[0].Text(0) != "ok") {
@@ -63,8 +56,8 @@ void CheckAndPrepare(SqliteDatabase& db) {
     }
     db.Execute("PRAGMA journal_mode = WAL");
     db.Transaction([&db] {
-        for (const char* table : kTables) db.Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", table));
-        for (const char* index : kIndexes) db.Execute(fmt::format("CREATE INDEX IF NOT EXISTS {}", index));
+        SqliteSql sql(db);
+        Migrate(sql, false);
     });
 }
 
@@ -83,77 +76,176 @@ void SetAside(const fs::path& file) {
                            file.string(), aside.filename().string()));
 }
 
-}  // namespace
-
-class Database::Lease {
+class SqliteStore final : public Store {
 public:
-    explicit Lease(Database& database) : database_(database) {
-        {
-            const std::lock_guard lock(database_.idleMutex_);
-            if (!database_.idle_.empty()) {
-                connection_ = std::move(database_.idle_.back());
-                database_.idle_.pop_back();
-            }
+    explicit SqliteStore(fs::path file) : file_(std::move(file)) {
+        MakePrivateFolder(file_.parent_path());
+        MakePrivateFile(file_);
+        try {
+            auto first = Connect();
+            CheckAndPrepare(*first);
+            idle_.push_back(std::move(first));
+        } catch (const SqliteError& error) {
+            if (!IsDamage(error)) throw;
+            SetAside(file_);
+            MakePrivateFile(file_);
+            auto fresh = Connect();
+            CheckAndPrepare(*fresh);
+            idle_.push_back(std::move(fresh));
         }
-        if (!connection_) connection_ = database_.Connect();
     }
-    ~Lease() {
-        const std::lock_guard lock(database_.idleMutex_);
-        database_.idle_.push_back(std::move(connection_));
-    }
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
 
-    SqliteDatabase& operator*() const { return *connection_; }
+    void Write(const std::function<void(Sql&)>& work) override {
+        const Lease connection(*this);
+        SqliteSql sql(*connection);
+        (*connection).Transaction([&] { work(sql); });
+    }
+
+    void Read(const std::function<void(Sql&)>& work) override {
+        const Lease connection(*this);
+        SqliteSql sql(*connection);
+        work(sql);
+    }
 
 private:
-    Database& database_;
-    std::unique_ptr<SqliteDatabase> connection_;
+    class Lease {
+    public:
+        explicit Lease(SqliteStore& store) : store_(store) {
+            {
+                const std::lock_guard lock(store_.idleMutex_);
+                if (!store_.idle_.empty()) {
+                    connection_ = std::move(store_.idle_.back());
+                    store_.idle_.pop_back();
+                }
+            }
+            if (!connection_) connection_ = store_.Connect();
+        }
+        ~Lease() {
+            const std::lock_guard lock(store_.idleMutex_);
+            store_.idle_.push_back(std::move(connection_));
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        SqliteDatabase& operator*() const { return *connection_; }
+
+    private:
+        SqliteStore& store_;
+        std::unique_ptr<SqliteDatabase> connection_;
+    };
+
+    std::unique_ptr<SqliteDatabase> Connect() const {
+        auto connection = std::make_unique<SqliteDatabase>(file_, SqliteDatabase::Access::ReadWrite);
+        connection->Query(fmt::format("PRAGMA busy_timeout = {}", kBusyTimeoutMs));
+        connection->Execute("PRAGMA synchronous = FULL");
+        return connection;
+    }
+
+    fs::path file_;
+    std::mutex idleMutex_;  ///< held only to take or return a connection
+    std::vector<std::unique_ptr<SqliteDatabase>> idle_;
 };
 
-Database::Database(fs::path file) : file_(std::move(file)) {
-    MakePrivateFolder(file_.parent_path());
-    MakePrivateFile(file_);
-    try {
-        auto first = Connect();
-        CheckAndPrepare(*first);
-        idle_.push_back(std::move(first));
-    } catch (const SqliteError& error) {
-        if (!IsDamage(error)) throw;
-        SetAside(file_);
-        MakePrivateFile(file_);
-        auto fresh = Connect();
-        CheckAndPrepare(*fresh);
-        idle_.push_back(std::move(fresh));
+}  // namespace
+
+const std::vector<Migration>& Migrations() {
+    // A season's scores stay as they were when it ended: its standings are the league_scores rows.
+    static const std::vector<Migration> migrations = {
+        {.sqlite =
+             {
+                 "CREATE TABLE IF NOT EXISTS profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL,"
+                 " data TEXT NOT NULL DEFAULT '', revision INTEGER NOT NULL DEFAULT 0, writer TEXT NOT NULL DEFAULT "
+                 "'')",
+                 "CREATE TABLE IF NOT EXISTS devices (token_hash TEXT PRIMARY KEY, profile TEXT NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS sign_ins (provider TEXT, network_id TEXT, profile TEXT NOT NULL,"
+                 " PRIMARY KEY (provider, network_id), UNIQUE (profile, provider))",
+                 "CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL,"
+                 " subchannel TEXT NOT NULL, type TEXT NOT NULL, body TEXT NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS levels (player TEXT PRIMARY KEY, level INTEGER NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS ab_tests (player TEXT PRIMARY KEY, test INTEGER NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS player_ids (player TEXT PRIMARY KEY, profile TEXT NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS league_scores (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                 " league TEXT NOT NULL, season INTEGER NOT NULL, player TEXT NOT NULL, bucket INTEGER NOT NULL,"
+                 " score INTEGER NOT NULL, UNIQUE (league, season, player))",
+                 "CREATE TABLE IF NOT EXISTS fake_players (profile TEXT PRIMARY KEY)",
+                 "CREATE INDEX IF NOT EXISTS league_buckets ON league_scores (league, season, bucket)",
+             },
+         .postgres =
+             {
+                 "CREATE TABLE IF NOT EXISTS profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL,"
+                 " data TEXT NOT NULL DEFAULT '', revision BIGINT NOT NULL DEFAULT 0, writer TEXT NOT NULL DEFAULT '')",
+                 "CREATE TABLE IF NOT EXISTS devices (token_hash TEXT PRIMARY KEY, profile TEXT NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS sign_ins (provider TEXT, network_id TEXT, profile TEXT NOT NULL,"
+                 " PRIMARY KEY (provider, network_id), UNIQUE (profile, provider))",
+                 "CREATE TABLE IF NOT EXISTS messages (id BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY,"
+                 " channel TEXT NOT NULL, subchannel TEXT NOT NULL, type TEXT NOT NULL, body TEXT NOT NULL)",
+                 "CREATE INDEX IF NOT EXISTS message_channels ON messages (channel, id)",
+                 "CREATE TABLE IF NOT EXISTS levels (player TEXT PRIMARY KEY, level BIGINT NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS ab_tests (player TEXT PRIMARY KEY, test BIGINT NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS player_ids (player TEXT PRIMARY KEY, profile TEXT NOT NULL)",
+                 "CREATE TABLE IF NOT EXISTS league_scores (id BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY,"
+                 " league TEXT NOT NULL, season BIGINT NOT NULL, player TEXT NOT NULL, bucket BIGINT NOT NULL,"
+                 " score BIGINT NOT NULL, UNIQUE (league, season, player))",
+                 "CREATE TABLE IF NOT EXISTS fake_players (profile TEXT PRIMARY KEY)",
+                 "CREATE INDEX IF NOT EXISTS league_buckets ON league_scores (league, season, bucket)",
+             }},
+    };
+    return migrations;
+}
+
+void Migrate(Sql& sql, bool isPostgres) {
+    sql.Execute("CREATE TABLE IF NOT EXISTS schema_versions (version INTEGER PRIMARY KEY)");
+    const auto last = sql.Query("SELECT COALESCE(MAX(version), 0) FROM schema_versions");
+    const std::int64_t taken = last.at(0).Integer(0);
+    const auto& migrations = Migrations();
+    for (std::size_t i = 0; i < migrations.size(); ++i) {
+        const auto version = static_cast<std::int64_t>(i + 1);
+        // The first version makes only what is missing, so it runs at every start and mends a lost table.
+        if (version <= taken && version != 1) continue;
+        for (const std::string& statement : isPostgres ? migrations[i].postgres : migrations[i].sqlite) {
+            sql.Execute(statement);
+        }
+        if (version > taken) sql.Execute("INSERT INTO schema_versions VALUES (?)", {version});
+    }
+}
+
+bool IsPostgresUrl(std::string_view url) {
+    return url.starts_with("postgresql://") || url.starts_with("postgres://");
+}
+
+std::unique_ptr<Store> OpenSqliteStore(fs::path file) {
+    return std::make_unique<SqliteStore>(std::move(file));
+}
+
+Database::Database(const std::string& url, const fs::path& dataFolder) {
+    if (IsPostgresUrl(url)) {
+        store_ = OpenPostgresStore(url);
+    } else if (url.empty()) {
+        store_ = OpenSqliteStore(dataFolder / "server.db");
+    } else {
+        throw std::invalid_argument("A database is named by a postgresql:// address");
     }
 }
 
 Database::~Database() = default;
 
-std::unique_ptr<SqliteDatabase> Database::Connect() const {
-    auto connection = std::make_unique<SqliteDatabase>(file_, SqliteDatabase::Access::ReadWrite);
-    connection->Query(fmt::format("PRAGMA busy_timeout = {}", kBusyTimeoutMs));
-    connection->Execute("PRAGMA synchronous = FULL");
-    return connection;
-}
-
 Router::Handler Database::Writing(Handler handler) {
     return [this, handler = std::move(handler)](const Call& call) {
         Reply reply;
-        Write([&](SqliteDatabase& db) { reply = handler(call, db); });
+        Write([&](Sql& db) { reply = handler(call, db); });
         return reply;
     };
 }
 
-void Database::Write(const std::function<void(SqliteDatabase&)>& work) {
-    const Lease connection(*this);
-    (*connection).Transaction([&] { work(*connection); });
+void Database::Write(const std::function<void(Sql&)>& work) {
+    store_->Write(work);
 }
 
 Router::Handler Database::Reading(Handler handler) {
     return [this, handler = std::move(handler)](const Call& call) {
-        const Lease connection(*this);
-        return handler(call, *connection);
+        Reply reply;
+        store_->Read([&](Sql& db) { reply = handler(call, db); });
+        return reply;
     };
 }
 

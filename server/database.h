@@ -1,22 +1,62 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
-#include <mutex>
 
 #include "server/router.h"
 #include "shared/sqlite.h"
 
 namespace Vantor::Server {
 
-/// The server's one SQLite file. Each call gets a connection of its own, so no call waits on another's request;
-/// SQLite alone orders the writes, as it does between several servers on one file.
+/// What a handler sees of the database: statements inside the transaction that the call runs in. A "?" or "?N" marks
+/// a parameter; the statements are written so that every backend reads them alike.
+class Sql {
+public:
+    using Value = SqliteDatabase::Value;
+    using Row = SqliteDatabase::Row;
+
+    virtual ~Sql() = default;
+
+    virtual std::vector<Row> Query(std::string_view sql, const std::vector<Value>& parameters = {}) = 0;
+    /// Returns the number of rows the statement changed.
+    virtual int Execute(std::string_view sql, const std::vector<Value>& parameters = {}) = 0;
+};
+
+/// Answered with 503: the database cannot be reached now, and nothing of the call was kept.
+struct Unavailable : Refusal {
+    explicit Unavailable(const std::string& why) : Refusal(503, why) {}
+};
+
+/// One version of the schema, in each backend's words.
+struct Migration {
+    std::vector<std::string> sqlite;
+    std::vector<std::string> postgres;
+};
+
+/// Every version of the schema, oldest first. A database records the last one it has taken.
+const std::vector<Migration>& Migrations();
+
+/// Brings the database to the last version, inside the caller's transaction.
+void Migrate(Sql& sql, bool isPostgres);
+
+/// Where the server keeps its state. Its own state is none: several servers may share one database.
+class Store {
+public:
+    virtual ~Store() = default;
+    /// Commits all of the work, before returning, or none of it. Throws `Unavailable` when the database is away.
+    virtual void Write(const std::function<void(Sql&)>& work) = 0;
+    /// The work sees one committed state, beside any writes.
+    virtual void Read(const std::function<void(Sql&)>& work) = 0;
+};
+
+/// The server's database: a SQLite file in the data folder, or PostgreSQL when `url` begins with "postgresql://" or
+/// "postgres://". Any thread may call it; each call gets a connection of its own.
 class Database {
 public:
-    using Handler = std::function<Reply(const Call&, SqliteDatabase&)>;
+    using Handler = std::function<Reply(const Call&, Sql&)>;
 
-    /// A file that SQLite cannot read, or whose pages are damaged, is set aside beside it and a new one begun. The
-    /// folder is made for the server's eyes only, and so is a new file.
-    explicit Database(std::filesystem::path file);
+    /// A PostgreSQL database need not be up: the calls answer 503 until it is, and the schema is made then.
+    Database(const std::string& url, const std::filesystem::path& dataFolder);
     ~Database();
 
     /// Runs the handler in a transaction, which is on the disk before the reply leaves.
@@ -24,17 +64,21 @@ public:
     /// Runs the handler on the last committed state, beside any writes.
     Router::Handler Reading(Handler handler);
     /// Runs the work in a transaction, as `Writing` does, for callers that are not requests.
-    void Write(const std::function<void(SqliteDatabase&)>& work);
+    void Write(const std::function<void(Sql&)>& work);
 
 private:
-    class Lease;
-
-    std::unique_ptr<SqliteDatabase> Connect() const;
-
-    std::filesystem::path file_;
-    std::mutex idleMutex_;  ///< held only to take or return a connection
-    std::vector<std::unique_ptr<SqliteDatabase>> idle_;
+    std::unique_ptr<Store> store_;
 };
+
+/// The server's one SQLite file. SQLite alone orders the writes, as it does between several servers on one file.
+/// A file that SQLite cannot read, or whose pages are damaged, is set aside beside it and a new one begun. The folder
+/// is made for the server's eyes only, and so is a new file.
+std::unique_ptr<Store> OpenSqliteStore(std::filesystem::path file);
+
+/// Runs every write at the serializable level and tries it again when PostgreSQL finds that it raced another.
+std::unique_ptr<Store> OpenPostgresStore(std::string url);
+
+bool IsPostgresUrl(std::string_view url);
 
 /// 32 hexadecimal digits that nobody can guess.
 std::string RandomId();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include <fmt/format.h>
@@ -22,29 +23,30 @@ enum class Use { Read, Take };
 // The game names players by ids of its own (its analytics id, a friend network's id), which the server does not hand
 // out. Such an id belongs to the profile that first wrote under it, and afterwards only that profile's devices may
 // use it.
-const std::string& OwnId(const Call& call, SqliteDatabase& db, Use use) {
+const std::string& OwnId(const Call& call, Sql& db, Use use) {
     const auto profile = BoundProfile(call, db);
     if (!profile) throw Refusal(403, "unknown device");
     const std::string& id = call.arguments.at(0);
-    if (use == Use::Take) db.Execute("INSERT OR IGNORE INTO player_ids VALUES (?, ?)", {id, *profile});
+    if (use == Use::Take) db.Execute("INSERT INTO player_ids VALUES (?, ?) ON CONFLICT DO NOTHING", {id, *profile});
     const auto owner = db.Query("SELECT profile FROM player_ids WHERE player = ?", {id});
     if (!owner.empty() && owner[0].Text(0) != *profile) throw Refusal(403, "another player's id");
     return id;
 }
 
-Reply GetTest(const Call& call, SqliteDatabase& db) {
+Reply GetTest(const Call& call, Sql& db) {
     const auto rows = db.Query("SELECT test FROM ab_tests WHERE player = ?", {OwnId(call, db, Use::Read)});
     return {.body = std::to_string(rows.empty() ? kNoTest : rows[0].Integer(0))};
 }
 
-Reply SetTest(const Call& call, SqliteDatabase& db) {
+Reply SetTest(const Call& call, Sql& db) {
     const std::int64_t test = call.Body().Root()["id"].AsInt();
-    db.Execute("INSERT OR REPLACE INTO ab_tests VALUES (?, ?)", {OwnId(call, db, Use::Take), test});
+    db.Execute("INSERT INTO ab_tests VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET test = excluded.test",
+               {OwnId(call, db, Use::Take), test});
     return {};
 }
 
 // Anyone's level may be read, by a device that the server knows.
-Reply GetLevels(const Call& call, SqliteDatabase& db) {
+Reply GetLevels(const Call& call, Sql& db) {
     if (!BoundProfile(call, db)) throw Refusal(403, "unknown device");
     const JsonDocument body = call.Body();
     const std::string& list = body.Root()["ids"].AsString();
@@ -52,7 +54,7 @@ Reply GetLevels(const Call& call, SqliteDatabase& db) {
         throw Refusal(400, fmt::format("more than {} players", kMaxPlayersAsked));
     }
     const std::vector<std::string> ids = Split(list, ',');
-    std::vector<SqliteDatabase::Value> parameters(ids.begin(), ids.end());
+    std::vector<Sql::Value> parameters(ids.begin(), ids.end());
     std::string marks(2 * ids.size() - 1, ',');
     for (std::size_t i = 0; i < marks.size(); i += 2) marks[i] = '?';
     std::map<std::string, std::int64_t> levels;
@@ -71,13 +73,14 @@ Reply GetLevels(const Call& call, SqliteDatabase& db) {
     return {.body = json.EndArray().Text()};
 }
 
-Reply SetLevel(const Call& call, SqliteDatabase& db) {
+Reply SetLevel(const Call& call, Sql& db) {
     const std::int64_t level = call.Body().Root()["level"].AsInt();
-    db.Execute("INSERT OR REPLACE INTO levels VALUES (?, ?)", {OwnId(call, db, Use::Take), level});
+    db.Execute("INSERT INTO levels VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET level = excluded.level",
+               {OwnId(call, db, Use::Take), level});
     return {};
 }
 
-Reply PullMessages(const Call& call, SqliteDatabase& db) {
+Reply PullMessages(const Call& call, Sql& db) {
     const auto rows = db.Query(
         "SELECT id, type, subchannel, body FROM messages WHERE channel = ?1 AND (?2 = '' OR subchannel = ?2)"
         " ORDER BY id LIMIT ?3",
@@ -91,7 +94,7 @@ Reply PullMessages(const Call& call, SqliteDatabase& db) {
     return {.body = json.EndArray().Text()};
 }
 
-Reply PostMessage(const Call& call, SqliteDatabase& db) {
+Reply PostMessage(const Call& call, Sql& db) {
     const JsonDocument document = call.Body();
     const JsonReader message = document.Root();
     const auto subchannel = message.Find("subchannel");
@@ -101,7 +104,7 @@ Reply PostMessage(const Call& call, SqliteDatabase& db) {
     return {.body = fmt::format(R"({{"id":"{}"}})", id)};
 }
 
-Reply Acknowledge(const Call& call, SqliteDatabase& db) {
+Reply Acknowledge(const Call& call, Sql& db) {
     const JsonDocument body = call.Body();
     const std::string& channel = OwnId(call, db, Use::Take);
     const auto ids = body.Root()["ids"].Items();
@@ -109,15 +112,20 @@ Reply Acknowledge(const Call& call, SqliteDatabase& db) {
         throw Refusal(400, fmt::format("more than {} messages", kMaxMessagesAcknowledged));
     }
     for (const JsonReader& id : ids) {
-        db.Execute("DELETE FROM messages WHERE channel = ? AND id = ?", {channel, id.AsString()});
+        // An id that is not one of ours names no message.
+        const std::string& text = id.AsString();
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) continue;
+        db.Execute("DELETE FROM messages WHERE channel = ? AND id = ?", {channel, number});
     }
     return {};
 }
 
 }  // namespace
 
-std::string QueueMessage(SqliteDatabase& db, const std::string& channel, const std::string& type,
-                         const std::string& subchannel, const std::string& body) {
+std::string QueueMessage(Sql& db, const std::string& channel, const std::string& type, const std::string& subchannel,
+                         const std::string& body) {
     const JsonDocument document = JsonDocument::Parse(body, "message");
     if (!document.Root().IsObject()) throw Refusal(400, "a message's body is an object");
     const auto rows =

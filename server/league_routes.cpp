@@ -77,21 +77,21 @@ Entry Bot(const std::string& league, const Season& season, std::int64_t bucket, 
             finalScore * elapsed / (season.end - season.start)};
 }
 
-std::string NameOf(const std::string& profile, SqliteDatabase& db) {
+std::string NameOf(const std::string& profile, Sql& db) {
     const auto rows = db.Query("SELECT name FROM profiles WHERE id = ?", {profile});
     return rows.empty() || rows[0].Text(0).empty() ? "Guest" : rows[0].Text(0);
 }
 
-bool IsFakePlayer(const std::string& profile, SqliteDatabase& db) {
+bool IsFakePlayer(const std::string& profile, Sql& db) {
     return !db.Query("SELECT 1 FROM fake_players WHERE profile = ?", {profile}).empty();
 }
 
-void RequireKnownDevice(const Call& call, SqliteDatabase& db) {
+void RequireKnownDevice(const Call& call, Sql& db) {
     if (!BoundProfile(call, db)) throw Refusal(403, "unknown device");
 }
 
 // The player that the path names: the calling device's own, or a fake one where the server makes them.
-std::string OwnPlayer(const Call& call, SqliteDatabase& db, const LeagueOptions& options) {
+std::string OwnPlayer(const Call& call, Sql& db, const LeagueOptions& options) {
     const std::string& player = call.arguments.at(1);
     if (BoundProfile(call, db) == player || (options.fakePlayers && IsFakePlayer(player, db))) return player;
     throw Refusal(403, "not this device's player");
@@ -106,7 +106,7 @@ void WritePlayer(JsonWriter& json, const Entry& entry, int position) {
 
 // Highest score first; at equal scores players before bots, and players in the order in which they joined.
 std::vector<Entry> Standings(const std::string& league, const Season& season, std::int64_t bucket, int bucketSize,
-                             std::int64_t now, SqliteDatabase& db) {
+                             std::int64_t now, Sql& db) {
     std::vector<Entry> entries;
     const auto rows = db.Query(
         "SELECT s.player, p.name, s.score FROM league_scores s LEFT JOIN profiles p ON p.id = s.player"
@@ -129,7 +129,7 @@ std::vector<Entry> Standings(const std::string& league, const Season& season, st
     return sorted;
 }
 
-Reply GetLeague(const Call& call, SqliteDatabase& db, const League& league) {
+Reply GetLeague(const Call& call, Sql& db, const League& league) {
     RequireKnownDevice(call, db);
     const std::string& id = league.Id(call);
     const Season season = league.Current();
@@ -162,7 +162,7 @@ int NumberParameter(const Call& call, std::string_view name, int least, int most
     return value;
 }
 
-Reply GetBucket(const Call& call, SqliteDatabase& db, const League& league) {
+Reply GetBucket(const Call& call, Sql& db, const League& league) {
     const std::string& id = league.Id(call);
     const std::string player = OwnPlayer(call, db, league.options);
     const int from = NumberParameter(call, "from", 0, kFurthestPlayerAsked, 0);
@@ -194,7 +194,7 @@ Reply GetBucket(const Call& call, SqliteDatabase& db, const League& league) {
 }
 
 // Seats are taken in order: a bucket fills up before the next one opens.
-std::int64_t FreeBucket(const std::string& league, int season, int bucketSize, SqliteDatabase& db) {
+std::int64_t FreeBucket(const std::string& league, int season, int bucketSize, Sql& db) {
     const auto last =
         db.Query("SELECT MAX(bucket) FROM league_scores WHERE league = ? AND season = ?", {league, season});
     if (std::holds_alternative<std::nullptr_t>(last.at(0).values.at(0))) return 0;
@@ -204,7 +204,7 @@ std::int64_t FreeBucket(const std::string& league, int season, int bucketSize, S
     return seated.at(0).Integer(0) < bucketSize ? bucket : bucket + 1;
 }
 
-Reply PostScore(const Call& call, SqliteDatabase& db, const League& league, bool additive) {
+Reply PostScore(const Call& call, Sql& db, const League& league, bool additive) {
     const std::string& id = league.Id(call);
     const std::string player = OwnPlayer(call, db, league.options);
     const JsonDocument body = call.Body();
@@ -229,7 +229,7 @@ Reply PostScore(const Call& call, SqliteDatabase& db, const League& league, bool
     return {.body = std::to_string(result)};
 }
 
-Reply DescribePlayer(const std::string& profile, SqliteDatabase& db) {
+Reply DescribePlayer(const std::string& profile, Sql& db) {
     const auto rows = db.Query("SELECT name, country FROM profiles WHERE id = ?", {profile});
     if (rows.empty()) throw Refusal(404, "no such player");
     JsonWriter json;
@@ -239,12 +239,12 @@ Reply DescribePlayer(const std::string& profile, SqliteDatabase& db) {
     return {.body = json.EndObject().Text()};
 }
 
-Reply GetPlayer(const Call& call, SqliteDatabase& db) {
+Reply GetPlayer(const Call& call, Sql& db) {
     RequireKnownDevice(call, db);
     return DescribePlayer(call.arguments.at(0), db);
 }
 
-Reply CreateFakePlayer(const Call& call, SqliteDatabase& db, const LeagueOptions& options) {
+Reply CreateFakePlayer(const Call& call, Sql& db, const LeagueOptions& options) {
     if (!options.fakePlayers) throw Refusal(403, "this server makes no fake players");
     const JsonDocument body = call.Body();
     const std::string& name = body.Root()["name"].AsString();
@@ -264,24 +264,21 @@ void AddLeagueRoutes(Router& router, Database& database, const LeagueOptions& op
     }
     const League league{options, std::move(clock)};
     const auto with = [league](auto handler) {
-        return [league, handler](const Call& call, SqliteDatabase& db) { return handler(call, db, league); };
+        return [league, handler](const Call& call, Sql& db) { return handler(call, db, league); };
     };
     const std::string player = "/leagues/league/{leagueId}/players/{playerId}";
     router.Add("GET /leagues/league/{leagueId}", database.Reading(with(GetLeague)));
     router.Add("GET " + player + "/bucket", database.Reading(with(GetBucket)));
-    router.Add("POST " + player + "/addScore",
-               database.Writing(with([](const Call& call, SqliteDatabase& db, const League& on) {
-                   return PostScore(call, db, on, true);
-               })));
-    router.Add("POST " + player + "/setScore",
-               database.Writing(with([](const Call& call, SqliteDatabase& db, const League& on) {
-                   return PostScore(call, db, on, false);
-               })));
+    router.Add("POST " + player + "/addScore", database.Writing(with([](const Call& call, Sql& db, const League& on) {
+        return PostScore(call, db, on, true);
+    })));
+    router.Add("POST " + player + "/setScore", database.Writing(with([](const Call& call, Sql& db, const League& on) {
+        return PostScore(call, db, on, false);
+    })));
     router.Add("GET /leagues/players/{playerId}", database.Reading(GetPlayer));
-    router.Add("POST /leagues/createProfile",
-               database.Writing(with([](const Call& call, SqliteDatabase& db, const League& on) {
-                   return CreateFakePlayer(call, db, on.options);
-               })));
+    router.Add("POST /leagues/createProfile", database.Writing(with([](const Call& call, Sql& db, const League& on) {
+        return CreateFakePlayer(call, db, on.options);
+    })));
 }
 
 }  // namespace Vantor::Server

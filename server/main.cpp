@@ -28,7 +28,11 @@ int main(int argc, char** argv) try {
     line.set_version_flag("--version", "Carpool server " + std::string(BuildVersion()));
     line.add_option("--host", listen.host, "The address to listen on")->capture_default_str();
     line.add_option("--port", listen.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
-    line.add_option("--data-dir", backend.dataFolder, "Where profiles are kept")->capture_default_str();
+    line.add_option("--data-dir", backend.dataFolder, "Where profiles are kept, and the feature files")
+        ->capture_default_str();
+    line.add_option("--database", backend.database,
+                    "A PostgreSQL database to keep profiles in, as postgresql://user:password@host:port/name, in place "
+                    "of the data folder's SQLite file; several servers may share it");
     ConnectionLimits& limits = listen.limits;
     line.add_option("--threads", limits.threads, "Connections served at once")
         ->check(CLI::PositiveNumber)
@@ -61,9 +65,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(line, argc, argv);
 
     if (*compensate) {
-        Database database(backend.dataFolder / "server.db");
+        Database database(backend.database, backend.dataFolder);
         std::string id;
-        database.Write([&](SqliteDatabase& db) { id = QueueMessage(db, channel, "Reward", "$Rewards", message); });
+        database.Write([&](Sql& db) { id = QueueMessage(db, channel, "Reward", "$Rewards", message); });
         PrintLine(id);
         return 0;
     }

@@ -35,12 +35,12 @@ std::string DeviceOf(const Call& call) {
 }
 
 // The profile that the path names, provided that it is the calling device's.
-std::string OwnProfile(const Call& call, SqliteDatabase& db) {
+std::string OwnProfile(const Call& call, Sql& db) {
     if (BoundProfile(call, db) != call.arguments.at(0)) throw Refusal(403, "not this device's profile");
     return call.arguments[0];
 }
 
-Reply Describe(const std::string& id, SqliteDatabase& db) {
+Reply Describe(const std::string& id, Sql& db) {
     OrderedMap<std::string, std::string> networkIds;
     for (const auto& row : db.Query("SELECT provider, network_id FROM sign_ins WHERE profile = ? ORDER BY 1", {id})) {
         networkIds[row.Text(0)] = row.Text(1);
@@ -56,7 +56,7 @@ Reply Revision(std::int64_t revision) {
     return {.body = fmt::format(R"({{"revision":{}}})", revision)};
 }
 
-Reply StartSession(const Call& call, SqliteDatabase& db) {
+Reply StartSession(const Call& call, Sql& db) {
     const std::string token = call.request.Header("X-Device-Token");
     if (token.size() != 64 || token.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
         throw Refusal(400, "malformed device token");
@@ -74,7 +74,7 @@ Reply StartSession(const Call& call, SqliteDatabase& db) {
     return Describe(id, db);
 }
 
-Reply Restore(const Call& call, SqliteDatabase& db) {
+Reply Restore(const Call& call, Sql& db) {
     if (!BoundProfile(call, db)) throw Refusal(403, "unknown device");
     const auto [provider, networkId] = SignInOf(call);
     const auto rows =
@@ -84,14 +84,17 @@ Reply Restore(const Call& call, SqliteDatabase& db) {
     return Describe(rows[0].Text(0), db);
 }
 
-Reply Link(const Call& call, SqliteDatabase& db) {
+Reply Link(const Call& call, Sql& db) {
     const std::string id = OwnProfile(call, db);
     const auto [provider, networkId] = SignInOf(call);
-    db.Execute("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)", {provider, networkId, id});
+    // A sign-in names one profile, and a profile has one sign-in of each provider.
+    db.Execute("DELETE FROM sign_ins WHERE (provider = ?1 AND network_id = ?2) OR (provider = ?1 AND profile = ?3)",
+               {provider, networkId, id});
+    db.Execute("INSERT INTO sign_ins VALUES (?, ?, ?)", {provider, networkId, id});
     return {};
 }
 
-Reply Unlink(const Call& call, SqliteDatabase& db) {
+Reply Unlink(const Call& call, Sql& db) {
     const std::string id = OwnProfile(call, db);
     const auto [provider, networkId] = SignInOf(call);
     const int removed = db.Execute("DELETE FROM sign_ins WHERE provider = ? AND network_id = ? AND profile = ?",
@@ -99,13 +102,13 @@ Reply Unlink(const Call& call, SqliteDatabase& db) {
     return removed > 0 ? Reply{} : Reply::Empty(204);
 }
 
-Reply Rename(const Call& call, SqliteDatabase& db) {
+Reply Rename(const Call& call, Sql& db) {
     const std::string id = OwnProfile(call, db);
     db.Execute("UPDATE profiles SET name = ? WHERE id = ?", {ShortText(call.Body().Root()["name"]), id});
     return {};
 }
 
-Reply ReadData(const Call& call, SqliteDatabase& db) {
+Reply ReadData(const Call& call, Sql& db) {
     const auto row = db.Query("SELECT data, revision FROM profiles WHERE id = ?", {OwnProfile(call, db)}).at(0);
     return {.body = JsonWriter()
                         .BeginObject()
@@ -117,7 +120,7 @@ Reply ReadData(const Call& call, SqliteDatabase& db) {
                         .Text()};
 }
 
-Reply WriteData(const Call& call, SqliteDatabase& db) {
+Reply WriteData(const Call& call, Sql& db) {
     const std::string id = OwnProfile(call, db);
     const JsonDocument body = call.Body();
     const std::string& data = body.Root()["data"].AsString();
@@ -130,13 +133,13 @@ Reply WriteData(const Call& call, SqliteDatabase& db) {
     return Revision(written[0].Integer(0));
 }
 
-Reply Resolve(const Call& call, SqliteDatabase& db) {
+Reply Resolve(const Call& call, Sql& db) {
     return Revision(db.Query("SELECT revision FROM profiles WHERE id = ?", {OwnProfile(call, db)}).at(0).Integer(0));
 }
 
 }  // namespace
 
-std::optional<std::string> BoundProfile(const Call& call, SqliteDatabase& db) {
+std::optional<std::string> BoundProfile(const Call& call, Sql& db) {
     const auto rows = db.Query("SELECT profile FROM devices WHERE token_hash = ?", {DeviceOf(call)});
     return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
 }

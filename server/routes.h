@@ -9,7 +9,7 @@ namespace Vantor::Server {
 // docs/server.md describes each route.
 
 /// The profile that the request's device token is bound to, if the server knows the token.
-std::optional<std::string> BoundProfile(const Call& call, SqliteDatabase& db);
+std::optional<std::string> BoundProfile(const Call& call, Sql& db);
 
 /// /profiles, and /leagues/session.
 void AddProfileRoutes(Router& router, Database& database);
@@ -21,8 +21,8 @@ void AddLeagueRoutes(Router& router, Database& database, const LeagueOptions& op
 void AddGameRoutes(Router& router, Database& database, Clock clock);
 
 /// Puts a message on a channel, as though someone had posted it, and answers its id. The body must be a JSON object.
-std::string QueueMessage(SqliteDatabase& db, const std::string& channel, const std::string& type,
-                         const std::string& subchannel, const std::string& body);
+std::string QueueMessage(Sql& db, const std::string& channel, const std::string& type, const std::string& subchannel,
+                         const std::string& body);
 
 /// /features, from the JSON files of a folder. They are read for each request, so an edit takes effect at once.
 void AddFeatureRoutes(Router& router, const std::filesystem::path& folder);
