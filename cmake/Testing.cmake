@@ -11,7 +11,7 @@ target_precompile_headers(test_headers PRIVATE ${CARPOOL_COMMON_HEADERS} <gmock/
 target_compile_options(test_headers PRIVATE -O0)
 
 function(carpool_add_tests folder)
-    cmake_parse_arguments(arg "" "" "USES;NEEDS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "USES;NEEDS;PROPERTIES" ${ARGN})
     carpool_target_name(tested "${folder}")
     string(REGEX REPLACE "^tests_" "" tested "${tested}")
     carpool_sources(sources "${folder}")
@@ -26,11 +26,17 @@ function(carpool_add_tests folder)
     if(arg_NEEDS)
         add_dependencies(${tested}_tests ${arg_NEEDS})
     endif()
-    gtest_discover_tests(${tested}_tests TEST_PREFIX "${tested}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    set(properties)
+    if(arg_PROPERTIES)
+        set(properties PROPERTIES ${arg_PROPERTIES})
+    endif()
+    gtest_discover_tests(${tested}_tests TEST_PREFIX "${tested}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        ${properties})
 endfunction()
 
-# carpool_tests([USES library...] [NEEDS target...])
+# carpool_tests([USES library...] [NEEDS target...] [PROPERTIES name value...])
 # For the CMakeLists.txt of a test folder that links more than the folder it mirrors, or runs a program or reads data.
+# PROPERTIES are set on each of its tests.
 function(carpool_tests)
     carpool_add_tests("${CMAKE_CURRENT_SOURCE_DIR}" ${ARGN})
 endfunction()

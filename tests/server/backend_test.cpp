@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/encoding.h"
+#include "tests/server/databases.h"
 #include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
 
@@ -13,7 +14,8 @@ using namespace Server;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
-struct BackendTest : testing::Test {
+// Each test runs on each backend.
+struct BackendTest : testing::TestWithParam<std::string> {
     // A device is named by the digit that its token repeats.
     Reply Ask(const std::string& route, std::string body = "{}", char device = '1') {
         const auto space = route.find(' ');
@@ -28,11 +30,12 @@ struct BackendTest : testing::Test {
     }
 
     Testing::TemporaryFolder folder;
-    Backend backend{{"secret", folder / "data", folder / "baked"}};
+    Testing::TestDatabase database{GetParam()};
+    Backend backend{{"secret", folder / "data", folder / "baked", database.Url()}};
     const std::string signIn = R"({"provider": "Facebook", "networkId": "1001"})";
 };
 
-TEST_F(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
+TEST_P(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
     WriteFile(folder / "baked/storage/live/versions.json", "{}");
     WriteFile(folder / "baked/pages/help.html", "help");
     std::filesystem::create_symlink(folder / "data/server.db", folder / "baked/storage/link");
@@ -52,7 +55,7 @@ TEST_F(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
     EXPECT_THROW(Backend({"", folder / "other"}), std::invalid_argument);
 }
 
-TEST_F(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
+TEST_P(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
     const std::string profile = "/profiles/" + Join('1');
     EXPECT_EQ("/profiles/" + Join('1'), profile);
     Join('2');
@@ -68,7 +71,7 @@ TEST_F(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
     EXPECT_EQ(Ask("GET " + profile + "/data", "", '2').status, 200);
 }
 
-TEST_F(BackendTest, AWriteOverAnotherDevicesUnreadOneIsAConflict) {
+TEST_P(BackendTest, AWriteOverAnotherDevicesUnreadOneIsAConflict) {
     const std::string profile = "/profiles/" + Join('1');
     Join('2');
     Ask("POST " + profile + "/link", signIn);
@@ -86,7 +89,7 @@ TEST_F(BackendTest, AWriteOverAnotherDevicesUnreadOneIsAConflict) {
     EXPECT_EQ(write('1', 2), 409);
 }
 
-TEST_F(BackendTest, BadBodiesChangeNothing) {
+TEST_P(BackendTest, BadBodiesChangeNothing) {
     const std::string data = "PUT /profiles/" + Join('1') + "/data";
     const struct {
         std::string route;
@@ -105,7 +108,7 @@ TEST_F(BackendTest, BadBodiesChangeNothing) {
     EXPECT_EQ(Ask("GET" + data.substr(3)).body, R"({"data":"","revision":0})");
 }
 
-TEST_F(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
+TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
     Join('1');
     Ask("POST /game/levels/a%2F'b/", R"({"level": "12"})");
     EXPECT_EQ(Ask("POST /game/levels/", R"({"ids": "c,a/'b,a/'b"})").body, R"([{"Id":"a/'b","Level":"12"}])");
@@ -120,7 +123,7 @@ TEST_F(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
     EXPECT_EQ(Ask("GET /game/messages/a").body, "[]");
 }
 
-TEST_F(BackendTest, APlayersIdServesOnlyTheProfileThatWroteUnderItFirst) {
+TEST_P(BackendTest, APlayersIdServesOnlyTheProfileThatWroteUnderItFirst) {
     const std::string profile = "/profiles/" + Join('1');
     Join('2');
     Ask("POST /game/levels/a/", R"({"level": "12"})");
@@ -142,7 +145,7 @@ TEST_F(BackendTest, APlayersIdServesOnlyTheProfileThatWroteUnderItFirst) {
     EXPECT_EQ(Ask("GET /game/abtest/a/", "", '2').body, "9") << "a restored device acts for its profile";
 }
 
-TEST_F(BackendTest, AsksForAFriendListsLevelsInOneGo) {
+TEST_P(BackendTest, AsksForAFriendListsLevelsInOneGo) {
     Join('1');
     Ask("POST /game/levels/p7/", R"({"level": "3"})");
     std::string ids = "p0";
@@ -151,7 +154,7 @@ TEST_F(BackendTest, AsksForAFriendListsLevelsInOneGo) {
     EXPECT_EQ(Ask("POST /game/levels/", fmt::format(R"({{"ids": "{},p500"}})", ids)).status, 400);
 }
 
-TEST_F(BackendTest, ServesFeaturesFromItsFolder) {
+TEST_P(BackendTest, ServesFeaturesFromItsFolder) {
     const std::string player = "GET /features/carpool/a/4";
     EXPECT_EQ(Ask(player + "/configs").body, R"({"error":"no data found"})");
     WriteFile(folder / "data/features/A.json", R"([{"id": 1}, {}])");
@@ -172,6 +175,8 @@ TEST_F(BackendTest, ServesFeaturesFromItsFolder) {
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("A.json")));
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("C.json")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backend, BackendTest, Testing::kServerBackends, Testing::BackendName);
 
 TEST(ServerDatabase, IsPrivateToTheServer) {
     const Testing::TemporaryFolder folder;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/backend.h"
+#include "tests/server/databases.h"
 #include "tests/support/folders.h"
 
 namespace Vantor {
@@ -10,7 +11,7 @@ using namespace Server;
 using testing::HasSubstr;
 
 // Seasons of ten minutes and buckets of three, on a clock that the test moves.
-struct LeagueTest : testing::Test {
+struct LeagueTest : testing::TestWithParam<std::string> {
     // A device is named by the digit that its token repeats; '-' sends none.
     Reply Ask(const std::string& route, std::string body = "", char device = '1') const {
         const auto space = route.find(' ');
@@ -57,16 +58,18 @@ struct LeagueTest : testing::Test {
     }
 
     Testing::TemporaryFolder folder;
+    Testing::TestDatabase database{GetParam()};
     std::int64_t now = 1'700'000'000;
     BackendOptions options{.secret = "secret",
                            .dataFolder = folder / "data",
                            .bakedFolder = folder / "baked",
+                           .database = database.Url(),
                            .leagues = {.seasonSeconds = 600, .bucketSize = 3},
                            .clock = [this] { return now; }};
     std::optional<Backend> backend{options};
 };
 
-TEST_F(LeagueTest, SeasonsFollowTheClockWithoutAPause) {
+TEST_P(LeagueTest, SeasonsFollowTheClockWithoutAPause) {
     Join('1');
     const JsonDocument first = League();
     const std::int64_t start = first.Root()["start"].AsInt64();
@@ -90,7 +93,7 @@ TEST_F(LeagueTest, SeasonsFollowTheClockWithoutAPause) {
     EXPECT_EQ(Ask("GET /leagues/league/Other").status, 404);
 }
 
-TEST_F(LeagueTest, ScoresAreSetOrAddedInTheLiveSeasonOnly) {
+TEST_P(LeagueTest, ScoresAreSetOrAddedInTheLiveSeasonOnly) {
     const std::string me = Join('1');
     const int season = Season();
     const struct {
@@ -114,7 +117,7 @@ TEST_F(LeagueTest, ScoresAreSetOrAddedInTheLiveSeasonOnly) {
     EXPECT_EQ(Bucket(me).Root()["currentUser"]["score"].AsInt(), 40);
 }
 
-TEST_F(LeagueTest, ABucketRanksItsPlayersAndBotsForTheSeatsLeft) {
+TEST_P(LeagueTest, ABucketRanksItsPlayersAndBotsForTheSeatsLeft) {
     std::vector<std::string> players;
     for (const char device : {'1', '2', '3', '4'}) {
         players.push_back(Join(device));
@@ -159,7 +162,7 @@ TEST_F(LeagueTest, ABucketRanksItsPlayersAndBotsForTheSeatsLeft) {
     EXPECT_EQ(page.Root()["list"].Items()[0]["position"].AsInt(), 2) << "a page keeps the bucket's positions";
 }
 
-TEST_F(LeagueTest, AnEndedSeasonKeepsItsStandingsAcrossARestart) {
+TEST_P(LeagueTest, AnEndedSeasonKeepsItsStandingsAcrossARestart) {
     const std::string me = Join('1');
     const std::string stranger = Join('2');
     const int season = Season();
@@ -179,7 +182,7 @@ TEST_F(LeagueTest, AnEndedSeasonKeepsItsStandingsAcrossARestart) {
     EXPECT_EQ(Post(me, "addScore", 0, Season()).body, "0");
 }
 
-TEST_F(LeagueTest, NobodyPostsOrReadsAsAnotherPlayer) {
+TEST_P(LeagueTest, NobodyPostsOrReadsAsAnotherPlayer) {
     const std::string me = Join('1');
     Join('2');
     const int season = Season();
@@ -206,6 +209,8 @@ TEST_F(LeagueTest, NobodyPostsOrReadsAsAnotherPlayer) {
     EXPECT_THAT(Ranking(Bucket(me)), testing::Contains("Guest_7:12"));
     EXPECT_EQ(Post(me, "setScore", 100, season, '-').status, 403) << "a player with a device stays its own";
 }
+
+INSTANTIATE_TEST_SUITE_P(Backend, LeagueTest, Testing::kServerBackends, Testing::BackendName);
 
 }  // namespace
 }  // namespace Vantor

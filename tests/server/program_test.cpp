@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "shared/json/json_reader.h"
+#include "tests/server/databases.h"
 #include "tests/support/processes.h"
 
 namespace Vantor {
@@ -96,17 +97,28 @@ private:
     std::string path_;
 };
 
-TEST(ServerProgram, RefusesToStartWithoutASecret) {
+TEST(ServerStart, RefusesToStartWithoutASecret) {
     const Testing::TemporaryFolder folder;
     RunningServer server(folder.Path(), "");
     EXPECT_EQ(server.Wait(), 1);
     EXPECT_THAT(server.Output(), HasSubstr("CARPOOL_SECRET"));
 }
 
-TEST(ServerProgram, KeepsEveryAcknowledgedWriteOfAHundredClientsAcrossAKill) {
+// The server's folder and database, on each backend.
+struct ServerProgram : testing::TestWithParam<std::string> {
+    /// The options that name the database, before `more`.
+    std::vector<std::string> On(std::vector<std::string> more = {}) const {
+        if (!database.Url().empty()) more.insert(more.begin(), {"--database", database.Url()});
+        return more;
+    }
+
+    Testing::TemporaryFolder folder;
+    Testing::TestDatabase database{GetParam()};
+};
+
+TEST_P(ServerProgram, KeepsEveryAcknowledgedWriteOfAHundredClientsAcrossAKill) {
     constexpr int kClients = 100;
-    const Testing::TemporaryFolder folder;
-    RunningServer first(folder.Path());
+    RunningServer first(folder.Path(), kSecret, On());
     std::vector<std::jthread> clients;
     clients.reserve(kClients);
     for (int client = 0; client < kClients; ++client) {
@@ -120,7 +132,7 @@ TEST(ServerProgram, KeepsEveryAcknowledgedWriteOfAHundredClientsAcrossAKill) {
     clients.clear();
     first.Kill();
 
-    RunningServer second(folder.Path());
+    RunningServer second(folder.Path(), kSecret, On());
     for (int client = 0; client < kClients; ++client) {
         EXPECT_EQ(Device(second.Address(), client).Get(), fmt::format(R"({{"data":"{}/2","revision":3}})", client));
     }
@@ -131,11 +143,10 @@ TEST(ServerProgram, KeepsEveryAcknowledgedWriteOfAHundredClientsAcrossAKill) {
     EXPECT_THAT(second.Output(), Not(HasSubstr(kSecret)));
 }
 
-TEST(ServerProgram, KeepsEveryAcknowledgedScoreAcrossAKillMidLoad) {
+TEST_P(ServerProgram, KeepsEveryAcknowledgedScoreAcrossAKillMidLoad) {
     constexpr int kClients = 40;
-    const Testing::TemporaryFolder folder;
     // A season of a century, so that none ends during the test.
-    const std::vector<std::string> options{"--season-seconds", "3153600000"};
+    const std::vector<std::string> options = On({"--season-seconds", "3153600000"});
     RunningServer first(folder.Path(), kSecret, options);
     std::vector<std::atomic<int>> acknowledged(kClients);
     std::vector<std::jthread> clients;
@@ -174,11 +185,10 @@ TEST(ServerProgram, KeepsEveryAcknowledgedScoreAcrossAKillMidLoad) {
     }
 }
 
-TEST(ServerProgram, AQueuedCompensationComesWithEveryPullUntilAcknowledged) {
-    const Testing::TemporaryFolder folder;
+TEST_P(ServerProgram, AQueuedCompensationComesWithEveryPullUntilAcknowledged) {
     const auto compensate = [&](const std::string& message) {
         Testing::Process command(
-            ServerCommand(folder.Path(), {"compensate", "--player", "analytics-7", "--message", message}));
+            ServerCommand(folder.Path(), On({"compensate", "--player", "analytics-7", "--message", message})));
         const int exitCode = command.Wait();
         return std::pair(exitCode, command.Output());
     };
@@ -186,7 +196,7 @@ TEST(ServerProgram, AQueuedCompensationComesWithEveryPullUntilAcknowledged) {
     EXPECT_EQ(compensate("[1]").first, 1);
     EXPECT_EQ(compensate("{").first, 1);
 
-    RunningServer first(folder.Path());
+    RunningServer first(folder.Path(), kSecret, On());
     Device device(first.Address(), 1);
     const std::string channel = "/game/messages/analytics-7";
     for (int pull = 0; pull < 2; ++pull) {
@@ -201,9 +211,11 @@ TEST(ServerProgram, AQueuedCompensationComesWithEveryPullUntilAcknowledged) {
     EXPECT_EQ(Device(first.Address(), 2).Get(channel), R"({"error":"another player's id"})");
     first.Kill();
 
-    RunningServer second(folder.Path());
+    RunningServer second(folder.Path(), kSecret, On());
     EXPECT_EQ(Device(second.Address(), 1).Get(channel), "[]");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backend, ServerProgram, Testing::kServerBackends, Testing::BackendName);
 
 }  // namespace
 }  // namespace Vantor
