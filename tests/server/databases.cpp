@@ -38,10 +38,16 @@ std::string PostgresClusterUrl() {
                          "tests/server/postgres.sh start FILE and set CARPOOL_TEST_POSTGRES=FILE";
         return "";
     }
-    for (const std::string& line : Split(Jastrel::Shared::ReadFile(state), '\n')) {
-        if (line.starts_with("url=")) return line.substr(4);
+    const std::string url = PostgresState(state, "url");
+    if (url.empty()) ADD_FAILURE() << state << " names no cluster";
+    return url;
+}
+
+std::string PostgresState(const std::filesystem::path& state, std::string_view key) {
+    const std::string prefix = std::string(key) + "=";
+    for (const std::string& line : Split(ReadFile(state), '\n')) {
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
     }
-    ADD_FAILURE() << state << " names no cluster";
     return "";
 }
 

@@ -1,0 +1,199 @@
+#include <atomic>
+#include <latch>
+#include <set>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "server/backend.h"
+#include "tests/server/databases.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+using namespace Server;
+
+Reply Ask(const Backend& backend, const std::string& route, std::string body, const std::string& token) {
+    const auto space = route.find(' ');
+    return backend.Handle({route.substr(0, space),
+                           route.substr(space + 1),
+                           {{"Authorization", "secret"}, {"X-Device-Token", token}},
+                           std::move(body)});
+}
+
+std::string Token(int device) {
+    return fmt::format("{:064}", device);
+}
+
+std::string Join(const Backend& backend, int device) {
+    const Reply reply = Ask(backend, "POST /profiles/session", "{}", Token(device));
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return JsonDocument::Parse(reply.body).Root()["playerId"].AsString();
+}
+
+// Two servers on one database, as two processes behind a load balancer are.
+struct SharedDatabase : testing::TestWithParam<std::string> {
+    BackendOptions Options() const {
+        return {.secret = "secret",
+                .dataFolder = folder / "data",
+                .bakedFolder = folder / "baked",
+                .database = database.Url(),
+                .leagues = {.seasonSeconds = 3'153'600'000, .bucketSize = 3}};
+    }
+
+    Testing::TemporaryFolder folder;
+    Testing::TestDatabase database{GetParam()};
+    Backend servers[2]{Backend(Options()), Backend(Options())};
+};
+
+TEST_P(SharedDatabase, TwoDevicesRacingThroughTwoServersGiveOneWinnerAndOneConflict) {
+    const std::string profile = "/profiles/" + Join(servers[0], 1);
+    Join(servers[1], 2);
+    const std::string signIn = R"({"provider": "Facebook", "networkId": "1001"})";
+    Ask(servers[0], "POST " + profile + "/link", signIn, Token(1));
+    ASSERT_EQ(Ask(servers[1], "POST /profiles/restore", signIn, Token(2)).status, 200);
+
+    for (int round = 0; round < 20; ++round) {
+        int statuses[2] = {};
+        std::latch start(2);
+        {
+            std::jthread racers[2];
+            for (int device = 0; device < 2; ++device) {
+                racers[device] = std::jthread([&, device] {
+                    start.arrive_and_wait();
+                    statuses[device] =
+                        Ask(servers[device], "PUT " + profile + "/data",
+                            fmt::format(R"({{"data": "{}/{}", "revision": {}}})", device + 1, round, round),
+                            Token(device + 1))
+                            .status;
+                });
+            }
+        }
+        ASSERT_THAT(statuses, testing::UnorderedElementsAre(200, 409)) << "round " << round;
+        const int winner = statuses[0] == 200 ? 1 : 2;
+        EXPECT_EQ(Ask(servers[round % 2], "GET " + profile + "/data", "", Token(1)).body,
+                  fmt::format(R"({{"data":"{}/{}","revision":{}}})", winner, round, round + 1));
+    }
+}
+
+TEST_P(SharedDatabase, PlayersJoiningAtOnceThroughTwoServersFillEachBucketExactly) {
+    constexpr int kPlayers = 24;
+    std::vector<std::string> players;
+    for (int device = 0; device < kPlayers; ++device) players.push_back(Join(servers[device % 2], device));
+    const int season = JsonDocument::Parse(Ask(servers[0], "GET /leagues/league/StarRace", "", Token(0)).body)
+                           .Root()["seasonNumber"]
+                           .AsInt();
+    const auto path = [](const std::string& player) { return "/leagues/league/StarRace/players/" + player; };
+    std::latch start(kPlayers);
+    {
+        std::vector<std::jthread> joins;
+        for (int device = 0; device < kPlayers; ++device) {
+            joins.emplace_back([&, device] {
+                start.arrive_and_wait();
+                const Reply reply = Ask(servers[device % 2], "POST " + path(players[device]) + "/setScore",
+                                        fmt::format(R"({{"score": {}, "season": {}}})", device, season), Token(device));
+                EXPECT_EQ(reply.status, 200) << reply.body;
+            });
+        }
+    }
+    std::set<std::set<std::string>> buckets;
+    for (int device = 0; device < kPlayers; ++device) {
+        const Reply reply = Ask(servers[0], "GET " + path(players[device]) + "/bucket?count=100", "", Token(device));
+        std::set<std::string> seated;
+        const JsonDocument bucket = JsonDocument::Parse(reply.body);
+        for (const JsonReader& entry : bucket.Root()["list"].Items()) {
+            if (!entry["playerId"].AsString().starts_with("bot-")) seated.insert(entry["playerId"].AsString());
+        }
+        EXPECT_EQ(seated.size(), 3) << reply.body;
+        buckets.insert(seated);
+    }
+    EXPECT_EQ(buckets.size(), kPlayers / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, SharedDatabase, Testing::kServerBackends, Testing::BackendName);
+
+// A cluster of the test's own, which it stops and starts again.
+class OwnCluster {
+public:
+    explicit OwnCluster(const std::filesystem::path& state) : state_(state) {
+        const char* shared = std::getenv("CARPOOL_TEST_POSTGRES");
+        script_ = shared != nullptr ? Testing::PostgresState(shared, "script") : "";
+        if (script_.empty()) throw std::runtime_error("no PostgreSQL cluster: run the server's tests with ctest");
+        Run("start");
+    }
+    ~OwnCluster() { Run("stop"); }
+    OwnCluster(const OwnCluster&) = delete;
+    OwnCluster& operator=(const OwnCluster&) = delete;
+
+    std::string Url() const { return Testing::PostgresState(state_, "url"); }
+    void Run(const std::string& action) const {
+        ASSERT_EQ(std::system(fmt::format("'{}' {} '{}'", script_, action, state_.string()).c_str()), 0) << action;
+    }
+
+private:
+    std::filesystem::path state_;
+    std::string script_;
+};
+
+TEST(DatabaseOutage, IsAnsweredWith503UntilTheDatabaseIsBackAndLosesNothingAcknowledged) {
+    constexpr int kDevices = 6;
+    const Testing::TemporaryFolder folder;
+    const OwnCluster cluster(folder / "cluster");
+    cluster.Run("pause");
+    const Backend backend({.secret = "secret", .dataFolder = folder / "data", .database = cluster.Url()});
+    EXPECT_EQ(Ask(backend, "POST /profiles/session", "{}", Token(0)).status, 503) << "down at the start";
+    cluster.Run("resume");
+
+    std::vector<std::string> paths;
+    for (int device = 0; device < kDevices; ++device) paths.push_back("/profiles/" + Join(backend, device) + "/data");
+    // Each device saves again and again, and asks again after a 503, as the game does.
+    std::vector<std::atomic<int>> acknowledged(kDevices);
+    std::atomic<int> unavailable = 0;
+    std::atomic<bool> done = false;
+    {
+        std::vector<std::jthread> devices;
+        for (int device = 0; device < kDevices; ++device) {
+            devices.emplace_back([&, device] {
+                for (int save = 1; !done; ++save) {
+                    const std::string body = fmt::format(R"({{"data": "{}", "revision": {}}})", save, save - 1);
+                    int status = 0;
+                    while (!done &&
+                           (status = Ask(backend, "PUT " + paths[device], body, Token(device)).status) == 503) {
+                        ++unavailable;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    }
+                    if (status != 200) break;
+                    acknowledged[device] = save;
+                }
+            });
+        }
+        const auto allBusy = [&] {
+            return std::all_of(acknowledged.begin(), acknowledged.end(), [](const auto& save) { return save >= 3; });
+        };
+        while (!allBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        cluster.Run("pause");
+        std::vector<int> beforeReturn(acknowledged.begin(), acknowledged.end());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cluster.Run("resume");
+        for (int device = 0; device < kDevices; ++device) {
+            while (acknowledged[device] < beforeReturn[device] + 3)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        done = true;
+    }
+    EXPECT_GT(unavailable, 0);
+    for (int device = 0; device < kDevices; ++device) {
+        const int last = acknowledged[device];
+        const Reply reply = Ask(backend, "GET " + paths[device], "", Token(device));
+        // The save in flight at the end may have been kept or not. A save asked again after a 503 that had in fact
+        // been kept is kept again, as the device's own, and so counts one more revision.
+        const JsonDocument saved = JsonDocument::Parse(reply.body);
+        EXPECT_THAT(saved.Root()["data"].AsString(), testing::AnyOf(std::to_string(last), std::to_string(last + 1)))
+            << device;
+        EXPECT_GE(saved.Root()["revision"].AsInt(), std::stoi(saved.Root()["data"].AsString())) << device;
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
