@@ -44,6 +44,8 @@ public:
     int Execute(std::string_view sql, const std::vector<Value>& parameters) override {
         return db_.Execute(sql, parameters);
     }
+    // A write transaction holds SQLite's one write lock from its start, so writers take turns anyway.
+    void Lock(std::string_view) override {}
 
 private:
     SqliteDatabase& db_;

@@ -20,6 +20,9 @@ public:
     virtual std::vector<Row> Query(std::string_view sql, const std::vector<Value>& parameters = {}) = 0;
     /// Returns the number of rows the statement changed.
     virtual int Execute(std::string_view sql, const std::vector<Value>& parameters = {}) = 0;
+    /// Holds back every other transaction that locks the same key until this one ends, so that what this one reads
+    /// after the lock stays as it is. A write that reads before it writes takes one.
+    virtual void Lock(std::string_view key) = 0;
 };
 
 /// Answered with 503: the database cannot be reached now, and nothing of the call was kept.
@@ -75,7 +78,9 @@ private:
 /// is made for the server's eyes only, and so is a new file.
 std::unique_ptr<Store> OpenSqliteStore(std::filesystem::path file);
 
-/// Runs every write at the serializable level and tries it again when PostgreSQL finds that it raced another.
+/// Writes run at PostgreSQL's read committed level: a statement sees what was committed before it began, a row that
+/// another transaction updates is read again once that one ends, and `Sql::Lock` takes an advisory lock. A write
+/// that deadlocks is run again.
 std::unique_ptr<Store> OpenPostgresStore(std::string url);
 
 bool IsPostgresUrl(std::string_view url);

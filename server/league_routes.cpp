@@ -213,6 +213,8 @@ Reply PostScore(const Call& call, Sql& db, const League& league, bool additive) 
     const Season current = league.Current();
     if (season != current.number) throw Refusal(409, "that season is over");
 
+    // One post of a player's at a time, and one player at a time taking a seat, so that no bucket is overfilled.
+    db.Lock(fmt::format("league/{}/{}/{}", id, season, player));
     const auto stored = db.Query("SELECT score FROM league_scores WHERE league = ? AND season = ? AND player = ?",
                                  {id, season, player});
     const std::int64_t result = additive && !stored.empty() ? stored[0].Integer(0) + score : score;
@@ -220,6 +222,7 @@ Reply PostScore(const Call& call, Sql& db, const League& league, bool additive) 
         throw Refusal(400, "the score leaves its range");
     }
     if (stored.empty()) {
+        db.Lock(fmt::format("league/{}/{}", id, season));
         db.Execute("INSERT INTO league_scores (league, season, player, bucket, score) VALUES (?, ?, ?, ?, ?)",
                    {id, season, player, FreeBucket(id, season, league.options.bucketSize, db), result});
     } else {

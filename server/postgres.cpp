@@ -13,7 +13,7 @@
 namespace Vantor::Server {
 namespace {
 
-// Serializable transactions that raced another are tried again this often, waiting a little longer each time.
+// Transactions that deadlocked or could not be serialised are tried again this often, waiting longer each time.
 constexpr int kMostAttempts = 30;
 constexpr auto kFirstPause = std::chrono::milliseconds(1);
 constexpr auto kLongestPause = std::chrono::milliseconds(50);
@@ -108,6 +108,10 @@ public:
         return Run(sql, parameters).changed;
     }
 
+    void Lock(std::string_view key) override {
+        Run("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))", {std::string(key)});
+    }
+
     void Command(const char* sql) { Run(sql, {}); }
 
     /// Leaves no transaction open on a connection that goes back to the pool.
@@ -176,7 +180,7 @@ class PostgresStore final : public Store {
 public:
     explicit PostgresStore(std::string url) : url_(std::move(url)) {}
 
-    void Write(const std::function<void(Sql&)>& work) override { Run("BEGIN ISOLATION LEVEL SERIALIZABLE", work); }
+    void Write(const std::function<void(Sql&)>& work) override { Run("BEGIN ISOLATION LEVEL READ COMMITTED", work); }
 
     void Read(const std::function<void(Sql&)>& work) override {
         Run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);

@@ -66,6 +66,8 @@ Reply StartSession(const Call& call, Sql& db) {
         const auto value = body.Root().Find(key);
         return value ? ShortText(*value) : "";
     };
+    // The same device starting twice at once gets one profile.
+    db.Lock("device/" + DeviceOf(call));
     if (const auto known = BoundProfile(call, db)) return Describe(*known, db);
 
     const std::string id = RandomId();
@@ -88,6 +90,7 @@ Reply Link(const Call& call, Sql& db) {
     const std::string id = OwnProfile(call, db);
     const auto [provider, networkId] = SignInOf(call);
     // A sign-in names one profile, and a profile has one sign-in of each provider.
+    db.Lock("sign-ins");
     db.Execute("DELETE FROM sign_ins WHERE (provider = ?1 AND network_id = ?2) OR (provider = ?1 AND profile = ?3)",
                {provider, networkId, id});
     db.Execute("INSERT INTO sign_ins VALUES (?, ?, ?)", {provider, networkId, id});
