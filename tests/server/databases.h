@@ -19,7 +19,7 @@ inline std::string BackendName(const testing::TestParamInfo<std::string>& info) 
 /// server's tests and names its file in CARPOOL_TEST_POSTGRES. Fails the test without one.
 std::string PostgresClusterUrl();
 
-/// A value that tests/server/postgres.sh wrote to its state file: "url", "script", "folder" or "port".
+/// A value that tests/server/postgres.sh wrote to its state file: "url", "folder" or "port".
 std::string PostgresState(const std::filesystem::path& state, std::string_view key);
 
 /// A database of its own for one test: empty for "sqlite", which keeps its file in the data folder, and for

@@ -37,8 +37,8 @@ case $action in
             -E UTF8 --no-locale >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
         port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
         umask 077
-        printf 'folder=%s\nport=%s\nscript=%s\nurl=postgresql://carpool:%s@127.0.0.1:%s/postgres\n' \
-            "$folder" "$port" "$(realpath "$0")" "$password" "$port" >"$state"
+        printf 'folder=%s\nport=%s\nurl=postgresql://carpool:%s@127.0.0.1:%s/postgres\n' \
+            "$folder" "$port" "$password" "$port" >"$state"
         run_server
         ;;
     pause)

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -106,6 +107,9 @@ TEST(ServerStart, RefusesToStartWithoutASecret) {
 
 // The server's folder and database, on each backend.
 struct ServerProgram : testing::TestWithParam<std::string> {
+    // A client that writes to a connection which the server has closed hears of it from the write, and lives on.
+    ServerProgram() { std::signal(SIGPIPE, SIG_IGN); }
+
     /// The options that name the database, before `more`.
     std::vector<std::string> On(std::vector<std::string> more = {}) const {
         if (!database.Url().empty()) more.insert(more.begin(), {"--database", database.Url()});

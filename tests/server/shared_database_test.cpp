@@ -7,6 +7,7 @@
 
 #include "server/backend.h"
 #include "tests/server/databases.h"
+#include "tests/server/postgres_cluster.h"
 #include "tests/support/folders.h"
 
 namespace Vantor {
@@ -113,33 +114,10 @@ TEST_P(SharedDatabase, PlayersJoiningAtOnceThroughTwoServersFillEachBucketExactl
 
 INSTANTIATE_TEST_SUITE_P(Backend, SharedDatabase, Testing::kServerBackends, Testing::BackendName);
 
-// A cluster of the test's own, which it stops and starts again.
-class OwnCluster {
-public:
-    explicit OwnCluster(const std::filesystem::path& state) : state_(state) {
-        const char* shared = std::getenv("CARPOOL_TEST_POSTGRES");
-        script_ = shared != nullptr ? Testing::PostgresState(shared, "script") : "";
-        if (script_.empty()) throw std::runtime_error("no PostgreSQL cluster: run the server's tests with ctest");
-        Run("start");
-    }
-    ~OwnCluster() { Run("stop"); }
-    OwnCluster(const OwnCluster&) = delete;
-    OwnCluster& operator=(const OwnCluster&) = delete;
-
-    std::string Url() const { return Testing::PostgresState(state_, "url"); }
-    void Run(const std::string& action) const {
-        ASSERT_EQ(std::system(fmt::format("'{}' {} '{}'", script_, action, state_.string()).c_str()), 0) << action;
-    }
-
-private:
-    std::filesystem::path state_;
-    std::string script_;
-};
-
 TEST(DatabaseOutage, IsAnsweredWith503UntilTheDatabaseIsBackAndLosesNothingAcknowledged) {
     constexpr int kDevices = 6;
     const Testing::TemporaryFolder folder;
-    const OwnCluster cluster(folder / "cluster");
+    const Testing::PostgresCluster cluster;
     cluster.Run("pause");
     const Backend backend({.secret = "secret", .dataFolder = folder / "data", .database = cluster.Url()});
     EXPECT_EQ(Ask(backend, "POST /profiles/session", "{}", Token(0)).status, 503) << "down at the start";

@@ -40,7 +40,9 @@ struct StoredSolution {
 /// The whole game, launched from the save of a player who has given consent, and loaded as far as the map.
 class PlayingGame : public SavedPlayer, public RunningGame {
 public:
-    explicit PlayingGame(int level, const Edit& edit = {}, PixelSize screen = HeadlessOptions().size);
+    /// With a server address in `launch`, it asks that server over the network.
+    explicit PlayingGame(int level, const Edit& edit = {}, PixelSize screen = HeadlessOptions().size,
+                         const LaunchSettings& launch = {});
 
     IPlayService& Play() { return Services().PlayService(); }
     GameState& State();
