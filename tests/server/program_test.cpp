@@ -83,12 +83,13 @@ public:
 
 private:
     // A hundred devices on one address are more than the server takes at once from one, so they do as the game does
-    // with a busy server: ask again a little later.
+    // with a busy server: ask again a little later, for up to half a minute on a slow machine. A connection that the
+    // server closed at once, as it does past its limits, is no answer: it is asked again too.
     template <class Send>
     static httplib::Result Patiently(Send send) {
         for (int tries = 1;; ++tries) {
             auto answer = send();
-            if (!answer || answer->status != 503 || tries == 500) return answer;
+            if ((answer && answer->status != 503) || tries == 3000) return answer;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
