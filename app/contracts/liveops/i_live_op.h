@@ -22,8 +22,12 @@ public:
     using EntityEvent = Event<const LiveOpEntity<T>&>;
 
     virtual LiveOpEntity<T> Entity() const = 0;
+    /// What `Entity` was before the latest `SetEntity`, also when that call changed nothing.
+    virtual LiveOpEntity<T> LastEntity() const = 0;
     virtual void SetEntity(LiveOpEntity<T> entity) = 0;
 
+    /// With the occurrence about to stop being current; `Entity` still returns it.
+    virtual EntityEvent& OnBeforeChanged() = 0;
     /// With the new occurrence, which may be empty.
     virtual EntityEvent& OnChanged() = 0;
     /// Half a second after the occurrence's end.

@@ -20,7 +20,9 @@ public:
 private:
     struct EmptyManager : ILiveOpManager<Model> {
         LiveOpEntity<Model> Entity() const override { return {}; }
+        LiveOpEntity<Model> LastEntity() const override { return {}; }
         void SetEntity(LiveOpEntity<Model>) override {}
+        Event<const LiveOpEntity<Model>&>& OnBeforeChanged() override { return never; }
         Event<const LiveOpEntity<Model>&>& OnChanged() override { return never; }
         Event<const LiveOpEntity<Model>&>& OnExpired() override { return never; }
 
