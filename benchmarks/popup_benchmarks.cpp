@@ -3,7 +3,7 @@
 
 #include "app/contracts/assets/i_audio_service.h"
 #include "app/contracts/ui/i_layers.h"
-#include "app/contracts/ui/popups/i_common_popups.h"
+#include "app/contracts/views/i_common_popups.h"
 #include "engine/ui/label.h"
 #include "tests/app/support/views/test_views.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/helper/analytics_helper.h"
-#include "app/analytics/pipeline/agregate_event_builder.h"
+#include "app/analytics/agregate_event_builder.h"
+#include "app/analytics/analytics_helper.h"
 #include "app/contracts/analytics/i_analytics_service.h"
 
 namespace Vantor {

@@ -1,8 +1,8 @@
 #include "app/dev/dev_service.h"
 
-#include "app/dev/automation/actions.h"
-#include "app/dev/console/commands.h"
-#include "app/foundation/time/time_utils.h"
+#include "app/dev/actions.h"
+#include "app/dev/commands.h"
+#include "app/foundation/time_utils.h"
 #include "engine/runtime/runtime.h"
 #include "shared/json/json_writer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/foundation/time_measurement_manager.h"
 #include "engine/scene/component.h"
 
 namespace Vantor {

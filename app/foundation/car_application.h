@@ -2,8 +2,8 @@
 
 #include "app/contracts/app_process.h"
 #include "app/contracts/foundation/i_application.h"
-#include "app/model/config/build_config.h"
-#include "app/model/config/game_config.h"
+#include "app/model/build_config.h"
+#include "app/model/game_config.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {

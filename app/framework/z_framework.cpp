@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "app/framework/ads/z_ads.h"
-#include "app/framework/analytics/z_analytics.h"
-#include "app/framework/analytics/z_crashreport_firebase.h"
-#include "app/framework/consent/z_policy_guard.h"
 #include "app/framework/core/abstract_config_utility.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/core/z_initialization_pipeline.h"
@@ -16,11 +12,15 @@
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/server/z_kestrel_rage.h"
 #include "app/framework/server/z_time_server.h"
-#include "app/framework/services/z_auth.h"
-#include "app/framework/services/z_native_country_code.h"
-#include "app/framework/services/z_profanity_filter.h"
-#include "app/framework/services/z_support_desk.h"
-#include "app/framework/store/z_purchases.h"
+#include "app/framework/z_ads.h"
+#include "app/framework/z_analytics.h"
+#include "app/framework/z_auth.h"
+#include "app/framework/z_crashreport_firebase.h"
+#include "app/framework/z_native_country_code.h"
+#include "app/framework/z_policy_guard.h"
+#include "app/framework/z_profanity_filter.h"
+#include "app/framework/z_purchases.h"
+#include "app/framework/z_support_desk.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

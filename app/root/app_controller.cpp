@@ -1,13 +1,13 @@
 #include "app/root/app_controller.h"
 
-#include "app/assets/downloads/splash_screen_popup_sprite_loader.h"
 #include "app/assets/effects/fx_component.h"
-#include "app/foundation/measurement/time_measurement_manager.h"
-#include "app/framework/analytics/z_analytics.h"
-#include "app/model/config/game_config.h"
-#include "app/model/config/web_parameters.h"
+#include "app/assets/splash_screen_popup_sprite_loader.h"
+#include "app/foundation/time_measurement_manager.h"
+#include "app/framework/z_analytics.h"
+#include "app/model/game_config.h"
+#include "app/model/web_parameters.h"
 #include "app/root/car_controller.h"
-#include "app/ui/components/view_components.h"
+#include "app/ui/view_components.h"
 
 namespace Vantor {
 

@@ -1,16 +1,16 @@
 #include "app/root/app_restart.h"
 
-#include "app/assets/downloads/splash_screen_popup_sprite_loader.h"
+#include "app/assets/splash_screen_popup_sprite_loader.h"
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/game/i_game_service.h"
-#include "app/contracts/map/i_map_screen.h"
 #include "app/contracts/state/i_game_state_service.h"
-#include "app/foundation/measurement/time_measurement_manager.h"
-#include "app/foundation/time/time_utils.h"
-#include "app/framework/analytics/z_analytics.h"
-#include "app/framework/consent/z_policy_guard.h"
+#include "app/contracts/views/i_map_screen.h"
+#include "app/foundation/time_measurement_manager.h"
+#include "app/foundation/time_utils.h"
+#include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
-#include "app/model/config/game_config.h"
+#include "app/framework/z_policy_guard.h"
+#include "app/model/game_config.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

@@ -5,7 +5,7 @@
 #include "app/contracts/foundation/i_measure_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/foundation/time_measurement_manager.h"
 
 namespace Vantor {
 

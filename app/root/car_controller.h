@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/contracts/foundation/i_car_controller.h"
-#include "app/contracts/ui/popups/i_startup_popups.h"
-#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/contracts/views/i_startup_popups.h"
+#include "app/foundation/time_measurement_manager.h"
 #include "app/root/car_services.h"
 #include "app/root/car_views.h"
 #include "engine/runtime/runtime.h"

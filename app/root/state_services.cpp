@@ -4,16 +4,16 @@
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/shop/i_currency_service.h"
 #include "app/contracts/shop/i_purchase_service.h"
-#include "app/foundation/entrance/popup_order_service.h"
-#include "app/framework/analytics/z_analytics.h"
+#include "app/foundation/popup_order_service.h"
+#include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/model/shop/purchase_info.h"
-#include "app/state/boards/board_service.h"
-#include "app/state/content/settings_service.h"
+#include "app/state/board_service.h"
 #include "app/state/game_state/framework_cloud_profile.h"
 #include "app/state/game_state/game_state_service.h"
 #include "app/state/game_state/items.h"
 #include "app/state/game_state/zeb_game_state_provider.h"
+#include "app/state/settings_service.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #include "app/startup/report_failure.h"
 
-#include "app/framework/analytics/z_crashreport_firebase.h"
+#include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
 #include "shared/log.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/tutorial/types/tutorial.h"
+#include "app/tutorial/tutorial.h"
 
 namespace Vantor {
 

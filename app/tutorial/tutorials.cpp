@@ -2,8 +2,8 @@
 
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/game/i_game_service.h"
+#include "app/contracts/i_tutorial_service.h"
 #include "app/contracts/play/i_play_service.h"
-#include "app/contracts/tutorial/i_tutorial_service.h"
 #include "app/tutorial/tutorial_runner.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/board/board_controller_base.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/contracts/tutorial/i_tutorials.h"
+#include "app/contracts/i_tutorials.h"
 
 namespace Vantor {
 

@@ -1,14 +1,14 @@
 #include "app/ui/view_framework.h"
 
 #include "app/contracts/ui/i_car_views.h"
-#include "app/ui/components/label_lockit.h"
+#include "app/ui/blend_drawer.h"
+#include "app/ui/car_overlay.h"
+#include "app/ui/car_screens.h"
+#include "app/ui/hand_drawer.h"
+#include "app/ui/label_lockit.h"
 #include "app/ui/layers.h"
-#include "app/ui/overlay/car_overlay.h"
-#include "app/ui/overlay/view_elements.h"
-#include "app/ui/popups/popups_manager.h"
-#include "app/ui/screens/car_screens.h"
-#include "app/ui/tools/blend_drawer.h"
-#include "app/ui/tools/hand_drawer.h"
+#include "app/ui/popups_manager.h"
+#include "app/ui/view_elements.h"
 #include "engine/scene/scene.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/contracts/analytics/i_analytics_service.h"
-#include "app/framework/analytics/z_analytics.h"
+#include "app/framework/z_analytics.h"
 #include "tests/app/support/analytics_services.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/journeys/support/loading.h"

@@ -4,7 +4,7 @@
 
 #include "app/contracts/assets/i_audio_service.h"
 #include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/framework/i_zeb_wrapper.h"
+#include "app/contracts/i_zeb_wrapper.h"
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/play/i_fuel_service.h"
 #include "app/contracts/play/i_life_service.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/analytics/pipeline/analytics_utilities.h"
+#include "app/analytics/analytics_utilities.h"
 #include "app/contracts/game/i_game_history.h"
 #include "app/contracts/play/i_level_score_service.h"
 #include "app/contracts/state/i_settings_service.h"

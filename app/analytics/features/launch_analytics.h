@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/pipeline/analytics_little_helper.h"
-#include "app/analytics/pipeline/vda_wrapper.h"
+#include "app/analytics/analytics_little_helper.h"
+#include "app/analytics/vda_wrapper.h"
 #include "app/contracts/analytics/startup_analytics.h"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/analytics/pipeline/analytics_little_helper.h"
+#include "app/analytics/analytics_little_helper.h"
 #include "app/contracts/analytics/shop_analytics.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/analytics/pipeline/analytics_utilities.h"
+#include "app/analytics/analytics_utilities.h"
 #include "app/contracts/foundation/i_event_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_play_service.h"

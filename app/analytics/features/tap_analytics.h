@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/analytics/pipeline/analytics_little_helper.h"
+#include "app/analytics/analytics_little_helper.h"
 #include "app/contracts/game/i_game.h"
 #include "gameplay/level/car.h"
 

@@ -5,7 +5,7 @@
 #include "app/contracts/analytics/i_funnel_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/state/i_game_state_service.h"
-#include "app/foundation/measurement/time_measurement_manager.h"
+#include "app/foundation/time_measurement_manager.h"
 #include "engine/runtime/runtime.h"
 #include "shared/text.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/analytics/pipeline/analytics_little_helper.h"
-#include "app/analytics/pipeline/vda_wrapper.h"
+#include "app/analytics/analytics_little_helper.h"
+#include "app/analytics/vda_wrapper.h"
 #include "app/contracts/analytics/startup_analytics.h"
 
 namespace Vantor {

@@ -6,7 +6,7 @@
 #include "app/assets/effects/animation_service.h"
 #include "app/assets/effects/fx_component.h"
 #include "app/contracts/foundation/i_rx_service.h"
-#include "app/model/names/animation_hashes.h"
+#include "app/model/animation_hashes.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 

@@ -5,8 +5,8 @@
 #include "app/assets/effects/fx_component.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_progress_event.h"
-#include "app/model/names/animation_hashes.h"
-#include "app/model/names/prefab_utils.h"
+#include "app/model/animation_hashes.h"
+#include "app/model/prefab_utils.h"
 #include "engine/platform/i_platform.h"
 #include "engine/render/sprite_renderer.h"
 

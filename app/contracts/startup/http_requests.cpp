@@ -1,7 +1,7 @@
 #include "app/contracts/startup/http_requests.h"
 
-#include "app/model/config/game_config.h"
 #include "app/model/content/content_paths.h"
+#include "app/model/game_config.h"
 #include "shared/encoding.h"
 #include "shared/json/json.h"
 #include "shared/text.h"

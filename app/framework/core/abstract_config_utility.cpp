@@ -1,7 +1,7 @@
 #include "app/framework/core/abstract_config_utility.h"
 
 #include "app/framework/core/z_configs.h"
-#include "app/model/config/game_config.h"
+#include "app/model/game_config.h"
 #include "shared/json/json.h"
 
 namespace Vantor::AbstractConfigUtility {

@@ -2,7 +2,7 @@
 
 #include "app/framework/core/configs.h"
 #include "app/framework/core/z_log.h"
-#include "app/framework/services/z_native_country_code.h"
+#include "app/framework/z_native_country_code.h"
 #include "engine/platform/i_platform.h"
 #include "shared/json/json.h"
 #include "shared/log.h"

@@ -1,11 +1,11 @@
 #include "app/game/board/board_presentation.h"
 
 #include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/hud/i_game_hud.h"
+#include "app/contracts/views/i_game_hud.h"
 #include "app/game/board/board_view.h"
 #include "app/game/board/sending/trail_animator.h"
 #include "app/game/board/sounds/gameplay_sound_events.h"
-#include "app/model/names/animation_hashes.h"
+#include "app/model/animation_hashes.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/i_move_controller.h"

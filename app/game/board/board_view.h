@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/assets/templates/asset_path_factory.h"
+#include "app/assets/asset_path_factory.h"
 #include "app/contracts/assets/i_animation_builder.h"
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/game/i_game.h"

@@ -2,7 +2,7 @@
 
 #include "app/contracts/assets/i_animation_curve_service.h"
 #include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/framework/i_z_configs_service.h"
+#include "app/contracts/i_z_configs_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/content/combo_texts_config.h"
 #include "engine/runtime/runtime.h"

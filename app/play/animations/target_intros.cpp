@@ -3,7 +3,7 @@
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "app/contracts/assets/sort_order.h"
-#include "app/model/names/animation_hashes.h"
+#include "app/model/animation_hashes.h"
 #include "app/play/animations/spiral.h"
 #include "gameplay/board/board_controller_base.h"
 

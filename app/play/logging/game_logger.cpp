@@ -5,7 +5,7 @@
 #include "app/contracts/analytics/i_funnel_service.h"
 #include "app/contracts/foundation/i_app_state_service.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/framework/analytics/z_analytics.h"
+#include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/play/logging/rules_finder.h"
 #include "gameplay/board/board_controller_base.h"

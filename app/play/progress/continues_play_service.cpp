@@ -3,7 +3,7 @@
 #include "app/contracts/analytics/i_funnel_service.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/state/i_game_state_service.h"
-#include "app/foundation/time/time_utils.h"
+#include "app/foundation/time_utils.h"
 
 namespace Vantor {
 

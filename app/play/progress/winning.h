@@ -2,7 +2,7 @@
 
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/i_car_services.h"
-#include "app/contracts/map/i_map_entrance.h"
+#include "app/contracts/views/i_map_entrance.h"
 
 /// What a win on the map and a win beyond it have in common.
 namespace Vantor::Winning {

@@ -1,6 +1,6 @@
 #include "app/root/absent/empty_shop.h"
 
-#include "app/model/config/game_config.h"
+#include "app/model/game_config.h"
 #include "app/root/absent/answer.h"
 #include "engine/platform/i_platform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/popups/i_shop_popups.h"
+#include "app/contracts/views/i_shop_popups.h"
 #include "app/root/absent/empty_popups.h"
 
 namespace Vantor {

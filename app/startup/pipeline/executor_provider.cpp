@@ -1,13 +1,13 @@
 #include "app/startup/pipeline/executor_provider.h"
 
-#include "app/startup/steps/consolidate_settings_promise.h"
-#include "app/startup/steps/download_addressables_promise.h"
-#include "app/startup/steps/download_kestrel_settings_promise.h"
-#include "app/startup/steps/get_ab_test_promise.h"
-#include "app/startup/steps/get_content_promise.h"
-#include "app/startup/steps/get_versions_promise.h"
-#include "app/startup/steps/local_steps.h"
-#include "app/startup/steps/social_steps.h"
+#include "app/startup/pipeline/consolidate_settings_promise.h"
+#include "app/startup/pipeline/download_addressables_promise.h"
+#include "app/startup/pipeline/download_kestrel_settings_promise.h"
+#include "app/startup/pipeline/get_ab_test_promise.h"
+#include "app/startup/pipeline/get_content_promise.h"
+#include "app/startup/pipeline/get_versions_promise.h"
+#include "app/startup/pipeline/local_steps.h"
+#include "app/startup/pipeline/social_steps.h"
 
 namespace Vantor {
 

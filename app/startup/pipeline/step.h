@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/foundation/executor/executor.h"
+#include "app/foundation/executor.h"
 #include "shared/callbacks.h"
 
 namespace Vantor {

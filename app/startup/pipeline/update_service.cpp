@@ -2,8 +2,8 @@
 
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/framework/z_framework.h"
-#include "app/model/config/game_config.h"
-#include "app/startup/steps/download_addressables_promise.h"
+#include "app/model/game_config.h"
+#include "app/startup/pipeline/download_addressables_promise.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/foundation/time/time_utils.h"
+#include "app/foundation/time_utils.h"
 #include "app/framework/server/responses.h"
 #include "app/state/game_state/game_state_merger.h"
 #include "engine/platform/i_platform.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/contracts/foundation/i_time_service.h"
-#include "app/model/config/game_config.h"
+#include "app/model/game_config.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_settings_service.h"
-#include "app/model/config/build_config.h"
+#include "app/model/build_config.h"
 #include "app/state/peers.h"
 
 namespace Vantor::InstallVersionService {

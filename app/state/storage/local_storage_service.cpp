@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/contracts/foundation/i_rx_service.h"
-#include "app/model/config/game_config.h"
+#include "app/model/game_config.h"
 #include "app/state/storage/utf16.h"
 #include "shared/compression.h"
 #include "shared/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/popups/i_common_popups.h"
+#include "app/contracts/views/i_common_popups.h"
 
 namespace Vantor {
 

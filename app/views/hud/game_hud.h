@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/hud/i_game_hud.h"
+#include "app/contracts/views/i_game_hud.h"
 #include "app/ui/bases/base_gui.h"
-#include "app/views/hud/boosters/boost_panel.h"
-#include "app/views/hud/garage/garage_bar.h"
+#include "app/views/hud/boost_panel.h"
+#include "app/views/hud/garage_bar.h"
 #include "app/views/hud/hud_effects.h"
-#include "app/views/hud/ribbon/ribbon_panel.h"
-#include "app/views/hud/tips/tutorial_arrows.h"
-#include "app/views/hud/top_panel/objective_progress.h"
-#include "app/views/hud/top_panel/star_bar.h"
+#include "app/views/hud/objective_progress.h"
+#include "app/views/hud/ribbon_panel.h"
+#include "app/views/hud/star_bar.h"
+#include "app/views/hud/tutorial_arrows.h"
 
 namespace Vantor {
 

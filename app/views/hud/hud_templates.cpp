@@ -1,9 +1,9 @@
 #include "app/views/hud/hud_templates.h"
 
-#include "app/views/hud/boosters/game_free_boost_icon.h"
+#include "app/views/hud/game_free_boost_icon.h"
 #include "app/views/hud/game_hud.h"
 #include "app/views/hud/screens/game_screen.h"
-#include "app/views/hud/settings/settings_ring_button.h"
+#include "app/views/hud/settings_ring_button.h"
 
 namespace Vantor {
 

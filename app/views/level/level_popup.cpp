@@ -5,7 +5,7 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_widgets.h"
-#include "app/contracts/ui/popups/i_live_ops_popups.h"
+#include "app/contracts/views/i_live_ops_popups.h"
 #include "app/views/common/top_counters.h"
 #include "app/views/level/style.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/popups/i_live_ops_popups.h"
-#include "app/views/level/lose/level_lose_popup.h"
-#include "app/views/level/start/level_start_popup.h"
-#include "app/views/level/won/level_won_coin_animation_popup.h"
-#include "app/views/level/won/level_won_popup.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/views/level/level_lose_popup.h"
+#include "app/views/level/level_start_popup.h"
+#include "app/views/level/level_won_coin_animation_popup.h"
+#include "app/views/level/level_won_popup.h"
 
 namespace Vantor {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/views/level/level_templates.h"
 
-#include "app/views/level/lose/level_lose_popup.h"
-#include "app/views/level/start/level_start_popup.h"
-#include "app/views/level/won/level_won_coin_animation_popup.h"
-#include "app/views/level/won/level_won_popup.h"
+#include "app/views/level/level_lose_popup.h"
+#include "app/views/level/level_start_popup.h"
+#include "app/views/level/level_won_coin_animation_popup.h"
+#include "app/views/level/level_won_popup.h"
 
 namespace Vantor {
 

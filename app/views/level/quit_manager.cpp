@@ -1,13 +1,13 @@
 #include "app/views/level/quit_manager.h"
 
+#include "app/contracts/i_tutorial_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/state/i_board_service.h"
-#include "app/contracts/tutorial/i_tutorial_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_events_screens.h"
-#include "app/contracts/ui/popups/i_live_ops_popups.h"
+#include "app/contracts/views/i_live_ops_popups.h"
 
 namespace Vantor {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/hud/i_quit_manager.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_quit_manager.h"
 
 namespace Vantor {
 

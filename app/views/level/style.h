@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/names/sprite_utils.h"
+#include "app/model/sprite_utils.h"
 
 namespace Vantor {
 

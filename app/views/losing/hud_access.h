@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/contracts/hud/i_game_screens.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_layers.h"
+#include "app/contracts/views/i_game_screens.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/popups/i_losing_popups.h"
+#include "app/contracts/views/i_losing_popups.h"
 
 namespace Vantor {
 

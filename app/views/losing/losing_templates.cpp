@@ -1,6 +1,6 @@
 #include "app/views/losing/losing_templates.h"
 
-#include "app/views/losing/refills/confirm_popup.h"
+#include "app/views/losing/confirm_popup.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #include "app/views/losing/more_coins.h"
 
-#include "app/contracts/ui/popups/i_shop_popups.h"
+#include "app/contracts/views/i_shop_popups.h"
 #include "app/views/common/notice_popup.h"
 #include "app/views/losing/losing_templates.h"
 

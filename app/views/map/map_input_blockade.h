@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/contracts/map/i_map_screen.h"
+#include "app/contracts/views/i_map_screen.h"
 
 namespace Vantor {
 

@@ -22,8 +22,8 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_view_elements.h"
-#include "app/contracts/ui/popups/i_level_popups.h"
-#include "app/framework/analytics/z_crashreport_firebase.h"
+#include "app/contracts/views/i_level_popups.h"
+#include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
 
 namespace Vantor {

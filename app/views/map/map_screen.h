@@ -3,15 +3,15 @@
 #include <optional>
 #include <utility>
 
-#include "app/contracts/map/i_map_screen.h"
 #include "app/contracts/ui/i_car_views.h"
-#include "app/views/map/avatars/avatar_controller.h"
-#include "app/views/map/elements/map_elements.h"
-#include "app/views/map/entrance/map_entrance.h"
+#include "app/contracts/views/i_map_screen.h"
+#include "app/views/map/avatar_controller.h"
 #include "app/views/map/episodes/episodes_controller.h"
+#include "app/views/map/episodes/map_info_provider.h"
+#include "app/views/map/episodes/map_manager.h"
+#include "app/views/map/map_elements.h"
+#include "app/views/map/map_entrance.h"
 #include "app/views/map/map_input_blockade.h"
-#include "app/views/map/segments/map_info_provider.h"
-#include "app/views/map/segments/map_manager.h"
 #include "engine/scene/scene.h"
 
 namespace Vantor {

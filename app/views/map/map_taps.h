@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/foundation/input/input_button.h"
+#include "app/foundation/input_button.h"
 
 namespace Vantor {
 

@@ -1,10 +1,10 @@
 #include "app/views/map/map_templates.h"
 
-#include "app/views/map/avatars/map_avatar.h"
+#include "app/views/map/episodes/banner_new_levels.h"
 #include "app/views/map/episodes/episode_gate.h"
 #include "app/views/map/episodes/key_icon.h"
+#include "app/views/map/map_avatar.h"
 #include "app/views/map/map_view.h"
-#include "app/views/map/segments/banner_new_levels.h"
 
 namespace Vantor {
 

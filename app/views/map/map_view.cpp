@@ -1,9 +1,9 @@
 #include "app/views/map/map_view.h"
 
 #include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/map/i_key_icon.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_view_elements.h"
+#include "app/contracts/views/i_key_icon.h"
 #include "app/views/map/camera_move_behaviour.h"
 #include "app/views/map/map_screen.h"
 

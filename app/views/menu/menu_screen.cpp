@@ -1,8 +1,8 @@
 #include "app/views/menu/menu_screen.h"
 
 #include "app/contracts/ui/i_layers.h"
-#include "app/views/menu/bars/bottom_bar.h"
-#include "app/views/menu/bars/top_bar.h"
+#include "app/views/menu/bottom_bar.h"
+#include "app/views/menu/top_bar.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "app/views/menu/menu_templates.h"
 
 #include "app/views/menu/menu_screen.h"
-#include "app/views/menu/settings/settings_sub_screen.h"
+#include "app/views/menu/settings_sub_screen.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/ui/i_layers.h"
-#include "app/views/menu/settings/settings_sub_screen.h"
+#include "app/views/menu/settings_sub_screen.h"
 
 namespace Vantor {
 

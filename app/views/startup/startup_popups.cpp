@@ -1,9 +1,9 @@
 #include "app/views/startup/startup_popups.h"
 
-#include "app/views/startup/loader/game_loader_popup.h"
-#include "app/views/startup/loader/loader_popup.h"
-#include "app/views/startup/popups/quit_app_popup.h"
-#include "app/views/startup/popups/update_popups.h"
+#include "app/views/startup/game_loader_popup.h"
+#include "app/views/startup/loader_popup.h"
+#include "app/views/startup/quit_app_popup.h"
+#include "app/views/startup/update_popups.h"
 
 namespace Vantor {
 

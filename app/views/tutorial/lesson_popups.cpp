@@ -5,7 +5,7 @@
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/model/content/level_rows.h"
 #include "app/ui/bases/popup.h"
-#include "app/views/hud/ribbon/ribbon_panel.h"
+#include "app/views/hud/ribbon_panel.h"
 #include "app/views/tutorial/tutorial_popups.h"
 #include "app/views/tutorial/tutorial_reports.h"
 #include "app/views/tutorial/tutorial_templates.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/popups/i_tutorial_popups.h"
+#include "app/contracts/views/i_tutorial_popups.h"
 
 namespace Vantor {
 

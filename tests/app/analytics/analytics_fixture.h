@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/contracts/analytics/i_analytics_service.h"
-#include "app/framework/analytics/z_analytics.h"
+#include "app/framework/z_analytics.h"
 #include "app/root/absent/empty_social.h"
 #include "tests/app/play/economy_fixture.h"
 #include "tests/app/support/absent_services.h"

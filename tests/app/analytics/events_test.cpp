@@ -1,7 +1,7 @@
 #include "app/analytics/analytics_service.h"
-#include "app/analytics/pipeline/analytics_utilities.h"
-#include "app/foundation/measurement/time_measurement_manager.h"
-#include "app/framework/consent/z_policy_guard.h"
+#include "app/analytics/analytics_utilities.h"
+#include "app/foundation/time_measurement_manager.h"
+#include "app/framework/z_policy_guard.h"
 #include "tests/app/analytics/analytics_fixture.h"
 
 namespace Vantor {

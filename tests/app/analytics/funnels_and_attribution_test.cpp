@@ -1,6 +1,6 @@
-#include "app/analytics/attribution/apps_flyer_service.h"
+#include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
-#include "app/model/config/build_config.h"
+#include "app/model/build_config.h"
 #include "tests/app/analytics/analytics_fixture.h"
 
 namespace Vantor {

@@ -1,4 +1,4 @@
-#include "app/assets/audio/audio_service.h"
+#include "app/assets/audio_service.h"
 #include "tests/app/assets/asset_fixture.h"
 
 namespace Vantor {

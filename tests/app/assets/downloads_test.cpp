@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/assets/downloads/addressable_service.h"
-#include "app/assets/downloads/prefetch.h"
-#include "app/assets/downloads/splash_screen_popup_sprite_loader.h"
+#include "app/assets/addressable_service.h"
+#include "app/assets/prefetch.h"
+#include "app/assets/splash_screen_popup_sprite_loader.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/content/settings.h"

@@ -1,4 +1,4 @@
-#include "app/assets/templates/asset_path_factory.h"
+#include "app/assets/asset_path_factory.h"
 #include "app/contracts/assets/i_background_renderer.h"
 #include "app/contracts/assets/i_map_factory_service.h"
 #include "app/contracts/assets/i_resources_service.h"

@@ -1,4 +1,4 @@
-#include "app/foundation/executor/executor.h"
+#include "app/foundation/executor.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/contracts/foundation/i_geasture_service.h"
 #include "app/contracts/foundation/i_input_service.h"
-#include "app/foundation/input/input_button.h"
+#include "app/foundation/input_button.h"
 #include "engine/scene/collider.h"
 #include "tests/app/support/test_services.h"
 

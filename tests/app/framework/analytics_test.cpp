@@ -1,8 +1,8 @@
 #include <thread>
 
-#include "app/framework/analytics/z_analytics.h"
-#include "app/framework/analytics/z_crashreport_firebase.h"
 #include "app/framework/server/z_kestrel_rage.h"
+#include "app/framework/z_analytics.h"
+#include "app/framework/z_crashreport_firebase.h"
 #include "tests/app/framework/framework_test.h"
 
 namespace Vantor {

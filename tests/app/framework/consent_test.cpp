@@ -1,5 +1,5 @@
-#include "app/framework/consent/gdpr_cache.h"
-#include "app/framework/consent/z_policy_guard.h"
+#include "app/framework/gdpr_cache.h"
+#include "app/framework/z_policy_guard.h"
 #include "tests/app/framework/framework_test.h"
 
 namespace Vantor {

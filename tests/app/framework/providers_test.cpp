@@ -1,9 +1,9 @@
-#include "app/framework/ads/z_ads.h"
 #include "app/framework/core/z_configs.h"
-#include "app/framework/services/z_auth.h"
-#include "app/framework/services/z_profanity_filter.h"
-#include "app/framework/services/z_support_desk.h"
-#include "app/framework/store/z_purchases.h"
+#include "app/framework/z_ads.h"
+#include "app/framework/z_auth.h"
+#include "app/framework/z_profanity_filter.h"
+#include "app/framework/z_purchases.h"
+#include "app/framework/z_support_desk.h"
 #include "tests/app/framework/framework_test.h"
 
 namespace Vantor {

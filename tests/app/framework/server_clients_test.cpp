@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
-#include "app/framework/analytics/z_analytics.h"
 #include "app/framework/server/z_game_server_league_model.h"
 #include "app/framework/server/z_game_server_messaging.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/server/z_kestrel_rage.h"
 #include "app/framework/server/z_time_server.h"
+#include "app/framework/z_analytics.h"
 #include "app/model/social/compensation_message.h"
 #include "shared/encoding.h"
 #include "tests/app/framework/framework_test.h"

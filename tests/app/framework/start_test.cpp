@@ -1,4 +1,3 @@
-#include "app/framework/analytics/z_analytics.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/core/z_log.h"
@@ -7,7 +6,8 @@
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/server/z_kestrel_rage.h"
 #include "app/framework/server/z_time_server.h"
-#include "app/framework/services/z_profanity_filter.h"
+#include "app/framework/z_analytics.h"
+#include "app/framework/z_profanity_filter.h"
 #include "tests/app/framework/framework_test.h"
 #include "tests/support/log_capture.h"
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/model/car_color_types.h"
 #include "app/model/content/database_schema_generator.h"
 #include "app/model/content/reward_format_utils.h"
-#include "app/model/names/car_color_types.h"
 #include "shared/json/json.h"
 #include "tests/support/log_capture.h"
 

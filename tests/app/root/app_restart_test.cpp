@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/assets/downloads/splash_screen_popup_sprite_loader.h"
+#include "app/assets/splash_screen_popup_sprite_loader.h"
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/game/i_game_service.h"

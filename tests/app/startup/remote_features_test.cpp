@@ -1,9 +1,9 @@
-#include "app/startup/remote/remote_features.h"
+#include "app/startup/remote_features.h"
 
 #include <gmock/gmock.h>
 
 #include "app/model/content/settings.h"
-#include "app/startup/steps/consolidate_settings_promise.h"
+#include "app/startup/pipeline/consolidate_settings_promise.h"
 #include "shared/json/json.h"
 #include "shared/text.h"
 

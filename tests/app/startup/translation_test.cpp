@@ -2,7 +2,7 @@
 
 #include "app/model/content/localization.h"
 #include "app/model/content/plural_rules.h"
-#include "app/startup/translation/translation_service.h"
+#include "app/startup/translation_service.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "shared/log.h"
 

@@ -1,8 +1,8 @@
-#include "app/model/config/game_config.h"
+#include "app/model/game_config.h"
 #include "app/model/state/local_records.h"
-#include "app/state/sql/score_store.h"
 #include "app/state/storage/car_player_pref_service.h"
 #include "app/state/storage/install_version_service.h"
+#include "app/state/storage/score_store.h"
 #include "shared/compression.h"
 #include "tests/app/state/state_fixture.h"
 

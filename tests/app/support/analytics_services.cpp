@@ -1,7 +1,7 @@
 #include "tests/app/support/analytics_services.h"
 
 #include "app/analytics/analytics_service.h"
-#include "app/analytics/attribution/apps_flyer_service.h"
+#include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
 #include "app/play/progress/continues_play_service.h"
 #include "shared/json/json_reader.h"

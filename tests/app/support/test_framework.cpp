@@ -1,10 +1,10 @@
 #include "tests/app/support/test_framework.h"
 
-#include "app/framework/analytics/z_analytics.h"
-#include "app/framework/analytics/z_crashreport_firebase.h"
-#include "app/framework/consent/zeb_wrapper.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/core/z_initialization_pipeline.h"
+#include "app/framework/z_analytics.h"
+#include "app/framework/z_crashreport_firebase.h"
+#include "app/framework/zeb_wrapper.h"
 #include "shared/json/json_reader.h"
 
 namespace Vantor {

@@ -1,13 +1,13 @@
 #include "tests/app/support/test_services.h"
 
 #include "app/foundation/car_application.h"
-#include "app/foundation/entrance/entrance_register_action_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/foundation/event_service.h"
-#include "app/foundation/input/geasture_service.h"
-#include "app/foundation/input/input_service.h"
-#include "app/foundation/measurement/measure_service.h"
-#include "app/foundation/time/rx_service.h"
-#include "app/foundation/time/time_service.h"
+#include "app/foundation/geasture_service.h"
+#include "app/foundation/input_service.h"
+#include "app/foundation/measure_service.h"
+#include "app/foundation/rx_service.h"
+#include "app/foundation/time_service.h"
 
 namespace Vantor {
 

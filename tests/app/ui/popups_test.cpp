@@ -5,7 +5,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_view_controller.h"
 #include "app/contracts/ui/i_view_elements.h"
-#include "app/contracts/ui/popups/i_common_popups.h"
+#include "app/contracts/views/i_common_popups.h"
 #include "app/views/common/notice_popup.h"
 #include "app/views/common/reward_slots.h"
 #include "engine/ui/canvas.h"

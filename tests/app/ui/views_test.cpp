@@ -8,7 +8,7 @@
 #include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/ui/i_view_tools.h"
-#include "app/ui/controllers/view_controllers.h"
+#include "app/ui/view_controllers.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"

@@ -1,9 +1,9 @@
 #include "tests/fuzz/targets/targets.h"
 
-#include "app/foundation/input/input_button.h"
+#include "app/foundation/input_button.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
-#include "app/ui/components/view_components.h"
+#include "app/ui/view_components.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/runtime/runtime.h"

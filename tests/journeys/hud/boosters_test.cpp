@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/hud/i_game_free_boost_icon.h"
 #include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/views/i_game_free_boost_icon.h"
 #include "app/root/absent/empty_shop.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/hud/hud_game.h"

@@ -2,7 +2,7 @@
 
 #include "app/contracts/foundation/i_application.h"
 #include "app/contracts/shop/i_shop_widgets.h"
-#include "app/contracts/ui/popups/i_losing_popups.h"
+#include "app/contracts/views/i_losing_popups.h"
 #include "app/root/absent/empty_analytics.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/hud/i_quit_manager.h"
-#include "app/contracts/hud/level_start.h"
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/play/i_life_service.h"
 #include "app/contracts/state/i_board_service.h"
@@ -13,7 +11,9 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/ui/popups/i_level_popups.h"
+#include "app/contracts/views/i_level_popups.h"
+#include "app/contracts/views/i_quit_manager.h"
+#include "app/contracts/views/level_start.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/map/i_map_screen.h"
-#include "app/contracts/tutorial/i_tutorial_service.h"
+#include "app/contracts/i_tutorial_service.h"
+#include "app/contracts/views/i_map_screen.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"

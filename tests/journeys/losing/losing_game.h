@@ -5,7 +5,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/ui/popups/i_losing_popups.h"
+#include "app/contracts/views/i_losing_popups.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "tests/journeys/hud/hud_game.h"

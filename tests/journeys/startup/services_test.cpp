@@ -10,8 +10,8 @@
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/framework/server/z_game_server_profile_model.h"
-#include "app/framework/services/z_support_desk.h"
 #include "app/framework/z_framework.h"
+#include "app/framework/z_support_desk.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
 namespace Vantor {

@@ -13,7 +13,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/foundation/input/input_button.h"
+#include "app/foundation/input_button.h"
 #include "app/views/map/map_screen.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"

@@ -5,8 +5,8 @@
 
 #include "app/model/content/content_paths.h"
 #include "app/model/content/localization.h"
-#include "app/startup/remote/remote_features.h"
-#include "app/startup/steps/consolidate_settings_promise.h"
+#include "app/startup/pipeline/consolidate_settings_promise.h"
+#include "app/startup/remote_features.h"
 #include "engine/platform/native/disk_files.h"
 #include "shared/files.h"
 #include "shared/json/compressed_json.h"

@@ -1,11 +1,11 @@
 #include "tools/bake/content/content_step.h"
 
-#include "app/model/config/build_config.h"
-#include "app/model/config/game_config.h"
+#include "app/model/build_config.h"
 #include "app/model/content/addressable_catalog.h"
 #include "app/model/content/content_paths.h"
 #include "app/model/content/settings.h"
 #include "app/model/content/versions.h"
+#include "app/model/game_config.h"
 #include "shared/app_version.h"
 #include "shared/compression.h"
 #include "tools/bake/content/strict_reader.h"

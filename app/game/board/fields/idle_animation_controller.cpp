@@ -1,7 +1,7 @@
 #include "app/game/board/fields/idle_animation_controller.h"
 
 #include "app/game/board/board_view.h"
-#include "app/model/names/animation_hashes.h"
+#include "app/model/animation_hashes.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/targets_info.h"

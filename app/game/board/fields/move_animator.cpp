@@ -9,7 +9,7 @@
 #include "app/contracts/assets/i_audio_service.h"
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/game/board/board_view.h"
-#include "app/model/names/animation_hashes.h"
+#include "app/model/animation_hashes.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/field_creator_utils.h"

@@ -8,7 +8,7 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/assets/sort_order.h"
 #include "app/game/board/board_view.h"
-#include "app/model/names/animation_hashes.h"
+#include "app/model/animation_hashes.h"
 #include "gameplay/setup/durations.h"
 
 namespace Vantor::PoliceGlow {

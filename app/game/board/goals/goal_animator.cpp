@@ -4,7 +4,7 @@
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/assets/sort_order.h"
-#include "app/contracts/hud/i_game_hud.h"
+#include "app/contracts/views/i_game_hud.h"
 #include "app/game/board/board_view.h"
 #include "app/game/board/effects/board_effects.h"
 #include "gameplay/board/board_controller_base.h"

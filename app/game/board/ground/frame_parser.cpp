@@ -1,6 +1,6 @@
 #include "app/game/board/ground/frame_parser.h"
 
-#include "app/model/names/sprite_utils.h"
+#include "app/model/sprite_utils.h"
 
 namespace Vantor::FrameParser {
 namespace {

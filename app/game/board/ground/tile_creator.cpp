@@ -6,7 +6,7 @@
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/assets/sort_order.h"
-#include "app/model/names/prefab_utils.h"
+#include "app/model/prefab_utils.h"
 
 namespace Vantor {
 

@@ -7,8 +7,8 @@
 #include "app/contracts/play/boost_sounds.h"
 #include "app/game/board/board_view.h"
 #include "app/game/board/effects/board_effects.h"
-#include "app/model/names/animation_hashes.h"
-#include "app/model/names/car_color_types.h"
+#include "app/model/animation_hashes.h"
+#include "app/model/car_color_types.h"
 #include "gameplay/board/board_controller_base.h"
 
 namespace Vantor {

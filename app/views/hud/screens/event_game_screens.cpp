@@ -5,7 +5,7 @@
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_events_screens.h"
-#include "app/model/names/sprite_utils.h"
+#include "app/model/sprite_utils.h"
 
 namespace Vantor {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/views/hud/screens/game_screen.h"
 
-#include "app/contracts/hud/i_game_free_boost_icon.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_layers.h"
+#include "app/contracts/views/i_game_free_boost_icon.h"
 #include "app/views/hud/running_level.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/contracts/hud/i_game_screens.h"
 #include "app/contracts/ui/i_screen.h"
+#include "app/contracts/views/i_game_screens.h"
 #include "app/ui/bases/views.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/contracts/hud/i_game_screens.h"
+#include "app/contracts/views/i_game_screens.h"
 
 namespace Vantor {
 

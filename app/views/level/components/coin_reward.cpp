@@ -7,7 +7,7 @@
 #include "app/contracts/shop/i_shop_widgets.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/popups/i_level_popups.h"
+#include "app/contracts/views/i_level_popups.h"
 #include "app/views/level/quit_manager.h"
 #include "app/views/level/style.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/map/i_key_icon.h"
+#include "app/contracts/views/i_key_icon.h"
 #include "app/ui/bases/views.h"
 #include "app/views/common/map_icon.h"
 

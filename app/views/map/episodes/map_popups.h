@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/popups/i_map_popups.h"
+#include "app/contracts/views/i_map_popups.h"
 
 namespace Vantor {
 

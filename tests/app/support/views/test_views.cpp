@@ -2,9 +2,9 @@
 
 #include "app/foundation/app_state_service.h"
 #include "app/model/languages.h"
-#include "app/startup/translation/translation_service.h"
-#include "app/ui/components/view_components.h"
-#include "app/ui/popups/back_press_handler.h"
+#include "app/startup/translation_service.h"
+#include "app/ui/back_press_handler.h"
+#include "app/ui/view_components.h"
 #include "app/ui/view_framework.h"
 #include "app/views/common/common_popups.h"
 #include "app/views/common/throbber.h"

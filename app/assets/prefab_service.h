@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/assets/pool_service.h"
+#include "app/contracts/assets/i_addressable_service_cached.h"
+#include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/i_application_services.h"
+
+namespace Engine {
+class TemplateLibrary;
+}
+
+namespace Vantor {
+
+class PrefabService final : public IPrefabService {
+public:
+    PrefabService(IApplicationServices& services, const IAddressableServiceCached& downloads);
+    ~PrefabService() override { defaultParent_.Destroy(); }
+
+    using IPrefabService::Get;
+    Node Get(const PrefabType& type, std::string_view name, Node parent, KeepWorld worldPositionStay) override;
+    void Return(Node go) override;
+    Node LoadFromResources(std::string_view path) override;
+    Node New(std::string name) override { return services_.GetScene().Create(std::move(name)); }
+    int GetPoolCount(std::string_view name) override;
+    std::string GetPrefabPoolString() override { return pools_.GetPrefabPoolString(); }
+
+private:
+    std::string_view GetPrefabName(const PrefabType& type) const;
+    /// The template that answers a request: a downloaded one, a built-in one, or the type's default.
+    std::string Resolve(const PrefabType& type, std::string_view name) const;
+
+    IApplicationServices& services_;
+    const IAddressableServiceCached& downloads_;
+    TemplateLibrary& templates_;
+    PoolService pools_;
+    Node defaultParent_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "app/dev/terminal.h"
+
+namespace Vantor {
+
+/// Lives, coins, boosters, the save and the language.
+std::vector<TerminalCommand> PlayerCommands();
+/// The level that is being played.
+std::vector<TerminalCommand> LevelCommands();
+/// The player's place on the map, starting levels, and the check of the boards.
+std::vector<TerminalCommand> MapCommands();
+/// Views of what the game measures.
+std::vector<TerminalCommand> DiagnosticCommands();
+
+}  // namespace Vantor

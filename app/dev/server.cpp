@@ -1,0 +1,111 @@
+#include "app/dev/server.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "shared/log.h"
+
+namespace Vantor {
+namespace {
+
+constexpr std::size_t kMaxClients = 10'000;
+constexpr std::size_t kReadSize = 4096;
+// A client that asks and never reads is cut off here.
+constexpr std::size_t kMaxUnsent = 64 << 20;
+
+bool MayTryAgain() {
+    return errno == EAGAIN || errno == EINTR;
+}
+
+// One "?" for each character of UTF-8 beyond ASCII.
+void AppendAscii(std::string& to, std::string_view text) {
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) to += byte;
+        if (code >= 0xc0) to += '?';
+    }
+}
+
+// The only packet is a client's greeting, which asks for nothing.
+void Dispatch(Packet packet) try {
+    if (packet.ReadInt() != static_cast<int>(ClientPackets::welcomeReceived)) return;
+    packet.ReadInt();
+    packet.ReadString();
+} catch (const std::out_of_range& error) {
+    Jastrel::Shared::Log::Warning(error.what());
+}
+
+}  // namespace
+
+AutomationServer::Socket::~Socket() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+AutomationServer::AutomationServer(int port, Handler handler)
+    : handler_(std::move(handler)), listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    const int listener = listener_.Descriptor();
+    const int on = 1;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* const anyAddress = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (listener < 0 || setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        bind(listener, anyAddress, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, anyAddress, &size) != 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), fmt::format("port {}", port));
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+void AutomationServer::Poll() {
+    Accept();
+    for (Client& client : clients_) {
+        if (!client.finished) Receive(client);
+    }
+    for (Client& client : clients_) Flush(client);
+    const auto gone = [](const Client& client) { return client.finished && client.unsent.empty(); };
+    if (newest_ != nullptr && gone(*newest_)) newest_ = nullptr;
+    clients_.remove_if(gone);
+}
+
+void AutomationServer::SendMessage(std::string_view text) {
+    if (newest_ != nullptr) AppendAscii(newest_->unsent, text);
+}
+
+void AutomationServer::Accept() {
+    while (clients_.size() < kMaxClients) {
+        const int descriptor = accept4(listener_.Descriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor < 0) return;
+        newest_ = &clients_.emplace_back(descriptor);
+    }
+}
+
+void AutomationServer::Receive(Client& client) {
+    char buffer[kReadSize];
+    const ssize_t count = recv(client.socket.Descriptor(), buffer, sizeof buffer, 0);
+    if (count <= 0) {
+        client.finished = count == 0 || !MayTryAgain();
+        return;
+    }
+    std::string command(buffer, count);
+    for (const std::string& packet : client.packets.HandleData(command)) Dispatch(Packet(packet));
+    std::erase_if(command, [](char byte) { return byte == '\r' || byte == '\n'; });
+    SendMessage(handler_(command));
+}
+
+void AutomationServer::Flush(Client& client) {
+    if (client.unsent.empty()) return;
+    const ssize_t count = send(client.socket.Descriptor(), client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
+    const bool broken = count < 0 && !MayTryAgain();
+    if (count > 0) client.unsent.erase(0, count);
+    if (broken || client.unsent.size() > kMaxUnsent) {
+        client.unsent.clear();
+        client.finished = true;
+    }
+}
+
+}  // namespace Vantor

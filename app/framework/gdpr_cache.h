@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/i_zeb_wrapper.h"
+#include "shared/log.h"
+
+namespace Vantor {
+
+template <class T>
+struct GdprCachedEvent {
+    T event;
+    std::function<void(T&)> onSend;  ///< optional; runs before the common step and may complete the item
+};
+
+/// Holds items in memory until the player gives analytics consent, and then sends them in order.
+template <class T>
+class GdprCache {
+public:
+    GdprCache(ICarServices& services, std::function<void(const T&)> onSend)
+        : services_(services), onSend_(std::move(onSend)), lifetime_(services.Life()) {}
+
+    bool CanSend() const { return services_.ZEB().GdprAccepted(); }
+
+    void Init() {
+        if (CanSend()) return SendCached();
+        services_.ZEB().OnGdprAccepted().Once(lifetime_, [this] { SendCached(); });
+    }
+
+    void Add(T item, std::function<void(T&)> onSend = {}) {
+        GdprCachedEvent<T> cached{std::move(item), std::move(onSend)};
+        if (CanSend()) return Send(cached);
+        cache_.push_back(std::move(cached));
+    }
+
+private:
+    void Send(GdprCachedEvent<T>& item) {
+        if (item.onSend) item.onSend(item.event);
+        onSend_(item.event);
+    }
+
+    void SendCached() {
+        for (auto& item : std::exchange(cache_, {})) Log::Catch("Sending a held event", [&] { Send(item); });
+    }
+
+    ICarServices& services_;
+    std::function<void(const T&)> onSend_;
+    std::vector<GdprCachedEvent<T>> cache_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

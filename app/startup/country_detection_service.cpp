@@ -1,0 +1,20 @@
+#include "app/startup/country_detection_service.h"
+
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/framework/z_framework.h"
+#include "app/framework/z_native_country_code.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+void CountryDetectionService::Init() {
+    constexpr std::string_view kCountryKey = "country";
+    if (!IsDetected()) countryCode_ = services_.PlayerPrefs().GetString(kCountryKey);
+    if (Trim(countryCode_).empty()) {
+        countryCode_ = ToUpper(services_.Framework().NativeCountryCode().GetCountryCode().country);
+        services_.PlayerPrefs().SaveString(kCountryKey, countryCode_);
+    }
+    onCountrySet_.Invoke();
+}
+
+}  // namespace Vantor

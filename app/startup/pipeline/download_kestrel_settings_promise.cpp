@@ -1,0 +1,55 @@
+#include "app/startup/pipeline/download_kestrel_settings_promise.h"
+
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/app_process.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/startup/i_kestrel_rage_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/startup/remote_features.h"
+#include "shared/log.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr float kIdentifiersDelayMilliseconds = 300;
+
+// Its presence in the process says that the configurations have been reported as processed; a restart makes a new
+// step, which must not report them again.
+struct ProcessingReported {};
+
+}  // namespace
+
+Task<> DownloadKestrelSettingsPromise::Run() {
+    co_await Update();
+    if (services_.Process().Find<ProcessingReported>() != nullptr) co_return;
+    services_.Process().Create<ProcessingReported>();
+    services_.AnalyticsService().Helper().KestrelRage().SendEventOnProcessingKestrel();
+}
+
+Task<> DownloadKestrelSettingsPromise::Update() {
+    IKestrelRageService& remote = services_.KestrelRageService();
+    std::shared_ptr<Settings> settings = co_await remote.GetKestrelSettings();
+    if (!services_.App().InternetReachable()) co_return;
+
+    FeatureDictionary features;
+    if (settings) {
+        co_await services_.Rx().DelayAsync(Life(), kIdentifiersDelayMilliseconds);
+        const FeatureIdentifiers identifiers = co_await remote.FetchAllFeaturesIdentifiers();
+        if (identifiers.empty()) co_return;
+        const std::vector<std::string> changed = GetChangedFeatureNames(*settings, identifiers);
+        Log::Info("Features that have changed:\n" + Join(changed, "\n"));
+        if (!changed.empty()) features = co_await remote.FetchSelectedFeatures(changed);
+    } else {
+        features = co_await remote.FetchAllFeatures();
+        if (features.empty()) co_return;
+        settings = std::make_shared<Settings>();
+    }
+    if (!features.empty()) co_await remote.FillSettingsWithFeaturesDictionary(settings, std::move(features));
+    co_await remote.SaveSettingsInLocalStorage(settings);
+    services_.SettingsService().Cache().kestrelRageSettings = settings;
+}
+
+}  // namespace Vantor

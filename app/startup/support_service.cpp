@@ -1,0 +1,92 @@
+#include "app/startup/support_service.h"
+
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/i_zeb_wrapper.h"
+#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_common_popups.h"
+#include "app/framework/server/z_game_server_profile_model.h"
+#include "app/framework/z_analytics.h"
+#include "app/framework/z_native_country_code.h"
+#include "app/model/build_config.h"
+#include "app/model/game_config.h"
+#include "engine/platform/i_http.h"
+#include "engine/platform/i_platform.h"
+#include "shared/log.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+namespace {
+
+std::string Flag(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+SupportService::SupportService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
+    services.Framework().SupportDesk().IssueFieldsProvider().Set(lifetime_, *this);
+}
+
+void SupportService::OpenPrivacy() {
+    OpenUrl(services_.GameConfig().privacyPolicyUrl);
+}
+
+void SupportService::OpenTermsOfService() {
+    OpenUrl(services_.GameConfig().termsOfServiceUrl);
+}
+
+void SupportService::OpenSupport(bool pressedOnLoading) {
+    supportClickSource_ = pressedOnLoading ? SupportClickSource::LoadingScreen : SupportClickSource::SettingsScreen;
+    services_.Framework().SupportDesk().ShowConversation();
+}
+
+void SupportService::OpenFAQ() {
+    supportClickSource_ = SupportClickSource::SettingsScreen;
+    services_.Framework().SupportDesk().ShowFAQ();
+}
+
+void SupportService::OpenFanpage() {
+    OpenUrl(services_.GameConfig().fanPage);
+}
+
+IssueFields SupportService::CustomIssueFields() {
+    const IApplication& app = services_.App();
+    const ZFramework& framework = services_.Framework();
+    const ZAnalyticsVDA& analytics = framework.AnalyticsVDA();
+    const IGameStateService& states = services_.GameStateService();
+    const bool loaded = states.HasGameState();
+    return {
+        {"game", services_.Process().BuildConfig().name},
+        {"platform", std::to_string(static_cast<int>(app.Platform()))},
+        {"device_os_version", app.OS()},
+        {"app_version", app.Version()},
+        {"country_code", ToUpper(framework.NativeCountryCode().GetCountryCode().country)},
+        {"device_model", app.DeviceModel()},
+        {"device_ram", std::to_string(services_.Platform().Device().Facts().memoryMegabytes)},
+        {"is_payer", Flag(loaded && services_.PayerStats().IsPayer())},
+        {"soft_currency", std::to_string(loaded ? states.GameState().stats.coins : 0)},
+        {"hard_currency", "0"},
+        {"level", std::to_string(loaded ? states.Level() : 0)},
+        {"support_click_source", EnumName(supportClickSource_)},
+        {"gdpr", Flag(services_.ZEB().GdprAccepted())},
+        {"user_id", analytics.IsInitialized() ? analytics.UserId() : ""},
+        {"zeb_player_id", framework.Profile().LocalPlayerID()},
+        {"loading_stage", std::to_string(services_.UpdateService().ExecutorProvider().LoadingStage())},
+    };
+}
+
+void SupportService::OpenUrl(std::string_view url) const {
+    services_.Platform().Window().OpenUrl(lifetime_, url, [this, address = std::string(url)](bool opened) {
+        if (opened) return;
+        Log::Warning("Cannot open " + address);
+        // Without a server there is no page. Otherwise the player can still take its address to a browser.
+        ICommonPopups& popups = services_.Views().Popups().Common();
+        IsWebAddress(address) ? popups.ShowLink(address) : popups.ShowConnect();
+    });
+}
+
+}  // namespace Vantor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/startup/i_support_service.h"
+#include "app/framework/z_support_desk.h"
+#include "shared/enum_names.h"
+
+namespace Vantor {
+
+CARPOOL_ENUM(SupportClickSource, LoadingScreen, SettingsScreen);
+
+class SupportService final : public ISupportService, private IIssueFieldsProvider {
+public:
+    explicit SupportService(ICarServices& services);
+
+    void OpenPrivacy() override;
+    void OpenTermsOfService() override;
+    void OpenSupport(bool pressedOnLoading) override;
+    void OpenFAQ() override;
+    void OpenFanpage() override;
+
+private:
+    IssueFields CustomIssueFields() override;
+    void OpenUrl(std::string_view url) const;
+
+    ICarServices& services_;
+    SupportClickSource supportClickSource_ = SupportClickSource::LoadingScreen;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,131 @@
+#include "app/startup/version_service.h"
+
+#include <fmt/format.h>
+
+#include "app/contracts/assets/i_resources_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/startup/http_requests.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_local_storage_service.h"
+#include "app/model/content/content_paths.h"
+#include "shared/log.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr std::string_view KESTREL_VERSION_FILE_SUFFIX = "kestrelVersions";
+constexpr std::string_view kKestrelFingerprintKey = "kestrel_build_fingerprint";
+
+/// Empty unless the text is three numbers.
+std::vector<int> NumbersOf(std::string_view version) {
+    std::vector<int> numbers;
+    for (const std::string& piece : Split(version, '.')) {
+        const std::optional<int> number = ParseInt(piece);
+        if (!number) return {};
+        numbers.push_back(*number);
+    }
+    return numbers.size() == 3 ? numbers : std::vector<int>();
+}
+
+std::string Describe(std::string_view title, const Versions& versions) {
+    return fmt::format(
+        "Versions for {0}:\nVersion: {1}\nApplicationVersion: {2}\nBundleVersion: {3}\nLevelVersion: {4}\n"
+        "Settings version: {1}\n",
+        title, versions.version, versions.applicationVersion, versions.bundleVersion, versions.levelVersion);
+}
+
+}  // namespace
+
+int CompareGameVersions(std::string_view versionA, std::string_view versionB) {
+    const std::vector<int> a = NumbersOf(versionA);
+    const std::vector<int> b = NumbersOf(versionB);
+    if (a.empty() || b.empty()) {
+        throw std::invalid_argument(
+            fmt::format("Game version is in wrong format, it needs to be x.y.z a:{} b:{}", versionA, versionB));
+    }
+    if (a == b) return 0;
+    return a < b ? -1 : 1;
+}
+
+std::optional<int> TryCompareGameVersions(std::string_view versionA, std::string_view versionB) {
+    try {
+        return CompareGameVersions(versionA, versionB);
+    } catch (const std::invalid_argument& error) {
+        Log::Warning(error.what());
+        return std::nullopt;
+    }
+}
+
+VersionService::VersionService(ICarServices& services)
+    : services_(services),
+      client_(services.LocalStorageService().Load<Versions>().value_or(Versions())),
+      build_(services.Resources().LoadFromJson<Versions>(ResourcePaths::kVersions)),
+      kestrelLocalSettingsAppVersion_(
+          services.LocalStorageService().Load<std::string>(KESTREL_VERSION_FILE_SUFFIX).value_or("")),
+      lifetime_(services.Life()) {}
+
+bool VersionService::ApplicationNeedUpdate() const {
+    if (!server_) return false;
+    if (CompareAppWith(server_->bundleVersion) == -1) return true;
+    const auto config = StoredForceUpdateConfig();
+    return config && CompareAppWith(config->configVersion).value_or(1) <= 0;
+}
+
+std::optional<ForceUpdateConfig> VersionService::StoredForceUpdateConfig() const {
+    return services_.LocalStorageService().Load<ForceUpdateConfig>();
+}
+
+bool VersionService::IsUpdateRewardNeeded() const {
+    const std::string granted = services_.GameStateService().GameState().rewardGrantedForClientVersion.value_or("");
+    return granted.empty() || CompareAppWith(granted) == 1;
+}
+
+void VersionService::UpdateRewardGrantedVersion() {
+    services_.GameStateService().GameState().rewardGrantedForClientVersion = services_.App().Version();
+    services_.GameStateService().Save();
+}
+
+bool VersionService::AvailableNewLevels() const {
+    const std::optional<double> patch = ParseDouble(Split(services_.App().Version(), '.').back());
+    return server_ && patch && server_->levelVersion > *patch;
+}
+
+Task<bool> VersionService::GetServerVersion() {
+    const auto answer = co_await services_.HttpService().SendAsync(lifetime_, GetVersionsRequest());
+    if (answer) server_ = answer->versions;
+    co_return answer.has_value();
+}
+
+void VersionService::UpdateSettingsVersion(bool useServerVersion) {
+    const Versions& source = useServerVersion ? server_.value() : build_;
+    client_.version = source.version;
+    client_.fingerprint = source.fingerprint;
+    client_.applicationVersion = services_.App().Version();
+    client_.buildFingerprint = build_.fingerprint;
+    services_.LocalStorageService().Save(client_);
+}
+
+void VersionService::SaveKestrelLocalSettingsVersion() {
+    kestrelLocalSettingsAppVersion_ = services_.App().Version();
+    services_.LocalStorageService().Save(kestrelLocalSettingsAppVersion_, KESTREL_VERSION_FILE_SUFFIX);
+    services_.PlayerPrefs().SaveString(kKestrelFingerprintKey, build_.fingerprint);
+}
+
+bool VersionService::ShouldGetKestrelSettingsFromResources() const {
+    return kestrelLocalSettingsAppVersion_.empty() || CompareAppWith(kestrelLocalSettingsAppVersion_).value_or(1) > 0 ||
+           services_.PlayerPrefs().GetString(kKestrelFingerprintKey) != build_.fingerprint;
+}
+
+std::string VersionService::ToString() const {
+    return (server_ ? Describe("Server", *server_) : "") + "\n" + Describe("Client", client_) + "\n" +
+           Describe("Build", build_);
+}
+
+std::optional<int> VersionService::CompareAppWith(std::string_view version) const {
+    return TryCompareGameVersions(services_.App().Version(), version);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,26 @@
+#include "app/state/episode_service.h"
+
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+
+namespace Vantor {
+
+int EpisodeService::EpisodesCount() const {
+    return static_cast<int>(services_.SettingsService().GetEpisodes().size());
+}
+
+int EpisodeService::PlayerEpisode() const {
+    return EpisodeOf(services_.GameStateService().Level());
+}
+
+std::shared_ptr<Episode> EpisodeService::GetEpisode(int number) const {
+    return FindRow(services_.SettingsService().Content().episodes,
+                   [number](const Episode& episode) { return episode.episode == number; });
+}
+
+std::string EpisodeService::GetBackground(int position) const {
+    const auto episode = GetEpisode(EpisodeOf(position));
+    return episode ? episode->background : "Board/BoardBgMain1";
+}
+
+}  // namespace Vantor

@@ -1,0 +1,105 @@
+#include "app/tutorial/gameplay_generic_tutorial.h"
+
+#include "app/contracts/game/i_board_view.h"
+#include "app/contracts/ui/i_view_tools.h"
+#include "engine/runtime/runtime.h"
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/tutorial/tutorial_script.h"
+
+namespace Vantor {
+namespace {
+
+// In world units.
+constexpr float kHandLength = 2.2F;
+constexpr float kBoosterArrowHeight = 2.7F;  // from the button's middle
+constexpr float kPanelArrowReach = 1.5F;     // into the board's area
+
+GameViewElement ElementOf(UIHighlightType type) {
+    return static_cast<GameViewElement>(type);
+}
+
+}  // namespace
+
+GameplayGenericTutorial::GameplayGenericTutorial(const TutorialSetup& setup) : Tutorial(setup) {
+    if (record_.inGameFreeBoostsAmount > 0) {
+        const Callback resetBooster = stage_.HoldFreeBooster(record_.boostType, true);
+        stage_.OnMove().Subscribe(stage_.Life(), [this, resetBooster] {
+            if (++moveCounter_ == record_.inGameFreeBoostsAmount) resetBooster();
+        });
+    }
+    OverridePredefinedColors(Game().Controller().ColorController(), record_);
+}
+
+void GameplayGenericTutorial::CreateModel(TutorialModelBuilder& builder) {
+    for (const TutorialStep& step : record_.steps) {
+        if (step.isEmptyStep) {
+            builder.AddItem(items_.Wait()).FinishStep();
+        } else {
+            BuildStep(builder, step);
+        }
+        builder.FinishStep();
+    }
+}
+
+void GameplayGenericTutorial::BuildStep(TutorialModelBuilder& builder, const TutorialStep& step) {
+    const BoostType booster = record_.boostType;
+    AddHighlights(builder, step);
+    if (const auto& bubble = step.bubblePopupParameters) {
+        builder.AddItem(bubble->showImmediate ? items_.ShowBubbleTutorialImmediate(*bubble, PointedAt(step))
+                                              : items_.ShowBubbleTutorial(*bubble, PointedAt(step)));
+    }
+    if (step.boostHand != BoostType::NONE) {
+        builder.AddItem(items_.BoostHand(step.boostHand, step.transparentBoostHandBlend));
+    }
+    if (step.highlightBoostButton && booster != BoostType::NONE) builder.AddItem(items_.HighlightWithArrow(booster));
+    if (const auto& cell = step.handPoint) {
+        builder.AddItem(step.useGhost ? items_.HandAndGhost(*cell) : items_.BoardHand(*cell));
+    }
+    if (step.boostToGrantAmount > 0 && booster != BoostType::NONE) {
+        builder.AddItem(items_.GrantBoosters(booster, step.boostToGrantAmount));
+    }
+    if (step.goFurtherOnPopupClose) builder.AddItem(items_.StepSkipper());
+}
+
+void GameplayGenericTutorial::AddHighlights(TutorialModelBuilder& builder, const TutorialStep& step) {
+    const auto& bubble = step.bubblePopupParameters;
+    const float alpha = bubble && !bubble->showBlockingBlend ? DARK_TUTORIAL_BLEND_ALPHA : IBlendDrawer::kKeepAlpha;
+    if (!step.highlightPoints.empty()) builder.AddItem(items_.HighlightPositions(step.highlightPoints, alpha));
+    if (step.uiHighlightType != UIHighlightType::None) {
+        builder.AddItem(items_.HighlightUIElement(ElementOf(step.uiHighlightType), alpha));
+    }
+    if (step.uiArrowHighlightType != UIHighlightType::None) {
+        builder.AddItem(items_.HighlightWithArrow(ElementOf(step.uiArrowHighlightType)));
+    }
+}
+
+// A bubble's height is written for one screen, while the board grows and moves with the screen's shape.
+std::vector<Rect> GameplayGenericTutorial::PointedAt(const TutorialStep& step) const {
+    const IPositionProvider& places = Game().View().PositionProvider();
+    const Vec2 half(places.GetFieldSize() / 2);
+    std::vector<Rect> areas;
+    const auto add = [&](Point cell) {
+        areas.push_back({places.GetPosition(cell) - half, places.GetPosition(cell) + half});
+    };
+    for (const Point cell : step.highlightPoints) add(cell);
+    if (step.highlightPoints.empty() && step.uiHighlightType == UIHighlightType::None) {  // it speaks of the board
+        for (const FieldModel* field : Game().Model().GameFields()) add(field->Position());
+    }
+    if (step.handPoint && step.bubblePopupParameters->showImmediate) {
+        const Vec2 tip = places.GetPosition(*step.handPoint);
+        areas.push_back({tip - Vec2(half.x, kHandLength), tip + half});
+    }
+    if (step.highlightBoostButton) {
+        const Vec2 button = stage_.Hud().BoostPanel().GetPosition(record_.boostType);
+        areas.push_back({button - half, button + Vec2(half.x, kBoosterArrowHeight)});
+    }
+    if (step.uiHighlightType != UIHighlightType::None) {
+        const Camera& camera = stage_.Services().GetRuntime().GetCamera();
+        const Vec2 corner = camera.ViewportToWorld({0, stage_.Hud().GetGameRectAnchors().max.y});
+        const float reach = step.uiArrowHighlightType != UIHighlightType::None ? kPanelArrowReach : 0;
+        areas.push_back({corner - Vec2(0, reach), camera.ViewportToWorld({1, 1})});
+    }
+    return areas;
+}
+
+}  // namespace Vantor

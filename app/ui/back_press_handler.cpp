@@ -1,0 +1,29 @@
+#include "app/ui/back_press_handler.h"
+
+#include "app/contracts/foundation/i_app_state_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/i_view_elements.h"
+
+namespace Vantor {
+
+BackPressHandler::BackPressHandler(ICarViews& views) : views_(views) {
+    views.Services().AppStateService().OnBackPressed().Subscribe(views.Life(), [this] { Back(); });
+}
+
+void BackPressHandler::Back() {
+    if (IsBlocked()) return;
+    if (const PopupPtr popup = views_.Popups().Manager().Active()) {
+        popup->Back();
+    } else {
+        views_.Screens().Back();
+    }
+}
+
+bool BackPressHandler::IsBlocked() const {
+    return views_.Elements().Throbber().IsActive() || views_.CarView().Mode() == SettingsMode::TUTORIAL || !isEnabled_;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,63 @@
+#include "app/ui/car_overlay.h"
+
+#include <map>
+
+#include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/service_slots.h"
+#include "app/contracts/ui/i_layers.h"
+#include "engine/ui/layout.h"
+
+namespace Vantor {
+
+namespace {
+
+void OrderIcons(Node column) {
+    column.MarkLayoutDirty();
+    std::multimap<int, Node> icons;  // equal priorities keep their order
+    for (const auto& icon : column.GetAllInChildren<LayoutElement>()) icons.emplace(icon->Priority(), icon->GetNode());
+    int index = 0;
+    for (const auto& [priority, icon] : icons) icon.SetSiblingIndex(index++);
+}
+
+}  // namespace
+
+CarOverlay::CarOverlay(IPrefabService& prefabService, ILayers& layers, const ServiceSlots& views)
+    : views_(views),
+      blend_(prefabService, layers),
+      containersParent_(prefabService.GetActive({"EmptyExpanded"}, layers.GetCanvas())),
+      leftIconContainer_(prefabService.GetActive({"LeftIconContainer"}, containersParent_)),
+      rightIconContainer_(prefabService.GetActive({"RightIconContainer"}, containersParent_)) {}
+
+void CarOverlay::RebuildLeftContainerLayout() {
+    OrderIcons(leftIconContainer_);
+}
+
+void CarOverlay::RebuildRightContainerLayout() {
+    OrderIcons(rightIconContainer_);
+}
+
+ISettingsRingButton& CarOverlay::SettingsRingButton() {
+    return views_.Get<ISettingsRingButton>();
+}
+
+IGameFreeBoostIcon& CarOverlay::GameFreeBoostIcon() {
+    return views_.Get<IGameFreeBoostIcon>();
+}
+
+void CarOverlay::OnTutorialStarted() {
+    if (auto* button = views_.Find<ISettingsRingButton>()) {
+        button->SetParentToGameCanvas();
+        button->DisableButtons();
+    }
+    mode_ = SettingsMode::TUTORIAL;
+}
+
+void CarOverlay::OnTutorialFinished() {
+    if (auto* button = views_.Find<ISettingsRingButton>()) {
+        button->SetParentToCanvas();
+        button->EnableButtons();
+    }
+    mode_ = SettingsMode::DEFAULT;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,70 @@
+#include "app/ui/popups_manager.h"
+
+#include <algorithm>
+
+#include "app/contracts/foundation/i_input_service.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_car_views.h"
+
+namespace Vantor {
+
+PopupsManager::PopupsManager(ICarViews& views) : views_(views), lifetime_(views.Life()) {}
+
+void PopupsManager::Show(PopupPtr popup) {
+    stack_.push_back(popup);
+    NumberPopups();
+    onPopupShow_.Invoke(*popup);
+    if (Find(popup.get()) == stack_.end()) return;  // a listener has hidden it
+
+    if (popup->ShowBlend()) Blend().Show(popup->BlendColor());
+    OrderBlend();
+    views_.Services().InputService().Deactivate();
+    views_.Services().Rx().NextFrame(lifetime_, [this, pushed = std::weak_ptr(popup)] {
+        const PopupPtr waiting = pushed.lock();
+        if (waiting && Find(waiting.get()) != stack_.end()) waiting->Show();
+    });
+}
+
+void PopupsManager::Hide(IPopup* popup) {
+    if (popup == nullptr) return;
+    if (const auto place = Find(popup); place != stack_.end()) {
+        hidden_.Keep(*place, views_.Services().Rx());
+        const auto above = stack_.erase(place);
+        if (above != stack_.end()) {
+            // Those above move down, or the blend of the next popup would lie under them.
+            if (above == stack_.begin()) stack_.front()->SetSortingOrder(kLowestOrder);
+            NumberPopups();
+        }
+    }
+    popup->Hide();
+    UpdateBlend();
+    onPopupHide_.Invoke(*popup);
+    if (stack_.empty()) views_.Services().InputService().Activate();
+}
+
+IBlend& PopupsManager::Blend() const {
+    return views_.CarView().Blend();
+}
+
+std::vector<PopupPtr>::iterator PopupsManager::Find(const IPopup* popup) {
+    return std::find_if(stack_.begin(), stack_.end(), [popup](const PopupPtr& open) { return open.get() == popup; });
+}
+
+// The lowest keeps the order that it has: its template's, or one that a tutorial gave it.
+void PopupsManager::NumberPopups() {
+    for (int i = 1; i < std::ssize(stack_); ++i) stack_[i]->SetSortingOrder(i * POPUP_SORTING_DIFF + BLEND_TO_POPUP);
+}
+
+void PopupsManager::OrderBlend() {
+    const int beneath = static_cast<int>(stack_.size()) - 1;
+    Blend().SetSortingOrder(Blend().CreationSortingOrder() + beneath * POPUP_SORTING_DIFF);
+}
+
+void PopupsManager::UpdateBlend() {
+    const PopupPtr top = Active();
+    if (!top || !top->ShowBlend()) return Blend().Hide();
+    if (!Blend().Go().ActiveSelf()) Blend().Show(top->BlendColor());
+    OrderBlend();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,173 @@
+#include "app/ui/view_controllers.h"
+
+#include "app/contracts/foundation/i_entrance_register_actions_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/liveops/i_churn_return_service.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_progress_event.h"
+#include "app/contracts/liveops/i_win_streak_event.h"
+#include "app/contracts/play/i_boost_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/shop/i_purchase_service.h"
+#include "app/contracts/shop/i_spin_service.h"
+#include "app/contracts/social/i_ios_prompt_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_elements.h"
+#include "app/contracts/views/i_common_popups.h"
+#include "app/contracts/views/i_level_popups.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/contracts/views/i_losing_popups.h"
+#include "app/contracts/views/i_map_screen.h"
+#include "app/contracts/views/i_quit_manager.h"
+#include "app/contracts/views/i_shop_popups.h"
+#include "app/contracts/views/i_startup_popups.h"
+#include "app/model/content/settings.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr float kThrobberDelay = 0.25F;
+constexpr char kMultiCoinsShown[] = "multi_coins_shown";
+
+const LosingFlowConfig* LosingFlowOf(const ICarViews& views) {
+    return views.Services().SettingsService().Content().losingFlow.get();
+}
+
+void ShowPlayPopupsOnRequest(ICarViews& views, IPlayService& play) {
+    const ICarPopups& popups = views.Popups();
+    play.OnShowLevelWin().Subscribe(views.Life(), [&](IGame& game) { popups.Level().ShowLevelWin(game); });
+    play.OnShowLevelLose().Subscribe(views.Life(), [&](IGame& game) {
+        popups.Level().ShowOnLevelEnd(game, GameExitType::Lose, LosingFlowOf(views));
+    });
+    play.OnShowGameLoader().Subscribe(views.Life(),
+                                      [&](Callback onFinish) { popups.Startup().ShowGameLoader(std::move(onFinish)); });
+    play.OnShowNoResource().Subscribe(views.Life(), [&](const ShowNoResourceParameters& lack) {
+        if (lack.type == ResourceType::Fuel) popups.Losing().ShowNoFuel(lack.onSuccess, lack.onFail);
+        if (lack.type == ResourceType::Life) popups.Losing().ShowNoLifes(lack.onSuccess, lack.onFail);
+    });
+}
+
+}  // namespace
+
+void ShowPopupsOnRequest(ICarViews& views) {
+    const ICarServices& services = views.Services();
+    const ICarPopups& popups = views.Popups();
+    if (auto* boosts = services.Find<IBoostService>()) {
+        boosts->OnShowBuyBoost().Subscribe(views.Life(), [&](BoostType type) { popups.Losing().ShowBuyBoost(type); });
+    }
+    if (auto* prompts = services.Find<IIosPromptService>()) {
+        prompts->OnShowSpinNotification().Subscribe(
+            views.Life(), [&](IIosPromptService::Answer answer) { popups.Shop().ShowSpinNotification(answer); });
+    }
+    if (auto* levels = services.Find<ILevelService>()) {
+        levels->OnShowNewLevelsPopup().Subscribe(views.Life(), [&] { popups.Startup().ShowNewLevelsPopup(); });
+    }
+    if (auto* play = services.Find<IPlayService>()) ShowPlayPopupsOnRequest(views, *play);
+    if (auto* spin = services.Find<ISpinService>()) {
+        spin->OnShowSpin().Subscribe(views.Life(), [&] { popups.Shop().ShowSpin(); });
+    }
+    if (auto* update = services.Find<IUpdateService>()) {
+        update->OnShowConnect().Subscribe(views.Life(),
+                                          [&](Callback retry) { popups.Common().ShowConnect(std::move(retry)); });
+    }
+}
+
+void ShowLockedFeaturesOnMap(ICarViews& views) {
+    auto* const unlocks = views.Services().Find<IUnlockService>();
+    if (unlocks == nullptr) return;
+    const auto showWhileLocked = [&](IUnlocker& unlocker, MapElementType type) {
+        unlocker.OnGameStateSetLocked().Subscribe(views.Life(), [&views, type] {
+            auto* const map = views.Find<IMapScreen>();
+            if (map != nullptr && !map->ElementsHolder().Contains(type)) map->ElementsHolder().Add(type);
+        });
+    };
+    showWhileLocked(unlocks->Garage(), MapElementType::Garage);
+    showWhileLocked(unlocks->Spin(), MapElementType::Spin);
+}
+
+void RegisterMultiplyCoinsNotice(ICarViews& views) {
+    const auto showPopupIfCan = [&views] {
+        const ICarServices& services = views.Services();
+        if (!services.GameStateService().WasFixed(GameStateFix::CoinsMultiplyFix) ||
+            services.PlayerPrefs().GetBool(kMultiCoinsShown)) {
+            return views.Churn().ShowIfCan();
+        }
+        views.Popups().Shop().ShowMultiplyCoinsPopup([&views] { views.Churn().ShowIfCan(); });
+        services.PlayerPrefs().SaveBool(kMultiCoinsShown, true);
+        return true;
+    };
+    views.Services().EntranceRegisterActionsService().Register(
+        views.Life(), showPopupIfCan, EntranceOrder::MultiplyCoins, {EntranceListType::Startup});
+}
+
+bool ChurnViewController::ShowIfCan() {
+    const std::vector<Reward> rewards = views_.Services().ChurnReturnService().Rewards();
+    if (rewards.empty()) return false;
+    views_.Popups().LiveOps().ShowChurnReturn(rewards);
+    return true;
+}
+
+PurchaseViewController::PurchaseViewController(ICarViews& views) : pendingDelay_(views.Life()) {
+    IPurchaseService& purchase = views.Services().Purchase();
+    purchase.OnPurchaseStarted().Subscribe(views.Life(), [this, &views] {
+        const auto showThrobber = [&views] {
+            views.Elements().Throbber().Show();
+            views.CarView().ShowBlend();
+        };
+        views.Services().Rx().Delay(pendingDelay_, showThrobber, kThrobberDelay);
+    });
+    purchase.OnPurchaseFailed().Subscribe(views.Life(), [this, &views] {
+        pendingDelay_.Renew();
+        views.Elements().Throbber().Hide();
+    });
+    purchase.OnPurchaseCompleted().Subscribe(views.Life(), [this, &views](const PurchaseInfo&) {
+        pendingDelay_.Renew();
+        views.Elements().Throbber().ForceHide();
+    });
+}
+
+ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(views) {
+    auto* const play = views.Services().Find<IPlayService>();
+    if (play == nullptr) return;
+    play->OnShowContinuesPopup().Subscribe(views.Life(), [this](const ShowPopupParameters& parameters) {
+        // Under the game's lifetime: a level that was left meanwhile gets no offer.
+        views_.Services().Rx().Delay(
+            parameters.game->Life(), [this, parameters] { Offer(parameters); }, IContinuesController::CONTINUE_DELAY);
+    });
+}
+
+void ContinuesViewController::Offer(const ShowPopupParameters& parameters) {
+    if (views_.Services().PlayService().LastGameInfo()) return;  // given up meanwhile
+    Callback onClose = parameters.onClose;
+    if (HasMoreToLose(*parameters.game)) onClose = [this, parameters] { ConfirmLoss(parameters); };
+    views_.Popups().Losing().ShowBuyContinuesPopup(*parameters.game, parameters.onContinue, std::move(onClose));
+}
+
+void ContinuesViewController::ConfirmLoss(const ShowPopupParameters& parameters) {
+    ILiveOpsPopups& popups = views_.Popups().LiveOps();
+    if (const LosingFlowConfig* flow = LosingFlowOf(views_); flow != nullptr && flow->enable) {
+        popups.ShowLossConfirmation(*parameters.game, parameters.onContinue, parameters.onClose);
+    } else {
+        popups.ShowLoseConfirmationPopupEvents(
+            *parameters.game, [this, parameters] { Offer(parameters); }, parameters.onClose);
+    }
+}
+
+bool ContinuesViewController::HasMoreToLose(IGame& game) const {
+    ILiveOpsService& liveOps = views_.Services().LiveOps();
+    IWinStreakEvent& streak = liveOps.WinStreakEvent();
+    return liveOps.ProgressEvent().CanMakeProgress(game) ||
+           (streak.ProgressManager().GetCurrentTier() >= 1 && streak.Service().IsOnWinStreakLevel()) ||
+           game.Type() == GameType::TropicalAdventure || game.Type() == GameType::RewardRushExtended ||
+           game.Type() == GameType::RewardRush;
+}
+
+}  // namespace Vantor

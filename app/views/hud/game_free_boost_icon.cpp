@@ -1,0 +1,75 @@
+#include "app/views/hud/game_free_boost_icon.h"
+
+#include "app/contracts/analytics/game_analytics.h"
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/shop/i_ads_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_layers.h"
+#include "app/contracts/views/i_game_screens.h"
+#include "app/contracts/views/i_losing_popups.h"
+#include "app/views/hud/running_level.h"
+#include "gameplay/board/board_controller_base.h"
+#include "gameplay/phases/i_move_controller.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+
+namespace Vantor {
+namespace {
+
+constexpr float Offset = 0.1F;
+
+}  // namespace
+
+void GameFreeBoostIconReferences::Members(MemberVisitor& member) {
+    ViewReferences::Members(member);
+    member("IconButton", iconButton);
+}
+
+GameFreeBoostIcon::GameFreeBoostIcon(ICarViews& views) : Screen(views, kPrefab) {
+    Go().SetParent(views.Layers().GetGameCanvas());
+    Services().PlayService().OnStart().Subscribe(Life(), [this](IGame& game) {
+        Hide();
+        Follow(game);
+    });
+}
+
+void GameFreeBoostIcon::Hide() {
+    following_.Renew();
+    Screen::Hide();
+}
+
+void GameFreeBoostIcon::Reset() {
+    Hide();
+    if (const auto game = GameInPlay(Services())) Follow(*game);
+}
+
+void GameFreeBoostIcon::Follow(IGame& game) {
+    if (!IsOffered()) return;
+    game.Controller().MoveController().OnMoveFinished().Subscribe(following_, [this] {
+        if (IsOffered()) Show();
+        EnableButtons();
+    });
+    game.Controller().SpawnController().OnBeforeSpawn().Subscribe(following_,
+                                                                  [this](PlayerInputType, Point) { DisableButtons(); });
+}
+
+void GameFreeBoostIcon::OnShow() {
+    AddOnClickEvent(Component().iconButton, [this] { OnIconClicked(); });
+    const Node ribbon = Views().Screens().Game().Hud().RibbonPanel().Go();
+    Go().SetPosition(Vec2(Go().Position().x, ribbon.Position().y + Offset));
+    Services().AnalyticsService().Helper().GameHud().FreeBoostIcon("icon_display");
+}
+
+void GameFreeBoostIcon::OnIconClicked() {
+    if (!IsLevelInteractive(Services())) return;
+    Views().Popups().Losing().ClaimFreeBoostPopup();
+    Services().AnalyticsService().Helper().GameHud().FreeBoostIcon("open");
+}
+
+bool GameFreeBoostIcon::IsOffered() const {
+    return Services().Ads().IsActive(Placement::GameBoost);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,57 @@
+#include "app/views/map/avatar_creator.h"
+
+#include <algorithm>
+
+#include "app/contracts/social/i_car_facebook_service.h"
+#include "app/contracts/social/i_friend_service.h"
+#include "app/contracts/social/i_player_service.h"
+#include "app/contracts/state/i_episode_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/views/map/map_screen.h"
+
+namespace Vantor::AvatarCreator {
+
+namespace {
+
+constexpr int MAX_AVATARS = 3;
+
+int PlayersButton(const ICarServices& services) {
+    const int level = services.GameStateService().Level();
+    if (services.SettingsService().GetGatekeeper().endlessLevelActive) return level;
+    return std::clamp(level, 1, services.EpisodeService().MaxLevel());
+}
+
+}  // namespace
+
+MapAvatars Create(MapScreen& screen, int level) {
+    const ICarServices& services = screen.Services();
+    MapAvatars avatars;
+    const auto add = [&](MapAvatar::Kind kind, const std::string& url) {
+        const int below = static_cast<int>(avatars.size());
+        if (below < MAX_AVATARS)
+            avatars.emplace_back(std::make_unique<MapAvatar>(screen, kind, url, level, below))->Show();
+    };
+
+    if (level == PlayersButton(services)) {
+        add(MapAvatar::Kind::Player, services.PlayerService().Player().url);
+        screen.AvatarController().SetPlayerAvatar(*avatars.front());
+    }
+    if (level > services.EpisodeService().MaxLevel()) return avatars;
+
+    IFriendService& friends = services.FriendService();
+    const auto* const here = friends.LevelToFriends().Find(level);
+    if (here != nullptr && services.FacebookService().Updater().IsCompleted()) {
+        for (const Friend& person : *here) add(MapAvatar::Kind::Friend, person.url);
+    }
+    for (const FakeFriend& fake : friends.FakeFriendsProvider().GetFakeFriends(level)) {
+        add(MapAvatar::Kind::Fake, fake.url);
+    }
+    return avatars;
+}
+
+void Destroy(MapAvatars& avatars) {
+    for (const auto& avatar : std::exchange(avatars, {})) avatar->Hide();
+}
+
+}  // namespace Vantor::AvatarCreator

@@ -1,0 +1,80 @@
+#include "app/views/map/episodes/map.h"
+
+#include <algorithm>
+
+#include "app/contracts/startup/i_version_service.h"
+#include "app/contracts/state/i_episode_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/views/map/map_screen.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr float kDepthStep = 0.001F;  // the props of a lower segment stand in front
+constexpr Vec3 kEndPieceScale{1.61F, 1.61F, 1};
+
+}  // namespace
+
+Map::Map(MapScreen& screen, int index) : screen_(screen), index_(index), go_(CreateScenery(index)) {}
+
+Node Map::CreateScenery(int index) const {
+    const MapInfoProvider& layout = screen_.Provider();
+    const Node scenery = screen_.Services().MapFactoryService().Create(layout.SceneryOf(index), screen_.MapParent());
+    scenery.SetLocalPosition(Vec3(0, layout.GetMapPosition(index), static_cast<float>(index) * kDepthStep));
+    return scenery;
+}
+
+void Map::OnEnter() {
+    CreateButtons();
+    if (index_ + 1 == screen_.Provider().MapCount()) CreateEndPieces();
+    if (index_ == 0 && !fakeMapElement_ && screen_.HasProgressEvent()) fakeMapElement_ = CreateScenery(-1);
+    screen_.ElementsHolder().OnMapShown(index_);
+}
+
+void Map::OnExit() {
+    screen_.ElementsHolder().OnMapHidden(index_);
+    RemoveEndPieces();
+    for (const auto& button : std::exchange(buttons_, {})) button->Destroy();
+    if (fakeMapElement_) fakeMapElement_.Destroy();
+}
+
+void Map::Unload() {
+    OnExit();
+    go_.Destroy();
+}
+
+void Map::CreateButtons() {
+    const IEpisodeService& episodes = screen_.Services().EpisodeService();
+    const int gate = episodes.NextEpisodeAvailable() ? episodes.LevelToUnlockNextEpisode() : episodes.MaxLevel();
+    const int start = screen_.Provider().GetStartLevel(index_);
+    const int last = std::min(gate, start + screen_.Provider().GetElementSize(index_));
+    for (int level = start + static_cast<int>(buttons_.size()) + 1; level <= last; ++level) {
+        buttons_.push_back(std::make_unique<MapButton>(screen_, level));
+    }
+}
+
+void Map::CreateEndPieces() {
+    ICarServices& services = screen_.Services();
+    const Vec2 place = screen_.Provider().MapEndBannerPosition();
+    if (!endMapSplash_) {
+        endMapSplash_ = screen_.Place("CouldVeil", place);
+        endMapSplash_.SetLocalScale(kEndPieceScale);
+    }
+    if (!endMapBanner_ && services.EpisodeService().IsLastEpisode() && services.Version().AvailableNewLevels()) {
+        endMapBanner_ = std::make_unique<BannerNewLevels>(screen_.Views());
+        endMapBanner_->ShowAt(screen_.MapParent(), place);
+        endMapBanner_->Go().SetLocalScale(kEndPieceScale);
+    }
+    if (!endlessLevelButton_ && services.SettingsService().GetGatekeeper().endlessLevelActive) {
+        endlessLevelButton_ = std::make_unique<EndlessLevelButton>(screen_);
+    }
+}
+
+void Map::RemoveEndPieces() {
+    screen_.Services().PrefabService().Return(std::exchange(endMapSplash_, {}));
+    if (const auto banner = std::move(endMapBanner_)) banner->Hide();
+    if (const auto button = std::move(endlessLevelButton_)) button->Destroy();
+}
+
+}  // namespace Vantor

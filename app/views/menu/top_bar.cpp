@@ -1,0 +1,95 @@
+#include "app/views/menu/top_bar.h"
+
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/assets/elements_transform_service.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_item_service.h"
+#include "app/contracts/shop/i_store_service.h"
+#include "app/contracts/social/i_apple_id_service.h"
+#include "app/contracts/social/i_car_facebook_service.h"
+#include "app/contracts/social/i_request_service.h"
+#include "app/contracts/social/i_social_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_items.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/views/i_social_popups.h"
+#include "app/views/menu/heart_components.h"
+#include "app/views/menu/sale_ribbon.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace Vantor {
+
+void TopBarReferences::Members(MemberVisitor& member) {
+    ViewReferences::Members(member);
+    member("CoinsText", coinsText);
+    member("MessagesText", messagesText, "Row/MessageCenterButton/Badge/Count");
+    member("AddCoinsButton", addCoinsButton);
+    member("MessageCenterButton", messageCenterButton);
+    member("Heart", heartGo);
+    member("SaleRibbon", saleRibbon);
+    member("CoinIcon", coinIcon);
+}
+
+void TopBar::BindParts(Node go) {
+    go.GetOrAdd<TopBarReferences>()->heartGo.GetOrAdd<HeartComponentReferences>();
+}
+
+TopBar::TopBar(ICarViews& views)
+    : View(views),
+      defaultHeartComponent_(std::make_shared<DefaultHeartComponent>(views)),
+      infiniteLivesHeartComponent_(std::make_shared<InfiniteLivesHeartComponent>(views)) {}
+
+void TopBar::OnShow() {
+    RefreshMessages();
+    AddListeners();
+    ChooseHeart();
+    SetCoins(Services().Coins().Coins());
+    Services().ElementsTransformService().AddElement(Element::TopBarCoinBar, Component().coinIcon);
+    Component().addCoinsButton->GetNode().SetActive(Services().StoreService().IsAvailable());
+    KeepSaleRibbonFresh(UntilHidden(), Views(), Component().saleRibbon);
+}
+
+void TopBar::AddListeners() {
+    AddOnClickEvent(Component().addCoinsButton, [this] { OpenShop(); });
+    AddOnClickEvent(Component().messageCenterButton, [this] { Views().Popups().Social().ShowMessageCenter(); });
+
+    const ICarServices& services = Services();
+    services.Coins().OnCoinsChanged().Subscribe(UntilHidden(), [this](int coins) { SetCoins(coins); });
+    services.ItemService().SubscribeToSetCount(UntilHidden(), ItemType::BuffLivesNoLimit,
+                                               [this](int) { ChooseHeart(); });
+    services.GameStateService().OnGameStateSet().Subscribe(UntilHidden(), [this] { ChooseHeart(); });
+    services.RequestService().OnRequestsCountChange().Subscribe(UntilHidden(), [this] { RefreshMessages(); });
+    services.AppleIdService().OnLoggedIn().Subscribe(UntilHidden(), [this] { RefreshMessages(); });
+}
+
+void TopBar::OpenShop() {
+    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    analytics.ShopWindowEvent("open");
+    analytics.PurchaseSource().SetCoins();
+    Views().Screens().ShowMenu(SubScreenType::Shop);
+}
+
+void TopBar::SetCoins(int coins) const {
+    Component().coinsText->SetText(std::to_string(coins));
+}
+
+void TopBar::RefreshMessages() const {
+    const ICarServices& services = Services();
+    const int requests = services.FacebookService().IsLoggedIn() ? services.RequestService().RequestsCount() : 0;
+    Component().messagesText->SetText(std::to_string(requests));
+    Component().messageCenterButton->GetNode().SetActive(services.SocialService().IsAvailable() &&
+                                                         !services.AppleIdService().IsLoggedIn());
+}
+
+void TopBar::ChooseHeart() {
+    const bool infinite = Services().Items().GetCount(ItemType::BuffLivesNoLimit) > 0;
+    const std::shared_ptr<IViewElement>& wanted = infinite ? infiniteLivesHeartComponent_ : defaultHeartComponent_;
+    if (std::exchange(heartComponent_, wanted.get()) == wanted.get()) return;
+
+    const IViewElement& other = infinite ? *defaultHeartComponent_ : *infiniteLivesHeartComponent_;
+    ReplaceChild(other, wanted, [this] { return Component().heartGo; });
+    if (!InteractionEnabled()) wanted->DisableButtons();
+}
+
+}  // namespace Vantor
