@@ -4,9 +4,9 @@
 #include "app/model/content/content_paths.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
-#include "shared/files.h"
-#include "shared/json/compressed_json.h"
-#include "shared/sqlite.h"
+#include "shared/storage/compressed_json.h"
+#include "shared/storage/files.h"
+#include "shared/storage/sqlite.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"
 

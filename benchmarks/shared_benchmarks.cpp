@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "shared/event.h"
-#include "shared/task.h"
+#include "shared/core/event.h"
+#include "shared/core/task.h"
 
 namespace Jastrel::Shared {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shared/event.h"
-#include "shared/lifetime.h"
-#include "shared/task.h"
+#include "shared/core/event.h"
+#include "shared/core/lifetime.h"
+#include "shared/core/task.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/database.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Vantor::Server {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "server/router.h"
-#include "shared/sqlite.h"
+#include "shared/storage/sqlite.h"
 
 namespace Vantor::Server {
 

@@ -4,10 +4,10 @@
 
 #include "server/routes.h"
 #include "shared/encoding.h"
-#include "shared/files.h"
-#include "shared/json/json_writer.h"
 #include "shared/list.h"
 #include "shared/log.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
 namespace Vantor::Server {

@@ -1,5 +1,5 @@
 #include "server/routes.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Vantor::Server {
 namespace {

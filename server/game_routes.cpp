@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "server/routes.h"
-#include "shared/json/json_writer.h"
+#include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
 namespace Vantor::Server {

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "server/routes.h"
-#include "shared/json/json_writer.h"
 #include "shared/list.h"
+#include "shared/storage/json_writer.h"
 
 namespace Vantor::Server {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "server/routes.h"
 #include "shared/encoding.h"
-#include "shared/json/json.h"
 #include "shared/list.h"
+#include "shared/storage/json.h"
 
 namespace Vantor::Server {
 namespace {

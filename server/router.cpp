@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "shared/encoding.h"
-#include "shared/json/json_writer.h"
 #include "shared/list.h"
 #include "shared/log.h"
+#include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
 namespace Vantor::Server {

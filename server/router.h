@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/json/json_reader.h"
 #include "shared/ordered_map.h"
+#include "shared/storage/json_reader.h"
 
 namespace Vantor::Server {
 

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "shared/json/hash.h"
-#include "shared/json/json_reader.h"
-#include "shared/json/json_writer.h"
+#include "shared/storage/hash.h"
+#include "shared/storage/json_reader.h"
+#include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
 namespace Jastrel::Shared {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Jastrel::Shared {
 

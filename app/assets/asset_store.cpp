@@ -4,9 +4,9 @@
 #include "app/model/game_config.h"
 #include "engine/platform/i_platform.h"
 #include "shared/encoding.h"
-#include "shared/json/json.h"
 #include "shared/list.h"
 #include "shared/log.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

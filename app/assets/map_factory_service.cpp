@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Vantor {
 

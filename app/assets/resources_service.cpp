@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "shared/compression.h"
+#include "shared/storage/compression.h"
 
 namespace Vantor {
 

@@ -7,8 +7,8 @@
 #include "engine/runtime/runtime.h"
 #include "shared/bounds.h"
 #include "shared/encoding.h"
-#include "shared/json/json.h"
 #include "shared/log.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -14,8 +14,8 @@
 #include "app/model/prefab_utils.h"
 #include "app/model/sprite_utils.h"
 #include "engine/runtime/runtime.h"
-#include "shared/json/json_reader.h"
 #include "shared/log.h"
+#include "shared/storage/json_reader.h"
 
 namespace Vantor {
 

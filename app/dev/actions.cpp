@@ -1,6 +1,6 @@
 #include "app/dev/actions.h"
 
-#include "shared/json/json_writer.h"
+#include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include "app/dev/commands.h"
 #include "app/foundation/time_utils.h"
 #include "engine/runtime/runtime.h"
-#include "shared/json/json_writer.h"
+#include "shared/storage/json_writer.h"
 
 namespace Vantor {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/model/build_config.h"
 #include "app/model/game_config.h"
 #include "gameplay/board/board_controller_base.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/platform/memory_meter.h"
 #include "engine/runtime/runtime.h"
 #include "shared/app_version.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -7,7 +7,7 @@
 #include "app/framework/core/z_player_prefs.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "engine/platform/i_platform.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 #include "app/framework/z_auth.h"
 
 #include "app/framework/core/z_player_prefs.h"
-#include "shared/json/json.h"
 #include "shared/log.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "app/framework/z_crashreport_firebase.h"
 
 #include "engine/runtime/runtime.h"
-#include "shared/json/json_writer.h"
+#include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
 namespace Vantor {

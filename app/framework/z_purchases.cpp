@@ -4,8 +4,8 @@
 #include "app/framework/core/z_log.h"
 #include "engine/platform/i_platform.h"
 #include "shared/encoding.h"
-#include "shared/json/json.h"
 #include "shared/list.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include "app/model/ads_parameters.h"
 #include "app/model/build_config.h"
 #include "app/model/game_config.h"
-#include "shared/json/json.h"
 #include "shared/list.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include "app/model/content/settings.h"
 #include "app/startup/remote_features.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/startup/converters.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

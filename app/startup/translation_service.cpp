@@ -8,8 +8,8 @@
 #include "app/model/content/localization.h"
 #include "app/model/content/plural_rules.h"
 #include "engine/platform/i_platform.h"
-#include "shared/json/json.h"
 #include "shared/log.h"
+#include "shared/storage/json.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -16,8 +16,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "shared/files.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json_reader.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 
 #include "engine/animation/ease.h"
 #include "engine/primitives.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Engine {
 

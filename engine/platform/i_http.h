@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/primitives.h"
-#include "shared/lifetime.h"
-#include "shared/task.h"
+#include "shared/core/lifetime.h"
+#include "shared/core/task.h"
 
 namespace Engine {
 

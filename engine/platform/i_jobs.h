@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/primitives.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Engine {
 

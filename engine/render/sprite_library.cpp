@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Engine {
 namespace {

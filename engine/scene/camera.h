@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "shared/event.h"
+#include "shared/core/event.h"
 
 namespace Engine {
 

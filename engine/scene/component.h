@@ -4,7 +4,7 @@
 
 #include "engine/scene/members.h"
 #include "engine/scene/node.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Engine {
 

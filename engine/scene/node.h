@@ -11,7 +11,7 @@
 #include "engine/platform/geometry.h"
 #include "engine/primitives.h"
 #include "engine/scene/ref.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Engine {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/node.h"
-#include "shared/event.h"
+#include "shared/core/event.h"
 
 namespace Engine {
 

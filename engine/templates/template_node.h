@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/templates/component_registry.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Engine {
 

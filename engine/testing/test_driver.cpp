@@ -6,7 +6,7 @@
 
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Engine {
 namespace {

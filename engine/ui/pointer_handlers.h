@@ -2,7 +2,7 @@
 
 #include "engine/platform/i_window.h"
 #include "engine/scene/component.h"
-#include "shared/event.h"
+#include "shared/core/event.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/level/primitives.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
 

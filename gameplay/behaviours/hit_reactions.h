@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "gameplay/behaviours/i_hit.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
 

@@ -6,7 +6,7 @@
 #include "gameplay/board/life_cycle.h"
 #include "gameplay/field/hit.h"
 #include "gameplay/level/primitives.h"
-#include "shared/task.h"
+#include "shared/core/task.h"
 
 namespace Jastrel::Gameplay {
 

@@ -4,7 +4,7 @@
 
 #include "gameplay/behaviours/i_behaviour.h"
 #include "gameplay/level/primitives.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 #include "shared/point.h"
 
 namespace Jastrel::Gameplay {

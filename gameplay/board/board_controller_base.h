@@ -11,7 +11,7 @@
 #include "gameplay/field/board_model.h"
 #include "gameplay/field/field_model_creator.h"
 #include "gameplay/level/game_settings.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
 

@@ -5,7 +5,7 @@
 #include "gameplay/field/board_model.h"
 #include "gameplay/field/field_id.h"
 #include "gameplay/field/i_field_observer.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
 

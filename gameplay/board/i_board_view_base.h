@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/level/primitives.h"
-#include "shared/event.h"
+#include "shared/core/event.h"
 #include "shared/point.h"
 
 namespace Jastrel::Gameplay {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "gameplay/level/primitives.h"
-#include "shared/lifetime.h"
-#include "shared/task.h"
+#include "shared/core/lifetime.h"
+#include "shared/core/task.h"
 
 namespace Jastrel::Gameplay {
 

@@ -5,7 +5,7 @@
 #include "gameplay/board/block_state_remover.h"
 #include "gameplay/board/life_cycle.h"
 #include "gameplay/field/field_model.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
 

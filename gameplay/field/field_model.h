@@ -12,9 +12,9 @@
 #include "gameplay/level/direction.h"
 #include "gameplay/level/enums.h"
 #include "gameplay/level/primitives.h"
-#include "shared/event.h"
+#include "shared/core/event.h"
+#include "shared/core/task.h"
 #include "shared/point.h"
-#include "shared/task.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,6 +1,6 @@
 #include "gameplay/level/board_data.h"
 
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Jastrel::Gameplay {
 

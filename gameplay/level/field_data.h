@@ -6,7 +6,7 @@
 
 #include "gameplay/level/car_static_data.h"
 #include "gameplay/level/enums.h"
-#include "shared/json/record.h"
+#include "shared/storage/record.h"
 
 namespace Jastrel::Gameplay {
 

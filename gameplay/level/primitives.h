@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shared/event.h"
-#include "shared/lifetime.h"
+#include "shared/core/event.h"
+#include "shared/core/lifetime.h"
+#include "shared/core/task.h"
 #include "shared/point.h"
-#include "shared/task.h"
 
 namespace Jastrel::Gameplay {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/board/i_delay_service.h"
-#include "shared/event.h"
+#include "shared/core/event.h"
 
 namespace Jastrel::Gameplay {
 

@@ -4,7 +4,7 @@
 
 #include "engine/testing/test_driver.h"
 #include "engine/ui/canvas.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model/state/game_state.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 #include "tests/fuzz/targets/targets.h"
 #include "tests/support/folders.h"
 #include "tests/support/log_capture.h"

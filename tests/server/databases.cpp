@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "shared/text.h"
 
 using namespace Jastrel::Shared;

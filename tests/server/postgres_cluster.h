@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "shared/text.h"
 #include "tests/support/folders.h"
 

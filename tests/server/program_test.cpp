@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 #include "tests/server/databases.h"
 #include "tests/support/processes.h"
 

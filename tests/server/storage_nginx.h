@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tests/support/folders.h"
 #include "tests/support/processes.h"
 

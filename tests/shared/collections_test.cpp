@@ -2,10 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "shared/ided_collection.h"
-#include "shared/json/json_diff.h"
 #include "shared/list.h"
 #include "shared/observable_list.h"
 #include "shared/serializable_dictionary.h"
+#include "shared/storage/json_diff.h"
 
 namespace Jastrel::Shared {
 namespace {

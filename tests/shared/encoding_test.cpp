@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "shared/compression.h"
-#include "shared/files.h"
-#include "shared/sqlite.h"
+#include "shared/storage/compression.h"
+#include "shared/storage/files.h"
+#include "shared/storage/sqlite.h"
 #include "tests/support/folders.h"
 
 namespace Jastrel::Shared {

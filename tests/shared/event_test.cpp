@@ -1,4 +1,4 @@
-#include "shared/event.h"
+#include "shared/core/event.h"
 
 #include <gtest/gtest.h>
 

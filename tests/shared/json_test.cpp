@@ -1,9 +1,9 @@
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 #include <gmock/gmock.h>
 
-#include "shared/json/hash.h"
 #include "shared/point.h"
+#include "shared/storage/hash.h"
 
 namespace Jastrel::Shared {
 namespace {

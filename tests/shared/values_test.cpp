@@ -2,8 +2,8 @@
 
 #include "shared/app_version.h"
 #include "shared/date_time.h"
-#include "shared/json/json.h"
 #include "shared/money.h"
+#include "shared/storage/json.h"
 #include "shared/text.h"
 
 namespace Jastrel::Shared {

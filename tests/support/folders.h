@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Testing {
 

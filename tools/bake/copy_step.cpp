@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tools/common/file_tree.h"
 
 namespace Bake {

@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tools/calendar/schedule.h"
 #include "tools/common/file_tree.h"
 

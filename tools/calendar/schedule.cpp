@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/model/content/settings.h"
-#include "shared/files.h"
-#include "shared/json/json.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json.h"
 
 namespace Calendar {
 namespace {

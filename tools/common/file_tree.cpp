@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Tools {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "gameplay/setup/level_error.h"
-#include "shared/files.h"
 #include "shared/list.h"
+#include "shared/storage/files.h"
 #include "tools/levels/sketch.h"
 
 namespace Levels {

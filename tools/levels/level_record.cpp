@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "gameplay/setup/headless/level_file.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Levels {
 namespace {

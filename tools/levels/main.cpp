@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "shared/files.h"
 #include "shared/log.h"
+#include "shared/storage/files.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/workshop.h"
 

@@ -10,7 +10,7 @@
 #include "gameplay/setup/notation/level_text.h"
 #include "gameplay/setup/notation/vocabulary.h"
 #include "gameplay/targets/i_target_controller.h"
-#include "shared/json/json_writer.h"
+#include "shared/storage/json_writer.h"
 #include "tools/levels/play/first_time_game.h"
 
 namespace Levels {

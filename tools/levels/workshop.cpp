@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "shared/files.h"
 #include "shared/list.h"
+#include "shared/storage/files.h"
 #include "tools/common/parallel.h"
 #include "tools/levels/check/level_check.h"
 #include "tools/levels/check/set_check.h"

@@ -4,7 +4,7 @@
 #include "engine/platform/desktop/desktop_platform.h"
 #include "engine/platform/desktop/sdl_window.h"
 #include "engine/platform/native/image_codec.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tools/showcase/showcase.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/contracts/primitives.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

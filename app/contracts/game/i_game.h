@@ -11,7 +11,7 @@
 #include "gameplay/level/board.h"
 #include "gameplay/level/game_settings.h"
 #include "gameplay/score/star_controller.h"
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
 class BoardControllerBase;

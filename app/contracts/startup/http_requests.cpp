@@ -3,7 +3,7 @@
 #include "app/model/content/content_paths.h"
 #include "app/model/game_config.h"
 #include "shared/encoding.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/contracts/state/i_local_storage_provider.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

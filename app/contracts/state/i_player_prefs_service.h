@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/contracts/primitives.h"
-#include "shared/json/json.h"
 #include "shared/point.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include "app/framework/core/z_configs.h"
 #include "app/model/game_config.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor::AbstractConfigUtility {
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/platform/i_http.h"
-#include "shared/json/json_reader.h"
-#include "shared/json/json_writer.h"
 #include "shared/log.h"
+#include "shared/storage/json_reader.h"
+#include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include "app/model/content/combo_texts_config.h"
 #include "app/model/social/request_model.h"
 #include "engine/platform/storage.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

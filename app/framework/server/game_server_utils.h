@@ -3,7 +3,7 @@
 #include "app/framework/server/responses.h"
 #include "app/framework/z_framework.h"
 #include "engine/platform/i_http.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/framework/server/game_server_utils.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -4,8 +4,8 @@
 #include "app/framework/core/z_log.h"
 #include "app/framework/z_native_country_code.h"
 #include "engine/platform/i_platform.h"
-#include "shared/json/json.h"
 #include "shared/log.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

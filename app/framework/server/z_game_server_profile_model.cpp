@@ -2,7 +2,7 @@
 
 #include "app/framework/core/z_configs.h"
 #include "engine/platform/i_platform.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include "app/model/build_config.h"
 #include "engine/platform/i_platform.h"
 #include "shared/encoding.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/model/primitives.h"
-#include "shared/json/record.h"
+#include "shared/storage/record.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "app/model/content/database_schema_generator.h"
 
 #include "app/model/content/settings.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -10,7 +10,7 @@
 #include "app/model/primitives.h"
 #include "gameplay/level/car_static_data.h"
 #include "shared/date_time.h"
-#include "shared/json/record.h"
+#include "shared/storage/record.h"
 
 namespace Vantor {
 

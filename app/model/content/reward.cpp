@@ -1,7 +1,7 @@
 #include "app/model/content/reward.h"
 
 #include "app/model/enum_caster.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #include "app/model/content/settings.h"
 
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

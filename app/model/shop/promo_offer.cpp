@@ -1,6 +1,6 @@
 #include "app/model/shop/promo_offer.h"
 
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

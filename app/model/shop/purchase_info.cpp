@@ -1,6 +1,6 @@
 #include "app/model/shop/purchase_info.h"
 
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

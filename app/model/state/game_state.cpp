@@ -2,8 +2,8 @@
 
 #include "app/model/liveops/live_op_models.h"
 #include "app/model/shop/promo_offer.h"
-#include "shared/json/hash.h"
-#include "shared/json/json.h"
+#include "shared/storage/hash.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

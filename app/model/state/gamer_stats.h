@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/model/primitives.h"
-#include "shared/json/record.h"
 #include "shared/money.h"
+#include "shared/storage/record.h"
 
 namespace Vantor {
 

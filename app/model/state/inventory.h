@@ -6,7 +6,7 @@
 
 #include "app/model/primitives.h"
 #include "gameplay/level/enums.h"
-#include "shared/json/record.h"
+#include "shared/storage/record.h"
 
 namespace Vantor {
 

@@ -7,7 +7,7 @@
 
 #include "app/model/primitives.h"
 #include "shared/enum_names.h"
-#include "shared/json/record.h"
+#include "shared/storage/record.h"
 
 namespace Vantor {
 

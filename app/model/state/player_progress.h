@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/model/game_type.h"
-#include "shared/json/record.h"
+#include "shared/storage/record.h"
 
 namespace Vantor {
 

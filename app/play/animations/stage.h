@@ -7,7 +7,7 @@
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/i_application_services.h"
 #include "app/contracts/ui/i_game_view_model.h"
-#include "shared/callbacks.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/foundation/executor.h"
-#include "shared/callbacks.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 

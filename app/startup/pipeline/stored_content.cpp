@@ -13,9 +13,9 @@
 #include "app/model/content/settings.h"
 #include "app/model/game_config.h"
 #include "app/startup/report_failure.h"
-#include "shared/compression.h"
 #include "shared/log.h"
-#include "shared/sqlite.h"
+#include "shared/storage/compression.h"
+#include "shared/storage/sqlite.h"
 
 namespace Vantor {
 

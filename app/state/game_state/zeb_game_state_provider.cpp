@@ -6,8 +6,8 @@
 #include "app/framework/server/responses.h"
 #include "app/state/game_state/game_state_merger.h"
 #include "engine/platform/i_platform.h"
-#include "shared/json/json.h"
 #include "shared/log.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 

@@ -5,8 +5,8 @@
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/model/game_config.h"
 #include "app/state/storage/utf16.h"
-#include "shared/compression.h"
 #include "shared/log.h"
+#include "shared/storage/compression.h"
 
 namespace Vantor {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "app/contracts/state/i_local_storage_provider.h"
-#include "shared/sqlite.h"
+#include "shared/storage/sqlite.h"
 
 namespace Vantor {
 

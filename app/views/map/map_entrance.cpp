@@ -16,7 +16,7 @@
 #include "app/contracts/views/i_tutorial_popups.h"
 #include "app/views/map/map_screen.h"
 #include "app/views/map/steps.h"
-#include "shared/callbacks.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 namespace {

@@ -24,7 +24,7 @@
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
 #include "app/views/map/steps.h"
-#include "shared/callbacks.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 

@@ -20,7 +20,7 @@
 #include "app/contracts/views/i_map_popups.h"
 #include "app/views/map/map_screen.h"
 #include "app/views/map/steps.h"
-#include "shared/callbacks.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 

@@ -31,7 +31,7 @@
 #include "app/views/map/steps.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/bounds.h"
-#include "shared/callbacks.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 

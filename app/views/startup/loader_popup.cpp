@@ -31,7 +31,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "shared/callbacks.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/platform/native/free_type_glyphs.h"
 #include "engine/platform/native/image_codec.h"
 #include "engine/platform/native/sqlite_store.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Engine {
 

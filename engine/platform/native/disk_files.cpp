@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/primitives.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/storage.h"
 #include "engine/primitives.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Engine {
 

@@ -11,7 +11,7 @@
 #include "engine/platform/native/gl_shader.h"
 #include "engine/platform/native/image_codec.h"
 #include "engine/primitives.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "shared/encoding.h"
-#include "shared/files.h"
 #include "shared/log.h"
+#include "shared/storage/files.h"
 #include "shared/text.h"
 
 namespace Engine {

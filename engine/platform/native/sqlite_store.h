@@ -6,7 +6,7 @@
 
 #include "engine/platform/storage.h"
 #include "engine/primitives.h"
-#include "shared/sqlite.h"
+#include "shared/storage/sqlite.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "gameplay/setup/headless/content_tables.h"
 
-#include "shared/files.h"
-#include "shared/json/json.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -1,6 +1,6 @@
 #include "gameplay/setup/headless/level_file.h"
 
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Jastrel::Gameplay {
 

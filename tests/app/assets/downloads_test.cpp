@@ -7,7 +7,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/content/settings.h"
 #include "shared/encoding.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 #include "tests/app/support/absent_services.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -10,7 +10,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 #include "shared/text.h"
 #include "tests/app/dev/dev_program.h"
 

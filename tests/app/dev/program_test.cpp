@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/native/sqlite_store.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 #include "shared/text.h"
 #include "tests/app/dev/dev_program.h"
 #include "tests/support/processes.h"

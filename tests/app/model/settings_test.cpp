@@ -6,7 +6,7 @@
 #include "app/model/car_color_types.h"
 #include "app/model/content/database_schema_generator.h"
 #include "app/model/content/reward_format_utils.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 #include "tests/support/log_capture.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include "app/model/shop/promo_offer.h"
 #include "app/model/social/request_model.h"
 #include "app/model/state/game_state.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/model/content/settings.h"
 #include "app/startup/pipeline/consolidate_settings_promise.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include "app/state/storage/car_player_pref_service.h"
 #include "app/state/storage/install_version_service.h"
 #include "app/state/storage/score_store.h"
-#include "shared/compression.h"
+#include "shared/storage/compression.h"
 #include "tests/app/state/state_fixture.h"
 
 namespace Vantor {

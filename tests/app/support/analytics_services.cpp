@@ -4,7 +4,7 @@
 #include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
 #include "app/play/progress/continues_play_service.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 #include "tests/app/support/absent_services.h"
 
 namespace Vantor {

@@ -5,7 +5,7 @@
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/zeb_wrapper.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Vantor {
 

@@ -12,7 +12,7 @@
 #include "app/state/storage/car_player_pref_service.h"
 #include "app/state/storage/local_storage_service.h"
 #include "engine/platform/i_platform.h"
-#include "shared/json/compressed_json.h"
+#include "shared/storage/compressed_json.h"
 #include "tests/app/support/empty_cloud_profile.h"
 
 namespace Vantor {

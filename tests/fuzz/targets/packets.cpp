@@ -7,7 +7,7 @@
 
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/dev/dev_service.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 #include "shared/text.h"
 #include "tests/app/dev/automation_client.h"
 #include "tests/journeys/support/loading.h"

@@ -11,8 +11,8 @@
 #include "gameplay/setup/headless/headless_player.h"
 #include "gameplay/setup/headless/level_file.h"
 #include "gameplay/setup/level_error.h"
-#include "shared/compression.h"
-#include "shared/json/json.h"
+#include "shared/storage/compression.h"
+#include "shared/storage/json.h"
 #include "tests/fuzz/targets/packets.h"
 #include "tests/support/folders.h"
 

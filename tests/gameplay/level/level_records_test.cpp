@@ -2,7 +2,7 @@
 
 #include "gameplay/level/board.h"
 #include "gameplay/level/game_settings.h"
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 namespace Jastrel::Gameplay {
 namespace {

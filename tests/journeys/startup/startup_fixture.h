@@ -8,7 +8,7 @@
 #include "app/model/content/content_paths.h"
 #include "app/model/content/versions.h"
 #include "shared/app_version.h"
-#include "shared/json/compressed_json.h"
+#include "shared/storage/compressed_json.h"
 #include "shared/text.h"
 #include "tests/journeys/support/loading.h"
 

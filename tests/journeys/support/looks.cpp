@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tests/support/folders.h"
 
 namespace Vantor {

@@ -18,7 +18,7 @@
 #include "engine/ui/button.h"
 #include "gameplay/setup/headless/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"
 #include "tests/journeys/support/loading.h"

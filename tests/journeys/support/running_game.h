@@ -3,7 +3,7 @@
 #include "app/root/app_controller.h"
 #include "engine/testing/test_driver.h"
 #include "server/backend.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tests/journeys/support/looks.h"
 
 namespace Vantor {

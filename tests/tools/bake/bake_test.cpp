@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/glyph_atlas.h"
-#include "shared/files.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json_reader.h"
 #include "tools/bake/art/art_step.h"
 #include "tools/bake/art/image.h"
 #include "tools/bake/art/packer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shared/files.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json_reader.h"
 #include "tests/support/folders.h"
 #include "tools/bake/art/catalogue.h"
 

@@ -4,9 +4,9 @@
 #include "app/model/content/content_paths.h"
 #include "app/model/content/settings.h"
 #include "app/model/content/versions.h"
-#include "shared/files.h"
-#include "shared/json/compressed_json.h"
-#include "shared/sqlite.h"
+#include "shared/storage/compressed_json.h"
+#include "shared/storage/files.h"
+#include "shared/storage/sqlite.h"
 #include "tools/bake/content/content_step.h"
 #include "tools/common/file_tree.h"
 

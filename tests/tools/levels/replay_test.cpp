@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Levels {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tools/levels/check/level_check.h"
 #include "tools/levels/check/set_check.h"
 #include "tools/levels/play/forecast.h"

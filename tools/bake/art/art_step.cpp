@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 
 #include "shared/encoding.h"
-#include "shared/files.h"
-#include "shared/json/json.h"
 #include "shared/ordered_map.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json.h"
 #include "tools/bake/art/catalogue.h"
 #include "tools/bake/art/packer.h"
 #include "tools/bake/art/rasteriser.h"

@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "shared/files.h"
-#include "shared/json/json_reader.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json_reader.h"
 #include "tools/common/file_tree.h"
 
 namespace Bake {

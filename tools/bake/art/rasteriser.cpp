@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tools/bake/art/canvas.h"
 #include "tools/bake/art/svg_variant.h"
 #include "tools/common/parallel.h"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 namespace Bake {
 namespace {

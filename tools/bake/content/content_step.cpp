@@ -7,7 +7,7 @@
 #include "app/model/content/versions.h"
 #include "app/model/game_config.h"
 #include "shared/app_version.h"
-#include "shared/compression.h"
+#include "shared/storage/compression.h"
 #include "tools/bake/content/strict_reader.h"
 #include "tools/bake/content/tables.h"
 #include "tools/bake/content/texts.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "gameplay/level/board.h"
-#include "shared/sqlite.h"
+#include "shared/storage/sqlite.h"
 #include "tools/bake/content/strict_reader.h"
 #include "tools/common/file_tree.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "shared/files.h"
-#include "shared/json/json.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json.h"
 
 // The game skips keys that it does not know, so that old versions can read new content. In the sources such a key is
 // a slip of the pen that would leave a default in force.

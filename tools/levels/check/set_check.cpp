@@ -1,9 +1,9 @@
 #include "tools/levels/check/set_check.h"
 
 #include "gameplay/field/gameplay_car_config.h"
-#include "shared/files.h"
-#include "shared/json/json_reader.h"
 #include "shared/list.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json_reader.h"
 #include "tools/common/file_tree.h"
 #include "tools/levels/check/mechanics.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/primitives.h"
-#include "shared/files.h"
+#include "shared/storage/files.h"
 #include "tests/support/folders.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shared/files.h"
 #include "shared/log.h"
+#include "shared/storage/files.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "shared/json/json_writer.h"
+#include "shared/storage/json_writer.h"
 
 #include <algorithm>
 #include <cmath>

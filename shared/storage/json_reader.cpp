@@ -1,4 +1,4 @@
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 #include <cmath>
 #include <limits>

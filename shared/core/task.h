@@ -4,7 +4,7 @@
 #include <coroutine>
 #include <stdexcept>
 
-#include "shared/task_state.h"
+#include "shared/core/task_state.h"
 
 namespace Jastrel::Shared {
 

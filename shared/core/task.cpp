@@ -1,4 +1,4 @@
-#include "shared/task.h"
+#include "shared/core/task.h"
 
 #include "shared/log.h"
 

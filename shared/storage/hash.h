@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "shared/json/record.h"
+#include "shared/storage/record.h"
 
 /// A hash of a value's contents that is the same in every run. It tells whether the saved state needs writing.
 namespace Jastrel::Shared::Hash {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/json/json_reader.h"
+#include "shared/storage/json_reader.h"
 
 namespace Jastrel::Shared {
 

@@ -1,4 +1,4 @@
-#include "shared/compression.h"
+#include "shared/storage/compression.h"
 
 #include <memory>
 #include <new>

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "shared/event.h"
-#include "shared/lifetime.h"
-#include "shared/task.h"
+#include "shared/core/event.h"
+#include "shared/core/lifetime.h"
+#include "shared/core/task.h"
 
 namespace Jastrel::Shared {
 

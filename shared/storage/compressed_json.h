@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/compression.h"
-#include "shared/json/json.h"
+#include "shared/storage/compression.h"
+#include "shared/storage/json.h"
 
 namespace Jastrel::Shared::JSON {
 

@@ -1,4 +1,4 @@
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Shared {
 

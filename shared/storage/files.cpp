@@ -1,4 +1,4 @@
-#include "shared/files.h"
+#include "shared/storage/files.h"
 
 #include <atomic>
 #include <cerrno>

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Shared {
 

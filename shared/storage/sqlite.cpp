@@ -1,4 +1,4 @@
-#include "shared/sqlite.h"
+#include "shared/storage/sqlite.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "shared/lifetime.h"
+#include "shared/core/lifetime.h"
 
 namespace Jastrel::Shared::Detail {
 

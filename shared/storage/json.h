@@ -1,9 +1,9 @@
 #pragma once
 
 #include "shared/enum_names.h"
-#include "shared/json/json_reader.h"
-#include "shared/json/json_writer.h"
-#include "shared/json/record.h"
+#include "shared/storage/json_reader.h"
+#include "shared/storage/json_writer.h"
+#include "shared/storage/record.h"
 
 /// Records to and from JSON text. For a large record, call these from one source file and declare plain functions.
 namespace Jastrel::Shared::JSON {

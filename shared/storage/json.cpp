@@ -1,4 +1,4 @@
-#include "shared/json/json.h"
+#include "shared/storage/json.h"
 
 #include <fmt/format.h>
 

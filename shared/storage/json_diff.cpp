@@ -1,4 +1,4 @@
-#include "shared/json/json_diff.h"
+#include "shared/storage/json_diff.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
