@@ -33,6 +33,10 @@
 #include "app/game/board/board_view.h"
 #include "app/game/continues/continues_controller.h"
 #include "app/game/game_service.h"
+#include "app/liveops/leagues/churn_return_service.h"
+#include "app/liveops/leagues/leaderboard_service.h"
+#include "app/liveops/leagues/mass_compensation_service.h"
+#include "app/liveops/leagues/star_race_service.h"
 #include "app/model/build_config.h"
 #include "app/model/game_config.h"
 #include "app/model/languages.h"
@@ -56,6 +60,7 @@
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
 #include "app/root/app_restart.h"
+#include "app/root/star_race_live_ops.h"
 #include "app/root/state_services.h"
 #include "app/startup/ab_test_service.h"
 #include "app/startup/country_detection_service.h"
@@ -156,11 +161,11 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IPayerStatsService, EmptyPayerStatsService>();
     services.Create<IReviewService, EmptyReviewService>(services);
     services.Create<IOneSignalService, EmptyOneSignalService>();
-    services.Create<IChurnReturnService, EmptyChurnReturnService>();
+    services.Create<IChurnReturnService, ChurnReturnService>(services);
     services.Create<IPromoService, EmptyPromoService>();
     services.Create<ICommunicationService, EmptyCommunicationService>();
     services.Create<IPlayerStatsService, EmptyPlayerStatsService>();
-    services.Create<IMassCompensationService, EmptyMassCompensationService>();
+    services.Create<IMassCompensationService, MassCompensationService>(services);
     services.Create<IEpisodeService, EpisodeService>(services);
     services.Create<INameService, EmptyNameService>();
     services.Create<IFuelService, FuelService>(services);
@@ -175,8 +180,10 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
     services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
-    services.Create<IStarRaceService, EmptyStarRaceService>();
-    services.Create<ILiveOpsService, EmptyLiveOpsService>();
+    services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(services);
+    services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(services);
+    services.Create<IStarRaceService, StarRaceService>(services);
+    services.Create<ILiveOpsService, StarRaceLiveOps>(services);
     services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);
@@ -189,8 +196,6 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IOfferWatchService, EmptyOfferWatchService>();
     services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
-    services.Create<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>();
-    services.Create<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>();
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
     services.Create<IFakePlayersService, EmptyFakePlayersService, GrandPrixSlot>();
     services.Create<IFakePlayersService, EmptyFakePlayersService, StarRaceSlot>();

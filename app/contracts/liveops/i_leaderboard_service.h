@@ -46,10 +46,17 @@ public:
     virtual void GetPlayersFromPlayerBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler) = 0;
     virtual void GetPlayersFromArchivedBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler,
                                               int seasonNumber) = 0;
+    /// The bucket of the league and season that the player took part in.
+    virtual void GetPlayersFromArchivedBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler,
+                                              const LeagueSeasonData& seasonData) = 0;
 
-    /// Both answer with the player's new score.
+    /// All three answer with the player's new score.
     virtual void JoinLeague(LifetimeRef lifetime, ResponseHandler<int> handler) = 0;
+    virtual void PostScore(LifetimeRef lifetime, int value, ResponseHandler<int> handler) = 0;
     virtual void PostScoreAdditive(LifetimeRef lifetime, int value, ResponseHandler<int> handler) = 0;
+
+    /// Keeps the season last fetched as the one the player takes part in, and saves. Nothing without one.
+    virtual void StoreCurrentLeagueData() = 0;
 };
 
 }  // namespace Vantor

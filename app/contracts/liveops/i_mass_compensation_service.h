@@ -1,13 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "app/contracts/primitives.h"
 
 namespace Vantor {
 
-/// Hands out the game server's gifts. It works through its entrance action and its own popup alone.
+struct CompensationMessage;
+
+/// Hands out the game server's gifts. It shows them through its entrance action; their popup confirms each.
 class IMassCompensationService {
 public:
     virtual ~IMassCompensationService() = default;
+
+    /// The most kinds of reward granted and shown for one message.
+    virtual int MaxAmountOfRewards() const = 0;
+    /// Acknowledges the message; it is granted only once the server has confirmed.
+    virtual void RemoveRewardsFromServer(const std::string& rewardId, const CompensationMessage& message) = 0;
 };
 
 }  // namespace Vantor

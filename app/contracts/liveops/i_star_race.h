@@ -32,6 +32,8 @@ public:
 
     /// Saves and posts them; does nothing while no race is active.
     virtual void GainStars(int stars) = 0;
+    /// After each gain that counted, before it is posted.
+    virtual Event<>& OnStarsGained() = 0;
     /// The last gain, until it is reset.
     virtual int GainedStars() const = 0;
     virtual void ResetGainedStars() = 0;
@@ -40,6 +42,9 @@ public:
     /// Refreshes the player's rivals. Exactly one of the callbacks follows; either may be empty.
     virtual void GetPlayers(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFailure) = 0;
     virtual Event<>& OnPlayersBucketRefresh() = 0;
+
+    /// The latest occurrence of the player's race that has ended; empty when none has.
+    virtual LiveOpEntity<StarRaceModel> GetLastEntity() const = 0;
 };
 
 }  // namespace Vantor

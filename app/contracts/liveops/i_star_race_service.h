@@ -15,6 +15,10 @@ public:
     /// Null until it has arrived.
     virtual const LeaguePlayersList* ArchivedPlayerList() const = 0;
     virtual Event<>& OnArchvivedPlayerListRecived() = 0;
+
+    /// Once the result of the player's race has been handled: starts the race afresh and waits for the next season.
+    /// Nothing happens for another race than the player's.
+    virtual void FinishStarRaceSeason(int liveOpsId) = 0;
 };
 
 }  // namespace Vantor

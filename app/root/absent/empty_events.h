@@ -104,6 +104,7 @@ class EmptyStarRace : public EmptyLiveOp<IStarRace, StarRaceModel>, private ISta
 public:
     IStarRaceQualifier& Qualifier() override { return *this; }
     void GainStars(int) override {}
+    Event<>& OnStarsGained() override { return onStarsGained_; }
     int GainedStars() const override { return 0; }
     void ResetGainedStars() override {}
     void PostScore() override {}
@@ -111,6 +112,7 @@ public:
         AnswerNow(lifetime, onFailure);
     }
     Event<>& OnPlayersBucketRefresh() override { return onPlayersBucketRefresh_; }
+    LiveOpEntity<StarRaceModel> GetLastEntity() const override { return {}; }
 
 private:
     bool IsQualified() const override { return false; }
@@ -122,6 +124,7 @@ private:
     bool IsJoining() const override { return false; }
     Event<>& OnJoiningResolved() override { return onJoiningResolved_; }
 
+    Event<> onStarsGained_;
     Event<> onPlayersBucketRefresh_;
     Event<> onJoiningResolved_;
 };

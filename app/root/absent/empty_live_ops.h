@@ -25,7 +25,11 @@ public:
     bool EasyMode() const override { return false; }
 };
 
-class EmptyMassCompensationService : public IMassCompensationService {};
+class EmptyMassCompensationService : public IMassCompensationService {
+public:
+    int MaxAmountOfRewards() const override { return 0; }
+    void RemoveRewardsFromServer(const std::string&, const CompensationMessage&) override {}
+};
 
 class EmptyRewardRushTutorialService : public IRewardRushTutorialService {
 public:
@@ -48,6 +52,7 @@ public:
     const LeagueSeasonData* StoredSeasonData() const override { return nullptr; }
     const LeaguePlayersList* ArchivedPlayerList() const override { return nullptr; }
     Event<>& OnArchvivedPlayerListRecived() override { return onArchvivedPlayerListRecived_; }
+    void FinishStarRaceSeason(int) override {}
 
 private:
     Event<> onArchvivedPlayerListRecived_;
@@ -78,12 +83,20 @@ public:
     void GetPlayersFromArchivedBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler, int) override {
         AnswerNow(lifetime, handler.onFail);
     }
+    void GetPlayersFromArchivedBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler,
+                                      const LeagueSeasonData&) override {
+        AnswerNow(lifetime, handler.onFail);
+    }
     void JoinLeague(LifetimeRef lifetime, ResponseHandler<int> handler) override {
+        AnswerNow(lifetime, handler.onFail);
+    }
+    void PostScore(LifetimeRef lifetime, int, ResponseHandler<int> handler) override {
         AnswerNow(lifetime, handler.onFail);
     }
     void PostScoreAdditive(LifetimeRef lifetime, int, ResponseHandler<int> handler) override {
         AnswerNow(lifetime, handler.onFail);
     }
+    void StoreCurrentLeagueData() override {}
 };
 
 /// No player can be made, so there is none to give a score.

@@ -5,7 +5,7 @@
 
 namespace Vantor {
 
-class EmptyLiveOpsPopups final : public ILiveOpsPopups, EmptyPopups {
+class EmptyLiveOpsPopups : public ILiveOpsPopups, EmptyPopups {
 public:
     using EmptyPopups::EmptyPopups;
 

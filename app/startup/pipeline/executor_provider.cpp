@@ -61,7 +61,7 @@ std::shared_ptr<IExecutor<>> ExecutorProvider::OnlineStage() {
         .Then(promises_.Get<UpdateSocialPromise>())
         .Then(promises_.Get<UpdateSocialRequestPromise>());
     const auto league = Chain();
-    league->Always(promises_.Get<GetStarRaceLeaderboardDataPromise>());
+    league->Always(Group<GetStarRaceLeaderboardDataPromise, GetGrandPrixLeaderboardDataPromise>("ParallelGetLeagues"));
     return std::make_shared<ParallelExecutor<>>(Executors{assets, social, league});
 }
 

@@ -8,6 +8,9 @@
 #include "app/contracts/startup/http_requests.h"
 #include "app/contracts/startup/i_version_service.h"
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/framework/server/z_game_server_league_model.h"
+#include "app/model/content/settings.h"
 
 namespace Vantor {
 
@@ -26,6 +29,15 @@ Task<bool> Refresh(LifetimeRef lifetime, ISocialUpdater& updater, IMeasureServic
     const Measured measured(measure, timing);
     updater.Update();
     co_return co_await outcome.GetTask();
+}
+
+// Only whether it has come matters here: the service keeps what the answer says.
+template <class Result, class Ask>
+Task<bool> Answered(LifetimeRef lifetime, Ask ask) {
+    const Completion<bool> answer(lifetime);
+    ask(ResponseHandler<Result>{[answer](const Result&) { answer.Complete(true); },
+                                [answer] { answer.Complete(false); }});
+    co_return co_await answer.GetTask();
 }
 
 }  // namespace
@@ -70,10 +82,20 @@ Task<bool> UpdateSocialRequestPromise::Attempt() {
 
 Task<> GetStarRaceLeaderboardDataPromise::Run() {
     ILeaderboardService& leaderboard = services_.StarRaceLeaderboardService();
-    const Completion<bool> answer(Life());
-    leaderboard.GetLeagueData(
-        Life(), {[answer](const LeagueData&) { answer.Complete(true); }, [answer] { answer.Complete(false); }});
-    if (co_await answer.GetTask()) leaderboard.GetPlayersFromPlayerBucket(Life(), {});
+    const bool answered = co_await Answered<LeagueData>(
+        Life(), [&](auto handler) { leaderboard.GetLeagueData(Life(), std::move(handler)); });
+    if (answered) leaderboard.GetPlayersFromPlayerBucket(Life(), {});
+}
+
+Task<> GetGrandPrixLeaderboardDataPromise::Run() {
+    const auto& config = services_.SettingsService().Content().goldenGrandPrix;
+    if (!config || !config->enable || config->leagueId.empty()) co_return;
+    ILeaderboardService& league = services_.GrandPrixLeaderboardService();
+    co_await Answered<LeagueData>(Life(), [&](auto handler) { league.GetLeagueData(Life(), std::move(handler)); });
+    co_await Answered<LeaguePlayersList>(
+        Life(), [&](auto handler) { league.GetPlayersFromPlayerBucket(Life(), std::move(handler)); });
+    co_await Answered<LeagueProfileInfo>(
+        Life(), [&](auto handler) { league.GetLeaguePlayerProfile(Life(), std::move(handler)); });
 }
 
 }  // namespace Vantor

@@ -54,4 +54,15 @@ private:
     Task<> Run() override;
 };
 
+/// The grand prix's league data, bucket and profile, one after the other. They are asked only while its configuration
+/// is switched on and names a league, and the step is done whether the server answers or not.
+class GetGrandPrixLeaderboardDataPromise final : public Step {
+public:
+    explicit GetGrandPrixLeaderboardDataPromise(ICarServices& services)
+        : Step(services, "GetGrandPrixLeaderboardDataPromise") {}
+
+private:
+    Task<> Run() override;
+};
+
 }  // namespace Vantor

@@ -89,6 +89,7 @@ TEST(StartupServices, ARequestSucceedsOnlyWithAReadableAnswerInTime) {
     const Server::Backend backend(folder.Options());
     Launched game({}, backend);
     ICarServices& services = game.Services();
+    game.Run(1);  // the league's bucket, asked at the end of loading, has come
     const auto send = [&](int status, std::string body, double seconds) {
         game.Platform().Http().Serve([=, &game](const HttpRequest&) {
             game.SkipTime(seconds);

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_leaderboard_service.h"
+#include "app/framework/server/z_game_server_league_model.h"
+#include "app/model/content/reward.h"
+
+namespace Vantor {
+
+/// One league on the game server: its season as last fetched, the player's bucket and scores, and the season the
+/// player took part in, which the game state keeps.
+///
+/// A call that needs the season (scores, buckets, joining) fetches it first when none has been fetched, and fails
+/// when that fails: a score is never posted to season 0, and nothing is stored from an answer that did not come.
+class LeaderboardService : public ILeaderboardService {
+public:
+    static constexpr std::int64_t acceptableFinishTimeInterval = 30;  // seconds
+
+    explicit LeaderboardService(ICarServices& services);
+
+    std::string LocalPlayerId() const override;
+    const LeagueData* CurrentLeagueData() const override { return current_ ? &*current_ : nullptr; }
+    const LeagueData* StoredLeagueData() const override;
+    const LeaguePlayerData* CurrentPlayer() const override;
+    const LeaguePlayersList* LeaguePlayers() const { return players_ ? &*players_ : nullptr; }
+    const LeagueProfileInfo* PlayerInfo() const { return playerInfo_ ? &*playerInfo_ : nullptr; }
+
+    bool IsInCurrentSeason() const override;
+    std::int64_t GetTimeLeftTillSeasonEnd() const override;
+    bool IsCurrentSeasonEndsInAcceptableTime() const override;
+    bool CheckIfLeagueOrSeasonHasChanged() override;
+
+    void GetLeagueData(LifetimeRef lifetime, ResponseHandler<LeagueData> handler) override;
+    void GetLeaguePlayerProfile(LifetimeRef lifetime, ResponseHandler<LeagueProfileInfo> handler) override;
+    void GetPlayersFromPlayerBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler) override;
+    void GetPlayersFromArchivedBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler,
+                                      int seasonNumber) override;
+    void GetPlayersFromArchivedBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler,
+                                      const LeagueSeasonData& seasonData) override;
+
+    void JoinLeague(LifetimeRef lifetime, ResponseHandler<int> handler) override;
+    void PostScore(LifetimeRef lifetime, int value, ResponseHandler<int> handler) override;
+    void PostScoreAdditive(LifetimeRef lifetime, int value, ResponseHandler<int> handler) override;
+    void StoreCurrentLeagueData() override;
+
+protected:
+    /// In the game state, which a sign-in may replace: never keep it.
+    virtual LeagueData& Stored() const = 0;
+    /// Told the final ranking of a season that the player took part in.
+    virtual void RewardPlayer(const LeaguePlayersList& playersList) = 0;
+
+    ICarServices& services_;
+
+private:
+    bool Offline(const LifetimeRef& lifetime, const std::function<void()>& onFail) const;
+    /// Runs `then` with the current season, fetching it first when none has come yet.
+    void WithSeason(LifetimeRef lifetime, std::function<void()> onFail, std::function<void(const LeagueData&)> then);
+    void AskBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler, std::string leagueId,
+                   std::optional<int> season);
+    void Post(LifetimeRef lifetime, int value, ResponseHandler<int> handler, bool additive);
+    std::int64_t SecondsUntil(std::uint64_t time) const;
+
+    std::optional<LeagueData> current_;
+    std::optional<LeaguePlayersList> players_;
+    std::optional<LeagueProfileInfo> playerInfo_;
+    Lifetime life_;
+};
+
+/// The star race's league, named by the first star race of the content.
+class StarRaceLeaderboardService final : public LeaderboardService {
+public:
+    explicit StarRaceLeaderboardService(ICarServices& services);
+
+    std::string LeagueId() const override;
+
+private:
+    LeagueData& Stored() const override;
+    void RewardPlayer(const LeaguePlayersList&) override {}
+};
+
+/// The golden grand prix's league, named by its remote configuration. It pays no prize of its own.
+class GrandPrixLeaderboardService final : public LeaderboardService {
+public:
+    explicit GrandPrixLeaderboardService(ICarServices& services);
+
+    /// Empty without a configuration.
+    std::string LeagueId() const override;
+    /// The prize of the first bracket that holds the position, both ends included; none outside every bracket.
+    std::optional<std::vector<Reward>> GetRewardByPosition(int position) const;
+    /// After a join the player's bucket is fetched again, so that the banner shows the player's own row.
+    void JoinLeague(LifetimeRef lifetime, ResponseHandler<int> handler) override;
+
+private:
+    LeagueData& Stored() const override;
+    void RewardPlayer(const LeaguePlayersList&) override {}
+};
+
+}  // namespace Vantor

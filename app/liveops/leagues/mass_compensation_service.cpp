@@ -1,0 +1,142 @@
+#include "app/liveops/leagues/mass_compensation_service.h"
+
+#include <algorithm>
+
+#include "app/contracts/foundation/i_entrance_register_actions_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_reward_service.h"
+#include "app/contracts/state/i_episode_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/contracts/views/i_map_screen.h"
+#include "app/framework/core/z_initialization_pipeline.h"
+#include "app/framework/z_analytics.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr char kMessageType[] = "Reward";
+constexpr char kSubchannel[] = "$Rewards";
+
+// In the order they are granted, and only the first four a message holds.
+constexpr std::pair<int CompensationMessage::*, RewardType> kRewards[] = {
+    {&CompensationMessage::infLives, RewardType::LIVES_NOLIMIT},
+    {&CompensationMessage::boosterJoker, RewardType::REWIND},
+    {&CompensationMessage::boosterClown, RewardType::CLEAN},
+    {&CompensationMessage::boosterPolice, RewardType::POLICE},
+    {&CompensationMessage::boosterSprayer, RewardType::SPRAYER},
+    {&CompensationMessage::atEnergy, RewardType::FUEL},
+    {&CompensationMessage::coins, RewardType::COIN},
+};
+
+bool HasRewards(const CompensationMessage& message) {
+    return std::any_of(std::begin(kRewards), std::end(kRewards),
+                       [&](const auto& reward) { return message.*reward.first > 0; });
+}
+
+}  // namespace
+
+MassCompensationService::MassCompensationService(ICarServices& services) : services_(services) {
+    services.EntranceRegisterActionsService().Register(
+        life_, [this] { return TryShowPopup(); }, EntranceOrder::MassCompensationPopup, {EntranceListType::Startup});
+    ZInitializationPipeline& pipeline = services.Framework().InitializationPipeline();
+    if (pipeline.IsFullyInitialized()) {
+        OpenChannel();
+    } else {
+        pipeline.OnInitializationFinished().Once(life_, [this] { OpenChannel(); });
+    }
+}
+
+// A channel outlives an in-app restart, so an earlier run's is taken over: its receiver is replaced by this one's.
+void MassCompensationService::OpenChannel() {
+    mesService_ = services_.Framework().Messaging().AddChannel(services_.Framework().AnalyticsVDA().UserId());
+    if (!mesService_) return;
+    mesService_->RegisterReceiver<CompensationMessage>(
+        life_, kMessageType,
+        [this](const CompensationMessage& message, const std::string& id) {
+            const auto same = [&](const Message& known) { return known.first == id; };
+            if (std::none_of(messagesFromService_.begin(), messagesFromService_.end(), same)) {
+                messagesFromService_.emplace_back(id, message);
+            }
+        },
+        kSubchannel);
+    mesService_->PullMessages(life_, {}, kSubchannel);
+}
+
+bool MassCompensationService::TryShowPopup() {
+    FilterMessages();
+    if (messagesWithtRewards_.empty()) {
+        ConsumeNonRewardMessages();
+        return false;
+    }
+    services_.Views().Popups().LiveOps().ShowMassCompensationPopup(messagesWithtRewards_,
+                                                                   life_.Guard([this] { OnPopupHide(); }));
+    return true;
+}
+
+// Only the messages with the highest level move the player; the others keep their rewards.
+void MassCompensationService::FilterMessages() {
+    int target = 0;
+    for (const auto& [id, message] : messagesFromService_) target = std::max(target, message.playerLevel);
+    messagesWithtRewards_.clear();
+    messagesWithoutRewards_.clear();
+    for (auto [id, message] : messagesFromService_) {
+        if (message.playerLevel != 0 && message.playerLevel < target) message.playerLevel = 0;
+        (HasRewards(message) ? messagesWithtRewards_ : messagesWithoutRewards_).emplace_back(id, message);
+    }
+}
+
+void MassCompensationService::ConsumeNonRewardMessages() {
+    const std::vector<Message> silent = std::move(messagesWithoutRewards_);
+    messagesWithoutRewards_.clear();
+    for (const auto& [id, message] : silent) RemoveRewardsFromServer(id, message);
+}
+
+void MassCompensationService::RemoveRewardsFromServer(const std::string& rewardId, const CompensationMessage& message) {
+    const auto same = [&](const Message& known) { return known.first == rewardId; };
+    const bool received = std::any_of(messagesFromService_.begin(), messagesFromService_.end(), same);
+    if (!mesService_ || !received || std::any_of(messages_.begin(), messages_.end(), same)) return;
+    messages_.emplace_back(rewardId, message);
+    mesService_->AcknowledgeMessage(life_, rewardId,
+                                    [this](const ServerResponse& response) { OnRewardRemovedFromServer(response); });
+}
+
+void MassCompensationService::OnRewardRemovedFromServer(const ServerResponse& response) {
+    if (messages_.empty()) return;
+    const Message acknowledged = messages_.front();
+    messages_.pop_front();
+    if (response.IsSuccess()) {
+        std::erase_if(messagesFromService_, [&](const Message& known) { return known.first == acknowledged.first; });
+        AddReward(acknowledged.second);
+    }
+    if (messages_.empty() && refreshMap_) RefreshMap();
+}
+
+void MassCompensationService::AddReward(const CompensationMessage& message) {
+    int granted = 0;
+    for (const auto& [amount, type] : kRewards) {
+        if (message.*amount < 1 || granted >= MaxAmountOfRewards()) continue;
+        services_.RewardService().AddItem(type, message.*amount);
+        ++granted;
+    }
+    IGameStateService& states = services_.GameStateService();
+    // Never down: a player past the map's last level keeps that level.
+    const int target = std::min(message.playerLevel, services_.EpisodeService().MaxLevel());
+    if (message.playerLevel != 0 && target > states.Level()) {
+        services_.LevelService().UnlockLevelsAndSetStars(target, 3);
+        refreshMap_ = true;
+    }
+    if (message.disableForceAds) states.SetForceDisableAds(true);
+}
+
+void MassCompensationService::RefreshMap() {
+    refreshMap_ = false;
+    IMapScreen* map = services_.Views().Find<IMapScreen>();
+    if (!map || !map->IsVisible()) return;
+    map->ReloadMap(life_.Guard([this] { services_.Views().Screens().ShowMenu(SubScreenType::Map); }));
+}
+
+}  // namespace Vantor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_mass_compensation_service.h"
+#include "app/framework/server/z_game_server_messaging.h"
+#include "app/model/social/compensation_message.h"
+
+namespace Vantor {
+
+/// Collects the operators' compensation messages from the player's own channel, shows those with rewards at
+/// start-up, and grants each only after the server has acknowledged it, so that none is granted twice.
+class MassCompensationService final : public IMassCompensationService {
+public:
+    using Message = std::pair<std::string, CompensationMessage>;
+
+    explicit MassCompensationService(ICarServices& services);
+
+    int MaxAmountOfRewards() const override { return 4; }
+    void RemoveRewardsFromServer(const std::string& rewardId, const CompensationMessage& message) override;
+
+    /// The entrance action: true when the popup was opened.
+    bool TryShowPopup();
+    /// Messages without rewards are acknowledged once the popup has gone.
+    void OnPopupHide() { ConsumeNonRewardMessages(); }
+
+private:
+    void OpenChannel();
+    void FilterMessages();
+    void ConsumeNonRewardMessages();
+    void OnRewardRemovedFromServer(const ServerResponse& response);
+    void AddReward(const CompensationMessage& message);
+    void RefreshMap();
+
+    ICarServices& services_;
+    std::vector<Message> messagesFromService_;
+    std::vector<Message> messagesWithtRewards_;
+    std::vector<Message> messagesWithoutRewards_;
+    std::deque<Message> messages_;  // awaiting their acknowledgement, in the order asked
+    ZMessagingService* mesService_ = nullptr;
+    bool refreshMap_ = false;
+    Lifetime life_;
+};
+
+}  // namespace Vantor

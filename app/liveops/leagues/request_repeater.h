@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/liveops/i_leaderboard_service.h"
+
+namespace Vantor {
+
+/// Asks the league again every 30 seconds until its owner stops it, the first time one interval after the start.
+/// A tick that finds the last request still unanswered is skipped, so requests never overlap.
+template <class T>
+class RequestRepeater {
+public:
+    static constexpr float DOWNLOAD_CONFIG_INTERVAL_IN_SECONDS = 30.0F;
+
+    /// Issues one request, which answers through exactly one of the handler's actions.
+    using Send = std::function<void(LifetimeRef lifetime, ResponseHandler<T> handler)>;
+
+    RequestRepeater(IRxService& rx, Send send) : rx_(rx), send_(std::move(send)) {}
+    RequestRepeater(const RequestRepeater&) = delete;
+    RequestRepeater& operator=(const RequestRepeater&) = delete;
+    virtual ~RequestRepeater() = default;
+
+    /// Starting again replaces the earlier callbacks; a request already in flight answers to them.
+    void StarRequestRepeater(std::function<void(const T&)> onSuccess, std::function<void()> onFail) {
+        StopRequestRepeater();
+        handler_ = {[this, onSuccess = std::move(onSuccess)](const T& data) {
+                        canMakeRequest_ = true;
+                        if (onSuccess) onSuccess(data);
+                    },
+                    [this, onFail = std::move(onFail)] {
+                        canMakeRequest_ = true;
+                        if (onFail) onFail();
+                    }};
+        interval_.emplace(life_);
+        rx_.Interval(*interval_, [this](std::int64_t) { Request(); }, DOWNLOAD_CONFIG_INTERVAL_IN_SECONDS);
+    }
+
+    /// An answer already on its way still arrives.
+    void StopRequestRepeater() { interval_.reset(); }
+    bool IsRepeating() const { return interval_.has_value(); }
+
+private:
+    void Request() {
+        if (!canMakeRequest_) return;
+        canMakeRequest_ = false;
+        send_(life_, handler_);
+    }
+
+    IRxService& rx_;
+    Send send_;
+    ResponseHandler<T> handler_;
+    bool canMakeRequest_ = true;
+    std::optional<Lifetime> interval_;
+    Lifetime life_;
+};
+
+/// Polls the league's current season.
+class GetLeagueRepeater final : public RequestRepeater<LeagueData> {
+public:
+    GetLeagueRepeater(IRxService& rx, ILeaderboardService& leaderboard)
+        : RequestRepeater(rx, [&leaderboard](LifetimeRef lifetime, ResponseHandler<LeagueData> handler) {
+              leaderboard.GetLeagueData(std::move(lifetime), std::move(handler));
+          }) {}
+};
+
+/// Polls the final ranking of the season that the player took part in.
+class GetArchivedSeasonRepeater final : public RequestRepeater<LeaguePlayersList> {
+public:
+    GetArchivedSeasonRepeater(IRxService& rx, ILeaderboardService& leaderboard, LeagueSeasonData seasonData)
+        : RequestRepeater(rx, [&leaderboard, seasonData = std::move(seasonData)](
+                                  LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler) {
+              leaderboard.GetPlayersFromArchivedBucket(std::move(lifetime), std::move(handler), seasonData);
+          }) {}
+};
+
+}  // namespace Vantor

@@ -1,0 +1,100 @@
+#include "app/liveops/leagues/star_race_activator.h"
+
+#include "app/contracts/foundation/i_app_state_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/content/settings.h"
+#include "app/model/state/game_state.h"
+#include "engine/platform/i_platform.h"
+
+namespace Vantor {
+
+namespace {
+
+std::vector<LiveOpEntity<StarRaceModel>> Occurrences(const ISettingsService& settings,
+                                                     const std::shared_ptr<StarRaceModel>& model) {
+    std::vector<LiveOpEntity<StarRaceModel>> occurrences;
+    if (!model) return occurrences;
+    const int id = model->id;
+    for (const auto& row :
+         settings.GetEventCalendars([id](const EventCalendar& row) { return row.starRaceId == id; })) {
+        if (row) occurrences.push_back({model, {row->startDate, row->starRaceDuration}});
+    }
+    return occurrences;
+}
+
+}  // namespace
+
+StarRaceActivator::StarRaceActivator(ICarServices& services, ILiveOpManager<StarRaceModel>& manager)
+    : services_(services), manager_(manager) {
+    services.UpdateService().OnComplete().Subscribe(life_, [this] { Subscribe(); });
+    services.UpdateService().OnUpdate().Subscribe(life_, [this] { listening_.reset(); });
+}
+
+void StarRaceActivator::Subscribe() {
+    listening_.emplace(life_);
+    manager_.OnExpired().Subscribe(*listening_, [this](const auto&) { UpdateLiveOp(); });
+    services_.PlayService().OnGameEnd().Subscribe(*listening_, [this] { TryUpdateLiveOp(); });
+    services_.LevelService().OnLevelChanged().Subscribe(*listening_, [this](int) { TryUpdateLiveOp(); });
+    services_.AppStateService().OnApplicationResume().Subscribe(*listening_, [this] { UpdateLiveOp(); });
+    manager_.SetEntity({});
+    TryUpdateLiveOp();
+}
+
+bool StarRaceActivator::IsActive(const LiveOpEntity<StarRaceModel>& entity) const {
+    if (entity.IsEmpty()) return false;
+    const std::int64_t now = services_.TimeService().Time();
+    return entity.Model().minLevel <= services_.GameStateService().Level() && entity.duration.startTime <= now &&
+           now <= entity.duration.FinishTime();
+}
+
+void StarRaceActivator::TryUpdateLiveOp() {
+    if (!IsActive(manager_.Entity())) UpdateLiveOp();
+}
+
+void StarRaceActivator::UpdateLiveOp() {
+    if (!IsInCompeteState()) return manager_.SetEntity(FindActiveLiveOp());
+    const ISettingsService& settings = services_.SettingsService();
+    const int id = services_.GameStateService().GameState().starRaceProgress.id;
+    LiveOpEntity<StarRaceModel> competing;
+    for (const auto& race : RowsOf(settings.Content().starRace)) {
+        if (!race || race->id != id) continue;
+        const auto occurrences = Occurrences(settings, race);
+        if (!occurrences.empty()) competing = occurrences.front();
+        break;
+    }
+    manager_.SetEntity(IsActive(competing) ? competing : LiveOpEntity<StarRaceModel>{});
+}
+
+// Another race that became the active one starts the player's progress afresh.
+bool StarRaceActivator::IsInCompeteState() {
+    StarRaceProgress& progress = services_.GameStateService().GameState().starRaceProgress;
+    const LiveOpEntity<StarRaceModel> found = FindActiveLiveOp();
+    if (!found.IsEmpty() && found.Model().id != progress.id) {
+        progress.Reset(progress.id, services_.TimeService().Time());
+        return false;
+    }
+    return progress.state == TimedContestState::Compete;
+}
+
+LiveOpEntity<StarRaceModel> StarRaceActivator::FindActiveLiveOp() const {
+    const ISettingsService& settings = services_.SettingsService();
+    const int current = services_.GameStateService().GameState().starRaceProgress.id;
+    std::vector<LiveOpEntity<StarRaceModel>> activable;
+    for (const auto& race : RowsOf(settings.Content().starRace)) {
+        for (const auto& occurrence : Occurrences(settings, race)) {
+            if (!IsActive(occurrence)) continue;
+            if (occurrence.Model().id == current) return occurrence;
+            activable.push_back(occurrence);
+        }
+    }
+    if (activable.size() < 2) return activable.empty() ? LiveOpEntity<StarRaceModel>{} : activable.front();
+    // Drawn only when there is a choice, so that one race leaves the sequence of the game's other draws alone.
+    return activable[services_.Platform().Random().NextBits() % activable.size()];
+}
+
+}  // namespace Vantor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_live_op.h"
+#include "app/model/liveops/live_op_models.h"
+
+namespace Vantor {
+
+/// Chooses the star race's occurrence from the calendar: one that has begun and not ended, for a player of its level.
+/// It chooses afresh after each start-up run, and again when a level ends, the level changes, the app returns or the
+/// occurrence expires. A player who competes keeps the race of the stored id while it may run.
+class StarRaceActivator final : public ILiveOpActivator {
+public:
+    StarRaceActivator(ICarServices& services, ILiveOpManager<StarRaceModel>& manager);
+
+    void TryUpdateLiveOp() override;
+    void UpdateLiveOp();
+    bool IsActive(const LiveOpEntity<StarRaceModel>& entity) const;
+
+private:
+    void Subscribe();
+    LiveOpEntity<StarRaceModel> FindActiveLiveOp() const;
+    bool IsInCompeteState();
+
+    ICarServices& services_;
+    ILiveOpManager<StarRaceModel>& manager_;
+    std::optional<Lifetime> listening_;  // between two start-up runs
+    Lifetime life_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,179 @@
+#include "app/liveops/leagues/star_race_service.h"
+
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_elements.h"
+#include "app/contracts/views/i_common_popups.h"
+#include "app/contracts/views/i_map_screen.h"
+#include "app/model/state/game_state.h"
+
+namespace Vantor {
+
+StarRaceService::StarRaceService(ICarServices& services) : services_(services) {
+    services.UpdateService().OnComplete().Once(life_, [this] { Start(); });
+}
+
+IStarRace& StarRaceService::Race() const {
+    return services_.LiveOps().StarRace();
+}
+
+StarRaceProgress& StarRaceService::Progress() const {
+    return services_.GameStateService().GameState().starRaceProgress;
+}
+
+const LeagueSeasonData* StarRaceService::StoredSeasonData() const {
+    const LeagueSeasonData& stored = services_.GameStateService().GameState().seasonData;
+    return stored.leagueId.empty() ? nullptr : &stored;
+}
+
+void StarRaceService::Start() {
+    ILiveOpManager<StarRaceModel>& manager = Race().Manager();
+    manager.OnExpired().Subscribe(life_,
+                                  [this](const LiveOpEntity<StarRaceModel>& entity) { HandleEntityExpired(entity); });
+    manager.OnChanged().Subscribe(life_,
+                                  [this](const LiveOpEntity<StarRaceModel>& entity) { HandleEntityChanged(entity); });
+    // A re-synchronisation offers the calendar's own window again, which must take the league's season anew.
+    services_.UpdateService().OnUpdate().Subscribe(life_, [this] { lastId_ = -1; });
+    // The live ops choose their occurrences after this handler; the race's state means something only after that.
+    services_.Rx().NextFrame(life_, [this] {
+        if (Progress().state == TimedContestState::Compete && !Race().IsActive()) StartGetArchivedSeasonRepeater();
+        isInitialized_ = true;
+    });
+}
+
+void StarRaceService::HandleEntityChanged(const LiveOpEntity<StarRaceModel>& entity) {
+    if (entity.IsEmpty()) {
+        // Emptied by a re-evaluation after the finish: the expiry timer was cancelled by that change.
+        const LiveOpEntity<StarRaceModel> last = Race().Manager().LastEntity();
+        if (!last.IsEmpty() && last.duration.FinishTime() < services_.TimeService().Time()) HandleEntityExpired(last);
+        return;
+    }
+    if (!entity.Model().isActive) return KillStarRace();
+    if (TryUpdateLiveOps(entity) && leagueDataRepeater_) leagueDataRepeater_->StopRequestRepeater();
+}
+
+bool StarRaceService::TryUpdateLiveOps(const LiveOpEntity<StarRaceModel>& entity) {
+    if (entity.IsEmpty() || entity.Model().id == lastId_) return false;
+    lastId_ = entity.Model().id;
+    ILeaderboardService& league = services_.StarRaceLeaderboardService();
+    const LeagueData* current = league.CurrentLeagueData();
+    if (current && !current->leagueId.empty()) {
+        LeagueSeasonData season{.liveOpsId = lastId_, .seasonId = current->seasonNumber, .leagueId = league.LeagueId()};
+        const LeagueSeasonData& stored = services_.GameStateService().GameState().seasonData;
+        if (stored.liveOpsId != season.liveOpsId && stored.seasonId != season.seasonId) {
+            const LeagueData live = *current;  // storing saves, and the entity change below re-enters
+            league.StoreCurrentLeagueData();
+            season.rewards = entity.Model().contestRewardsList;
+            services_.GameStateService().GameState().seasonData = std::move(season);
+            services_.GameStateService().Save();
+            UpdateLiveOps(live, entity);
+            return true;
+        }
+        if (league.IsInCurrentSeason()) {
+            UpdateLiveOps(LeagueData(*current), entity);
+            return true;
+        }
+    }
+    if (const LeagueData* stored = league.StoredLeagueData()) {
+        UpdateLiveOps(LeagueData(*stored), entity);
+        return true;
+    }
+    // Without any season the race cannot run; the same occurrence is considered again once a season is known.
+    lastId_ = -1;
+    Race().Manager().SetEntity({});
+    return false;
+}
+
+void StarRaceService::UpdateLiveOps(const LeagueData& leagueData, const LiveOpEntity<StarRaceModel>& entity) {
+    if (leagueData.leagueId.empty()) return;
+    // The season runs until the next one starts, not until its `end`.
+    const std::int64_t start = static_cast<std::int64_t>(leagueData.start) * 1000;
+    const std::int64_t duration = static_cast<std::int64_t>(leagueData.nextSeasonStart - leagueData.start) * 1000;
+    const int id = entity.Model().id;
+    // The activator reads the calendar, so it must see the season's window too; only the content in memory changes.
+    const auto rows =
+        services_.SettingsService().GetEventCalendars([id](const EventCalendar& row) { return row.starRaceId == id; });
+    if (!rows.empty() && rows.front()) {
+        rows.front()->startDate = start;
+        rows.front()->starRaceDuration = duration;
+    }
+    Race().Manager().SetEntity({entity.model, {start, duration}});
+}
+
+void StarRaceService::HandleEntityExpired(const LiveOpEntity<StarRaceModel>& entity) {
+    if (entity.IsEmpty() || entity == expired_) return;
+    expired_ = entity;
+    if (Progress().state == TimedContestState::Compete) return StartGetArchivedSeasonRepeater();
+    FinishStarRaceSeason(entity.Model().id);
+}
+
+void StarRaceService::StartGetArchivedSeasonRepeater() {
+    const LeagueSeasonData* season = StoredSeasonData();
+    if (!season) return;
+    archivedPlayerList_.reset();
+    if (archivedPlayersRepeater_) archivedPlayersRepeater_->StopRequestRepeater();
+    archivedPlayersRepeater_ =
+        std::make_unique<GetArchivedSeasonRepeater>(services_.Rx(), services_.StarRaceLeaderboardService(), *season);
+    archivedPlayersRepeater_->StarRequestRepeater(
+        [this](const LeaguePlayersList& list) {
+            archivedPlayerList_ = list;
+            archivedPlayersRepeater_->StopRequestRepeater();
+            onArchvivedPlayerListRecived_.Invoke();
+        },
+        {});
+}
+
+void StarRaceService::FinishStarRaceSeason(int liveOpsId) {
+    if (liveOpsId != Progress().id) return;
+    Reset(liveOpsId);
+    StartGetConfigRepeater();
+}
+
+void StarRaceService::Reset(int liveOpsId) {
+    Progress().Reset(liveOpsId, services_.TimeService().Time());
+    archivedPlayerList_.reset();
+    lastId_ = -1;
+    ClearSeasonData();
+}
+
+void StarRaceService::ClearSeasonData() {
+    services_.GameStateService().GameState().seasonData = {.liveOpsId = -1, .seasonId = -1};
+    services_.GameStateService().Save();
+}
+
+void StarRaceService::KillStarRace() {
+    Race().Manager().SetEntity({});
+    Reset(Progress().id);
+}
+
+void StarRaceService::StartGetConfigRepeater() {
+    if (leagueDataRepeater_) leagueDataRepeater_->StopRequestRepeater();
+    leagueDataRepeater_ = std::make_unique<GetLeagueRepeater>(services_.Rx(), services_.StarRaceLeaderboardService());
+    const auto onMap = [this] {
+        IMapScreen* map = services_.Views().Find<IMapScreen>();
+        if (!map || !map->IsVisible()) return false;
+        if (IViewElements* elements = services_.Views().Find<IViewElements>()) elements->Throbber().ForceHide();
+        return true;
+    };
+    leagueDataRepeater_->StarRequestRepeater(
+        [this, onMap](const LeagueData&) {
+            onMap();
+            OnLeagueData();
+        },
+        [this, onMap] {
+            if (onMap()) services_.Views().Popups().Common().ShowConnect();
+        });
+}
+
+void StarRaceService::OnLeagueData() {
+    LiveOpEntity<StarRaceModel> entity = Race().Entity();
+    if (entity.IsEmpty()) entity = Race().GetLastEntity();
+    if (TryUpdateLiveOps(entity)) leagueDataRepeater_->StopRequestRepeater();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_star_race.h"
+#include "app/contracts/liveops/i_star_race_service.h"
+#include "app/liveops/leagues/request_repeater.h"
+#include "app/model/liveops/live_op_entity.h"
+#include "app/model/liveops/live_op_models.h"
+
+namespace Vantor {
+
+/// Ties the star race to its league's seasons: an occurrence takes the window of the live season, the season the
+/// player competed in is remembered with its prizes, its final ranking is fetched once it has ended, and after the
+/// result the league is polled until the next season can begin.
+class StarRaceService final : public IStarRaceService {
+public:
+    /// Subscribes before the live ops are made, so that it sees the first occurrence that the star race is given.
+    explicit StarRaceService(ICarServices& services);
+
+    const LeagueSeasonData* StoredSeasonData() const override;
+    const LeaguePlayersList* ArchivedPlayerList() const override {
+        return archivedPlayerList_ ? &*archivedPlayerList_ : nullptr;
+    }
+    Event<>& OnArchvivedPlayerListRecived() override { return onArchvivedPlayerListRecived_; }
+    bool IsInitialized() const { return isInitialized_; }
+    void FinishStarRaceSeason(int liveOpsId) override;
+
+    bool IsPollingLeague() const { return leagueDataRepeater_ && leagueDataRepeater_->IsRepeating(); }
+    bool IsPollingArchive() const { return archivedPlayersRepeater_ && archivedPlayersRepeater_->IsRepeating(); }
+
+private:
+    void Start();
+    void HandleEntityChanged(const LiveOpEntity<StarRaceModel>& entity);
+    void HandleEntityExpired(const LiveOpEntity<StarRaceModel>& entity);
+    bool TryUpdateLiveOps(const LiveOpEntity<StarRaceModel>& entity);
+    void UpdateLiveOps(const LeagueData& leagueData, const LiveOpEntity<StarRaceModel>& entity);
+    void StartGetArchivedSeasonRepeater();
+    void StartGetConfigRepeater();
+    void OnLeagueData();
+    void KillStarRace();
+    void Reset(int liveOpsId);
+    void ClearSeasonData();
+
+    IStarRace& Race() const;
+    StarRaceProgress& Progress() const;
+
+    ICarServices& services_;
+    bool isInitialized_ = false;
+    std::optional<LeaguePlayersList> archivedPlayerList_;
+    int lastId_ = 0;
+    /// The occurrence whose end was last handled, so that its expiry and its emptying end it only once.
+    LiveOpEntity<StarRaceModel> expired_;
+    std::unique_ptr<RequestRepeater<LeagueData>> leagueDataRepeater_;
+    std::unique_ptr<RequestRepeater<LeaguePlayersList>> archivedPlayersRepeater_;
+    Event<> onArchvivedPlayerListRecived_;
+    Lifetime life_;
+};
+
+}  // namespace Vantor
