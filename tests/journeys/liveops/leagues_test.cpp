@@ -1,0 +1,366 @@
+#include "app/contracts/foundation/i_entrance_register_actions_service.h"
+#include "app/contracts/foundation/i_restartable.h"
+#include "app/contracts/liveops/i_churn_return_service.h"
+#include "app/contracts/liveops/i_leaderboard_service.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_mass_compensation_service.h"
+#include "app/contracts/liveops/i_star_race_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_reward_service.h"
+#include "app/contracts/state/i_episode_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/framework/server/z_game_server_messaging.h"
+#include "app/framework/z_analytics.h"
+#include "app/liveops/leagues/leaderboard_service.h"
+#include "app/liveops/leagues/mass_compensation_service.h"
+#include "app/model/social/compensation_message.h"
+#include "app/model/state/game_state.h"
+#include "app/root/absent/empty_live_ops_popups.h"
+#include "server/http_server.h"
+#include "tests/journeys/startup/startup_fixture.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr std::int64_t kSeason = 600;            // seconds
+constexpr std::int64_t kLaunch = 1'767'614'400;  // the headless calendar's first second, a season's start
+constexpr int kStars = 100;
+
+/// A league server whose seasons last ten minutes, on the clock of whichever game runs.
+struct League {
+    League() {
+        Server::BackendOptions options = folder.Options();
+        options.leagues.seasonSeconds = kSeason;
+        options.clock = [this] { return clock ? clock->UtcMilliseconds() / 1000 : kLaunch; };
+        backend.emplace(options);
+    }
+
+    /// The game on `device`, with its calendar at `seconds` after the first launch.
+    std::unique_ptr<Launched> Launch(const Device& device, std::int64_t seconds = 0) {
+        return std::make_unique<Launched>(device, Online(), [this, seconds](Launched& game) {
+            game.Platform().Clock().SetUtcMilliseconds((kLaunch + seconds) * 1000);
+            clock = &game.Platform().Clock();
+            game.Serve(*backend);
+        });
+    }
+
+    ServerFolder folder;
+    const IClock* clock = nullptr;
+    std::optional<Server::Backend> backend;
+};
+
+/// Confirms every compensation that it is shown, as the player does.
+struct ConfirmingPopups final : EmptyLiveOpsPopups {
+    explicit ConfirmingPopups(ICarViews& views) : EmptyLiveOpsPopups(views), views_(views) {}
+
+    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& messages,
+                                       Callback onClose) override {
+        for (const auto& [id, message] : messages)
+            views_.Services().MassCompensation().RemoveRewardsFromServer(id, message);
+        return EmptyLiveOpsPopups::ShowMassCompensationPopup(messages, std::move(onClose));
+    }
+
+    ICarViews& views_;
+};
+
+IStarRace& Race(Launched& game) {
+    return game.Services().LiveOps().StarRace();
+}
+
+void Join(Launched& game) {
+    game.State().name = "Ann";
+    IStarRace& race = Race(game);
+    race.GainStars(kStars);  // more than any bot makes in a season
+    ASSERT_TRUE(race.Qualifier().IsQualificationPossible());
+    race.Qualifier().Qualify();
+    bool joined = false;
+    race.Qualifier().ShowSetName(game.Services().Life(), [&] { joined = true; }, {});
+    game.WaitUntil([&] { return joined; }, "the join");
+}
+
+int Coins(Launched& game) {
+    return game.State().stats.coins;
+}
+
+}  // namespace
+
+TEST(Leagues, TheStarRaceRunsOnTheSeasonAndPaysItsPlaceOnceAfterTheRolloverWithTheGameClosed) {
+    League league;
+    const Device device;
+    int coinsBefore = 0;
+    {
+        const auto game = league.Launch(device);
+        const auto entity = Race(*game).Entity();
+        ASSERT_FALSE(entity.IsEmpty());
+        EXPECT_EQ(entity.duration.startTime, kLaunch * 1000);
+        EXPECT_EQ(entity.duration.duration, kSeason * 1000);
+        Join(*game);
+        const StarRaceProgress& progress = game->State().starRaceProgress;
+        EXPECT_EQ(progress.state, TimedContestState::Compete);
+        EXPECT_TRUE(progress.isScoreSynced);
+        EXPECT_GE(progress.currentPlayerPosition, 1);
+        coinsBefore = Coins(*game);
+    }
+    const auto game = league.Launch(device, kSeason + 60);
+    IStarRaceService& seasons = game->Services().StarRaceService();
+    game->Step(3);  // the race is given its old season's window again, which has ended
+    EXPECT_TRUE(Race(*game).Entity().IsEmpty());
+    game->Run(20);
+    EXPECT_EQ(seasons.ArchivedPlayerList(), nullptr);  // asked at the first 30 s poll, not at once
+    game->Run(12);
+    ASSERT_NE(seasons.ArchivedPlayerList(), nullptr);
+    EXPECT_EQ(seasons.ArchivedPlayerList()->currentUser->position, 1);
+
+    IEntranceRegisterActionsService& entrance = game->Services().EntranceRegisterActionsService();
+    const int firstPrize = 500;
+    for (int visit = 0; visit < 2; ++visit) {
+        entrance.TryCallAction();
+        game->Step(3);
+        EXPECT_EQ(Coins(*game), coinsBefore + firstPrize) << visit;
+    }
+    const StarRaceProgress& progress = game->State().starRaceProgress;
+    EXPECT_EQ(progress.state, TimedContestState::Qualification);
+    EXPECT_EQ(progress.score, 0);
+    EXPECT_EQ(seasons.StoredSeasonData(), nullptr);
+
+    game->Run(31);  // the next season is taken at the next poll
+    const auto next = Race(*game).Entity();
+    ASSERT_FALSE(next.IsEmpty());
+    EXPECT_EQ(next.duration.startTime, (kLaunch + kSeason) * 1000);
+    EXPECT_EQ(game->State().seasonData.seasonId, game->State().starRaceLeagueData.seasonNumber);
+    EXPECT_EQ(game->State().starRaceProgress.score, 0);
+}
+
+TEST(Leagues, ARolloverInTheBackgroundEndsTheRaceAndAFailedPollIsAskedAgain) {
+    League league;
+    const Device device;
+    const auto game = league.Launch(device);
+    Join(*game);
+    // Timers stand still in the background, so the race ends when the game comes back and chooses again.
+    game->SetFocus(false);
+    game->SkipTime(kSeason);
+    game->Step(2);
+    game->SetFocus(true);
+    game->Step(3);
+    EXPECT_TRUE(Race(*game).Entity().IsEmpty());
+
+    game->Platform().Http().Serve([](const Engine::HttpRequest&) { return HttpResponse{.status = 404, .body = "{}"}; });
+    game->Run(31);
+    IStarRaceService& seasons = game->Services().StarRaceService();
+    EXPECT_EQ(seasons.ArchivedPlayerList(), nullptr);
+    game->Serve(*league.backend);
+    game->Run(30);
+    ASSERT_NE(seasons.ArchivedPlayerList(), nullptr);
+    EXPECT_EQ(seasons.ArchivedPlayerList()->currentUser->score, kStars);
+
+    game->Services().EntranceRegisterActionsService().TryCallAction();
+    game->Step(3);
+    EXPECT_EQ(game->State().starRaceProgress.state, TimedContestState::Qualification);
+    game->Run(31);
+    EXPECT_FALSE(Race(*game).Entity().IsEmpty());
+}
+
+TEST(Leagues, AScoreThatIsRefusedLateOrGarbledSavesNothingAndIsPostedAgain) {
+    League league;
+    const Device device;
+    const auto game = league.Launch(device);
+    Join(*game);
+    const StarRaceProgress& progress = game->State().starRaceProgress;
+    const LeagueData stored = game->State().starRaceLeagueData;
+    const auto players = progress.contestModels;
+    const struct {
+        const char* what;
+        int status;
+        const char* body;
+        double seconds;  // how long the answer takes
+    } faults[] = {{"refused", 403, "{}", 0}, {"garbled", 200, "[1, ", 0}, {"late", 200, "101", 60}};
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        game->Platform().Http().SetLatency(fault.seconds);
+        game->Platform().Http().Serve(
+            [&](const Engine::HttpRequest&) { return HttpResponse{.status = fault.status, .body = fault.body}; });
+        Race(*game).GainStars(1);
+        game->WaitUntil([&] { return !progress.isScoreSynced; }, "the failure");
+        game->Step(3);
+        EXPECT_EQ(game->State().starRaceLeagueData.seasonNumber, stored.seasonNumber);
+        EXPECT_EQ(progress.contestModels->size(), players->size());
+
+        game->Platform().Http().SetLatency(0);
+        game->Serve(*league.backend);
+        Race(*game).PostScore();
+        game->WaitUntil([&] { return progress.isScoreSynced; }, "the post");
+    }
+    game->Run(31);  // past the bucket's cooldown
+    bool fetched = false;
+    Race(*game).GetPlayers(game->Services().Life(), [&] { fetched = true; }, {});
+    game->WaitUntil([&] { return fetched; }, "the bucket");
+    EXPECT_EQ(game->Services().StarRaceLeaderboardService().CurrentPlayer()->score, kStars + 3);
+}
+
+TEST(Leagues, ACompensationIsGrantedOnlyAfterItsAcknowledgementWithAtMostFourKinds) {
+    League league;
+    const Device device;
+    const auto game = league.Launch(device);
+    const std::string player = game->Services().Framework().AnalyticsVDA().UserId();
+    const CompensationMessage gift{.infLives = 60000,
+                                   .boosterJoker = 1,
+                                   .boosterClown = 2,
+                                   .boosterPolice = 3,
+                                   .boosterSprayer = 4,
+                                   .atEnergy = 5,
+                                   .coins = 500};
+    ZMessagingService* channel = game->Services().Framework().Messaging().AddChannel(player);
+    bool sent = false;
+    channel->SendMessage(game->Services().Life(), "Reward", "$Rewards", gift,
+                         [&](const ServerResponse&) { sent = true; });
+    game->WaitUntil([&] { return sent; }, "the message");
+
+    // An in-app restart finds the channel of the earlier run, takes it over and pulls.
+    ICarServices* run = &game->Services();
+    game->Services().RestartService().RestartGame();
+    game->WaitUntil([&] { return game->App().Services() && game->App().Services() != run; }, "the restart");
+    bool loaded = false;
+    game->Services().UpdateService().OnComplete().Subscribe(game->Services().Life(), [&] { loaded = true; });
+    game->WaitUntil([&] { return loaded; }, "the loading");
+    const Boosts before = game->State().boosts;
+    const int coins = Coins(*game);
+    game->Services().EntranceRegisterActionsService().TryCallAction();
+    game->Step(5);
+    EXPECT_EQ(game->State().boosts.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER))
+        << "nothing before the popup confirms it";
+
+    const auto acknowledge = [&] {
+        game->Services().MassCompensation().RemoveRewardsFromServer("1", gift);
+        game->Step(5);
+    };
+    game->Platform().Http().Serve([](const Engine::HttpRequest&) { return HttpResponse{.status = 403, .body = "{}"}; });
+    acknowledge();
+    EXPECT_EQ(game->State().boosts.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER))
+        << "a refused acknowledgement grants nothing";
+    game->Serve(*league.backend);
+    acknowledge();
+    const Boosts& after = game->State().boosts;
+    EXPECT_EQ(after.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER) + 1);
+    EXPECT_EQ(after.GetBoostCount(BoostType::CLOWN), before.GetBoostCount(BoostType::CLOWN) + 2);
+    EXPECT_EQ(after.GetBoostCount(BoostType::POLICE), before.GetBoostCount(BoostType::POLICE) + 3);
+    EXPECT_EQ(after.GetBoostCount(BoostType::TOWTRUCK), before.GetBoostCount(BoostType::TOWTRUCK));
+    EXPECT_EQ(Coins(*game), coins);
+
+    acknowledge();
+    EXPECT_EQ(game->State().boosts.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER) + 1)
+        << "a second confirmation grants nothing";
+}
+
+TEST(Leagues, TheGrandPrixLeagueIsAskedAtStartUpOnlyWhenItIsOnAndAJoinNeedsItsSeason) {
+    constexpr char kOn[] = R"([{"startDate": "2026-01-01", "endDate": "2027-01-01",
+        "activationDates": [{"fromDate": "2026-01-01", "toDate": "2027-01-01"}]},
+        {"enable": true, "leagueId": "GoldenGrandPrix", "minimumLevel": 1,
+         "chestSettings": [{"segmentId": 1, "minRank": 1, "maxRank": 20, "rewards": [{"type": "COIN", "quantity": 5}]}],
+         "rewardsSettings": [{"segmentId": 1, "minRank": 1, "maxRank": 3, "rewards": [{"type": "COIN", "quantity": 9}]},
+                             {"segmentId": 1, "minRank": 4, "maxRank": 10, "rewards": []}]}])";
+    {
+        League league;
+        league.folder.SetFeature("GoldenGrandPrix", kOn);
+        const auto game = league.Launch(Device());
+        auto& grandPrix = dynamic_cast<GrandPrixLeaderboardService&>(game->Services().GrandPrixLeaderboardService());
+        ASSERT_NE(grandPrix.CurrentLeagueData(), nullptr);
+        EXPECT_NE(grandPrix.PlayerInfo(), nullptr);
+        EXPECT_EQ(grandPrix.GetRewardByPosition(3)->front().quantity, 9);
+        EXPECT_TRUE(grandPrix.GetRewardByPosition(4)->empty());
+        EXPECT_FALSE(grandPrix.GetRewardByPosition(11));
+        bool joined = false;
+        grandPrix.JoinLeague(game->Services().Life(), {[&](int) { joined = true; }, {}});
+        game->WaitUntil([&] { return joined; }, "the join");
+        EXPECT_EQ(game->State().grandPrixLeagueData.seasonNumber, grandPrix.CurrentLeagueData()->seasonNumber);
+        ASSERT_NE(grandPrix.CurrentPlayer(), nullptr) << "the bucket is fetched again after the join";
+        EXPECT_EQ(grandPrix.CurrentPlayer()->score, 0);
+    }
+
+    // Switched off, it is not asked; a join then fetches the season first, and one that is refused stores nothing.
+    League league;
+    const auto game = league.Launch(Device());
+    ILeaderboardService& grandPrix = game->Services().GrandPrixLeaderboardService();
+    EXPECT_EQ(grandPrix.CurrentLeagueData(), nullptr);
+    EXPECT_EQ(game->RequestsFor("GoldenGrandPrix"), 0);
+    game->Platform().Http().Serve([](const Engine::HttpRequest&) { return HttpResponse{.status = 403, .body = "{}"}; });
+    bool failed = false;
+    grandPrix.JoinLeague(game->Services().Life(), {{}, [&] { failed = true; }});
+    game->WaitUntil([&] { return failed; }, "the refusal");
+    EXPECT_EQ(game->RequestsFor("addScore"), 0) << "no post to season 0";
+    EXPECT_TRUE(game->State().grandPrixLeagueData.leagueId.empty());
+    game->Serve(*league.backend);
+    bool joined = false;
+    grandPrix.JoinLeague(game->Services().Life(), {[&](int) { joined = true; }, {}});
+    game->WaitUntil([&] { return joined; }, "the join");
+    EXPECT_GT(game->State().grandPrixLeagueData.seasonNumber, 0);
+}
+
+TEST(Leagues, ACompensationMovesThePlayerUpToTheHighestLevelOnlyAndNeverDown) {
+    const struct {
+        int from;
+        std::vector<int> levels;
+        int to;
+    } cases[] = {{1, {12, 8}, 12}, {20, {12}, 20}, {1, {100000}, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        League league;
+        const Device device;
+        auto game = league.Launch(device);
+        const std::string player = game->Services().Framework().AnalyticsVDA().UserId();
+        ZMessagingService* channel = game->Services().Framework().Messaging().AddChannel(player);
+        int sent = 0;
+        for (const int level : c.levels) {
+            const CompensationMessage gift{.coins = 1, .playerLevel = level};
+            channel->SendMessage(game->Services().Life(), "Reward", "$Rewards", gift,
+                                 [&](const ServerResponse&) { ++sent; });
+        }
+        game->WaitUntil([&] { return sent == static_cast<int>(c.levels.size()); }, "the messages");
+        if (c.from > 1) game->Services().LevelService().UnlockLevelsAndSetStars(c.from, 3);
+        game->State().stats.coins = 0;
+        game->Services().GameStateService().Save();
+        game.reset();
+        game = league.Launch(device);
+        const int maxLevel = game->Services().EpisodeService().MaxLevel();
+        ICarViews& views = game->Services().Views();
+        views.Create<ILiveOpsPopups, ConfirmingPopups>(views);
+        auto& compensation = dynamic_cast<MassCompensationService&>(game->Services().MassCompensation());
+        ASSERT_TRUE(compensation.TryShowPopup());
+        game->Step(5);
+        EXPECT_EQ(Coins(*game), static_cast<int>(c.levels.size()));
+        EXPECT_EQ(game->State().Level(), c.to < 0 ? maxLevel : c.to);
+    }
+}
+
+TEST(Leagues, APlayerAwayForLongerThanTheChurnTimeIsWelcomedBack) {
+    constexpr std::int64_t kWeek = 7LL * 24 * 3600 * 1000;
+    const struct {
+        std::int64_t away;  // ms
+        bool rewarded;
+    } cases[] = {{kWeek + 1, true}, {kWeek, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away);
+        const Device device;
+        {
+            Launched first(device);
+            EXPECT_GT(first.State().stats.lastSeenTime, 0);
+            EXPECT_TRUE(first.Services().ChurnReturnService().Rewards().empty());
+        }
+        const Lifetime watching;
+        Launched back(device, {}, [&](Launched& game) {
+            // The clock stands still from the moment the saved state is read until the check, so the absence is exact.
+            game.App().OnServicesReady().Subscribe(watching, [&](ICarServices& services) {
+                services.GameStateService().OnGameStateSet().Once(watching, [&] {
+                    game.Platform().Clock().SetFrameSeconds(0);
+                    game.State().stats.lastSeenTime = game.Platform().Clock().UtcMilliseconds() - c.away;
+                });
+                services.UpdateService().OnComplete().Once(watching,
+                                                           [&] { game.Platform().Clock().SetFrameSeconds(1.0F / 60); });
+            });
+        });
+        EXPECT_EQ(!back.Services().ChurnReturnService().Rewards().empty(), c.rewarded);
+        EXPECT_EQ(back.State().stats.churnEasingLeft, c.rewarded ? 3 : 0);
+    }
+}
+
+}  // namespace Vantor
