@@ -28,7 +28,8 @@ DevService::DevService(AppProcess& process)
       logService_(process.GetScene()),
       window_(process.GetRuntime(), terminal_),
       lifetime_(process.Life()) {
-    for (const auto& commands : {PlayerCommands(), LevelCommands(), MapCommands(), DiagnosticCommands()})
+    for (const auto& commands :
+         {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(), DiagnosticCommands()})
         terminal_.Register(commands);
     process.GetRuntime().EachUpdate(lifetime_, [this](float) { Update(); });
 }

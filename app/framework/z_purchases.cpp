@@ -18,6 +18,13 @@ std::string OwnedKey(const std::string& productId) {
     return "ZEBStoreOwned_" + productId;
 }
 
+/// Holds the product of a transaction that was paid and that the app has not finished.
+constexpr std::string_view kUnfinishedPrefix = "ZEBStoreUnfinished_";
+
+std::string UnfinishedKey(const std::string& orderId) {
+    return std::string(kUnfinishedPrefix) + orderId;
+}
+
 Money FromCents(int cents) {
     return Money(cents) / Money(100);
 }
@@ -55,6 +62,10 @@ void ZPurchases::Init(const std::vector<ProductInfo>& products, bool replaceCurr
         if (unreachable_) return;
         isInitialized_ = true;
         onInitialized_.Invoke();
+        // As a real store does, once the app listens again.
+        for (const std::string& key : framework_.Platform().Store().Keys()) {
+            if (key.starts_with(kUnfinishedPrefix)) DeliverUnfinished(key.substr(kUnfinishedPrefix.size()));
+        }
     });
 }
 
@@ -62,13 +73,24 @@ void ZPurchases::BuyProduct(const std::string& productId) {
     const ProductInfo* known = FindProduct(productId);
     const ProductInfo product = known != nullptr ? *known : ProductInfo(IAPProductType::Consumable, productId);
     if (const auto refusal = Refusal(productId)) return onPurchaseFailure_.Invoke(product, *refusal);
+    IKeyValueStore& store = framework_.Platform().Store();
+    for (const std::string& key : store.Keys()) {
+        if (key.starts_with(kUnfinishedPrefix) && store.Find(key) == productId) {
+            return Deliver(product, TransactionType::Purchase, key.substr(kUnfinishedPrefix.size()));
+        }
+    }
 
     const auto onClosed = [this, product](std::optional<PurchaseFailureType> failure) {
         buying_ = {};
         if (failure) return onPurchaseFailure_.Invoke(product, *failure);
         const std::string orderId = "SIM." + framework_.Platform().Random().Guid();
-        if (product.IsRestorable()) framework_.Platform().Store().SetString(OwnedKey(product.productId), orderId);
-        Deliver(product, TransactionType::Purchase, orderId);
+        IKeyValueStore& store = framework_.Platform().Store();
+        if (product.IsRestorable()) store.SetString(OwnedKey(product.productId), orderId);
+        // Paid is paid: from here on a kill or a restart only postpones the answer.
+        store.SetString(UnfinishedKey(orderId), product.productId);
+        store.Commit();
+        if (answerDelay_ <= 0) return DeliverUnfinished(orderId);
+        framework_.After(framework_.Life(), answerDelay_, [this, orderId] { DeliverUnfinished(orderId); });
     };
     buying_ = presenter_.Life();
     presenter_.Get()->ShowPurchase(productId, GetLocalizedPrice(productId), framework_.Life().Guard(onClosed));
@@ -80,6 +102,18 @@ void ZPurchases::RestorePurchases() {
         const std::optional<std::string> orderId = framework_.Platform().Store().Find(OwnedKey(product.productId));
         if (orderId) Deliver(product, TransactionType::Restore, *orderId);
     }
+}
+
+void ZPurchases::FinishTransaction(const std::string& transactionId) {
+    framework_.Platform().Store().Remove(UnfinishedKey(transactionId));
+}
+
+void ZPurchases::DeliverUnfinished(const std::string& orderId) {
+    const std::optional<std::string> productId = framework_.Platform().Store().Find(UnfinishedKey(orderId));
+    if (!productId) return;  // finished meanwhile
+    const ProductInfo* known = FindProduct(*productId);
+    Deliver(known != nullptr ? *known : ProductInfo(IAPProductType::Consumable, *productId), TransactionType::Purchase,
+            orderId);
 }
 
 Money ZPurchases::GetPrice(const std::string& productId) const {

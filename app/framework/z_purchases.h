@@ -83,8 +83,12 @@ public:
     bool IsInitialized() const { return isInitialized_; }
     Event<>& OnInitialized() { return onInitialized_; }
 
-    /// Ends in one of the two events.
+    /// Ends in one of the two events. A product paid for and not yet finished is handed over again instead of being
+    /// sold twice.
     void BuyProduct(const std::string& productId);
+    /// The app has what it paid for: the store stops handing the transaction over. Until then it does so again
+    /// after every `Init`, in this run or a later one.
+    void FinishTransaction(const std::string& transactionId);
     void RestorePurchases();
     SuccessEvent& OnPurchaseSuccess() { return onPurchaseSuccess_; }
     Event<const ProductInfo&, PurchaseFailureType>& OnPurchaseFailure() { return onPurchaseFailure_; }
@@ -99,6 +103,8 @@ public:
     void SimulateUnreachable(bool unreachable) { unreachable_ = unreachable; }
     /// While set, every purchase fails so without being shown.
     void SimulateFailure(std::optional<PurchaseFailureType> failure) { simulatedFailure_ = failure; }
+    /// The store's answer to a payment comes so many seconds after it, as a slow network's would.
+    void SimulateDelay(double seconds) { answerDelay_ = seconds; }
 
 private:
     const ProductInfo* FindProduct(const std::string& productId) const;
@@ -106,6 +112,7 @@ private:
     std::optional<Money> StorePrice(const std::string& productId) const;
     std::optional<PurchaseFailureType> Refusal(const std::string& productId) const;
     void Deliver(const ProductInfo& product, TransactionType transaction, const std::string& orderId);
+    void DeliverUnfinished(const std::string& orderId);
 
     ZFramework& framework_;
     GuestSlot<IStorePresenter> presenter_;
@@ -114,6 +121,7 @@ private:
     bool isInitialized_ = false;
     bool unreachable_ = false;
     std::optional<PurchaseFailureType> simulatedFailure_;
+    double answerDelay_ = 0;
     Event<> onInitialized_;
     SuccessEvent onPurchaseSuccess_;
     Event<const ProductInfo&, PurchaseFailureType> onPurchaseFailure_;

@@ -62,6 +62,10 @@
 #include "app/root/app_restart.h"
 #include "app/root/star_race_live_ops.h"
 #include "app/root/state_services.h"
+#include "app/shop/currency_service.h"
+#include "app/shop/purchase_service.h"
+#include "app/shop/spending_services.h"
+#include "app/shop/store_service.h"
 #include "app/startup/ab_test_service.h"
 #include "app/startup/country_detection_service.h"
 #include "app/startup/http_service.h"
@@ -122,7 +126,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<IVersionService, VersionService>(services);
     CreateSettingsService(services);
-    services.Create<IPurchaseService, EmptyPurchaseService>();
+    services.Create<IPurchaseService, PurchaseService>(services);
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
     services.Create<IContinuesController, ContinuesController>(services);
@@ -158,20 +162,20 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IContinuesPlayService, ContinuesPlayService>(services);
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
     services.Create<ISpinService, EmptySpinService>();
-    services.Create<IPayerStatsService, EmptyPayerStatsService>();
+    services.Create<IPayerStatsService, PayerStatsService>(services);
     services.Create<IReviewService, EmptyReviewService>(services);
     services.Create<IOneSignalService, EmptyOneSignalService>();
     services.Create<IChurnReturnService, ChurnReturnService>(services);
     services.Create<IPromoService, EmptyPromoService>();
     services.Create<ICommunicationService, EmptyCommunicationService>();
-    services.Create<IPlayerStatsService, EmptyPlayerStatsService>();
+    services.Create<IPlayerStatsService, PlayerStatsService>(services);
     services.Create<IMassCompensationService, MassCompensationService>(services);
     services.Create<IEpisodeService, EpisodeService>(services);
     services.Create<INameService, EmptyNameService>();
     services.Create<IFuelService, FuelService>(services);
-    services.Create<ICurrencyService, EmptyCurrencyService>();
-    services.Create<IPaymentHistoryService, EmptyPaymentHistoryService>();
-    services.Create<IStoreService, EmptyStoreService>();
+    services.Create<ICurrencyService, CurrencyService>(services);
+    services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
+    services.Create<IStoreService, StoreService>(services);
     services.Create<IIosPromptService, EmptyIosPromptService>();
     services.Create<ICoinsService, CoinsService>(services);
     services.Create<IAppleIdService, EmptyAppleIdService>();

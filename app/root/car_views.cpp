@@ -26,6 +26,7 @@
 #include "app/views/map/map_view.h"
 #include "app/views/menu/menu_screen.h"
 #include "app/views/menu/view_startup_manager.h"
+#include "app/views/shop/shop_templates.h"
 #include "app/views/startup/presenters.h"
 #include "app/views/startup/startup_popups.h"
 #include "app/views/tutorial/tutorial_popups.h"
@@ -56,6 +57,7 @@ void CreateControllers(ICarViews& views) {
     views.Create<IViewStartupManager, ViewStartupManager>(views);
     PresentConsentDialogs(views);
     PresentSupportDesk(views);
+    PresentStore(views);
     views.Create<IChurnViewController, ChurnViewController>(views);
     views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
     views.Services().Lend<IQuitManager>(views.Create<IQuitManager, QuitManager>(views));

@@ -6,6 +6,7 @@
 #include "app/views/losing/losing_templates.h"
 #include "app/views/map/map_templates.h"
 #include "app/views/menu/menu_templates.h"
+#include "app/views/shop/shop_templates.h"
 #include "app/views/startup/startup_templates.h"
 #include "app/views/tutorial/tutorial_templates.h"
 
@@ -13,7 +14,7 @@ namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
     return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LosingTemplates(), MapTemplates(),
-                   MenuTemplates(), StartupTemplates(), TutorialTemplates(content)});
+                   MenuTemplates(), ShopTemplates(), StartupTemplates(), TutorialTemplates(content)});
 }
 
 }  // namespace Vantor

@@ -16,7 +16,7 @@ public:
 
     /// A purchase can be started now.
     virtual bool IsActive() const = 0;
-    /// Empty when the price is not known.
+    /// The store's text, else the last one that it gave, else "?????"; empty in a game without a store.
     virtual std::string GetLocalizedPrice(const ProductPack& pack) const = 0;
 
     /// Exactly one of the callbacks follows, perhaps before this returns; either may be empty. The goods are granted

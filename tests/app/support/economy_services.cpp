@@ -49,8 +49,12 @@ void AddEconomyWithNewPlayer(ICarServices& services, const EditSettings& edit) {
     services.UpdateService().Load();
 }
 
-void AddEconomyServices(ICarServices& services) {
+void AddInstantUpdateService(ICarServices& services) {
     if (services.Find<IUpdateService>() == nullptr) services.Create<IUpdateService, InstantUpdateService>();
+}
+
+void AddEconomyServices(ICarServices& services) {
+    AddInstantUpdateService(services);
     services.Create<ILevelService, LevelService>(services);
     services.Create<IUnlockService, UnlockService>(services);
     services.Create<ILifeService, LifeService>(services);

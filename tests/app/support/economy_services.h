@@ -14,4 +14,7 @@ void AddEconomyWithNewPlayer(ICarServices& services, const EditSettings& edit = 
 /// completes at once.
 void AddEconomyServices(ICarServices& services);
 
+/// An update service whose `Load` completes at once, unless the container has one.
+void AddInstantUpdateService(ICarServices& services);
+
 }  // namespace Vantor

@@ -1,0 +1,133 @@
+#include "app/shop/pack_purchaser.h"
+
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/analytics/i_apps_flyer_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_reward_service.h"
+#include "app/contracts/shop/i_store_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/framework/z_purchases.h"
+#include "engine/platform/i_platform.h"
+#include "shared/log.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr char kBundleId[] = "com.vantor.carpool";
+
+}  // namespace
+
+StoreFront StoreFrontOf(const ICarServices& services) {
+    switch (services.App().Platform()) {
+        case RuntimePlatform::IPhone: return {StoreFront::Kind::Apple, kBundleId};
+        case RuntimePlatform::Android:
+        case RuntimePlatform::Editor: return {StoreFront::Kind::Google, kBundleId};
+        default: return {StoreFront::Kind::None, kBundleId};
+    }
+}
+
+template <class T>
+PackPurchaser<T>::PackPurchaser(ICarServices& services, PurchaseWrapper& wrapper)
+    : services_(services), wrapper_(wrapper), lifetime_(services.Life()) {
+    wrapper.OnPurchaseSuccess().Subscribe(lifetime_, [this](const auto& success) { PurchaseSuccess(success); });
+    wrapper.OnPurchaseFailed().Subscribe(lifetime_, [this](const auto& failure) { PurchaseFail(failure); });
+}
+
+template <class T>
+void PackPurchaser<T>::Buy(const T& pack, Callback bought, Callback fail) {
+    PendingPackPurchase() = std::make_shared<T>(pack);
+    // Before the store is asked: a payment that comes after a kill finds the pack on the device.
+    services_.GameStateService().Save();
+    PurchaseInfo info = GetPurchaseInfo(pack.GetStoreId(StoreFrontOf(services_)));
+    const std::string productId = info.productId;
+    request_ = Request{std::move(info), std::move(bought), std::move(fail)};
+    wrapper_.Buy(productId);
+}
+
+template <class T>
+PurchaseInfo PackPurchaser<T>::GetPurchaseInfo(const std::string& id) const {
+    if (request_ && request_->info.productId == id) return request_->info;
+    return wrapper_.GetProductInfo(id, services_.Platform().Random().Guid());
+}
+
+template <class T>
+std::shared_ptr<T> PackPurchaser<T>::PendingFor(const std::string& id) {
+    if (!services_.GameStateService().HasGameState()) return nullptr;
+    const std::shared_ptr<T>& pending = PendingPackPurchase();
+    if (pending == nullptr || pending->GetStoreId(StoreFrontOf(services_)) != id) return nullptr;
+    return pending;
+}
+
+template <class T>
+void PackPurchaser<T>::PurchaseSuccess(const PurchaseSuccessInfo& success) {
+    PurchaseInfo info = GetPurchaseInfo(success.id);
+    info.transactionId = success.transactionId;
+    info.payload = success.payload;
+    info.restore = success.restore;
+    // Another product's answer belongs to the other purchaser, or to no pack of this run: the store keeps it.
+    const std::shared_ptr<T> pack = PendingFor(success.id);
+    if (pack == nullptr) return;
+
+    GameState& state = services_.GameStateService().GameState();
+    if (state.transactionCount == 0) services_.AppsFlyerService().Helper().PurchasedSpecialPackage();
+    ++state.transactionCount;
+    // Cleared before the grant, so that a grant that throws can never be repeated.
+    PendingPackPurchase() = nullptr;
+    const bool granted = Log::Catch("The purchase of " + success.id + " was not granted", [&] { Grant(*pack); });
+    services_.GameStateService().Save();
+    services_.GameStateService().SaveAndSync();
+    wrapper_.FinishTransaction(success.transactionId);
+
+    if (granted) {
+        onPurchaseSuccess_.Invoke(info);
+    } else {
+        onPurchaseFail_.Invoke();
+    }
+    TakeRequest(granted);
+}
+
+template <class T>
+void PackPurchaser<T>::PurchaseFail(const PurchaseFailInfo& failure) {
+    if (PendingFor(failure.id) == nullptr) return;
+    onPurchaseFail_.Invoke();
+    PendingPackPurchase() = nullptr;
+    services_.GameStateService().Save();
+    TakeRequest(false);
+}
+
+template <class T>
+void PackPurchaser<T>::TakeRequest(bool succeeded) {
+    if (!request_) return;
+    const Callback callback = succeeded ? request_->onSuccess : request_->onFail;
+    request_.reset();
+    if (callback) callback();
+}
+
+template class PackPurchaser<ExchangePack>;
+template class PackPurchaser<PromoOffer>;
+
+std::shared_ptr<ExchangePack>& ExchangePackPurchaser::PendingPackPurchase() {
+    return services_.GameStateService().GameState().restorableCoinsPurchase;
+}
+
+void ExchangePackPurchaser::Grant(const ExchangePack& pack) {
+    services_.Coins().Add(pack.quantity);
+    // The sale of the moment of the grant decides, whatever it was at the tap.
+    if (services_.StoreService().IsInSaleMode() && pack.BonusType() != RewardType::NONE) {
+        services_.RewardService().AddItem(pack.BonusType(), pack.saleBonusAmount);
+        services_.AnalyticsService().Helper().ShopSaleBonusEvent(pack);
+    }
+}
+
+std::shared_ptr<PromoOffer>& PromoOfferPurchaser::PendingPackPurchase() {
+    return services_.GameStateService().GameState().restorablePromoPurchase;
+}
+
+void PromoOfferPurchaser::Grant(const PromoOffer& pack) {
+    services_.RewardService().AddItems(pack.PackRewards());
+}
+
+}  // namespace Vantor

@@ -1,0 +1,112 @@
+#include "app/shop/purchase_service.h"
+
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/framework/z_framework.h"
+#include "app/framework/z_purchases.h"
+#include "app/model/content/settings.h"
+#include "engine/platform/i_platform.h"
+#include "shared/list.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr char kUnknownPrice[] = "?????";
+
+template <class Pack>
+void AddStoreIds(std::vector<std::string>& ids, const Table<Pack>& table, const StoreFront& store) {
+    if (!table) return;
+    for (const auto& pack : *table) {
+        const std::string id = pack->GetStoreId(store);
+        if (!id.empty()) List::AddIfNotPresent(ids, id);
+    }
+}
+
+/// Calls back only while the caller's lifetime lasts; the goods come in any case.
+Callback Guarded(LifetimeRef lifetime, std::function<void()> callback) {
+    if (!callback) return {};
+    return [lifetime, callback = std::move(callback)] {
+        if (lifetime.Alive()) callback();
+    };
+}
+
+}  // namespace
+
+PurchaseService::PurchaseService(ICarServices& services)
+    : services_(services),
+      lifetime_(services.Life()),
+      initOnce_(lifetime_),
+      wrapper_(lifetime_, services.Framework().Purchases()),
+      pricesBackup_(services.PlayerPrefs()),
+      exchangePackPurchaser_(services, wrapper_),
+      promoOfferPurchaser_(services, wrapper_) {
+    services.UpdateService().OnComplete().Subscribe(initOnce_, [this] { Init(); });
+    exchangePackPurchaser_.OnPurchaseSuccess().Subscribe(lifetime_, [this](const auto& info) { Completed(info); });
+    promoOfferPurchaser_.OnPurchaseSuccess().Subscribe(lifetime_, [this](const auto& info) { Completed(info); });
+    exchangePackPurchaser_.OnPurchaseFail().Subscribe(lifetime_, [this] { onPurchaseFailed_.Invoke(); });
+    promoOfferPurchaser_.OnPurchaseFail().Subscribe(lifetime_, [this] { onPurchaseFailed_.Invoke(); });
+}
+
+// Later runs of the update (after a sign-in, or a reload) would register the products again.
+void PurchaseService::Init() {
+    initOnce_.End();
+    const Settings& content = services_.SettingsService().Content();
+    const StoreFront store = StoreFrontOf(services_);
+    AddStoreIds(allPurchaseIds_, content.shopCoins, store);
+    AddStoreIds(allPurchaseIds_, content.promoOffer, store);
+    wrapper_.Init(allPurchaseIds_, [this] { OnInit(); });
+}
+
+void PurchaseService::OnInit() {
+    for (const std::string& id : allPurchaseIds_) {
+        if (ThereIsPrice(id)) pricesBackup_.SavePrice(id, wrapper_.GetLocalizedPrice(id));
+    }
+}
+
+bool PurchaseService::ThereIsPrice(const std::string& id) const {
+    return wrapper_.IsInitialized() && wrapper_.GetPrice(id) != Money();
+}
+
+bool PurchaseService::IsActive() const {
+    return wrapper_.IsInitialized() && services_.App().InternetReachable();
+}
+
+std::string PurchaseService::GetLocalizedPrice(const ProductPack& pack) const {
+    const std::string id = pack.GetStoreId(StoreFrontOf(services_));
+    if (ThereIsPrice(id)) {
+        std::string price = wrapper_.GetLocalizedPrice(id);
+        pricesBackup_.SavePrice(id, price);
+        return price;
+    }
+    if (pricesBackup_.HasPrice(id)) return pricesBackup_.GetPackPrice(id);
+    return kUnknownPrice;
+}
+
+void PurchaseService::Buy(LifetimeRef lifetime, const ExchangePack& pack, std::function<void()> bought,
+                          std::function<void()> fail) {
+    onPurchaseStarted_.Invoke();
+    exchangePackPurchaser_.Buy(pack, Guarded(lifetime, std::move(bought)), Guarded(lifetime, std::move(fail)));
+}
+
+void PurchaseService::Buy(LifetimeRef lifetime, const PromoOffer& pack, std::function<void()> bought,
+                          std::function<void()> fail) {
+    onPurchaseStarted_.Invoke();
+    promoOfferPurchaser_.Buy(pack, Guarded(lifetime, std::move(bought)), Guarded(lifetime, std::move(fail)));
+}
+
+void PurchaseService::FakePurchase(Money price) {
+    onPurchaseCompleted_.Invoke(PurchaseInfo::Create(services_.Platform().Random().Guid(), "id", price, "USD"));
+}
+
+void PurchaseService::Completed(const PurchaseInfo& info) {
+    IPayerStatsService& payer = services_.PayerStats();
+    payer.SetMoneySpend(services_.GameStateService().GameState().stats.moneySpend + info.price);
+    onPurchaseCompleted_.Invoke(info);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/contracts/shop/i_payment_history_service.h"
+#include "app/contracts/shop/i_player_stats_service.h"
+
+namespace Vantor {
+
+// What the player has spent, and how often they have played.
+
+class PayerStatsService final : public IPayerStatsService {
+public:
+    explicit PayerStatsService(ICarServices& services) : services_(services) {}
+
+    bool IsPayer() const override;
+    bool PlayerMatchPayerType(PayerType type) const override;
+
+    void SetMoneySpend(Money value) override;
+    void IncreaseMoneySpend(Money value) override;
+    Event<Money>& OnMoneySpendChanged() override { return onMoneySpendChanged_; }
+
+private:
+    Money& MoneySpend() const;
+
+    ICarServices& services_;
+    Event<Money> onMoneySpendChanged_;
+};
+
+/// Each completed purchase with its date and its value in US cents. Entries older than three months are pruned at the
+/// first state of a run, once there are more than ten.
+class PaymentHistoryService final : public IPaymentHistoryService {
+public:
+    static constexpr std::int64_t StoringDuration = 3LL * 2'629'743'000;
+
+    explicit PaymentHistoryService(ICarServices& services);
+
+    void AddPaymentToHistory(const PaymentHistory& payment);
+    std::optional<PaymentHistory> GetLastPurchase() const override;
+
+private:
+    void DeleteOlderPayments();
+
+    ICarServices& services_;
+    Lifetime lifetime_;
+    Lifetime firstState_;
+};
+
+/// Counts the regular levels that the player has started.
+class PlayerStatsService final : public IPlayerStatsService {
+public:
+    explicit PlayerStatsService(ICarServices& services);
+
+private:
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

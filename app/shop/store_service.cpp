@@ -1,0 +1,58 @@
+#include "app/shop/store_service.h"
+
+#include <algorithm>
+
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_shop_popups.h"
+#include "app/model/content/settings.h"
+
+namespace Vantor {
+
+bool StoreService::IsAvailable() const {
+    const ICarViews* views = services_.Find<ICarViews>();
+    return views != nullptr && views->Popups().Shop().HasShop();
+}
+
+void StoreService::Init() {
+    services_.TimeService().TickEverySecondPassed().Subscribe(lifetime_, [this](std::int64_t) { Tick(); });
+}
+
+bool StoreService::HasPacks() const {
+    const ISettingsService& settings = services_.SettingsService();
+    return settings.ContentSet() && settings.Content().shopCoins && !settings.Content().shopCoins->empty();
+}
+
+const ExchangePack& StoreService::FirstPack() const {
+    return *services_.SettingsService().Content().shopCoins->front();
+}
+
+std::vector<std::shared_ptr<ExchangePack>> StoreService::GetAvailableCoinPacks() const {
+    if (!HasPacks()) return {};
+    const auto& packs = *services_.SettingsService().Content().shopCoins;
+    return {packs.begin(), packs.end()};
+}
+
+bool StoreService::IsSaleTimerVisible() const {
+    return HasPacks() && FirstPack().saleTimerVisible;
+}
+
+// Before the sale starts, this counts to its end.
+std::optional<std::int64_t> StoreService::GetSaleModeTimeRemaining() const {
+    if (!HasPacks()) return std::nullopt;
+    return std::max<std::int64_t>(0, FirstPack().SaleEndDate() - services_.TimeService().Time());
+}
+
+void StoreService::Tick() {
+    if (!HasPacks()) return;
+    if (!isAvailablePacksRefreshPaused_) {
+        const std::int64_t now = services_.TimeService().Time();
+        const ExchangePack& first = FirstPack();
+        isInSaleMode_ = now >= first.saleStartDate && first.SaleEndDate() >= now;
+    }
+    availableCoinPacksTimerTick_.Invoke(*GetSaleModeTimeRemaining());
+}
+
+}  // namespace Vantor

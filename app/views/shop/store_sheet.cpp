@@ -1,0 +1,67 @@
+#include "app/framework/z_framework.h"
+#include "app/framework/z_purchases.h"
+#include "app/views/common/notice_popup.h"
+#include "app/views/shop/shop_templates.h"
+#include "engine/ui/label.h"
+
+namespace Vantor {
+namespace {
+
+/// Stands where a store's own payment sheet would: it says that it is simulated, and the player pays or cancels.
+/// However it closes, it answers once.
+class StoreSheetPopup final : public Popup<QuestionReferences> {
+public:
+    static constexpr PrefabType kPrefab{"Shop/StoreSheet"};
+
+    using OnClosed = std::function<void(std::optional<PurchaseFailureType>)>;
+
+    StoreSheetPopup(ICarViews& views, const std::string& productId, const std::string& price, OnClosed onClosed)
+        : Popup(views, kPrefab, PopupType::PAYMENTS), onClosed_(std::move(onClosed)) {
+        Component().description->SetText(Translate("Store_Sheet_Product", {{"product", productId}, {"price", price}}));
+    }
+
+    void Back() override { Close(); }
+
+private:
+    void OnPopupShown() override {
+        const QuestionReferences& parts = Component();
+        AddOnClickEvent(parts.close, [this] { Close(); });
+        AddOnClickEvent(parts.noButton, [this] { Close(); });
+        AddOnClickEvent(parts.yesButton, [this] {
+            answer_ = std::nullopt;
+            Close();
+        });
+    }
+
+    void OnPopupHidden() override {
+        if (onClosed_) std::exchange(onClosed_, {})(answer_);
+    }
+
+    OnClosed onClosed_;
+    std::optional<PurchaseFailureType> answer_ = PurchaseFailureType::UserCancelled;
+};
+
+class StorePresenter final : public IStorePresenter {
+public:
+    explicit StorePresenter(ICarViews& views) : views_(views) {}
+
+    void ShowPurchase(const std::string& productId, const std::string& localizedPrice,
+                      std::function<void(std::optional<PurchaseFailureType>)> onClosed) override {
+        views_.Popups().Manager().Create<StoreSheetPopup>(productId, localizedPrice, std::move(onClosed));
+    }
+
+private:
+    ICarViews& views_;
+};
+
+}  // namespace
+
+TemplateBindings ShopTemplates() {
+    return {BindingOf<StoreSheetPopup>()};
+}
+
+void PresentStore(ICarViews& views) {
+    views.Services().Framework().Purchases().Presenter().Set(views.Life(), views.Create<StorePresenter>(views));
+}
+
+}  // namespace Vantor
