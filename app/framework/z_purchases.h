@@ -89,6 +89,8 @@ public:
     /// The app has what it paid for: the store stops handing the transaction over. Until then it does so again
     /// after every `Init`, in this run or a later one.
     void FinishTransaction(const std::string& transactionId);
+    /// The payment sheet is open.
+    bool IsBuying() const { return buying_.Alive(); }
     void RestorePurchases();
     SuccessEvent& OnPurchaseSuccess() { return onPurchaseSuccess_; }
     Event<const ProductInfo&, PurchaseFailureType>& OnPurchaseFailure() { return onPurchaseFailure_; }

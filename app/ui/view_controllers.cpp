@@ -28,6 +28,8 @@
 #include "app/contracts/views/i_quit_manager.h"
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/contracts/views/i_startup_popups.h"
+#include "app/framework/z_framework.h"
+#include "app/framework/z_purchases.h"
 #include "app/model/content/settings.h"
 
 namespace Vantor {
@@ -117,13 +119,7 @@ bool ChurnViewController::ShowIfCan() {
 
 PurchaseViewController::PurchaseViewController(ICarViews& views) : pendingDelay_(views.Life()) {
     IPurchaseService& purchase = views.Services().Purchase();
-    purchase.OnPurchaseStarted().Subscribe(views.Life(), [this, &views] {
-        const auto showThrobber = [&views] {
-            views.Elements().Throbber().Show();
-            views.CarView().ShowBlend();
-        };
-        views.Services().Rx().Delay(pendingDelay_, showThrobber, kThrobberDelay);
-    });
+    purchase.OnPurchaseStarted().Subscribe(views.Life(), [this, &views] { ShowThrobberLater(views); });
     purchase.OnPurchaseFailed().Subscribe(views.Life(), [this, &views] {
         pendingDelay_.Renew();
         views.Elements().Throbber().Hide();
@@ -132,6 +128,15 @@ PurchaseViewController::PurchaseViewController(ICarViews& views) : pendingDelay_
         pendingDelay_.Renew();
         views.Elements().Throbber().ForceHide();
     });
+}
+
+void PurchaseViewController::ShowThrobberLater(ICarViews& views) {
+    const auto showThrobber = [this, &views] {
+        if (views.Services().Framework().Purchases().IsBuying()) return ShowThrobberLater(views);
+        views.Elements().Throbber().Show();
+        views.CarView().ShowBlend();
+    };
+    views.Services().Rx().Delay(pendingDelay_, showThrobber, kThrobberDelay);
 }
 
 ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(views) {

@@ -37,6 +37,9 @@ public:
     explicit PurchaseViewController(ICarViews& views);
 
 private:
+    /// Not while the store's own sheet is open: the player is answering it, and nothing is awaited yet.
+    void ShowThrobberLater(ICarViews& views);
+
     Lifetime pendingDelay_;
 };
 
