@@ -26,6 +26,7 @@
 #include "app/views/map/map_view.h"
 #include "app/views/menu/menu_screen.h"
 #include "app/views/menu/view_startup_manager.h"
+#include "app/views/shop/shop_popups.h"
 #include "app/views/shop/shop_templates.h"
 #include "app/views/startup/presenters.h"
 #include "app/views/startup/startup_popups.h"
@@ -48,7 +49,7 @@ void CreatePopups(ICarViews& views) {
     views.Create<IMapPopups, MapPopups>(views);
     views.Create<ITutorialPopups, TutorialPopups>(views);
     views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
-    views.Create<IShopPopups, EmptyShopPopups>(views);
+    views.Create<IShopPopups, ShopPopups>(views, views.Create<EmptyShopPopups>(views));
     views.Create<ISocialPopups, EmptySocialPopups>(views);
 }
 
@@ -80,7 +81,8 @@ void CreateScreens(ICarViews& views) {
     tutorials.OnStarted().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialStarted(); });
     tutorials.OnFinished().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialFinished(); });
 
-    views.Create<IMenuScreen, MenuScreen>(views, SubScreenMakers{.map = MakeSubScreen<MapView>});
+    views.Create<IMenuScreen, MenuScreen>(views,
+                                          SubScreenMakers{.map = MakeSubScreen<MapView>, .shop = MakeShopSubScreen});
 
     auto& map = views.Create<MapScreen>(views);
     views.Lend<IMapScreen>(map);

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "app/ui/bases/template_binding.h"
 
 namespace Vantor {
 
 class ICarViews;
+class ISubScreen;
 
 /// The templates of this family and the references that its popups bind to them.
 TemplateBindings ShopTemplates();
 
+/// Beside its popup, in store_sheet.cpp.
+TemplateBindings StoreSheetTemplates();
+
 /// Puts the store's payment sheet on offer for as long as the views live.
 void PresentStore(ICarViews& views);
+
+/// The shop's page of the menu.
+std::shared_ptr<ISubScreen> MakeShopSubScreen(ICarViews& views);
 
 }  // namespace Vantor

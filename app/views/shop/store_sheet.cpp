@@ -56,7 +56,7 @@ private:
 
 }  // namespace
 
-TemplateBindings ShopTemplates() {
+TemplateBindings StoreSheetTemplates() {
     return {BindingOf<StoreSheetPopup>()};
 }
 
