@@ -132,7 +132,8 @@ PurchaseViewController::PurchaseViewController(ICarViews& views) : pendingDelay_
 
 void PurchaseViewController::ShowThrobberLater(ICarViews& views) {
     const auto showThrobber = [this, &views] {
-        if (views.Services().Framework().Purchases().IsBuying()) return ShowThrobberLater(views);
+        const ZFramework* framework = views.Services().Process().Find<ZFramework>();
+        if (framework != nullptr && framework->Purchases().IsBuying()) return ShowThrobberLater(views);
         views.Elements().Throbber().Show();
         views.CarView().ShowBlend();
     };

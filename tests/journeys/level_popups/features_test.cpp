@@ -182,6 +182,7 @@ TEST(LevelPopupOffers, TheLevelLostOfferIsARescuePackFirstAndThenTakesThePolicem
     EXPECT_TRUE(game.IsShown("ButtonRetryPromo"));
 
     promos.buy();
+    game.Tap("ConfirmScreen/OkButton");
     game.WaitFor("PreLevelPopup");
 }
 

@@ -89,7 +89,7 @@ TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
         game.SetCoins(199);
         game.RunOutOfMoves();
         game.Tap(newFlow ? "BuyButton" : "KeepPlayingButton");
-        game.Tap("NotEnoughCoinsPopup/OkButton");
+        game.Tap("PaymentsScreen/MainWindow/Close");
         EXPECT_THAT(game.results, IsEmpty());
 
         game.TapImpatiently(newFlow ? "OutOfMovesPopup/Close" : "TwoOffersPopup/Close");

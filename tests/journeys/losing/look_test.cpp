@@ -43,8 +43,8 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
         popups.ShowNoLifes();
         game.SetCoins(0);
         game.Tap("NoLifesPopup/BuyButton");
-        game.WaitFor("NotEnoughCoinsPopup");
-        look(game.Views().Popups().Manager().Active(), "not_enough_coins");
+        game.WaitFor("PaymentsScreen");
+        look(game.Views().Popups().Manager().Active(), "payments");
         game.Tap("NoLifesPopup/Close");
         game.WaitForNoPopup();
         game.SetLosingFlow(false);

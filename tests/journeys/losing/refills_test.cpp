@@ -30,11 +30,11 @@ TEST_F(Refills, EachBoosterIsBoughtOnceWithExactlyItsPrice) {
         SetCoins(cost - 1);
         Tap(Hud().BoostPanel().GetButton(type)->Go());
         Tap("BuyBoostPopup/BuyButton");
-        WaitFor("NotEnoughCoinsPopup");
+        WaitFor("PaymentsScreen");
         EXPECT_EQ(Stock(type), 0);
 
         SetCoins(cost);
-        Tap("NotEnoughCoinsPopup/OkButton");
+        Tap("PaymentsScreen/MainWindow/Close");
         TapImpatiently("BuyBoostPopup/BuyButton");
         Tap("ConfirmScreen/OkButton");
         WaitForNoPopup();
@@ -61,19 +61,16 @@ TEST_F(Refills, ARestartWithoutALifeGoesOnAfterTheRefill) {
     EXPECT_EQ(Coins(), kCoins - 250);
 }
 
-TEST_F(Refills, WithoutCoinsTheLivesPopupComesBackUntilALifeArrives) {
+// On the menu the shop's own page sells the coins.
+TEST_F(Refills, WithoutCoinsTheLivesPopupLeadsToTheShop) {
     Lifes().SetLifesAndDispatch(0);
     SetCoins(249);
     Popups().ShowNoLifes(Note("success"), Note("fail"));
     Tap("NoLifesPopup/BuyButton");
-    Tap("NotEnoughCoinsPopup/OkButton");
-    WaitFor("NoLifesPopup");
-    EXPECT_THAT(heard, IsEmpty());
-
-    Lifes().AddLifes(1);
     WaitForNoPopup();
-    EXPECT_THAT(heard, ElementsAre("fail"));
+    WaitFor("Shop/Slots/Content/CoinSlot/BuyButton");
     EXPECT_EQ(Coins(), 249);
+    EXPECT_EQ(Lifes().Lifes(), 0);
 }
 
 TEST_F(Refills, FuelIsBoughtOnceBeforeTheLevelRuns) {
