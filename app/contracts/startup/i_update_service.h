@@ -29,6 +29,8 @@ public:
 
     virtual void Download(const AddressableRequestMetadata& metadata) = 0;
     virtual void Finish(const AddressableDownloadResult& result) = 0;
+    /// Raised each time a run is through this step, also when it had nothing to download: true when it succeeded.
+    virtual Event<bool>& OnCompleted() = 0;
 };
 
 /// Brings the content and the player's state up to date, at launch and after a sign-in.

@@ -11,6 +11,7 @@ namespace Vantor {
 Task<Outcome<NoValue>> DownloadAddressablesPromise::Execute(NoValue /*parameter*/) {
     if (completed_ || services_.FunnelService().LoginFunnel().IsFirstLogin()) {
         completed_ = true;
+        onCompleted_.Invoke(true);
         co_return NoValue();
     }
     const Completion<bool> outcome(Life());
@@ -37,6 +38,7 @@ void DownloadAddressablesPromise::Finish(const AddressableDownloadResult& result
 
 void DownloadAddressablesPromise::Complete(bool succeeded) {
     completed_ = true;
+    onCompleted_.Invoke(succeeded);
     if (outcome_) outcome_->Complete(succeeded);
 }
 

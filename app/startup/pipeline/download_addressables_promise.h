@@ -15,6 +15,7 @@ public:
     Task<Outcome<NoValue>> Execute(NoValue parameter) override;
     void Download(const AddressableRequestMetadata& metadata) override;
     void Finish(const AddressableDownloadResult& result) override;
+    Event<bool>& OnCompleted() override { return onCompleted_; }
 
 private:
     void Complete(bool succeeded);
@@ -24,6 +25,7 @@ private:
     bool completed_ = false;
     bool tryDownload_ = false;
     std::optional<Completion<bool>> outcome_;  // of the run that waits for a view
+    Event<bool> onCompleted_;
 };
 
 }  // namespace Vantor

@@ -19,16 +19,28 @@ namespace Vantor {
 
 namespace {
 
+/// Downloads nothing, and is through at every run.
+class NoDownloads final : public IDownloadAddressablesPromise {
+public:
+    void Download(const AddressableRequestMetadata&) override { throw std::logic_error("It has nothing to download"); }
+    void Finish(const AddressableDownloadResult&) override { throw std::logic_error("It has nothing to download"); }
+    Event<bool>& OnCompleted() override { return onCompleted_; }
+
+private:
+    Event<bool> onCompleted_;
+};
+
 class InstantUpdateService final : public IUpdateService {
 public:
     Event<>& OnUpdate() override { return onUpdate_; }
     Event<>& OnComplete() override { return onComplete_; }
     Event<std::function<void()>>& OnShowConnect() override { return onShowConnect_; }
     ILoadingProgress& ExecutorProvider() override { throw std::logic_error("It has no steps"); }
-    IDownloadAddressablesPromise& DownloadAddressablesPromise() override { throw std::logic_error("It has no steps"); }
+    IDownloadAddressablesPromise& DownloadAddressablesPromise() override { return downloads_; }
 
     void Load() override {
         onUpdate_.Invoke();
+        downloads_.OnCompleted().Invoke(true);
         onComplete_.Invoke();
     }
 
@@ -36,6 +48,7 @@ private:
     Event<> onUpdate_;
     Event<> onComplete_;
     Event<std::function<void()>> onShowConnect_;
+    NoDownloads downloads_;
 };
 
 }  // namespace

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/contracts/foundation/i_app_state_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_live_op.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/liveops/progress/stickiness_handler.h"
+#include "app/model/liveops/kestrel_live_op_models.h"
+
+namespace Vantor {
+
+/// Chooses the occurrence of a live op that only remote configurations describe: the first configuration of the
+/// settings whose window and level allow it, as the stickiness handler lets the player have it. It chooses again
+/// after each completed update run (clearing first), and between runs on a level's end, a change of level, a return
+/// to the foreground and the expiry of the occurrence.
+template <class Model, class Config>
+class KestrelLiveOpActivator : public ILiveOpActivator {
+public:
+    using Entity = LiveOpEntity<Model>;
+    using Policy = std::function<bool(const Entity&)>;
+    using Candidates = std::vector<std::pair<std::shared_ptr<Model>, std::shared_ptr<Config>>>;
+
+    KestrelLiveOpActivator(ICarServices& services, ILiveOpManager<Model>& manager)
+        : services_(services),
+          manager_(manager),
+          stickinessHandler_(services.GameStateService(), services.TimeService()),
+          lifetime_(services.Life()) {
+        services.UpdateService().OnComplete().Subscribe(lifetime_, [this] { Subscribe(); });
+        services.UpdateService().OnUpdate().Subscribe(lifetime_, [this] { listening_.reset(); });
+        services.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] { UpdateLiveOpsCollection(); });
+        if (services.SettingsService().ContentSet()) UpdateLiveOpsCollection();
+    }
+
+    KestrelLiveOpActivator(const KestrelLiveOpActivator&) = delete;
+    KestrelLiveOpActivator& operator=(const KestrelLiveOpActivator&) = delete;
+
+    /// Only when the current occurrence may no longer run.
+    void TryUpdateLiveOp() override {
+        if (!IsActive(manager_.Entity())) UpdateLiveOp();
+    }
+
+    void UpdateLiveOp() { manager_.SetEntity(FindActiveLiveOp()); }
+
+    /// The first candidate that every policy allows, carrying the configuration that the player sticks to. An
+    /// invalid one ends the search with no occurrence.
+    Entity FindActiveLiveOp() {
+        for (const auto& [model, config] : liveOps_) {
+            if (config == nullptr || config->activationDates.empty()) continue;
+            const Entity entity{model, config->BuildDurationModel()};
+            if (!IsActive(entity)) continue;
+            const std::shared_ptr<Config> sticky = stickinessHandler_.GetConfig(config);
+            if (sticky == nullptr) return {};
+            // A copy of the model: the settings' one keeps the settings' configuration.
+            auto chosen = std::make_shared<Model>(*model);
+            chosen->UpdateKestrelLiveOpConfig(sticky);
+            return {chosen, entity.duration};
+        }
+        return {};
+    }
+
+    /// Every policy allows it; never the empty occurrence.
+    bool IsActive(const Entity& entity) {
+        if (entity.IsEmpty()) return false;
+        const std::int64_t now = services_.TimeService().Time();
+        if (entity.Model().MinLevel() > services_.GameStateService().Level()) return false;
+        if (now < entity.duration.startTime || entity.duration.FinishTime() < now) return false;
+        for (const Policy& policy : Policies()) {
+            if (!policy(entity)) return false;
+        }
+        return true;
+    }
+
+    const std::vector<Policy>& Policies() {
+        if (!policies_) UpdatePolicies(policies_.emplace());
+        return *policies_;
+    }
+
+protected:
+    /// The configurations of the live op's feature, in the settings' order.
+    virtual const Table<Config>& Configs(const Settings& settings) const = 0;
+    /// Adds the event's own rules after those of the level and the window.
+    virtual void UpdatePolicies(std::vector<Policy>& /*policies*/) {}
+
+    ICarServices& services_;
+    ILiveOpManager<Model>& manager_;
+
+private:
+    Candidates CreateLiveOps(const Settings& settings) const {
+        Candidates liveOps;
+        for (const auto& config : RowsOf(Configs(settings))) {
+            auto model = std::make_shared<Model>();
+            model->config = config;
+            liveOps.emplace_back(std::move(model), config);
+        }
+        return liveOps;
+    }
+
+    void UpdateLiveOpsCollection() { liveOps_ = CreateLiveOps(services_.SettingsService().Content()); }
+
+    void Subscribe() {
+        LifetimeRef listening = listening_.emplace(lifetime_);
+        manager_.OnExpired().Subscribe(listening, [this](const Entity&) { UpdateLiveOp(); });
+        services_.PlayService().OnGameEnd().Subscribe(listening, [this] { TryUpdateLiveOp(); });
+        services_.LevelService().OnLevelChanged().Subscribe(listening, [this](int) { TryUpdateLiveOp(); });
+        services_.AppStateService().OnApplicationResume().Subscribe(listening, [this] { UpdateLiveOp(); });
+        manager_.SetEntity({});
+        TryUpdateLiveOp();
+        // A second evaluation: it moves a stored configuration that has just begun to "InProgress".
+        FindActiveLiveOp();
+    }
+
+    StickinessHandler stickinessHandler_;
+    Candidates liveOps_;
+    std::optional<std::vector<Policy>> policies_;
+    std::optional<Lifetime> listening_;
+    Lifetime lifetime_;
+};
+
+/// A completed progress event keeps its id with the state None, and is never chosen again.
+struct ProgressEventKestrelProgressPolicy {
+    bool operator()(const LiveOpEntity<ProgressEventKestrelModel>& entity) const {
+        const ProgressEventProgress& progress = services.GameStateService().GameState().progressEventProgress;
+        return entity.Model().Id() != progress.id || progress.state != ProgressEventState::None;
+    }
+
+    ICarServices& services;
+};
+
+class ProgressEventKestrelActivator final
+    : public KestrelLiveOpActivator<ProgressEventKestrelModel, ProgressEventConfig> {
+public:
+    using KestrelLiveOpActivator::KestrelLiveOpActivator;
+
+private:
+    void UpdatePolicies(std::vector<Policy>& policies) override {
+        policies.push_back(ProgressEventKestrelProgressPolicy{services_});
+    }
+
+    const Table<ProgressEventConfig>& Configs(const Settings& settings) const override {
+        return settings.progressEvent;
+    }
+};
+
+class WinStreakEventKestrelActivator final
+    : public KestrelLiveOpActivator<WinStreakEventKestrelModel, WinStreakEventConfig> {
+public:
+    using KestrelLiveOpActivator::KestrelLiveOpActivator;
+
+private:
+    const Table<WinStreakEventConfig>& Configs(const Settings& settings) const override {
+        return settings.winStreakEvent;
+    }
+};
+
+}  // namespace Vantor

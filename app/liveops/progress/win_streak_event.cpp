@@ -1,0 +1,206 @@
+#include "app/liveops/progress/win_streak_event.h"
+
+#include <algorithm>
+
+#include "app/contracts/analytics/live_ops_analytics.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/model/time_format_utils.h"
+
+namespace Vantor {
+
+namespace {
+
+int TiersOf(const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
+    return entity.IsEmpty() ? 0 : static_cast<int>(entity.Model().config->tiers.size());
+}
+
+std::int64_t TimeLeftOf(const ICarServices& services, const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
+    return entity.IsEmpty() ? 0 : entity.duration.FinishTime() - services.TimeService().Time();
+}
+
+/// A new event has another id and another start than the stored streak.
+bool IsNewEvent(const LiveOpEntity<WinStreakEventKestrelModel>& entity, const WinStreakEventProgress& progress) {
+    return entity.Model().Id() != progress.id && entity.duration.startTime != progress.startTime;
+}
+
+/// Null in a game without analytics.
+IWinStreakAnalytics* Analytics(ICarServices& services) {
+    return services.Find<IWinStreakAnalytics>();
+}
+
+}  // namespace
+
+WinStreakEventProgress& WinStreakEventProgressManager::Progress() {
+    return services_.GameStateService().GameState().winStreakEventProgress;
+}
+
+const WinStreakEventProgress& WinStreakEventProgressManager::Progress() const {
+    return services_.GameStateService().GameState().winStreakEventProgress;
+}
+
+void WinStreakEventProgressManager::StartOrContinueEvent(const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
+    WinStreakEventProgress& progress = Progress();
+    progress.state = WinStreakEventState::Started;
+    if (IsNewEvent(entity, progress)) {
+        progress.currentStreak = 0;
+        progress.currentTier = 0;
+        progress.maxStreak = 0;
+        progress.Reset(entity.Model().Id(), entity.duration.startTime);
+        if (IWinStreakAnalytics* analytics = Analytics(services_)) analytics->StreakStarted();
+    } else if (progress.hasStartedTheGame) {
+        // A counted level was left without settling: the app was closed during it.
+        progress.hasStartedTheGame = false;
+        SetCurrentStreak(0);
+    }
+    services_.GameStateService().Save();
+}
+
+void WinStreakEventProgressManager::SetCurrentStreak(int streak) {
+    WinStreakEventProgress& progress = Progress();
+    progress.currentStreak = streak;
+    const int tier = std::clamp(streak, 0, TiersOf(manager_.Entity()));
+    if (progress.currentTier < tier) service_.SetAutoOpenOnTierIncrease(true);
+    progress.currentTier = tier;
+    progress.maxStreak = std::max(progress.maxStreak, streak);
+}
+
+void WinStreakEventProgressManager::ResetEntireWinStreakProfileState() {
+    Progress() = {};
+    services_.GameStateService().Save();
+}
+
+WinStreakEventService::WinStreakEventService(ICarServices& services,
+                                             ILiveOpManager<WinStreakEventKestrelModel>& manager)
+    : services_(services), manager_(manager) {
+    IPlayService& play = services.PlayService();
+    play.OnStart().Subscribe(lifetime_, [this](IGame& game) { OnGameStart(game); });
+    play.OnGameSettle().Subscribe(lifetime_, [this](GameResult result) { OnGameSettle(result); });
+}
+
+bool WinStreakEventService::IsEventActive() const {
+    return TimeLeftOf(services_, manager_.Entity()) > 0;
+}
+
+bool WinStreakEventService::IsWinStreakGameType(GameType gameType) const {
+    return gameType == GameType::RegularGame || gameType == GameType::EndlessLevels;
+}
+
+bool WinStreakEventService::IsMostRecentBoard(const Board& board) const {
+    return board.position == services_.GameStateService().GameState().Level();
+}
+
+bool WinStreakEventService::IsWinStreakBoard(const Board& board) const {
+    return !IsTutorialBoard(board) && IsMostRecentBoard(board);
+}
+
+bool WinStreakEventService::IsWinStreakPausedByTutor(const Board& board, GameType gameType) const {
+    return IsEventActive() && IsWinStreakGameType(gameType) && Progress().hasSeenHowToPlayPopup &&
+           IsTutorialBoard(board);
+}
+
+bool WinStreakEventService::IsWinStreakPausedByWon(const Board& board, GameType gameType) const {
+    return IsEventActive() && gameType == GameType::RegularGame && Progress().hasSeenHowToPlayPopup &&
+           !IsMostRecentBoard(board);
+}
+
+bool WinStreakEventService::IsWinStreakRewardNeeded() const {
+    return isOnWinStreakLevel_ && Progress().currentTier > 0 && Progress().hasSeenHowToPlayPopup;
+}
+
+std::vector<Reward> WinStreakEventService::GetCurrentTierRewards() const {
+    const int tier = Progress().currentTier;
+    const LiveOpEntity<WinStreakEventKestrelModel> entity = manager_.Entity();
+    if (tier < 1 || tier > TiersOf(entity)) return {};
+    return entity.Model().config->tiers[tier - 1].rewards;
+}
+
+int WinStreakEventService::ConvertTierToDogElementsIndex(int tier) const {
+    if (TiersCount() == TIERS_UPPER_BOUND) return tier;
+    return ThreeTiersDogElementsLookup.at(
+        std::clamp(tier, 0, static_cast<int>(ThreeTiersDogElementsLookup.size()) - 1));
+}
+
+void WinStreakEventService::OnGameStart(IGame& game) {
+    const WinStreakEventProgress& progress = Progress();
+    isOnWinStreakLevel_ =
+        IsEventActive() && (progress.hasSeenHowToPlayPopup || progress.hasSeenStartIndicationTooltip) &&
+        IsWinStreakGameType(game.Type()) && (IsWinStreakBoard(game.Board()) || game.Type() == GameType::EndlessLevels);
+    if (!isOnWinStreakLevel_) return;
+    Progress().hasStartedTheGame = true;
+    services_.GameStateService().Save();  // so that a kill during the level is found at the next launch
+}
+
+void WinStreakEventService::OnGameSettle(GameResult result) {
+    if (!isOnWinStreakLevel_ || progress_ == nullptr) return;
+    Progress().hasStartedTheGame = false;
+    if (result == GameResult::Won) {
+        progress_->IncreaseCurrentStreak();
+    } else {
+        progress_->ResetCurrentStreak();
+    }
+    services_.GameStateService().Save();
+}
+
+WinStreakEventProgress& WinStreakEventService::Progress() const {
+    return services_.GameStateService().GameState().winStreakEventProgress;
+}
+
+int WinStreakEventService::TiersCount() const {
+    return TiersOf(manager_.Entity());
+}
+
+WinStreakEvent::WinStreakEvent(ICarServices& services, ILiveOpActivator& activator,
+                               ILiveOpManager<WinStreakEventKestrelModel>& manager)
+    : LiveOp(activator, manager),
+      services_(services),
+      manager_(manager),
+      service_(services, manager),
+      progressManager_(services, manager, service_) {
+    service_.Attach(progressManager_);
+    manager.OnChanged().Subscribe(
+        lifetime_, [this](const LiveOpEntity<WinStreakEventKestrelModel>& entity) { OnEntityChanged(entity); });
+    manager.OnBeforeChanged().Subscribe(lifetime_, [this](const LiveOpEntity<WinStreakEventKestrelModel>& old) {
+        IWinStreakAnalytics* analytics = Analytics(services_);
+        if (!old.IsEmpty() && analytics != nullptr) analytics->StreakEnded();
+    });
+}
+
+std::int64_t WinStreakEvent::TimeLeft() const {
+    return TimeLeftOf(services_, manager_.Entity());
+}
+
+std::string WinStreakEvent::TimeLeftHumanized() const {
+    return TimeFormatUtils::HumanizeUpToDays(std::max<std::int64_t>(TimeLeft(), 0));
+}
+
+int WinStreakEvent::TiersCount() const {
+    return TiersOf(manager_.Entity());
+}
+
+std::vector<WinStreakTier> WinStreakEvent::Tiers() const {
+    const LiveOpEntity<WinStreakEventKestrelModel> entity = manager_.Entity();
+    return entity.IsEmpty() ? std::vector<WinStreakTier>{} : entity.Model().config->tiers;
+}
+
+void WinStreakEvent::FinishEvent() {
+    progressManager_.Progress().state = WinStreakEventState::NotStarted;
+    services_.GameStateService().Save();
+    Activator().TryUpdateLiveOp();
+    service_.RestartState();
+}
+
+void WinStreakEvent::OnEntityChanged(const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
+    if (entity.IsEmpty()) return FinishIfUnfinished();
+    if (IsNewEvent(entity, progressManager_.Progress())) FinishIfUnfinished();
+    progressManager_.StartOrContinueEvent(entity);
+}
+
+void WinStreakEvent::FinishIfUnfinished() {
+    if (progressManager_.Progress().state != WinStreakEventState::NotStarted) FinishEvent();
+}
+
+}  // namespace Vantor
