@@ -60,7 +60,7 @@
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
 #include "app/root/app_restart.h"
-#include "app/root/live_ops_service.h"
+#include "app/root/remote_live_ops_service.h"
 #include "app/root/state_services.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/purchase_service.h"
@@ -187,7 +187,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(services);
     services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(services);
     services.Create<IStarRaceService, StarRaceService>(services);
-    services.Create<ILiveOpsService, LiveOpsService>(services);
+    services.Create<ILiveOpsService, RemoteLiveOpsService>(services);
     services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);

@@ -18,13 +18,21 @@ using testing::StartsWith;
 using Texts = std::vector<std::string>;
 
 // Offline, so without "zeb_player_id".
-const std::string kDefaults =
-    "name sku sessions games max_level lives coins axgroup boostrewind boostclean boostpolice boostsprayer enp payer "
-    "streak_event_id streak_time_left streak_segment streak_counter streak_max_counter first_build oa_device_type "
-    "oa_language oa_platform gpu device cpu settingsVersion memory_reserved memory_allocated memory_heap_allocated "
-    "app_lifetime_secs app_lifetime_foreground_secs firebase_instance_id time_zone online device_id reached_video_cap "
-    "infinite_lives_timeout ";
-const std::string kInLevel = kDefaults +
+const std::string kPlayer =
+    "name sku sessions games max_level lives coins axgroup boostrewind boostclean boostpolice boostsprayer ";
+const std::string kDevice =
+    "enp payer streak_event_id streak_time_left streak_segment streak_counter streak_max_counter first_build "
+    "oa_device_type oa_language oa_platform gpu device cpu settingsVersion memory_reserved memory_allocated "
+    "memory_heap_allocated app_lifetime_secs app_lifetime_foreground_secs firebase_instance_id time_zone online "
+    "device_id reached_video_cap infinite_lives_timeout ";
+/// Before the first update run has chosen the events.
+const std::string kDefaults = kPlayer + kDevice;
+/// The progress event runs from the first map visit on.
+const std::string kProgressEvent =
+    "progress_event_id progress_event_type progress_event_goal_amount progress_event_goal_gain progress_event_stage "
+    "progress_event_time_left ";
+const std::string kOnMap = kPlayer + kProgressEvent + kDevice;
+const std::string kInLevel = kPlayer + kProgressEvent + "progress_event_is_possible " + kDevice +
                              "level level_id appsflyer_id is_tester is_level_easing_active gameplay_type moves_used "
                              "goal_amount goal_amount_02 goal_amount_03 required_goal_amount required_goal_amount_02 "
                              "required_goal_amount_03 gameplay_funnel_id gameplay_count ";
@@ -73,10 +81,10 @@ TEST(Analytics, AnEventOutsideALevelReachesBothSinksWithThePlayersSnapshot) {
     PlayingGame game(6, [](GameState& state) { state.stats.coins = 123; });
     game.Services().AnalyticsService().Helper().ShopWindowEvent("open", "bottom_bar");
     const std::string event = Events(game, "open").back();
-    EXPECT_EQ(KeysOf(event), kDefaults + "appsflyer_id is_tester st1 st2 video_available");
+    EXPECT_EQ(KeysOf(event), kOnMap + "appsflyer_id is_tester st1 st2 video_available");
     EXPECT_THAT(event, StartsWith(R"({"name":"open","sku":"puzzle","sessions":1,"games":0,"max_level":6,)"));
     EXPECT_THAT(event, HasSubstr(R"("coins":123,"axgroup":-1,)"));
-    EXPECT_THAT(event, HasSubstr(R"("enp":0.0,"payer":false,"streak_event_id":"NULL",)"));
+    EXPECT_THAT(event, testing::ContainsRegex(R"("enp":0.0,"payer":false,"streak_event_id":"[0-9]+",)"));
     EXPECT_THAT(event,
                 EndsWith(R"("is_tester":false,"st1":"bottom_bar","st2":"shop_window","video_available":false})"));
     EXPECT_EQ(Events(game, "open", kFirebaseSink).back(), event);

@@ -70,12 +70,15 @@ TEST(Map, FollowsTheFingerCoastsAndStopsAtItsEnds) {
 
     for (int i = 0; i < 12; ++i) game.DragAt(high, low, 2);
     EXPECT_FLOAT_EQ(map.CameraY(), game.PlaceOf(120).y - halfScreen + MapInfoProvider::MapSize);
+    // Below the first level, the progress event's button has room.
+    const float lowest = map.GetCameraRange().x;
+    EXPECT_LT(lowest, 0);
     for (int i = 0; i < 25; ++i) game.DragAt(low, high, 2);
-    EXPECT_EQ(map.CameraY(), 0);
+    EXPECT_EQ(map.CameraY(), lowest);
 
     game.Services().InputService().Deactivate();
     game.DragAt(high, low);
-    EXPECT_EQ(map.CameraY(), 0);
+    EXPECT_EQ(map.CameraY(), lowest);
 }
 
 TEST(Map, ThePlayerHasOneAvatarWhicheverWayTheLevelChanges) {

@@ -6,9 +6,9 @@
 namespace Vantor {
 
 /// The progress event, the win streak and the star race; the board events are still absent.
-class LiveOpsService final : public ILiveOpsService {
+class RemoteLiveOpsService final : public ILiveOpsService {
 public:
-    explicit LiveOpsService(ICarServices& services)
+    explicit RemoteLiveOpsService(ICarServices& services)
         : progressEvent_(services), winStreakEvent_(services), others_(services) {}
 
     IRewardRush& RewardRush() override { return others_.RewardRush(); }
