@@ -84,14 +84,15 @@ Collectable& CollectableOf(const Call& call, CollectableType type) {
 }
 
 void GenerateHat(Call& call) {
-    auto& hat = CollectableOf<IHatCollectable>(call, CollectableType::Hat);
+    auto& hat = CollectableOf<HatCollectable>(call, CollectableType::Hat);
     hat.ClearHat();
     hat.Start();
 }
 
 void GenerateObject(Call& call) {
-    auto& objects = CollectableOf<IObjectsCollectable>(call, CollectableType::Objects);
-    for (FieldModel* object : objects.GeneratedObjects()) objects.Collect(*object);
+    auto& objects = CollectableOf<ObjectsCollectable>(call, CollectableType::Objects);
+    const std::vector<FieldModel*> placed = objects.GeneratedObjects();
+    for (FieldModel* object : placed) objects.Collect(*object);
     objects.Start();
 }
 

@@ -31,6 +31,7 @@
 #include "app/framework/core/z_configs.h"
 #include "app/framework/zeb_wrapper.h"
 #include "app/game/board/board_view.h"
+#include "app/game/collectable_controller.h"
 #include "app/game/continues/continues_controller.h"
 #include "app/game/game_service.h"
 #include "app/liveops/leagues/churn_return_service.h"
@@ -189,6 +190,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IStarRaceService, StarRaceService>(services);
     services.Create<ILiveOpsService, RemoteLiveOpsService>(services);
     services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
+    services.Create<ICollectableController, CollectableController>(services);
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);
     services.Create<IAdsAnalytics, EmptyAdsAnalytics>();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/contracts/liveops/i_collectable_controller.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
+#include "gameplay/board/board_controller_base.h"
 #include "tests/journeys/liveops/remote_events.h"
 
 namespace Vantor {
@@ -144,6 +146,46 @@ TEST_F(ProgressEventJourney, AFirstTryCountsOnlyOnALevelNeverPlayed) {
     EXPECT_EQ(Progress().current, 0);
     WinAt(*this, kLevel + 1);
     EXPECT_EQ(Progress().current, 1);
+}
+
+TEST_F(ProgressEventJourney, HatsOnTheNewestLevelAreCountedUntilTheTaskHasEnough) {
+    Begin({Steps(17, {{"CollectHats", "2"}})});
+    const auto wearer = [this]() -> FieldModel* {
+        const FieldList worn = Game().Controller().FinderModule().FindFields(
+            [](const FieldModel& field) { return field.HasState(CarStateTypes::HAT); });
+        return worn.empty() ? nullptr : worn.front();
+    };
+    StartLevel(TextLevel(R"(moves: 3
+        cars: R9
+        >  .  R  R  bin
+        #  B  .  G  .)",
+                         kLevel));
+    auto* hats =
+        dynamic_cast<HatCollectable*>(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat));
+    ASSERT_NE(hats, nullptr);
+    ASSERT_NE(wearer(), nullptr);
+
+    Game().Controller().HitField(*wearer(), 1, HitType::Common);
+    PlayingGame::Run(3);  // the hat's flight and its counter
+    EXPECT_EQ(Game().History().CollectedHats(), 1);
+    ASSERT_NE(wearer(), nullptr);  // one more is wanted
+    hats->ClearHat();
+    hats->Start();
+    EXPECT_EQ(Game().History().CollectedHats(), 2);
+    EXPECT_EQ(wearer(), nullptr);
+
+    Play().EndGame();
+    EXPECT_EQ(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat), nullptr);
+}
+
+TEST_F(ProgressEventJourney, AnOlderLevelOrAnotherTaskHasNoHats) {
+    Begin({Steps(18, {{"CollectHats", "2"}})});
+    StartLevel(TextLevel(kOneRedMatch, kLevel - 1));
+    EXPECT_EQ(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat), nullptr);
+    Play().EndGame();
+    Begin({Steps(19, {{"WinLevels", "2"}})});
+    StartLevel(TextLevel(kOneRedMatch, kLevel));
+    EXPECT_EQ(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat), nullptr);
 }
 
 TEST(ProgressEventHats, AHatWithoutItsAssetsGivesWayToTheDefaultForTheRestOfTheRun) {

@@ -1,0 +1,157 @@
+#include "app/game/collectable_controller.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/contracts/assets/i_animation_builder.h"
+#include "app/contracts/assets/i_car_animation_service.h"
+#include "app/contracts/assets/i_car_tween_service.h"
+#include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/game/i_board_view.h"
+#include "app/contracts/game/i_field_view.h"
+#include "app/contracts/game/i_position_provider.h"
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/model/animation_hashes.h"
+#include "engine/platform/i_platform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "gameplay/board/board_controller_base.h"
+
+namespace Vantor {
+
+namespace {
+
+using Jastrel::Gameplay::HatCollectable;
+using Jastrel::Gameplay::ICollectable;
+using Jastrel::Gameplay::ObjectsCollectable;
+
+const IProgressEventTask* RunningTask(ICarServices& services) {
+    return services.LiveOps().ProgressEvent().TaskManager().Task();
+}
+
+/// The game counts for a task on the board, whatever the task.
+bool IsCollectingGame(ICarServices& services, const IGame& game, EventTaskType type) {
+    const bool onNewestLevel =
+        game.Type() == GameType::RegularGame && game.Position() == services.GameStateService().Level();
+    if (!onNewestLevel && game.Type() != GameType::EndlessLevels) return false;
+    const IProgressEventTask* task = RunningTask(services);
+    return task != nullptr && task->Type() == type;
+}
+
+/// Gives the pooled node back however the animation ends, also when its lifetime cuts it short.
+struct ReturnedAtEnd {
+    ~ReturnedAtEnd() { prefabs.Return(node); }
+    IPrefabService& prefabs;
+    Node node;
+};
+
+}  // namespace
+
+Task<> HatAnimator::BuildEndAnimationAsync(LifetimeRef lifetime, Point cell, int collected) {
+    const Vec2 position = boardView_.PositionProvider().GetPosition(cell);
+    const AnimationBuilderPtr effect = services_.CarAnimationService().GetHatGatheredAnimation();
+    effect->SetPosition(Vec3(position, 0));
+    co_await effect->PlayAnimationAsync();
+    co_await ShowCounter(lifetime, position, collected);
+    effect->Dispose();
+}
+
+Task<> HatAnimator::BuildCounterAnimationAsync(LifetimeRef lifetime, Point cell, bool shiftLeft, int collected) {
+    const Vec2 position = boardView_.PositionProvider().GetPosition(cell) + Vec2(shiftLeft ? -1.0F : 0.0F, 0.0F);
+    co_await ShowCounter(lifetime, position, collected);
+}
+
+Task<> HatAnimator::ShowCounter(LifetimeRef lifetime, Vec2 position, int collected) {
+    const IProgressEventTask* task = RunningTask(services_);
+    if (task == nullptr) co_return;
+    const int requirement = task->Requirement();
+    const int before = services_.LiveOps().ProgressEvent().ProgressManager().Progress().current;
+    IPrefabService& prefabs = services_.PrefabService();
+    const ReturnedAtEnd counter{prefabs, prefabs.Get(kPlainPrefab, kCounter)};
+    if (task->Icon() != DEFAULT_ICON) {
+        counter.node.At("SpriteRenderer")
+            .Require<SpriteRenderer>()
+            ->SetSprite(services_.SpriteFactoryService().Get(task->Icon()));
+    }
+    counter.node.At("Board/Canvas/CountText")
+        .Require<Label>()
+        ->SetText(fmt::format("{}/{}", std::min(collected + before, requirement), requirement));
+    const Vec2 start = position + ShowAboveCarOffset;
+    counter.node.SetPosition(Vec3(start, 0));
+    counter.node.SetActive(true);
+    ICarTweenService& tweens = services_.TweenService();
+    co_await tweens.MoveLocal(lifetime, counter.node, start + Vec2(0, 2), 1.5F, Ease::InOutQuart);
+    co_await tweens.Scale(lifetime, counter.node, Vec2(0), disappearDuration);
+}
+
+CollectableController::CollectableController(ICarServices& services) : services_(services) {
+    IPlayService& play = services.PlayService();
+    play.OnStart().Subscribe(lifetime_, [this](IGame& game) { Attach(game); });
+    play.OnLoaded().Subscribe(lifetime_, [this](IGame&) { Start(); });
+    play.OnGameEnd().Subscribe(lifetime_, [this] { Destroy(); });
+}
+
+ICollectable* CollectableController::GetCollectable(CollectableType type) {
+    const auto* found = collectables_.Find(type);
+    return found != nullptr ? found->get() : nullptr;
+}
+
+bool CollectableController::ShouldHatsBeActive(ICarServices& services, const IGame& game) {
+    return IsCollectingGame(services, game, EventTaskType::CollectHats) && !game.Board().IsTutorialBoard();
+}
+
+bool CollectableController::ShouldObjectsBeActive(ICarServices& services, const IGame& game) {
+    const auto& data = game.Board().boardData;
+    return IsCollectingGame(services, game, EventTaskType::CollectObjects) && !(data && data->tutorial);
+}
+
+void CollectableController::Attach(IGame& game) {
+    Destroy();
+    game_.emplace(game.Life());
+    // Any draw but the board's own, which would change the seeded game.
+    IRandom& random = services_.Platform().Random();
+    const Jastrel::Gameplay::Pick pick = [&random](std::size_t count) {
+        return static_cast<std::size_t>(random.Range(0, static_cast<int>(count)));
+    };
+    if (ShouldHatsBeActive(services_, game)) {
+        animator_ = std::make_unique<HatAnimator>(services_, game.View());
+        IProgressEvent& event = services_.LiveOps().ProgressEvent();
+        const auto stillWanted = [&event](int collected) {
+            const IProgressEventTask* task = event.TaskManager().Task();
+            return task != nullptr && collected < task->Requirement() - event.ProgressManager().Progress().current;
+        };
+        AttachCollectable(game, CollectableType::Hat, std::make_unique<HatCollectable>(*animator_, stillWanted, pick));
+    }
+    if (ShouldObjectsBeActive(services_, game)) {
+        auto objects = std::make_unique<ObjectsCollectable>(game.Settings().collectableObjectsToGenerate, pick);
+        objects->OnGathering().Subscribe(*game_, [&view = game.View()](FieldModel& object) {
+            for (IFieldView* field : view.FindFields(object)) field->PlayAnimation(AnimationHashes::REMOVE);
+        });
+        AttachCollectable(game, CollectableType::Objects, std::move(objects));
+    }
+}
+
+void CollectableController::AttachCollectable(IGame& game, CollectableType type,
+                                              std::unique_ptr<ICollectable> collectable) {
+    collectable->Init(game.Controller());
+    collectable->OnCollected().Subscribe(*game_, [&history = game.History(), type] { history.Collected(type); });
+    collectables_[type] = std::move(collectable);
+}
+
+void CollectableController::Start() {
+    for (auto& [type, collectable] : collectables_) collectable->Start();
+}
+
+void CollectableController::Destroy() {
+    for (auto& [type, collectable] : collectables_) collectable->Destroy();
+    collectables_ = {};
+    animator_.reset();
+    game_.reset();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/liveops/i_collectable_controller.h"
+#include "engine/platform/geometry.h"
+#include "shared/ordered_map.h"
+
+namespace Vantor {
+
+class ICarServices;
+class IBoardView;
+
+/// The hat's flight off its car and the counter that then rises above the board.
+class HatAnimator final : public Jastrel::Gameplay::IHatAnimator {
+public:
+    static constexpr char DEFAULT_ICON[] = "ProgressEventTaskIcons/PETaskIcon_CollectHats";
+    static constexpr char kCounter[] = "Hat/HatCounter.prefab";
+    /// The counter's place from the point it is shown for.
+    static constexpr Vec2 ShowAboveCarOffset{-0.5F, 1};
+    static constexpr float disappearDuration = 0.2F;
+
+    HatAnimator(ICarServices& services, const IBoardView& boardView) : services_(services), boardView_(boardView) {}
+
+    Task<> BuildEndAnimationAsync(LifetimeRef lifetime, Point cell, int collected) override;
+    Task<> BuildCounterAnimationAsync(LifetimeRef lifetime, Point cell, bool shiftLeft, int collected) override;
+
+private:
+    /// Shows `collected` with the progress made before this level, out of the task's requirement.
+    Task<> ShowCounter(LifetimeRef lifetime, Vec2 position, int collected);
+
+    ICarServices& services_;
+    const IBoardView& boardView_;
+};
+
+/// The collectables of the running level: hats and objects, while the progress event's task asks for them. Each
+/// collection is counted in the game's history, from which the task reads it when the level is won.
+class CollectableController final : public ICollectableController {
+public:
+    explicit CollectableController(ICarServices& services);
+
+    Jastrel::Gameplay::ICollectable* GetCollectable(CollectableType type) override;
+
+    /// A regular game on the player's newest level, or an endless one; no lesson on it; and a task to collect hats.
+    static bool ShouldHatsBeActive(ICarServices& services, const IGame& game);
+    /// The same, with no tutorial of any kind on the level, and a task to collect objects.
+    static bool ShouldObjectsBeActive(ICarServices& services, const IGame& game);
+
+private:
+    void Attach(IGame& game);
+    void AttachCollectable(IGame& game, CollectableType type,
+                           std::unique_ptr<Jastrel::Gameplay::ICollectable> collectable);
+    void Start();
+    void Destroy();
+
+    ICarServices& services_;
+    OrderedMap<CollectableType, std::unique_ptr<Jastrel::Gameplay::ICollectable>> collectables_;
+    std::unique_ptr<HatAnimator> animator_;
+    std::optional<Lifetime> game_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor
