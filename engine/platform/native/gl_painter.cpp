@@ -30,22 +30,6 @@ void Premultiply(uint8_t* pixel, size_t bytes) {
     }
 }
 
-// Rows of RGBA pixels, `width` wide, added at the end of `opaque`.
-template <class Rows>
-void FindOpaqueRuns(const uint8_t* pixels, int width, int count, Rows& opaque) {
-    if (width > UINT16_MAX) return;
-    opaque.width = width;
-    for (int row = 0; row < count; ++row, pixels += size_t{4} * width) {
-        auto& runs = opaque.rows.emplace_back();
-        for (int x = 0; x < width;) {
-            while (x < width && pixels[4 * x + 3] != 255) ++x;
-            const int first = x;
-            while (x < width && pixels[4 * x + 3] == 255) ++x;
-            if (x > first) runs.emplace_back(static_cast<uint16_t>(first), static_cast<uint16_t>(x));
-        }
-    }
-}
-
 bool CanMipmap(int width, int height) {
     const auto isPowerOfTwo = [](int n) { return (n & (n - 1)) == 0; };
     return (isPowerOfTwo(width) && isPowerOfTwo(height)) ||
@@ -75,8 +59,8 @@ GLuint MakeTexture(const Bitmap& bitmap, bool mipmaps = false) {
 }
 
 // A band at a time, so that the picture is never whole in memory beside the texture that it becomes.
-template <class Rows>
-GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings, bool& mipmaps, Rows& opaque) {
+GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings, bool& mipmaps,
+                   TexelCoverage& coverage) {
     GLuint name = 0;
     PixelSize size(0);
     try {
@@ -86,7 +70,7 @@ GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings
                 name = MakeTexture({band.width, band.height, 4, {}});
             }
             Premultiply(band.pixels, size_t{4} * band.width * band.rows);
-            FindOpaqueRuns(band.pixels, band.width, band.rows, opaque);
+            coverage.AddRows(band.pixels, band.width, band.rows);
             glBindTexture(GL_TEXTURE_2D, name);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, band.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             band.pixels);
@@ -97,7 +81,7 @@ GLuint LoadPicture(const ImageCodec& codec, std::string_view bytes, int halvings
     }
     FinishTexture(size.x, size.y, mipmaps);
     mipmaps = mipmaps && CanMipmap(size.x, size.y);
-    if (mipmaps) opaque = {};
+    if (mipmaps) coverage.Clear();
     return name;
 }
 
@@ -142,11 +126,11 @@ public:
         transparent = MakeTexture({1, 1, 4, {0, 0, 0, 0}});
     }
 
-    void Draw(const Drawing& drawing, const Drawing::Batch& batch, GlShader::Kind kind, bool opaque, uint32_t first,
+    void Draw(PixelSize viewport, const Drawing::Batch& batch, GlShader::Kind kind, bool opaque, uint32_t first,
               uint32_t count) {
         auto& shader = shaders_[kind.textured][kind.mipmapped][kind.distanceField][kind.masked];
         if (!shader) shader.emplace(kind);
-        shader->Use(drawing.Size(), batch.mask);
+        shader->Use(viewport, batch.mask);
         if (std::exchange(blending_, !opaque) != !opaque) opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
 
         using Vertex = Drawing::Vertex;
@@ -252,7 +236,7 @@ void GlPainter::Upload(Texture& texture) {
         const std::filesystem::path file = std::exchange(texture.file, {});
         try {
             texture.mipmapped = texture.mipmaps;
-            texture.name = LoadPicture(codec_, ReadFile(file), texture.halvings, texture.mipmapped, texture.opaque);
+            texture.name = LoadPicture(codec_, ReadFile(file), texture.halvings, texture.mipmapped, texture.coverage);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
         }
@@ -262,7 +246,7 @@ void GlPainter::Upload(Texture& texture) {
         if (bitmap.channels == 4) Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
         texture.mipmapped = texture.mipmaps && bitmap.channels == 4 && CanMipmap(bitmap.width, bitmap.height);
         if (bitmap.channels == 4 && !texture.mipmapped) {
-            FindOpaqueRuns(bitmap.pixels.data(), bitmap.width, bitmap.height, texture.opaque);
+            texture.coverage.AddRows(bitmap.pixels.data(), bitmap.width, bitmap.height);
         }
         texture.name = MakeTexture(bitmap, texture.mipmaps);
     }
@@ -280,13 +264,17 @@ void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
     Scissor(origin, drawing.Size());
     Clear(drawing.Background());
 
-    const auto vertices = drawing.Vertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     Classify(drawing);
-    for (const Drawing::Batch& batch : drawing.Batches()) {
+    Cut(drawing);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painted_.size() * sizeof(Drawing::Vertex)), painted_.data(),
+                 GL_STREAM_DRAW);
+    uint32_t first = 0;
+    for (size_t index = 0; index < drawing.Batches().size(); ++index) {
+        const Drawing::Batch& batch = drawing.Batches()[index];
         Scissor(origin + PixelSize(batch.clip.min), PixelSize(batch.clip.Size()));
         if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
-        PaintBatch(drawing, batch);
+        PaintBatch(drawing, batch, first, batchEnds_[index]);
+        first = batchEnds_[index];
     }
 }
 
@@ -336,29 +324,64 @@ void GlPainter::Classify(const Drawing& drawing) {
     std::partial_sort(occluders_.begin(), kept, occluders_.end(), larger);
     occluders_.erase(kept, occluders_.end());
 
-    double area = 0;
     for (const Drawing::Batch& batch : drawing.Batches()) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const Rect painted = BoundsOf(vertices.subspan(size_t{quad} * 4, 4)).Intersection(batch.clip);
             for (const Occluder& occluder : occluders_) {
                 if (occluder.quad > quad && occluder.area.Contains(painted)) covers_[quad] = Cover::Hidden;
             }
-            if (covers_[quad] != Cover::Hidden) area += double{painted.Width()} * painted.Height();
         }
+    }
+}
+
+// Pieces of a few hundred pixels cost the renderer more to set up than their clear parts would to shade.
+void GlPainter::Cut(const Drawing& drawing) {
+    constexpr float kCell = 32;
+    constexpr float kLeastArea = 4 * kCell * kCell;
+    const auto vertices = drawing.Vertices();
+    painted_.clear();
+    paintedCovers_.clear();
+    batchEnds_.clear();
+    double area = 0;
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (covers_[quad] == Cover::Hidden) continue;
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            const Rect shown = BoundsOf(corners).Intersection(batch.clip);
+            const Texture* texture =
+                corners[0].slot >= 0 ? &Find(batch.textures[static_cast<size_t>(corners[0].slot)]) : nullptr;
+            if (covers_[quad] == Cover::Blends && texture && texture->name != 0 && corners[0].sharpness == 0 &&
+                shown.Width() * shown.Height() >= kLeastArea) {
+                const bool mayBeOpaque = !batch.mask && std::all_of(corners.begin(), corners.end(),
+                                                                    [](const auto& c) { return c.color[3] == 255; });
+                const size_t before = paintedCovers_.size();
+                if (CutByCoverage(corners, texture->coverage, mayBeOpaque, batch.clip, drawing.Size().y, kCell,
+                                  painted_, paintedCovers_)) {
+                    for (size_t piece = before; piece < paintedCovers_.size(); ++piece) {
+                        const Rect bounds = BoundsOf(std::span(painted_).subspan(piece * 4, 4));
+                        area += double{bounds.Width()} * bounds.Height();
+                    }
+                    continue;
+                }
+            }
+            painted_.insert(painted_.end(), corners.begin(), corners.end());
+            paintedCovers_.push_back(covers_[quad]);
+            if (!shown.Empty()) area += double{shown.Width()} * shown.Height();
+        }
+        batchEnds_.push_back(static_cast<uint32_t>(paintedCovers_.size()));
     }
     overdraw_ = static_cast<float>(area / (static_cast<double>(drawing.Size().x) * drawing.Size().y));
 }
 
 // In runs of quads that share a texture, a shader and whether they blend.
-void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) {
+void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, uint32_t first, uint32_t end) {
     const auto kindOf = [&](uint32_t quad) {
-        const Drawing::Vertex& corner = drawing.Vertices()[size_t{quad} * 4];
-        return std::tuple(static_cast<int>(corner.slot), corner.sharpness > 0, covers_[quad]);
+        const Drawing::Vertex& corner = painted_[size_t{quad} * 4];
+        return std::tuple(static_cast<int>(corner.slot), corner.sharpness > 0, paintedCovers_[quad]);
     };
-    const uint32_t end = batch.firstQuad + batch.quadCount;
-    for (uint32_t first = batch.firstQuad, next = first + 1; first < end; first = next++) {
+    for (uint32_t next = first + 1; first < end; first = next++) {
         const auto kind = kindOf(first);
-        while (next < end && kindOf(next) == kind) ++next;
+        while (next < end && next - first < Drawing::kMaxBatchQuads && kindOf(next) == kind) ++next;
         const auto [slot, distanceField, cover] = kind;
         if (cover == Cover::Hidden) continue;
         const Texture* texture = slot >= 0 ? &Find(batch.textures[static_cast<size_t>(slot)]) : nullptr;
@@ -367,7 +390,7 @@ void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch) 
                                     .mipmapped = texture && texture->mipmapped,
                                     .distanceField = distanceField,
                                     .masked = batch.mask.has_value()};
-        pipeline_->Draw(drawing, batch, shader, cover == Cover::Opaque, first, next - first);
+        pipeline_->Draw(drawing.Size(), batch, shader, cover == Cover::Opaque, first, next - first);
     }
 }
 
@@ -381,8 +404,7 @@ bool GlPainter::IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, ui
     if (batch.mask) return false;
     if (corners[0].slot < 0) return true;
     const Texture& texture = Find(batch.textures[static_cast<size_t>(corners[0].slot)]);
-    const OpaqueRows& opaque = texture.opaque;
-    if (opaque.rows.empty() || texture.name == 0) return false;
+    if (texture.name == 0) return false;
 
     Vec2 low = corners[0].uv;
     Vec2 high = corners[0].uv;
@@ -390,17 +412,8 @@ bool GlPainter::IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, ui
         low = glm::min(low, corner.uv);
         high = glm::max(high, corner.uv);
     }
-    // A sample takes the two texels around it, and clamping keeps it inside the texture.
-    const Vec2 size(static_cast<float>(opaque.width), static_cast<float>(opaque.rows.size()));
-    const PixelSize first = glm::clamp(PixelSize(glm::floor(low * size - 0.5f)), PixelSize(0), PixelSize(size) - 1);
-    const PixelSize last = glm::clamp(PixelSize(glm::floor(high * size - 0.5f)) + 1, PixelSize(0), PixelSize(size) - 1);
-    for (int y = first.y; y <= last.y; ++y) {
-        const auto& runs = opaque.rows[static_cast<size_t>(y)];
-        const auto after =
-            std::upper_bound(runs.begin(), runs.end(), first.x, [](int x, const auto& run) { return x < run.first; });
-        if (after == runs.begin() || std::prev(after)->second <= last.x) return false;
-    }
-    return true;
+    const auto [first, last] = texture.coverage.Reached(low, high);
+    return texture.coverage.AllOpaque(first, last);
 }
 
 }  // namespace Engine

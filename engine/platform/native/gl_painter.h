@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/i_painter.h"
+#include "engine/platform/native/texel_coverage.h"
 
 namespace Engine {
 
@@ -27,7 +28,8 @@ public:
 ///
 /// Each draw call takes one texture, since a shader that chose among several would sample them all for every pixel on
 /// a software renderer. Quads whose every pixel comes out opaque are painted without blending, which spares reading
-/// what lies under them, and what the largest opaque rectangles hide entirely is not painted at all.
+/// what lies under them, and what the largest opaque rectangles hide entirely is not painted at all. A large quad is
+/// painted in pieces: none where its texels are all clear, and without blending where they are all opaque.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
@@ -49,11 +51,6 @@ private:
         PixelSize at;
         Bitmap bitmap;
     };
-    /// For each row of pixels, the runs of columns [first, end) where it is fully opaque.
-    struct OpaqueRows {
-        int width = 0;
-        std::vector<std::vector<std::pair<uint16_t, uint16_t>>> rows;
-    };
     /// Holds what has yet to reach the card.
     struct Texture {
         unsigned name = 0;
@@ -62,8 +59,8 @@ private:
         bool mipmaps = true;
         Bitmap bitmap{};
         std::vector<Patch> patches{};
-        bool mipmapped = false;  // as it turned out on the card
-        OpaqueRows opaque{};     // no rows where unknown, as with mipmaps, which blend each pixel with its neighbours
+        bool mipmapped = false;    // as it turned out on the card
+        TexelCoverage coverage{};  // unknown with mipmaps, which blend each pixel with its neighbours
     };
     class Pipeline;
 
@@ -71,7 +68,6 @@ private:
     void Prepare(const Drawing& drawing);
     void Upload(Texture& texture);
     void Paint(const Drawing& drawing, PixelSize origin);
-    enum class Cover : uint8_t { Blends, Opaque, Hidden };
     struct Occluder {
         Rect area;
         uint32_t quad = 0;
@@ -79,7 +75,8 @@ private:
 
     void Bind(int unit, TextureId texture);
     void Classify(const Drawing& drawing);
-    void PaintBatch(const Drawing& drawing, const Drawing::Batch& batch);
+    void Cut(const Drawing& drawing);
+    void PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, uint32_t first, uint32_t end);
     bool IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, uint32_t quad);
 
     IGlSurface& surface_;
@@ -88,6 +85,10 @@ private:
     std::vector<unsigned> discarded_;
     std::unique_ptr<Pipeline> pipeline_;
     std::vector<Cover> covers_;  // of each quad of the drawing being painted
+    // What is painted of it, batch by batch: its quads, or the pieces of those that are cut.
+    std::vector<Drawing::Vertex> painted_;
+    std::vector<Cover> paintedCovers_;
+    std::vector<uint32_t> batchEnds_;
     std::vector<Occluder> occluders_;
     float overdraw_ = 0;
 };

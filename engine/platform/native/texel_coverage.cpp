@@ -1,0 +1,163 @@
+#include "engine/platform/native/texel_coverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+using Vertex = Drawing::Vertex;
+
+template <class Inside>
+void AddRuns(const uint8_t* pixels, int width, std::vector<std::pair<uint16_t, uint16_t>>& runs, Inside inside) {
+    for (int x = 0; x < width;) {
+        while (x < width && !inside(pixels[4 * x + 3])) ++x;
+        const int first = x;
+        while (x < width && inside(pixels[4 * x + 3])) ++x;
+        if (x > first) runs.emplace_back(static_cast<uint16_t>(first), static_cast<uint16_t>(x));
+    }
+}
+
+// A value across the quad, from its corners in order around it, at fractions (s, t) along its first and last edge.
+template <class Value>
+Value Across(const Value& c0, const Value& c1, const Value& c2, const Value& c3, float s, float t) {
+    return glm::mix(glm::mix(c0, c1, s), glm::mix(c3, c2, s), t);
+}
+
+// Where a screen coordinate lies between the two ends of an edge, and the coordinate itself, kept to place the piece.
+struct Stop {
+    float fraction;
+    float at;
+};
+
+}  // namespace
+
+void TexelCoverage::AddRows(const uint8_t* pixels, int width, int rows) {
+    if (width > UINT16_MAX) return;
+    width_ = width;
+    for (int row = 0; row < rows; ++row, pixels += size_t{4} * width) {
+        AddRuns(pixels, width, opaque_.emplace_back(), [](uint8_t alpha) { return alpha == 255; });
+        AddRuns(pixels, width, visible_.emplace_back(), [](uint8_t alpha) { return alpha != 0; });
+    }
+}
+
+// A sample takes the two texels around it, and clamping keeps it inside the texture.
+std::pair<PixelSize, PixelSize> TexelCoverage::Reached(Vec2 uvLow, Vec2 uvHigh) const {
+    const Vec2 size(Size());
+    const PixelSize last = Size() - 1;
+    return {glm::clamp(PixelSize(glm::floor(uvLow * size - 0.5f)), PixelSize(0), last),
+            glm::clamp(PixelSize(glm::floor(uvHigh * size - 0.5f)) + 1, PixelSize(0), last)};
+}
+
+bool TexelCoverage::AllOpaque(PixelSize first, PixelSize last) const {
+    if (!Known()) return false;
+    for (int y = first.y; y <= last.y; ++y) {
+        const Runs& runs = opaque_[static_cast<size_t>(y)];
+        const auto after =
+            std::upper_bound(runs.begin(), runs.end(), first.x, [](int x, const auto& run) { return x < run.first; });
+        if (after == runs.begin() || std::prev(after)->second <= last.x) return false;
+    }
+    return true;
+}
+
+bool TexelCoverage::AnyVisible(PixelSize first, PixelSize last) const {
+    if (!Known()) return true;
+    for (int y = first.y; y <= last.y; ++y) {
+        const Runs& runs = visible_[static_cast<size_t>(y)];
+        const auto reaching =
+            std::upper_bound(runs.begin(), runs.end(), first.x, [](int x, const auto& run) { return x < run.second; });
+        if (reaching != runs.end() && reaching->first <= last.x) return true;
+    }
+    return false;
+}
+
+bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels, bool mayBeOpaque, const Rect& clip,
+                   int pictureHeight, float cell, std::vector<Vertex>& pieces, std::vector<Cover>& covers) {
+    const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
+    // Upright, the first edge runs along x; turned by a quarter, along y.
+    const bool upright = at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x;
+    const bool turned = at(0).x == at(1).x && at(2).x == at(3).x && at(0).y == at(3).y && at(1).y == at(2).y;
+    if (!texels.Known() || !(upright || turned) || at(0) == at(1) || at(0) == at(3)) return false;
+    const Rect bounds = Rect{glm::min(at(0), at(2)), glm::max(at(0), at(2))}.Intersection(clip);
+    if (bounds.Empty()) return false;
+
+    // Screen x and y to fractions along the edges.
+    const int sAxis = upright ? 0 : 1;
+    const auto fraction = [&](int axis, float coordinate) {
+        const int to = axis == sAxis ? 1 : 3;
+        return std::clamp((coordinate - at(0)[axis]) / (at(to)[axis] - at(0)[axis]), 0.0f, 1.0f);
+    };
+    std::vector<float> columns{bounds.min.x};
+    for (float x = (std::floor(bounds.min.x / cell) + 1) * cell; x < bounds.max.x; x += cell) columns.push_back(x);
+    columns.push_back(bounds.max.x);
+    std::vector<float> rows{bounds.max.y};
+    const float top = static_cast<float>(pictureHeight);
+    for (float y = top - (std::floor((top - bounds.max.y) / cell) + 1) * cell; y > bounds.min.y; y -= cell) {
+        rows.push_back(y);
+    }
+    rows.push_back(bounds.min.y);
+
+    const auto uvAt = [&](float s, float t) {
+        return Across(corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv, s, t);
+    };
+    const auto colorAt = [&](float s, float t) {
+        const auto part = [&](size_t corner) {
+            const auto& color = corners[corner].color;
+            return Vec4(color[0], color[1], color[2], color[3]);
+        };
+        const Vec4 color = glm::round(Across(part(0), part(1), part(2), part(3), s, t));
+        return std::array<uint8_t, 4>{static_cast<uint8_t>(color.r), static_cast<uint8_t>(color.g),
+                                      static_cast<uint8_t>(color.b), static_cast<uint8_t>(color.a)};
+    };
+    const bool oneColor = std::all_of(corners.begin(), corners.end(),
+                                      [&](const Vertex& corner) { return corner.color == corners[0].color; });
+    const auto classify = [&](float x0, float x1, float y0, float y1) {
+        const float s[2] = {fraction(sAxis, upright ? x0 : y0), fraction(sAxis, upright ? x1 : y1)};
+        const float t[2] = {fraction(1 - sAxis, upright ? y0 : x0), fraction(1 - sAxis, upright ? y1 : x1)};
+        Vec2 low = uvAt(s[0], t[0]);
+        Vec2 high = low;
+        for (const float si : s) {
+            for (const float ti : t) {
+                low = glm::min(low, uvAt(si, ti));
+                high = glm::max(high, uvAt(si, ti));
+            }
+        }
+        const auto [first, last] = texels.Reached(low, high);
+        if (!texels.AnyVisible(first, last)) return Cover::Hidden;
+        return mayBeOpaque && texels.AllOpaque(first, last) ? Cover::Opaque : Cover::Blends;
+    };
+    const auto emit = [&](float x0, float x1, float y0, float y1, Cover cover) {
+        // The piece's corners go round in the quad's own order, from the end of each edge nearer its first corner.
+        Stop s[2] = {{fraction(sAxis, upright ? x0 : y0), upright ? x0 : y0},
+                     {fraction(sAxis, upright ? x1 : y1), upright ? x1 : y1}};
+        Stop t[2] = {{fraction(1 - sAxis, upright ? y0 : x0), upright ? y0 : x0},
+                     {fraction(1 - sAxis, upright ? y1 : x1), upright ? y1 : x1}};
+        if (s[0].fraction > s[1].fraction) std::swap(s[0], s[1]);
+        if (t[0].fraction > t[1].fraction) std::swap(t[0], t[1]);
+        for (const auto [si, ti] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 1), std::pair(0, 1)}) {
+            Vertex piece = corners[0];
+            piece.position = upright ? Vec2(s[si].at, t[ti].at) : Vec2(t[ti].at, s[si].at);
+            piece.uv = uvAt(s[si].fraction, t[ti].fraction);
+            if (!oneColor) piece.color = colorAt(s[si].fraction, t[ti].fraction);
+            pieces.push_back(piece);
+        }
+        covers.push_back(cover);
+    };
+    for (size_t row = 0; row + 1 < rows.size(); ++row) {
+        const float y0 = rows[row + 1];
+        const float y1 = rows[row];
+        size_t first = 0;
+        Cover run = classify(columns[0], columns[1], y0, y1);
+        for (size_t column = 1; column <= columns.size() - 1; ++column) {
+            const Cover next =
+                column + 1 < columns.size() ? classify(columns[column], columns[column + 1], y0, y1) : Cover::Hidden;
+            if (next == run && column + 1 < columns.size()) continue;
+            if (run != Cover::Hidden) emit(columns[first], columns[column], y0, y1, run);
+            first = column;
+            run = next;
+        }
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/drawing.h"
+
+namespace Engine {
+
+/// Where a texture's pixels are fully opaque and where anything of them shows, row by row.
+class TexelCoverage {
+public:
+    /// Rows of RGBA pixels, `width` wide, below those added before.
+    void AddRows(const uint8_t* pixels, int width, int rows);
+    /// Forgets everything, as for a texture whose mipmaps blend each pixel with its neighbours.
+    void Clear() { *this = {}; }
+    bool Known() const { return !opaque_.empty(); }
+    PixelSize Size() const { return {width_, static_cast<int>(opaque_.size())}; }
+
+    /// The texels that bilinear filtering reaches from that part of the texture (uv from 0 to 1), first and last.
+    std::pair<PixelSize, PixelSize> Reached(Vec2 uvLow, Vec2 uvHigh) const;
+    // Of the texels from `first` to `last`, both included. Unknown rows are neither opaque nor clear.
+    bool AllOpaque(PixelSize first, PixelSize last) const;
+    bool AnyVisible(PixelSize first, PixelSize last) const;
+
+private:
+    using Runs = std::vector<std::pair<uint16_t, uint16_t>>;  // [first, end) columns
+
+    int width_ = 0;
+    std::vector<Runs> opaque_;
+    std::vector<Runs> visible_;
+};
+
+/// How a quad's pixels come out.
+enum class Cover : uint8_t { Blends, Opaque, Hidden };
+
+/// Cuts a large upright quad into pieces along a grid of `cell` pixels from the picture's top left, leaving out those
+/// whose texels are all clear and telling which are opaque, so that a software renderer shades only what shows and
+/// paints without blending what hides what lies below. Pieces in a row that come out the same are joined. Each piece
+/// samples the texture as the whole quad did. Appends nothing for a quad that is all clear, and returns false, having
+/// appended nothing, for one that it does not cut.
+bool CutByCoverage(std::span<const Drawing::Vertex> corners, const TexelCoverage& texels, bool mayBeOpaque,
+                   const Rect& clip, int pictureHeight, float cell, std::vector<Drawing::Vertex>& pieces,
+                   std::vector<Cover>& covers);
+
+}  // namespace Engine

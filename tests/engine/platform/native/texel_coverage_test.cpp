@@ -1,0 +1,156 @@
+#include "engine/platform/native/texel_coverage.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+using Vertex = Drawing::Vertex;
+
+// 64 x 64 texels: clear on the left, half transparent at the top right, opaque at the bottom right, with one clear
+// hole in the opaque part.
+TexelCoverage Picture() {
+    std::vector<uint8_t> pixels(size_t{64} * 64 * 4);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool hole = x >= 48 && x < 52 && y >= 48 && y < 52;
+            pixels[size_t{4} * (y * 64 + x) + 3] = x < 32 || hole ? 0 : y < 32 ? 128 : 255;
+        }
+    }
+    TexelCoverage coverage;
+    coverage.AddRows(pixels.data(), 64, 64);
+    return coverage;
+}
+
+std::array<Vertex, 4> QuadOf(std::array<Vec2, 4> corners, std::array<Vec2, 4> uvs) {
+    std::array<Vertex, 4> quad{};
+    for (size_t i = 0; i < 4; ++i) quad[i] = {corners[i], uvs[i], {255, 255, 255, 255}, 0, 0, 0};
+    return quad;
+}
+
+Vec2 UvAt(const std::array<Vertex, 4>& quad, Vec2 point) {
+    // The quads below are rectangles, so two edges from the first corner span them.
+    const Vec2 s = quad[1].position - quad[0].position;
+    const Vec2 t = quad[3].position - quad[0].position;
+    const Vec2 offset = point - quad[0].position;
+    const float alongS = glm::dot(offset, s) / glm::dot(s, s);
+    const float alongT = glm::dot(offset, t) / glm::dot(t, t);
+    return quad[0].uv + (quad[1].uv - quad[0].uv) * alongS + (quad[3].uv - quad[0].uv) * alongT;
+}
+
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners)
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    return bounds;
+}
+
+TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
+    const TexelCoverage texels = Picture();
+    const std::array<Vec2, 4> uvs{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+    const Rect all{{0, 0}, {300, 300}};
+    struct Case {
+        const char* name;
+        std::array<Vertex, 4> quad;
+        Rect clip;
+    };
+    const Case cases[] = {
+        {"upright", QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs), all},
+        {"turned by a quarter", QuadOf({Vec2(266, 20), Vec2(266, 276), Vec2(10, 276), Vec2(10, 20)}, uvs), all},
+        {"mirrored", QuadOf({Vec2(266, 20), Vec2(10, 20), Vec2(10, 276), Vec2(266, 276)}, uvs), all},
+        {"clipped", QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs), {{100, 0}, {200, 150}}},
+    };
+    for (const auto& [name, quad, clip] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<Vertex> pieces;
+        std::vector<Cover> covers;
+        ASSERT_TRUE(CutByCoverage(quad, texels, true, clip, 300, 32, pieces, covers));
+        ASSERT_EQ(pieces.size(), covers.size() * 4);
+        EXPECT_LT(covers.size(), 40u);
+        bool someOpaque = false;
+        for (size_t piece = 0; piece < covers.size(); ++piece) {
+            const auto corners = std::span(pieces).subspan(piece * 4, 4);
+            for (const Vertex& corner : corners) {
+                EXPECT_NEAR(corner.uv.x, UvAt(quad, corner.position).x, 1e-5);
+                EXPECT_NEAR(corner.uv.y, UvAt(quad, corner.position).y, 1e-5);
+            }
+            // The same winding as the quad's, so that nothing culls it.
+            const Vec2 a = corners[1].position - corners[0].position;
+            const Vec2 b = corners[3].position - corners[0].position;
+            const Vec2 qa = quad[1].position - quad[0].position;
+            const Vec2 qb = quad[3].position - quad[0].position;
+            EXPECT_EQ(a.x * b.y - a.y * b.x > 0, qa.x * qb.y - qa.y * qb.x > 0);
+            EXPECT_NE(covers[piece], Cover::Hidden);
+            someOpaque = someOpaque || covers[piece] == Cover::Opaque;
+        }
+        EXPECT_TRUE(someOpaque);
+
+        std::vector<Rect> painted;
+        for (size_t piece = 0; piece < covers.size(); ++piece)
+            painted.push_back(BoundsOf(std::span(pieces).subspan(piece * 4, 4)));
+        const Rect shown = BoundsOf(quad).Intersection(clip);
+        for (float y = shown.min.y + 0.5f; y < shown.max.y; ++y) {
+            for (float x = shown.min.x + 0.5f; x < shown.max.x; ++x) {
+                const Vec2 uv = UvAt(quad, {x, y});
+                const auto [first, last] = texels.Reached(uv, uv);
+                int paintedBy = 0;
+                Cover cover = Cover::Hidden;
+                for (size_t piece = 0; piece < covers.size(); ++piece) {
+                    if (painted[piece].Contains({x, y})) {
+                        ++paintedBy;
+                        cover = covers[piece];
+                    }
+                }
+                ASSERT_LE(paintedBy, 1) << x << ", " << y;
+                if (texels.AnyVisible(first, last)) ASSERT_EQ(paintedBy, 1) << x << ", " << y;
+                if (cover == Cover::Opaque) ASSERT_TRUE(texels.AllOpaque(first, last)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(CutByCoverage, LeavesAloneWhatItCannotCutAndBlendsWhatMayNotBeOpaque) {
+    const TexelCoverage texels = Picture();
+    const std::array<Vec2, 4> uvs{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+    std::vector<Vertex> pieces;
+    std::vector<Cover> covers;
+    const Rect all{{0, 0}, {300, 300}};
+
+    const auto slanted = QuadOf({Vec2(150, 10), Vec2(290, 150), Vec2(150, 290), Vec2(10, 150)}, uvs);
+    EXPECT_FALSE(CutByCoverage(slanted, texels, true, all, 300, 32, pieces, covers));
+    const auto upright = QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs);
+    EXPECT_FALSE(CutByCoverage(upright, TexelCoverage(), true, all, 300, 32, pieces, covers));
+    EXPECT_TRUE(pieces.empty());
+
+    ASSERT_TRUE(CutByCoverage(upright, texels, false, all, 300, 32, pieces, covers));
+    EXPECT_FALSE(covers.empty());
+    for (const Cover cover : covers) EXPECT_EQ(cover, Cover::Blends);
+
+    // Only the clear left half in sight.
+    pieces.clear();
+    covers.clear();
+    ASSERT_TRUE(CutByCoverage(upright, texels, true, {{0, 0}, {120, 300}}, 300, 32, pieces, covers));
+    EXPECT_TRUE(covers.empty());
+}
+
+TEST(TexelCoverage, TellsOpaqueAndVisibleTexelsApart) {
+    const TexelCoverage texels = Picture();
+    struct Case {
+        PixelSize first, last;
+        bool opaque, visible;
+    };
+    const Case cases[] = {
+        {{0, 0}, {31, 63}, false, false},  {{0, 0}, {32, 0}, false, true},     {{32, 32}, {47, 63}, true, true},
+        {{32, 31}, {47, 63}, false, true}, {{48, 48}, {51, 51}, false, false}, {{47, 48}, {51, 51}, false, true},
+    };
+    for (const auto& [first, last, opaque, visible] : cases) {
+        SCOPED_TRACE(testing::Message() << first.x << "," << first.y << " to " << last.x << "," << last.y);
+        EXPECT_EQ(texels.AllOpaque(first, last), opaque);
+        EXPECT_EQ(texels.AnyVisible(first, last), visible);
+    }
+    EXPECT_FALSE(TexelCoverage().AllOpaque({0, 0}, {0, 0}));
+    EXPECT_TRUE(TexelCoverage().AnyVisible({0, 0}, {0, 0}));
+}
+
+}  // namespace
+}  // namespace Engine
