@@ -2,7 +2,8 @@
 """Measures what the real game's frames cost in a window, for two builds in the same run.
 
     scripts/install_packages.sh measure
-    scripts/measure_frames.py --before OTHER_BUILD [--build build/release] [--window 450x800] [--shots DIR]
+    scripts/measure_frames.py [--before OTHER_BUILD] [--build build/release] [--window 450x800] [--shots DIR]
+                              [--profiles DIR]
 
 Each program runs under an X server of its own, with Mesa's software OpenGL (llvmpipe), in a fresh data folder. On
 four still screens (the consent dialog, the idle map, a popup over the map, a level at rest) it counts:
@@ -15,6 +16,10 @@ The empty window (`carpool-showcase --empty`) is measured the same way, and so i
 quads (`--empty --quads N`). Instructions are counted by valgrind, so they come out the same on a loaded machine; the
 presents and the share of a core are real time, and vary with the load. A small library preloaded into each program
 counts its presents and the quads that they paint.
+
+`--profiles DIR` keeps each callgrind dump, for `callgrind_annotate` to tell where a frame's instructions go: the
+driver's shading of pixels (code that it compiled at run time, which callgrind cannot name), its rasteriser, or the
+game's own work.
 """
 
 import argparse
@@ -110,7 +115,7 @@ class Run:
         elapsed = time.monotonic() - started
         return (self.counts.read()[0] - presents) / elapsed, (cpu_seconds(self.pid) - cpu) / elapsed
 
-    def instructions(self, frames=12):
+    def instructions(self, frames=12, keep=None):
         """Instructions and quads for each of the next frames shown."""
         control = ["callgrind_control"]
         subprocess.run([*control, "--zero", str(self.pid)], check=True, capture_output=True)
@@ -123,15 +128,21 @@ class Run:
             dump.unlink()
         subprocess.run([*control, "--dump", str(self.pid)], check=True, capture_output=True)
         totals = wait_for("the dump", lambda: self.totals(), 600)
+        if keep:
+            shutil.copy(self.dump(), keep)
         return totals / shown, painted / shown
 
-    def totals(self):
-        """Of the dump of the program itself, not of a child that it started."""
+    def dump(self):
+        """Of the program itself, not of a child that it started."""
         for dump in self.out.parent.glob(self.out.name + ".*"):
-            text = dump.read_text()
-            if f"\npid: {self.pid}\n" in text and (totals := re.search(r"^totals: (\d+)", text, re.M)):
-                return int(totals.group(1))
+            if f"\npid: {self.pid}\n" in dump.read_text():
+                return dump
         return None
+
+    def totals(self):
+        dump = self.dump()
+        totals = dump and re.search(r"^totals: (\d+)", dump.read_text(), re.M)
+        return int(totals.group(1)) if totals else None
 
     def shot(self, path):
         if path:
@@ -189,16 +200,19 @@ def screens(automation, display, width, height, slow):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build/release", type=Path, help="the build measured, with bin/ and data/")
-    parser.add_argument("--before", required=True, type=Path, help="the build to compare it with")
+    parser.add_argument("--before", type=Path, help="the build to compare it with")
     parser.add_argument("--window", default="450x800")
     parser.add_argument("--shots", type=Path, help="keep a screenshot of each still screen here")
     parser.add_argument("--skip-callgrind", action="store_true", help="only the presents and the share of a core")
+    parser.add_argument("--profiles", type=Path, help="keep each callgrind dump here")
     arguments = parser.parse_args()
     width, height = (int(side) for side in arguments.window.split("x"))
     tools = Tools((width, height))
-    if arguments.shots:
-        arguments.shots.mkdir(parents=True, exist_ok=True)
-    builds = {"before": arguments.before.resolve(), "after": arguments.build.resolve()}
+    for folder in (arguments.shots, arguments.profiles):
+        if folder:
+            folder.mkdir(parents=True, exist_ok=True)
+    builds = {"before": arguments.before.resolve()} if arguments.before else {}
+    builds["after"] = arguments.build.resolve()
     rates, costs, quads = {}, {}, {}
 
     def game(build, player, callgrind):
@@ -209,10 +223,13 @@ def main():
                    "--automation-port", "0", "--mute"]
         return Run(tools, data.name, command, callgrind)
 
+    def profile(build, screen):
+        return arguments.profiles and arguments.profiles / f"{build}-{screen.lower().replace(' ', '-')}.callgrind"
+
     def measure(run, automation, build, screen):
         if run.callgrind:
             every = automation.console("presentEveryFrame 1")
-            costs[build, screen], quads[build, screen] = run.instructions()
+            costs[build, screen], quads[build, screen] = run.instructions(keep=profile(build, screen))
             print(f"{build}, {screen}: {costs[build, screen]:.0f} instructions and {quads[build, screen]:.0f} quads "
                   "a frame", flush=True)
             if "executed" in every:
@@ -265,7 +282,7 @@ def main():
                 command = [builds["after"] / "bin/carpool-showcase", "--empty", "--window", arguments.window, *extra]
                 run = Run(tools, name.split(":")[0].lower().replace(" ", "-"), command, True)
                 wait_for("the first frames", lambda: run.counts.read()[0] > 2, 600)
-                empty[name] = run.instructions()[0]
+                empty[name] = run.instructions(keep=profile("after", name.split(":")[0]))[0]
                 print(f"{name}: {empty[name]:.0f} instructions a frame", flush=True)
                 run.stop()
     finally:
@@ -275,15 +292,18 @@ def main():
     pixels = width * height
     print(f"\nWindow {width} x {height}, Mesa llvmpipe.\n")
     print("| Screen | Presents a second, before / after | Share of a core, before / after |\n|---|---|---|")
+    nothing = (float("nan"), float("nan"))
     for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
-        before, after = rates[("before", screen)], rates[("after", screen)]
+        before, after = rates.get(("before", screen), nothing), rates[("after", screen)]
         print(f"| {screen} | {before[0]:.0f} / {after[0]:.1f} | {before[1] * 100:.0f} % / {after[1] * 100:.1f} % |")
     if costs:
-        print("\n| Frame | Instructions, before / after | Per window pixel, before / after | Quads |\n|---|---|---|---|")
+        print("\n| Frame | Instructions, before / after | Per window pixel, before / after | Quads, before / after |\n"
+              "|---|---|---|---|")
         for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
-            before, after = costs[("before", screen)], costs[("after", screen)]
+            before, after = costs.get(("before", screen), nothing[0]), costs[("after", screen)]
             print(f"| {screen} | {before / 1e6:.1f} M / {after / 1e6:.1f} M | {before / pixels:.0f} / "
-                  f"{after / pixels:.0f} | {quads[('after', screen)]:.0f} |")
+                  f"{after / pixels:.0f} | {quads.get(('before', screen), nothing[0]):.0f} / "
+                  f"{quads[('after', screen)]:.0f} |")
         for name, cost in empty.items():
             print(f"| {name} | {cost / 1e6:.1f} M | {cost / pixels:.0f} | |")
 
