@@ -128,7 +128,7 @@ public:
 
     void Draw(PixelSize viewport, const Drawing::Batch& batch, GlShader::Kind kind, bool opaque, uint32_t first,
               uint32_t count) {
-        auto& shader = shaders_[kind.textured][kind.mipmapped][kind.distanceField][kind.masked];
+        auto& shader = shaders_[kind.textured][kind.mipmapped][kind.distanceField][kind.masked][kind.tinted];
         if (!shader) shader.emplace(kind);
         shader->Use(viewport, batch.mask);
         if (std::exchange(blending_, !opaque) != !opaque) opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
@@ -150,7 +150,7 @@ public:
     GLuint transparent = 0;
 
 private:
-    std::optional<GlShader> shaders_[2][2][2][2];
+    std::optional<GlShader> shaders_[2][2][2][2][2];
     bool blending_ = true;
 };
 
@@ -262,19 +262,18 @@ void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
     glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
     glEnable(GL_SCISSOR_TEST);
     Scissor(origin, drawing.Size());
-    Clear(drawing.Background());
-
     Classify(drawing);
     Cut(drawing);
+    FindRuns();
+    Clear(drawing.Background());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painted_.size() * sizeof(Drawing::Vertex)), painted_.data(),
                  GL_STREAM_DRAW);
-    uint32_t first = 0;
     for (size_t index = 0; index < drawing.Batches().size(); ++index) {
         const Drawing::Batch& batch = drawing.Batches()[index];
         Scissor(origin + PixelSize(batch.clip.min), PixelSize(batch.clip.Size()));
         if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
-        PaintBatch(drawing, batch, first, batchEnds_[index]);
-        first = batchEnds_[index];
+        const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
+        for (uint32_t run = first; run < batchRuns_[index]; ++run) PaintRun(drawing, batch, runs_[run]);
     }
 }
 
@@ -336,7 +335,7 @@ void GlPainter::Classify(const Drawing& drawing) {
 
 // Pieces of a few hundred pixels cost the renderer more to set up than their clear parts would to shade.
 void GlPainter::Cut(const Drawing& drawing) {
-    constexpr float kCell = 32;
+    constexpr float kCell = 64;
     constexpr float kLeastArea = 4 * kCell * kCell;
     const auto vertices = drawing.Vertices();
     painted_.clear();
@@ -373,25 +372,43 @@ void GlPainter::Cut(const Drawing& drawing) {
     overdraw_ = static_cast<float>(area / (static_cast<double>(drawing.Size().x) * drawing.Size().y));
 }
 
-// In runs of quads that share a texture, a shader and whether they blend.
-void GlPainter::PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, uint32_t first, uint32_t end) {
+// Runs of quads that share a texture, a shader and whether they blend, batch by batch.
+void GlPainter::FindRuns() {
+    // Most sprites are drawn in their own colours, and multiplying by white costs each of their pixels.
     const auto kindOf = [&](uint32_t quad) {
-        const Drawing::Vertex& corner = painted_[size_t{quad} * 4];
-        return std::tuple(static_cast<int>(corner.slot), corner.sharpness > 0, paintedCovers_[quad]);
+        const auto corners = std::span(painted_).subspan(size_t{quad} * 4, 4);
+        const bool tinted = std::any_of(corners.begin(), corners.end(), [](const Drawing::Vertex& corner) {
+            return corner.color != std::array<uint8_t, 4>{255, 255, 255, 255};
+        });
+        return Run{.slot = static_cast<int>(corners[0].slot),
+                   .distanceField = corners[0].sharpness > 0,
+                   .tinted = tinted,
+                   .cover = paintedCovers_[quad]};
     };
-    for (uint32_t next = first + 1; first < end; first = next++) {
-        const auto kind = kindOf(first);
-        while (next < end && next - first < Drawing::kMaxBatchQuads && kindOf(next) == kind) ++next;
-        const auto [slot, distanceField, cover] = kind;
-        if (cover == Cover::Hidden) continue;
-        const Texture* texture = slot >= 0 ? &Find(batch.textures[static_cast<size_t>(slot)]) : nullptr;
-        if (texture) Bind(GlShader::kTextureUnit, batch.textures[static_cast<size_t>(slot)]);
-        const GlShader::Kind shader{.textured = texture != nullptr,
-                                    .mipmapped = texture && texture->mipmapped,
-                                    .distanceField = distanceField,
-                                    .masked = batch.mask.has_value()};
-        pipeline_->Draw(drawing.Size(), batch, shader, cover == Cover::Opaque, first, next - first);
+    runs_.clear();
+    batchRuns_.clear();
+    uint32_t first = 0;
+    for (const uint32_t end : batchEnds_) {
+        for (uint32_t next = first + 1; first < end; first = next++) {
+            Run run = kindOf(first);
+            while (next < end && next - first < Drawing::kMaxBatchQuads && kindOf(next).SameKind(run)) ++next;
+            run.first = first;
+            run.count = next - first;
+            if (run.cover != Cover::Hidden) runs_.push_back(run);
+        }
+        batchRuns_.push_back(static_cast<uint32_t>(runs_.size()));
     }
+}
+
+void GlPainter::PaintRun(const Drawing& drawing, const Drawing::Batch& batch, const Run& run) {
+    const Texture* texture = run.slot >= 0 ? &Find(batch.textures[static_cast<size_t>(run.slot)]) : nullptr;
+    if (texture) Bind(GlShader::kTextureUnit, batch.textures[static_cast<size_t>(run.slot)]);
+    const GlShader::Kind shader{.textured = texture != nullptr,
+                                .mipmapped = texture && texture->mipmapped,
+                                .distanceField = run.distanceField,
+                                .masked = batch.mask.has_value(),
+                                .tinted = run.tinted || texture == nullptr};
+    pipeline_->Draw(drawing.Size(), batch, shader, run.cover == Cover::Opaque, run.first, run.count);
 }
 
 // Whether every pixel of the quad comes out opaque: its colour is, and so is each texel that filtering could reach

@@ -76,7 +76,22 @@ private:
     void Bind(int unit, TextureId texture);
     void Classify(const Drawing& drawing);
     void Cut(const Drawing& drawing);
-    void PaintBatch(const Drawing& drawing, const Drawing::Batch& batch, uint32_t first, uint32_t end);
+    /// Painted quads in a row that one draw call paints.
+    struct Run {
+        int slot = -1;
+        bool distanceField = false;
+        bool tinted = true;
+        Cover cover = Cover::Blends;
+        uint32_t first = 0;
+        uint32_t count = 0;
+
+        bool SameKind(const Run& other) const {
+            return slot == other.slot && distanceField == other.distanceField && tinted == other.tinted &&
+                   cover == other.cover;
+        }
+    };
+    void FindRuns();
+    void PaintRun(const Drawing& drawing, const Drawing::Batch& batch, const Run& run);
     bool IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, uint32_t quad);
 
     IGlSurface& surface_;
@@ -89,6 +104,8 @@ private:
     std::vector<Drawing::Vertex> painted_;
     std::vector<Cover> paintedCovers_;
     std::vector<uint32_t> batchEnds_;
+    std::vector<Run> runs_;
+    std::vector<uint32_t> batchRuns_;  // where each batch's runs end
     std::vector<Occluder> occluders_;
     float overdraw_ = 0;
 };

@@ -60,7 +60,11 @@ void main() {
     float shape = texture2D(mask, mix(maskUv.xy, maskUv.zw, held)).a * float(held == inMask);
     texel *= mix(shape, 1.0 - shape, maskHole);
 #endif
+#if TINTED
     gl_FragColor = texel * color;
+#else
+    gl_FragColor = texel;
+#endif
 }
 )";
 
@@ -81,8 +85,10 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 }
 
 std::string Preamble(const GlShader::Kind& kind) {
-    return fmt::format("#define TEXTURED {:d}\n#define MIPMAPPED {:d}\n#define DISTANCE {:d}\n#define MASKED {:d}\n{}",
-                       kind.textured, kind.mipmapped, kind.distanceField, kind.masked, kVaryings);
+    return fmt::format(
+        "#define TEXTURED {:d}\n#define MIPMAPPED {:d}\n#define DISTANCE {:d}\n#define MASKED {:d}\n#define TINTED "
+        "{:d}\n{}",
+        kind.textured, kind.mipmapped, kind.distanceField, kind.masked, kind.tinted, kVaryings);
 }
 
 }  // namespace

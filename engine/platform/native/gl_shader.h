@@ -5,8 +5,8 @@
 namespace Engine {
 
 /// The painter's one shader, cut down to what its quads need, so that no pixel pays for a choice: whether they have a
-/// texture (all of them the same one) with mipmaps or without, whether it is a distance field, and whether a mask
-/// applies.
+/// texture (all of them the same one) with mipmaps or without, whether it is a distance field, whether a mask
+/// applies, and whether their colour tints the texture or is plain white.
 class GlShader {
 public:
     enum Attribute { kPosition, kUv, kColor, kStyle };
@@ -18,6 +18,7 @@ public:
         bool mipmapped = false;
         bool distanceField = false;
         bool masked = false;
+        bool tinted = true;
     };
 
     explicit GlShader(const Kind& kind);

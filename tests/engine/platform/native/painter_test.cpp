@@ -94,6 +94,35 @@ TEST_F(PainterTest, AnOpaqueRectangleHidesOnlyWhatLiesWhollyBehindItsClip) {
     EXPECT_THAT(picture.At(35, 20), Looks(kBlack));
 }
 
+// A large sprite is painted in pieces, some of them without blending, and the rest as they come.
+TEST_F(PainterTest, ALargeSpriteInPiecesShowsWhatLiesUnderItsClearPart) {
+    // Clear on the left, opaque white on the right.
+    const TextureId halfClear = painter.CreateTexture({2, 1, 4, {0, 0, 0, 0, 255, 255, 255, 255}});
+    drawing.Begin({300, 300}, kBlack);
+    Add({{0, 0}, {100, 300}}, TextureId::None, {1, 0, 0, 0.5f});    // behind
+    Add({{50, 0}, {150, 300}}, TextureId::None, kBlue);             // opaque
+    Add({{100, 0}, {200, 300}}, TextureId::None, {0, 1, 0, 0.5f});  // in front
+    Add({{0, 200}, {300, 300}}, halfClear);                         // large, over them all
+    Add({{250, 0}, {300, 100}}, TextureId::None, kRed);             // opaque, in front of nothing
+
+    const Bitmap picture = painter.Capture(drawing);
+    const struct {
+        int x, y;
+        Color color;
+    } cases[] = {
+        // x from the left, y from the top
+        {25, 150, Color{0.5f, 0, 0}},
+        {75, 150, kBlue},
+        {125, 150, Color{0, 0.5f, 0.5f}},
+        {175, 150, Color{0, 0.5f, 0}},
+        {20, 50, Color{0.5f, 0, 0}},
+        {285, 50, kWhite},
+        {275, 250, kRed},
+        {280, 150, kBlack},
+    };
+    for (const auto& [x, y, color] : cases) EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
+}
+
 TEST_F(PainterTest, TransparentBlackLeavesNoDarkFringe) {
     drawing.Begin({40, 40}, kWhite);
     Add(all, painter.CreateTexture({2, 1, 4, {255, 255, 255, 255, 0, 0, 0, 0}}));
