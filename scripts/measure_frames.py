@@ -163,6 +163,34 @@ class Tools:
         subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", self.counter, source, "-ldl"], check=True)
 
 
+def shares(dump):
+    """Where a dump's instructions went: the shaders that the driver compiled (which callgrind cannot name, and which
+    shade the pixels), the rest of the driver (vertices, triangles, state), the C library (copies to the window) and
+    the game."""
+    listing = subprocess.run(["callgrind_annotate", "--threshold=100", str(dump)], capture_output=True, text=True,
+                             check=True).stdout
+    total, parts = 0, {}
+    for line in listing.splitlines():
+        if not (found := re.match(r"\s*([\d,]+) \([^)]*\)\s+(.*)$", line)):
+            continue
+        count, name = int(found.group(1).replace(",", "")), found.group(2)
+        if "PROGRAM TOTALS" in name:
+            total = count
+            continue
+        if name.startswith("???:0x") and name.endswith("[???]"):
+            part = "compiled shaders"
+        elif any(library in name for library in ("swrast_dri", "libgallium", "libLLVM")):
+            part = "the rest of the driver"
+        elif "libc.so" in name:
+            part = "the C library"
+        elif "carpool" in name:
+            part = "the game"
+        else:
+            part = "other"
+        parts[part] = parts.get(part, 0) + count
+    return ", ".join(f"{part} {count / total * 100:.0f} %" for part, count in sorted(parts.items(), key=lambda p: -p[1]))
+
+
 def place(automation, name):
     """Where a button shows, or None, also when it goes while it is being asked about."""
     try:
@@ -232,6 +260,8 @@ def main():
             costs[build, screen], quads[build, screen] = run.instructions(keep=profile(build, screen))
             print(f"{build}, {screen}: {costs[build, screen]:.0f} instructions and {quads[build, screen]:.0f} quads "
                   "a frame", flush=True)
+            if arguments.profiles:
+                print(f"{build}, {screen}: {shares(profile(build, screen))}", flush=True)
             if "executed" in every:
                 automation.console("presentEveryFrame 0")
         else:
