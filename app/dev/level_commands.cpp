@@ -37,7 +37,7 @@ std::shared_ptr<IGame> LevelInPlay(const Call& call, const char* failure = kNoLe
 }
 
 void WinWithAtMost(const IGame& game, int moves) {
-    BoardControllerBase& board = game.Controller();
+    IPlayedLevel& board = game.Controller();
     while (board.MovesLeftController().Count() > std::max(moves, 1)) board.MovesLeftController().Decrease();
     board.TargetController().SetProgressToFinish();
     board.FinishIfShould();

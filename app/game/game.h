@@ -27,7 +27,7 @@ public:
     const BoardModel& Model() const override { return Controller().Model(); }
 
     GameSession& Session() const override { return *session_; }
-    BoardControllerBase& Controller() const override { return session_->Controller(); }
+    IPlayedLevel& Controller() const override { return session_->Controller(); }
     IOwnedBoardView& View() const override { return *view_; }
     IGameHistory& History() const override { return *history_; }
 

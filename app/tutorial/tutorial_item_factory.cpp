@@ -10,7 +10,7 @@
 #include "app/tutorial/tutorial_prompt_behaviour.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
@@ -56,7 +56,7 @@ TutorialItem TutorialItemFactory::WaitForPopupHide() {
 
 TutorialItem TutorialItemFactory::BoardHand(Point point) {
     return {[this, point](Callback onFinished) {
-        BoardControllerBase& board = stage_.Game().Controller();
+        IPlayedLevel& board = stage_.Game().Controller();
         if (!board.ArrowModule().IsArrow(point)) {  // the player could neither go on nor leave
             Log::Error(fmt::format("The tutorial points at {},{}, which is no arrow", point.x, point.y));
             return onFinished();
@@ -307,7 +307,7 @@ TutorialItem TutorialItemFactory::PopupTutorial(std::shared_ptr<const TutorialPo
         });
         const auto onClosed = [this, undo, onFinished] {
             undo();
-            BoardControllerBase& board = stage_.Game().Controller();
+            IPlayedLevel& board = stage_.Game().Controller();
             IRibbonPanel& ribbon = stage_.Hud().RibbonPanel();
             ribbon.Show();
             ribbon.Animator().ShowCar(board.ColorController().GetCar());

@@ -1,7 +1,7 @@
 #include "app/tutorial/tutorial_prompt_behaviour.h"
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
 #include "app/tutorial/tutorial_stage.h"
 
+#include "app/contracts/views/i_game_screens.h"
 #include "app/contracts/play/i_boost_service.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/views/i_game_screens.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 
@@ -11,7 +11,7 @@ namespace Vantor {
 
 TutorialStage::TutorialStage(ICarViews& views, IGame& game)
     : views_(views), game_(game.shared_from_this()), lifetime_(game.Life()) {
-    BoardControllerBase& board = game.Controller();
+    IPlayedLevel& board = game.Controller();
     board.SpawnController().OnBeforeSpawn().Subscribe(lifetime_,
                                                       [this](PlayerInputType, Point) { moveIsRunning_ = true; });
     board.MoveController().OnMoveFinished().Subscribe(lifetime_, [this] {

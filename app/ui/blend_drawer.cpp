@@ -13,7 +13,7 @@
 #include "app/model/sprite_utils.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/level/board.h"
 
 namespace Vantor {

@@ -6,6 +6,7 @@
 
 #include "gameplay/board/field_event_dispatcher.h"
 #include "gameplay/board/finder_module.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/board/life_cycle.h"
 #include "gameplay/board/modules.h"
 #include "gameplay/field/board_model.h"
@@ -43,7 +44,7 @@ struct BoardHelper {
 /// A running board, and the one way by which the rules reach it and each other. Build it, which makes the rules that
 /// need nothing from outside, fill the other slots, add the fields, `Start` it, and `Update` it every frame until
 /// `Destroy`.
-class BoardControllerBase : public IGameplayUpdatable {
+class BoardControllerBase : public IPlayedLevel, public IGameplayUpdatable {
 public:
     /// `wildcardSeed` settles which pair a joker completes when several would do. It is no part of a level's seeds:
     /// the game passes an unseeded draw.
@@ -55,17 +56,17 @@ public:
     BoardControllerBase& operator=(const BoardControllerBase&) = delete;
 
     /// Ends at `Destroy`, and with it every delay and task of the rules.
-    LifetimeRef Life() const { return lifetime_; }
-    const GameSettings& Settings() const { return settings_; }
-    const BoardModel& Model() const { return model_; }
+    LifetimeRef Life() const override { return lifetime_; }
+    const GameSettings& Settings() const override { return settings_; }
+    const BoardModel& Model() const override { return model_; }
     BoardHelper& Helper() { return helper_; }
 
-    Gameplay::FinderModule& FinderModule() { return finderModule_; }
-    const Gameplay::FinderModule& FinderModule() const { return finderModule_; }
+    Gameplay::FinderModule& FinderModule() override { return finderModule_; }
+    const Gameplay::FinderModule& FinderModule() const override { return finderModule_; }
     Gameplay::HolderModule& HolderModule() { return holderModule_; }
-    Gameplay::BlockedModule& BlockedModule() { return blockedModule_; }
-    const Gameplay::ArrowModule& ArrowModule() const { return arrowModule_; }
-    const Gameplay::BoundsModule& BoundsModule() const { return boundsModule_; }
+    Gameplay::BlockedModule& BlockedModule() override { return blockedModule_; }
+    const Gameplay::ArrowModule& ArrowModule() const override { return arrowModule_; }
+    const Gameplay::BoundsModule& BoundsModule() const override { return boundsModule_; }
     FieldEventDispatcher& FieldEvents() { return fieldEvents_; }
     FieldModelCreator& ModelCreator() { return modelCreator_; }
 
@@ -73,21 +74,25 @@ public:
     Gameplay::Locker& Locker() const { return *locker_; }
     IMoveStrategy& CarMoveStrategy() const { return *carMoveStrategy_; }
     Gameplay::SpecialMoveController& SpecialMoveController() const { return *specialMoveController_; }
-    Gameplay::MovesLeftController& MovesLeftController() const { return *movesLeftController_; }
+    Gameplay::MovesLeftController& MovesLeftController() const override { return *movesLeftController_; }
     Gameplay::EscapeController& EscapeController() const { return *escapeController_; }
     Gameplay::SignController& SignController() const { return *signController_; }
-    Gameplay::TileCleaner& TileCleaner() const { return *tileCleaner_; }
+    Gameplay::TileCleaner& TileCleaner() const override { return *tileCleaner_; }
 
     /// The slots, which `CreateLevelRules` fills. Reading an empty one throws.
     IRandomNumbers& Random() const { return Require(random_.get(), "Random"); }
-    IColorController& ColorController() const { return Require(colorController_.get(), "ColorController"); }
-    ISpawnController& SpawnController() const { return Require(spawnController_.get(), "SpawnController"); }
-    IMoveController& MoveController() const { return Require(moveController_.get(), "MoveController"); }
-    Gameplay::MatchController& MatchController() const { return Require(matchController_.get(), "MatchController"); }
-    ITargetController& TargetController() const { return Require(targetController_.get(), "TargetController"); }
+    IColorController& ColorController() const override { return Require(colorController_.get(), "ColorController"); }
+    ISpawnController& SpawnController() const override { return Require(spawnController_.get(), "SpawnController"); }
+    IMoveController& MoveController() const override { return Require(moveController_.get(), "MoveController"); }
+    Gameplay::MatchController& MatchController() const override {
+        return Require(matchController_.get(), "MatchController");
+    }
+    ITargetController& TargetController() const override {
+        return Require(targetController_.get(), "TargetController");
+    }
     IBonusCarController& BonusCarController() const { return Require(bonusCarController_.get(), "BonusCarController"); }
-    IScoreController& ScoreController() const { return Require(scoreController_.get(), "ScoreController"); }
-    IBehaviourController& BehaviourController() const {
+    IScoreController& ScoreController() const override { return Require(scoreController_.get(), "ScoreController"); }
+    IBehaviourController& BehaviourController() const override {
         return Require(behaviourController_.get(), "BehaviourController");
     }
     IGameplayLogController& GameplayLogger() const { return Require(gameplayLogger_.get(), "GameplayLogger"); }
@@ -114,11 +119,11 @@ public:
     void SetDelayService(IDelayService& value) { delayService_ = &value; }
 
     /// Outside the grid there is no tile and no field, values are 0, and a cell is not empty.
-    TileModel* GetTile(Point point) const { return model_.GetTile(point); }
-    TileModel* GetTile(int x, int y) const { return GetTile({x, y}); }
+    using IPlayedLevel::GetField;
+    using IPlayedLevel::GetTile;
+    TileModel* GetTile(Point point) const override { return model_.GetTile(point); }
     TileModel* GetTile(const FieldModel* field) const { return field ? GetTile(field->Position()) : nullptr; }
-    FieldModel* GetField(Point point) const { return model_.GetField(point); }
-    FieldModel* GetField(int x, int y) const { return GetField({x, y}); }
+    FieldModel* GetField(Point point) const override { return model_.GetField(point); }
     int GetTileValue(Point point) const;
     int GetFieldValue(Point point) const;
     bool IsTileEmpty(Point point) const {
@@ -126,7 +131,7 @@ public:
         return tile != nullptr && tile->IsEmpty();
     }
     /// No tile, or one that is blocked by something other than a barrier.
-    bool IsTileOutsideBoard(Point point) const;
+    bool IsTileOutsideBoard(Point point) const override;
 
     /// For a field whose view the caller makes later, or that has none.
     FieldModel& AddFieldInvisible(const FieldData& data, std::optional<DirectedPoint> startPointOverride = {});
@@ -142,17 +147,16 @@ public:
     void HitField(FieldModel& field, const std::shared_ptr<IHitAction>& action);
 
     Event<FieldModel&>& FieldViewCreationRequested() { return fieldViewCreationRequested_; }
-    /// Invoked by a field's view when the animation of its move has ended.
-    Event<FieldModel&>& OnFieldMoved() { return onFieldMoved_; }
+    Event<FieldModel&>& OnFieldMoved() override { return onFieldMoved_; }
     /// True for a win.
-    Event<bool>& OnCompleted() { return onCompleted_; }
-    Event<>& OnOutOfMoves() { return onOutOfMoves_; }
+    Event<bool>& OnCompleted() override { return onCompleted_; }
+    Event<>& OnOutOfMoves() override { return onOutOfMoves_; }
 
     virtual void Start();
     bool Update(float deltaTime) override;
     /// The end rule: complete goals win; else no free arrow loses; else no moves left is out of moves. It may run any
     /// number of times: a game completes once, and runs out of moves once until moves are added.
-    void FinishIfShould();
+    void FinishIfShould() override;
     /// Ends the game from outside, as a win if the goals are complete.
     void Finish();
     void OutOfMoves() { onOutOfMoves_.Invoke(); }

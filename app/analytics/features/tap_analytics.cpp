@@ -8,7 +8,7 @@
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_tools.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/board/match_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
@@ -25,7 +25,7 @@ bool IsInRegularGame(const IApplicationServices& services) {
     return manager != nullptr && manager->GameType() == GameType::RegularGame;
 }
 
-bool IsMissClick(BoardControllerBase& board, Point cell) {
+bool IsMissClick(IPlayedLevel& board, Point cell) {
     const TileModel* tile = board.GetTile(cell);
     if (tile == nullptr || !tile->Accessible()) return false;
     return board.BlockedModule().IsBlocked(cell) || !board.ArrowModule().IsArrow(cell) || !tile->IsEmpty();
@@ -51,7 +51,7 @@ void ArrowClickAnalytics::Watch(IGame& game) {
     arrowClick_.reset();
     watching_.Renew();
     if (!IsInRegularGame(Services())) return;
-    const BoardControllerBase& board = game.Controller();
+    const IPlayedLevel& board = game.Controller();
     board.SpawnController().OnSpawn().Subscribe(
         watching_, [this](Point cell, FieldModel&, const Car& car) { arrowClick_ = ArrowClick{cell, car}; });
     board.MatchController().OnCarsMatched().Subscribe(watching_, [this](const FieldList&) {

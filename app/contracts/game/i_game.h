@@ -14,9 +14,9 @@
 #include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
-class BoardControllerBase;
 class BoardModel;
 class GameSession;
+class IPlayedLevel;
 }  // namespace Jastrel::Gameplay
 
 namespace Vantor {
@@ -42,10 +42,11 @@ public:
     virtual const GameSettings& Settings() const = 0;
     virtual const BoardModel& Model() const = 0;
 
-    /// The rules with their clock: taps and the rush hour go through it.
+    /// The rules with their clock: taps and the rush hour go through it, and so does the board for those who build
+    /// or drive its rules.
     virtual GameSession& Session() const = 0;
-    /// Its slots are filled by `IGameInitProcess::Process`.
-    virtual BoardControllerBase& Controller() const = 0;
+    /// The level as the screens see it: its grid, moves, score, goals and end.
+    virtual IPlayedLevel& Controller() const = 0;
     virtual IBoardView& View() const = 0;
     /// Empty until `Init`.
     virtual IGameHistory& History() const = 0;

@@ -6,7 +6,7 @@
 #include "app/game/board/sending/trail_animator.h"
 #include "app/game/board/sounds/gameplay_sound_events.h"
 #include "app/model/animation_hashes.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"

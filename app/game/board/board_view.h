@@ -14,6 +14,7 @@
 #include "app/game/board/position_provider.h"
 #include "app/game/board/sounds/game_sounds.h"
 #include "app/game/board/text_controller.h"
+#include "gameplay/board/i_played_level.h"
 
 namespace Vantor {
 
@@ -53,7 +54,7 @@ public:
 
     // From `Attach` on.
     IGame& Game() const;
-    BoardControllerBase& Controller() const { return Game().Controller(); }
+    IPlayedLevel& Controller() const { return Game().Controller(); }
     const GameTargets& Targets() const { return Game().Settings().targets; }
     AssetPathFactory AssetPathsFactory() const { return AssetPathFactory(Game().Settings()); }
     Vec2 PositionOf(Point cell) const { return PositionProvider().GetPosition(cell); }

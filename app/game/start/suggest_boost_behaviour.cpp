@@ -5,7 +5,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 

@@ -23,7 +23,7 @@ private:
     BoostType ChooseBoost() const;
 
     IApplicationServices& services_;
-    BoardControllerBase& board_;
+    IPlayedLevel& board_;
     std::vector<BoostType> unlocked_;  // the most helpful first
     bool suggesting_ = false;
     Event<BoostType> onBoostSuggested_;

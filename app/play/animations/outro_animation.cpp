@@ -5,7 +5,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/play/animations/rush_hours.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 
 namespace Vantor {
 namespace {

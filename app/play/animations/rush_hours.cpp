@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "gameplay/field/board_model.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/setup/game_session.h"
 #include "gameplay/setup/rush_hour.h"
 
 namespace Vantor {
@@ -53,7 +54,7 @@ Task<> SpawnSparkles(LifetimeRef /*rush*/, Stage stage) {
 void ScoreCar(const Stage& stage, IGameHud& hud, const std::string& asset) {
     IRandom& random = stage.services.Platform().Random();
     hud.RibbonPanel().MovesLeftAnimator().Decrease();
-    hud.ShowRushHourScoreFx(RushHour::ScoreCar(stage.game.Controller()),
+    hud.ShowRushHourScoreFx(RushHour::ScoreCar(stage.game.Session().Controller()),
                             GamePlayCarColorTypes::GetColorFromAsset(asset),
                             {random.Range(-0.3F, 0.3F), random.Range(-0.1F, 0.1F)});
     stage.game.View().Sounds().Rush();
@@ -63,7 +64,7 @@ void ScoreCar(const Stage& stage, IGameHud& hud, const std::string& asset) {
 
 Task<> Parade(Stage stage, IGameHud& hud) {
     std::vector<std::string> cars;
-    for (const Car& car : RushHour::DrawCars(stage.game.Controller())) cars.emplace_back(car.asset);
+    for (const Car& car : RushHour::DrawCars(stage.game.Session().Controller())) cars.emplace_back(car.asset);
 
     ISoundClip& traffic = stage.Audio().GetSoundClip("nab_background").Play();
     const Finally silence(stage.services.Life(), [&traffic] { traffic.Stop(); });
@@ -84,7 +85,7 @@ Task<> Parade(Stage stage, IGameHud& hud) {
 bool RushHours::ShouldRush(const IGame& game, IApplicationServices& services) {
     const bool isUnlocked = game.Type() != GameType::RegularGame ||
                             game.Position() >= services.SettingsService().GetParameters().rushHourUnlock;
-    return isUnlocked && RushHour::IsEarned(game.Controller());
+    return isUnlocked && RushHour::IsEarned(game.Session().Controller());
 }
 
 Task<> RushHours::Run(Stage stage, IGameHud& hud, std::function<void()> onComplete) {
@@ -96,7 +97,7 @@ Task<> RushHours::Run(Stage stage, IGameHud& hud, std::function<void()> onComple
 
     co_await Parade(stage, hud);
     onComplete();
-    if (stage.Life().Alive()) RushHour::Finish(stage.game.Controller());
+    if (stage.Life().Alive()) RushHour::Finish(stage.game.Session().Controller());
 }
 
 // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)

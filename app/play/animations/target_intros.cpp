@@ -5,7 +5,7 @@
 #include "app/contracts/assets/sort_order.h"
 #include "app/model/animation_hashes.h"
 #include "app/play/animations/spiral.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 
 namespace Vantor {
 namespace {

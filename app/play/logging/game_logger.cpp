@@ -8,7 +8,7 @@
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/play/logging/rules_finder.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/board/match_controller.h"
 
 namespace Vantor {

@@ -9,7 +9,7 @@
 #include "app/contracts/ui/i_game_view_model.h"
 #include "app/contracts/ui/i_layers.h"
 #include "engine/ui/canvas.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
@@ -103,7 +103,7 @@ void GameHud::Reset() {
 // Asking the supply for its car in the middle of a move would change a seeded game, so the HUD only listens. A move
 // may finish twice, and then announces the same car again.
 void GameHud::FollowCars(IGame& game) {
-    BoardControllerBase& board = game.Controller();
+    IPlayedLevel& board = game.Controller();
     board.SpawnController().OnBeforeSpawn().Subscribe(untilCleanup_,
                                                       [this](PlayerInputType, Point) { moveIsRunning_ = true; });
     game.View().OnCarChanged().Subscribe(untilCleanup_, [this, &board](const Car& car) {

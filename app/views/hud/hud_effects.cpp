@@ -8,7 +8,7 @@
 #include "app/contracts/i_z_configs_service.h"
 #include "app/contracts/startup/i_translation_service.h"
 #include "app/contracts/ui/i_layers.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/phases/i_move_controller.h"
@@ -37,7 +37,7 @@ std::string_view ComboSound(std::string_view asset) {
 }
 
 void HudEffects::Init(IGame& game) {
-    BoardControllerBase& board = game.Controller();
+    IPlayedLevel& board = game.Controller();
     const IScoreController& score = board.ScoreController();
     const IPositionProvider& places = game.View().PositionProvider();
 

@@ -7,7 +7,7 @@
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/i_application_services.h"
 #include "app/contracts/play/i_unlock_service.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 
 namespace Vantor {
@@ -20,7 +20,7 @@ constexpr float kFlightsUntilTrailHasFaded = 3;
 
 OrbEffect::OrbEffect(IApplicationServices& services, IGame& game, Node target, std::function<void()> onTarget)
     : services_(services), game_(game), target_(target), onTarget_(std::move(onTarget)) {
-    BoardControllerBase& board = game.Controller();
+    IPlayedLevel& board = game.Controller();
     board.SpawnController().OnSpawnMoveFinished().Subscribe(lifetime_, [this](Point, FieldModel& field, const Car&) {
         if (field.HasType(FieldType::Car) || field.HasType(FieldType::Police)) lastSpawnedCar_ = &field;
     });

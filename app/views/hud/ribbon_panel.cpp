@@ -8,7 +8,7 @@
 #include "app/contracts/ui/i_game_view_model.h"
 #include "app/contracts/ui/i_layers.h"
 #include "engine/ui/canvas.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/level/board.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
@@ -56,7 +56,7 @@ void RibbonPanel::Init(IGame& game) {
     movesLeft_.Reset();
     movesLeft_.SetLoopedMoves(game.Settings().moves, false);  // the intro adds the extra ones
 
-    BoardControllerBase& board = game.Controller();
+    IPlayedLevel& board = game.Controller();
     board.MovesLeftController().OnMoveCountChanged().Subscribe(
         untilCleanup_,
         [this](int count, bool updateImmediately) { movesLeft_.SetLoopedMoves(count, updateImmediately); });

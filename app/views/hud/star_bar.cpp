@@ -5,7 +5,7 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/i_application_services.h"
 #include "app/contracts/startup/i_translation_service.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/level/board.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/score/star_controller.h"

@@ -13,7 +13,7 @@
 #include "app/views/losing/losing_popups.h"
 #include "app/views/losing/losing_templates.h"
 #include "app/views/losing/more_coins.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "shared/log.h"
 

@@ -9,7 +9,7 @@
 #include "app/contracts/views/i_common_popups.h"
 #include "app/model/enum_caster.h"
 #include "app/views/losing/choice.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "shared/log.h"
 

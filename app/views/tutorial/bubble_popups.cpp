@@ -12,7 +12,7 @@
 #include "app/views/tutorial/tutorial_reports.h"
 #include "app/views/tutorial/tutorial_templates.h"
 #include "engine/ui/image.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 
 namespace Vantor {

@@ -106,7 +106,7 @@ TEST(GameLogger, ReportsEachGameOnceAndNothingAfterItsResult) {
     game.StartLevel(game.TextLevel(kThreeMatches, kLevel));
     for (const int row : {0, 1, 2, 5}) game.Move({0, row});
     leaveTheApp();
-    game.Game().Controller().Finish();
+    game.Game().Session().Controller().Finish();
     leaveTheApp();
     game.Play().EndGame();
     game.Run(1);

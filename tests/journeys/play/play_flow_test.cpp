@@ -105,7 +105,7 @@ TEST(Replaying, ABetterScoreOnAnOldLevelIsSaved) {
 
 TEST_F(PlayFlow, DecliningTheOfferLosesOnceAndARetryCostsAnotherLife) {
     RunOutOfMoves();
-    Game().Controller().OutOfMoves();
+    Game().Session().Controller().OutOfMoves();
     EXPECT_EQ(offers.size(), 1U);
     EXPECT_THAT(heard, IsEmpty());
 

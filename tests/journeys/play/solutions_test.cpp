@@ -19,7 +19,7 @@ constexpr int kMapLevels = 120;
 void PlayBesideAHeadlessTwin(PlayingGame& game, const std::shared_ptr<Board>& level, const StoredSolution& solution,
                              const ContentTables& tables) {
     game.Play().UseSeedsForNextGame(solution.seeds);
-    BoardControllerBase& board = game.StartLevel(level).Controller();
+    BoardControllerBase& board = game.StartLevel(level).Session().Controller();
     HeadlessPlayer blind(*level, CreateHeadlessSettings(*level, tables, solution.seeds));
     for (const Point arrow : solution.taps) {
         ASSERT_EQ(DrawBoard(board, tables), DrawBoard(blind.Controller(), tables));

@@ -115,7 +115,7 @@ Vec2 WatchedGame::PointOfCell(Point cell) {
 std::vector<Point> WatchedGame::OpenArrows() {
     const IPlayManager* const manager = Level() != nullptr ? Services().PlayService().Manager() : nullptr;
     if (manager == nullptr || manager->Input() == nullptr || !manager->Input()->Interactivity().Enabled()) return {};
-    BoardControllerBase& board = Level()->Controller();
+    BoardControllerBase& board = Level()->Session().Controller();
     std::vector<Point> arrows = board.ArrowModule().Arrows();
     std::erase_if(arrows, [&](Point cell) {
         return !board.IsTileEmpty(cell) || board.BlockedModule().IsBlocked(cell) ||

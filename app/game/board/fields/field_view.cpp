@@ -11,7 +11,7 @@
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
 #include "app/model/prefab_utils.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "shared/text.h"
 
 namespace Vantor {
@@ -102,7 +102,7 @@ void FieldView::GrowBarrierArm() {
     const auto setTime = [animator](float time) { animator->SetFloat("motionTime", time); };
 
     // The arm is cut to its length by stopping its opening part of the way through.
-    setTime(1 - static_cast<float>(board_.Controller().GetTile(&model_)->Barrier()) / kLongestArm);
+    setTime(1 - static_cast<float>(board_.Controller().GetTile(model_.Position())->Barrier()) / kLongestArm);
     animator->Play(kOpenings.at(static_cast<size_t>(model_.Direction())));
     animator->Advance(0);
 

@@ -3,7 +3,7 @@
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
 #include "engine/platform/i_platform.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/level/targets_info.h"
 
 namespace Vantor {

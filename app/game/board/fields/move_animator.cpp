@@ -11,7 +11,7 @@
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
 #include "engine/scene/scene.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/field_creator_utils.h"
 #include "gameplay/setup/durations.h"
 

@@ -9,7 +9,7 @@
 #include "app/model/animation_hashes.h"
 #include "app/model/sprite_utils.h"
 #include "engine/scene/scene.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/setup/durations.h"
 
 namespace Vantor {

@@ -7,7 +7,7 @@
 #include "app/contracts/views/i_game_hud.h"
 #include "app/game/board/board_view.h"
 #include "app/game/board/effects/board_effects.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 
 namespace Vantor {

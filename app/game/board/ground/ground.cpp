@@ -11,7 +11,7 @@
 #include "app/game/board/ground/frame_parser.h"
 #include "app/model/prefab_utils.h"
 #include "app/model/sprite_utils.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_car_config.h"
 #include "gameplay/level/board_data.h"
 #include "gameplay/phases/rails/rail_direction.h"

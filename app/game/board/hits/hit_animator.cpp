@@ -12,7 +12,7 @@
 #include "app/model/animation_hashes.h"
 #include "app/model/prefab_utils.h"
 #include "gameplay/behaviours/barriers_utils.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/create_fields.h"
@@ -131,7 +131,7 @@ void HitAnimator::ClearSmog(FieldView& cloud) const {
 
 // The clip draws in the longest arm that there can be, so a shorter one begins part of the way through.
 void HitAnimator::OpenBarrier(FieldView& barrier, float seconds) const {
-    const int armLength = view_.Controller().GetTile(&barrier.Model())->Barrier();
+    const int armLength = view_.Controller().GetTile(barrier.Model().Position())->Barrier();
     const float share = std::min(static_cast<float>(armLength) / BarriersUtils::MAX_STAGES, 1.0F);
     const Ref<Animator> animator = barrier.GetAnimator();
     animator->SetFloat(BarriersUtils::MOTION_TIME_NAME, 1 - share);

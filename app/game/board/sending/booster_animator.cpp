@@ -9,7 +9,7 @@
 #include "app/game/board/effects/board_effects.h"
 #include "app/model/animation_hashes.h"
 #include "app/model/car_color_types.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 
 namespace Vantor {
 namespace {

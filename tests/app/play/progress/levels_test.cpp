@@ -32,7 +32,7 @@ public:
     const GameSettings& Settings() const override { return Controller().Settings(); }
     const BoardModel& Model() const override { return Controller().Model(); }
     GameSession& Session() const override { return session_; }
-    BoardControllerBase& Controller() const override { return session_.Controller(); }
+    IPlayedLevel& Controller() const override { return session_.Controller(); }
     StarController& Stars() const override { return session_.Stars(); }
     IBoostController& Boost() const override { return session_.Boost(); }
     IGarageController& Garage() const override { return session_.Garage(); }
