@@ -33,7 +33,7 @@ Game::Game(IApplicationServices& services, std::shared_ptr<Jastrel::Gameplay::Bo
 void Game::Init() {
     BlameLevel(*board_, [this] { session_->Init(); });
     view_->Init();
-    history_->Follow(lifetime_, *session_);
+    history_->Follow(lifetime_, session_->Controller(), session_->Garage());
 }
 
 IGameInput& Game::CreateInput(IGameHud& hud) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "gameplay/board/match_controller.h"
+#include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/level/car.h"
 #include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/phases/spawn/i_spawn_controller.h"
 #include "gameplay/score/escape_controller.h"
@@ -38,22 +40,21 @@ std::string AsText(const OrderedMap<Key, int>& counts) {
 
 }  // namespace
 
-void GameHistory::Follow(LifetimeRef lifetime, GameSession& session) {
-    BoardControllerBase& board = session.Controller();
-    board_ = &board;
-    session.Garage().OnBoostAdded().Subscribe(lifetime, [this](BoostType type) { extraBoosts_.push_back(type); });
-    board.MatchController().OnCarsMatched().Subscribe(lifetime, [this](const FieldList& cars) { CarsMatched(cars); });
-    board.TileCleaner().OnCleanField().Subscribe(lifetime, [this](FieldModel& field) { RemoveField(field); });
-    board.EscapeController().OnCarEscaped().Subscribe(lifetime,
+void GameHistory::Follow(LifetimeRef lifetime, IPlayedLevel& level, IGarageController& garage) {
+    level_ = &level;
+    garage.OnBoostAdded().Subscribe(lifetime, [this](BoostType type) { extraBoosts_.push_back(type); });
+    level.MatchController().OnCarsMatched().Subscribe(lifetime, [this](const FieldList& cars) { CarsMatched(cars); });
+    level.TileCleaner().OnCleanField().Subscribe(lifetime, [this](FieldModel& field) { RemoveField(field); });
+    level.EscapeController().OnCarEscaped().Subscribe(lifetime,
                                                       [this](FieldModel& field) { ReleaseCarEscaped(field); });
-    board.SpawnController().OnSpawnMoveFinished().Subscribe(
+    level.SpawnController().OnSpawnMoveFinished().Subscribe(
         lifetime, [this](Point arrow, FieldModel& field, const Car& car) { CarSpawnedByPlayer(arrow, field, car); });
-    board.MovesLeftController().OnMoveUsed().Subscribe(lifetime, [this] { ++movesUsed_; });
+    level.MovesLeftController().OnMoveUsed().Subscribe(lifetime, [this] { ++movesUsed_; });
 }
 
 void GameHistory::Close() {
     finalGoals_ = Goals();
-    board_ = nullptr;
+    level_ = nullptr;
 }
 
 void GameHistory::ContinueBought(MoveSource source) {
@@ -108,7 +109,7 @@ void GameHistory::ReleaseCarEscaped(const FieldModel& field) {
 }
 
 std::vector<ProgressModel> GameHistory::Goals() const {
-    return board_ != nullptr ? board_->TargetController().Progresses() : finalGoals_;
+    return level_ != nullptr ? level_->TargetController().Progresses() : finalGoals_;
 }
 
 }  // namespace Vantor

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "app/contracts/game/i_game_history.h"
-#include "gameplay/setup/game_session.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/targets/progress_model.h"
 #include "shared/ordered_map.h"
+
+namespace Jastrel::Gameplay {
+class IGarageController;
+}  // namespace Jastrel::Gameplay
 
 namespace Vantor {
 
@@ -11,8 +15,8 @@ class GameHistory final : public IGameHistory {
 public:
     static constexpr std::size_t MAX_MOVES_MADE_CAPACITY = 255;
 
-    /// The session has been initialised.
-    void Follow(LifetimeRef lifetime, GameSession& session);
+    /// The level's rules have been made.
+    void Follow(LifetimeRef lifetime, IPlayedLevel& level, IGarageController& garage);
     /// Before the session is destroyed: what has been recorded stays readable.
     void Close();
 
@@ -47,7 +51,7 @@ private:
     void ReleaseCarEscaped(const FieldModel& field);
     std::vector<ProgressModel> Goals() const;
 
-    const BoardControllerBase* board_ = nullptr;  // while the game is followed
+    const IPlayedLevel* level_ = nullptr;  // while the game is followed
     std::vector<ProgressModel> finalGoals_;
     bool gameWon_ = false;
     int paidContinuesUsed_ = 0;

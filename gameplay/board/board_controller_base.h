@@ -75,7 +75,7 @@ public:
     IMoveStrategy& CarMoveStrategy() const { return *carMoveStrategy_; }
     Gameplay::SpecialMoveController& SpecialMoveController() const { return *specialMoveController_; }
     Gameplay::MovesLeftController& MovesLeftController() const override { return *movesLeftController_; }
-    Gameplay::EscapeController& EscapeController() const { return *escapeController_; }
+    Gameplay::EscapeController& EscapeController() const override { return *escapeController_; }
     Gameplay::SignController& SignController() const { return *signController_; }
     Gameplay::TileCleaner& TileCleaner() const override { return *tileCleaner_; }
 

@@ -8,6 +8,7 @@
 
 namespace Jastrel::Gameplay {
 
+class EscapeController;
 class IBehaviourController;
 class IColorController;
 class IMoveController;
@@ -52,6 +53,7 @@ public:
     virtual Gameplay::MatchController& MatchController() const = 0;
     virtual IBehaviourController& BehaviourController() const = 0;
     virtual Gameplay::TileCleaner& TileCleaner() const = 0;
+    virtual Gameplay::EscapeController& EscapeController() const = 0;
 
     /// Raised by a field's view when the animation of its move has ended.
     virtual Event<FieldModel&>& OnFieldMoved() = 0;

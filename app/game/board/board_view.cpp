@@ -81,7 +81,7 @@ void BoardView::Build(IGameHud& hud, ILayers& layers) {
 void BoardView::ShowFixtures() {
     for (FieldModel* field : Game().Model().GameFields()) {
         const bool isFiller = field->HasNoAsset() || field->StartPosition().position != field->Position();
-        if (isFiller || field->IsWagon() || CreateFieldHelper::ShouldCreateField(*field, Game().Session().Controller()))
+        if (isFiller || field->IsWagon() || CreateFieldHelper::ShouldCreateField(*field, Game().Controller()))
             continue;
         CreateField(*field);
     }

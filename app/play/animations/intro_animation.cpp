@@ -87,7 +87,7 @@ Task<> ShowWinStreakRewards(Stage stage, IGameHud& hud) {
 Task<> DropFields(Stage stage, FieldList fields) {
     IGame& game = stage.game;
     std::erase_if(fields, [&](const FieldModel* field) {
-        return !CreateFieldHelper::ShouldCreateField(*field, game.Session().Controller());
+        return !CreateFieldHelper::ShouldCreateField(*field, game.Controller());
     });
     if (fields.empty()) co_return;
 
@@ -168,7 +168,7 @@ void IntroAnimation::Run(IGame& game, IGameHud& hud, std::function<void()> onFin
 void IntroAnimation::Skip(IGame& game) {
     CameraNode(services_).SetPosition(Vec2(0));
     for (FieldModel* field : game.Model().GameFields()) {
-        if (CreateFieldHelper::ShouldCreateField(*field, game.Session().Controller())) game.View().CreateField(*field);
+        if (CreateFieldHelper::ShouldCreateField(*field, game.Controller())) game.View().CreateField(*field);
         if (IsCovered(*field)) Cover(game, *field);
         for (const CarStateTypes status : kOpenStatuses) {
             if (Shows(*field, status)) field->ShowStatus(status);

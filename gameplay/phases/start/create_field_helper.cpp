@@ -1,6 +1,6 @@
 #include "gameplay/phases/start/create_field_helper.h"
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/i_played_level.h"
 #include "gameplay/level/targets_info.h"
 
 namespace Jastrel::Gameplay {
@@ -17,11 +17,11 @@ bool IsTargetBollardOrColor(const FieldModel& target, const GameTargets& targets
 
 }  // namespace
 
-bool CreateFieldHelper::ShouldCreateField(const FieldModel& field, const BoardControllerBase& controller) {
-    const GameTargets& targets = controller.Settings().targets;
+bool CreateFieldHelper::ShouldCreateField(const FieldModel& field, const IPlayedLevel& level) {
+    const GameTargets& targets = level.Settings().targets;
     switch (field.FieldType()) {
         case FieldType::Blocker: {
-            const TileModel* tile = controller.GetTile(&field);
+            const TileModel* tile = level.GetTile(field.Position());
             return ShouldCreateBlocker(field, tile ? tile->Id() : 0, targets);
         }
         case FieldType::Target: return !IsTargetBollardOrColor(field, targets);

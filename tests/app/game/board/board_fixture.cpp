@@ -23,7 +23,7 @@ const ContentTables& Tables() {
 void ShowFields(BoardView& view) {
     using enum CarStateTypes;
     for (FieldModel* field : view.Game().Model().GameFields()) {
-        if (CreateFieldHelper::ShouldCreateField(*field, view.Game().Session().Controller())) view.CreateField(*field);
+        if (CreateFieldHelper::ShouldCreateField(*field, view.Controller())) view.CreateField(*field);
         if (field->HasState(TARPAULIN)) {
             view.CreateField(*field).PlayAnimation(AnimationHashes::HIDE);
             field->ShowStatus(TARPAULIN);
@@ -140,8 +140,7 @@ void BoardFixture::ExpectFieldsInPlace() const {
     int shown = 0;
     for (const FieldModel* field : game_->Model().GameFields()) {
         const FieldView* const view = View().FindField(*field);
-        EXPECT_TRUE(view || !CreateFieldHelper::ShouldCreateField(*field, game_->Session().Controller()))
-            << field->ToString();
+        EXPECT_TRUE(view || !CreateFieldHelper::ShouldCreateField(*field, game_->Controller())) << field->ToString();
         if (view == nullptr) continue;
         ++shown;
         EXPECT_LT(glm::distance(Vec2(view->Go().Position()), View().PositionOf(field->Position())), 0.02F)
