@@ -1,6 +1,8 @@
 #include "app/game/game.h"
 
+#include "app/contracts/game/i_suggest_boost_behaviour.h"
 #include "engine/platform/i_platform.h"
+#include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/setup/level_error.h"
 
 namespace Vantor {
@@ -34,6 +36,18 @@ void Game::Init() {
     BlameLevel(*board_, [this] { session_->Init(); });
     view_->Init();
     history_->Follow(lifetime_, session_->Controller(), session_->Garage());
+}
+
+void Game::Advise(std::unique_ptr<ISuggestBoostBehaviour> advice) {
+    advice_.push_back(advice.get());
+    Controller().BehaviourController().AttachBehaviour(std::move(advice));
+}
+
+ISuggestBoostBehaviour* Game::SuggestBoost() const {
+    const std::vector<IBehaviour*>& attached = Controller().BehaviourController().Behaviours();
+    const auto found = std::ranges::find_if(
+        advice_, [&attached](IBehaviour* advice) { return std::ranges::find(attached, advice) != attached.end(); });
+    return found == advice_.end() ? nullptr : *found;
 }
 
 IGameInput& Game::CreateInput(IGameHud& hud) {

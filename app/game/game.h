@@ -35,6 +35,9 @@ public:
     IBoostController& Boost() const override { return session_->Boost(); }
     IGarageController& Garage() const override { return session_->Garage(); }
 
+    void Advise(std::unique_ptr<ISuggestBoostBehaviour> advice) override;
+    ISuggestBoostBehaviour* SuggestBoost() const override;
+
     void Init() override;
     void Start() override { session_->Start(); }
     IGameInput& CreateInput(IGameHud& hud);
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<GameHistory> history_ = std::make_unique<GameHistory>();
     std::unique_ptr<HumanInput> input_;
+    std::vector<ISuggestBoostBehaviour*> advice_;  // in the order attached
     Lifetime lifetime_;
 };
 

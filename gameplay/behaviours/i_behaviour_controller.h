@@ -18,17 +18,6 @@ public:
     virtual const std::vector<IBehaviour*>& Behaviours() const = 0;
     virtual LevelBehaviours& Level() = 0;
     virtual void Destroy() = 0;
-
-    /// The first attached behaviour that is a T, or null.
-    template <typename T>
-    T* GetBehaviour() const {
-        for (IBehaviour* behaviour : Behaviours()) {
-            if (auto* found = dynamic_cast<T*>(behaviour)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
 };
 
 }  // namespace Jastrel::Gameplay

@@ -22,6 +22,7 @@ class IPlayedLevel;
 namespace Vantor {
 
 class IBoardView;
+class ISuggestBoostBehaviour;
 
 /// One played level. It is passed by reference; whoever needs it later, as a popup does, keeps `shared_from_this()`.
 /// A destroyed game can still be read, its score and history included, but its view shows nothing.
@@ -55,6 +56,11 @@ public:
     virtual StarController& Stars() const = 0;
     virtual IBoostController& Boost() const = 0;
     virtual IGarageController& Garage() const = 0;
+
+    /// Attaches the advice to the rules; it may detach itself.
+    virtual void Advise(std::unique_ptr<ISuggestBoostBehaviour> advice) = 0;
+    /// The first advice still attached, or null.
+    virtual ISuggestBoostBehaviour* SuggestBoost() const = 0;
 
     /// After the board is built, before the intro.
     virtual void Init() = 0;

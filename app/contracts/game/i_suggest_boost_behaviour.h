@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/contracts/primitives.h"
+#include "gameplay/behaviours/i_behaviour.h"
 #include "gameplay/level/enums.h"
 
 namespace Vantor {
 
-/// Found with the board's `IBehaviourController::GetBehaviour`, in a level that the player keeps failing.
-class ISuggestBoostBehaviour {
+/// Advice for a level that the player keeps failing: a behaviour of the rules, given to `IGame::Advise`.
+class ISuggestBoostBehaviour : public IBehaviour {
 public:
-    virtual ~ISuggestBoostBehaviour() = default;
-
     /// Raised every frame once few moves are left; NONE when there is no booster to suggest.
     virtual Event<BoostType>& OnBoostSuggested() = 0;
 };

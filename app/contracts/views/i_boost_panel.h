@@ -46,7 +46,7 @@ public:
     virtual void Refresh() = 0;
     /// Off while a popup flies boosters to their buttons and counts them up itself.
     virtual void SetAutoUpdateBoostCountTexts(bool value) = 0;
-    /// Follows the game's `ISuggestBoostBehaviour`, if it has one.
+    /// Follows the game's advice on boosters, if it has some.
     virtual void InitBoostBehaviour() = 0;
 
     /// Null for a booster that the panel does not hold.

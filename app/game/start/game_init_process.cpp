@@ -9,7 +9,6 @@
 #include "app/game/game.h"
 #include "app/game/start/pre_loader_process.h"
 #include "app/game/start/suggest_boost_behaviour.h"
-#include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/setup/level_error.h"
 
 namespace Vantor {
@@ -28,7 +27,7 @@ void GameInitProcess::GateKeeperProcess(IGame& game) {
     if (funnel == nullptr || game.Position() != services_.GameStateService().Level()) return;
     if (funnel->LevelFunnel().FailCount() < services_.SettingsService().GetParameters().suggestBoostMinFailCount)
         return;
-    game.Controller().BehaviourController().AttachBehaviour(std::make_unique<SuggestBoostBehaviour>(services_, game));
+    game.Advise(std::make_unique<SuggestBoostBehaviour>(services_, game));
 }
 
 }  // namespace Vantor

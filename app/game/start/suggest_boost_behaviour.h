@@ -3,12 +3,11 @@
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/game/i_suggest_boost_behaviour.h"
 #include "app/contracts/i_application_services.h"
-#include "gameplay/behaviours/i_behaviour.h"
 
 namespace Vantor {
 
 /// Names a booster for the last moves of a level, until the player sends one in.
-class SuggestBoostBehaviour final : public IBehaviour, public ISuggestBoostBehaviour {
+class SuggestBoostBehaviour final : public ISuggestBoostBehaviour {
 public:
     SuggestBoostBehaviour(IApplicationServices& services, IGame& game);
 

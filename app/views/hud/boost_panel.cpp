@@ -126,7 +126,7 @@ void BoostPanel::Refresh() {
 void BoostPanel::InitBoostBehaviour() {
     suggestions_.Renew();
     if (game_ == nullptr) return;
-    if (auto* const behaviour = game_->Controller().BehaviourController().GetBehaviour<ISuggestBoostBehaviour>()) {
+    if (ISuggestBoostBehaviour* const behaviour = game_->SuggestBoost()) {
         behaviour->OnBoostSuggested().Subscribe(suggestions_, [this](BoostType type) { IndicateBoost(type); });
     }
 }

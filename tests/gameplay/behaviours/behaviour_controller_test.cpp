@@ -31,7 +31,7 @@ TEST(BehaviourController, TellsTheLastAttachedFirstAndLetsOneLeaveOnTheWay) {
     std::string trace;
     for (const char* name : {"A", "B", "C"}) controller.AttachBehaviour(std::make_unique<Witness>(name, trace));
     dynamic_cast<Witness&>(*controller.Behaviours().at(1)).leaves = &controller;
-    EXPECT_EQ(controller.GetBehaviour<Witness>()->name, "A");
+    EXPECT_EQ(dynamic_cast<Witness&>(*controller.Behaviours().front()).name, "A");
 
     bare.FinishMove();
     EXPECT_EQ(std::exchange(trace, ""), "CB-BA");

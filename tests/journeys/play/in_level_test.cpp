@@ -147,10 +147,7 @@ TEST(SuggestBoost, NamesAnOwnedBoosterForTheLastMovesOfALevelThatKeepsFailing) {
         state.boosts.SetBoostCount(BoostType::JOKER, 5);
     });
     const auto startAt = [&](int position) {
-        return game.StartLevel(game.TextLevel(kLanes, position))
-            .Controller()
-            .BehaviourController()
-            .GetBehaviour<ISuggestBoostBehaviour>();
+        return game.StartLevel(game.TextLevel(kLanes, position)).SuggestBoost();
     };
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(startAt(kStuckAt), nullptr);
     EXPECT_EQ(startAt(kStuckAt - 1), nullptr);
@@ -188,7 +185,8 @@ TEST(TutorialPrompt, WaitsForAPlayerWhoFollowsItAndHurriesOneWhoDoesNot) {
     game.Move({0, 1});
     game.Run(2.1F);
     EXPECT_FALSE(hand.Active());
-    EXPECT_EQ(level.Controller().BehaviourController().GetBehaviour<TutorialPromptBehaviour>(), nullptr);
+    EXPECT_THAT(level.Controller().BehaviourController().Behaviours(),
+                testing::Each(testing::Not(testing::WhenDynamicCastTo<TutorialPromptBehaviour*>(testing::NotNull()))));
 }
 
 }  // namespace
