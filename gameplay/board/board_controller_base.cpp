@@ -12,7 +12,6 @@
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
-#include "gameplay/log/i_gameplay_log_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/locker.h"
 #include "gameplay/phases/movers/car_move_strategy.h"
@@ -44,6 +43,7 @@ BoardControllerBase::BoardControllerBase(BoardModel model, GameSettings settings
       arrowModule_(model_),
       boundsModule_(model_),
       fieldEvents_(settings_.targets),
+      random_(settings_.seeds.car),
       locker_(std::make_unique<Gameplay::Locker>(nullptr, std::move(releases))),
       carMoveStrategy_(std::make_unique<Gameplay::CarMoveStrategy>(*this)) {
     specialMoveController_ = std::make_unique<Gameplay::SpecialMoveController>();
@@ -141,7 +141,6 @@ void BoardControllerBase::Start() {
     SpecialMoveController().Init();
     TileCleaner().Init();
     started_ = true;
-    GameplayLogger().Init();
     fieldEvents_.SubscribeToTiles(model_);
 }
 
@@ -193,10 +192,6 @@ void BoardControllerBase::ThrowEmptySlot(const char* slot) {
     throw std::logic_error(fmt::format("The board has no {}", slot));
 }
 
-void BoardControllerBase::SetRandom(std::unique_ptr<IRandomNumbers> value) {
-    random_ = std::move(value);
-}
-
 void BoardControllerBase::SetColorController(std::unique_ptr<IColorController> value) {
     colorController_ = std::move(value);
 }
@@ -227,10 +222,6 @@ void BoardControllerBase::SetScoreController(std::unique_ptr<IScoreController> v
 
 void BoardControllerBase::SetBehaviourController(std::unique_ptr<IBehaviourController> value) {
     behaviourController_ = std::move(value);
-}
-
-void BoardControllerBase::SetGameplayLogger(std::unique_ptr<IGameplayLogController> value) {
-    gameplayLogger_ = std::move(value);
 }
 
 void BoardControllerBase::SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value) {

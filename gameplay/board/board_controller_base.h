@@ -11,6 +11,7 @@
 #include "gameplay/board/modules.h"
 #include "gameplay/field/board_model.h"
 #include "gameplay/field/field_model_creator.h"
+#include "gameplay/field/random_numbers.h"
 #include "gameplay/level/game_settings.h"
 #include "shared/core/lifetime.h"
 
@@ -22,7 +23,6 @@ class IColorController;
 class IDelayService;
 class EscapeController;
 class IFlyAnimationController;
-class IGameplayLogController;
 class IGameplaySoundEvents;
 class Locker;
 class MatchController;
@@ -79,8 +79,10 @@ public:
     Gameplay::SignController& SignController() const { return *signController_; }
     Gameplay::TileCleaner& TileCleaner() const override { return *tileCleaner_; }
 
+    /// Seeded with the level's car seed; the supply, the boosters and the clouds draw from it.
+    RandomNumbers& Random() const { return random_; }
+
     /// The slots, which `CreateLevelRules` fills. Reading an empty one throws.
-    IRandomNumbers& Random() const { return Require(random_.get(), "Random"); }
     IColorController& ColorController() const override { return Require(colorController_.get(), "ColorController"); }
     ISpawnController& SpawnController() const override { return Require(spawnController_.get(), "SpawnController"); }
     IMoveController& MoveController() const override { return Require(moveController_.get(), "MoveController"); }
@@ -95,7 +97,6 @@ public:
     IBehaviourController& BehaviourController() const override {
         return Require(behaviourController_.get(), "BehaviourController");
     }
-    IGameplayLogController& GameplayLogger() const { return Require(gameplayLogger_.get(), "GameplayLogger"); }
     IGameplaySoundEvents& SoundEvents() const { return Require(soundEvents_.get(), "SoundEvents"); }
     IFlyAnimationController& FlyAnimationController() const {
         return Require(flyAnimationController_.get(), "FlyAnimationController");
@@ -103,7 +104,6 @@ public:
     IDelayService& DelayService() const { return Require(delayService_, "DelayService"); }
 
     /// Fill a slot before building the controllers that subscribe to it: the move controller first.
-    void SetRandom(std::unique_ptr<IRandomNumbers> value);
     void SetColorController(std::unique_ptr<IColorController> value);
     void SetSpawnController(std::unique_ptr<ISpawnController> value);
     void SetMoveController(std::unique_ptr<IMoveController> value);
@@ -112,7 +112,6 @@ public:
     void SetBonusCarController(std::unique_ptr<IBonusCarController> value);
     void SetScoreController(std::unique_ptr<IScoreController> value);
     void SetBehaviourController(std::unique_ptr<IBehaviourController> value);
-    void SetGameplayLogger(std::unique_ptr<IGameplayLogController> value);
     void SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value);
     void SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value);
     /// Not owned: the clock outlives the game.
@@ -188,6 +187,7 @@ private:
     Gameplay::ArrowModule arrowModule_;
     Gameplay::BoundsModule boundsModule_;
     FieldEventDispatcher fieldEvents_;
+    mutable RandomNumbers random_;
 
     Event<FieldModel&> fieldViewCreationRequested_;
     Event<FieldModel&> onFieldMoved_;
@@ -200,7 +200,6 @@ private:
 
     IDelayService* delayService_ = nullptr;
     std::unique_ptr<Gameplay::Locker> locker_;
-    std::unique_ptr<IRandomNumbers> random_;
     std::unique_ptr<IMoveStrategy> carMoveStrategy_;
     std::unique_ptr<IColorController> colorController_;
     std::unique_ptr<Gameplay::SpecialMoveController> specialMoveController_;
@@ -215,7 +214,6 @@ private:
     std::unique_ptr<Gameplay::EscapeController> escapeController_;
     std::unique_ptr<Gameplay::SignController> signController_;
     std::unique_ptr<Gameplay::TileCleaner> tileCleaner_;
-    std::unique_ptr<IGameplayLogController> gameplayLogger_;
     std::unique_ptr<IGameplaySoundEvents> soundEvents_;
     std::unique_ptr<IFlyAnimationController> flyAnimationController_;
 };

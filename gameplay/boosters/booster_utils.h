@@ -13,7 +13,7 @@ inline bool IsCarField(const FieldModel& field) {
 
 /// One draw from the random source, also when there is only one item. `items` must not be empty.
 template <typename Items>
-const auto& DrawFrom(const Items& items, IRandomNumbers& random) {
+const auto& DrawFrom(const Items& items, RandomNumbers& random) {
     return items[static_cast<size_t>(random.NextIndex(static_cast<int>(items.size())))];
 }
 

@@ -10,7 +10,7 @@
 namespace Jastrel::Gameplay {
 
 class BoardControllerBase;
-class IRandomNumbers;
+class RandomNumbers;
 
 class ColorController final : public IColorController {
 public:
@@ -39,8 +39,8 @@ private:
     bool IsOnBoard(const Car& car) const;
 
     BoardControllerBase& controller_;
-    std::unique_ptr<IRandomNumbers> copiedRandom_;
-    IRandomNumbers* randomNumbers_;
+    std::unique_ptr<RandomNumbers> copiedRandom_;
+    RandomNumbers* randomNumbers_;
     std::vector<CarRandom> randomCarsPool_;
     std::vector<Car> bonusCars_;
     std::vector<int> queueOfCarsToPull_;

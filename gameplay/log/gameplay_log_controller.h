@@ -5,19 +5,19 @@
 
 #include "gameplay/field/field_model.h"
 #include "gameplay/log/gameplay_event.h"
-#include "gameplay/log/i_gameplay_log_controller.h"
 
 namespace Jastrel::Gameplay {
 
 class BoardControllerBase;
 
-class GameplayLogController final : public IGameplayLogController {
+/// Records everything that happens to a board, from `Init` until the board is destroyed.
+class GameplayLogController final {
 public:
     explicit GameplayLogController(BoardControllerBase& controller);
 
-    void Init() override;
-    void Destroy() override { lifetime_.End(); }
-    std::vector<GameplayEvent> CopyAndClear() override { return std::exchange(events_, {}); }
+    void Init();
+    /// Hands over the records so far, in order.
+    std::vector<GameplayEvent> CopyAndClear() { return std::exchange(events_, {}); }
 
     const std::vector<GameplayEvent>& Events() const { return events_; }
 

@@ -7,7 +7,6 @@
 #include "gameplay/boosters/bonus_car_controller.h"
 #include "gameplay/boosters/color_controller.h"
 #include "gameplay/level/board_data.h"
-#include "gameplay/log/gameplay_log_controller.h"
 #include "gameplay/phases/move_controller.h"
 #include "gameplay/phases/move_phase_factory.h"
 #include "gameplay/phases/rollers/special_move_controller.h"
@@ -24,15 +23,7 @@
 namespace Jastrel::Gameplay {
 namespace {
 
-class NoLog final : public IGameplayLogController {
-public:
-    void Init() override {}
-    void Destroy() override {}
-    std::vector<GameplayEvent> CopyAndClear() override { return {}; }
-};
-
 void CreateCarSupply(BoardControllerBase& board, const BoardData& contents) {
-    board.SetRandom(std::make_unique<RandomNumbers>(board.Settings().seeds.car));
     board.SetColorController(std::make_unique<ColorController>(board));
     std::span<const int> firstCars;
     if (contents.tutorial && contents.tutorial->predefinedColors) firstCars = *contents.tutorial->predefinedColors;
@@ -69,15 +60,10 @@ void LayOutRandomCars(BoardControllerBase& board, const CarRandomness& pools) {
 
 }  // namespace
 
-void CreateLevelRules(Stage stage, IBoardViewBase& view, const BoardData& contents, bool keepLog) {
+void CreateLevelRules(Stage stage, IBoardViewBase& view, const BoardData& contents) {
     BoardControllerBase& board = stage.board;
     CreateCarSupply(board, contents);
     CreateControllers(stage, view);
-    if (keepLog) {
-        board.SetGameplayLogger(std::make_unique<GameplayLogController>(board));
-    } else {
-        board.SetGameplayLogger(std::make_unique<NoLog>());
-    }
     BehavioursProcess(board).Process();
     LayOutRandomCars(board, contents.randomness);
 }

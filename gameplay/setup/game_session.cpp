@@ -4,6 +4,7 @@
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/log/gameplay_log_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/locker.h"
 #include "gameplay/score/star_controller.h"
@@ -54,7 +55,8 @@ void GameSession::CreateFields() {
 
 void GameSession::CreateRules() {
     BlameLevel(level_,
-               [this] { CreateLevelRules({controller_, presentation_}, *view_, *level_.boardData, options_.keepLog); });
+               [this] { CreateLevelRules({controller_, presentation_}, *view_, *level_.boardData); });
+    if (options_.keepLog) log_ = std::make_unique<GameplayLogController>(controller_);
     view_->Attach();
 }
 
@@ -76,6 +78,7 @@ void GameSession::Init() {
 
 void GameSession::Start() {
     controller_.Start();
+    if (log_) log_->Init();
     view_->Start();
 }
 

@@ -16,6 +16,7 @@ namespace Jastrel::Gameplay {
 
 class BoostControllerBase;
 class GaragePoolProvider;
+class GameplayLogController;
 class IBoardViewBase;
 class PresentedBoard;
 
@@ -67,6 +68,8 @@ public:
     BoardControllerBase& Controller() { return controller_; }
     const BoardControllerBase& Controller() const { return controller_; }
     const RuleClock& Clock() const { return clock_; }
+    /// Null without `SessionOptions::keepLog`.
+    GameplayLogController* Log() const { return log_.get(); }
     /// For those who add a field after `CreateRules`: its `CreateField` makes the field playable and has it shown.
     IBoardViewBase& View();
     /// These three throw before `Init`.
@@ -88,6 +91,7 @@ private:
     SessionOptions options_;
     RuleClock clock_;
     BoardControllerBase controller_;
+    std::unique_ptr<GameplayLogController> log_;  // from `CreateRules`
     std::unique_ptr<PresentedBoard> view_;
     std::unique_ptr<StarController> stars_;
     std::unique_ptr<GaragePoolProvider> garagePools_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/log/i_gameplay_log_controller.h"
+#include "gameplay/log/gameplay_log_controller.h"
 #include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {
@@ -10,9 +10,9 @@ namespace {
 
 std::vector<GameplayEvent> LogOfOneTap(std::string_view text) {
     PlayedBoard board(text);
-    board.Controller().GameplayLogger().CopyAndClear();
+    board.Session().Log()->CopyAndClear();
     board.Tap(board.Controller().ArrowModule().Arrows().front());
-    return board.Controller().GameplayLogger().CopyAndClear();
+    return board.Session().Log()->CopyAndClear();
 }
 
 template <typename Record>
