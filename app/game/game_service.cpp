@@ -10,7 +10,7 @@
 #include "app/contracts/state/i_boards_data_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/game/game.h"
-#include "app/game/start/game_init_process.h"
+#include "app/game/game_init_process.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/setup/create_settings.h"
 #include "gameplay/setup/level_error.h"

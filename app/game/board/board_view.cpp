@@ -7,13 +7,13 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/ui/i_layers.h"
 #include "app/contracts/views/i_game_hud.h"
+#include "app/contracts/ui/i_layers.h"
 #include "app/game/board/board_presentation.h"
 #include "app/game/board/fields/idle_animation_controller.h"
 #include "app/game/board/fields/police_glow.h"
-#include "app/game/board/ground/ground.h"
-#include "app/game/board/sending/trail_animator.h"
+#include "app/game/board/ground.h"
+#include "app/game/board/trail_animator.h"
 #include "app/model/prefab_utils.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"

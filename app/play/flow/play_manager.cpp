@@ -6,7 +6,7 @@
 #include "app/contracts/play/level_animations.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
-#include "app/play/logging/first_level_measurement.h"
+#include "app/play/flow/first_level_measurement.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/setup/level_error.h"

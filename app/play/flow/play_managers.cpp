@@ -6,7 +6,7 @@
 #include "app/contracts/play/i_level_score_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/play/economy/resource_controllers.h"
-#include "app/play/seeds/seeds_provider.h"
+#include "app/play/flow/seeds_provider.h"
 
 namespace Vantor {
 

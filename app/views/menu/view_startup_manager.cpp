@@ -11,7 +11,7 @@
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_events_screens.h"
-#include "app/play/logging/first_level_measurement.h"
+#include "app/play/flow/first_level_measurement.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 

@@ -10,7 +10,7 @@
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
-#include "app/play/animations/spiral.h"
+#include "app/play/flow/spiral.h"
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "tests/journeys/support/playing_game.h"

@@ -1,0 +1,26 @@
+#include "app/game/board/arrow_indicator.h"
+
+#include <utility>
+
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/assets/sort_order.h"
+#include "app/game/board/board_view.h"
+#include "gameplay/board/i_played_level.h"
+
+namespace Vantor {
+
+void ArrowIndicator::ShowHit(Point cell) {
+    HideHit();
+    arrow_ = TileCreator::MainSprite(view_.TileCreator().GetTile(cell, SortOrder::Arrow));
+    if (!arrow_) return;
+    const ISpriteService& sprites = view_.Services().SpriteFactoryService();
+    const Direction direction = view_.Controller().ArrowModule().GetDirection(cell);
+    plain_ = arrow_->GetSprite();
+    arrow_->SetSprite(sprites.Get(sprites.GetSpriteByDirection(direction, "arrowHit/ArrowHit.prefab")));
+}
+
+void ArrowIndicator::HideHit() {
+    if (arrow_) std::exchange(arrow_, {})->SetSprite(plain_);
+}
+
+}  // namespace Vantor

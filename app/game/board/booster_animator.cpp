@@ -1,0 +1,75 @@
+#include "app/game/board/booster_animator.h"
+
+#include "app/assets/effects/fx_component.h"
+#include "app/contracts/assets/i_car_animation_service.h"
+#include "app/contracts/assets/i_car_tween_service.h"
+#include "app/contracts/assets/sort_order.h"
+#include "app/contracts/play/boost_sounds.h"
+#include "app/game/board/board_view.h"
+#include "app/game/board/board_effects.h"
+#include "app/model/animation_hashes.h"
+#include "app/model/car_color_types.h"
+#include "gameplay/board/i_played_level.h"
+
+namespace Vantor {
+namespace {
+
+constexpr float kSelectionVolume = 0.25F;
+constexpr float BEAM_FLY_DURATION = 0.3F;
+/// The part of its time after which the splash covers the joker.
+constexpr float kJokerCovered = 0.35F;
+
+}  // namespace
+
+void BoosterAnimator::PlaySelection(BoostType from, BoostType to) const {
+    const bool isCancelled = to == BoostType::NONE;
+    const std::string_view sound = BoostSounds::GetBoostSound(isCancelled ? from : to, isCancelled);
+    if (!sound.empty()) view_.Services().AudioService().Play(sound, AudioPlayMode::OneShot, kSelectionVolume);
+}
+
+void BoosterAnimator::ShowColorChange(FieldView& booster, float seconds) const {
+    if (booster.Model().IsJoker()) return PaintJoker(booster, seconds);
+    booster.PlayAnimation(AnimationHashes::CHANGE_COLOR);
+    booster.GetAnimator()->On(booster.NodeLife(), std::string(FxComponent::COMPLETED_FUNCTION_NAME),
+                              [this, &booster] { Spray(booster); });
+}
+
+// It changes under the splash, because its match follows at once and the player should have seen why.
+void BoosterAnimator::PaintJoker(FieldView& joker, float seconds) const {
+    const Vec3 place(view_.PositionOf(joker.Model().Position()), 0);
+    view_.Place(view_.Services().CarAnimationService().GetJokerSplashAnimation(), place).PlayAnimation();
+    BoardEffects::After(view_, seconds * kJokerCovered, [&joker] {
+        joker.PlayAnimation(AnimationHashes::SHOW);
+        joker.ReplaceAsset(AssetPathFactory::GetJokerColoredAssetPath(joker.Model().Color()));
+    });
+}
+
+void BoosterAnimator::Spray(FieldView& truck) const {
+    FieldModel& model = truck.Model();
+    truck.ReplaceSprite(AssetPathFactory::GetTowTruckAssetPath(model.Direction(), model.Color()));
+    const Ref<Drawable> drops = truck.Go().Search("ExplosionParticle").Require<Drawable>();
+    drops->SetColor(CarColorTypes::GetSplashColorFromFieldColor(model.Color()));
+    for (const FieldModel* car : view_.Controller().FinderModule().FindOtherCarsOfSameColor(model)) {
+        SendBeam(Vec2(truck.Go().Position()), view_.PositionOf(car->Position()), model.Color());
+    }
+}
+
+// Near or far, the beams take the same time, so all the cars are splashed together.
+void BoosterAnimator::SendBeam(Vec2 from, Vec2 to, FieldColor color) const {
+    const Node beam = BoardEffects::Take(view_, "Sprayer/Sprayer_Beam.prefab", Vec3(from, SortOrder::TargetFly));
+    view_.Services().TweenService().Move(view_.Life(), beam, to, BEAM_FLY_DURATION).OnComplete([=, &view = view_] {
+        BoardEffects::Return(view, beam);
+        BoardEffects::PlayOnce(view, AssetPathFactory::GetTowTruckSparklesPath(color), "BoostFX", Vec3(to, 0));
+    });
+}
+
+void BoosterAnimator::ShowClownSplash(Point cell) const {
+    const Vec2 scale(view_.PositionProvider().GetTileScale());
+    view_.Services()
+        .CarAnimationService()
+        .GetClownAnimation(view_.PositionOf(cell), scale)
+        ->SetParent(view_.Effects())
+        .PlayAnimation();
+}
+
+}  // namespace Vantor

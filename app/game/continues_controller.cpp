@@ -1,0 +1,48 @@
+#include "app/game/continues_controller.h"
+
+#include <algorithm>
+
+#include "app/contracts/assets/i_audio_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/game/i_board_view.h"
+#include "app/contracts/play/boost_sounds.h"
+#include "app/contracts/play/i_play_service.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/setup/game_session.h"
+#include "gameplay/targets/i_target_controller.h"
+
+namespace Vantor {
+
+bool ContinuesController::CanContinue(const IGame& game) const {
+    if (game.Position() < 2) return true;
+    const auto& goals = game.Settings().targets.Values();
+    const auto asksForSomething = [](const GameTarget& goal) { return goal.type != TargetType::Empty; };
+    return std::any_of(goals.begin(), goals.end(), asksForSomething) &&
+           !game.Controller().TargetController().IsComplete();
+}
+
+void ContinuesController::ShowPopup(IGame& game, std::function<void()> onClose) {
+    const auto onContinue = [this, &game](const ContinueGameFlowConfig& config) { OnContinue(game, config); };
+    onShowPopup_.Invoke(
+        {game.shared_from_this(), game.Life().Guard(onContinue), game.Life().Guard(std::move(onClose))});
+}
+
+void ContinuesController::OnContinue(IGame& game, const ContinueGameFlowConfig& config) {
+    game.History().ContinueBought(config.moveSource);
+    game.Controller().MovesLeftController().AddMoves(config.moves, false);
+    services_.PlayService().Manager()->ReinitGateKeeper();
+    if (!config.addMovesBoostGameplay) return;
+    const float counting =
+        static_cast<float>(config.moves) * ADD_MOVE_ANIMATION_DURATION + ADD_MOVE_ANIMATION_FINISH_DURATION;
+    services_.Rx().Delay(game.Life(), [this, &game] { OnMoveBonusCompleted(game); }, counting);
+}
+
+void ContinuesController::OnMoveBonusCompleted(IGame& game) {
+    // A quick player has sent the booster in already, and the end of that move shows the next car.
+    if (!game.Session().IsAtRest()) return;
+    const Car car = game.Session().NextCar();
+    game.View().ShowCarInRibbonPanel(car);
+    if (car.type != BoostType::NONE) services_.AudioService().Play(BoostSounds::GetBoostSound(car.type, false));
+}
+
+}  // namespace Vantor

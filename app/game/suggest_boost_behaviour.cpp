@@ -1,0 +1,56 @@
+#include "app/game/suggest_boost_behaviour.h"
+
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/play/i_boost_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "engine/platform/i_platform.h"
+#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/board/i_played_level.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/phases/spawn/i_spawn_controller.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr int kSuggestOnMovesLeft = 5;
+constexpr BoostType kBoostsInSuggestionOrder[] = {BoostType::POLICE, BoostType::CLOWN, BoostType::JOKER};
+
+}  // namespace
+
+SuggestBoostBehaviour::SuggestBoostBehaviour(IApplicationServices& services, IGame& game)
+    : services_(services), board_(game.Controller()), lifetime_(game.Life()) {
+    for (const BoostType type : kBoostsInSuggestionOrder) {
+        if (services.BoostService().IsUnlocked(type)) unlocked_.push_back(type);
+    }
+}
+
+void SuggestBoostBehaviour::Init() {
+    board_.SpawnController().OnBeforeSpawn().Subscribe(lifetime_, [this](PlayerInputType type, Point) {
+        if (type == PlayerInputType::Boost && FewMovesLeft()) board_.BehaviourController().DetachBehaviour(*this);
+    });
+}
+
+void SuggestBoostBehaviour::MoveFinished() {
+    if (suggesting_ || !FewMovesLeft()) return;
+    suggesting_ = true;
+    services_.Rx().EachFrame(lifetime_, [this, boost = ChooseBoost()](float) { onBoostSuggested_.Invoke(boost); });
+}
+
+bool SuggestBoostBehaviour::FewMovesLeft() const {
+    return board_.MovesLeftController().Count() <= kSuggestOnMovesLeft;
+}
+
+BoostType SuggestBoostBehaviour::ChooseBoost() const {
+    const Boosts& stock = services_.GameStateService().GameState().boosts;
+    for (const BoostType type : unlocked_) {
+        if (stock.GetBoostCount(type) > 0) return type;
+    }
+    std::vector<BoostType> worthBuying = unlocked_;
+    std::erase(worthBuying, BoostType::JOKER);
+    if (worthBuying.empty()) return BoostType::NONE;
+    const int index = services_.Platform().Random().Range(0, static_cast<int>(worthBuying.size()));
+    return worthBuying[static_cast<std::size_t>(index)];
+}
+
+}  // namespace Vantor
