@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "shared/random.h"
 

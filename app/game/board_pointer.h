@@ -4,7 +4,7 @@
 
 #include "app/contracts/primitives.h"
 #include "engine/runtime/runtime.h"
-#include "gameplay/phases/spawn/input_state.h"
+#include "gameplay/phases/input_state.h"
 
 namespace Vantor {
 

@@ -7,7 +7,7 @@
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/level/car.h"
 #include "gameplay/boosters/tile_cleaner.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/score/escape_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 

@@ -7,7 +7,7 @@
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/moves_left_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/ui/i_view_tools.h"
 #include "gameplay/behaviours/i_behaviour.h"
-#include "gameplay/phases/spawn/input_state.h"
+#include "gameplay/phases/input_state.h"
 
 namespace Vantor {
 

@@ -5,7 +5,7 @@
 #include "app/contracts/ui/i_popups_manager.h"
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/phases/start/i_process.h"
+#include "gameplay/phases/i_process.h"
 
 namespace Jastrel::Gameplay {
 

@@ -8,7 +8,7 @@
 #include "gameplay/field/field_creator_utils.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/field_data.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 
 namespace Jastrel::Gameplay {
 

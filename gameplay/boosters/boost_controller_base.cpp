@@ -3,7 +3,7 @@
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/boosters/i_color_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 
 namespace Jastrel::Gameplay {
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/level/car.h"
-#include "gameplay/phases/spawn/input_state.h"
+#include "gameplay/phases/input_state.h"
 
 namespace Jastrel::Gameplay {
 

@@ -6,7 +6,7 @@
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/list.h"
 

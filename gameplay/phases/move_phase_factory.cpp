@@ -2,9 +2,9 @@
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/move_phases.h"
+#include "gameplay/phases/movers/rally_race_move_strategy.h"
 #include "gameplay/phases/rails/rail_vehicle_move_strategy.h"
 #include "gameplay/phases/rails/rail_vehicles_phase.h"
-#include "gameplay/phases/roads/rally_race_move_strategy.h"
 
 namespace Jastrel::Gameplay {
 namespace {

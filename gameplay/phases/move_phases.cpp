@@ -5,7 +5,7 @@
 #include "gameplay/boosters/i_bonus_car_controller.h"
 #include "gameplay/phases/i_move_strategy.h"
 #include "gameplay/phases/locker.h"
-#include "gameplay/phases/rollers/special_move_controller.h"
+#include "gameplay/phases/movers/special_move_controller.h"
 #include "gameplay/phases/sign_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/log.h"

@@ -54,8 +54,7 @@ void GameSession::CreateFields() {
 }
 
 void GameSession::CreateRules() {
-    BlameLevel(level_,
-               [this] { CreateLevelRules({controller_, presentation_}, *view_, *level_.boardData); });
+    BlameLevel(level_, [this] { CreateLevelRules({controller_, presentation_}, *view_, *level_.boardData); });
     if (options_.keepLog) log_ = std::make_unique<GameplayLogController>(controller_);
     view_->Attach();
 }

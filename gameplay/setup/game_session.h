@@ -7,7 +7,7 @@
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/level/board.h"
 #include "gameplay/level/car.h"
-#include "gameplay/phases/spawn/input_state.h"
+#include "gameplay/phases/input_state.h"
 #include "gameplay/score/star_controller.h"
 #include "gameplay/setup/game_presentation.h"
 #include "gameplay/setup/rule_clock.h"

@@ -4,7 +4,7 @@
 
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/level_error.h"
 #include "shared/log.h"
 

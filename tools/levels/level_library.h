@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gameplay/setup/headless/content_tables.h"
+#include "gameplay/setup/content_tables.h"
 #include "tools/levels/level_record.h"
 #include "tools/levels/level_set.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/setup/headless/level_file.h"
+#include "gameplay/setup/level_file.h"
 #include "shared/storage/json.h"
 
 namespace Levels {

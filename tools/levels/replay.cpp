@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "gameplay/score/i_score_controller.h"
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/level_error.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "gameplay/setup/notation/vocabulary.h"

@@ -11,7 +11,7 @@
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/board/match_controller.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "shared/text.h"
 
 namespace Vantor {

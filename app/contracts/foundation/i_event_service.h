@@ -2,7 +2,7 @@
 
 #include "app/contracts/primitives.h"
 #include "app/model/popup_type.h"
-#include "gameplay/phases/spawn/input_state.h"
+#include "gameplay/phases/input_state.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/contracts/primitives.h"
-#include "gameplay/phases/spawn/input_state.h"
+#include "gameplay/phases/input_state.h"
 
 namespace Vantor {
 

@@ -9,7 +9,7 @@
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/score/score_buffers.h"
 

@@ -20,7 +20,7 @@
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/start/create_field_helper.h"
+#include "gameplay/phases/create_field_helper.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {

@@ -17,7 +17,7 @@
 #include "app/play/flow/first_level_measurement.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
-#include "gameplay/phases/start/create_field_helper.h"
+#include "gameplay/phases/create_field_helper.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {

@@ -13,7 +13,7 @@
 #include "app/views/hud/running_level.h"
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 
 namespace Vantor {
 namespace {

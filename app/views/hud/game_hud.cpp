@@ -12,7 +12,7 @@
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Vantor {

@@ -11,7 +11,7 @@
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/level/board.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "shared/list.h"
 
 namespace Vantor {

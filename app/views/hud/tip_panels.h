@@ -3,7 +3,7 @@
 #include "app/contracts/primitives.h"
 #include "app/ui/bases/base_gui.h"
 #include "gameplay/level/enums.h"
-#include "gameplay/phases/spawn/input_state.h"
+#include "gameplay/phases/input_state.h"
 
 namespace Vantor {
 

@@ -13,7 +13,7 @@
 #include "app/views/tutorial/tutorial_templates.h"
 #include "engine/ui/image.h"
 #include "gameplay/board/i_played_level.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 
 namespace Vantor {
 namespace {

@@ -1,8 +1,8 @@
 #include "gameplay/phases/rails/rail_move_helper_factory_base.h"
 
+#include "gameplay/phases/movers/road_following_vehicle_helper_base.h"
 #include "gameplay/phases/rails/rail_vehicle_escape_base.h"
 #include "gameplay/phases/rails/rail_vehicle_move_helper.h"
-#include "gameplay/phases/roads/road_following_vehicle_helper_base.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gameplay/phases/movers/i_road_following_vehicle_helper.h"
 #include "gameplay/phases/rails/i_rail_move_helper_factory.h"
-#include "gameplay/phases/roads/i_road_following_vehicle_helper.h"
 
 namespace Jastrel::Gameplay {
 

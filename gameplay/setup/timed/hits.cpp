@@ -3,7 +3,7 @@
 #include "gameplay/behaviours/hit_reactions.h"
 #include "gameplay/field/field_creator_utils.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
-#include "gameplay/phases/rollers/roller_move_strategy.h"
+#include "gameplay/phases/movers/roller_move_strategy.h"
 #include "gameplay/setup/durations.h"
 
 namespace Jastrel::Gameplay {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/behaviours/i_hit.h"
-#include "gameplay/phases/rollers/special_move_controller.h"
+#include "gameplay/phases/movers/special_move_controller.h"
 #include "gameplay/setup/timed/stage.h"
 
 namespace Jastrel::Gameplay {

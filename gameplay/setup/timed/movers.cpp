@@ -2,9 +2,9 @@
 
 #include "gameplay/field/field_creator_utils.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/phases/movers/road_following_vehicle_helper_base.h"
 #include "gameplay/phases/movers/vehicle_moves.h"
 #include "gameplay/phases/rails/rail_vehicle_escape_base.h"
-#include "gameplay/phases/roads/road_following_vehicle_helper_base.h"
 #include "gameplay/setup/durations.h"
 
 namespace Jastrel::Gameplay {

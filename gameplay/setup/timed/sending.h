@@ -2,7 +2,7 @@
 
 #include "gameplay/boosters/boost_controller_base.h"
 #include "gameplay/boosters/i_bonus_car_animator_factory.h"
-#include "gameplay/phases/spawn/spawn_controller_base.h"
+#include "gameplay/phases/spawn_controller_base.h"
 #include "gameplay/setup/timed/stage.h"
 
 namespace Jastrel::Gameplay {

@@ -1,4 +1,4 @@
-#include "gameplay/phases/start/layout_processes.h"
+#include "gameplay/phases/layout_processes.h"
 
 #include <memory>
 #include <stdexcept>

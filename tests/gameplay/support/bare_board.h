@@ -8,7 +8,7 @@
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/boosters/color_controller.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/score/score_controller.h"
 #include "gameplay/targets/i_target_strategy_view_factory.h"
 #include "gameplay/targets/target_controller.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/targets/progress_model.h"
 #include "shared/log.h"
 

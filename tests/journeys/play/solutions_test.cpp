@@ -4,7 +4,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/content/settings.h"
 #include "gameplay/score/i_score_controller.h"
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
 #include "tests/journeys/support/playing_game.h"

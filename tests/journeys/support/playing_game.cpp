@@ -16,7 +16,7 @@
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "engine/ui/button.h"
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "shared/storage/files.h"
 #include "tests/app/support/test_services.h"

@@ -17,7 +17,7 @@
 #include "app/views/map/map_screen.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "shared/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 #include "tools/levels/level_library.h"
 
 namespace Levels {

@@ -2,9 +2,9 @@
 
 #include "app/model/animation_hashes.h"
 #include "engine/scene/camera.h"
-#include "gameplay/phases/start/create_field_helper.h"
-#include "gameplay/setup/headless/content_tables.h"
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/phases/create_field_helper.h"
+#include "gameplay/setup/content_tables.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "tests/app/support/asset_services.h"
 #include "tests/support/folders.h"

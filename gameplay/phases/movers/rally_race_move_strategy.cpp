@@ -1,4 +1,4 @@
-#include "gameplay/phases/roads/rally_race_move_strategy.h"
+#include "gameplay/phases/movers/rally_race_move_strategy.h"
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/locker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/phases/roads/i_road_following_vehicle_helper.h"
+#include "gameplay/phases/movers/i_road_following_vehicle_helper.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gameplay/setup/content_tables.h"
 #include "gameplay/setup/game_session.h"
-#include "gameplay/setup/headless/content_tables.h"
 
 namespace Jastrel::Gameplay {
 

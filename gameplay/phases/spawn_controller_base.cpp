@@ -1,4 +1,4 @@
-#include "gameplay/phases/spawn/spawn_controller_base.h"
+#include "gameplay/phases/spawn_controller_base.h"
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"

@@ -6,9 +6,9 @@
 
 #include "gameplay/level/primitives.h"
 #include "gameplay/phases/move_order.h"
-#include "gameplay/phases/rollers/i_hit_action_factory.h"
-#include "gameplay/phases/rollers/i_roller_move_strategy_animator.h"
-#include "gameplay/phases/rollers/special_move_controller.h"
+#include "gameplay/phases/movers/i_hit_action_factory.h"
+#include "gameplay/phases/movers/i_roller_move_strategy_animator.h"
+#include "gameplay/phases/movers/special_move_controller.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,9 +1,9 @@
-#include "gameplay/setup/headless/headless_player.h"
+#include "gameplay/setup/headless_player.h"
 
 #include <fmt/format.h>
 
 #include "gameplay/boosters/moves_left_controller.h"
-#include "gameplay/phases/start/board_seed.h"
+#include "gameplay/phases/board_seed.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/create_settings.h"
 #include "gameplay/setup/level_error.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameplay/level/board_data.h"
-#include "gameplay/phases/start/i_process.h"
+#include "gameplay/phases/i_process.h"
 #include "shared/random.h"
 
 /// The steps that give the cars marked RANDOM_COLOR and RANDOM_DIRECTION their colours and directions. They go through

@@ -1,4 +1,4 @@
-#include "gameplay/phases/rollers/roller_move_strategy.h"
+#include "gameplay/phases/movers/roller_move_strategy.h"
 
 #include <utility>
 
@@ -7,8 +7,8 @@
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/match_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/phases/locker.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Jastrel::Gameplay {

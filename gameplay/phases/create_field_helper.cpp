@@ -1,4 +1,4 @@
-#include "gameplay/phases/start/create_field_helper.h"
+#include "gameplay/phases/create_field_helper.h"
 
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/level/targets_info.h"

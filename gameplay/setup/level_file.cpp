@@ -1,4 +1,4 @@
-#include "gameplay/setup/headless/level_file.h"
+#include "gameplay/setup/level_file.h"
 
 #include "shared/storage/json.h"
 

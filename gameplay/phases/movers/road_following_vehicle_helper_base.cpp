@@ -1,4 +1,4 @@
-#include "gameplay/phases/roads/road_following_vehicle_helper_base.h"
+#include "gameplay/phases/movers/road_following_vehicle_helper_base.h"
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/locker.h"

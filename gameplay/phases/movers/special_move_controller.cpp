@@ -1,4 +1,4 @@
-#include "gameplay/phases/rollers/special_move_controller.h"
+#include "gameplay/phases/movers/special_move_controller.h"
 
 #include <algorithm>
 

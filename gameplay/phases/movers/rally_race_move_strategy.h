@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "gameplay/phases/i_move_strategy.h"
+#include "gameplay/phases/movers/i_road_following_vehicle_helper.h"
 #include "gameplay/phases/rails/i_rail_move_helper_factory.h"
-#include "gameplay/phases/roads/i_road_following_vehicle_helper.h"
 
 namespace Jastrel::Gameplay {
 

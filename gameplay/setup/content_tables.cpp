@@ -1,4 +1,4 @@
-#include "gameplay/setup/headless/content_tables.h"
+#include "gameplay/setup/content_tables.h"
 
 #include "shared/storage/files.h"
 #include "shared/storage/json.h"

@@ -1,4 +1,4 @@
-#include "gameplay/phases/start/layout_processes.h"
+#include "gameplay/phases/layout_processes.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,8 +8,8 @@
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/phases/board_seed.h"
 #include "gameplay/phases/move_order.h"
-#include "gameplay/phases/start/board_seed.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "gameplay/level/car.h"
-#include "gameplay/phases/spawn/i_spawn_controller.h"
+#include "gameplay/phases/i_spawn_controller.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,4 +1,4 @@
-#include "gameplay/phases/start/board_seed.h"
+#include "gameplay/phases/board_seed.h"
 
 #include <stdexcept>
 
