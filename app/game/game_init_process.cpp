@@ -1,17 +1,83 @@
 #include "app/game/game_init_process.h"
 
 #include "app/contracts/analytics/i_funnel_service.h"
+#include "app/contracts/assets/i_animation_curve_service.h"
+#include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/i_z_configs_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_game_view_model.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/game/game.h"
-#include "app/game/pre_loader_process.h"
 #include "app/game/suggest_boost_behaviour.h"
+#include "app/model/content/combo_texts_config.h"
+#include "engine/runtime/runtime.h"
+#include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/level/car.h"
 #include "gameplay/setup/level_error.h"
 
 namespace Vantor {
+namespace {
+
+constexpr int kFieldsOfAKind = 5;
+
+struct Stock {
+    int count;
+    std::initializer_list<std::string_view> assets;
+};
+
+const Stock kStocks[] = {
+    {20, {"SparkleFX/SparkleFX.prefab"}},
+    {1, {GameplayPrefabUtils::POLICE_CAR, GameplayPrefabUtils::JOKER, GameplayPrefabUtils::CLOWN}},
+    {5, {"Blockade/Blockade1.prefab", "Blockade/Blockade2.prefab", "Blockade/Blockade3.prefab"}},
+    {5, {GameplayPrefabUtils::HELI, "SleepCloud/SleepCloud.prefab", "snow/Snow_End.prefab", "snow/Snow_Start.prefab"}},
+    {1, {"JokerSplash/JokerSplash.prefab", "BoosterCleanLine/CleanLineBoost_Signal.prefab"}},
+    {1, {"RuleBaner", "RushHours_Background", "EndOfSpaceBanner", "FinishLevelBanner"}},
+    {10, {"RushHours_Sparkle", "DriveSmoke/DriveSmoke.prefab", "BoomCar/Boom.prefab"}},
+    {4, {"clown/BubbleFX.prefab"}},
+    {1, {"tutorial/HelperHand.prefab", "TutorialBlend", "Target"}},
+    {1,
+     {"CarTrailFxRed", "CarTrailFxYellow", "CarTrailFxGreen", "CarTrailFxViolet", "CarTrailFxBlue", "CarTrailFxOrange",
+      "CarTrailFx", "CarTrailFxPolice", "CarTrailFxClown"}},
+    {3,
+     {"ScoreBlue", "ScoreGreen", "ScoreOrange", "ScoreRed", "ScoreSmog", "ScoreTarget", "ScoreViolet", "ScoreYellow"}},
+    {2,
+     {"ScoreRushHoursBlue", "ScoreRushHoursGreen", "ScoreRushHoursOrange", "ScoreRushHoursRed", "ScoreRushHoursViolet",
+      "ScoreRushHoursYellow"}},
+};
+
+void TopUp(IPrefabService& prefabs, std::string_view asset, int count) {
+    if (prefabs.GetPoolCount(asset) >= count) return;
+    // The pool gives out its idle ones first, so the whole count must be out at once for any to be new.
+    std::vector<Node> taken;
+    taken.reserve(count);
+    for (int i = 0; i < count; ++i) taken.push_back(prefabs.Get(kPooledPrefab, asset));
+    for (const Node instance : taken) prefabs.Return(instance);
+}
+
+/// Tops up the pools of what a level shows and loads the curves, so that no move waits for a template to be built.
+void PreLoaderProcess(IApplicationServices& services) {
+    IPrefabService& prefabs = services.PrefabService();
+    for (const Stock& stock : kStocks) {
+        for (const std::string_view asset : stock.assets) TopUp(prefabs, asset, stock.count);
+    }
+    for (const Car& car : GameplayPrefabUtils::GetCars()) TopUp(prefabs, car.asset, kFieldsOfAKind);
+    for (const ComboText& text : services.ZConfigsService().GetConfig<ComboTextsConfig>().comboTexts) {
+        TopUp(prefabs, text.asset, 1);
+    }
+
+    // The tables are downloaded: a row that this version cannot show must not stop the levels that do without it.
+    const auto topUpRow = [&](std::string_view asset) {
+        if (services.GetRuntime().Templates().Has(asset)) TopUp(prefabs, asset, kFieldsOfAKind);
+    };
+    for (const Blocker& row : services.SettingsService().GetBlockers()) topUpRow(row.asset);
+    for (const Target& row : services.SettingsService().GetTargets()) topUpRow(row.asset);
+
+    services.AnimationCurveService().Load();
+}
+
+}  // namespace
 
 void GameInitProcess::Process(IGame& game, IGameHud& hud) {
     PreLoaderProcess(services_);

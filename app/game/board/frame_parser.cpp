@@ -1,4 +1,4 @@
-#include "app/game/board/frame_parser.h"
+#include "app/game/board/ground.h"
 
 #include "app/model/sprite_utils.h"
 

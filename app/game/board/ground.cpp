@@ -8,7 +8,6 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/assets/sort_order.h"
 #include "app/game/board/board_view.h"
-#include "app/game/board/frame_parser.h"
 #include "app/model/prefab_utils.h"
 #include "app/model/sprite_utils.h"
 #include "gameplay/board/i_played_level.h"

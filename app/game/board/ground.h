@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "app/contracts/primitives.h"
+
 namespace Vantor {
 
 class BoardView;
@@ -8,3 +14,11 @@ class BoardView;
 void CreateGround(BoardView& view);
 
 }  // namespace Vantor
+
+namespace Vantor::FrameParser {
+
+/// The names of the frame's children that a cell shows: kerbs, corners, lip and shadows. None for a cell whose four
+/// neighbours are all on the board.
+std::vector<std::string_view> Parse(Point cell, const std::function<bool(Point)>& isOutside);
+
+}  // namespace Vantor::FrameParser

@@ -1,4 +1,4 @@
-#include "app/play/flow/intro_animation.h"
+#include "app/play/flow/level_animations.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/model/animation_hashes.h"
 #include "app/play/flow/spiral.h"
-#include "app/play/flow/target_intros.h"
+#include "app/play/flow/stage.h"
 #include "app/play/flow/first_level_measurement.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"

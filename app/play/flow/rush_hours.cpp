@@ -1,4 +1,4 @@
-#include "app/play/flow/rush_hours.h"
+#include "app/play/flow/stage.h"
 
 #include <glm/common.hpp>
 

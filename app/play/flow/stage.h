@@ -24,4 +24,16 @@ struct Stage {
     Task<> Tick() const { return Wait(0.05F); }
 };
 
+/// Draws the eye to the goals: those on the ground side by side, then those that stand on it, one after another.
+Task<> IntroduceTargets(Stage stage);
+
 }  // namespace Vantor
+
+/// After a win, every move that is left drives through the HUD as a car, and scores.
+namespace Vantor::RushHours {
+
+bool ShouldRush(const IGame& game, IApplicationServices& services);
+/// In `onComplete` the points are still pending: the score's `RealScore` counts them.
+Task<> Run(Stage stage, IGameHud& hud, std::function<void()> onComplete);
+
+}  // namespace Vantor::RushHours

@@ -1,4 +1,4 @@
-#include "app/play/flow/target_intros.h"
+#include "app/play/flow/stage.h"
 
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/contracts/assets/i_car_tween_service.h"

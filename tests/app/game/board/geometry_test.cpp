@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game/board/frame_parser.h"
+#include "app/game/board/ground.h"
 #include "app/game/board/position_provider.h"
 
 namespace Vantor {
