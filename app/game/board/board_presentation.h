@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/contracts/primitives.h"
-#include "app/game/board/goal_animator.h"
-#include "app/game/board/hit_animator.h"
 #include "app/game/board/arrow_indicator.h"
 #include "app/game/board/booster_animator.h"
+#include "app/game/board/goal_animator.h"
+#include "app/game/board/hit_animator.h"
 #include "gameplay/setup/game_presentation.h"
 
 namespace Vantor {

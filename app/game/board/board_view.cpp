@@ -19,8 +19,8 @@
 #include "engine/scene/scene.h"
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
-#include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/create_field_helper.h"
+#include "gameplay/phases/i_move_controller.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {
@@ -81,8 +81,7 @@ void BoardView::Build(IGameHud& hud, ILayers& layers) {
 void BoardView::ShowFixtures() {
     for (FieldModel* field : Game().Model().GameFields()) {
         const bool isFiller = field->HasNoAsset() || field->StartPosition().position != field->Position();
-        if (isFiller || field->IsWagon() || CreateFieldHelper::ShouldCreateField(*field, Game().Controller()))
-            continue;
+        if (isFiller || field->IsWagon() || CreateFieldHelper::ShouldCreateField(*field, Game().Controller())) continue;
         CreateField(*field);
     }
 }

@@ -10,10 +10,10 @@
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/i_application_services.h"
 #include "app/game/board/fields/field_view.h"
-#include "app/game/board/tile_creator.h"
-#include "app/game/board/position_provider.h"
 #include "app/game/board/game_sounds.h"
+#include "app/game/board/position_provider.h"
 #include "app/game/board/text_controller.h"
+#include "app/game/board/tile_creator.h"
 #include "gameplay/board/i_played_level.h"
 
 namespace Vantor {

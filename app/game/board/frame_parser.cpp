@@ -1,5 +1,4 @@
 #include "app/game/board/ground.h"
-
 #include "app/model/sprite_utils.h"
 
 namespace Vantor::FrameParser {

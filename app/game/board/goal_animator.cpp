@@ -5,8 +5,8 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/assets/sort_order.h"
 #include "app/contracts/views/i_game_hud.h"
-#include "app/game/board/board_view.h"
 #include "app/game/board/board_effects.h"
+#include "app/game/board/board_view.h"
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 

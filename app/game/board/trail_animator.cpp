@@ -4,8 +4,8 @@
 
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "app/contracts/assets/sort_order.h"
-#include "app/game/board/board_view.h"
 #include "app/game/board/board_effects.h"
+#include "app/game/board/board_view.h"
 
 namespace Vantor::TrailAnimator {
 namespace {

@@ -1,5 +1,3 @@
-#include "app/play/flow/level_animations.h"
-
 #include <algorithm>
 
 #include "app/contracts/assets/i_car_tween_service.h"
@@ -12,9 +10,10 @@
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/model/animation_hashes.h"
+#include "app/play/flow/first_level_measurement.h"
+#include "app/play/flow/level_animations.h"
 #include "app/play/flow/spiral.h"
 #include "app/play/flow/stage.h"
-#include "app/play/flow/first_level_measurement.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/phases/create_field_helper.h"

@@ -1,9 +1,8 @@
-#include "app/play/flow/level_animations.h"
-
 #include "app/contracts/assets/i_view_animation_service.h"
 #include "app/contracts/startup/i_translation_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_layers.h"
+#include "app/play/flow/level_animations.h"
 #include "app/play/flow/stage.h"
 #include "gameplay/board/i_played_level.h"
 

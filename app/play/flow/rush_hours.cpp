@@ -1,11 +1,10 @@
-#include "app/play/flow/stage.h"
-
 #include <glm/common.hpp>
 
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/contracts/assets/i_view_animation_service.h"
-#include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/views/i_game_hud.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/play/flow/stage.h"
 #include "engine/platform/i_platform.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"

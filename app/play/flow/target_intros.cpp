@@ -1,10 +1,9 @@
-#include "app/play/flow/stage.h"
-
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "app/contracts/assets/sort_order.h"
 #include "app/model/animation_hashes.h"
 #include "app/play/flow/spiral.h"
+#include "app/play/flow/stage.h"
 #include "gameplay/board/i_played_level.h"
 
 namespace Vantor {

@@ -146,9 +146,7 @@ TEST(SuggestBoost, NamesAnOwnedBoosterForTheLastMovesOfALevelThatKeepsFailing) {
         state.boosts.SetBoostCount(BoostType::CLOWN, 2);
         state.boosts.SetBoostCount(BoostType::JOKER, 5);
     });
-    const auto startAt = [&](int position) {
-        return game.StartLevel(game.TextLevel(kLanes, position)).SuggestBoost();
-    };
+    const auto startAt = [&](int position) { return game.StartLevel(game.TextLevel(kLanes, position)).SuggestBoost(); };
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(startAt(kStuckAt), nullptr);
     EXPECT_EQ(startAt(kStuckAt - 1), nullptr);
     ISuggestBoostBehaviour* const advice = startAt(kStuckAt);

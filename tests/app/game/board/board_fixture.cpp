@@ -56,7 +56,9 @@ public:
     IPlayedLevel& Controller() const override { return session.Controller(); }
     IBoardView& View() const override { return view; }
     IGameHistory& History() const override { throw std::logic_error("This game keeps no history"); }
-    void Advise(std::unique_ptr<ISuggestBoostBehaviour>) override { throw std::logic_error("This game takes no advice"); }
+    void Advise(std::unique_ptr<ISuggestBoostBehaviour>) override {
+        throw std::logic_error("This game takes no advice");
+    }
     ISuggestBoostBehaviour* SuggestBoost() const override { return nullptr; }
     StarController& Stars() const override { return session.Stars(); }
     IBoostController& Boost() const override { return session.Boost(); }

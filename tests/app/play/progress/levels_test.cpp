@@ -41,7 +41,9 @@ public:
     const std::string& GameId() const override { throw std::logic_error("This game has no id"); }
     IBoardView& View() const override { throw std::logic_error("This game has no view"); }
     IGameHistory& History() const override { throw std::logic_error("This game has no history"); }
-    void Advise(std::unique_ptr<ISuggestBoostBehaviour>) override { throw std::logic_error("This game takes no advice"); }
+    void Advise(std::unique_ptr<ISuggestBoostBehaviour>) override {
+        throw std::logic_error("This game takes no advice");
+    }
     ISuggestBoostBehaviour* SuggestBoost() const override { return nullptr; }
 
 private:
