@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/log/gameplay_log_controller.h"
+#include "gameplay/setup/gameplay_log_controller.h"
 #include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {

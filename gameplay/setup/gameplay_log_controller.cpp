@@ -1,4 +1,4 @@
-#include "gameplay/log/gameplay_log_controller.h"
+#include "gameplay/setup/gameplay_log_controller.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/field/field_model.h"
-#include "gameplay/log/gameplay_event.h"
+#include "gameplay/setup/gameplay_event.h"
 
 namespace Jastrel::Gameplay {
 
