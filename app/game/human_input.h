@@ -2,8 +2,8 @@
 
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/game/i_interactivity.h"
-#include "app/contracts/views/i_game_hud.h"
 #include "app/contracts/i_application_services.h"
+#include "app/contracts/views/i_game_hud.h"
 #include "app/game/board_pointer.h"
 
 namespace Vantor {

@@ -7,8 +7,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/views/i_game_hud.h"
 #include "app/contracts/ui/i_layers.h"
+#include "app/contracts/views/i_game_hud.h"
 #include "app/game/board/board_presentation.h"
 #include "app/game/board/fields/idle_animation_controller.h"
 #include "app/game/board/fields/police_glow.h"

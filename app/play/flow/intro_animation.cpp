@@ -2,12 +2,12 @@
 
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "app/contracts/assets/i_view_animation_service.h"
-#include "app/contracts/views/i_game_hud.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_game_hud.h"
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/model/animation_hashes.h"
 #include "app/play/flow/first_level_measurement.h"

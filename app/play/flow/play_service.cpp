@@ -1,10 +1,10 @@
 #include "app/play/flow/play_service.h"
 
-#include "app/contracts/views/i_map_screen.h"
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_map_screen.h"
 #include "app/play/flow/first_level_measurement.h"
 #include "gameplay/setup/level_error.h"
 #include "shared/log.h"

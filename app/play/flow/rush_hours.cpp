@@ -2,8 +2,8 @@
 
 #include "app/contracts/assets/i_car_animation_service.h"
 #include "app/contracts/assets/i_view_animation_service.h"
-#include "app/contracts/views/i_game_hud.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/views/i_game_hud.h"
 #include "app/play/flow/stage.h"
 #include "engine/platform/i_platform.h"
 #include "engine/scene/camera.h"
