@@ -21,6 +21,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "gameplay/board/board_controller_base.h"
+#include "gameplay/setup/game_session.h"
 
 namespace Vantor {
 
@@ -138,7 +139,7 @@ void CollectableController::Attach(IGame& game) {
 
 void CollectableController::AttachCollectable(IGame& game, CollectableType type,
                                               std::unique_ptr<ICollectable> collectable) {
-    collectable->Init(game.Controller());
+    collectable->Init(game.Session().Controller());
     collectable->OnCollected().Subscribe(*game_, [&history = game.History(), type] { history.Collected(type); });
     collectables_[type] = std::move(collectable);
 }
