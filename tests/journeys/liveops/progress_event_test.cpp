@@ -9,6 +9,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "gameplay/board/board_controller_base.h"
+#include "gameplay/setup/game_session.h"
 #include "tests/journeys/liveops/remote_events.h"
 
 namespace Vantor {
@@ -165,7 +166,7 @@ TEST_F(ProgressEventJourney, HatsOnTheNewestLevelAreCountedUntilTheTaskHasEnough
     ASSERT_NE(hats, nullptr);
     ASSERT_NE(wearer(), nullptr);
 
-    Game().Controller().HitField(*wearer(), 1, HitType::Common);
+    Game().Session().Controller().HitField(*wearer(), 1, HitType::Common);
     PlayingGame::Run(3);  // the hat's flight and its counter
     EXPECT_EQ(Game().History().CollectedHats(), 1);
     ASSERT_NE(wearer(), nullptr);  // one more is wanted
