@@ -38,6 +38,7 @@
 #include "app/liveops/leagues/leaderboard_service.h"
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/liveops/leagues/star_race_service.h"
+#include "app/liveops/live_ops_service.h"
 #include "app/model/build_config.h"
 #include "app/model/game_config.h"
 #include "app/model/languages.h"
@@ -60,7 +61,6 @@
 #include "app/root/absent/empty_shop.h"
 #include "app/root/absent/empty_social.h"
 #include "app/root/app_restart.h"
-#include "app/root/remote_live_ops_service.h"
 #include "app/root/state_services.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/purchase_service.h"
@@ -187,7 +187,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(services);
     services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(services);
     services.Create<IStarRaceService, StarRaceService>(services);
-    services.Create<ILiveOpsService, RemoteLiveOpsService>(services);
+    services.Create<ILiveOpsService, LiveOpsService>(services);
     services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
     services.Create<ICollectableController, CollectableController>(services);
     services.Create<ICarAnimationService, CarAnimationService>(services);

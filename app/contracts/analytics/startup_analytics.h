@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/contracts/primitives.h"
+#include "shared/enum_names.h"
 
 namespace Vantor {
 
@@ -51,14 +55,23 @@ public:
     virtual void LoadingSummary() = 0;
 };
 
+/// Why the remote configuration was fetched.
+CARPOOL_ENUM(ConfigChangeReason, AppLaunch, FbConnect);
+
 /// The remote configuration.
 class IKestrelRageAnalytics {
 public:
     virtual ~IKestrelRageAnalytics() = default;
 
+    /// A social sign-in sets `FbConnect` for the synchronisation that follows it.
+    virtual void SetConfigChangeReason(ConfigChangeReason changeReason) = 0;
+
     virtual void SendEventOnProcessingKestrel() = 0;
-    /// Reports that a feature could not be read, each time a game state is set from now on.
+    /// Reports, once the next game state is set, that a feature could not be read.
     virtual void SendEventOnGameStateSet(std::string featureName) = 0;
+    /// A live op runs an occurrence that came from this remote feature.
+    virtual void SendLiveOpEvent(std::int64_t featureIdentifier,
+                                 const std::optional<std::vector<std::int64_t>>& segmentIds) = 0;
 };
 
 }  // namespace Vantor

@@ -48,6 +48,8 @@ public:
     virtual int Position() const = 0;
     /// The level's number within its game type.
     virtual int CurrentLevel() const = 0;
+    /// The model id of the event occurrence that the level was started for; 0 outside events.
+    virtual int CurrentId() const = 0;
 
     /// Null until the intro is over.
     virtual IGameInput* Input() const = 0;

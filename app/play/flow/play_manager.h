@@ -23,6 +23,7 @@ public:
     Vantor::GameType GameType() const final { return type_; }
     int Position() const final { return game_ ? game_->Position() : 0; }
     int CurrentLevel() const final { return currentLevel_; }
+    int CurrentId() const final { return currentId_; }
 
     IGameInput* Input() const final { return input_; }
     IGameLogger& GameLogger() const final { return *logger_; }

@@ -16,18 +16,38 @@ public:
     void OnAdShown(Placement, AdStatus, InterstitialType) override {}
 };
 
-class EmptyTempEventsAnalytics : public ITempEventsAnalytics, private ITropicalAdventureAnalytics {
+class EmptyTempEventsAnalytics : public ITempEventsAnalytics,
+                                 private IRewardRushAnalytics,
+                                 private IExtendedRewardRushAnalytics,
+                                 private ITropicalAdventureAnalytics {
 public:
+    IRewardRushAnalytics& RewardRush() override { return *this; }
+    IExtendedRewardRushAnalytics& RewardRushExtended() override { return *this; }
     ITropicalAdventureAnalytics& TropicalAdventure() override { return *this; }
     void Event(LiveOpsEvent, LiveOpsName) override {}
     void AddTempEventsParams(IAgregateEventBuilder&) override {}
 
 private:
+    void GrantPrize(const std::vector<Reward>&) override {}
+    void GrantPrizeTutorial() override {}
+    void IntroShown() override {}
+    void GoButtonClicked() override {}
+    void ChestClicked() override {}
+    void InformationButtonClicked() override {}
+    void BackButtonClicked() override {}
+    void RulesDisplayed() override {}
+    void TapToContinueClicked() override {}
+    void HowToPlayXButtonClicked() override {}
+    void TapOnTheChestTutorialDisplayed() override {}
+    void TutorialEventTimeout() override {}
+    void GrantPrize(const std::vector<Reward>&, int) override {}
     void FuelBought(int, int) override {}
 };
 
 class EmptyWinStreakAnalytics : public IWinStreakAnalytics {
 public:
+    void StreakStarted() override {}
+    void StreakEnded() override {}
     void BoosterUsed(std::string_view) override {}
     void PopupOpened(std::string_view) override {}
     void PopupClicks(std::string_view, std::string_view) override {}
@@ -38,8 +58,10 @@ public:
 
 class EmptyKestrelRageAnalytics : public IKestrelRageAnalytics {
 public:
+    void SetConfigChangeReason(ConfigChangeReason) override {}
     void SendEventOnProcessingKestrel() override {}
     void SendEventOnGameStateSet(std::string) override {}
+    void SendLiveOpEvent(std::int64_t, const std::optional<std::vector<std::int64_t>>&) override {}
 };
 
 }  // namespace Vantor

@@ -43,6 +43,7 @@ public:
     void Play(LifetimeRef lifetime, std::function<void()> onStartFail) override { AnswerNow(lifetime, onStartFail); }
     void Win() override {}
     void Lose() override {}
+    void Shown() override {}
 
 private:
     int Current() const override { return 0; }
@@ -50,6 +51,15 @@ private:
     Event<int>& OnProgressChanged() override { return onProgressChanged_; }
 
     Event<int> onProgressChanged_;
+};
+
+class EmptyTropicalAdventure : public EmptyProgressedLiveOp<ITropicalAdventure, TropicalAdventureModel> {
+public:
+    Event<std::shared_ptr<Board>>& OnShowLevelStart() override { return onShowLevelStart_; }
+    std::vector<Reward> StageRewards(int, int) const override { return {}; }
+
+private:
+    Event<std::shared_ptr<Board>> onShowLevelStart_;
 };
 
 class EmptyProgressEvent : public EmptyLiveOp<IProgressEvent, ProgressEventKestrelModel>,
@@ -141,7 +151,7 @@ public:
 private:
     EmptyProgressedLiveOp<IRewardRush, RewardRushModel> rewardRush_;
     EmptyProgressedLiveOp<IRewardRushExtended, RewardRushExtendedModel> rewardRushExtended_;
-    EmptyProgressedLiveOp<ITropicalAdventure, TropicalAdventureModel> tropicalAdventure_;
+    EmptyTropicalAdventure tropicalAdventure_;
     EmptyProgressEvent progressEvent_;
     EmptyWinStreakEvent winStreakEvent_;
     EmptyStarRace starRace_;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <type_traits>
+
+#include "app/contracts/i_reward_rush_tutorial_service.h"
+#include "app/liveops/activator.h"
+
+namespace Vantor {
+
+/// Chooses the occurrence of an event played level by level. The candidates wait for the reward-rush tutorial:
+/// while it blocks, the reward rush offers the tutorial's own occurrence (once it has started) and the other two
+/// offer nothing.
+///
+/// The candidate list is taken again at every completed update run, so that it follows newly installed settings,
+/// and whenever the tutorial starts or ends.
+template <class T, class Progress>
+class BoardEventActivator final : public LiveOpActivator<T> {
+public:
+    static constexpr bool kOffersTutorial = std::is_same_v<T, RewardRushModel>;
+
+    /// Where the event keeps its progress, and where the settings list its models.
+    struct Kind {
+        Progress GameState::* progress;
+        Table<T> Settings::* models;
+    };
+
+    BoardEventActivator(ICarServices& services, ILiveOpManager<T>& manager, LiveOpEntityFactory<T> entityFactory,
+                        Kind kind)
+        : LiveOpActivator<T>(services, manager, std::move(entityFactory)),
+          progress_(kind.progress),
+          models_(kind.models),
+          lifetime_(services.Life()) {
+        IRewardRushTutorialService& tutorial = services.RewardRushTutorial();
+        const auto onTutorial = [this] { SetLiveOps(!kOffersTutorial); };
+        tutorial.OnEventEnded().Subscribe(lifetime_, onTutorial);
+        tutorial.OnEventStarted().Subscribe(lifetime_, onTutorial);
+        if (tutorial.IsInitialized()) {
+            SetLiveOps(!kOffersTutorial);
+        } else {
+            tutorial.OnInitialized().Subscribe(lifetime_, onTutorial);
+        }
+    }
+
+    /// Takes the candidates afresh. The reward rush leaves the new choice to the step that started the tutorial.
+    void SetLiveOps(bool reevaluate) {
+        IRewardRushTutorialService& tutorial = this->services_.RewardRushTutorial();
+        liveOps_.clear();
+        // Before the first content there is nothing to offer; the first completed run takes the lists.
+        if (tutorial.IsInitialized() && this->services_.SettingsService().ContentSet()) {
+            const bool blocked = tutorial.ShouldBlockRewardRushes();
+            if (!blocked) {
+                liveOps_ = RowsOf(this->services_.SettingsService().Content().*models_);
+            } else if constexpr (kOffersTutorial) {
+                liveOps_ = tutorial.PrepareTutorial();
+            }
+        }
+        if (reevaluate) this->TryUpdateLiveOp();
+    }
+
+protected:
+    int CurrentId() const override { return Stored().id; }
+    std::vector<std::shared_ptr<T>> LiveOps() const override { return liveOps_; }
+
+    void UpdatePolicies(std::vector<ActivatorPolicy<T>>& policies) override {
+        policies.push_back(ProgressPolicy<T>([this]() -> const LiveOpsProgress& { return Stored(); }));
+    }
+
+    void PrepareCandidates() override { SetLiveOps(false); }
+
+private:
+    const Progress& Stored() const { return this->services_.GameStateService().GameState().*progress_; }
+
+    Progress GameState::* progress_;
+    Table<T> Settings::* models_;
+    std::vector<std::shared_ptr<T>> liveOps_;
+    Lifetime lifetime_;
+};
+
+using RewardRushActivator = BoardEventActivator<RewardRushModel, RewardRushProgress>;
+using RewardRushExtendedActivator = BoardEventActivator<RewardRushExtendedModel, RewardRushExtendedProgress>;
+using TropicalAdventureActivator = BoardEventActivator<TropicalAdventureModel, TropicalAdventureProgress>;
+
+}  // namespace Vantor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/liveops/kestrel_live_op_models.h"
+#include "app/model/liveops/live_op_models.h"
+
+namespace Vantor {
+
+/// The occurrences of one model. A calendar model runs once for each calendar row that names it, in the rows' order;
+/// a remote one once, in the first window of its configuration. Nothing here looks at the clock: past and future
+/// occurrences are all given, and the activator picks.
+template <class T>
+class LiveOpEntityFactory {
+public:
+    static constexpr bool kRemote = std::is_base_of_v<ILiveOpKestrelModel, T>;
+
+    /// A remote model needs no settings.
+    explicit LiveOpEntityFactory(const ISettingsService* settings = nullptr) : settings_(settings) {}
+
+    std::vector<LiveOpEntity<T>> Get(const std::shared_ptr<T>& model) const {
+        std::vector<LiveOpEntity<T>> entities;
+        if (IsEmpty(model.get())) return entities;
+        if constexpr (kRemote) {
+            entities.push_back({model, model->config->BuildDurationModel()});
+        } else {
+            const auto rows = settings_->GetEventCalendars(
+                [&model](const EventCalendar& row) { return row.GetEntryId(T::kCalendarFeature) == model->Id(); });
+            for (const auto& row : rows) {
+                // A duration of -1 ends before it starts, so no time test accepts it.
+                if (row) entities.push_back({model, {row->startDate, row->GetEntryDuration(T::kCalendarFeature)}});
+            }
+        }
+        return entities;
+    }
+
+private:
+    const ISettingsService* settings_;
+};
+
+using RewardRushEntityFactory = LiveOpEntityFactory<RewardRushModel>;
+using ExtendedRewardRushEntityFactory = LiveOpEntityFactory<RewardRushExtendedModel>;
+using TropicalAdventureEntityFactory = LiveOpEntityFactory<TropicalAdventureModel>;
+using StarRaceEntityFactory = LiveOpEntityFactory<StarRaceModel>;
+
+}  // namespace Vantor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/liveops/board_events/board_event_activator.h"
+#include "app/liveops/board_events/board_events.h"
+#include "app/liveops/leagues/star_race.h"
+#include "app/liveops/leagues/star_race_activator.h"
+#include "app/liveops/progress/remote_live_ops.h"
+
+namespace Vantor {
+
+/// Builds the six events, each from its manager, occurrences, activator and progress, and then only hands them out.
+/// The order is the order in which they choose after each update run: reward rush first, star race last.
+class LiveOpsService final : public ILiveOpsService {
+public:
+    explicit LiveOpsService(ICarServices& services);
+
+    Vantor::RewardRush& RewardRush() override { return rewardRush_.event; }
+    Vantor::RewardRushExtended& RewardRushExtended() override { return rewardRushExtended_.event; }
+    Vantor::TropicalAdventure& TropicalAdventure() override { return tropicalAdventure_.event; }
+    Vantor::ProgressEvent& ProgressEvent() override { return progressEvent_.event; }
+    Vantor::WinStreakEvent& WinStreakEvent() override { return winStreakEvent_.event; }
+    Vantor::StarRace& StarRace() override { return starRace_; }
+
+private:
+    /// The pieces of one event, in the order they are built.
+    template <class T, class Activator, class Provider, class Event>
+    struct Parts {
+        template <class... Extra>
+        Parts(ICarServices& services, typename Activator::Kind kind, Extra&... extra)
+            : manager(services.TimeService(), services.Rx()),
+              activator(services, manager, LiveOpEntityFactory<T>(&services.SettingsService()), kind),
+              provider(services.GameStateService()),
+              event(services, activator, manager, extra..., provider) {}
+
+        LiveOpManager<T> manager;
+        Activator activator;
+        Provider provider;
+        Event event;
+    };
+
+    Parts<RewardRushModel, RewardRushActivator, RewardRushProgressProvider, Vantor::RewardRush> rewardRush_;
+    Parts<RewardRushExtendedModel, RewardRushExtendedActivator, ExtendedProgressProvider, Vantor::RewardRushExtended>
+        rewardRushExtended_;
+    TropicalAdventureReward tropicalAdventureReward_;
+    Parts<TropicalAdventureModel, TropicalAdventureActivator, TropicalAdventureProgressProvider,
+          Vantor::TropicalAdventure>
+        tropicalAdventure_;
+    ProgressEventLiveOp progressEvent_;
+    WinStreakEventLiveOp winStreakEvent_;
+    LiveOpManager<StarRaceModel> starRaceManager_;
+    StarRaceActivator starRaceActivator_;
+    Vantor::StarRace starRace_;
+    StarRaceResultPresenter starRacePresenter_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_progressed_live_op.h"
+#include "app/contracts/play/i_play_manager.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/state/i_board_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/liveops/live_op.h"
+#include "app/model/game_type.h"
+#include "shared/log.h"
+
+namespace Vantor {
+
+/// The player's progress through one event's levels, kept in the state that is live at each call.
+template <class Progress>
+class EventProgressProvider : public IEventProgressProvider {
+public:
+    using State = decltype(Progress::state);
+
+    EventProgressProvider(IGameStateService& gameState, Progress GameState::* record, GameType gameType)
+        : gameState_(gameState), record_(record), gameType_(gameType) {}
+
+    Progress& Record() const { return gameState_.GameState().*record_; }
+    int Current() const override { return Record().current; }
+    State GetState() const { return Record().state; }
+    Event<int>& OnProgressChanged() override { return onProgressChanged_; }
+
+    /// Fresh progress for another occurrence; its play counts start again too.
+    void Begin(int id, std::int64_t startTime) {
+        gameState_.GameState().gameplayCounter.Reset(gameType_);
+        Record().Reset(id, startTime);
+        SetCurrent(0);
+    }
+
+    /// The state is written first, so a listener sees `Won` with the new count.
+    void CompleteLevel() {
+        Record().state = State::Won;
+        SetCurrent(Current() + 1);
+    }
+
+    void CompleteEvent() {
+        Record().state = State::Completed;
+        SetCurrent(0);
+    }
+
+protected:
+    void SetCurrent(int current) {
+        Record().current = current;
+        onProgressChanged_.Invoke(current);
+    }
+
+private:
+    IGameStateService& gameState_;
+    Progress GameState::* record_;
+    GameType gameType_;
+    Event<int> onProgressChanged_;
+};
+
+/// An event played level by level. Its progress follows the occurrence: another model id begins it afresh, the same
+/// id (a later calendar row, or the occurrence set again after a synchronisation) continues it.
+template <class Interface, class T, class Provider>
+class ProgressedLiveOp : public LiveOp<Interface, T> {
+public:
+    ProgressedLiveOp(ICarServices& services, ILiveOpActivator& activator, ILiveOpManager<T>& manager,
+                     Provider& progressProvider)
+        : LiveOp<Interface, T>(activator, manager),
+          services_(services),
+          progressProvider_(progressProvider),
+          lifetime_(services.Life()) {
+        manager.OnChanged().Subscribe(lifetime_, [this](const LiveOpEntity<T>& entity) { EntityChanged(entity); });
+    }
+
+    int Id() const override { return Progress().id; }
+    Provider& ProgressProvider() override { return progressProvider_; }
+
+    void Play(LifetimeRef lifetime, std::function<void()> onStartFail) override {
+        if (this->Manager().Entity().IsEmpty()) {
+            if (onStartFail && lifetime.Alive()) onStartFail();
+            return;
+        }
+        OnPlay(lifetime, std::move(onStartFail));
+    }
+
+    void Win() override {
+        if (IsOutcomeOfAnotherOccurrence()) return;
+        progressProvider_.CompleteLevel();
+    }
+
+protected:
+    auto& Progress() const { return progressProvider_.Record(); }
+    auto State() const { return progressProvider_.GetState(); }
+
+    /// Starts the level at `Current`; there is an occurrence.
+    virtual void OnPlay(LifetimeRef lifetime, std::function<void()> onStartFail) = 0;
+
+    /// Saves, then lets the activator replace an occurrence that is now complete.
+    virtual void Save() {
+        services_.GameStateService().Save();
+        this->Activator().TryUpdateLiveOp();
+    }
+
+    /// A level started for one occurrence may end after another has begun; its outcome is not booked on that one.
+    bool IsOutcomeOfAnotherOccurrence() const {
+        const IPlayManager* manager = services_.PlayService().Manager();
+        return manager != nullptr && manager->CurrentId() != Progress().id;
+    }
+
+    /// The level at `Current` of the model's list, which holds board ids; null, and logged, when there is none.
+    std::shared_ptr<Board> CurrentBoard(const std::vector<int>& boards) {
+        const int current = Progress().current;
+        std::shared_ptr<Board> board;
+        if (current >= 0 && current < static_cast<int>(boards.size()))
+            board = services_.BoardService().GetBoardById(boards[current]);
+        if (!board) {
+            Log::Error(fmt::format("The live op '{}' has no board for its level {}",
+                                   this->Manager().Entity().Model().Name(), current + 1));
+        }
+        return board;
+    }
+
+    ICarServices& services_;
+
+private:
+    void EntityChanged(const LiveOpEntity<T>& entity) {
+        if (entity.IsEmpty() || entity.IsActiveIn(Progress())) return;
+        progressProvider_.Begin(entity.Model().Id(), entity.duration.startTime);
+    }
+
+    Provider& progressProvider_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,20 @@
+#include "app/liveops/reports.h"
+
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/analytics/i_apps_flyer_service.h"
+
+namespace Vantor::LiveOpReports {
+
+ITempEventsAnalytics* TempEvents(const ICarServices& services) {
+    return services.Find<ITempEventsAnalytics>();
+}
+
+void AddItems(const ICarServices& services, const std::vector<Reward>& rewards, std::string_view source) {
+    if (auto* analytics = services.Find<IAnalyticsService>()) analytics->Helper().AddItems(rewards, "map", source);
+}
+
+void RewardRushFinished(const ICarServices& services) {
+    if (auto* attribution = services.Find<IAppsFlyerService>()) attribution->Helper().RewardRushFinished();
+}
+
+}  // namespace Vantor::LiveOpReports

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/contracts/analytics/live_ops_analytics.h"
+#include "app/contracts/i_car_services.h"
+
+// The live ops report through the analytics and the attribution service, when the game has them.
+namespace Vantor::LiveOpReports {
+
+/// Null while the game has no such analytics.
+ITempEventsAnalytics* TempEvents(const ICarServices& services);
+
+/// The item events of rewards that were just granted.
+void AddItems(const ICarServices& services, const std::vector<Reward>& rewards, std::string_view source);
+
+void RewardRushFinished(const ICarServices& services);
+
+}  // namespace Vantor::LiveOpReports

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+
+#include <gmock/gmock.h>
+
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/liveops/live_ops_service.h"
+#include "app/play/flow/play_service.h"
+#include "app/root/absent/empty_events.h"
+#include "app/root/absent/empty_live_ops.h"
+#include "shared/storage/files.h"
+#include "tests/app/support/absent_services.h"
+#include "tests/app/support/economy_services.h"
+#include "tests/app/support/test_services.h"
+
+namespace Vantor {
+
+/// The live ops over the real state, economy and play services and the built-in calendar, on the headless clock.
+/// `Relaunch` is a new process on the same device: whatever was not saved by then is lost, as when the game is
+/// killed, and the clock may be put back (within one process the app clock never goes back).
+class LiveOpsFixture : public testing::Test {
+protected:
+    static constexpr std::int64_t kWeek = 604'800'000;
+    /// Monday 2030-01-07 00:00 UTC, a week's edge of the calendar.
+    static constexpr std::int64_t kWeekEdge = 1'893'974'400'000;
+
+    LiveOpsFixture() { NewProcess(kWeekEdge + kWeek / 2); }
+
+    /// Every event from level 1, unless `edit` says otherwise.
+    void Start(const EditSettings& edit = {}) {
+        edit_ = edit;
+        Build();
+    }
+
+    void Relaunch() { Relaunch(Now()); }
+    void Relaunch(std::int64_t now) {
+        services_.reset();
+        NewProcess(now);
+        Build();
+    }
+
+    ICarServices& Services() { return *services_; }
+    LiveOpsService& LiveOps() { return static_cast<LiveOpsService&>(services_->LiveOps()); }
+    GameState& State() { return services_->GameStateService().GameState(); }
+    int Coins() { return services_->Coins().Coins(); }
+
+    TestDriver& Driver() { return app_->driver; }
+    void SetNow(std::int64_t now) { Driver().Platform().Clock().SetUtcMilliseconds(now); }
+    std::int64_t Now() { return Driver().Platform().Clock().UtcMilliseconds(); }
+
+    /// A synchronisation run, as at start-up.
+    void Synchronise() { services_->UpdateService().Load(); }
+
+private:
+    void NewProcess(std::int64_t now) {
+        app_.reset();
+        app_ = std::make_unique<TestProcess>(HeadlessOptions{.dataFolder = data_.Path()});
+        SetNow(now);
+    }
+
+    void Build() {
+        services_.reset();
+        services_ = std::make_unique<TestServices>(app_->process);
+        ICarServices& services = *services_;
+        AddStateServices(services);
+        AddEconomyServices(services);
+        services.Create<IPlayService, PlayService>(services);
+        services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
+        services.Create<IStarRaceService, EmptyStarRaceService>();
+        services.Create<ILiveOpsService, LiveOpsService>(services);
+        AddAbsentServices(services);
+        InstallBuiltInContent(services, [this](Settings& settings) {
+            for (auto& model : *settings.rewardRush) model->minLevel = 1;
+            for (auto& model : *settings.extendedRewardRush) model->minLevel = 1;
+            for (auto& model : *settings.eventMiniEpisode) model->minLevel = 1;
+            if (edit_) edit_(settings);
+        });
+        services.GameStateService().Load();
+        Synchronise();
+    }
+
+    Jastrel::Shared::TemporaryFolder data_;
+    std::unique_ptr<TestProcess> app_;
+    EditSettings edit_;
+    std::unique_ptr<TestServices> services_;
+};
+
+}  // namespace Vantor
