@@ -10,6 +10,7 @@
 #include "app/contracts/foundation/i_app_state_service.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/i_car_services.h"
+#include "app/contracts/liveops/i_live_op.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/startup/i_update_service.h"

@@ -6,6 +6,7 @@
 
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/liveops/kestrel_live_op_models.h"
+#include "app/model/liveops/live_op_entity.h"
 #include "app/model/liveops/live_op_models.h"
 
 namespace Vantor {

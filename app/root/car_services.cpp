@@ -38,6 +38,7 @@
 #include "app/liveops/leagues/leaderboard_service.h"
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/liveops/leagues/star_race_service.h"
+#include "app/liveops/board_events/reward_rush_tutorial.h"
 #include "app/liveops/live_ops_service.h"
 #include "app/model/build_config.h"
 #include "app/model/game_config.h"
@@ -183,7 +184,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILevelScoreService, LevelScoreService>(services);
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
-    services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
+    services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
     services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(services);
     services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(services);
     services.Create<IStarRaceService, StarRaceService>(services);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/startup/i_update_service.h"
+#include "app/liveops/board_events/reward_rush_tutorial.h"
 #include "app/liveops/live_ops_service.h"
 #include "app/play/flow/play_service.h"
 #include "app/root/absent/empty_events.h"
@@ -29,13 +31,24 @@ protected:
 
     LiveOpsFixture() { NewProcess(kWeekEdge + kWeek / 2); }
 
-    /// Every event from level 1, unless `edit` says otherwise.
-    void Start(const EditSettings& edit = {}) {
+    /// Every event from level 1, unless `edit` says otherwise. Without `withTutorial` the reward-rush tutorial is
+    /// the variant that never blocks.
+    void Start(const EditSettings& edit = {}, bool withTutorial = false) {
         edit_ = edit;
+        withTutorial_ = withTutorial;
         Build();
     }
 
     void Relaunch() { Relaunch(Now()); }
+    /// The process ends here: nothing that is not on the device yet is written, not even a save asked for.
+    void KillAndRelaunch() {
+        const Jastrel::Shared::TemporaryFolder written;
+        std::filesystem::copy(data_.Path(), written.Path(), std::filesystem::copy_options::recursive);
+        services_.reset();
+        std::filesystem::remove_all(data_.Path());
+        std::filesystem::copy(written.Path(), data_.Path(), std::filesystem::copy_options::recursive);
+        Relaunch();
+    }
     void Relaunch(std::int64_t now) {
         services_.reset();
         NewProcess(now);
@@ -53,6 +66,9 @@ protected:
 
     /// A synchronisation run, as at start-up.
     void Synchronise() { services_->UpdateService().Load(); }
+    /// New content, as a synchronisation brings: the built-in one, changed by `edit`.
+    void InstallContent(const EditSettings& edit) { InstallBuiltInContent(*services_, edit); }
+    void SetLevel(int level) { State().playerProgress.scores.resize(level, -1); }
 
 private:
     void NewProcess(std::int64_t now) {
@@ -68,7 +84,11 @@ private:
         AddStateServices(services);
         AddEconomyServices(services);
         services.Create<IPlayService, PlayService>(services);
-        services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
+        if (withTutorial_) {
+            services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
+        } else {
+            services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
+        }
         services.Create<IStarRaceService, EmptyStarRaceService>();
         services.Create<ILiveOpsService, LiveOpsService>(services);
         AddAbsentServices(services);
@@ -85,6 +105,7 @@ private:
     Jastrel::Shared::TemporaryFolder data_;
     std::unique_ptr<TestProcess> app_;
     EditSettings edit_;
+    bool withTutorial_ = false;
     std::unique_ptr<TestServices> services_;
 };
 

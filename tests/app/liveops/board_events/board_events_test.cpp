@@ -171,7 +171,7 @@ TEST_F(BoardEvents, AKilledGameNeverPaysALastPackTwice) {
     LiveOps().RewardRush().Win();
     LiveOps().TropicalAdventure().Win();
     Services().GameStateService().Save();  // as the play flow does after a win
-    Relaunch();
+    KillAndRelaunch();
 
     const int coins = Coins();
     const int packs = PackCoins(LiveOps().RewardRush().Entity().Model(), 0) +
@@ -179,7 +179,7 @@ TEST_F(BoardEvents, AKilledGameNeverPaysALastPackTwice) {
     LiveOps().RewardRush().Shown();
     LiveOps().TropicalAdventure().Shown();
     EXPECT_EQ(Coins(), coins + packs);
-    Relaunch();  // killed at once: what was paid was saved with the completion
+    KillAndRelaunch();  // at once: what was paid was saved with the completion
 
     EXPECT_EQ(Coins(), coins + packs);
     EXPECT_EQ(State().happeningProgress.id, rushId);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/i_reward_rush_tutorial_service.h"
+
+namespace Vantor {
+
+/// How long the tutorial's reward rush runs, from the moment it was started on this device.
+struct TutorialDuration {
+    std::int64_t duration = 0;   ///< milliseconds
+    std::int64_t startDate = 0;  ///< of the app clock
+    std::int64_t endDate = 0;    ///< written for readers; the other two decide
+
+    std::int64_t EndDate() const { return startDate + duration; }
+
+    static void Members(auto& member) {
+        member("Duration", &TutorialDuration::duration);
+        member("StartDate", &TutorialDuration::startDate);
+        member("EndDate", &TutorialDuration::endDate);
+    }
+};
+
+/// Builds the tutorial's occurrence into the content settings: its model among the reward rushes, and a calendar row
+/// from the start on this device. Each build replaces the copies that it added before.
+class RewardRushTutorialCreator {
+public:
+    explicit RewardRushTutorialCreator(ICarServices& services) : services_(services) {}
+
+    /// The stored window, or a new one from now.
+    TutorialDuration Duration() const;
+    bool IsTimeOver() const { return services_.TimeService().Time() > Duration().EndDate(); }
+
+    /// False when it was started before. Otherwise stores the window and schedules it.
+    bool TryStartEvent();
+    /// The tutorial's model, scheduled; empty without a configuration.
+    std::vector<std::shared_ptr<RewardRushModel>> CreateRewardRushTutorial();
+
+private:
+    void AddCalendarRow(const TutorialDuration& duration);
+
+    ICarServices& services_;
+    std::shared_ptr<EventCalendar> tutorialEventCalendar_;
+    std::shared_ptr<RewardRushModel> tutorialModel_;
+};
+
+/// Decides who meets the reward rush first as a tutorial event, when that event starts and ends, and so what the
+/// board events may offer meanwhile. It settles once, at the first game state, whether this player gets it.
+class RewardRushTutorialService final : public IRewardRushTutorialService {
+public:
+    static constexpr std::string_view EVENT_STARTED = "reward_rush_tutorial_started";
+    static constexpr std::string_view EVENT_ENDED = "reward_rush_tutorial_ended";
+    static constexpr std::string_view EVENT_DURATION = "reward_rush_tutorial_duration";
+
+    explicit RewardRushTutorialService(ICarServices& services);
+
+    bool IsInitialized() const override { return isInitialized_; }
+    bool ShouldBlockRewardRushes() override;
+    void ActivateTutorialEvent() override;
+    std::vector<std::shared_ptr<RewardRushModel>> PrepareTutorial() override;
+
+    Event<>& OnInitialized() override { return onInitialized_; }
+    Event<>& OnEventStarted() override { return onEventStarted_; }
+    Event<>& OnEventEnded() override { return onEventEnded_; }
+
+private:
+    /// Null when the content has none.
+    const RewardRushTutorialConfig* Config() const;
+    bool Pref(std::string_view key) const;
+    void SetPref(std::string_view key, bool value);
+
+    void Initialize();
+    bool ShouldUserHaveTutorial() const;
+    bool IsEventEnded();
+    bool IsTutorialOccurrence(int modelId) const;
+    void OnProgressChanged();
+    void EndEvent();
+    void SetRewardRushAsUnlockedIfShould();
+
+    ICarServices& services_;
+    RewardRushTutorialCreator rewardRushCreator_;
+    bool shouldUserHaveTutorial_ = false;
+    bool isInitialized_ = false;
+    Event<> onInitialized_;
+    Event<> onEventStarted_;
+    Event<> onEventEnded_;
+    std::optional<Lifetime> waitingForState_;
+    std::optional<Lifetime> followingEvent_;  ///< from the first state until the tutorial event ends
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor
