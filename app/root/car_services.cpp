@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_service.h"
 #include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
+#include "app/analytics/live_ops_analytics.h"
 #include "app/assets/addressable_service.h"
 #include "app/assets/animation_curve_service.h"
 #include "app/assets/audio_service.h"
@@ -194,9 +195,10 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);
     services.Create<IAdsAnalytics, EmptyAdsAnalytics>();
-    services.Create<ITempEventsAnalytics, EmptyTempEventsAnalytics>();
-    services.Create<IWinStreakAnalytics, EmptyWinStreakAnalytics>();
-    services.Create<IKestrelRageAnalytics, EmptyKestrelRageAnalytics>();
+    IAgregateEventBuilder& events = services.AnalyticsService().Helper().EventBuilder();
+    services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);
+    services.Create<IWinStreakAnalytics, WinStreakAnalytics>(services, events);
+    services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IOfferWatchService, EmptyOfferWatchService>();

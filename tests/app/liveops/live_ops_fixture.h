@@ -5,20 +5,32 @@
 
 #include <gmock/gmock.h>
 
+#include "app/analytics/analytics_service.h"
+#include "app/analytics/apps_flyer_service.h"
+#include "app/analytics/funnel_service.h"
+#include "app/analytics/live_ops_analytics.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/startup/i_update_service.h"
 #include "app/liveops/board_events/reward_rush_tutorial.h"
 #include "app/liveops/live_ops_service.h"
 #include "app/play/flow/play_service.h"
+#include "app/play/progress/continues_play_service.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "shared/storage/files.h"
 #include "tests/app/support/absent_services.h"
 #include "tests/app/support/economy_services.h"
+#include "tests/app/support/test_framework.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor {
+
+/// What a test adds to the live ops.
+struct With {
+    bool tutorial = false;   ///< else the variant that never blocks
+    bool analytics = false;  ///< the live-op analytics over a started framework, else none
+};
 
 /// The live ops over the real state, economy and play services and the built-in calendar, on the headless clock.
 /// `Relaunch` is a new process on the same device: whatever was not saved by then is lost, as when the game is
@@ -31,11 +43,10 @@ protected:
 
     LiveOpsFixture() { NewProcess(kWeekEdge + kWeek / 2); }
 
-    /// Every event from level 1, unless `edit` says otherwise. Without `withTutorial` the reward-rush tutorial is
-    /// the variant that never blocks.
-    void Start(const EditSettings& edit = {}, bool withTutorial = false) {
+    /// Every event from level 1, unless `edit` says otherwise.
+    void Start(const EditSettings& edit = {}, With with = {}) {
         edit_ = edit;
-        withTutorial_ = withTutorial;
+        with_ = with;
         Build();
     }
 
@@ -81,16 +92,27 @@ private:
         services_.reset();
         services_ = std::make_unique<TestServices>(app_->process);
         ICarServices& services = *services_;
+        if (with_.analytics) AddStartedFramework(*app_, services);
         AddStateServices(services);
         AddEconomyServices(services);
         services.Create<IPlayService, PlayService>(services);
-        if (withTutorial_) {
+        if (with_.tutorial) {
             services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
         } else {
             services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
         }
         services.Create<IStarRaceService, EmptyStarRaceService>();
         services.Create<ILiveOpsService, LiveOpsService>(services);
+        if (with_.analytics) {
+            services.Create<IFunnelService, FunnelService>(services);
+            services.Create<IContinuesPlayService, ContinuesPlayService>(services);
+            services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
+            IAgregateEventBuilder& events =
+                services.Create<IAnalyticsService, AnalyticsService>(services).Helper().EventBuilder();
+            services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);
+            services.Create<IWinStreakAnalytics, WinStreakAnalytics>(services, events);
+            services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
+        }
         AddAbsentServices(services);
         InstallBuiltInContent(services, [this](Settings& settings) {
             for (auto& model : *settings.rewardRush) model->minLevel = 1;
@@ -105,7 +127,7 @@ private:
     Jastrel::Shared::TemporaryFolder data_;
     std::unique_ptr<TestProcess> app_;
     EditSettings edit_;
-    bool withTutorial_ = false;
+    With with_;
     std::unique_ptr<TestServices> services_;
 };
 

@@ -28,7 +28,7 @@ protected:
                 AddTutorial(settings);
                 if (edit) edit(settings);
             },
-            true);
+            {.tutorial = true});
         SetLevel(level);
         State().happeningProgress = {};
         Services().GameStateService().Save();

@@ -1,0 +1,225 @@
+#include "app/analytics/live_ops_analytics.h"
+
+#include <array>
+
+#include "app/analytics/analytics_utilities.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_car_controller.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/framework/analytics_event.h"
+#include "app/framework/z_analytics.h"
+#include "app/framework/z_framework.h"
+#include "engine/platform/i_platform.h"
+
+namespace Vantor {
+
+using namespace AnalyticsUtilities;
+
+namespace {
+
+/// The level that ends each stage of an extended reward rush.
+constexpr std::array kExtendedStageLevels = {3, 8, 15};
+
+/// The standard text form: 8-4-4-4-12 lower-case hex digits.
+std::string NewInstanceId(IPlatform& platform) {
+    std::string id = platform.Random().Guid();
+    for (const std::size_t at : {8, 13, 18, 23}) id.insert(at, "-");
+    return id;
+}
+
+}  // namespace
+
+// --- The three events
+
+void RewardRushAnalytics::GrantPrize(const std::vector<Reward>& rewards) {
+    AnalyticsLittleHelper::Send({"prize_granted", "gameplay", "temporary_event", "reward_rush", true},
+                                [&](Builder& event) {
+                                    AddRewardChanges(event, Services(), rewards);
+                                    AddGameType(Services(), event, GameType::RewardRush);
+                                });
+}
+
+void RewardRushAnalytics::Send(std::string_view name, std::string_view st1, std::string_view st2,
+                               std::string_view st3) {
+    AnalyticsLittleHelper::Send({name, st1, st2, st3, true},
+                                [&](Builder& event) { AddGameType(Services(), event, GameType::RewardRush); });
+}
+
+void RewardRushAnalytics::Popup(std::string_view name, std::string_view key, std::string_view value) {
+    AnalyticsLittleHelper::Send({name, "map", "ftux", "popup", true}, [&](Builder& event) {
+        event.Parameter(key, value);
+        AddGameType(Services(), event, GameType::RewardRush);
+    });
+}
+
+void ExtendedRewardRushAnalytics::GrantPrize(const std::vector<Reward>& rewards, int stage) {
+    Send({"prize_granted", "gameplay", "temporary_event", "extended_reward_rush", true}, [&](Builder& event) {
+        AddRewardChanges(event, Services(), rewards);
+        if (stage >= 0 && stage < static_cast<int>(kExtendedStageLevels.size()))
+            event.Parameter("err_event_board", kExtendedStageLevels[stage]);
+        AddGameType(Services(), event, GameType::RewardRushExtended);
+    });
+}
+
+void TropicalAdventureAnalytics::FuelBought(int cost, int refilled) {
+    Send({"fuel_bought", "map", "temporary_event", "tropical_adventure"},
+         [&](Builder& event) { event.Value(refilled).Parameter("coins_change", -cost); });
+}
+
+void TropicalAdventureAnalytics::GrantPrize(const std::vector<Reward>& rewards, int level) {
+    Send({"prize_granted", "gameplay", "temporary_event", "tropical_adventure", true}, [&](Builder& event) {
+        event.Parameter("ta_event_board", level);
+        AddRewardChanges(event, Services(), rewards);
+        AddGameType(Services(), event, GameType::TropicalAdventure);
+    });
+}
+
+void TempEventsAnalytics::Event(LiveOpsEvent name, LiveOpsName liveOpName) {
+    Send({EnumName(name), "map", "temporary_event", EnumName(liveOpName), true});
+}
+
+void TempEventsAnalytics::AddTempEventsParams(IAgregateEventBuilder& builder) {
+    auto* liveOps = Services().Find<ILiveOpsService>();
+    if (liveOps == nullptr) return;
+    const auto add = [&](std::string_view prefix, auto& event) {
+        const auto entity = event.Entity();
+        if (entity.IsEmpty() || entity.Model().Id() == 0) return;
+        builder.Parameter(std::string(prefix) + "_event_id", entity.Model().Id())
+            .Parameter(std::string(prefix) + "_event_board", event.Level());
+        AddGameType(Services(), builder);
+    };
+    add("err", liveOps->RewardRushExtended());
+    add("rr", liveOps->RewardRush());
+    add("ta", liveOps->TropicalAdventure());
+}
+
+// --- The win streak
+
+std::string WinStreakAnalytics::WhereFrom() const {
+    const auto* controller = Services().Find<ICarController>();
+    if (controller != nullptr && controller->IsSplashScreenActive()) return "launch";
+    auto* analytics = Services().Find<IAnalyticsService>();
+    return analytics != nullptr ? analytics->Helper().SubScreens().CurrentName() : "";
+}
+
+void WinStreakAnalytics::PopupOpened(std::string_view popupName) {
+    instanceId_ = NewInstanceId(Services().Platform());
+    Send("displayed", WhereFrom(), "popup", popupName);
+}
+
+void WinStreakAnalytics::PopupClicks(std::string_view popupName, std::string_view button) {
+    Send("clicked", WhereFrom(), "popup", popupName, button);
+}
+
+void WinStreakAnalytics::PopupClosed(std::string_view popupName) {
+    Send("closed", WhereFrom(), "popup", popupName);
+}
+
+void WinStreakAnalytics::Send(std::string_view name, std::string_view st1, std::string_view st3,
+                              std::string_view popupName, std::string_view button) {
+    // The funnel id comes first, before the area.
+    Log::Catch("Sending an analytics event", [&] {
+        Builder& event = SharedBuilder().Init(name, false);
+        if (instanceId_) event.Parameter("funnel_instance_id", *instanceId_);
+        event.ST1(st1).ST2("streak").ST3(st3).Parameter("popup_name", popupName).Parameter("button_name", button);
+        event.Send();
+    });
+}
+
+// --- The remote configuration
+
+KestrelRageAnalytics::KestrelRageAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
+    : AnalyticsLittleHelper(services, eventBuilder), lifetime_(services.Life()) {
+    services.UpdateService().OnComplete().Subscribe(lifetime_, [this] { PrepareEvent(); });
+    onCollectFeaturesConfigsComplete_.Subscribe(lifetime_, [this] { SendLiveOpConfigs(); });
+}
+
+void KestrelRageAnalytics::PrepareEvent() {
+    const Settings& content = Services().SettingsService().Content();
+    features_.emplace();
+    ForEachFeature([&]<class Value>(std::string_view name, Value Settings::* member, MemberFlags markers) {
+        if ((markers & (kAlwaysActiveFeature | kMultipleResultsFeature)) == 0) return;
+        const Value& value = content.*member;
+        if (!value) return;
+        std::vector<const KestrelBaseConfig*> configs;
+        if constexpr (FeatureTraits<Value>::kIsList) {
+            for (const auto& row : *value) {
+                if (row != nullptr && BaseConfigOf(*row) != nullptr) configs.push_back(BaseConfigOf(*row));
+            }
+            if (configs.empty()) return;
+        } else {
+            configs.push_back(BaseConfigOf(*value));
+        }
+        for (const KestrelBaseConfig* config : configs) {
+            if (config != nullptr) features_->try_emplace(config->identifier, name);
+        }
+        if ((markers & kLiveOpsFeature) != 0) return;
+        const KestrelBaseConfig* first = configs.front();
+        if (first != nullptr && first->segmentIds) {
+            for (const std::int64_t segment : *first->segmentIds) SendUpdated(name, std::vector{segment});
+        } else {
+            SendUpdated(name, std::nullopt);
+        }
+    });
+    onCollectFeaturesConfigsComplete_.Invoke();
+}
+
+void KestrelRageAnalytics::SendLiveOpConfigs() {
+    const auto waiting = std::move(liveOpsEvents_);
+    liveOpsEvents_.clear();
+    for (const auto& [identifier, segmentIds] : waiting) SendLiveOpEvent(identifier, segmentIds);
+}
+
+void KestrelRageAnalytics::SendLiveOpEvent(std::int64_t featureIdentifier, const SegmentIds& segmentIds) {
+    if (!features_) {
+        const bool waiting = std::any_of(liveOpsEvents_.begin(), liveOpsEvents_.end(),
+                                         [&](const auto& entry) { return entry.first == featureIdentifier; });
+        if (!waiting) liveOpsEvents_.emplace_back(featureIdentifier, segmentIds);
+        return;
+    }
+    const auto name = features_->find(featureIdentifier);
+    const std::string_view featureName = name != features_->end() ? std::string_view(name->second) : "";
+    if (!segmentIds) return SendUpdated(featureName, std::nullopt);
+    for (const std::int64_t segment : *segmentIds) SendUpdated(featureName, std::vector{segment});
+}
+
+// One event for each segment; none for an empty list, and one with segment 0 without a list.
+void KestrelRageAnalytics::SendUpdated(std::string_view featureName, const SegmentIds& segmentIds) {
+    const std::int64_t segment = segmentIds && !segmentIds->empty() ? segmentIds->front() : 0;
+    Send({"updated", "config", EnumName(configChangeReason_), featureName}, [&](Builder& event) {
+        event.Parameter("segment", segment);
+        if (featureName != "ProgressEvent") return;
+        if (auto* liveOps = Services().Find<ILiveOpsService>()) {
+            event.Parameter("default_pe_box_skin", !liveOps->ProgressEvent().HatsProvider().AllReskinsAreValid());
+        }
+    });
+}
+
+void KestrelRageAnalytics::SendEventOnFeatureDeserializationFailed(std::string_view featureName) {
+    Send({"other", "technical", featureName}, [](Builder& event) { event.Parameter("failed", ""); });
+}
+
+void KestrelRageAnalytics::SendEventOnProcessingKestrel() {
+    const ZFramework& framework = Services().Framework();
+    if (!framework.AnalyticsVDA().IsInitialized()) return;
+    AnalyticsEvent event = AnalyticsEvent::Create("kr_configs_processed").value();
+    const bool online = Services().App().InternetReachable();
+    framework.Analytics().LogEvent(event.ST1("launch").ST2(online ? "online" : "offline").Anonymize(), {kVdaSink});
+}
+
+// Reported once, at the next state: a handler left subscribed would report the one failure again at every later
+// state, and pile up with the next failures.
+void KestrelRageAnalytics::SendEventOnGameStateSet(std::string featureName) {
+    auto until = std::make_shared<std::optional<Lifetime>>();
+    until->emplace(lifetime_);
+    Services().GameStateService().OnGameStateSet().Subscribe(**until, [this, until, featureName] {
+        SendEventOnFeatureDeserializationFailed(featureName);
+        until->reset();
+    });
+}
+
+}  // namespace Vantor

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/analytics/analytics_little_helper.h"
+#include "app/contracts/analytics/live_ops_analytics.h"
+#include "app/contracts/analytics/startup_analytics.h"
+
+namespace Vantor {
+
+class RewardRushAnalytics final : public IRewardRushAnalytics, private AnalyticsLittleHelper {
+public:
+    using AnalyticsLittleHelper::AnalyticsLittleHelper;
+
+    void GrantPrize(const std::vector<Reward>& rewards) override;
+    void GrantPrizeTutorial() override { Send("prize_granted", "gameplay", "temporary_event", "ftux"); }
+    void IntroShown() override { Popup("displayed", "popup_name", "Welcome"); }
+    void GoButtonClicked() override { Popup("clicked", "button_name", "go"); }
+    void ChestClicked() override { Popup("clicked", "button_name", "chest"); }
+    void InformationButtonClicked() override { Popup("clicked", "button_name", "i"); }
+    void BackButtonClicked() override { Popup("clicked", "button_name", "back"); }
+    void RulesDisplayed() override { Popup("displayed", "popup_name", "rules"); }
+    void TapToContinueClicked() override { Popup("clicked", "button_name", "continue"); }
+    void HowToPlayXButtonClicked() override { Popup("clicked", "button_name", "X"); }
+    void TapOnTheChestTutorialDisplayed() override { Popup("displayed", "popup_name", "ftux_rewards"); }
+    void TutorialEventTimeout() override { Send("timeout", "map", "temporary_event", "ftux"); }
+
+private:
+    void Send(std::string_view name, std::string_view st1, std::string_view st2, std::string_view st3);
+    /// The tutorial's popups: "map", "ftux", "popup", and one parameter.
+    void Popup(std::string_view name, std::string_view key, std::string_view value);
+};
+
+class ExtendedRewardRushAnalytics final : public IExtendedRewardRushAnalytics, private AnalyticsLittleHelper {
+public:
+    using AnalyticsLittleHelper::AnalyticsLittleHelper;
+
+    void GrantPrize(const std::vector<Reward>& rewards, int stage) override;
+};
+
+class TropicalAdventureAnalytics final : public ITropicalAdventureAnalytics, private AnalyticsLittleHelper {
+public:
+    using AnalyticsLittleHelper::AnalyticsLittleHelper;
+
+    void FuelBought(int cost, int refilled) override;
+    void GrantPrize(const std::vector<Reward>& rewards, int level) override;
+};
+
+/// The three events played level by level, and their share of every event's default parameters.
+class TempEventsAnalytics final : public ITempEventsAnalytics, private AnalyticsLittleHelper {
+public:
+    TempEventsAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
+        : AnalyticsLittleHelper(services, eventBuilder),
+          rewardRushExtended_(services, eventBuilder),
+          rewardRush_(services, eventBuilder),
+          tropicalAdventure_(services, eventBuilder) {}
+
+    IRewardRushAnalytics& RewardRush() override { return rewardRush_; }
+    IExtendedRewardRushAnalytics& RewardRushExtended() override { return rewardRushExtended_; }
+    ITropicalAdventureAnalytics& TropicalAdventure() override { return tropicalAdventure_; }
+
+    void Event(LiveOpsEvent name, LiveOpsName liveOpName) override;
+    /// For each running event: its model id and level, under the prefix "err", "rr" or "ta".
+    void AddTempEventsParams(IAgregateEventBuilder& builder) override;
+
+private:
+    ExtendedRewardRushAnalytics rewardRushExtended_;
+    RewardRushAnalytics rewardRush_;
+    TropicalAdventureAnalytics tropicalAdventure_;
+};
+
+class WinStreakAnalytics final : public IWinStreakAnalytics, private AnalyticsLittleHelper {
+public:
+    using AnalyticsLittleHelper::AnalyticsLittleHelper;
+
+    void StreakStarted() override { Send("started", WhereFrom(), {}, {}); }
+    void StreakEnded() override { Send("finished", WhereFrom(), {}, {}); }
+    void BoosterUsed(std::string_view boosterName) override { Send("use", "gameplay", boosterName, {}); }
+    void PopupOpened(std::string_view popupName) override;
+    void PopupClicks(std::string_view popupName, std::string_view button) override;
+    void PopupClosed(std::string_view popupName) override;
+
+private:
+    /// "launch" behind the splash screen, else the sub-screen on show.
+    std::string WhereFrom() const;
+    void Send(std::string_view name, std::string_view st1, std::string_view st3, std::string_view popupName,
+              std::string_view button = {});
+
+    std::optional<std::string> instanceId_;
+};
+
+/// Which remote features the player received, for which segments, and why they were fetched. A live op's feature
+/// is reported when the live op runs it; reports that come before the first collection wait for it.
+class KestrelRageAnalytics final : public IKestrelRageAnalytics, private AnalyticsLittleHelper {
+public:
+    KestrelRageAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder);
+
+    void SetConfigChangeReason(ConfigChangeReason changeReason) override { configChangeReason_ = changeReason; }
+    void SendLiveOpEvent(std::int64_t featureIdentifier,
+                         const std::optional<std::vector<std::int64_t>>& segmentIds) override;
+    void SendEventOnProcessingKestrel() override;
+    void SendEventOnGameStateSet(std::string featureName) override;
+
+private:
+    using SegmentIds = std::optional<std::vector<std::int64_t>>;
+
+    void PrepareEvent();
+    void SendLiveOpConfigs();
+    void SendEventOnFeatureDeserializationFailed(std::string_view featureName);
+    void SendUpdated(std::string_view featureName, const SegmentIds& segmentIds);
+
+    std::vector<std::pair<std::int64_t, SegmentIds>> liveOpsEvents_;  ///< in the order they came
+    std::optional<std::map<std::int64_t, std::string>> features_;     ///< none before the first collection
+    ConfigChangeReason configChangeReason_ = ConfigChangeReason::AppLaunch;
+    Vantor::Event<> onCollectFeaturesConfigsComplete_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

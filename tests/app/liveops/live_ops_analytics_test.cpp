@@ -1,0 +1,104 @@
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/framework/z_analytics.h"
+#include "tests/app/liveops/live_ops_fixture.h"
+#include "tests/app/support/analytics_services.h"
+
+namespace Vantor {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+class LiveOpsAnalytics : public LiveOpsFixture {
+protected:
+    void StartWithAnalytics(const EditSettings& edit = {}) {
+        Start(edit, {.analytics = true});
+        Driver().Step(2);
+        Take();
+    }
+
+    /// The own parts of the events sent since the last call.
+    std::vector<std::string> Take() {
+        std::vector<std::string> events = SinkEvents(Services().Framework(), kVdaSink);
+        events.erase(events.begin(), events.begin() + std::exchange(taken_, std::ssize(events)));
+        for (std::string& event : events) event = OwnPart(event);
+        return events;
+    }
+
+    std::vector<std::string> TakeAll() {
+        std::vector<std::string> events = SinkEvents(Services().Framework(), kVdaSink);
+        taken_ = std::ssize(events);
+        return events;
+    }
+
+private:
+    std::ptrdiff_t taken_ = 0;
+};
+
+TEST_F(LiveOpsAnalytics, EveryEventCarriesTheRunningBoardEventsAndEachPrizeItsLevel) {
+    StartWithAnalytics();
+    LiveOps().RewardRushExtended().Win();
+    LiveOps().RewardRushExtended().Shown();
+    TakeAll();
+    Services().AnalyticsService().Helper().TempEvents().Event(LiveOpsEvent::open, LiveOpsName::reward_rush);
+    const std::vector<std::string> events = TakeAll();
+    const auto open = std::find_if(events.begin(), events.end(),
+                                   [](const std::string& event) { return event.starts_with(R"({"name":"open")"); });
+    ASSERT_NE(open, events.end());
+    const std::string& event = *open;
+    const auto at = [&](std::string_view key) { return event.find(key); };
+    EXPECT_LT(at("\"err_event_board\":2"), at("\"rr_event_id\""));
+    EXPECT_LT(at("\"rr_event_board\":1"), at("\"ta_event_id\""));
+    EXPECT_NE(at("\"ta_event_board\":1"), std::string::npos);
+
+    for (int i = 0; i < 7; ++i) {
+        LiveOps().RewardRushExtended().Win();
+        LiveOps().RewardRushExtended().Shown();
+        LiveOps().TropicalAdventure().Win();
+        LiveOps().TropicalAdventure().Shown();
+    }
+    // The prize's own level replaces the running event's, in the place of the default parameters.
+    const auto prizes = TakeAll();
+    EXPECT_THAT(prizes, Contains(AllOf(HasSubstr(R"("name":"prize_granted")"), HasSubstr(R"("err_event_board":8)"),
+                                       HasSubstr(R"("st3":"extended_reward_rush")"))));
+    EXPECT_THAT(prizes, Contains(AllOf(HasSubstr(R"("name":"prize_granted")"), HasSubstr(R"("ta_event_board":6)"),
+                                       HasSubstr(R"("st3":"tropical_adventure")"))));
+}
+
+TEST_F(LiveOpsAnalytics, RemoteFeaturesAreReportedPerSegmentAndALiveOneOnlyWhenItRuns) {
+    StartWithAnalytics([](Settings& settings) {
+        auto remote = [](std::int64_t identifier, std::optional<std::vector<std::int64_t>> segments) {
+            auto config = std::make_shared<KestrelBaseConfig>();
+            config->identifier = identifier;
+            config->segmentIds = std::move(segments);
+            return config;
+        };
+        settings.gatekeeper->front()->kestrelBaseConfig = remote(71, std::vector<std::int64_t>{5, 9});
+        settings.parameters->front()->kestrelBaseConfig = remote(72, std::nullopt);
+        for (auto& model : *settings.rewardRush) model->kestrelBaseConfig = remote(73, std::vector<std::int64_t>{3});
+    });
+    Services().Get<IKestrelRageAnalytics>().SetConfigChangeReason(ConfigChangeReason::FbConnect);
+    Synchronise();
+    const auto events = Take();
+    const auto updated = [](const char* feature, int segment) {
+        return AllOf(HasSubstr("updated"), HasSubstr("st2=\"FbConnect\""),
+                     HasSubstr(std::string("st3=\"") + feature + "\""),
+                     HasSubstr("segment=" + std::to_string(segment)));
+    };
+    EXPECT_THAT(events, Contains(updated("Gatekeeper", 5)));
+    EXPECT_THAT(events, Contains(updated("Gatekeeper", 9)));
+    EXPECT_THAT(events, Contains(updated("Parameters", 0)));
+    EXPECT_THAT(events, Contains(updated("RewardRush", 3)).Times(1)) << "once, by its running occurrence";
+}
+
+TEST_F(LiveOpsAnalytics, AFeatureThatCouldNotBeReadIsReportedOnceAtTheNextState) {
+    StartWithAnalytics();
+    Services().Get<IKestrelRageAnalytics>().SendEventOnGameStateSet("WinStreakEvent");
+    for (int i = 0; i < 3; ++i) Services().GameStateService().Load();
+    Driver().Step(2);
+    EXPECT_THAT(Take(), Contains(HasSubstr("st2=\"WinStreakEvent\"")).Times(1));
+}
+
+}  // namespace
+}  // namespace Vantor
