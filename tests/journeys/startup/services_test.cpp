@@ -56,6 +56,8 @@ TEST(StartupServices, TheConfigurationsAreReportedProcessedOnceInAProcess) {
     struct Recorder final : IKestrelRageAnalytics {
         void SendEventOnProcessingKestrel() override { ++processed; }
         void SendEventOnGameStateSet(std::string) override {}
+        void SetConfigChangeReason(ConfigChangeReason) override {}
+        void SendLiveOpEvent(std::int64_t, const std::optional<std::vector<std::int64_t>>&) override {}
         int processed = 0;
     } recorder;
     Launched game({}, {}, [&](Launched& starting) {

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "tests/journeys/support/loading.h"
+#include "tests/journeys/support/playing_game.h"
+
+namespace Vantor {
+namespace {
+
+/// A player at the end of the map, past the level at which the board events open, with the garage that the stored
+/// solutions count on. Each test ends at the won popup: the event's own screen, where it leads, is still to come.
+class EventLevels : public testing::Test, public PlayingGame {
+protected:
+    EventLevels() : PlayingGame(120) {}
+
+    IRewardRush& Rush() { return Services().LiveOps().RewardRush(); }
+
+    /// Starts the rush's next level with a known way to win it, up to the end of its intro.
+    StoredSolution StartNext() {
+        const LiveOpEntity<RewardRushModel> entity = Rush().Entity();
+        const StoredSolution solution = StoredSolution::Of(entity.Model().boards.at(State().happeningProgress.current));
+        Play().UseSeedsForNextGame(solution.seeds);
+        bool failed = false;
+        Rush().Play(listening_, [&failed] { failed = true; });
+        EXPECT_FALSE(failed);
+        WaitForIntro();
+        return solution;
+    }
+
+    void Win(const StoredSolution& solution) {
+        for (const Point arrow : solution.taps) Move(arrow);
+        EXPECT_EQ(WaitForResult(), GameResult::Won);
+    }
+
+private:
+    Lifetime listening_;
+};
+
+TEST_F(EventLevels, AWonLevelIsMarkedForTheEventScreenToSettle) {
+    ASSERT_FALSE(Rush().Entity().IsEmpty());
+    Win(StartNext());
+    EXPECT_EQ(State().happeningProgress.current, 1);
+    EXPECT_EQ(State().happeningProgress.state, RewardRushState::Won);
+    Rush().Shown();  // as the event screen does
+    EXPECT_EQ(State().happeningProgress.state, RewardRushState::Default);
+    EXPECT_EQ(Rush().Level(), 2);
+}
+
+TEST_F(EventLevels, ALevelWonAfterTheWeekTurnedIsNotBookedOnTheNextWeek) {
+    const LiveOpEntity<RewardRushModel> week = Rush().Entity();
+    ASSERT_FALSE(week.IsEmpty());
+    // Half a minute before the week's end, and a synchronisation, which sets the occurrence and its timer again.
+    Platform().Clock().SetUtcMilliseconds(week.duration.FinishTime() - 30'000);
+    Reload(*this);
+    ASSERT_EQ(Rush().Entity(), week);
+
+    const StoredSolution solution = StartNext();
+    WaitUntil([&] { return !(Rush().Entity() == week); }, "the next week", 4000);
+    ASSERT_FALSE(Rush().Entity().IsEmpty());
+    EXPECT_EQ(State().happeningProgress.current, 0);
+
+    Win(solution);
+    EXPECT_EQ(State().happeningProgress.id, Rush().Entity().Model().id);
+    EXPECT_EQ(State().happeningProgress.current, 0) << "the new week's first level is still to be played";
+    EXPECT_EQ(State().happeningProgress.state, RewardRushState::Default);
+}
+
+}  // namespace
+}  // namespace Vantor
