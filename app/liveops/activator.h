@@ -27,16 +27,16 @@ using ActivatorPolicy = std::function<bool(const LiveOpEntity<T>&)>;
 /// The player has reached the model's level.
 template <class T>
 ActivatorPolicy<T> LevelPolicy(const ICarServices& services) {
-    return [&services](const LiveOpEntity<T>& entity) {
-        return entity.Model().MinLevel() <= services.GameStateService().Level();
+    return [&gameState = services.GameStateService()](const LiveOpEntity<T>& entity) {
+        return entity.Model().MinLevel() <= gameState.Level();
     };
 }
 
 /// Now lies in the window, both ends included.
 template <class T>
 ActivatorPolicy<T> TimePolicy(const ICarServices& services) {
-    return [&services](const LiveOpEntity<T>& entity) {
-        const std::int64_t now = services.TimeService().Time();
+    return [&time = services.TimeService()](const LiveOpEntity<T>& entity) {
+        const std::int64_t now = time.Time();
         return entity.duration.startTime <= now && now <= entity.duration.FinishTime();
     };
 }

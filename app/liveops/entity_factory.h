@@ -28,11 +28,11 @@ public:
         if constexpr (kRemote) {
             entities.push_back({model, model->config->BuildDurationModel()});
         } else {
-            const auto rows = settings_->GetEventCalendars(
-                [&model](const EventCalendar& row) { return row.GetEntryId(T::kCalendarFeature) == model->Id(); });
-            for (const auto& row : rows) {
-                // A duration of -1 ends before it starts, so no time test accepts it.
-                if (row) entities.push_back({model, {row->startDate, row->GetEntryDuration(T::kCalendarFeature)}});
+            // The rows in their order. A duration of -1 ends before it starts, so no time test accepts it.
+            const int id = model->Id();
+            for (const auto& row : RowsOf(settings_->Content().eventCalendar)) {
+                if (row && row->GetEntryId(T::kCalendarFeature) == id)
+                    entities.push_back({model, {row->startDate, row->GetEntryDuration(T::kCalendarFeature)}});
             }
         }
         return entities;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "app/model/content/kestrel_config.h"
 #include "app/model/liveops/i_live_op_model.h"
@@ -15,7 +16,17 @@ struct LiveOpEntity {
     std::shared_ptr<T> model;
     DurationModel duration;
 
-    bool IsEmpty() const { return Vantor::IsEmpty(model.get()); }
+    /// Known from the type where it can be, without a cast: the activators ask it of every calendar week. A content
+    /// model is never a remote one.
+    bool IsEmpty() const {
+        if constexpr (std::is_base_of_v<ILiveOpKestrelModel, T>) {
+            return model == nullptr || model->KestrelConfig() == nullptr;
+        } else if constexpr (std::is_abstract_v<T>) {
+            return Vantor::IsEmpty(model.get());
+        } else {
+            return model == nullptr;
+        }
+    }
 
     /// Throws when the entity is empty.
     const T& Model() const {
