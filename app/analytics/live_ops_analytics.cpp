@@ -97,6 +97,83 @@ void TempEventsAnalytics::AddTempEventsParams(IAgregateEventBuilder& builder) {
     add("ta", liveOps->TropicalAdventure());
 }
 
+// --- The star race
+
+void StarRaceAnalytics::GameFinished(const std::vector<Reward>& rewards) {
+    // The items' events are complete before the race's own begins.
+    if (auto* analytics = Services().Find<IAnalyticsService>())
+        analytics->Helper().AddItems(rewards, "map", "star_race");
+    Send("game_finished", {}, {}, &rewards);
+}
+
+void StarRaceAnalytics::Send(std::string_view name, std::string_view popupName, std::string_view button,
+                             const std::vector<Reward>* rewards) {
+    AnalyticsLittleHelper::Send({name, "map", "star_race", {}, true}, [&](Builder& event) {
+        const GameState& state = Services().GameStateService().GameState();
+        event.Parameter("sr_league", state.starRaceLeagueData.leagueId);
+        const int position = state.starRaceProgress.currentPlayerPosition;
+        if (position >= 0) event.Parameter("sr_rank", std::to_string(position));
+        event.Parameter("popup_name", popupName).Parameter("button_name", button);
+        if (rewards == nullptr) return;
+        event.Parameter("stars_received", state.starRaceProgress.score);
+        AddRewardChanges(event, Services(), *rewards);
+    });
+}
+
+// --- The progress event
+
+void ProgressEventAnalytics::AddSegments(Builder& event) const {
+    auto* liveOps = Services().Find<ILiveOpsService>();
+    if (liveOps == nullptr) return;
+    const auto entity = liveOps->ProgressEvent().Entity();
+    if (entity.IsEmpty()) return;
+    const ProgressEventConfig& config = *entity.Model().config;
+    event.Parameter("segment", config.GetSegmentId()).Parameter("gate_segment", config.GateSegmentId());
+    if (const LiveOpValues* sticky =
+            Services().GameStateService().GameState().GetKestrelRageLiveOpValues("ProgressEventConfig")) {
+        event.Parameter("sticky_segment", sticky->segmentId);
+    }
+}
+
+void ProgressEventAnalytics::Event(std::string_view name) {
+    Send({name, "map", "progress_event"}, [&](Builder& event) { AddSegments(event); });
+}
+
+void ProgressEventAnalytics::PrizeGranted(const std::vector<Reward>& rewards) {
+    Send({"prize_granted", "map", "progress_event"}, [&](Builder& event) {
+        AddSegments(event);
+        AddRewardChanges(event, Services(), rewards);
+    });
+}
+
+void ProgressEventAnalytics::SendLossScreenEvent(std::string_view name, std::string_view taskName, int progressValue) {
+    Send({name, "gameplay", "progress_lose", taskName}, [&](Builder& event) { event.Value(progressValue); });
+}
+
+// --- Mass compensation
+
+void MassCompensationAnalytics::SendOnShowDisplayEvent(bool isReward) {
+    instanceId_ = NewInstanceId(Services().Platform());
+    Send("display", {}, {}, isReward ? "reward" : "");
+}
+
+void MassCompensationAnalytics::SendAddRewardEvent(RewardType type, int value) {
+    AnalyticsLittleHelper::Send({"received", "map", "mass_reward", {}, true}, [&](Builder& event) {
+        event.Parameter("page_name", "mass_reward").Parameter("funnel_instance_id", instanceId_.value_or(""));
+        if (auto* analytics = Services().Find<IAnalyticsService>())
+            event.Parameter("item_id", analytics->Helper().GetItemId(type));
+        event.Parameter("reward", EnumName(type)).Value(value);
+    });
+}
+
+void MassCompensationAnalytics::Send(std::string_view name, std::string_view key, std::string_view value,
+                                     std::string_view st3) {
+    AnalyticsLittleHelper::Send({name, "map", "mass_reward", st3, true}, [&](Builder& event) {
+        event.Parameter("page_name", "mass_reward").Parameter("funnel_instance_id", instanceId_.value_or(""));
+        if (!key.empty()) event.Parameter(key, value);
+    });
+}
+
 // --- The win streak
 
 std::string WinStreakAnalytics::WhereFrom() const {

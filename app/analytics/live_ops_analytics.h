@@ -51,18 +51,40 @@ public:
     void GrantPrize(const std::vector<Reward>& rewards, int level) override;
 };
 
-/// The three events played level by level, and their share of every event's default parameters.
+/// Every event names the player's league and, once known, rank.
+class StarRaceAnalytics final : public IStarRaceAnalytics, private AnalyticsLittleHelper {
+public:
+    using AnalyticsLittleHelper::AnalyticsLittleHelper;
+
+    void Unlocked() override { Send("unlocked"); }
+    void Qualified() override { Send("qualified"); }
+    void PopupOpened(std::string_view popupName) override { Send("displayed", popupName); }
+    void PopupOkClicked(std::string_view popupName) override { Send("clicked", popupName, "ok"); }
+    void PopupCloseClicked(std::string_view popupName) override { Send("clicked", popupName, "close"); }
+    void PopupClosed(std::string_view popupName) override { Send("closed", popupName); }
+    void NameSelected() override { Send("name_selected"); }
+    void GameFinished(const std::vector<Reward>& rewards) override;
+
+private:
+    void Send(std::string_view name, std::string_view popupName = {}, std::string_view button = {},
+              const std::vector<Reward>* rewards = nullptr);
+};
+
+/// The events played level by level and the star race, and the level events' share of every event's default
+/// parameters.
 class TempEventsAnalytics final : public ITempEventsAnalytics, private AnalyticsLittleHelper {
 public:
     TempEventsAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
         : AnalyticsLittleHelper(services, eventBuilder),
           rewardRushExtended_(services, eventBuilder),
           rewardRush_(services, eventBuilder),
-          tropicalAdventure_(services, eventBuilder) {}
+          tropicalAdventure_(services, eventBuilder),
+          starRace_(services, eventBuilder) {}
 
     IRewardRushAnalytics& RewardRush() override { return rewardRush_; }
     IExtendedRewardRushAnalytics& RewardRushExtended() override { return rewardRushExtended_; }
     ITropicalAdventureAnalytics& TropicalAdventure() override { return tropicalAdventure_; }
+    IStarRaceAnalytics& StarRace() override { return starRace_; }
 
     void Event(LiveOpsEvent name, LiveOpsName liveOpName) override;
     /// For each running event: its model id and level, under the prefix "err", "rr" or "ta".
@@ -72,6 +94,35 @@ private:
     ExtendedRewardRushAnalytics rewardRushExtended_;
     RewardRushAnalytics rewardRush_;
     TropicalAdventureAnalytics tropicalAdventure_;
+    StarRaceAnalytics starRace_;
+};
+
+/// Each event names the running configuration's segments.
+class ProgressEventAnalytics final : public IProgressEventAnalytics, private AnalyticsLittleHelper {
+public:
+    using AnalyticsLittleHelper::AnalyticsLittleHelper;
+
+    void Event(std::string_view name) override;
+    void PrizeGranted(const std::vector<Reward>& rewards) override;
+    void SendLossScreenEvent(std::string_view name, std::string_view taskName, int progressValue) override;
+
+private:
+    void AddSegments(Builder& event) const;
+};
+
+class MassCompensationAnalytics final : public IMassCompensationAnalytics, private AnalyticsLittleHelper {
+public:
+    using AnalyticsLittleHelper::AnalyticsLittleHelper;
+
+    void SendOnShowDisplayEvent(bool isReward) override;
+    void SendCloseEvent() override { Send("close"); }
+    void SendCtaPerformedEvent() override { Send("click", "button_name", "cta"); }
+    void SendAddRewardEvent(RewardType type, int value) override;
+
+private:
+    void Send(std::string_view name, std::string_view key = {}, std::string_view value = {}, std::string_view st3 = {});
+
+    std::optional<std::string> instanceId_;
 };
 
 class WinStreakAnalytics final : public IWinStreakAnalytics, private AnalyticsLittleHelper {

@@ -199,6 +199,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);
     services.Create<IWinStreakAnalytics, WinStreakAnalytics>(services, events);
     services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
+    services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(services, events);
+    services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IOfferWatchService, EmptyOfferWatchService>();

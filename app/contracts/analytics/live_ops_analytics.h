@@ -50,6 +50,22 @@ public:
     virtual void GrantPrize(const std::vector<Reward>& rewards, int level) = 0;
 };
 
+/// The star race's popups are "set_name_popup", "qualification_popup", "leaderboard_popup" and "results_popup".
+class IStarRaceAnalytics {
+public:
+    virtual ~IStarRaceAnalytics() = default;
+
+    virtual void Unlocked() = 0;
+    virtual void Qualified() = 0;
+    virtual void PopupOpened(std::string_view popupName) = 0;
+    virtual void PopupOkClicked(std::string_view popupName) = 0;
+    virtual void PopupCloseClicked(std::string_view popupName) = 0;
+    virtual void PopupClosed(std::string_view popupName) = 0;
+    virtual void NameSelected() = 0;
+    /// Reports the rewards as items first.
+    virtual void GameFinished(const std::vector<Reward>& rewards) = 0;
+};
+
 class ITempEventsAnalytics {
 public:
     virtual ~ITempEventsAnalytics() = default;
@@ -57,6 +73,7 @@ public:
     virtual IRewardRushAnalytics& RewardRush() = 0;
     virtual IExtendedRewardRushAnalytics& RewardRushExtended() = 0;
     virtual ITropicalAdventureAnalytics& TropicalAdventure() = 0;
+    virtual IStarRaceAnalytics& StarRace() = 0;
     virtual void Event(LiveOpsEvent name, LiveOpsName liveOpName) = 0;
     /// The running events' share of the default parameters.
     virtual void AddTempEventsParams(IAgregateEventBuilder& builder) = 0;
@@ -76,6 +93,28 @@ public:
     virtual void PopupClosed(std::string_view popupName) = 0;
     virtual void StreakStarted() = 0;
     virtual void StreakEnded() = 0;
+};
+
+class IProgressEventAnalytics {
+public:
+    virtual ~IProgressEventAnalytics() = default;
+
+    /// "icon_click", "open", "play_event".
+    virtual void Event(std::string_view name) = 0;
+    virtual void PrizeGranted(const std::vector<Reward>& rewards) = 0;
+    /// The loss confirmation: "open", "close" or "retry", with the task and the progress that a loss would cost.
+    virtual void SendLossScreenEvent(std::string_view name, std::string_view taskName, int progressValue) = 0;
+};
+
+/// A popup's events share one funnel id, made when it is displayed.
+class IMassCompensationAnalytics {
+public:
+    virtual ~IMassCompensationAnalytics() = default;
+
+    virtual void SendOnShowDisplayEvent(bool isReward) = 0;
+    virtual void SendCloseEvent() = 0;
+    virtual void SendCtaPerformedEvent() = 0;
+    virtual void SendAddRewardEvent(RewardType type, int value) = 0;
 };
 
 }  // namespace Vantor

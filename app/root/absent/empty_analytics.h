@@ -19,11 +19,13 @@ public:
 class EmptyTempEventsAnalytics : public ITempEventsAnalytics,
                                  private IRewardRushAnalytics,
                                  private IExtendedRewardRushAnalytics,
-                                 private ITropicalAdventureAnalytics {
+                                 private ITropicalAdventureAnalytics,
+                                 private IStarRaceAnalytics {
 public:
     IRewardRushAnalytics& RewardRush() override { return *this; }
     IExtendedRewardRushAnalytics& RewardRushExtended() override { return *this; }
     ITropicalAdventureAnalytics& TropicalAdventure() override { return *this; }
+    IStarRaceAnalytics& StarRace() override { return *this; }
     void Event(LiveOpsEvent, LiveOpsName) override {}
     void AddTempEventsParams(IAgregateEventBuilder&) override {}
 
@@ -42,6 +44,29 @@ private:
     void TutorialEventTimeout() override {}
     void GrantPrize(const std::vector<Reward>&, int) override {}
     void FuelBought(int, int) override {}
+    void Unlocked() override {}
+    void Qualified() override {}
+    void PopupOpened(std::string_view) override {}
+    void PopupOkClicked(std::string_view) override {}
+    void PopupCloseClicked(std::string_view) override {}
+    void PopupClosed(std::string_view) override {}
+    void NameSelected() override {}
+    void GameFinished(const std::vector<Reward>&) override {}
+};
+
+class EmptyProgressEventAnalytics : public IProgressEventAnalytics {
+public:
+    void Event(std::string_view) override {}
+    void PrizeGranted(const std::vector<Reward>&) override {}
+    void SendLossScreenEvent(std::string_view, std::string_view, int) override {}
+};
+
+class EmptyMassCompensationAnalytics : public IMassCompensationAnalytics {
+public:
+    void SendOnShowDisplayEvent(bool) override {}
+    void SendCloseEvent() override {}
+    void SendCtaPerformedEvent() override {}
+    void SendAddRewardEvent(RewardType, int) override {}
 };
 
 class EmptyWinStreakAnalytics : public IWinStreakAnalytics {

@@ -100,5 +100,49 @@ TEST_F(LiveOpsAnalytics, AFeatureThatCouldNotBeReadIsReportedOnceAtTheNextState)
     EXPECT_THAT(Take(), Contains(HasSubstr("st2=\"WinStreakEvent\"")).Times(1));
 }
 
+TEST_F(LiveOpsAnalytics, APopupsEventsShareOneFunnelIdAndTheNextPopupHasANewOne) {
+    StartWithAnalytics();
+    const auto funnelOf = [](const std::string& event) {
+        const std::size_t at = event.find("funnel_instance_id=");
+        return at == std::string::npos ? std::string() : event.substr(at + 20, 36);
+    };
+    IWinStreakAnalytics& streak = Services().Get<IWinStreakAnalytics>();
+    IMassCompensationAnalytics& compensation = Services().Get<IMassCompensationAnalytics>();
+    streak.StreakStarted();
+    compensation.SendCloseEvent();
+    for (const std::string& event : Take()) EXPECT_EQ(funnelOf(event), "") << event;
+
+    for (auto* opened : {&streak, &streak}) {
+        opened->PopupOpened("how_to_play");
+        opened->PopupClicks("how_to_play", "go");
+        compensation.SendOnShowDisplayEvent(false);
+        compensation.SendCtaPerformedEvent();
+    }
+    const auto events = Take();
+    ASSERT_EQ(events.size(), 8U);
+    EXPECT_EQ(funnelOf(events[0]), funnelOf(events[1]));
+    EXPECT_EQ(funnelOf(events[2]), funnelOf(events[3]));
+    EXPECT_NE(funnelOf(events[0]), funnelOf(events[4]));
+    EXPECT_NE(funnelOf(events[2]), funnelOf(events[6]));
+    EXPECT_THAT(funnelOf(events[0]),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_THAT(events[2], testing::Not(HasSubstr("st3=")));
+}
+
+TEST_F(LiveOpsAnalytics, StarRaceEventsNameTheLeagueAndTheRankOnceItIsKnown) {
+    StartWithAnalytics();
+    IStarRaceAnalytics& race = Services().Get<ITempEventsAnalytics>().StarRace();
+    State().starRaceLeagueData.leagueId = "StarRace";
+    State().starRaceProgress.currentPlayerPosition = -1;
+    race.PopupOpened("qualification_popup");
+    State().starRaceProgress.currentPlayerPosition = 0;
+    race.NameSelected();
+    const auto events = Take();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_THAT(events[0], AllOf(HasSubstr(R"(sr_league="StarRace")"), testing::Not(HasSubstr("sr_rank")),
+                                 HasSubstr(R"(popup_name="qualification_popup")")));
+    EXPECT_THAT(events[1], HasSubstr(R"(sr_rank="0")"));
+}
+
 }  // namespace
 }  // namespace Vantor

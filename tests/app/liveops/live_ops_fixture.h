@@ -112,6 +112,7 @@ private:
             services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);
             services.Create<IWinStreakAnalytics, WinStreakAnalytics>(services, events);
             services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
+            services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
         }
         AddAbsentServices(services);
         InstallBuiltInContent(services, [this](Settings& settings) {

@@ -48,6 +48,8 @@ void AddAbsentServices(ICarServices& services) {
     Add<ITempEventsAnalytics, EmptyTempEventsAnalytics>(services);
     Add<IWinStreakAnalytics, EmptyWinStreakAnalytics>(services);
     Add<IKestrelRageAnalytics, EmptyKestrelRageAnalytics>(services);
+    Add<IProgressEventAnalytics, EmptyProgressEventAnalytics>(services);
+    Add<IMassCompensationAnalytics, EmptyMassCompensationAnalytics>(services);
     Add<IOfferWatchService, EmptyOfferWatchService>(services);
     Add<ILeaderboardService, EmptyLeaderboardService, GrandPrixSlot>(services);
     Add<ILeaderboardService, EmptyLeaderboardService, StarRaceSlot>(services);
