@@ -236,11 +236,7 @@ void KestrelRageAnalytics::PrepareEvent() {
         }
         if ((markers & kLiveOpsFeature) != 0) return;
         const KestrelBaseConfig* first = configs.front();
-        if (first != nullptr && first->segmentIds) {
-            for (const std::int64_t segment : *first->segmentIds) SendUpdated(name, std::vector{segment});
-        } else {
-            SendUpdated(name, std::nullopt);
-        }
+        SendUpdated(name, first != nullptr ? first->segmentIds : std::nullopt);
     });
     onCollectFeaturesConfigsComplete_.Invoke();
 }
@@ -259,21 +255,22 @@ void KestrelRageAnalytics::SendLiveOpEvent(std::int64_t featureIdentifier, const
         return;
     }
     const auto name = features_->find(featureIdentifier);
-    const std::string_view featureName = name != features_->end() ? std::string_view(name->second) : "";
-    if (!segmentIds) return SendUpdated(featureName, std::nullopt);
-    for (const std::int64_t segment : *segmentIds) SendUpdated(featureName, std::vector{segment});
+    SendUpdated(name != features_->end() ? std::string_view(name->second) : "", segmentIds);
 }
 
-// One event for each segment; none for an empty list, and one with segment 0 without a list.
+// One event for each segment: none for an empty list, and one with segment 0 without a list.
 void KestrelRageAnalytics::SendUpdated(std::string_view featureName, const SegmentIds& segmentIds) {
-    const std::int64_t segment = segmentIds && !segmentIds->empty() ? segmentIds->front() : 0;
-    Send({"updated", "config", EnumName(configChangeReason_), featureName}, [&](Builder& event) {
-        event.Parameter("segment", segment);
-        if (featureName != "ProgressEvent") return;
-        if (auto* liveOps = Services().Find<ILiveOpsService>()) {
-            event.Parameter("default_pe_box_skin", !liveOps->ProgressEvent().HatsProvider().AllReskinsAreValid());
-        }
-    });
+    const auto send = [&](std::int64_t segment) {
+        Send({"updated", "config", EnumName(configChangeReason_), featureName}, [&](Builder& event) {
+            event.Parameter("segment", segment);
+            if (featureName != "ProgressEvent") return;
+            if (auto* liveOps = Services().Find<ILiveOpsService>()) {
+                event.Parameter("default_pe_box_skin", !liveOps->ProgressEvent().HatsProvider().AllReskinsAreValid());
+            }
+        });
+    };
+    if (!segmentIds) return send(0);
+    for (const std::int64_t segment : *segmentIds) send(segment);
 }
 
 void KestrelRageAnalytics::SendEventOnFeatureDeserializationFailed(std::string_view featureName) {
