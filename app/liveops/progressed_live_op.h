@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -113,6 +114,20 @@ protected:
         return manager != nullptr && manager->CurrentId() != Progress().id;
     }
 
+    /// Counted from 1; the last level stays the level once all are won.
+    int NextLevel() const { return std::min(Progress().current + 1, Provider::kLevelsCount); }
+
+    /// Hands the model's board at `Current` to `start`, or calls `onStartFail` when the model lists none there.
+    template <class Start>
+    void StartCurrentBoard(LifetimeRef lifetime, const std::function<void()>& onStartFail, const Start& start) {
+        if (auto board = CurrentBoard(this->Manager().Entity().Model().boards)) {
+            start(std::move(board));
+        } else if (onStartFail && lifetime.Alive()) {
+            onStartFail();
+        }
+    }
+
+private:
     /// The level at `Current` of the model's list, which holds board ids; null, and logged, when there is none.
     std::shared_ptr<Board> CurrentBoard(const std::vector<int>& boards) {
         const int current = Progress().current;
@@ -126,6 +141,7 @@ protected:
         return board;
     }
 
+protected:
     ICarServices& services_;
 
 private:

@@ -10,15 +10,12 @@ namespace Vantor {
 // --- Reward rush
 
 int RewardRush::Level() const {
-    return std::min(Progress().current + 1, RewardRushProgressProvider::kLevelsCount);
+    return NextLevel();
 }
 
 void RewardRush::OnPlay(LifetimeRef lifetime, std::function<void()> onStartFail) {
-    if (auto board = CurrentBoard(Manager().Entity().Model().boards)) {
-        services_.PlayService().StartRewardRushGame(std::move(board));
-    } else if (onStartFail && lifetime.Alive()) {
-        onStartFail();
-    }
+    StartCurrentBoard(lifetime, onStartFail,
+                      [this](std::shared_ptr<Board> board) { services_.PlayService().StartRewardRushGame(board); });
 }
 
 void RewardRush::Lose() {
@@ -58,15 +55,13 @@ void RewardRush::Complete(RewardRushProgress& progress) {
 // --- Extended reward rush
 
 int RewardRushExtended::Level() const {
-    return std::min(Progress().current + 1, ExtendedProgressProvider::kLevelsCount);
+    return NextLevel();
 }
 
 void RewardRushExtended::OnPlay(LifetimeRef lifetime, std::function<void()> onStartFail) {
-    if (auto board = CurrentBoard(Manager().Entity().Model().boards)) {
-        services_.PlayService().StartRewardRushExtendedGame(std::move(board));
-    } else if (onStartFail && lifetime.Alive()) {
-        onStartFail();
-    }
+    StartCurrentBoard(lifetime, onStartFail, [this](std::shared_ptr<Board> board) {
+        services_.PlayService().StartRewardRushExtendedGame(board);
+    });
 }
 
 void RewardRushExtended::Lose() {
@@ -134,17 +129,14 @@ void TropicalAdventureReward::Award(int id, int level) {
 }
 
 int TropicalAdventure::Level() const {
-    return std::min(Progress().current + 1, TropicalAdventureProgressProvider::kLevelsCount);
+    return NextLevel();
 }
 
 void TropicalAdventure::OnPlay(LifetimeRef lifetime, std::function<void()> onStartFail) {
-    auto board = CurrentBoard(Manager().Entity().Model().boards);
-    if (!board) {
-        if (onStartFail && lifetime.Alive()) onStartFail();
-        return;
-    }
-    services_.ChurnReturnService().SetMode(false);
-    onShowLevelStart_.Invoke(std::move(board));
+    StartCurrentBoard(lifetime, onStartFail, [this](std::shared_ptr<Board> board) {
+        services_.ChurnReturnService().SetMode(false);
+        onShowLevelStart_.Invoke(std::move(board));
+    });
 }
 
 void TropicalAdventure::Lose() {
