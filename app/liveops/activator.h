@@ -100,6 +100,8 @@ public:
             }
         }
         if (activable_.empty()) return {};
+        // Drawn only when there is a choice: the generator is the game's, and the calendar never overlaps.
+        if (activable_.size() == 1) return activable_.front();
         return activable_[services_.Platform().Random().Range(0, static_cast<int>(activable_.size()))];
     }
 
