@@ -91,8 +91,6 @@ public:
     virtual void PopupOpened(std::string_view popupName) = 0;
     virtual void PopupClicks(std::string_view popupName, std::string_view button) = 0;
     virtual void PopupClosed(std::string_view popupName) = 0;
-    virtual void StreakStarted() = 0;
-    virtual void StreakEnded() = 0;
 };
 
 class IProgressEventAnalytics {

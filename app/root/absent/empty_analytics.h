@@ -77,8 +77,6 @@ public:
     void PopupOpened(std::string_view) override {}
     void PopupClicks(std::string_view, std::string_view) override {}
     void PopupClosed(std::string_view) override {}
-    void StreakStarted() override {}
-    void StreakEnded() override {}
 };
 
 class EmptyKestrelRageAnalytics : public IKestrelRageAnalytics {
