@@ -9,7 +9,7 @@ namespace Vantor {
 
 TemplateBindings HudTemplates() {
     return {BindingOf<GameHud>(), BindingOf<RibbonPanelReferences>(RibbonPanel::kPrefab.prefab),
-            BindingOf<GameScreen>(), BindingOf<GameFreeBoostIcon>(), BindingOf<SettingsRingButton>()};
+            BindingOf<DefaultGameScreen>(), BindingOf<GameFreeBoostIcon>(), BindingOf<SettingsRingButton>()};
 }
 
 }  // namespace Vantor

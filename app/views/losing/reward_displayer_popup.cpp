@@ -81,20 +81,32 @@ struct RewardDisplayerReferences : PopupReferences {
     }
 };
 
-/// Shows what has been bought over the board, flies each thing to where it now counts, and closes by itself.
-class RewardPopup : public Popup<RewardDisplayerReferences> {
+/// Shows what has been bought over the board, flies each thing to where it now counts, and closes by itself. With
+/// moves, they fly first, to the moves counter, which they join a while later.
+class RewardPopup final : public Popup<RewardDisplayerReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/RewardDisplayer"};
 
     RewardPopup(ICarViews& views, RewardDisplayerConfig config)
         : Popup(views, kPrefab, PopupType::REWARD_DISPLAYER), config_(std::move(config)) {}
 
+    RewardPopup(ICarViews& views, const RewardWithMovesDisplayerConfig& config)
+        : RewardPopup(views, RewardDisplayerConfig(config)) {
+        additionalMoves_ = config.additionalMoves;
+        onMovesCounterUpdate_ = config.onMovesCounterUpdate;
+    }
+
     /// The sequence is what delivers a purchase, so nothing cuts it short.
     void Back() override {}
 
-protected:
+private:
     void OnPopupShown() override {
         const RewardDisplayerReferences& parts = Component();
+        if (additionalMoves_) {
+            Present(*parts.movesRewardPlace, Reward::Of(RewardType::WS_MOVES, *additionalMoves_), kMovesRewardScale,
+                    RewardType::WS_MOVES);
+            Tween(Life(), Go()).Wait(kMovesCounterUpdateDelay).Call([this] { AddMoves(); });
+        }
         const std::vector<Reward>& rewards = config_.rewards;
         for (std::size_t i = 0; i < std::min(rewards.size(), parts.rewardPlaces.size()); ++i) {
             const bool toCounter = i == 0 && config_.isFirstBoosterToCounter;
@@ -122,7 +134,11 @@ protected:
             .Call([this, item = control.item, fliesAs] { Fly(item, GetDestination(fliesAs)); });
     }
 
-private:
+    // Hidden from outside, it would otherwise leave a board without moves and without an offer.
+    void OnPopupHidden() override { AddMoves(); }
+
+    void AddMoves() { CallIfSet(std::exchange(onMovesCounterUpdate_, {})); }
+
     void RunAnimationSequence() {
         const Tween sequence(Life(), Component().rays);
         sequence.Wait(kFlyStart)
@@ -183,29 +199,7 @@ private:
     void SetCoinBar(int coins) const { Component().coinBarText->SetText(std::to_string(coins)); }
 
     RewardDisplayerConfig config_;
-};
-
-class RewardWithMovesPopup final : public RewardPopup {
-public:
-    RewardWithMovesPopup(ICarViews& views, const RewardWithMovesDisplayerConfig& config)
-        : RewardPopup(views, config),
-          additionalMoves_(config.additionalMoves),
-          onMovesCounterUpdate_(config.onMovesCounterUpdate) {}
-
-private:
-    void OnPopupShown() override {
-        Present(*Component().movesRewardPlace, Reward::Of(RewardType::WS_MOVES, additionalMoves_), kMovesRewardScale,
-                RewardType::WS_MOVES);
-        Tween(Life(), Go()).Wait(kMovesCounterUpdateDelay).Call([this] { AddMoves(); });
-        RewardPopup::OnPopupShown();
-    }
-
-    // Hidden from outside, it would otherwise leave a board without moves and without an offer.
-    void OnPopupHidden() override { AddMoves(); }
-
-    void AddMoves() { CallIfSet(std::exchange(onMovesCounterUpdate_, {})); }
-
-    int additionalMoves_;
+    std::optional<int> additionalMoves_;
     Callback onMovesCounterUpdate_;
 };
 
@@ -216,7 +210,7 @@ PopupPtr LosingPopups::ShowRewardDisplayer(RewardDisplayerConfig config) {
 }
 
 PopupPtr LosingPopups::ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) {
-    return views_.Popups().Manager().Create<RewardWithMovesPopup>(config);
+    return views_.Popups().Manager().Create<RewardPopup>(config);
 }
 
 TemplateBindings RewardDisplayerTemplates() {

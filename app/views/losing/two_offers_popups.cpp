@@ -53,30 +53,34 @@ void BuyPack(ICarViews& views, const ContinueOffer& offer, const ContinuesPack& 
     offer.Buy(pack);
 }
 
-/// Two boxes side by side, and one button that takes the marked one.
-class BuyContinuesPopup : public Popup<BuyContinuesPopupRefs> {
+/// Two boxes side by side, and one button that takes the marked one. Without a video, the plain pack stands beside its
+/// extended form; with one, the extended pack stands beside the video.
+class BuyContinuesPopup final : public Popup<BuyContinuesPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{"Losing/TwoOffersPopup"};
 
-    void Back() override { Click(Component().close); }
-
-protected:
-    BuyContinuesPopup(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
+    BuyContinuesPopup(ICarViews& views, const ContinueOffer& offer, Video video, bool resetWarning)
         : Popup(views, kPrefab, PopupType::CONTINUES),
           choice_(*this),
           playOn_(*this, views, Component(), choice_, offer),
+          video_(video),
           warnBeforeClosing_(resetWarning) {
         LiftRibbon(views);
         ReportAd("open");
+        if (video_ == Video::NotOffered) {
+            left_ = offer.PlainPack(offer.NextPaidIndex());
+            right_ = left_ ? std::make_shared<ExtendedContinuesPack>(*left_) : nullptr;
+            return;
+        }
+        left_ = offer.ExtendedPack(offer.NextPaidIndex());
+        adsButton_ = playOn_.PlaceVideoButton(
+            Component().adButton,
+            {.lockit = "Ads_AddMoves_Button", .inEvent = offer.Game().Type() != GameType::RegularGame});
     }
 
-    virtual void LeftClicked() = 0;
-    virtual void RightClicked() = 0;
+    void Back() override { Click(Component().close); }
 
-    virtual void OnWarningShown() {
-        Services().Rx().Delay(UntilHidden(), [this] { EnableButtons(); }, kTeaseBlockInputDuration);
-    }
-
+private:
     void OnPopupShown() override {
         const BuyContinuesPopupRefs& parts = Component();
         AddOnClickEvent(parts.close, [this] { CloseClicked(); });
@@ -86,6 +90,50 @@ protected:
         choice_.ChooseOnClick(parts.keepPlayingButton, [this] {
             playOn_.Offer().CanBuy(marked_.get()) ? BuyPack(Views(), playOn_.Offer(), *marked_) : ShowPayments();
         });
+        Fill(parts.left, left_);
+        if (video_ == Video::NotOffered) {
+            Fill(parts.right, right_);
+            return Mark(parts.right, right_);
+        }
+        parts.right.button->GetNode().SetActive(adsButton_ != nullptr);
+        if (adsButton_ == nullptr) return Mark(parts.left, left_);
+
+        parts.right.contents.Show(playOn_.MovesByAd(), {}, Services().SpriteFactoryService());
+        parts.right.prices.priceText->GetNode().Parent().SetActive(false);
+        AddOnClickEvent(parts.addMovesButton, [this] { adsButton_->InvokeClick(); });
+        adsButton_->OnClick().Subscribe(UntilHidden(), [this] { RightClicked(); });
+        adsButton_->OnChangedState().Subscribe(UntilHidden(), [this] { ChangedState(); });
+        adsButton_->IsActive() ? RightClicked() : Mark(parts.left, left_);
+        ChangedState();
+    }
+
+    void LeftClicked() {
+        if (video_ == Video::NotOffered) {
+            ReportChoice("default", *left_);
+            return Mark(Component().left, left_);
+        }
+        ReportChoice("extended", *left_);
+        if (adsButton_ != nullptr) {
+            adsButton_->CancelFetching();
+            adsButton_->UpdateState();
+        }
+        Mark(Component().left, left_);
+        Component().addMovesButton->GetNode().SetActive(false);
+    }
+
+    /// Without a video the right box holds the extended pack, with one it holds the video and no pack.
+    void RightClicked() {
+        if (video_ == Video::NotOffered) {
+            ReportChoice("extended", *right_);
+            return Mark(Component().right, right_);
+        }
+        Mark(Component().right, nullptr);
+        Component().addMovesButton->GetNode().SetActive(true);
+    }
+
+    void ChangedState() {
+        Component().addMovesButton->SetInteractable(!adsButton_->IsThrobber());
+        if (!adsButton_->IsThrobber() && (!adsButton_->IsActive() || marked_ == nullptr)) EnableButtons();
     }
 
     void Fill(const BuyContinuesBox& box, const Pack& pack) const {
@@ -107,13 +155,10 @@ protected:
         marked_ = std::move(pack);
     }
 
-    bool IsPackMarked() const { return marked_ != nullptr; }
-
     void ReportChoice(std::string_view kind, const ContinuesPack& pack) const {
         AnalyticsOf(Views()).OfferSelectedNoMovesWindow(fmt::format("{}_{}", kind, pack.id));
     }
 
-private:
     void CloseClicked() {
         AnalyticsOf(Views()).CloseNoMovesWindow();
         if (std::exchange(warnBeforeClosing_, false)) return Warn();
@@ -126,7 +171,12 @@ private:
     void Warn() {
         DisableButtons();
         SetLockit(Component().title, "Event_MovesReject_Title");
-        OnWarningShown();
+        // While the video is still loading, only the close button wakes; the rest waits for the video.
+        if (adsButton_ != nullptr && adsButton_->IsThrobber()) {
+            Component().close->SetEnabled(true);
+        } else {
+            Services().Rx().Delay(UntilHidden(), [this] { EnableButtons(); }, kTeaseBlockInputDuration);
+        }
         Component().animator->SetTrigger("showWarning");
     }
 
@@ -142,105 +192,20 @@ private:
 
     void OnPopupHidden() override { playOn_.Hidden(); }
 
-protected:
     Choice choice_;
     PlayOn playOn_;
-
-private:
+    Video video_;
     bool warnBeforeClosing_;
+    Pack left_;
+    Pack right_;
+    IAdsButton* adsButton_ = nullptr;
     Pack marked_;
-};
-
-class BuyContinuesPopupNoAds final : public BuyContinuesPopup {
-public:
-    BuyContinuesPopupNoAds(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
-        : BuyContinuesPopup(views, offer, resetWarning),
-          small_(offer.PlainPack(offer.NextPaidIndex())),
-          big_(small_ ? std::make_shared<ExtendedContinuesPack>(*small_) : nullptr) {}
-
-private:
-    void OnPopupShown() override {
-        BuyContinuesPopup::OnPopupShown();
-        Fill(Component().left, small_);
-        Fill(Component().right, big_);
-        Mark(Component().right, big_);
-    }
-
-    void LeftClicked() override {
-        ReportChoice("default", *small_);
-        Mark(Component().left, small_);
-    }
-
-    void RightClicked() override {
-        ReportChoice("extended", *big_);
-        Mark(Component().right, big_);
-    }
-
-    Pack small_;
-    Pack big_;
-};
-
-class BuyContinuesPopupAds final : public BuyContinuesPopup {
-public:
-    BuyContinuesPopupAds(ICarViews& views, const ContinueOffer& offer, bool resetWarning)
-        : BuyContinuesPopup(views, offer, resetWarning),
-          big_(offer.ExtendedPack(offer.NextPaidIndex())),
-          adsButton_(playOn_.PlaceVideoButton(
-              Component().adButton,
-              {.lockit = "Ads_AddMoves_Button", .inEvent = offer.Game().Type() != GameType::RegularGame})) {}
-
-private:
-    void OnPopupShown() override {
-        BuyContinuesPopup::OnPopupShown();
-        const BuyContinuesPopupRefs& parts = Component();
-        Fill(parts.left, big_);
-        parts.right.button->GetNode().SetActive(adsButton_ != nullptr);
-        if (adsButton_ == nullptr) return Mark(parts.left, big_);
-
-        parts.right.contents.Show(playOn_.MovesByAd(), {}, Services().SpriteFactoryService());
-        parts.right.prices.priceText->GetNode().Parent().SetActive(false);
-        AddOnClickEvent(parts.addMovesButton, [this] { adsButton_->InvokeClick(); });
-        adsButton_->OnClick().Subscribe(UntilHidden(), [this] { RightClicked(); });
-        adsButton_->OnChangedState().Subscribe(UntilHidden(), [this] { ChangedState(); });
-        adsButton_->IsActive() ? RightClicked() : Mark(parts.left, big_);
-        ChangedState();
-    }
-
-    void LeftClicked() override {
-        ReportChoice("extended", *big_);
-        if (adsButton_ != nullptr) {
-            adsButton_->CancelFetching();
-            adsButton_->UpdateState();
-        }
-        Mark(Component().left, big_);
-        Component().addMovesButton->GetNode().SetActive(false);
-    }
-
-    void RightClicked() override {
-        Mark(Component().right, nullptr);
-        Component().addMovesButton->GetNode().SetActive(true);
-    }
-
-    void ChangedState() {
-        Component().addMovesButton->SetInteractable(!adsButton_->IsThrobber());
-        if (!adsButton_->IsThrobber() && (!adsButton_->IsActive() || !IsPackMarked())) EnableButtons();
-    }
-
-    void OnWarningShown() override {
-        if (adsButton_ == nullptr || !adsButton_->IsThrobber()) return BuyContinuesPopup::OnWarningShown();
-        Component().close->SetEnabled(true);
-    }
-
-    Pack big_;
-    IAdsButton* adsButton_;
 };
 
 }  // namespace
 
 PopupPtr ShowTwoOffersPopup(ICarViews& views, const ContinueOffer& offer, Video video, bool resetWarning) {
-    IPopupsManager& manager = views.Popups().Manager();
-    if (video == Video::Offered) return manager.Create<BuyContinuesPopupAds>(offer, resetWarning);
-    return manager.Create<BuyContinuesPopupNoAds>(offer, resetWarning);
+    return views.Popups().Manager().Create<BuyContinuesPopup>(offer, video, resetWarning);
 }
 
 TemplateBindings TwoOffersTemplates() {

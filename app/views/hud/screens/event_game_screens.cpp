@@ -24,25 +24,25 @@ Sprite BackgroundOf(auto& rush, const ISpriteService& sprites) {
 
 }  // namespace
 
-void RewardRushGameScreen::Quit() {
-    Views().Screens().Events().ShowRewardRush(GiveUp(Services().LiveOps().RewardRush()));
+void RewardRushGame::Quit(ICarViews& views) {
+    views.Screens().Events().ShowRewardRush(GiveUp(views.Services().LiveOps().RewardRush()));
 }
 
-Sprite RewardRushGameScreen::DynamicSprite() const {
-    return BackgroundOf(Services().LiveOps().RewardRush(), Services().SpriteFactoryService());
+Sprite RewardRushGame::Picture(ICarViews& views) {
+    return BackgroundOf(views.Services().LiveOps().RewardRush(), views.Services().SpriteFactoryService());
 }
 
-void RewardRushExtendedGameScreen::Quit() {
-    Views().Screens().Events().ShowRewardRushExtended(GiveUp(Services().LiveOps().RewardRushExtended()), false);
+void RewardRushExtendedGame::Quit(ICarViews& views) {
+    views.Screens().Events().ShowRewardRushExtended(GiveUp(views.Services().LiveOps().RewardRushExtended()), false);
 }
 
-Sprite RewardRushExtendedGameScreen::DynamicSprite() const {
-    return BackgroundOf(Services().LiveOps().RewardRushExtended(), Services().SpriteFactoryService());
+Sprite RewardRushExtendedGame::Picture(ICarViews& views) {
+    return BackgroundOf(views.Services().LiveOps().RewardRushExtended(), views.Services().SpriteFactoryService());
 }
 
-void TropicalAdventureGameScreen::Quit() {
-    Services().LiveOps().TropicalAdventure().Lose();
-    Views().Screens().Events().ShowTropicalAdventure(false);
+void TropicalAdventureGame::Quit(ICarViews& views) {
+    views.Services().LiveOps().TropicalAdventure().Lose();
+    views.Screens().Events().ShowTropicalAdventure(false);
 }
 
 }  // namespace Vantor

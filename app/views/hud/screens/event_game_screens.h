@@ -1,33 +1,59 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/views/hud/screens/game_screen.h"
 
 namespace Vantor {
 
-class RewardRushGameScreen final : public GameScreen {
+/// The screen of an event's levels. `TEvent` names the background, the event's own picture, and how the event is
+/// given up when the player quits.
+template <class TEvent>
+class EventGameScreen final : public Screen<EmptyReferences>, public IGameScreen {
 public:
-    RewardRushGameScreen(ICarViews& views, IGameHud& hud) : GameScreen(views, hud, "Board/BoardEventBgMain") {}
-    void Quit() override;
+    static constexpr PrefabType kPrefab{"GameScreen"};
+
+    EventGameScreen(ICarViews& views, IGameHud& hud)
+        : Screen(views, kPrefab),
+          frame_(*this, views, hud, std::string(TEvent::kBackground), [&views] { return TEvent::Picture(views); }) {}
+
+    IGameHud& Hud() const override { return frame_.Hud(); }
+    void Quit() override { TEvent::Quit(Views()); }
+    CarViewType Back() override {
+        return frame_.BackReachesLevel() ? CarViewType::QuitEventGamePopup : CarViewType::None;
+    }
+    void Destroy() override {
+        frame_.Destroy();
+        ReturnGameObject();
+    }
 
 private:
-    Sprite DynamicSprite() const override;
+    void OnShow() override { frame_.Shown(); }
+    void OnHidden() override { frame_.Hidden(); }
+
+    GameScreenFrame frame_;
 };
 
-class RewardRushExtendedGameScreen final : public GameScreen {
-public:
-    RewardRushExtendedGameScreen(ICarViews& views, IGameHud& hud)
-        : GameScreen(views, hud, "Board/BoardRewardRushExtendedBgMain") {}
-    void Quit() override;
-
-private:
-    Sprite DynamicSprite() const override;
+struct RewardRushGame {
+    static constexpr std::string_view kBackground = "Board/BoardEventBgMain";
+    static Sprite Picture(ICarViews& views);
+    static void Quit(ICarViews& views);
 };
 
-class TropicalAdventureGameScreen final : public GameScreen {
-public:
-    TropicalAdventureGameScreen(ICarViews& views, IGameHud& hud)
-        : GameScreen(views, hud, "Board/BoardMiniEpisodeBgMain") {}
-    void Quit() override;
+struct RewardRushExtendedGame {
+    static constexpr std::string_view kBackground = "Board/BoardRewardRushExtendedBgMain";
+    static Sprite Picture(ICarViews& views);
+    static void Quit(ICarViews& views);
 };
+
+struct TropicalAdventureGame {
+    static constexpr std::string_view kBackground = "Board/BoardMiniEpisodeBgMain";
+    static Sprite Picture(ICarViews& /*views*/) { return {}; }
+    static void Quit(ICarViews& views);
+};
+
+using RewardRushGameScreen = EventGameScreen<RewardRushGame>;
+using RewardRushExtendedGameScreen = EventGameScreen<RewardRushExtendedGame>;
+using TropicalAdventureGameScreen = EventGameScreen<TropicalAdventureGame>;
 
 }  // namespace Vantor

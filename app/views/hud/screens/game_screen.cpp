@@ -9,21 +9,22 @@
 
 namespace Vantor {
 
-GameScreen::GameScreen(ICarViews& views, IGameHud& hud, std::string background)
-    : Screen(views, kPrefab), hud_(hud), backgroundName_(std::move(background)) {
-    AddChild(views.CarView().SettingsRingButton());
+GameScreenFrame::GameScreenFrame(BaseView& screen, ICarViews& views, IGameHud& hud, std::string background,
+                                 std::function<Sprite()> picture)
+    : views_(views), hud_(hud), backgroundName_(std::move(background)), picture_(std::move(picture)) {
+    screen.AddChild(views.CarView().SettingsRingButton());
 }
 
-void GameScreen::OnShow() {
+void GameScreenFrame::Shown() {
     CreateBackground();
     hud_.Show();
 }
 
-void GameScreen::OnHidden() {
-    Services().PlayService().EndGame();
+void GameScreenFrame::Hidden() {
+    views_.Services().PlayService().EndGame();
 }
 
-void GameScreen::SetBackground(std::string background) {
+void GameScreenFrame::SetBackground(std::string background) {
     if (background == backgroundName_) return;
     backgroundName_ = std::move(background);
     if (!background_) return;
@@ -31,32 +32,41 @@ void GameScreen::SetBackground(std::string background) {
     CreateBackground();
 }
 
-void GameScreen::CreateBackground() {
-    background_ = Services().PrefabService().GetActive(kPlainPrefab, backgroundName_, Views().Layers().GetGameCanvas());
+void GameScreenFrame::CreateBackground() {
+    ICarServices& services = views_.Services();
+    background_ = services.PrefabService().GetActive(kPlainPrefab, backgroundName_, views_.Layers().GetGameCanvas());
     background_.SetAsFirstSibling();
-    if (Sprite picture = DynamicSprite()) background_.Require<Image>()->SetSprite(std::move(picture));
+    if (!picture_) return;
+    if (Sprite picture = picture_()) background_.Require<Image>()->SetSprite(std::move(picture));
 }
 
-void GameScreen::DestroyBackground() {
-    Services().GetRuntime().Sprites().ReleasePageOf(background_.Require<Image>()->GetSprite());
+void GameScreenFrame::DestroyBackground() {
+    views_.Services().GetRuntime().Sprites().ReleasePageOf(background_.Require<Image>()->GetSprite());
     background_.Destroy();
 }
 
-void GameScreen::Destroy() {
+void GameScreenFrame::Destroy() {
     if (background_) DestroyBackground();
     hud_.Reset();
     hud_.Hide();
-    Views().CarView().GameFreeBoostIcon().Hide();
+    views_.CarView().GameFreeBoostIcon().Hide();
+}
+
+bool GameScreenFrame::BackReachesLevel() const {
+    if (views_.CarView().SettingsRingButton().CloseRing()) return false;
+    return LevelInput(views_.Services()) != nullptr;
+}
+
+DefaultGameScreen::DefaultGameScreen(ICarViews& views, IGameHud& hud, std::string background)
+    : Screen(views, kPrefab), frame_(*this, views, hud, std::move(background)) {}
+
+CarViewType DefaultGameScreen::Back() {
+    return frame_.BackReachesLevel() && IsLevelInteractive(Services()) ? CarViewType::QuitGamePopup : CarViewType::None;
+}
+
+void DefaultGameScreen::Destroy() {
+    frame_.Destroy();
     ReturnGameObject();
-}
-
-CarViewType GameScreen::Back() {
-    if (Views().CarView().SettingsRingButton().CloseRing()) return CarViewType::None;
-    return LevelInput(Services()) != nullptr ? BackCarViewType() : CarViewType::None;
-}
-
-CarViewType DefaultGameScreen::BackCarViewType() const {
-    return IsLevelInteractive(Services()) ? CarViewType::QuitGamePopup : CarViewType::None;
 }
 
 }  // namespace Vantor

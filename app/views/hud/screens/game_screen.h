@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/contracts/ui/i_screen.h"
@@ -8,45 +9,54 @@
 
 namespace Vantor {
 
-/// Puts a background behind the board and shows the shared HUD. The screen manager tells screens apart by their
-/// classes, so each family of game types has its own.
-class GameScreen : public Screen<EmptyReferences>, public IGameScreen {
+/// What a game screen is made of: a background behind the board, the shared HUD, and the settings ring. The screen
+/// manager tells screens apart by their classes, so each family of game types has a class of its own with this part.
+class GameScreenFrame {
+public:
+    /// `background` names a template. `picture`, for an event that brings its own, replaces the template's.
+    GameScreenFrame(BaseView& screen, ICarViews& views, IGameHud& hud, std::string background,
+                    std::function<Sprite()> picture = {});
+
+    IGameHud& Hud() const { return hud_; }
+    /// For a level that replaces the last one while the screen stays up.
+    void SetBackground(std::string background);
+    /// Whether a back press reaches the level: false while the ring was open (it closes now) or no level takes input.
+    bool BackReachesLevel() const;
+
+    /// The screen's `OnShow`, `OnHidden` and `Destroy`.
+    void Shown();
+    void Hidden();
+    void Destroy();
+
+private:
+    void CreateBackground();
+    void DestroyBackground();
+
+    ICarViews& views_;
+    IGameHud& hud_;
+    std::string backgroundName_;
+    std::function<Sprite()> picture_;
+    Node background_;
+};
+
+/// The screen of the map's levels.
+class DefaultGameScreen final : public Screen<EmptyReferences>, public IGameScreen {
 public:
     static constexpr PrefabType kPrefab{"GameScreen"};
 
-    IGameHud& Hud() const override { return hud_; }
-    /// For a level that replaces the last one while the screen stays up.
-    void SetBackground(std::string background);
+    DefaultGameScreen(ICarViews& views, IGameHud& hud, std::string background);
+
+    IGameHud& Hud() const override { return frame_.Hud(); }
+    void SetBackground(std::string background) { frame_.SetBackground(std::move(background)); }
     void Quit() override {}
     CarViewType Back() override;
     void Destroy() override;
 
-protected:
-    /// `background` names a template.
-    GameScreen(ICarViews& views, IGameHud& hud, std::string background);
-
-    virtual CarViewType BackCarViewType() const { return CarViewType::QuitEventGamePopup; }
-    /// For an event that brings its own picture. Empty keeps the template's.
-    virtual Sprite DynamicSprite() const { return {}; }
-
 private:
-    void OnShow() override;
-    void OnHidden() override;
-    void CreateBackground();
-    void DestroyBackground();
+    void OnShow() override { frame_.Shown(); }
+    void OnHidden() override { frame_.Hidden(); }
 
-    IGameHud& hud_;
-    std::string backgroundName_;
-    Node background_;
-};
-
-class DefaultGameScreen final : public GameScreen {
-public:
-    DefaultGameScreen(ICarViews& views, IGameHud& hud, std::string background)
-        : GameScreen(views, hud, std::move(background)) {}
-
-private:
-    CarViewType BackCarViewType() const override;
+    GameScreenFrame frame_;
 };
 
 }  // namespace Vantor
