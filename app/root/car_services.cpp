@@ -17,6 +17,11 @@
 #include "app/assets/sprite_service.h"
 #include "app/contracts/assets/elements_transform_service.h"
 #include "app/contracts/foundation/i_car_controller.h"
+#include "app/contracts/shop/i_ads_service.h"
+#include "app/contracts/shop/i_currency_service.h"
+#include "app/contracts/shop/i_promo_service.h"
+#include "app/contracts/shop/i_store_service.h"
+#include "app/contracts/social/i_apple_id_service.h"
 #include "app/foundation/app_state_service.h"
 #include "app/foundation/car_application.h"
 #include "app/foundation/entrance_register_action_service.h"
@@ -57,11 +62,7 @@
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
-#include "app/root/absent/empty_analytics.h"
-#include "app/root/absent/empty_events.h"
-#include "app/root/absent/empty_live_ops.h"
-#include "app/root/absent/empty_shop.h"
-#include "app/root/absent/empty_social.h"
+#include "app/root/absent/absent_services.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
 #include "app/shop/currency_service.h"
@@ -145,43 +146,28 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILevelService, LevelService>(services);
     services.Create<IUnlockService, UnlockService>(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services);
-    services.Create<IPlayerService, EmptyPlayerService>();
-    services.Create<IAdsService, EmptyAdsService>();
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     services.Create<ILifeService, LifeService>(services);
     services.Create<IBoostService, BoostService>(services);
     services.Create<IItemService, ItemService>(services);
-    services.Create<IFriendService, EmptyFriendService>();
-    services.Create<IAvatarService, EmptyAvatarService>();
-    services.Create<ICarFacebookService, EmptyFacebookService>();
     services.Create<IRewardService, RewardService>(services);
     services.Create<IFunnelService, FunnelService>(services);
-    services.Create<IRequestService, EmptyRequestService>();
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     services.Create<IAbTestService, AbTestService>(services);
     services.Create<IContinuesPlayService, ContinuesPlayService>(services);
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
-    services.Create<ISpinService, EmptySpinService>();
     services.Create<IPayerStatsService, PayerStatsService>(services);
-    services.Create<IReviewService, EmptyReviewService>(services);
-    services.Create<IOneSignalService, EmptyOneSignalService>();
     services.Create<IChurnReturnService, ChurnReturnService>(services);
-    services.Create<IPromoService, EmptyPromoService>();
-    services.Create<ICommunicationService, EmptyCommunicationService>();
     services.Create<IPlayerStatsService, PlayerStatsService>(services);
     services.Create<IMassCompensationService, MassCompensationService>(services);
     services.Create<IEpisodeService, EpisodeService>(services);
-    services.Create<INameService, EmptyNameService>();
     services.Create<IFuelService, FuelService>(services);
     services.Create<ICurrencyService, CurrencyService>(services);
     services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
     services.Create<IStoreService, StoreService>(services);
-    services.Create<IIosPromptService, EmptyIosPromptService>();
     services.Create<ICoinsService, CoinsService>(services);
-    services.Create<IAppleIdService, EmptyAppleIdService>();
-    services.Create<ISocialService, EmptySocialService>();
     services.Create<ILevelScoreService, LevelScoreService>(services);
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
@@ -190,11 +176,9 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(services);
     services.Create<IStarRaceService, StarRaceService>(services);
     services.Create<ILiveOpsService, LiveOpsService>(services);
-    services.Create<ILiveOpsViewController, EmptyLiveOpsViewController>();
     services.Create<ICollectableController, CollectableController>(services);
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);
-    services.Create<IAdsAnalytics, EmptyAdsAnalytics>();
     IAgregateEventBuilder& events = services.AnalyticsService().Helper().EventBuilder();
     services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);
     services.Create<IWinStreakAnalytics, WinStreakAnalytics>(services, events);
@@ -203,12 +187,10 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
-    services.Create<IOfferWatchService, EmptyOfferWatchService>();
     services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
-    services.Create<IFakePlayersService, EmptyFakePlayersService, GrandPrixSlot>();
-    services.Create<IFakePlayersService, EmptyFakePlayersService, StarRaceSlot>();
+    AddAbsentServices(services);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 namespace Vantor {
 
-/// Gives each live-op, shop and social service that the container lacks its `Empty…` variant. To have one of them
-/// answer otherwise, derive from its variant in app/root/absent and create that.
+/// Gives each live-op, shop and social service that the container lacks its `Empty…` variant: the one list of what may
+/// be absent, for the game and the tests alike. Call it after creating the services that answer for real, which it
+/// leaves as they are; a test derives from a variant here to have it answer otherwise.
 void AddAbsentServices(ICarServices& services);
 
 }  // namespace Vantor

@@ -6,9 +6,9 @@
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/content/settings.h"
+#include "app/root/absent/absent_services.h"
 #include "shared/encoding.h"
 #include "shared/storage/json.h"
-#include "tests/app/support/absent_services.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"
 

@@ -13,7 +13,7 @@
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
-#include "tests/app/support/absent_services.h"
+#include "app/root/absent/absent_services.h"
 
 namespace Vantor {
 

@@ -8,11 +8,11 @@
 #include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/ui/i_view_tools.h"
+#include "app/root/absent/absent_services.h"
 #include "app/ui/view_controllers.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
-#include "tests/app/support/absent_services.h"
 #include "tests/app/support/views/test_views.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
 #include "app/contracts/play/i_item_service.h"
 #include "app/contracts/play/i_reward_service.h"
 #include "app/play/economy/resource_controllers.h"
+#include "app/root/absent/absent_services.h"
 #include "app/root/absent/empty_social.h"
 #include "tests/app/play/economy_fixture.h"
-#include "tests/app/support/absent_services.h"
 
 namespace Vantor {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/app/support/absent_services.h"
+#include "app/root/absent/absent_services.h"
 
 #include <gtest/gtest.h>
 
