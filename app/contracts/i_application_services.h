@@ -35,11 +35,9 @@ class ISettingsService;
 class ISpriteService;
 class ITimeService;
 class ITranslationService;
-class IURLBuilderService;
 class IUnlockService;
 class IUpdateService;
 class IViewAnimationService;
-class IWwwService;
 class IZConfigsService;
 
 /// The services that the game and the level editor share. A service asks for its peers when it needs them: in its
@@ -85,8 +83,6 @@ public:
     IHttpService& HttpService() const { return Get<IHttpService>(); }
     ITranslationService& TranslationService() const { return Get<ITranslationService>(); }
     IUpdateService& UpdateService() const { return Get<IUpdateService>(); }
-    IURLBuilderService& UrlBuilderService() const { return Get<IURLBuilderService>(); }
-    IWwwService& WwwService() const { return Get<IWwwService>(); }
 
     // analytics/
     IAnalyticsService& AnalyticsService() const { return Get<IAnalyticsService>(); }

@@ -52,7 +52,6 @@ class IPlayerService;
 class IPlayerStatsService;
 class IPromoService;
 class IPurchaseService;
-class IQuitManager;
 class IRequestService;
 class IResourcesService;
 class IRestartable;
@@ -123,7 +122,6 @@ public:
     IContinuesController& Continues() const { return Get<IContinuesController>(); }
 
     // hud/
-    IQuitManager& QuitManager() const { return Get<IQuitManager>(); }
     IStartManager& StartManager() const { return Get<IStartManager>(); }
     IGameScreens& ViewService() const { return Get<IGameScreens>(); }
 

@@ -116,9 +116,9 @@ void CreateFirstServices(ICarServices& services) {
 }
 
 void CreateRemainingServices(ICarServices& services) {
-    services.Create<IWwwService, WwwService>(services, GameConfig::HTTP_TIMEOUT);
+    services.Create<WwwService>(services, GameConfig::HTTP_TIMEOUT);
     services.Create<ITimeService, TimeService>(services);
-    services.Create<IURLBuilderService, UrlBuilderService>(services);
+    services.Create<UrlBuilderService>(services);
     services.Create<IHttpService, HttpService>(services);
     services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
     services.Create<ILocalStorageService, LocalStorageService>(services);

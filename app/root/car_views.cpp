@@ -61,7 +61,7 @@ void CreateControllers(ICarViews& views) {
     PresentStore(views);
     views.Create<IChurnViewController, ChurnViewController>(views);
     views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
-    views.Services().Lend<IQuitManager>(views.Create<IQuitManager, QuitManager>(views));
+    views.Create<QuitManager>(views);
     views.Lend(views.Services().Get<ILiveOpsViewController>());
     RegisterMultiplyCoinsNotice(views);
     AskBeforeDownloadingAssets(views);

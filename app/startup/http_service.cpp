@@ -4,6 +4,7 @@
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
 #include "app/startup/report_failure.h"
+#include "app/startup/www_service.h"
 
 namespace Vantor {
 
@@ -34,8 +35,8 @@ Task<> HttpService::Exchange(LifetimeRef lifetime, std::shared_ptr<IHttpRequest>
 }
 
 Task<RequestResponse> HttpService::Transmit(LifetimeRef lifetime, const IHttpRequest& request) const {
-    IWwwService& www = services_.WwwService();
-    WebTarget target{services_.UrlBuilderService().CreateURL(request), request.Headers(services_.GameConfig()),
+    WwwService& www = services_.Get<WwwService>();
+    WebTarget target{services_.Get<UrlBuilderService>().CreateURL(request), request.Headers(services_.GameConfig()),
                      request.Name(), request.MaxAnswerBytes()};
     if (request.ActsForThePlayer())
         target.headers.emplace_back("X-Device-Token", services_.Framework().Profile().DeviceToken());

@@ -12,11 +12,12 @@ struct HttpException : std::runtime_error {
         : std::runtime_error("Request of type Vantor." + request.Name() + " cannot proceed!") {}
 };
 
-class UrlBuilderService final : public IURLBuilderService {
+/// The whole address of a request to the game's own servers.
+class UrlBuilderService final {
 public:
     explicit UrlBuilderService(const IApplicationServices& services) : services_(services) {}
 
-    std::string CreateURL(const IHttpRequest& request) const override;
+    std::string CreateURL(const IHttpRequest& request) const;
 
 private:
     const IApplicationServices& services_;

@@ -12,7 +12,7 @@ void HttpUtils::AttachHttpRequestHeaders(HttpRequest& webRequest, const HttpHead
 }
 
 std::string HttpUtils::Get(const IApplicationServices& services, const IHttpRequest& request) {
-    HttpRequest webRequest{.url = services.UrlBuilderService().CreateURL(request),
+    HttpRequest webRequest{.url = services.Get<UrlBuilderService>().CreateURL(request),
                            .maxBodyBytes = request.MaxAnswerBytes()};
     AttachHttpRequestHeaders(webRequest, request.Headers(services.GameConfig()));
     HttpResponse response = services.Platform().Http().SendBlocking(std::move(webRequest));

@@ -34,13 +34,6 @@ public:
     virtual void OnSuccess(std::string /*body*/) {}
 };
 
-class IURLBuilderService {
-public:
-    virtual ~IURLBuilderService() = default;
-
-    virtual std::string CreateURL(const IHttpRequest& request) const = 0;
-};
-
 /// Sends the requests of http_requests.h, and hands each back with its answer in it.
 class IHttpService {
 public:

@@ -128,7 +128,7 @@ Callback LevelLosePopup::Retry() const {
 }
 
 Callback LevelLosePopup::CallQuit(PopupClickAction action) const {
-    return [&quit = Services().QuitManager(), game = game_, action] { quit.CallQuit(*game, action); };
+    return [&quit = Views().Get<QuitManager>(), game = game_, action] { quit.CallQuit(*game, action); };
 }
 
 }  // namespace Vantor

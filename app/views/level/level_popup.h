@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/views/i_quit_manager.h"
+#include "app/contracts/views/popup_click_action.h"
 #include "app/ui/bases/popup.h"
 #include "app/views/level/components/ribbon.h"
 #include "app/views/level/components/target_score.h"

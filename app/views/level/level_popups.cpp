@@ -7,6 +7,7 @@
 #include "app/views/level/level_start_popup.h"
 #include "app/views/level/level_won_coin_animation_popup.h"
 #include "app/views/level/level_won_popup.h"
+#include "app/views/level/quit_manager.h"
 
 namespace Vantor {
 namespace {
@@ -55,7 +56,7 @@ PopupPtr LevelPopups::ShowOnLevelEnd(IGame& game, GameExitType exit, const Losin
     if (!IsEnabled(losingFlowConfig)) return ShowLevelLose(game, exit);
     const bool tropical = game.Type() == GameType::TropicalAdventure;
     const auto leave = [this, lost = game.shared_from_this()] {
-        views_.Services().QuitManager().CallQuit(*lost, PopupClickAction::Close);
+        views_.Get<QuitManager>().CallQuit(*lost, PopupClickAction::Close);
     };
     return ShowLevelStart(game.SharedBoard(), game.Type(),
                           tropical ? LevelStartSource::TropicalAdventure : LevelStartSource::Default, leave, true);

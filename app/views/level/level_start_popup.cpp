@@ -13,6 +13,7 @@
 #include "app/views/level/components/ribbon_titles.h"
 #include "app/views/level/components/stars.h"
 #include "app/views/level/play_button_component.h"
+#include "app/views/level/quit_manager.h"
 
 namespace Vantor {
 
@@ -134,10 +135,10 @@ Callback LevelStartPopup::Restart() const {
 }
 
 Callback LevelStartPopup::CallQuit() const {
-    return [&services = Services()] {
+    return [&services = Services(), &quit = Views().Get<QuitManager>()] {
         const IPlayManager* const manager = services.PlayService().Manager();
         const std::shared_ptr<IGame> game = manager != nullptr ? manager->Game() : nullptr;
-        if (game) services.QuitManager().CallQuit(*game, PopupClickAction::Close);
+        if (game) quit.CallQuit(*game, PopupClickAction::Close);
     };
 }
 

@@ -125,7 +125,7 @@ Callback LevelWonPopup::ShowMe(bool shouldAnimateWinStreakTier) const {
 }
 
 void LevelWonPopup::ExecuteQuit() const {
-    const auto callQuit = [&quit = Services().QuitManager(), game = game_, action = frame_.ClickAction()] {
+    const auto callQuit = [&quit = Views().Get<QuitManager>(), game = game_, action = frame_.ClickAction()] {
         quit.CallQuit(*game, action);
     };
     auto* const ads = Views().Find<IAdsWidgets>();

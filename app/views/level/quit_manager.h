@@ -1,15 +1,18 @@
 #pragma once
 
 #include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_quit_manager.h"
+#include "app/contracts/views/popup_click_action.h"
 
 namespace Vantor {
 
-class QuitManager final : public IQuitManager {
+class IGame;
+
+class QuitManager final {
 public:
     explicit QuitManager(ICarViews& views) : views_(views) {}
 
-    void CallQuit(IGame& game, PopupClickAction quitState) override;
+    /// Leads on from a finished game: to its event's screen, to the map, or straight into a new player's next level.
+    void CallQuit(IGame& game, PopupClickAction quitState);
 
 private:
     void CallRewardRushExtendedQuit(const IGame& game);

@@ -6,7 +6,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/views/i_level_popups.h"
 #include "app/contracts/views/i_map_screen.h"
-#include "app/contracts/views/i_quit_manager.h"
+#include "app/contracts/views/popup_click_action.h"
 #include "app/views/level/loss_character_banner_component.h"
 #include "app/views/losing/choice.h"
 #include "app/views/losing/losing_flow_helper.h"

@@ -12,8 +12,8 @@
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_level_popups.h"
-#include "app/contracts/views/i_quit_manager.h"
 #include "app/contracts/views/level_start.h"
+#include "app/contracts/views/popup_click_action.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 

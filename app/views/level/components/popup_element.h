@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/views/i_quit_manager.h"
+#include "app/contracts/views/popup_click_action.h"
 #include "app/ui/bases/views.h"
 
 namespace Vantor {
