@@ -20,7 +20,6 @@ class ICarPlayerPrefsService;
 class ICarTweenService;
 class ICountryDetectionService;
 class IEventService;
-class IFpsService;
 class IGameService;
 class IGameStateService;
 class IHttpService;
@@ -62,7 +61,6 @@ public:
     IApplication& App() const { return Get<IApplication>(); }
     IAppStateService& AppStateService() const { return Get<IAppStateService>(); }
     IEventService& EventService() const { return Get<IEventService>(); }
-    IFpsService& FpsService() const { return Get<IFpsService>(); }
     IRxService& Rx() const { return Get<IRxService>(); }
     ITimeService& TimeService() const { return Get<ITimeService>(); }
 

@@ -38,7 +38,6 @@ class ILevelService;
 class ILifeService;
 class ILiveOpsService;
 class ILiveOpsViewController;
-class IMainThreadService;
 class IMapScreen;
 class IMassCompensationService;
 class IMeasureService;
@@ -87,7 +86,6 @@ public:
     }
     IGeastureService& GeastureService() const { return Get<IGeastureService>(); }
     IInputService& InputService() const { return Get<IInputService>(); }
-    IMainThreadService& MainThreadService() const { return Get<IMainThreadService>(); }
     IMeasureService& MeasureService() const { return Get<IMeasureService>(); }
     Vantor::PopupOrderService& PopupOrderService() const { return Get<Vantor::PopupOrderService>(); }
     IRestartable& RestartService() const { return Get<IRestartable>(); }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "app/contracts/foundation/i_fps_service.h"
 #include "app/contracts/i_application_services.h"
 
 namespace Vantor {
 
-class FpsService final : public IFpsService {
+class FpsService final {
 public:
     /// Sets the frame rate and the UI's drag threshold.
     explicit FpsService(IApplicationServices& services);
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    int GetResolutionFactor(float dpi) const override;
-    void AdjustResolution() override;
+    /// The resolution that `AdjustResolution` chose; 0 when it chose none.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// In percent: the denser the screen, the less of its resolution is worth drawing.
+    int GetResolutionFactor(float dpi) const;
+    /// Lowers a full screen's resolution, once per process. A window keeps its size.
+    void AdjustResolution();
 
 private:
     IApplicationServices& services_;

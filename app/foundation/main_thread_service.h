@@ -1,16 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
-#include "app/contracts/foundation/i_main_thread_service.h"
-
 namespace Vantor {
 
-class MainThreadService final : public IMainThreadService {
+class MainThreadService final {
 public:
-    void ExecuteOnMainThread(std::function<void()> action) override;
-    void Update(float deltaTime) override;
+    /// From any thread. The waiting actions run every tenth of a second of game time, the newest first.
+    void ExecuteOnMainThread(std::function<void()> action);
+    void Update(float deltaTime);
 
 private:
     static constexpr float kUpdateInterval = 0.1F;

@@ -1,10 +1,10 @@
 #include "app/root/car_controller.h"
 
 #include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/foundation/i_fps_service.h"
 #include "app/contracts/foundation/i_measure_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/foundation/fps_service.h"
 #include "app/foundation/time_measurement_manager.h"
 
 namespace Vantor {
@@ -15,7 +15,7 @@ CarController::CarController(AppProcess& process)
       services_(process, *this),
       views_(std::make_unique<CarViews>(services_)) {
     services_.Lend<ICarViews>(*views_);
-    services_.FpsService().AdjustResolution();
+    services_.Get<FpsService>().AdjustResolution();
     SetUp();
 }
 
@@ -41,7 +41,7 @@ Task<> CarController::SetUp() {
         const Measured starting(measurements, "CarControllerInitNextFrameStart", lifetime_);
         splashPopup_ = Views().Popups().Startup().ShowSplash();
         splashPopup_->StartupTheGame();
-        const IFpsService& fps = services_.FpsService();
+        const FpsService& fps = services_.Get<FpsService>();
         if (process_.Platform().Window().Size() != PixelSize(fps.Width(), fps.Height())) {
             co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
         }

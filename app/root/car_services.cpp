@@ -100,11 +100,11 @@ void UseLanguageInFont(ICarServices& services) {
 
 void CreateFirstServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
-    services.Create<IFpsService, FpsService>(services);
+    services.Create<FpsService>(services);
     services.Create<IAddressableServiceCached, AddressableService>(services);
     services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
     services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
-    services.Create<IMainThreadService, MainThreadService>();
+    services.Create<MainThreadService>();
     services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
     services.Create<ITranslationService, TranslationService>(services.Platform());
     UseLanguageInFont(services);
@@ -226,7 +226,7 @@ void CarServices::Update() {
     ViewAnimationService().Update(deltaTime);
     LifeService().Update(deltaTime);
     GeastureService().Update();
-    MainThreadService().Update(deltaTime);
+    Get<MainThreadService>().Update(deltaTime);
     PromoService().Update(deltaTime);
     Fuel().Update(deltaTime);
 }
