@@ -59,7 +59,7 @@ void CreateControllers(ICarViews& views) {
     PresentConsentDialogs(views);
     PresentSupportDesk(views);
     PresentStore(views);
-    views.Create<IChurnViewController, ChurnViewController>(views);
+    views.Create<ChurnViewController>(views);
     views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
     views.Create<QuitManager>(views);
     views.Lend(views.Services().Get<ILiveOpsViewController>());

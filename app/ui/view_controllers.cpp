@@ -100,9 +100,9 @@ void RegisterMultiplyCoinsNotice(ICarViews& views) {
         const ICarServices& services = views.Services();
         if (!services.GameStateService().WasFixed(GameStateFix::CoinsMultiplyFix) ||
             services.PlayerPrefs().GetBool(kMultiCoinsShown)) {
-            return views.Churn().ShowIfCan();
+            return views.Get<ChurnViewController>().ShowIfCan();
         }
-        views.Popups().Shop().ShowMultiplyCoinsPopup([&views] { views.Churn().ShowIfCan(); });
+        views.Popups().Shop().ShowMultiplyCoinsPopup([&views] { views.Get<ChurnViewController>().ShowIfCan(); });
         services.PlayerPrefs().SaveBool(kMultiCoinsShown, true);
         return true;
     };

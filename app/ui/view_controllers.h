@@ -21,11 +21,12 @@ void ShowLockedFeaturesOnMap(ICarViews& views);
 /// Tells a player once that the coins were multiplied, then gives a returning player's reward its turn.
 void RegisterMultiplyCoinsNotice(ICarViews& views);
 
-class ChurnViewController final : public IChurnViewController {
+class ChurnViewController final {
 public:
     explicit ChurnViewController(ICarViews& views) : views_(views) {}
 
-    bool ShowIfCan() override;
+    /// Shows the returning player's reward; false when there is none.
+    bool ShowIfCan();
 
 private:
     ICarViews& views_;

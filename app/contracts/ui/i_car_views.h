@@ -8,7 +8,6 @@ namespace Vantor {
 
 class IBlendDrawer;
 class ICarScreens;
-class IChurnViewController;
 class IHandDrawer;
 class ILiveOpsViewController;
 class IMapScreen;
@@ -36,7 +35,6 @@ public:
     // Controllers
     IBackPressHandler& BackPressHandler() const final { return Get<IBackPressHandler>(); }
     IViewStartupManager& Startup() const { return Get<IViewStartupManager>(); }
-    IChurnViewController& Churn() const { return Get<IChurnViewController>(); }
     ILiveOpsViewController& LiveOps() const { return Get<ILiveOpsViewController>(); }
 
     // Tools

@@ -23,12 +23,4 @@ public:
     virtual void Start() = 0;
 };
 
-class IChurnViewController {
-public:
-    virtual ~IChurnViewController() = default;
-
-    /// Shows the returning player's reward; false when there is none.
-    virtual bool ShowIfCan() = 0;
-};
-
 }  // namespace Vantor
