@@ -129,6 +129,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<IVersionService, VersionService>(services);
     CreateSettingsService(services);
+    AddAbsentServices(services);
     services.Create<IPurchaseService, PurchaseService>(services);
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
@@ -190,7 +191,6 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
-    AddAbsentServices(services);
 }
 
 }  // namespace

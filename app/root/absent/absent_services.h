@@ -5,8 +5,9 @@
 namespace Vantor {
 
 /// Gives each live-op, shop and social service that the container lacks its `Empty…` variant: the one list of what may
-/// be absent, for the game and the tests alike. Call it after creating the services that answer for real, which it
-/// leaves as they are; a test derives from a variant here to have it answer otherwise.
+/// be absent, for the game and the tests alike. The game calls it before the first service that looks one of them up;
+/// one that it creates for real afterwards takes the slot. A test derives from a variant here to have it answer
+/// otherwise.
 void AddAbsentServices(ICarServices& services);
 
 }  // namespace Vantor
