@@ -37,6 +37,7 @@ class ITranslationService;
 class IUnlockService;
 class IUpdateService;
 class IViewAnimationService;
+class IWwwService;
 class IZConfigsService;
 
 /// The services that the game and the level editor share. A service asks for its peers when it needs them: in its
@@ -79,6 +80,7 @@ public:
     // startup/
     ICountryDetectionService& CountryDetectionService() const { return Get<ICountryDetectionService>(); }
     IHttpService& HttpService() const { return Get<IHttpService>(); }
+    IWwwService& WwwService() const { return Get<IWwwService>(); }
     ITranslationService& TranslationService() const { return Get<ITranslationService>(); }
     IUpdateService& UpdateService() const { return Get<IUpdateService>(); }
 

@@ -116,7 +116,7 @@ void CreateFirstServices(ICarServices& services) {
 }
 
 void CreateRemainingServices(ICarServices& services) {
-    services.Create<WwwService>(services, GameConfig::HTTP_TIMEOUT);
+    services.Create<IWwwService, WwwService>(services, GameConfig::HTTP_TIMEOUT);
     services.Create<ITimeService, TimeService>(services);
     services.Create<UrlBuilderService>(services);
     services.Create<IHttpService, HttpService>(services);

@@ -4,7 +4,6 @@
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
 #include "app/startup/report_failure.h"
-#include "app/startup/www_service.h"
 
 namespace Vantor {
 
@@ -35,7 +34,7 @@ Task<> HttpService::Exchange(LifetimeRef lifetime, std::shared_ptr<IHttpRequest>
 }
 
 Task<RequestResponse> HttpService::Transmit(LifetimeRef lifetime, const IHttpRequest& request) const {
-    WwwService& www = services_.Get<WwwService>();
+    IWwwService& www = services_.WwwService();
     WebTarget target{services_.Get<UrlBuilderService>().CreateURL(request), request.Headers(services_.GameConfig()),
                      request.Name(), request.MaxAnswerBytes()};
     if (request.ActsForThePlayer())

@@ -5,23 +5,19 @@
 
 namespace Vantor {
 
-/// Web requests with one time-out and no retries. Each ends in a later frame.
-class WwwService final {
+class WwwService final : public IWwwService {
 public:
-    /// May be empty.
-    using OnError = std::function<void(const std::string&)>;
-
     WwwService(IApplicationServices& services, int timeoutMilliseconds)
         : services_(services), timeout_(timeoutMilliseconds) {}
 
     void LoadText(LifetimeRef lifetime, std::string url, std::function<void(const std::string&)> onLoad,
-                  OnError onError);
-    /// Gives the decoded picture, for the caller to make a texture of.
-    void LoadTexture(LifetimeRef lifetime, std::string url, std::function<void(Bitmap)> onLoad, OnError onError);
+                  OnError onError) override;
+    void LoadTexture(LifetimeRef lifetime, std::string url, std::function<void(Bitmap)> onLoad,
+                     OnError onError) override;
 
-    Task<RequestResponse> SendGetRequest(LifetimeRef lifetime, WebTarget target);
-    Task<RequestResponse> SendPostRequest(LifetimeRef lifetime, WebTarget target, FormFields postData);
-    Task<RequestResponse> SendJsonPostRequest(LifetimeRef lifetime, WebTarget target, std::string json);
+    Task<RequestResponse> SendGetRequest(LifetimeRef lifetime, WebTarget target) override;
+    Task<RequestResponse> SendPostRequest(LifetimeRef lifetime, WebTarget target, FormFields postData) override;
+    Task<RequestResponse> SendJsonPostRequest(LifetimeRef lifetime, WebTarget target, std::string json) override;
 
 private:
     Task<> LoadPicture(LifetimeRef lifetime, std::string url, std::function<void(Bitmap)> onLoad, OnError onError);

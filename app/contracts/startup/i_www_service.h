@@ -28,4 +28,23 @@ struct RequestResponse {
     std::string url;
 };
 
+/// Web requests with one time-out and no retries. Each ends in a later frame.
+class IWwwService {
+public:
+    /// May be empty.
+    using OnError = std::function<void(const std::string&)>;
+
+    virtual ~IWwwService() = default;
+
+    virtual void LoadText(LifetimeRef lifetime, std::string url, std::function<void(const std::string&)> onLoad,
+                          OnError onError) = 0;
+    /// Gives the decoded picture, for the caller to make a texture of.
+    virtual void LoadTexture(LifetimeRef lifetime, std::string url, std::function<void(Bitmap)> onLoad,
+                             OnError onError) = 0;
+
+    virtual Task<RequestResponse> SendGetRequest(LifetimeRef lifetime, WebTarget target) = 0;
+    virtual Task<RequestResponse> SendPostRequest(LifetimeRef lifetime, WebTarget target, FormFields postData) = 0;
+    virtual Task<RequestResponse> SendJsonPostRequest(LifetimeRef lifetime, WebTarget target, std::string json) = 0;
+};
+
 }  // namespace Vantor
