@@ -19,7 +19,7 @@
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "shared/storage/files.h"
-#include "tests/app/support/absent_services.h"
+#include "app/root/absent/absent_services.h"
 #include "tests/app/support/economy_services.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/app/support/test_services.h"
