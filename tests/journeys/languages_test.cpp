@@ -1,3 +1,4 @@
+#include <optional>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -48,8 +49,48 @@ float ScaleIn(Node node, Node canvas) {
     return world / glm::length(canvas.LocalToWorld().x);
 }
 
-// Every text that a template names by its key, in each language on each screen: a text that outgrows its box even at
-// its smallest size, or breaks a word to fit, or shrinks below the smallest size that the game's look allows, fails.
+/// A text that code sets into a template's label, filled as the longest that the game shows: a count of four digits,
+/// or each count whose form a language words differently.
+struct CodeText {
+    std::string_view path;
+    std::string_view label;  // searched from the template's root
+    std::string_view key;
+    TextParameters parameters;
+    std::optional<std::int64_t> count;  // for a text in the form of that count
+};
+
+const std::vector<CodeText>& CodeTexts() {
+    static const std::vector<CodeText> kTexts = [] {
+        std::vector<CodeText> texts = {
+            {"Hud/ScoreCard", "Title", "GameTopPanel_Level", {{"level", "1234"}}},
+            {"Hud/ScoreCard", "Title", "GameTopPanel_Score"},
+            {"ForceUpdatePopup", "RewardText", "NativeUpdate_UpdateToGet", {{"0", "1234"}}},
+            {"NewUpdatePopup", "Description", "SplashScreen_Download_Description", {{"data", "1,024.50"}}},
+            {"LinkPopup", "Description", "LinkPopup_Description", {{"url", "carpool.example/help"}}},
+            {"Menu/TopBar", "TimeText", "TopBar_HeartsFull"},
+            {"FuelTop", "Timer", "MiniEpisode_TopBar_Full"},
+            {"LevelLoaderScreen", "LoadingText", "LevelLoaderScreen_Loader"},
+            {"LevelLoaderScreen", "BoosterText", "BoostTipPanel_JokerTitle"},
+        };
+        // One, few, many and other in the languages that have them, and the widest number.
+        for (const std::int64_t count : {1, 3, 5, 21, 1234}) {
+            texts.push_back({"RibbonPanel", "MovesDescriptionText", "GameTopPanel_MovesLeft", {}, count});
+            texts.push_back({"RibbonPanel", "BonusText", "Ads_StartLevelMoves_Label", {}, count});
+        }
+        return texts;
+    }();
+    return kTexts;
+}
+
+struct Checked {
+    std::string path;
+    Ref<Label> label;
+    bool inCanvas = true;  // a sign in the world is as large as the camera makes it
+};
+
+// Every text that a template names by its key, and those that code sets into templates' labels, in each language on
+// each screen: a text that outgrows its box even at its smallest size, or breaks a word to fit, or shrinks below the
+// smallest size that the game's look allows, fails.
 TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
     for (const PixelSize screen : kScreens) {
         for (const char* language : kLanguages) {
@@ -61,48 +102,52 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
             game.AllowErrors();
 
             const Node canvas = templates.Instantiate("Canvas");
-            std::vector<std::pair<std::string, Node>> instances;
+            std::vector<Checked> checks;
             for (const std::string& path : templates.BuiltInPaths()) {
                 if (ForDevelopers(path) || path == "Canvas") continue;
+                Node instance;
                 try {
-                    instances.emplace_back(path, templates.Instantiate(path, canvas));
+                    instance = templates.Instantiate(path, canvas);
                 } catch (const std::exception&) {
                     // Templates that stand only where the game puts them are laid out by the screens' own tests.
+                    continue;
+                }
+                for (const Ref<LabelLockit>& lockit : instance.GetAllInChildren<LabelLockit>()) {
+                    const Ref<Label> label = lockit->GetNode().Get<Label>();
+                    if (!label || lockit->Key().empty()) continue;
+                    label->SetText(WithSamples(texts.Translate(lockit->Key())));
+                    checks.push_back({path, label, instance.IsRect()});
                 }
             }
-            for (const auto& [path, instance] : instances) {
-                for (const Ref<LabelLockit>& lockit : instance.GetAllInChildren<LabelLockit>()) {
-                    if (auto label = lockit->GetNode().Get<Label>(); label && !lockit->Key().empty())
-                        label->SetText(WithSamples(texts.Translate(lockit->Key())));
-                }
+            for (const CodeText& text : CodeTexts()) {
+                const Node instance = templates.Instantiate(std::string(text.path), canvas);
+                const Ref<Label> label = instance.Search(text.label).Get<Label>();
+                ASSERT_TRUE(label) << text.path << " has no label " << text.label;
+                label->SetText(text.count ? texts.TranslateCount(text.key, *text.count, text.parameters)
+                                          : texts.Translate(text.key, text.parameters));
+                checks.push_back({std::string(text.path), label});
             }
             // Popups pop in and effects pop out, so each text counts at the largest that it is seen.
             std::map<const Label*, float> largest;
-            int checked = 0;
             for (int frame = 0; frame < 90; ++frame) {
                 game.Step();
-                for (const auto& [path, instance] : instances) {
-                    if (!instance.IsRect()) continue;  // a sign in the world is as large as the camera makes it
-                    for (const Ref<LabelLockit>& lockit : instance.GetAllInChildren<LabelLockit>()) {
-                        if (const Ref<Label> label = lockit->GetNode().Get<Label>()) {
-                            const float size = label->Layout().FontSize() * ScaleIn(label->GetNode(), canvas);
-                            largest[label.Get()] = std::max(largest[label.Get()], size);
-                        }
-                    }
+                for (const Checked& check : checks) {
+                    if (!check.inCanvas || !check.label) continue;
+                    const float size = check.label->Layout().FontSize() * ScaleIn(check.label->GetNode(), canvas);
+                    largest[check.label.Get()] = std::max(largest[check.label.Get()], size);
                 }
             }
-            for (const auto& [path, instance] : instances) {
-                for (const Ref<LabelLockit>& lockit : instance.GetAllInChildren<LabelLockit>()) {
-                    const Ref<Label> label = lockit->GetNode().Get<Label>();
-                    if (!label || lockit->Key().empty() || label->Text().empty()) continue;
-                    ++checked;
-                    const std::string where =
-                        fmt::format("{} {}: \"{}\"", path, label->GetNode().Path(), label->Text());
-                    EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
-                    if (instance.IsRect())
-                        EXPECT_GE(largest[label.Get()], kSmallestText - 0.5f)
-                            << where << " shrinks to " << largest[label.Get()];
-                }
+            int checked = 0;
+            for (const Checked& check : checks) {
+                const Ref<Label>& label = check.label;
+                if (!label || label->Text().empty()) continue;  // gone with its effect, or nothing to say
+                ++checked;
+                const std::string where =
+                    fmt::format("{} {}: \"{}\"", check.path, label->GetNode().Path(), label->Text());
+                EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
+                if (check.inCanvas)
+                    EXPECT_GE(largest[label.Get()], kSmallestText - 0.5f)
+                        << where << " shrinks to " << largest[label.Get()];
             }
             EXPECT_GT(checked, 100);  // the templates came, with their texts
         }
