@@ -37,7 +37,9 @@ Runtime::Runtime(IPlatform& platform)
 }
 
 void Runtime::UseLanguage(std::string_view languageCode) {
-    font_.UseLanguage(languageCode, ReadBakedPages(platform_.Resources(), languageCode));
+    font_.UseLanguage(languageCode, [&resources = platform_.Resources(), code = std::string(languageCode)] {
+        return ReadBakedPages(resources, code);
+    });
 }
 
 // Components may use any of the services while they go.

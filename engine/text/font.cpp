@@ -1,5 +1,7 @@
 #include "engine/text/font.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -21,7 +23,7 @@ Font::Font(IGlyphs& glyphs, IPainter& painter, GlyphAtlas baked)
     sharedPictures_ = pictures_;
 }
 
-void Font::UseLanguage(std::string_view languageCode, std::vector<GlyphAtlas> pages) {
+void Font::UseLanguage(std::string_view languageCode, PageReader pages) {
     if (languageCode == language_) return;
     language_ = languageCode;
     glyphs_.UseLanguage(languageCode);
@@ -31,7 +33,12 @@ void Font::UseLanguage(std::string_view languageCode, std::vector<GlyphAtlas> pa
     shelves_ = {};
     advances_.clear();
     pictures_ = sharedPictures_;
-    for (GlyphAtlas& page : pages) {
+    unreadPages_ = std::move(pages);
+}
+
+// Before any glyph of the language is rasterised, so that the last page stays the one that takes new glyphs.
+void Font::TakeLanguagePages() {
+    for (GlyphAtlas& page : std::exchange(unreadPages_, {})()) {
         if (!page.glyphs.empty() && page.Suits(metrics_)) TakeBaked(std::move(page));
     }
 }
@@ -47,9 +54,12 @@ float Font::Advance(char32_t character) {
 }
 
 const Font::Picture& Font::PictureOf(char32_t character) {
-    const auto [entry, isNew] = pictures_.try_emplace(character);
-    if (isNew) entry->second = Pack(character);
-    return entry->second;
+    if (const auto found = pictures_.find(character); found != pictures_.end()) return found->second;
+    if (unreadPages_) {
+        TakeLanguagePages();
+        if (const auto found = pictures_.find(character); found != pictures_.end()) return found->second;
+    }
+    return pictures_.emplace(character, Pack(character)).first->second;
 }
 
 void Font::TakeBaked(GlyphAtlas baked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,12 +37,16 @@ public:
     /// The reference is good as long as the font, or until the language changes.
     const Picture& PictureOf(char32_t character);
 
+    /// Reads a language's own baked pages.
+    using PageReader = std::function<std::vector<GlyphAtlas>()>;
     /// Draws with the faces of that language's script and takes its baked pages, if they suit, beside the shared one.
+    /// They are read when the first glyph that the shared pages lack is drawn, so measuring text reads none.
     /// What was drawn for another language is forgotten.
-    void UseLanguage(std::string_view languageCode, std::vector<GlyphAtlas> pages = {});
+    void UseLanguage(std::string_view languageCode, PageReader pages = {});
 
 private:
     void TakeBaked(GlyphAtlas baked);
+    void TakeLanguagePages();
     Picture Pack(char32_t character);
     void AddPage(PixelSize atLeast);
 
@@ -54,8 +59,9 @@ private:
     size_t sharedPages_ = 0;        // baked for every language
     std::unordered_map<char32_t, Picture> sharedPictures_;
     std::string language_;
-    int pageSize_ = 0;  // of the last page made here
-    Shelves shelves_;   // on that page
+    PageReader unreadPages_;  // of that language, until one of its glyphs is drawn
+    int pageSize_ = 0;        // of the last page made here
+    Shelves shelves_;         // on that page
 };
 
 }  // namespace Engine

@@ -101,17 +101,32 @@ TEST_F(GlyphAtlasTest, ALanguagesFaceAndPageComeWithItAndGoWithIt) {
     const TextureId sharedPage = font.PictureOf('A').texture;
     EXPECT_NE(font.Advance(U'日'), 1.0f);  // the main face's blank box
 
-    font.UseLanguage("ja", {GlyphAtlas::Read(japanese)});
+    int reads = 0;
+    const Font::PageReader japanesePages = [&] {
+        ++reads;
+        return std::vector{GlyphAtlas::Read(japanese)};
+    };
+    font.UseLanguage("ja", japanesePages);
     EXPECT_EQ(font.Advance(U'日'), 1.0f);  // a whole em, as CJK faces draw it
-    EXPECT_NE(font.PictureOf(U'日').texture, TextureId::None);
-    EXPECT_NE(font.PictureOf(U'日').texture, sharedPage);
     EXPECT_EQ(font.PictureOf('A').texture, sharedPage);
+    EXPECT_EQ(reads, 0);  // measuring, and the shared glyphs, need no page of the language's own
+    const TextureId japanesePage = font.PictureOf(U'日').texture;
+    EXPECT_NE(japanesePage, TextureId::None);
+    EXPECT_NE(japanesePage, sharedPage);
+    EXPECT_EQ(font.PictureOf(U'本').texture, japanesePage);
+    EXPECT_EQ(reads, 1);
     EXPECT_EQ(glyphs.rasterised, 0);
+    // Typed at run time, so on a page of its own rather than over the baked one.
+    EXPECT_NE(font.PictureOf(U'語').texture, japanesePage);
+    EXPECT_EQ(glyphs.rasterised, 1);
 
     font.UseLanguage("ko");  // Korean draws its own
     font.PictureOf(U'日');
     font.PictureOf('A');
-    EXPECT_EQ(glyphs.rasterised, 1);
+    EXPECT_EQ(glyphs.rasterised, 2);
+    font.UseLanguage("ja", japanesePages);
+    font.UseLanguage("en");  // before anything of it was drawn
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(GlyphAtlasTest, CharactersThatOutgrowAPageGoOnMorePagesEachOnce) {
