@@ -54,7 +54,7 @@ float ScaleIn(Node node, Node canvas) {
 struct CodeText {
     std::string_view path;
     std::string_view label;  // searched from the template's root
-    std::string_view key;
+    std::string key;
     TextParameters parameters;
     std::optional<std::int64_t> count;  // for a text in the form of that count
 };
@@ -72,6 +72,23 @@ const std::vector<CodeText>& CodeTexts() {
             {"LevelLoaderScreen", "LoadingText", "LevelLoaderScreen_Loader"},
             {"LevelLoaderScreen", "BoosterText", "BoostTipPanel_JokerTitle"},
         };
+        // The ribbon of the level popups, for each kind of game.
+        for (const char* key :
+             {"LevelStartPopup_Title", "LevelLosePopup_Title", "LevelWinPopup_Title", "HardLevelStartPopup_Title",
+              "HardLevelWinPopup_Title", "HardLevelLosePopup_Title", "MiniEpisodeStart_Title", "MiniEpisodeLose_Title",
+              "MiniEpisodeSuccess_Title", "EndlessLevel_StartPopup_Title", "EndlessLevel_LosePopup_Title",
+              "EndlessLevel_WinPopup_Title", "GGP_Round", "EventFail_Title", "EventSuccess_Title",
+              "EventExtendedFail_Title", "EventExtendedSuccess_Title"}) {
+            texts.push_back({"LevelWonPopup", "Ribbon/Title", key, {{"level", "1234"}, {"eventLevel", "1234"}}});
+        }
+        // The tip of each booster.
+        for (const std::string_view booster : {"Joker", "Clown", "Police", "Sprayer"}) {
+            texts.push_back({"TipRect", "Tip/BoosterName", fmt::format("BoostTipPanel_{}Title", booster)});
+            texts.push_back({"TipRect",
+                             "Tip/Description",
+                             fmt::format("BoostTipPanel_{}Description", booster),
+                             {{"level", "1234"}}});
+        }
         // One, few, many and other in the languages that have them, and the widest number.
         for (const std::int64_t count : {1, 3, 5, 21, 1234}) {
             texts.push_back({"RibbonPanel", "MovesDescriptionText", "GameTopPanel_MovesLeft", {}, count});
@@ -125,6 +142,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 ASSERT_TRUE(label) << text.path << " has no label " << text.label;
                 label->SetText(text.count ? texts.TranslateCount(text.key, *text.count, text.parameters)
                                           : texts.Translate(text.key, text.parameters));
+                EXPECT_FALSE(label->Text().starts_with("!(")) << "no text has the key " << text.key;
                 checks.push_back({std::string(text.path), label});
             }
             // Popups pop in and effects pop out, so each text counts at the largest that it is seen.
