@@ -66,6 +66,7 @@ void Font::TakeBaked(GlyphAtlas baked) {
     const PixelSize page(baked.page.width, baked.page.height);
     const TextureId texture = painter_.CreateTexture(std::move(baked.page));
     pages_.push_back(texture);
+    pictures_.reserve(pictures_.size() + baked.glyphs.size());  // a page of CJK glyphs would rehash many times
     for (const GlyphAtlas::Glyph& glyph : baked.glyphs) {
         pictures_[glyph.character] =
             glyph.size.x > 0 ? Picture{texture, glyph.area, UvOf(glyph.corner, glyph.size, page)} : Picture{};
