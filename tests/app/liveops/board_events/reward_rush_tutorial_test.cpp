@@ -24,7 +24,7 @@ protected:
     /// A player of `level`, who has been at it since before this run.
     void StartAt(int level, const EditSettings& edit = {}) {
         Start(
-            [&](Settings& settings) {
+            [edit](Settings& settings) {
                 AddTutorial(settings);
                 if (edit) edit(settings);
             },
