@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/features/ads_analytics.h"
 #include "app/analytics/features/car_game_analytics.h"
 #include "app/analytics/features/launch_analytics.h"
 #include "app/analytics/features/menu_analytics.h"
@@ -18,7 +19,7 @@ public:
 
     IAgregateEventBuilder& EventBuilder() override { return SharedBuilder(); }
 
-    IAdsAnalytics& Ads() override { return Services().Get<IAdsAnalytics>(); }
+    IAdsAnalytics& Ads() override { return ads_; }
     IAssetUpdateAnalytics& AssetUpdate() override { return assetUpdate_; }
     ICommunicationPopupAnalytics& CommunicationPopupHelper() override { return communicationPopup_; }
     IFirstLevelLoadingAnalytics& FirstLevelLoadingAnalytics() override { return firstLevelLoading_; }
@@ -138,6 +139,7 @@ private:
 
     const VdaWrapper* vda_;
     CarGameAnalytics game_{Services(), SharedBuilder()};
+    AdsAnalytics ads_{Services(), SharedBuilder()};
     SpinAnalytics spin_{Services(), SharedBuilder()};
     GameHudAnalytics gameHud_{Services(), SharedBuilder()};
     PurchaseSourceHelper purchaseSource_{Services(), SharedBuilder()};

@@ -12,7 +12,7 @@ std::vector<TerminalCommand> PlayerCommands();
 std::vector<TerminalCommand> LevelCommands();
 /// The player's place on the map, starting levels, and the check of the boards.
 std::vector<TerminalCommand> MapCommands();
-/// How the simulated store answers.
+/// How the simulated store and ad network answer.
 std::vector<TerminalCommand> StoreCommands();
 /// Views of what the game measures.
 std::vector<TerminalCommand> DiagnosticCommands();

@@ -1,4 +1,5 @@
 #include "app/dev/commands.h"
+#include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "shared/text.h"
@@ -40,12 +41,35 @@ void StoreFail(Call& call) {
     throw CommandError("Say none, decline, fail or unavailable");
 }
 
+// The next ad ends Failed or Capped without being shown; or no placement has one for a while.
+void AdNext(Call& call) {
+    const std::string how = call.arguments.empty() ? "none" : ToLower(call.arguments[0]);
+    R3IMediation& ads = call.Services().Framework().Mediation();
+    if (how == "unready") {
+        const float seconds = call.arguments.size() > 1 ? call.Float(1) : 10;
+        if (seconds <= 0) throw CommandError("Say for how many seconds, above 0");
+        ads.SimulateNotReady(seconds);
+        call.result = "No ad is ready for " + std::to_string(seconds) + " s";
+        return;
+    }
+    static constexpr std::pair<std::string_view, std::optional<ZAdResult>> kResults[] = {
+        {"none", std::nullopt}, {"fail", ZAdResult::Failed}, {"capped", ZAdResult::Capped}};
+    for (const auto& [name, result] : kResults) {
+        if (name != how) continue;
+        ads.SimulateResult(result);
+        call.result = result ? "The next ad ends " + EnumName(*result) : "Ads are shown";
+        return;
+    }
+    throw CommandError("Say none, fail, capped or unready");
+}
+
 }  // namespace
 
 std::vector<TerminalCommand> StoreCommands() {
     return {
         {"storeDelay", 0, 1, "The store answers a payment [o] seconds after it, 0 by default", StoreDelay},
         {"storeFail", 0, 1, "Every purchase ends so: [o] none (default), decline, fail or unavailable", StoreFail},
+        {"adNext", 0, 2, "The next ad: [o] none (default), fail, capped; or unready for [o] seconds (10)", AdNext},
     };
 }
 

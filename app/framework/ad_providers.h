@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/contracts/shop/ad_result.h"
@@ -11,6 +12,12 @@ namespace Vantor {
 
 /// How a shown ad ended.
 CARPOOL_ENUM(ZAdResult, None, Completed, Skipped, Failed, Capped);
+
+/// An ad has been loaded for the placement.
+struct AdsManagerFetchCallbackData {
+    std::string providerId;
+    std::string placementId;
+};
 
 struct SimulatedAd {
     AdType type = AdType::Interstitial;
@@ -28,7 +35,8 @@ public:
     virtual void ShowDebuggingSuite(const std::string& report) = 0;
 };
 
-/// The local ad network. It has an ad whenever there is a presenter and no other ad is open.
+/// The local ad network. Each placement has an ad while there is a presenter and no other ad is open; a shown ad is
+/// used up, and the next one is loaded a moment later.
 class R3IMediation {
 public:
     explicit R3IMediation(ZFramework& framework) : framework_(framework) {}
@@ -40,28 +48,36 @@ public:
     bool IsInitialized() const;
     void OpenDebuggingSuite();
 
-    bool HasAd() const;
+    bool HasAd(const std::string& placementId) const;
     void Show(AdType type, const std::string& placementId, std::function<void(ZAdResult)> onEnded);
+    /// Raised when a placement's ad has been loaded again.
+    Event<const AdsManagerFetchCallbackData&>& OnAdFetch() { return onAdFetch_; }
 
     void SimulateNoFill(bool noFill) { noFill_ = noFill; }
-    /// While set, every ad ends so without being shown.
+    /// The next ad ends so without being shown.
     void SimulateResult(std::optional<ZAdResult> result) { simulatedResult_ = result; }
+    /// No placement has an ad for so long; then each is loaded again.
+    void SimulateNotReady(double seconds);
 
 private:
     ZFramework& framework_;
     GuestSlot<IAdPresenter> presenter_;
     LifetimeRef showing_;  // the presenter's, while an ad is open
     bool asked_ = false;
+    void Load(const std::string& placementId, double seconds);
+
+    std::set<std::string> unloaded_;
     bool noFill_ = false;
     std::optional<ZAdResult> simulatedResult_;
     int shown_ = 0;
+    Event<const AdsManagerFetchCallbackData&> onAdFetch_;
 };
 
 class IAdProvider {
 public:
     virtual ~IAdProvider() = default;
     virtual std::string Id() const = 0;
-    virtual bool CanShow() const = 0;
+    virtual bool CanShow(const std::string& placementId) const = 0;
     virtual void Show(const std::string& placementId, std::function<void(ZAdResult)> onEnded) = 0;
 };
 
@@ -71,7 +87,7 @@ public:
     explicit MediatedAdProvider(ZFramework& framework) : mediation_(framework.Mediation()) {}
 
     std::string Id() const override { return "R3I"; }
-    bool CanShow() const override { return mediation_.HasAd(); }
+    bool CanShow(const std::string& placementId) const override { return mediation_.HasAd(placementId); }
     void Show(const std::string& placementId, std::function<void(ZAdResult)> onEnded) override {
         mediation_.Show(Type, placementId, std::move(onEnded));
     }
@@ -89,7 +105,7 @@ public:
     EditorAdProvider(ZFramework& framework, std::string id) : framework_(framework), id_(std::move(id)) {}
 
     std::string Id() const override { return id_; }
-    bool CanShow() const override { return true; }
+    bool CanShow(const std::string&) const override { return true; }
     void Show(const std::string& placementId, std::function<void(ZAdResult)> onEnded) override;
 
 private:

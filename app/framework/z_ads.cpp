@@ -32,8 +32,12 @@ std::optional<bool> ZAds::HasPersonalizedAdConsent() const {
 
 bool ZAdsManager::CanShowAd(const std::string& placementId) const {
     ZAds& ads = framework_.Ads();
-    return IsPlacement(placementId) &&
-           (ads.Interstitial().ReadyProvider() != nullptr || ads.Rewarded().ReadyProvider() != nullptr);
+    return IsPlacement(placementId) && (ads.Interstitial().ReadyProvider(placementId) != nullptr ||
+                                        ads.Rewarded().ReadyProvider(placementId) != nullptr);
+}
+
+Event<const AdsManagerFetchCallbackData&>& ZAdsManager::OnAdFetch() {
+    return framework_.Mediation().OnAdFetch();
 }
 
 void ZAdsManager::ShowInterstitial(LifetimeRef lifetime, const std::string& placementId, OnEnded resultCallback) {
@@ -50,7 +54,7 @@ bool ZAdsManager::IsPlacement(const std::string& placementId) const {
 
 void ZAdsManager::Show(const ZAdFormat& format, LifetimeRef lifetime, const std::string& placementId,
                        OnEnded resultCallback) {
-    IAdProvider* provider = IsPlacement(placementId) ? format.ReadyProvider() : nullptr;
+    IAdProvider* provider = IsPlacement(placementId) ? format.ReadyProvider(placementId) : nullptr;
     if (provider == nullptr) {
         return Dispatch(lifetime, resultCallback, AdManagerCallback{"ZEB", placementId, ZAdResult::Failed});
     }

@@ -17,7 +17,9 @@ class ZAdFormat {
 public:
     void RegisterAdProvider(std::unique_ptr<IAdProvider> provider) { provider_ = std::move(provider); }
     /// Null unless it could show an ad now.
-    IAdProvider* ReadyProvider() const { return provider_ && provider_->CanShow() ? provider_.get() : nullptr; }
+    IAdProvider* ReadyProvider(const std::string& placementId) const {
+        return provider_ && provider_->CanShow(placementId) ? provider_.get() : nullptr;
+    }
 
 private:
     std::unique_ptr<IAdProvider> provider_;
@@ -58,6 +60,8 @@ public:
     explicit ZAdsManager(ZFramework& framework) : framework_(framework) {}
 
     bool CanShowAd(const std::string& placementId) const;
+    /// Raised when an ad has been loaded for a placement id.
+    Event<const AdsManagerFetchCallbackData&>& OnAdFetch();
     void ShowInterstitial(LifetimeRef lifetime, const std::string& placementId, OnEnded resultCallback);
     void ShowRewarded(LifetimeRef lifetime, const std::string& placementId, OnEnded resultCallback);
 

@@ -65,6 +65,7 @@
 #include "app/root/absent/absent_services.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
+#include "app/shop/ads_service.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/purchase_service.h"
 #include "app/shop/spending_services.h"
@@ -147,6 +148,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILevelService, LevelService>(services);
     services.Create<IUnlockService, UnlockService>(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services);
+    services.Create<IAdsService, AdsService>(services);
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     services.Create<ILifeService, LifeService>(services);

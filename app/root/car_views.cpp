@@ -59,6 +59,7 @@ void CreateControllers(ICarViews& views) {
     PresentConsentDialogs(views);
     PresentSupportDesk(views);
     PresentStore(views);
+    OfferVideos(views);
     views.Create<ChurnViewController>(views);
     views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
     views.Create<QuitManager>(views);

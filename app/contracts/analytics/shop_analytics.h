@@ -27,6 +27,8 @@ public:
     virtual void AddAdParameters(std::optional<bool> videoAvailable, std::string_view st2) = 0;
     virtual void InterstitialEvent(Placement placement, InterstitialType type, std::string_view name) = 0;
     virtual void OnAdShown(Placement placement, AdStatus status, InterstitialType type) = 0;
+    /// A video offer of the losing flow; `noMovesType` names the view that offers it.
+    virtual void LosingFlowAdEvent(std::string_view name, std::string_view noMovesType) = 0;
 };
 
 /// Remembers what sent the player to the shop, for the events of a purchase.

@@ -44,7 +44,6 @@ void AddAbsentServices(ICarServices& services) {
     Add<IStarRaceService, EmptyStarRaceService>(services);
     Add<ILiveOpsService, EmptyLiveOpsService>(services);
     Add<ILiveOpsViewController, EmptyLiveOpsViewController>(services);
-    Add<IAdsAnalytics, EmptyAdsAnalytics>(services);
     Add<ITempEventsAnalytics, EmptyTempEventsAnalytics>(services);
     Add<IWinStreakAnalytics, EmptyWinStreakAnalytics>(services);
     Add<IKestrelRageAnalytics, EmptyKestrelRageAnalytics>(services);

@@ -1,20 +1,10 @@
 #pragma once
 
 #include "app/contracts/analytics/live_ops_analytics.h"
-#include "app/contracts/analytics/shop_analytics.h"
 #include "app/contracts/analytics/startup_analytics.h"
 
 // A feature that the game does not have reports nothing, and adds nothing to the events of others.
 namespace Vantor {
-
-class EmptyAdsAnalytics : public IAdsAnalytics {
-public:
-    void AdEvent(Placement, AdEventState) override {}
-    void AdEvent(std::string_view, std::optional<bool>, Placement) override {}
-    void AddAdParameters(std::optional<bool>, std::string_view) override {}
-    void InterstitialEvent(Placement, InterstitialType, std::string_view) override {}
-    void OnAdShown(Placement, AdStatus, InterstitialType) override {}
-};
 
 class EmptyTempEventsAnalytics : public ITempEventsAnalytics,
                                  private IRewardRushAnalytics,

@@ -164,6 +164,8 @@ private:
 
 TemplateBindings ShopTemplates() {
     return Joined({StoreSheetTemplates(),
+                   AdScreenTemplates(),
+                   AdsButtonTemplates(),
                    {BindingOf<PaymentsPopup>(), BindingOf<ShopSubScreen>(), BindingOf<StoreSaleBonusPopup>(),
                     BindingOf<CoinPackSlot>()}});
 }

@@ -34,6 +34,10 @@ TEST_F(AdsTest, OneAdAtATimeEndsAsItsProviderSays) {
     Show("spin");
     Show("spin");
     close(ZAdResult::Skipped);
+    // The ad that was shown is used up; the placement's next one comes a moment later, and the others stay.
+    EXPECT_FALSE(framework.AdsManager().CanShowAd("spin"));
+    EXPECT_TRUE(framework.AdsManager().CanShowAd("refill"));
+    driver.Run(1.5F);
     framework.Mediation().SimulateResult(ZAdResult::Capped);
     Show("spin");
     framework.Mediation().SimulateNoFill(true);

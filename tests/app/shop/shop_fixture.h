@@ -33,7 +33,9 @@ namespace Vantor {
 /// "offer" 2.99, in US dollars. It keeps its data in `folder`, so that a second one on it is the next launch.
 struct ShopDevice : IStorePresenter {
     /// With `reachable` false, the store never starts.
-    explicit ShopDevice(const std::filesystem::path& folder, const EditSettings& edit = {}, bool reachable = true)
+    /// `addMore` adds services once the economy's are there, before the content and the state arrive.
+    explicit ShopDevice(const std::filesystem::path& folder, const EditSettings& edit = {}, bool reachable = true,
+                        const std::function<void(ICarServices&)>& addMore = {})
         : app(HeadlessOptions{.dataFolder = folder}) {
         AddStartedFramework(app, services);
         Store().SimulateUnreachable(!reachable);
@@ -54,6 +56,7 @@ struct ShopDevice : IStorePresenter {
         services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
         AddAbsentServices(services);
         AddEconomyServices(services);
+        if (addMore) addMore(services);
         InstallBuiltInContent(services, [&](Settings& settings) {
             settings.shopCoins = {Pack("coins_s", 1000), Pack("coins_l", 2500)};
             auto offer = std::make_shared<PromoOffer>();
@@ -122,8 +125,9 @@ protected:
     }
     ~ShopTest() override { std::filesystem::remove_all(folder_); }
 
-    std::unique_ptr<ShopDevice> Launch(const EditSettings& edit = {}, bool reachable = true) {
-        return std::make_unique<ShopDevice>(folder_, edit, reachable);
+    std::unique_ptr<ShopDevice> Launch(const EditSettings& edit = {}, bool reachable = true,
+                                       const std::function<void(ICarServices&)>& addMore = {}) {
+        return std::make_unique<ShopDevice>(folder_, edit, reachable, addMore);
     }
 
 private:

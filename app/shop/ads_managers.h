@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/shop/ad_result.h"
+#include "app/model/placement.h"
+
+namespace Vantor {
+
+class ZFramework;
+struct Ads;
+struct AdsInterstitial;
+struct AdsParameters;
+struct AdsStats;
+
+/// Speaks to the framework's ads manager by the placement ids of the ads parameters.
+class AdsWrapper {
+public:
+    AdsWrapper(ZFramework& framework, const AdsParameters& parameters, LifetimeRef lifetime);
+
+    void Init();
+    /// Raised when the network has loaded an ad for a placement that the parameters list.
+    Event<Placement>& AdsFetched() { return adsFetched_; }
+    bool IsReady(Placement placement) const;
+    /// Calls back once, at once when nothing can be shown. A banner is never shown and never answers.
+    void Show(LifetimeRef lifetime, Placement placement, AdType type, std::function<void(const AdResult&)> onEnded);
+    /// Throws when the parameters give the placement no id: that is a fault of the build.
+    std::string GetPlacementId(Placement placement) const;
+    std::string LastNetworkName() const { return lastNetworkName_; }
+
+private:
+    ZFramework& framework_;
+    const AdsParameters& parameters_;
+    std::string lastNetworkName_;
+    Event<Placement> adsFetched_;
+};
+
+/// Decides one placement: whether an ad may be offered, what it gives, and what a watched one changes in the state.
+class AdsManager {
+public:
+    AdsManager(ICarServices& services, AdsWrapper& wrapper, Placement placement, AdType type);
+    virtual ~AdsManager() = default;
+
+    Placement GetPlacement() const { return placement_; }
+    AdType Type() const { return type_; }
+    Event<>& OnAdFetched() { return onAdFetched_; }
+    bool IsReady() const { return wrapper_.IsReady(placement_); }
+    /// Pauses the game and its sound until the ad has ended; a completed one is counted and rewarded before
+    /// `onEnded`.
+    void Show(std::function<void(const AdResult&)> onEnded);
+
+    /// Chooses the placement's row of the content again.
+    virtual void FindAd() = 0;
+    virtual bool IsActive() = 0;
+    virtual bool Exists() const = 0;
+    virtual bool CapReached() = 0;
+    virtual std::int64_t TimeToRefill() const = 0;
+    virtual int Reward() const = 0;
+
+protected:
+    virtual void AdsCompleted() = 0;
+
+    ICarServices& Services() const { return services_; }
+    AdsStats& Stats() const;
+    std::int64_t Now() const;
+
+private:
+    void Completed();
+
+    ICarServices& services_;
+    AdsWrapper& wrapper_;
+    Placement placement_;
+    AdType type_;
+    bool waitingForAnswer_ = false;
+    Event<> onAdFetched_;
+    Lifetime lifetime_;
+};
+
+/// A rewarded placement: the row of `Ads` for the player's level caps the videos watched in a window of time.
+class RewardedManager final : public AdsManager {
+public:
+    /// Hands out what a watched video gives beyond the host's own reaction; it may do nothing.
+    using Grant = std::function<void(ICarServices&, int reward)>;
+
+    RewardedManager(ICarServices& services, AdsWrapper& wrapper, Placement placement, Grant grant);
+
+    void FindAd() override;
+    bool IsActive() override { return !CapReached(); }
+    bool Exists() const override { return current_ != nullptr; }
+    bool CapReached() override;
+    std::int64_t TimeToRefill() const override;
+    /// 0 without a row, since some popups ask without asking `Exists` first.
+    int Reward() const override;
+
+private:
+    void AdsCompleted() override;
+    void TryResetCounter();
+
+    Grant grant_;
+    std::shared_ptr<const Ads> current_;  // kept when no row fits any more
+};
+
+/// An interstitial placement: the first row of `AdsInterstitial` for it, after enough sessions and its cooldown, and
+/// never for a payer.
+class InterstitialManager final : public AdsManager {
+public:
+    InterstitialManager(ICarServices& services, AdsWrapper& wrapper, Placement placement);
+
+    void FindAd() override;
+    bool IsActive() override;
+    bool Exists() const override { return interstitial_ != nullptr; }
+    bool CapReached() override { return false; }
+    std::int64_t TimeToRefill() const override { return 0; }
+    /// Throws: an interstitial gives nothing.
+    int Reward() const override;
+
+private:
+    void AdsCompleted() override;
+    bool Condition(int condition) const;
+    bool IsDeviceSupported() const;
+
+    std::shared_ptr<const AdsInterstitial> interstitial_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

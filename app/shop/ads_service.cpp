@@ -1,0 +1,166 @@
+#include "app/shop/ads_service.h"
+
+#include "app/contracts/analytics/game_analytics.h"
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/play/i_play_manager.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/shop/i_ad_observer.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/framework/core/dispatch.h"
+#include "app/model/content/parameters.h"
+#include "gameplay/boosters/i_boost_controller.h"
+
+namespace Vantor {
+
+namespace {
+
+using Grant = RewardedManager::Grant;
+
+std::shared_ptr<IGame> RunningGame(const ICarServices& services) {
+    const IPlayManager* manager = services.PlayService().Manager();
+    return manager != nullptr ? manager->Game() : nullptr;
+}
+
+void GrantPoliceCar(ICarServices& services, int) {
+    if (const auto game = RunningGame(services)) game->Boost().AddBoost(BoostSource::Ad, BoostType::POLICE, false);
+}
+
+void GrantLevelCoinsAgain(ICarServices& services, int) {
+    IPlayManager* manager = services.PlayService().Manager();
+    const auto game = RunningGame(services);
+    if (!game) return;
+    const Parameters& parameters = services.SettingsService().GetParameters();
+    services.Coins().Add(game->Board().isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins);
+    services.AnalyticsService().Helper().Game().DoubleReward(*game, manager->GameLogger().GetBoardRules());
+}
+
+struct PlacementKind {
+    Placement placement;
+    AdType type;
+    Grant grant;  ///< of a rewarded one; empty where the host alone reacts
+};
+
+// In the order in which the managers are made.
+const PlacementKind kPlacements[] = {
+    {Placement::SplashScreen, AdType::Interstitial, {}},
+    {Placement::AddMoves, AdType::Rewarded, {}},
+    {Placement::Refill, AdType::Rewarded,
+     [](ICarServices& services, int reward) { services.LifeService().AddLifesWithoutLimit(reward); }},
+    {Placement::Spin, AdType::Rewarded, {}},
+    {Placement::PlayGame, AdType::Interstitial, {}},
+    {Placement::LostGame, AdType::Interstitial, {}},
+    {Placement::GameBoost, AdType::Rewarded, GrantPoliceCar},
+    {Placement::StartLevelMoves, AdType::Rewarded, {}},
+    {Placement::PriceList, AdType::Rewarded, [](ICarServices& services, int reward) { services.Coins().Add(reward); }},
+    {Placement::DoubleLevelReward, AdType::Rewarded, GrantLevelCoinsAgain},
+};
+
+}  // namespace
+
+AdsService::AdsService(ICarServices& services)
+    : services_(services), wrapper_(services.Framework(), services.Process().AdsParameters(), lifetime_) {
+    services.SettingsService().OnSettingsSet().Subscribe(waitingForContent_, [this] { CreateManagers(); });
+    services.GameStateService().OnGameStateSet().Subscribe(waitingForContent_, [this] { CreateManagers(); });
+    services.LevelService().OnLevelChanged().Subscribe(lifetime_, [this](int) { FindAds(); });
+}
+
+void AdsService::CreateManagers() {
+    if (!services_.SettingsService().ContentSet() || !services_.GameStateService().HasGameState()) return;
+    waitingForContent_.End();
+    for (const PlacementKind& kind : kPlacements) {
+        std::unique_ptr<AdsManager> manager;
+        if (kind.type == AdType::Rewarded) {
+            manager = std::make_unique<RewardedManager>(services_, wrapper_, kind.placement, kind.grant);
+        } else {
+            manager = std::make_unique<InterstitialManager>(services_, wrapper_, kind.placement);
+        }
+        manager->OnAdFetched().Subscribe(lifetime_,
+                                         [this, placement = kind.placement] { onAdFetched_.Invoke(placement); });
+        managers_.emplace(kind.placement, std::move(manager));
+    }
+    services_.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { FindAds(); });
+}
+
+void AdsService::FindAds() {
+    for (const auto& [placement, manager] : managers_) manager->FindAd();
+}
+
+AdsManager* AdsService::Find(Placement placement) const {
+    const auto found = managers_.find(placement);
+    return found != managers_.end() ? found->second.get() : nullptr;
+}
+
+AdType AdsService::GetPlacementType(Placement placement) const {
+    for (const PlacementKind& kind : kPlacements) {
+        if (kind.placement == placement) return kind.type;
+    }
+    return AdType::Banner;
+}
+
+bool AdsService::Exists(Placement placement) const {
+    const AdsManager* manager = Find(placement);
+    return manager != nullptr && manager->Exists();
+}
+
+bool AdsService::IsActive(Placement placement) const {
+    AdsManager* manager = Find(placement);
+    return manager != nullptr && manager->IsActive();
+}
+
+bool AdsService::IsReady(Placement placement) const {
+    const AdsManager* manager = Find(placement);
+    return manager != nullptr && manager->IsReady();
+}
+
+int AdsService::GetReward(Placement placement) const {
+    const AdsManager* manager = Find(placement);
+    return manager != nullptr ? manager->Reward() : 0;
+}
+
+bool AdsService::CapReached(Placement placement) const {
+    AdsManager* manager = Find(placement);
+    return manager == nullptr || manager->CapReached();
+}
+
+// Interstitials are never capped, so once the managers exist this is false.
+bool AdsService::CapReachedForAll() const {
+    for (const auto& [placement, manager] : managers_) {
+        if (!manager->CapReached()) return false;
+    }
+    return true;
+}
+
+std::int64_t AdsService::TimeToRefill(Placement placement) const {
+    const AdsManager* manager = Find(placement);
+    return manager != nullptr ? manager->TimeToRefill() : 0;
+}
+
+void AdsService::Show(LifetimeRef lifetime, Placement placement, std::function<void(const AdResult&)> callback,
+                      std::function<void()> onShow) {
+    AdsManager* manager = Find(placement);
+    if (manager == nullptr || !manager->IsActive() || !manager->IsReady()) {
+        return Report(lifetime, placement, callback, AdResult{.status = AdStatus::Failed});
+    }
+    if (onShow) onShow();
+    if (auto* observer = services_.Process().Find<IAdObserver>()) observer->OnShowAd(placement, manager->Type());
+    manager->Show([this, lifetime, placement, callback](const AdResult& result) {
+        Report(lifetime, placement, callback, result);
+    });
+}
+
+// Only an ad that was seen to its end or skipped counts as shown: None and the network's Capped do not.
+void AdsService::Report(LifetimeRef lifetime, Placement placement, const std::function<void(const AdResult&)>& callback,
+                        const AdResult& result) {
+    const AdType type = GetPlacementType(placement);
+    if (auto* observer = services_.Process().Find<IAdObserver>()) observer->OnAdResult(placement, type, result);
+    onShown_.Invoke(type, placement, result.status == AdStatus::Completed || result.status == AdStatus::Skipped);
+    Dispatch(lifetime, callback, result);
+}
+
+}  // namespace Vantor
