@@ -85,8 +85,7 @@ TEST(Analytics, AnEventOutsideALevelReachesBothSinksWithThePlayersSnapshot) {
     EXPECT_THAT(event, StartsWith(R"({"name":"open","sku":"puzzle","sessions":1,"games":0,"max_level":6,)"));
     EXPECT_THAT(event, HasSubstr(R"("coins":123,"axgroup":-1,)"));
     EXPECT_THAT(event, testing::ContainsRegex(R"("enp":0.0,"payer":false,"streak_event_id":"[0-9]+",)"));
-    EXPECT_THAT(event,
-                EndsWith(R"("is_tester":false,"st1":"bottom_bar","st2":"shop_window","video_available":false})"));
+    EXPECT_THAT(event, EndsWith(R"("is_tester":false,"st1":"bottom_bar","st2":"shop_window","video_available":true})"));
     EXPECT_EQ(Events(game, "open", kFirebaseSink).back(), event);
 }
 

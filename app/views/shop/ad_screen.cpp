@@ -4,6 +4,7 @@
 #include "app/framework/z_framework.h"
 #include "app/ui/bases/popup.h"
 #include "app/views/shop/shop_templates.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
@@ -45,7 +46,13 @@ private:
         AddOnClickEvent(parts.skip, [this] { Close(); });
         AddOnClickEvent(parts.close, [this] { Close(); });
         ShowLeft();
-        Services().Rx().Interval(UntilHidden(), [this](std::int64_t) { Tick(); }, 1);
+        // By the clock of the frames, since the game's own stands still.
+        Services().Rx().Update(UntilHidden(), [this](std::int64_t) {
+            untilTick_ -= Services().GetRuntime().Time().UnscaledDelta();
+            if (untilTick_ > 0) return;
+            untilTick_ += 1;
+            Tick();
+        });
     }
 
     void Tick() {
@@ -70,6 +77,7 @@ private:
     std::function<void(ZAdResult)> onClosed_;
     ZAdResult result_ = ZAdResult::Skipped;
     int left_ = kAdSeconds;
+    float untilTick_ = 1;
 };
 
 class AdPresenter final : public IAdPresenter {

@@ -131,7 +131,8 @@ void AdsButton::UpdateState() {
                                 : !Ads().IsActive(options_.placement) ? NoAd
                                 : isFetching_                         ? Throbber
                                                                       : Active;
-    if (next == activeId_) return;
+    // Offline, an ad that has loaded meanwhile is offered all the same.
+    if (next == activeId_ && next != NoInternet) return;
     switch (next) {
         case Active:
             VideoIsReadyAnalytics();

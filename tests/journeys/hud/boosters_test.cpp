@@ -122,6 +122,7 @@ TEST(FreeBoostIcon, ComesAfterTheFirstMoveAndStaysAwayOnceClaimed) {
         bool IsActive(Placement placement) const override { return placement == Placement::GameBoost; }
     };
     HudGame game;
+    game.Services().Create<IAdsService, EmptyAdsService>();
     game.Start();
     game.Move(kLane);
     EXPECT_FALSE(game.IsShown("IconFreeBoost")) << "there is no video";

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/shop/i_ads_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_losing_popups.h"
+#include "app/framework/ad_providers.h"
+#include "app/framework/z_framework.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kWatch = "NoLifesPopup/AdsButton/Ready";
+
+// The no-lives popup offers a life for a video, which the simulated network shows full-screen.
+struct RewardedVideos : testing::Test {
+    RewardedVideos() {
+        services.LifeService().SetLifesAndDispatch(0);
+        game.Services().Get<ICarViews>().Popups().Losing().ShowNoLifes([this] { heard.emplace_back("life"); },
+                                                                       [this] { heard.emplace_back("none"); });
+        game.WaitFor(kWatch);
+        game.Run(0.5F);
+    }
+
+    /// Taps the video's button; the ad then counts down for as long as it is given.
+    void StartVideo(float seconds) {
+        game.Tap(kWatch);
+        game.WaitFor("AdScreen/MainWindow/Skip");
+        game.Run(seconds);
+    }
+    /// Waits until the button offers a video again.
+    void WaitForButton() {
+        game.WaitUntil([this] { return game.IsShown(kWatch) && game.CanTap(game.At(kWatch)); }, "the video's button");
+    }
+    int Lifes() { return services.LifeService().Lifes(); }
+    R3IMediation& Network() { return services.Framework().Mediation(); }
+
+    PlayingGame game{3};
+    ICarServices& services = game.Services();
+    std::vector<std::string> heard;
+};
+
+TEST_F(RewardedVideos, OnlyAVideoSeenToItsEndGivesALifeAndOnlyOnce) {
+    StartVideo(2);
+    game.Tap("AdScreen/MainWindow/Skip");
+    game.WaitUntilGone("AdScreen");
+    WaitForButton();
+    EXPECT_EQ(Lifes(), 0);
+
+    // The network ends the next video without showing it, and the button takes taps again.
+    for (const ZAdResult ending : {ZAdResult::Failed, ZAdResult::Capped}) {
+        Network().SimulateResult(ending);
+        game.Tap(kWatch);
+        game.Run(0.5F);
+        EXPECT_FALSE(game.IsShown("AdScreen"));
+        WaitForButton();
+        EXPECT_EQ(Lifes(), 0);
+    }
+
+    StartVideo(5.5F);
+    EXPECT_FALSE(game.IsShown("AdScreen/MainWindow/Skip"));
+    game.Press(Key::Escape);
+    game.WaitUntilGone("AdScreen");
+    game.WaitUntilGone("NoLifesPopup");  // on the map the life simply arrives
+    game.Run(1);
+    EXPECT_EQ(Lifes(), 1);
+    EXPECT_EQ(heard.size(), 1U);
+    EXPECT_EQ(game.State().adsStats[Placement::Refill].watched, 1);
+}
+
+TEST_F(RewardedVideos, TapsDuringAnAdReachOnlyTheAd) {
+    const Vec2 button = game.ScreenPointOf(game.At(kWatch));
+    StartVideo(5.5F);  // the countdown has ended, and Skip has gone from under the button's place
+    for (int i = 0; i < 3; ++i) game.TapAt(button);
+    game.Tap("AdScreen/MainWindow/Close");
+    game.TapAt(button);
+    game.WaitUntilGone("AdScreen");
+    game.Run(2);
+    EXPECT_EQ(Lifes(), 1);
+    EXPECT_EQ(game.State().stats.completedAdsCount, 1);
+}
+
+// This game has no server, so it is offline: only an ad that has loaded can be offered.
+TEST_F(RewardedVideos, OfflineTheButtonOffersOnlyALoadedVideo) {
+    Network().SimulateNotReady(3);
+    game.Run(1.5F);
+    EXPECT_TRUE(game.IsShown("NoLifesPopup/AdsButton/Offline"));
+    WaitForButton();
+    EXPECT_FALSE(game.IsShown("AdScreen"));
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST(RewardedVideosLook, TheAdSaysThatItIsOurs) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        PlayingGame game(3, {}, screen);
+        game.Services().LifeService().SetLifesAndDispatch(0);
+        game.Services().Get<ICarViews>().Popups().Losing().ShowNoLifes();
+        game.WaitFor(kWatch);
+        game.Run(1);
+        const std::string size = std::to_string(screen.y);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/videos_" + size + "_offer.png"));
+        game.Tap(kWatch);
+        game.WaitFor("AdScreen/MainWindow/Skip");
+        game.Run(2);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/videos_" + size + "_ad.png"));
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
