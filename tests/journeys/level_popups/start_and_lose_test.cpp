@@ -16,8 +16,8 @@ TEST(LevelStartPopup, PlayStartsOnceAndTheBackKeyCannotUndoIt) {
     EXPECT_EQ(game.Text("PreLevelPopup/Title"), "Level 12");
     EXPECT_EQ(game.Text("CoinRewardIndicator"), "Reward: 25");
 
-    game.Tap("PreLevelPopup/ButtonPlay");
-    game.TapAt(game.ScreenPointOf(game.At("PreLevelPopup/ButtonPlay")));
+    game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
+    game.TapAt(game.ScreenPointOf(game.At("PreLevelPopup/ButtonPlayNoFreeMoves")));
     game.Back();
 
     EXPECT_EQ(game.WaitForIntro().Position(), kLevel);
@@ -33,7 +33,7 @@ TEST(LevelStartPopup, PlayStillWorksAfterAnotherPopupHasCoveredIt) {
     game.WaitFor("LevelWonCoinAnimationPopup");
     game.WaitUntilGone("LevelWonCoinAnimationPopup");
 
-    game.Tap("PreLevelPopup/ButtonPlay");
+    game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     EXPECT_EQ(game.WaitForIntro().Position(), kLevel - 1);
 }
 
@@ -78,7 +78,7 @@ TEST(LevelStartPopup, TheFirstHardLevelLeavesOnlyPlayAndOnlyOnce) {
     if (game.Views().Popups().Manager().PopupStack().size() > 1) game.Views().Popups().Manager().Active()->Close();
     game.WaitUntil([&] { return game.Views().HandDrawer().Active(); }, "the hand");
     EXPECT_FALSE(game.CanTap(game.At("PreLevelPopup/Close")));
-    EXPECT_TRUE(game.CanTap(game.At("PreLevelPopup/ButtonPlay")));
+    EXPECT_TRUE(game.CanTap(game.At("PreLevelPopup/ButtonPlayNoFreeMoves")));
 
     game.Back();
     game.WaitUntilGone("PreLevelPopup");
@@ -99,7 +99,7 @@ TEST(LostLevel, TryingAgainCostsOneMoreLifeInBothFlows) {
             EXPECT_EQ(game.Text("LevelLosePopup/Counter"), "0/1");
             game.Tap("LevelLosePopup/ButtonRetry");
         }
-        game.Tap(losingFlow ? "RetryPopup/ButtonPlay" : "PreLevelPopup/ButtonPlay");
+        game.Tap(losingFlow ? "RetryPopup/ButtonPlayNoFreeMoves" : "PreLevelPopup/ButtonPlayNoFreeMoves");
         game.Back();
         game.WaitForAnotherGame(lost);
         EXPECT_EQ(game.Lifes(), 3);
@@ -115,7 +115,7 @@ TEST(LostLevel, TheBackKeyAlwaysLeadsOffTheBoard) {
         {true, 4, {}},
         {false, 4, {}},
         {false, 4, {"LevelLosePopup/ButtonRetry"}},
-        {true, 0, {"RetryPopup/ButtonPlay"}},
+        {true, 0, {"RetryPopup/ButtonPlayNoFreeMoves"}},
     };
     PopupGame game(kLevel);
     for (const auto& c : cases) {
@@ -139,7 +139,7 @@ TEST(LostLevel, WithoutLivesTryingAgainEndsOnTheMapOrInTheLevelOnceLivesAreBough
         game.Lose();
         const std::string lost = game.Game().GameId();
         game.Services().LifeService().SetLifesAndDispatch(0);
-        game.Tap("RetryPopup/ButtonPlay");
+        game.Tap("RetryPopup/ButtonPlayNoFreeMoves");
         if (buy) {
             game.Tap("NoLifesPopup/BuyButton");
             game.Tap("ConfirmScreen/OkButton");

@@ -91,7 +91,7 @@ TEST(LevelWonPopup, NextLeadsOverTheMapIntoTheNextLevel) {
     game.Tap("LevelWonPopup/NextButton");
     game.WaitForMap();
     game.Views().MapScreen().PlayLastAvailable();
-    game.Tap("PreLevelPopup/ButtonPlay");
+    game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     game.WaitForAnotherGame(won);
     EXPECT_EQ(game.Game().Position(), kLevel + 1);
 }

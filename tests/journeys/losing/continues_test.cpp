@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/root/absent/empty_shop.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/losing/losing_game.h"
 
@@ -54,6 +55,7 @@ TEST(Continues, OnlyALeadingBoosterBecomesTheNextCarAndTheRestIsKept) {
     for (const bool newFlow : {true, false}) {
         for (const auto& c : cases) {
             LosingGame game;
+            game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
             game.SetLosingFlow(newFlow);
             ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(1);
             pack.rewardTypes = c.rewards;
@@ -72,6 +74,7 @@ TEST(Continues, OnlyALeadingBoosterBecomesTheNextCarAndTheRestIsKept) {
 
 TEST(Continues, TheOlderOfferSellsTheMarkedBox) {
     LosingGame game;
+    game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
     game.SetLosingFlow(false);
     game.RunOutOfMoves();
     game.Tap("LeftBox");
@@ -85,6 +88,7 @@ TEST(Continues, TheOlderOfferSellsTheMarkedBox) {
 TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
     for (const bool newFlow : {true, false}) {
         LosingGame game;
+        game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
         game.SetLosingFlow(newFlow);
         game.SetCoins(199);
         game.RunOutOfMoves();

@@ -71,7 +71,7 @@ TEST(MapEntrance, AfterAWinTheAvatarWalksOnAndNextOpensTheNextLevel) {
 
     game.WaitFor("PreLevelPopup");
     EXPECT_NEAR(game.AvatarY() - before, game.PlaceOf(34).y - game.PlaceOf(33).y, 0.01F);
-    game.Tap("PreLevelPopup/ButtonPlay");
+    game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     EXPECT_EQ(game.WaitForIntro().Position(), 34);
 }
 
@@ -173,7 +173,7 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.Screenshot("tour_play");
     EXPECT_TRUE(hand.Active());
     EXPECT_FALSE(game.CanTap(game.At("PreLevelPopup/Close")));
-    game.Tap("PreLevelPopup/ButtonPlay");
+    game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     game.WaitUntilGone("PreLevelPopup");
     EXPECT_FALSE(hand.Active());
     EXPECT_EQ(game.WaitForIntro().Position(), 4);
@@ -217,7 +217,7 @@ TEST(MapEntrance, TheLastLevelPaysTheLastChestAndLeadsToTheEndlessOnes) {
     Traveller game(120);
     game.Win();
     game.Tap(kChestButton);
-    game.Tap("PreLevelPopup/ButtonPlay");
+    game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     EXPECT_EQ(game.WaitForIntro().Type(), GameType::EndlessLevels);
 }
 

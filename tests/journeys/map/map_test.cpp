@@ -148,7 +148,7 @@ TEST(Map, ItsEndHasOneOfEachPieceAfterManyVisitsAndLeadsToTheEndlessLevels) {
     game.Map().SetLastLevelFromEndlessLevels(1);
     game.TapWorld(game.Map().Provider().EndlessLevelButtonPosition(true));
     EXPECT_EQ(game.Map().LastLevel(), 121);
-    game.Tap("ButtonPlay");
+    game.Tap("ButtonPlayNoFreeMoves");
     game.WaitForIntro();
     EXPECT_FALSE(game.Map().MapParent().ActiveSelf());
 }

@@ -12,7 +12,8 @@ constexpr float kFrameSeconds = 0.25F;
 constexpr int kTurnsPerLevel = 2000;
 // A popup gets this long to arrive, and a tutorial to show its next step.
 constexpr int kTurnsToLook = 3;
-constexpr std::string_view kOnwardButtons[] = {"PrimaryButton", "ButtonPlay", "NextButton", "OkButton"};
+constexpr std::string_view kOnwardButtons[] = {"PrimaryButton", "ButtonPlay", "ButtonPlayNoFreeMoves", "NextButton",
+                                               "OkButton"};
 
 int Appeal(Node control) {
     const auto* const end = std::end(kOnwardButtons);
