@@ -112,7 +112,10 @@ class Automation:
     def ask(self, command):
         self.socket.sendall(command.encode() + b"\r\n")
         while b"\r\n" not in self.buffer:
-            self.buffer += self.socket.recv(1 << 16)
+            received = self.socket.recv(1 << 16)
+            if not received:
+                raise ConnectionError(f"The game closed its automation socket before answering {command!r}")
+            self.buffer += received
         reply, _, self.buffer = self.buffer.partition(b"\r\n")
         return reply.decode()
 
