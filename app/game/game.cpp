@@ -1,5 +1,7 @@
 #include "app/game/game.h"
 
+#include <algorithm>
+
 #include "app/contracts/game/i_suggest_boost_behaviour.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/behaviours/i_behaviour_controller.h"
@@ -45,8 +47,9 @@ void Game::Advise(std::unique_ptr<ISuggestBoostBehaviour> advice) {
 
 ISuggestBoostBehaviour* Game::SuggestBoost() const {
     const std::vector<IBehaviour*>& attached = Controller().BehaviourController().Behaviours();
-    const auto found = std::ranges::find_if(
-        advice_, [&attached](IBehaviour* advice) { return std::ranges::find(attached, advice) != attached.end(); });
+    const auto found = std::find_if(advice_.begin(), advice_.end(), [&attached](IBehaviour* advice) {
+        return std::find(attached.begin(), attached.end(), advice) != attached.end();
+    });
     return found == advice_.end() ? nullptr : *found;
 }
 
