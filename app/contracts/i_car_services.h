@@ -150,7 +150,6 @@ public:
     IFakePlayersService& GGPFakePlayersService() const { return Get<IFakePlayersService, GrandPrixSlot>(); }
     ILeaderboardService& GrandPrixLeaderboardService() const { return Get<ILeaderboardService, GrandPrixSlot>(); }
     ILiveOpsService& LiveOps() const { return Get<ILiveOpsService>(); }
-    ILiveOpsViewController& LiveOpsViewController() const { return Get<ILiveOpsViewController>(); }
     IMassCompensationService& MassCompensation() const { return Get<IMassCompensationService>(); }
     IFakePlayersService& StarRaceFakePlayersService() const { return Get<IFakePlayersService, StarRaceSlot>(); }
     ILeaderboardService& StarRaceLeaderboardService() const { return Get<ILeaderboardService, StarRaceSlot>(); }

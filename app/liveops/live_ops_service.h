@@ -23,6 +23,7 @@ public:
     Vantor::ProgressEvent& ProgressEvent() override { return progressEvent_.event; }
     Vantor::WinStreakEvent& WinStreakEvent() override { return winStreakEvent_.event; }
     Vantor::StarRace& StarRace() override { return starRace_; }
+    Vantor::StarRaceResultPresenter& StarRaceResultPresenter() override { return starRacePresenter_; }
 
 private:
     /// The pieces of one event, in the order they are built.
@@ -53,7 +54,7 @@ private:
     LiveOpManager<StarRaceModel> starRaceManager_;
     StarRaceActivator starRaceActivator_;
     Vantor::StarRace starRace_;
-    StarRaceResultPresenter starRacePresenter_;
+    Vantor::StarRaceResultPresenter starRacePresenter_;
 };
 
 }  // namespace Vantor

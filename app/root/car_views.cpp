@@ -19,6 +19,8 @@
 #include "app/views/level/level_popups.h"
 #include "app/views/level/quit_manager.h"
 #include "app/views/level/start_manager.h"
+#include "app/views/liveops/live_ops_popups.h"
+#include "app/views/liveops/live_ops_view_controller.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/map/episodes/key_icon.h"
 #include "app/views/map/episodes/map_popups.h"
@@ -48,7 +50,7 @@ void CreatePopups(ICarViews& views) {
     views.Create<ILosingPopups, LosingPopups>(views);
     views.Create<IMapPopups, MapPopups>(views);
     views.Create<ITutorialPopups, TutorialPopups>(views);
-    views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
+    views.Create<ILiveOpsPopups, LiveOpsPopups>(views, views.Create<EmptyLiveOpsPopups>(views));
     views.Create<IShopPopups, ShopPopups>(views, views.Create<EmptyShopPopups>(views));
     views.Create<ISocialPopups, EmptySocialPopups>(views);
 }
@@ -63,7 +65,8 @@ void CreateControllers(ICarViews& views) {
     views.Create<ChurnViewController>(views);
     views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
     views.Create<QuitManager>(views);
-    views.Lend(views.Services().Get<ILiveOpsViewController>());
+    views.Services().Lend<ILiveOpsViewController>(
+        views.Create<ILiveOpsViewController, LiveOpsViewController>(views.Services(), views));
     RegisterMultiplyCoinsNotice(views);
     AskBeforeDownloadingAssets(views);
     views.Create<PurchaseViewController>(views);

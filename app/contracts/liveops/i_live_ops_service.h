@@ -8,6 +8,8 @@
 
 namespace Vantor {
 
+class IStarRaceResultPresenter;
+
 /// The six timed events. Each object is always there; its `Entity` is empty while the event does not run.
 class ILiveOpsService {
 public:
@@ -19,6 +21,8 @@ public:
     virtual IProgressEvent& ProgressEvent() = 0;
     virtual IWinStreakEvent& WinStreakEvent() = 0;
     virtual IStarRace& StarRace() = 0;
+    /// Shows a finished race's result on the map, and pays its prize.
+    virtual IStarRaceResultPresenter& StarRaceResultPresenter() = 0;
 };
 
 }  // namespace Vantor

@@ -40,12 +40,12 @@ public:
     virtual Event<std::int64_t>& OnTimeChanged() = 0;
 };
 
-class ILiveOpViewController : public IBaseLiveOpViewController {
+class ILiveOpViewController : public virtual IBaseLiveOpViewController {
 public:
     virtual ILiveOpIntroductor& Introductor() = 0;
 };
 
-class IStarRaceViewController : public IBaseLiveOpViewController {
+class IStarRaceViewController : public virtual IBaseLiveOpViewController {
 public:
     virtual IStarRaceResultPresenter& Presenter() = 0;
     /// The player's stars; until the race is joined, out of those needed to qualify.

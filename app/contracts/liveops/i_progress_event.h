@@ -68,6 +68,8 @@ public:
     virtual std::int64_t TimeLeft() const = 0;
     /// The game counts for the running task, and has earned points for it.
     virtual bool CanMakeProgress(IGame& game) const = 0;
+    /// Of the step that the player is on; empty without an occurrence.
+    virtual std::vector<Reward> CurrentProgressEventStepRewards() const = 0;
 };
 
 }  // namespace Vantor

@@ -42,6 +42,9 @@ public:
     virtual bool IsOnWinStreakLevel() const = 0;
     /// Clears `IsOnWinStreakLevel`.
     virtual void RestartState() = 0;
+    /// The tier rose since the map last showed the event's popup; the map clears it.
+    virtual bool AutoOpenOnTierIncrease() const = 0;
+    virtual void SetAutoOpenOnTierIncrease(bool value) = 0;
 
     /// The running level starts with the tier's rewards.
     virtual bool IsWinStreakRewardNeeded() const = 0;

@@ -88,6 +88,9 @@ public:
 
     std::int64_t TimeLeft() const override;
     bool CanMakeProgress(IGame& game) const override;
+    std::vector<Reward> CurrentProgressEventStepRewards() const override {
+        return rewarder_.CurrentProgressEventStepRewards();
+    }
 
     /// After the animation of a completed step that was not the last: the next step's task starts.
     void SetStateToInProgress();

@@ -59,9 +59,8 @@ public:
 
     bool IsOnWinStreakLevel() const override { return isOnWinStreakLevel_; }
     void RestartState() override { isOnWinStreakLevel_ = false; }
-    /// The tier rose since the map last showed the event's popup; the map clears it.
-    bool AutoOpenOnTierIncrease() const { return autoOpenOnTierIncrease_; }
-    void SetAutoOpenOnTierIncrease(bool value) { autoOpenOnTierIncrease_ = value; }
+    bool AutoOpenOnTierIncrease() const override { return autoOpenOnTierIncrease_; }
+    void SetAutoOpenOnTierIncrease(bool value) override { autoOpenOnTierIncrease_ = value; }
 
     bool IsWinStreakRewardNeeded() const override;
     /// Empty for tier 0 and for a tier that the configuration lacks.

@@ -43,7 +43,6 @@ void AddAbsentServices(ICarServices& services) {
     Add<IRewardRushTutorialService, EmptyRewardRushTutorialService>(services);
     Add<IStarRaceService, EmptyStarRaceService>(services);
     Add<ILiveOpsService, EmptyLiveOpsService>(services);
-    Add<ILiveOpsViewController, EmptyLiveOpsViewController>(services);
     Add<ITempEventsAnalytics, EmptyTempEventsAnalytics>(services);
     Add<IWinStreakAnalytics, EmptyWinStreakAnalytics>(services);
     Add<IKestrelRageAnalytics, EmptyKestrelRageAnalytics>(services);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_live_ops_view_controller.h"
 #include "app/root/absent/answer.h"
 
 namespace Vantor {
@@ -72,6 +73,7 @@ public:
     IProgressEventHatsProvider& HatsProvider() override { return *this; }
     std::int64_t TimeLeft() const override { return 0; }
     bool CanMakeProgress(IGame&) const override { return false; }
+    std::vector<Reward> CurrentProgressEventStepRewards() const override { return {}; }
 
 private:
     IProgressEventTask* Task() override { return nullptr; }
@@ -104,6 +106,8 @@ private:
     bool IsWinStreakPausedByWon(const Board&, GameType) const override { return false; }
     bool IsOnWinStreakLevel() const override { return false; }
     void RestartState() override {}
+    bool AutoOpenOnTierIncrease() const override { return false; }
+    void SetAutoOpenOnTierIncrease(bool) override {}
     bool IsWinStreakRewardNeeded() const override { return false; }
     std::vector<Reward> GetCurrentTierRewards() const override { return {}; }
 
@@ -147,14 +151,21 @@ public:
     IProgressEvent& ProgressEvent() override { return progressEvent_; }
     IWinStreakEvent& WinStreakEvent() override { return winStreakEvent_; }
     IStarRace& StarRace() override { return starRace_; }
+    IStarRaceResultPresenter& StarRaceResultPresenter() override { return presenter_; }
 
 private:
+    /// There is never a result to show.
+    struct NoResult final : IStarRaceResultPresenter {
+        bool ShowResult(const LeagueSeasonData&, const LeaguePlayersList&) override { return false; }
+    };
+
     EmptyProgressedLiveOp<IRewardRush, RewardRushModel> rewardRush_;
     EmptyProgressedLiveOp<IRewardRushExtended, RewardRushExtendedModel> rewardRushExtended_;
     EmptyTropicalAdventure tropicalAdventure_;
     EmptyProgressEvent progressEvent_;
     EmptyWinStreakEvent winStreakEvent_;
     EmptyStarRace starRace_;
+    NoResult presenter_;
 };
 
 }  // namespace Vantor

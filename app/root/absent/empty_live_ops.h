@@ -111,37 +111,4 @@ public:
     void ClearStoredFakePlayerIds() override {}
 };
 
-/// Stands for the view controller of every event: no countdown, no intro and no result.
-class EmptyEventViewController : public ILiveOpViewController,
-                                 public IStarRaceViewController,
-                                 private ILiveOpIntroductor,
-                                 private IStarRaceResultPresenter {
-public:
-    std::int64_t RemainingTime() const override { return 0; }
-    Event<std::int64_t>& OnTimeChanged() override { return onTimeChanged_; }
-    ILiveOpIntroductor& Introductor() override { return *this; }
-    IStarRaceResultPresenter& Presenter() override { return *this; }
-    std::string GetScore() const override { return {}; }
-
-private:
-    bool ShowMapIfShould() override { return false; }
-    bool ShowIntroIfShould(bool) override { return false; }
-    bool ShowResult(const LeagueSeasonData&, const LeaguePlayersList&) override { return false; }
-
-    Event<std::int64_t> onTimeChanged_;
-};
-
-class EmptyLiveOpsViewController : public ILiveOpsViewController {
-public:
-    ILiveOpViewController& RewardRush() override { return event_; }
-    ILiveOpViewController& RewardRushExtended() override { return event_; }
-    ILiveOpViewController& TropicalAdventure() override { return event_; }
-    IBaseLiveOpViewController& ProgressEvent() override { return RewardRush(); }
-    IBaseLiveOpViewController& WinStreakEvent() override { return RewardRush(); }
-    IStarRaceViewController& StarRace() override { return event_; }
-
-private:
-    EmptyEventViewController event_;
-};
-
 }  // namespace Vantor

@@ -42,9 +42,13 @@ TEST_F(WinStreakJourney, WinsRaiseTheTierToTheTopAndALossEndsTheStreak) {
     std::vector<bool> raised;
     for (int win = 0; win < 4; ++win) {
         Streak().SetAutoOpenOnTierIncrease(false);
-        WinAt(*this, kLevel + win);
-        tiers.push_back(Progress().currentTier);
+        StartLevel(TextLevel(kOneRedMatch, kLevel + win));
+        Move({0, 0});
+        ASSERT_EQ(WaitForResult(), GameResult::Won);
+        // Read before the map, whose entrance uses the flag up.
         raised.push_back(Streak().AutoOpenOnTierIncrease());
+        ClosePopups(*this);
+        tiers.push_back(Progress().currentTier);
     }
     EXPECT_EQ(tiers, (std::vector<int>{1, 2, 3, 3}));
     EXPECT_EQ(raised, (std::vector<bool>{true, true, true, false}));

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <utility>
+
+#include "app/contracts/views/i_live_ops_popups.h"
+
+namespace Vantor {
+
+class ICarViews;
+
+/// The events' popups. Each family of events keeps its popups in its own file; what is not built yet is `others`'s.
+class LiveOpsPopups final : public ILiveOpsPopups {
+public:
+    LiveOpsPopups(ICarViews& views, ILiveOpsPopups& others) : views_(views), others_(others) {}
+
+    // The board events
+    PopupPtr ShowRewardRushIntro() override { return others_.ShowRewardRushIntro(); }
+    PopupPtr ShowRewardRushExtendedIntro() override { return others_.ShowRewardRushExtendedIntro(); }
+    PopupPtr ShowRewardRushHowToPlay(Callback onShow, Callback onHide) override {
+        return others_.ShowRewardRushHowToPlay(std::move(onShow), std::move(onHide));
+    }
+    PopupPtr ShowTropicalAdventureIntro() override { return others_.ShowTropicalAdventureIntro(); }
+    PopupPtr ShowDailyCalendar() override { return others_.ShowDailyCalendar(); }
+    PopupPtr ShowLiveOpsEnd(Callback onClose) override { return others_.ShowLiveOpsEnd(std::move(onClose)); }
+    PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override {
+        return others_.ShowLoseConfirmationPopupEvents(game, std::move(onPlay), std::move(onClose));
+    }
+    PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override {
+        return others_.ShowLossConfirmation(game, std::move(onContinue), std::move(onClose));
+    }
+
+    // The star race and the server's messages
+    PopupPtr ShowStarRaceIntro() override { return others_.ShowStarRaceIntro(); }
+    PopupPtr ShowStarRaceUnlockPopup(Callback onClose) override {
+        return others_.ShowStarRaceUnlockPopup(std::move(onClose));
+    }
+    PopupPtr ShowSetName(Callback onClick, Callback onClose) override {
+        return others_.ShowSetName(std::move(onClick), std::move(onClose));
+    }
+    PopupPtr ShowStarRaceRanking(Callback onClose) override { return others_.ShowStarRaceRanking(std::move(onClose)); }
+    PopupPtr ShowStarRaceResults(Callback onClose, const LeagueSeasonData& seasonData,
+                                 const LeaguePlayersList& playersList) override {
+        return others_.ShowStarRaceResults(std::move(onClose), seasonData, playersList);
+    }
+    PopupPtr ShowChurnReturn(const std::vector<Reward>& rewards) override { return others_.ShowChurnReturn(rewards); }
+    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& message,
+                                       Callback onClose) override {
+        return others_.ShowMassCompensationPopup(message, std::move(onClose));
+    }
+
+    // The progress event and the win streak
+    PopupPtr ShowProgressEvent() override { return others_.ShowProgressEvent(); }
+    PopupPtr ShowWinStreakEventPopup(Callback onHidden, WinStreakPopupClickAction clickAction) override {
+        return others_.ShowWinStreakEventPopup(std::move(onHidden), clickAction);
+    }
+    PopupPtr ShowWinStreakEventHowToPlayPopup(Callback onHidden) override {
+        return others_.ShowWinStreakEventHowToPlayPopup(std::move(onHidden));
+    }
+    PopupPtr ShowWinStreakRewardsPopup(Callback onHidden, IGameHud& gameHud, IGame& game) override {
+        return others_.ShowWinStreakRewardsPopup(std::move(onHidden), gameHud, game);
+    }
+    PopupPtr ShowWinStreakPause(Callback onHidden, bool isTutor) override {
+        return others_.ShowWinStreakPause(std::move(onHidden), isTutor);
+    }
+
+private:
+    [[maybe_unused]] ICarViews& views_;
+    ILiveOpsPopups& others_;
+};
+
+}  // namespace Vantor
