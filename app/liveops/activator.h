@@ -56,6 +56,47 @@ ActivatorPolicy<T> ProgressPolicy(std::function<const LiveOpsProgress&()> progre
     };
 }
 
+/// When an activator chooses: after each completed update run (`runCompleted`, the activator's own choice), and until
+/// the next run begins, again on a level's end and a change of level (only when the current occurrence may no longer
+/// run) and on the occurrence's expiry and a return to the foreground (`update`, unconditionally).
+template <class T>
+class ActivationTriggers {
+public:
+    ActivationTriggers(ICarServices& services, ILiveOpManager<T>& manager, ILiveOpActivator& activator,
+                       std::function<void()> update, std::function<void()> runCompleted)
+        : services_(services),
+          manager_(manager),
+          activator_(activator),
+          update_(std::move(update)),
+          runCompleted_(std::move(runCompleted)),
+          lifetime_(services.Life()) {
+        IUpdateService& updates = services.UpdateService();
+        updates.OnComplete().Subscribe(lifetime_, [this] { Listen(); });
+        updates.OnUpdate().Subscribe(lifetime_, [this] { listening_.reset(); });
+    }
+
+    ActivationTriggers(const ActivationTriggers&) = delete;
+    ActivationTriggers& operator=(const ActivationTriggers&) = delete;
+
+private:
+    void Listen() {
+        LifetimeRef listening = listening_.emplace(lifetime_);
+        manager_.OnExpired().Subscribe(listening, [this](const LiveOpEntity<T>&) { update_(); });
+        services_.PlayService().OnGameEnd().Subscribe(listening, [this] { activator_.TryUpdateLiveOp(); });
+        services_.LevelService().OnLevelChanged().Subscribe(listening, [this](int) { activator_.TryUpdateLiveOp(); });
+        services_.AppStateService().OnApplicationResume().Subscribe(listening, [this] { update_(); });
+        runCompleted_();
+    }
+
+    ICarServices& services_;
+    ILiveOpManager<T>& manager_;
+    ILiveOpActivator& activator_;
+    std::function<void()> update_;
+    std::function<void()> runCompleted_;
+    std::optional<Lifetime> listening_;
+    Lifetime lifetime_;
+};
+
 /// Chooses the current occurrence of one live op and hands it to the manager. It chooses again after each completed
 /// update run (clearing first, so views see two changes), and between runs on a level's end, a change of level, a
 /// return to the foreground and the expiry of the occurrence. While a run is in progress it keeps what it has.
@@ -65,14 +106,10 @@ public:
     using Entity = LiveOpEntity<T>;
 
     LiveOpActivator(ICarServices& services, ILiveOpManager<T>& manager, LiveOpEntityFactory<T> entityFactory)
-        : services_(services), manager_(manager), entityFactory_(std::move(entityFactory)), lifetime_(services.Life()) {
-        IUpdateService& update = services.UpdateService();
-        update.OnComplete().Subscribe(lifetime_, [this] {
-            Subscribe();
-            SendEvents();
-        });
-        update.OnUpdate().Subscribe(lifetime_, [this] { Unsubscribe(); });
-    }
+        : services_(services),
+          manager_(manager),
+          entityFactory_(std::move(entityFactory)),
+          triggers_(services, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }) {}
 
     LiveOpActivator(const LiveOpActivator&) = delete;
     LiveOpActivator& operator=(const LiveOpActivator&) = delete;
@@ -161,28 +198,19 @@ private:
         return policies;
     }
 
-    /// At each completed run: listen again, then choose afresh from nothing.
-    void Subscribe() {
-        LifetimeRef listening = listening_.emplace(lifetime_);
-        manager_.OnExpired().Subscribe(listening, [this](const Entity&) { UpdateLiveOp(); });
-        services_.PlayService().OnGameEnd().Subscribe(listening, [this] { TryUpdateLiveOp(); });
-        services_.LevelService().OnLevelChanged().Subscribe(listening, [this](int) { TryUpdateLiveOp(); });
-        services_.AppStateService().OnApplicationResume().Subscribe(listening, [this] { UpdateLiveOp(); });
+    /// At each completed run: choose afresh from nothing, then a second evaluation, only reported. It is what tells
+    /// the analytics which remote feature is live.
+    void ChooseAfresh() {
         PrepareCandidates();
         manager_.SetEntity({});
         TryUpdateLiveOp();
+        TrySendCurrentActiveKestrelLiveOpData(FindActiveLiveOp());
     }
-
-    void Unsubscribe() { listening_.reset(); }
-
-    /// A second evaluation, only reported. It is what tells the analytics which remote feature is live.
-    void SendEvents() { TrySendCurrentActiveKestrelLiveOpData(FindActiveLiveOp()); }
 
     LiveOpEntityFactory<T> entityFactory_;
     std::vector<Entity> activable_;
     std::optional<std::vector<ActivatorPolicy<T>>> policies_;
-    std::optional<Lifetime> listening_;
-    Lifetime lifetime_;
+    ActivationTriggers<T> triggers_;
 };
 
 }  // namespace Vantor

@@ -30,17 +30,11 @@ std::vector<LiveOpEntity<StarRaceModel>> Occurrences(const ISettingsService& set
 }  // namespace
 
 StarRaceActivator::StarRaceActivator(ICarServices& services, ILiveOpManager<StarRaceModel>& manager)
-    : services_(services), manager_(manager) {
-    services.UpdateService().OnComplete().Subscribe(life_, [this] { Subscribe(); });
-    services.UpdateService().OnUpdate().Subscribe(life_, [this] { listening_.reset(); });
-}
+    : services_(services),
+      manager_(manager),
+      triggers_(services, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }) {}
 
-void StarRaceActivator::Subscribe() {
-    listening_.emplace(life_);
-    manager_.OnExpired().Subscribe(*listening_, [this](const auto&) { UpdateLiveOp(); });
-    services_.PlayService().OnGameEnd().Subscribe(*listening_, [this] { TryUpdateLiveOp(); });
-    services_.LevelService().OnLevelChanged().Subscribe(*listening_, [this](int) { TryUpdateLiveOp(); });
-    services_.AppStateService().OnApplicationResume().Subscribe(*listening_, [this] { UpdateLiveOp(); });
+void StarRaceActivator::ChooseAfresh() {
     manager_.SetEntity({});
     TryUpdateLiveOp();
 }

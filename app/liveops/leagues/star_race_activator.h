@@ -4,6 +4,7 @@
 
 #include "app/contracts/i_car_services.h"
 #include "app/contracts/liveops/i_live_op.h"
+#include "app/liveops/activator.h"
 #include "app/model/liveops/live_op_models.h"
 
 namespace Vantor {
@@ -20,14 +21,13 @@ public:
     bool IsActive(const LiveOpEntity<StarRaceModel>& entity) const;
 
 private:
-    void Subscribe();
+    void ChooseAfresh();
     LiveOpEntity<StarRaceModel> FindActiveLiveOp() const;
     bool IsInCompeteState();
 
     ICarServices& services_;
     ILiveOpManager<StarRaceModel>& manager_;
-    std::optional<Lifetime> listening_;  // between two start-up runs
-    Lifetime life_;
+    ActivationTriggers<StarRaceModel> triggers_;
 };
 
 }  // namespace Vantor

@@ -15,6 +15,7 @@
 #include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/liveops/activator.h"
 #include "app/liveops/progress/stickiness_handler.h"
 #include "app/model/liveops/kestrel_live_op_models.h"
 
@@ -35,9 +36,9 @@ public:
         : services_(services),
           manager_(manager),
           stickinessHandler_(services.GameStateService(), services.TimeService()),
+          triggers_(
+              services, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }),
           lifetime_(services.Life()) {
-        services.UpdateService().OnComplete().Subscribe(lifetime_, [this] { Subscribe(); });
-        services.UpdateService().OnUpdate().Subscribe(lifetime_, [this] { listening_.reset(); });
         services.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] { UpdateLiveOpsCollection(); });
         if (services.SettingsService().ContentSet()) UpdateLiveOpsCollection();
     }
@@ -108,12 +109,8 @@ private:
 
     void UpdateLiveOpsCollection() { liveOps_ = CreateLiveOps(services_.SettingsService().Content()); }
 
-    void Subscribe() {
-        LifetimeRef listening = listening_.emplace(lifetime_);
-        manager_.OnExpired().Subscribe(listening, [this](const Entity&) { UpdateLiveOp(); });
-        services_.PlayService().OnGameEnd().Subscribe(listening, [this] { TryUpdateLiveOp(); });
-        services_.LevelService().OnLevelChanged().Subscribe(listening, [this](int) { TryUpdateLiveOp(); });
-        services_.AppStateService().OnApplicationResume().Subscribe(listening, [this] { UpdateLiveOp(); });
+    /// At each completed run: choose afresh from nothing.
+    void ChooseAfresh() {
         manager_.SetEntity({});
         TryUpdateLiveOp();
         // A second evaluation: it moves a stored configuration that has just begun to "InProgress".
@@ -123,7 +120,7 @@ private:
     StickinessHandler stickinessHandler_;
     Candidates liveOps_;
     std::optional<std::vector<Policy>> policies_;
-    std::optional<Lifetime> listening_;
+    ActivationTriggers<Model> triggers_;
     Lifetime lifetime_;
 };
 
