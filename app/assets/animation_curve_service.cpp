@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "gameplay/setup/durations.h"
+#include "gameplay/setup/game_presentation.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/i_application_services.h"
+#include "app/game/board/board_input.h"
 #include "app/game/game_history.h"
-#include "app/game/human_input.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {

@@ -1,5 +1,6 @@
 #include "gameplay/board/board_controller_base.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -14,9 +15,8 @@
 #include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
-#include "gameplay/phases/locker.h"
-#include "gameplay/phases/movers/car_move_strategy.h"
 #include "gameplay/phases/movers/special_move_controller.h"
+#include "gameplay/phases/moves.h"
 #include "gameplay/phases/sign_controller.h"
 #include "gameplay/score/escape_controller.h"
 #include "gameplay/score/i_score_controller.h"
@@ -230,6 +230,66 @@ void BoardControllerBase::SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> v
 
 void BoardControllerBase::SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value) {
     flyAnimationController_ = std::move(value);
+}
+
+// The lock
+
+Locker::Locker(Logger loggerFunc, Dispatcher mainThreadDispatcher)
+    : loggerFunc_(std::move(loggerFunc)), mainThreadDispatcher_(std::move(mainThreadDispatcher)) {}
+
+void Locker::OnUnlocked(LifetimeRef lifetime, std::function<void()> handler) {
+    if (!lifetime_.Alive()) {
+        if (loggerFunc_) {
+            loggerFunc_("Locker already discarded");
+        }
+        return;
+    }
+    std::vector<Handler> handlers = handlers_ ? *handlers_ : std::vector<Handler>();
+    std::erase_if(handlers, [](const Handler& known) { return !known.lifetime.Alive(); });
+    handlers.push_back({lifetime, std::move(handler)});
+    handlers_ = std::make_shared<const std::vector<Handler>>(std::move(handlers));
+}
+
+void Locker::Increase(std::string_view source) {
+    ++value_;
+    if (loggerFunc_) {
+        loggerFunc_(fmt::format("LOCKER-UP:{}:{}", value_, source));
+    }
+}
+
+void Locker::Decrease(std::string_view source) {
+    --value_;
+    if (loggerFunc_) {
+        loggerFunc_(fmt::format("LOCKER-DN-{}:{}", value_, source));
+    }
+    if (value_ != 0) {
+        return;
+    }
+    std::function<void()> release = ReleaseNotification();
+    if (mainThreadDispatcher_) {
+        mainThreadDispatcher_(std::move(release));
+    } else if (release) {
+        release();
+    }
+}
+
+void Locker::Destroy() {
+    handlers_.reset();
+    lifetime_.End();
+}
+
+std::function<void()> Locker::ReleaseNotification() const {
+    const auto listens = [](const Handler& handler) { return handler.lifetime.Alive(); };
+    if (!handlers_ || std::none_of(handlers_->begin(), handlers_->end(), listens)) {
+        return {};
+    }
+    return [handlers = handlers_] {
+        for (const Handler& handler : *handlers) {
+            if (handler.lifetime.Alive()) {
+                handler.call();
+            }
+        }
+    };
 }
 
 }  // namespace Jastrel::Gameplay

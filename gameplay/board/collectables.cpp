@@ -9,7 +9,6 @@
 #include "gameplay/board/match_controller.h"
 #include "gameplay/level/field_data.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/score/escape_controller.h"
 
 namespace Jastrel::Gameplay {

@@ -11,7 +11,6 @@
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/field/gameplay_car_config.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Jastrel::Gameplay {

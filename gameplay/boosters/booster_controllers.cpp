@@ -11,7 +11,6 @@
 #include "gameplay/boosters/color_converter.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
-#include "gameplay/phases/locker.h"
 
 namespace Jastrel::Gameplay {
 namespace {

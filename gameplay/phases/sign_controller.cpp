@@ -6,7 +6,6 @@
 #include "gameplay/field/board_model.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/phases/i_move_strategy.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/phases/move_order.h"
 
 namespace Jastrel::Gameplay {

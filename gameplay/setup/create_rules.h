@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/setup/timed/stage.h"
+#include "gameplay/setup/timed.h"
 
 namespace Jastrel::Gameplay {
 

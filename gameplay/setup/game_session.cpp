@@ -1,18 +1,17 @@
 #include "gameplay/setup/game_session.h"
 
+#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/garage_controller_base.h"
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/i_move_controller.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/score/star_controller.h"
 #include "gameplay/setup/create_fields.h"
 #include "gameplay/setup/create_rules.h"
 #include "gameplay/setup/gameplay_log_controller.h"
 #include "gameplay/setup/level_error.h"
-#include "gameplay/setup/timed/presented_board.h"
-#include "gameplay/setup/timed/sending.h"
+#include "gameplay/setup/timed.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Jastrel::Gameplay {

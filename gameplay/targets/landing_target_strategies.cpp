@@ -6,7 +6,6 @@
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/field_data.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/log.h"
 

@@ -1,8 +1,7 @@
 #include "gameplay/phases/movers/rally_race_move_strategy.h"
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/phases/locker.h"
-#include "gameplay/phases/movers/car_move.h"
+#include "gameplay/phases/moves.h"
 
 namespace Jastrel::Gameplay {
 

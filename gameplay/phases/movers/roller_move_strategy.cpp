@@ -8,7 +8,6 @@
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/match_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Jastrel::Gameplay {

@@ -2,7 +2,6 @@
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/tile_cleaner.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
 

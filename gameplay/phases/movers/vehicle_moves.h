@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/phases/movers/car_move.h"
+#include "gameplay/phases/moves.h"
 
 namespace Jastrel::Gameplay {
 

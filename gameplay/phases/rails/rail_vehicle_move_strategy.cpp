@@ -4,7 +4,6 @@
 
 #include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
-#include "gameplay/phases/locker.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

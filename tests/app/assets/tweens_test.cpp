@@ -1,7 +1,7 @@
 #include "app/contracts/assets/i_animation_curve_service.h"
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "engine/render/sprite_renderer.h"
-#include "gameplay/setup/durations.h"
+#include "gameplay/setup/game_presentation.h"
 #include "tests/app/assets/asset_fixture.h"
 
 namespace Vantor {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/board/board_controller_base.h"
-#include "gameplay/phases/locker.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/gameplay/support/played_board.h"
 

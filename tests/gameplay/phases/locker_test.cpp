@@ -1,10 +1,10 @@
-#include "gameplay/phases/locker.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "gameplay/board/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -217,9 +217,9 @@ TEST(Leagues, ACompensationIsGrantedOnlyAfterItsAcknowledgementWithAtMostFourKin
     game->WaitUntil([&] { return sent; }, "the message");
 
     // An in-app restart finds the channel of the earlier run, takes it over and pulls.
-    ICarServices* run = &game->Services();
+    // (The new run's services may take the old ones' address: wait for the scene to load instead.)
     game->Services().RestartService().RestartGame();
-    game->WaitUntil([&] { return game->App().Services() && game->App().Services() != run; }, "the restart");
+    game->Step(2);
     bool loaded = false;
     game->Services().UpdateService().OnComplete().Subscribe(game->Services().Life(), [&] { loaded = true; });
     game->WaitUntil([&] { return loaded; }, "the loading");

@@ -1,6 +1,6 @@
 #include "app/game/board/fields/clipper.h"
 
-#include "app/game/board/position_provider.h"
+#include "app/game/board/board_input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 

@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "gameplay/board/i_played_level.h"
 #include "gameplay/field/field_creator_utils.h"
-#include "gameplay/setup/durations.h"
+#include "gameplay/setup/game_presentation.h"
 
 namespace Vantor {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/contracts/assets/sort_order.h"
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
-#include "gameplay/setup/durations.h"
+#include "gameplay/setup/game_presentation.h"
 
 namespace Vantor::PoliceGlow {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/model/sprite_utils.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/i_played_level.h"
-#include "gameplay/setup/durations.h"
+#include "gameplay/setup/game_presentation.h"
 
 namespace Vantor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game/board/board_input.h"
 #include "app/game/board/ground.h"
-#include "app/game/board/position_provider.h"
 
 namespace Vantor {
 namespace {
