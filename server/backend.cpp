@@ -27,14 +27,17 @@ Backend::Backend(const BackendOptions& options)
     AddFeatureRoutes(router_, options.dataFolder / "features");
     const Clock clock = options.clock ? options.clock : [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     AddGameRoutes(router_, database_, clock);
-    AddProfileRoutes(router_, database_);
+    AddProfileRoutes(router_, database_, clock);
     AddLeagueRoutes(router_, database_, options.leagues, clock);
+    AddSocialRoutes(router_, database_, clock, options.socialTokenSeconds, options.bakedFolder / "social/pictures");
 }
 
 bool Backend::IsAuthorized(const Request& request) const {
     // The player's browser opens the pages, and the rates are public.
     const auto path = request.Segments();
-    const bool isPublic = request.method == "GET" && !path.empty() && (path[0] == "pages" || path[0] == "currency");
+    const bool isPublic = request.method == "GET" && !path.empty() &&
+                          (path[0] == "pages" || path[0] == "currency" ||
+                           (path[0] == "social" && path.size() > 1 && path[1] == "pictures"));
     return isPublic || GetSha256Hash(request.Header("Authorization")) == secretHash_;
 }
 

@@ -26,6 +26,8 @@ struct BackendOptions {
     /// A postgresql:// address, or empty for server.db in the data folder.
     std::string database;
     LeagueOptions leagues;
+    /// How long a friend network's access token lasts.
+    std::int64_t socialTokenSeconds = 24 * 60 * 60;
     /// The system's clock when empty.
     Clock clock;
 };

@@ -62,7 +62,25 @@ int main(int argc, char** argv) try {
     compensate->add_option("--player", channel, "The player's analytics user id")->required();
     compensate->add_option("--message", message, "The compensation, a JSON object such as {\"coins\": 100}")
         ->required();
+    line.add_option("--social-token-seconds", backend.socialTokenSeconds,
+                    "How long a sign-in to the friend network lasts before the game must renew it")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+
+    CLI::App* befriend = line.add_subcommand(
+        "befriend", "Makes two players of the friend network friends, by the names they sign in with");
+    befriend->fallthrough();
+    std::vector<std::string> friends;
+    befriend->add_option("names", friends, "The two players' names")->required()->expected(2);
     CLI11_PARSE(line, argc, argv);
+
+    if (*befriend) {
+        Database database(backend.database, backend.dataFolder);
+        std::string said;
+        database.Write([&](Sql& db) { said = Befriend(db, friends.at(0), friends.at(1)); });
+        PrintLine(said);
+        return 0;
+    }
 
     if (*compensate) {
         Database database(backend.database, backend.dataFolder);

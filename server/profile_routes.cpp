@@ -30,6 +30,15 @@ SignIn SignInOf(const Call& call) {
     return signIn;
 }
 
+// The friend network's ids are seen by every friend, so taking one needs that account's own token as well.
+SignIn ProvenSignInOf(const Call& call, Sql& db, const Clock& clock) {
+    SignIn signIn = SignInOf(call);
+    if (signIn.provider == "Facebook" && SocialAccount(call, db, clock()) != signIn.networkId) {
+        throw Refusal(403, "the sign-in is not the caller's");
+    }
+    return signIn;
+}
+
 std::string DeviceOf(const Call& call) {
     return GetSha256Hash(call.request.Header("X-Device-Token"));
 }
@@ -76,9 +85,9 @@ Reply StartSession(const Call& call, Sql& db) {
     return Describe(id, db);
 }
 
-Reply Restore(const Call& call, Sql& db) {
+Reply Restore(const Call& call, Sql& db, const Clock& clock) {
     if (!BoundProfile(call, db)) throw Refusal(403, "unknown device");
-    const auto [provider, networkId] = SignInOf(call);
+    const auto [provider, networkId] = ProvenSignInOf(call, db, clock);
     const auto rows =
         db.Query("SELECT profile FROM sign_ins WHERE provider = ? AND network_id = ?", {provider, networkId});
     if (rows.empty()) return Reply::Empty(204);
@@ -86,9 +95,9 @@ Reply Restore(const Call& call, Sql& db) {
     return Describe(rows[0].Text(0), db);
 }
 
-Reply Link(const Call& call, Sql& db) {
+Reply Link(const Call& call, Sql& db, const Clock& clock) {
     const std::string id = OwnProfile(call, db);
-    const auto [provider, networkId] = SignInOf(call);
+    const auto [provider, networkId] = ProvenSignInOf(call, db, clock);
     // A sign-in names one profile, and a profile has one sign-in of each provider.
     db.Lock("sign-ins");
     db.Execute("DELETE FROM sign_ins WHERE (provider = ?1 AND network_id = ?2) OR (provider = ?1 AND profile = ?3)",
@@ -147,10 +156,12 @@ std::optional<std::string> BoundProfile(const Call& call, Sql& db) {
     return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
 }
 
-void AddProfileRoutes(Router& router, Database& database) {
+void AddProfileRoutes(Router& router, Database& database, Clock clock) {
     router.Add("POST /profiles/session", database.Writing(StartSession));
-    router.Add("POST /profiles/restore", database.Writing(Restore));
-    router.Add("POST /profiles/{playerId}/link", database.Writing(Link));
+    router.Add("POST /profiles/restore",
+               database.Writing([clock](const Call& call, Sql& db) { return Restore(call, db, clock); }));
+    router.Add("POST /profiles/{playerId}/link",
+               database.Writing([clock](const Call& call, Sql& db) { return Link(call, db, clock); }));
     router.Add("POST /profiles/{playerId}/unlink", database.Writing(Unlink));
     router.Add("POST /profiles/{playerId}/name", database.Writing(Rename));
     router.Add("GET /profiles/{playerId}/data", database.Reading(ReadData));

@@ -12,7 +12,7 @@ namespace Vantor::Server {
 std::optional<std::string> BoundProfile(const Call& call, Sql& db);
 
 /// /profiles, and /leagues/session.
-void AddProfileRoutes(Router& router, Database& database);
+void AddProfileRoutes(Router& router, Database& database, Clock clock);
 
 /// The rest of /leagues. Throws when the options make no sense.
 void AddLeagueRoutes(Router& router, Database& database, const LeagueOptions& options, Clock clock);
@@ -23,6 +23,16 @@ void AddGameRoutes(Router& router, Database& database, Clock clock);
 /// Puts a message on a channel, as though someone had posted it, and answers its id. The body must be a JSON object.
 std::string QueueMessage(Sql& db, const std::string& channel, const std::string& type, const std::string& subchannel,
                          const std::string& body);
+
+/// /social: the friend network's accounts, tokens, friends, requests and pictures. A token lasts `tokenSeconds`.
+void AddSocialRoutes(Router& router, Database& database, Clock clock, std::int64_t tokenSeconds,
+                     const std::filesystem::path& pictures);
+
+/// The friend network's account whose token the request carries, while it is valid.
+std::optional<std::string> SocialAccount(const Call& call, Sql& db, std::int64_t now);
+
+/// Makes the two players, named as they sign in, friends of each other, and says so. Throws when one is unknown.
+std::string Befriend(Sql& db, const std::string& one, const std::string& other);
 
 /// /features, from the JSON files of a folder. They are read for each request, so an edit takes effect at once.
 void AddFeatureRoutes(Router& router, const std::filesystem::path& folder);

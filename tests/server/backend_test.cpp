@@ -32,7 +32,7 @@ struct BackendTest : testing::TestWithParam<std::string> {
     Testing::TemporaryFolder folder;
     Testing::TestDatabase database{GetParam()};
     Backend backend{{"secret", folder / "data", folder / "baked", database.Url()}};
-    const std::string signIn = R"({"provider": "Facebook", "networkId": "1001"})";
+    const std::string signIn = R"({"provider": "SIWA", "networkId": "1001"})";
 };
 
 TEST_P(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
@@ -67,7 +67,7 @@ TEST_P(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
     EXPECT_EQ(Ask("POST /profiles/restore", signIn, '2').status, 204);
     Ask("POST " + profile + "/link", signIn);
     EXPECT_EQ(Ask("POST /profiles/restore", signIn, '3').status, 403);
-    EXPECT_THAT(Ask("POST /profiles/restore", signIn, '2').body, HasSubstr(R"({\"Facebook\":\"1001\"})"));
+    EXPECT_THAT(Ask("POST /profiles/restore", signIn, '2').body, HasSubstr(R"({\"SIWA\":\"1001\"})"));
     EXPECT_EQ(Ask("GET " + profile + "/data", "", '2').status, 200);
 }
 

@@ -51,7 +51,7 @@ struct SharedDatabase : testing::TestWithParam<std::string> {
 TEST_P(SharedDatabase, TwoDevicesRacingThroughTwoServersGiveOneWinnerAndOneConflict) {
     const std::string profile = "/profiles/" + Join(servers[0], 1);
     Join(servers[1], 2);
-    const std::string signIn = R"({"provider": "Facebook", "networkId": "1001"})";
+    const std::string signIn = R"({"provider": "SIWA", "networkId": "1001"})";
     Ask(servers[0], "POST " + profile + "/link", signIn, Token(1));
     ASSERT_EQ(Ask(servers[1], "POST /profiles/restore", signIn, Token(2)).status, 200);
 

@@ -1,0 +1,374 @@
+#include <algorithm>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "server/routes.h"
+#include "shared/encoding.h"
+#include "shared/storage/json_writer.h"
+#include "shared/text.h"
+
+namespace Vantor::Server {
+namespace {
+
+constexpr std::size_t kMaxFriendsPage = 250;
+constexpr std::size_t kRequestsPage = 50;
+constexpr std::size_t kMaxNameSize = 24;
+constexpr std::size_t kMinPasswordSize = 4;
+constexpr std::size_t kMaxPasswordSize = 128;
+constexpr std::size_t kMaxRecipients = 50;
+constexpr std::size_t kMaxTextSize = 1024;
+constexpr int kPictures = 15;
+// Makes guessing a password from a stolen database slow.
+constexpr int kPasswordRounds = 20'000;
+
+struct Account {
+    std::string id;
+    std::string name;
+    std::int64_t picture = 1;
+};
+
+// Names are unique whatever their case, so that nobody passes for somebody else.
+std::string NameKey(std::string_view name) {
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
+}
+
+std::string PasswordHash(const std::string& salt, const std::string& password) {
+    std::string hash = GetSha256Hash(salt + password);
+    for (int round = 1; round < kPasswordRounds; ++round) hash = GetSha256Hash(hash + salt);
+    return hash;
+}
+
+std::string Text(const JsonReader& json, std::size_t limit) {
+    if (json.AsString().size() > limit) json.Fail("too long");
+    return json.AsString();
+}
+
+std::string AccountName(const JsonReader& json) {
+    const std::string name(Trim(Text(json, kMaxNameSize * 4)));
+    if (name.empty() || CharacterCount(name) > static_cast<int>(kMaxNameSize))
+        throw Refusal(400, "a name has 1 to 24 characters");
+    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+        throw Refusal(400, "a name has no control characters");
+    }
+    return name;
+}
+
+std::string Password(const JsonReader& json) {
+    const std::string password = Text(json, kMaxPasswordSize);
+    if (password.size() < kMinPasswordSize) throw Refusal(400, "a password has at least 4 characters");
+    return password;
+}
+
+// The picture's address, as the asking device reaches the server.
+std::string PictureUrl(const Call& call, std::int64_t picture) {
+    const std::string scheme = call.request.Header("X-Forwarded-Proto") == "https" ? "https" : "http";
+    return fmt::format("{}://{}/social/pictures/{}.png", scheme, call.request.Header("Host"), picture);
+}
+
+std::optional<Account> FindAccount(Sql& db, std::string_view column, const std::string& value) {
+    const auto rows =
+        db.Query(fmt::format("SELECT id, name, picture FROM social_accounts WHERE {} = ?", column), {value});
+    if (rows.empty()) return std::nullopt;
+    return Account{rows[0].Text(0), rows[0].Text(1), rows[0].Integer(2)};
+}
+
+class Social {
+public:
+    Social(Clock clock, std::int64_t tokenSeconds) : clock_(std::move(clock)), tokenSeconds_(tokenSeconds) {}
+
+    Reply Register(const Call& call, Sql& db) const {
+        const JsonDocument body = call.Body();
+        const std::string name = AccountName(body.Root()["name"]);
+        const std::string password = Password(body.Root()["password"]);
+        const auto picture = body.Root().Find("picture");
+        const std::int64_t pictureNumber = picture ? std::clamp(picture->AsInt(), 1, kPictures) : 1;
+        db.Lock("social-names");
+        if (!db.Query("SELECT 1 FROM social_accounts WHERE name_key = ?", {NameKey(name)}).empty()) {
+            throw Refusal(409, "the name is taken");
+        }
+        const std::string id = RandomId();
+        const std::string salt = RandomId();
+        db.Execute(
+            "INSERT INTO social_accounts (id, name, name_key, salt, password_hash, picture) VALUES (?, ?, ?, ?, ?, ?)",
+            {id, name, NameKey(name), salt, PasswordHash(salt, password), pictureNumber});
+        return Issue(db, id);
+    }
+
+    Reply SignIn(const Call& call, Sql& db) const {
+        const JsonDocument body = call.Body();
+        const std::string name = AccountName(body.Root()["name"]);
+        const std::string password = Text(body.Root()["password"], kMaxPasswordSize);
+        const auto rows =
+            db.Query("SELECT id, salt, password_hash FROM social_accounts WHERE name_key = ?", {NameKey(name)});
+        if (rows.empty() || PasswordHash(rows[0].Text(1), password) != rows[0].Text(2)) {
+            throw Refusal(403, "wrong name or password");
+        }
+        return Issue(db, rows[0].Text(0));
+    }
+
+    // A fresh token takes the place of the one that asks, which must still be valid.
+    Reply Refresh(const Call& call, Sql& db) const {
+        const Account me = Caller(call, db);
+        db.Execute("DELETE FROM social_tokens WHERE token_hash = ?", {TokenHash(call)});
+        return Issue(db, me.id);
+    }
+
+    Reply SignOut(const Call& call, Sql& db) const {
+        db.Execute("DELETE FROM social_tokens WHERE token_hash = ?", {TokenHash(call)});
+        return {};
+    }
+
+    Reply Me(const Call& call, Sql& db) const {
+        const Account me = Caller(call, db);
+        JsonWriter json;
+        Describe(json, call, me, Fields(call));
+        return {.body = json.Text()};
+    }
+
+    Reply Friends(const Call& call, Sql& db) const {
+        const Account me = Caller(call, db);
+        const std::size_t limit = Limit(call, kMaxFriendsPage);
+        const auto rows = db.Query(
+            "SELECT a.id, a.name, a.picture FROM social_friends f JOIN social_accounts a ON a.id = f.friend"
+            " WHERE f.account = ? AND f.friend > ? ORDER BY f.friend LIMIT ?",
+            {me.id, Cursor(call), static_cast<std::int64_t>(limit + 1)});
+        const auto fields = Fields(call);
+        return Page(rows, limit, [&](JsonWriter& json, const Sql::Row& row) {
+            Describe(json, call, {row.Text(0), row.Text(1), row.Integer(2)}, fields);
+        });
+    }
+
+    Reply Requests(const Call& call, Sql& db) const {
+        const Account me = Caller(call, db);
+        const std::size_t limit = Limit(call, kRequestsPage);
+        const std::string after = Cursor(call);
+        if (!after.empty() && !IsNumber(after)) throw Refusal(400, "not a cursor");
+        const auto rows = db.Query(
+            "SELECT r.id, r.data, r.message, r.created, s.id, s.name FROM social_requests r"
+            " JOIN social_accounts s ON s.id = r.sender WHERE r.recipient = ? AND r.id > ? ORDER BY r.id LIMIT ?",
+            {me.id, after.empty() ? 0 : std::stoll(after), static_cast<std::int64_t>(limit + 1)});
+        return Page(rows, limit, [&](JsonWriter& json, const Sql::Row& row) {
+            json.BeginObject().Key("id").String(std::to_string(row.Integer(0)));
+            if (const auto* data = std::get_if<std::string>(&row.values[1])) json.Key("data").String(*data);
+            json.Key("message").String(row.Text(2)).Key("created_time").String(Iso8601(row.Integer(3)));
+            json.Key("from").BeginObject().Key("name").String(row.Text(5)).Key("id").String(row.Text(4)).EndObject();
+            json.Key("to").BeginObject().Key("name").String(me.name).Key("id").String(me.id).EndObject();
+            json.EndObject();
+        });
+    }
+
+    // Only friends receive it; the answer names those who did.
+    Reply SendRequest(const Call& call, Sql& db) const {
+        const Account me = Caller(call, db);
+        const JsonDocument body = call.Body();
+        const JsonReader root = body.Root();
+        std::vector<std::string> recipients;
+        for (const JsonReader& to : root["to"].Items()) recipients.push_back(Text(to, kMaxTextSize));
+        if (recipients.size() > kMaxRecipients) throw Refusal(400, "too many recipients");
+        const auto data = root.Find("data");
+        const auto message = root.Find("message");
+        const Sql::Value dataValue = data && !data->IsNull() ? Sql::Value(Text(*data, kMaxTextSize)) : nullptr;
+        JsonWriter json;
+        json.BeginObject().Key("to").BeginArray();
+        std::string first;
+        for (const std::string& to : recipients) {
+            if (db.Query("SELECT 1 FROM social_friends WHERE account = ? AND friend = ?", {me.id, to}).empty()) {
+                continue;
+            }
+            const auto row = db.Query(
+                "INSERT INTO social_requests (sender, recipient, data, message, created) VALUES (?, ?, ?, ?, ?)"
+                " RETURNING id",
+                {me.id, to, dataValue, message ? Text(*message, kMaxTextSize) : "", clock_()});
+            if (first.empty()) first = std::to_string(row.at(0).Integer(0));
+            json.String(to);
+        }
+        json.EndArray().Key("request").String(first).EndObject();
+        return {.body = json.Text()};
+    }
+
+    // Only its recipient may delete a request; any other id is unknown.
+    Reply DeleteRequest(const Call& call, Sql& db) const {
+        const Account me = Caller(call, db);
+        const std::string& id = call.arguments.at(0);
+        if (!IsNumber(id)) throw Refusal(404, "no such request");
+        if (db.Execute("DELETE FROM social_requests WHERE id = ? AND recipient = ?", {std::stoll(id), me.id}) == 0) {
+            throw Refusal(404, "no such request");
+        }
+        return {.body = R"({"success":true})"};
+    }
+
+    // Two players who have invited each other are friends.
+    Reply Invite(const Call& call, Sql& db) const {
+        const Account me = Caller(call, db);
+        const JsonDocument body = call.Body();
+        const auto rows =
+            db.Query("SELECT id FROM social_accounts WHERE name_key = ?", {NameKey(AccountName(body.Root()["name"]))});
+        if (rows.empty() || rows[0].Text(0) == me.id) throw Refusal(404, "no such player");
+        const std::string other = rows[0].Text(0);
+        db.Lock("social-friends");
+        db.Execute("INSERT INTO social_invitations VALUES (?, ?) ON CONFLICT DO NOTHING", {me.id, other});
+        const bool mutual =
+            !db.Query("SELECT 1 FROM social_invitations WHERE sender = ? AND recipient = ?", {other, me.id}).empty();
+        if (mutual) MakeFriends(db, me.id, other);
+        return {.body = mutual ? R"({"friends":true})" : R"({"friends":false})"};
+    }
+
+    Reply Record(const Call& call, Sql& db, std::string_view kind) const {
+        const Account me = Caller(call, db);
+        const JsonDocument body = call.Body();
+        if (!body.Root().IsObject()) throw Refusal(400, "an event is an object");
+        const std::string text = body.Root().Text();
+        if (text.size() > kMaxTextSize * 4) throw Refusal(413, "the event is too large");
+        db.Execute("INSERT INTO social_events (account, kind, body, created) VALUES (?, ?, ?, ?)",
+                   {me.id, std::string(kind), text, clock_()});
+        return {};
+    }
+
+    static void MakeFriends(Sql& db, const std::string& one, const std::string& other) {
+        for (const auto& [account, person] : {std::pair(one, other), std::pair(other, one)}) {
+            db.Execute("INSERT INTO social_friends VALUES (?, ?) ON CONFLICT DO NOTHING", {account, person});
+            db.Execute("DELETE FROM social_invitations WHERE sender = ? AND recipient = ?", {account, person});
+        }
+    }
+
+private:
+    static std::string TokenHash(const Call& call) { return GetSha256Hash(call.request.Header("X-Social-Token")); }
+
+    Account Caller(const Call& call, Sql& db) const {
+        const auto id = SocialAccount(call, db, clock_());
+        const auto account = id ? FindAccount(db, "id", *id) : std::nullopt;
+        if (!account) throw Refusal(403, "unknown or expired token");
+        return *account;
+    }
+
+    Reply Issue(Sql& db, const std::string& account) const {
+        const std::string token = RandomId() + RandomId();
+        const std::int64_t expires = clock_() + tokenSeconds_;
+        db.Execute("DELETE FROM social_tokens WHERE expires <= ?", {clock_()});
+        db.Execute("INSERT INTO social_tokens VALUES (?, ?, ?)", {GetSha256Hash(token), account, expires});
+        JsonWriter json;
+        json.BeginObject().Key("id").String(account).Key("token").String(token).Key("expires").Integer(expires);
+        return {.body = json.EndObject().Text()};
+    }
+
+    static std::vector<std::string> Fields(const Call& call) { return Split(call.request.Query("fields"), ','); }
+
+    static std::size_t Limit(const Call& call, std::size_t most) {
+        const std::string text = call.request.Query("limit");
+        if (text.empty()) return most;
+        if (text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) {
+            throw Refusal(400, "limit is a number");
+        }
+        return std::clamp<std::size_t>(std::stoul(text), 1, most);
+    }
+
+    // A cursor is the last id of the page before, hidden from view.
+    static std::string Cursor(const Call& call) {
+        const std::string after = call.request.Query("after");
+        if (after.empty()) return {};
+        try {
+            return FromBase64(after);
+        } catch (const EncodingError&) {
+            throw Refusal(400, "not a cursor");
+        }
+    }
+
+    static bool IsNumber(std::string_view text) {
+        return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    }
+
+    static std::string IdOf(const Sql::Row& row) {
+        return std::holds_alternative<std::string>(row.values[0]) ? row.Text(0) : std::to_string(row.Integer(0));
+    }
+
+    template <class Entry>
+    static Reply Page(const std::vector<Sql::Row>& rows, std::size_t limit, Entry entry) {
+        JsonWriter json;
+        json.BeginObject().Key("data").BeginArray();
+        for (std::size_t i = 0; i < std::min(rows.size(), limit); ++i) entry(json, rows[i]);
+        json.EndArray();
+        // The last page has no paging, so that a reader knows to stop.
+        if (rows.size() > limit) {
+            json.Key("paging").BeginObject().Key("cursors").BeginObject();
+            json.Key("before").String(ToBase64(IdOf(rows.front())));
+            json.Key("after").String(ToBase64(IdOf(rows[limit - 1]))).EndObject().EndObject();
+        }
+        return {.body = json.EndObject().Text()};
+    }
+
+    static void Describe(JsonWriter& json, const Call& call, const Account& account,
+                         const std::vector<std::string>& fields) {
+        const auto asks = [&](std::string_view field) {
+            return std::any_of(fields.begin(), fields.end(),
+                               [&](const std::string& f) { return f.rfind(field, 0) == 0; });
+        };
+        json.BeginObject().Key("id").String(account.id);
+        if (asks("name")) json.Key("name").String(account.name);
+        if (asks("picture")) {
+            json.Key("picture").BeginObject().Key("data").BeginObject();
+            json.Key("url").String(PictureUrl(call, account.picture)).EndObject().EndObject();
+        }
+        json.EndObject();
+    }
+
+    static std::string Iso8601(std::int64_t seconds) {
+        const std::time_t time = seconds;
+        std::tm utc{};
+        gmtime_r(&time, &utc);
+        return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}+0000", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                           utc.tm_hour, utc.tm_min, utc.tm_sec);
+    }
+
+    Clock clock_;
+    std::int64_t tokenSeconds_;
+};
+
+}  // namespace
+
+void AddSocialRoutes(Router& router, Database& database, Clock clock, std::int64_t tokenSeconds,
+                     const std::filesystem::path& pictures) {
+    const auto social = std::make_shared<Social>(std::move(clock), tokenSeconds);
+    const auto writing = [&](auto method) {
+        return database.Writing([social, method](const Call& call, Sql& db) { return ((*social).*method)(call, db); });
+    };
+    const auto reading = [&](auto method) {
+        return database.Reading([social, method](const Call& call, Sql& db) { return ((*social).*method)(call, db); });
+    };
+    router.Add("POST /social/accounts", writing(&Social::Register));
+    router.Add("POST /social/sessions", writing(&Social::SignIn));
+    router.Add("POST /social/token", writing(&Social::Refresh));
+    router.Add("DELETE /social/token", writing(&Social::SignOut));
+    router.Add("GET /social/me", reading(&Social::Me));
+    router.Add("GET /social/me/friends", reading(&Social::Friends));
+    router.Add("GET /social/me/apprequests", reading(&Social::Requests));
+    router.Add("POST /social/me/apprequests", writing(&Social::SendRequest));
+    router.Add("DELETE /social/requests/{id}", writing(&Social::DeleteRequest));
+    router.Add("POST /social/me/invitations", writing(&Social::Invite));
+    router.Add("POST /social/me/events",
+               database.Writing([social](const Call& call, Sql& db) { return social->Record(call, db, "event"); }));
+    router.Add("POST /social/me/purchases",
+               database.Writing([social](const Call& call, Sql& db) { return social->Record(call, db, "purchase"); }));
+    AddFileRoute(router, "GET /social/pictures/**", pictures, "", "image/png");
+}
+
+std::optional<std::string> SocialAccount(const Call& call, Sql& db, std::int64_t now) {
+    const std::string token = call.request.Header("X-Social-Token");
+    if (token.empty()) return std::nullopt;
+    const auto rows =
+        db.Query("SELECT account FROM social_tokens WHERE token_hash = ? AND expires > ?", {GetSha256Hash(token), now});
+    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+}
+
+std::string Befriend(Sql& db, const std::string& one, const std::string& other) {
+    const auto first = FindAccount(db, "name_key", NameKey(one));
+    const auto second = FindAccount(db, "name_key", NameKey(other));
+    if (!first || !second) throw std::invalid_argument("no player is called " + (first ? other : one));
+    if (first->id == second->id) throw std::invalid_argument("a player is no friend of their own");
+    Social::MakeFriends(db, first->id, second->id);
+    return fmt::format("{} and {} are friends", first->name, second->name);
+}
+
+}  // namespace Vantor::Server

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "server/backend.h"
+#include "server/routes.h"
+#include "shared/encoding.h"
+#include "tests/server/databases.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+using namespace Server;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Person {
+    std::string id;
+    std::string token;
+};
+
+// Each test runs on each backend.
+struct SocialTest : testing::TestWithParam<std::string> {
+    Reply Ask(const std::string& route, const std::string& token = "", std::string body = "{}", char device = '1') {
+        const auto space = route.find(' ');
+        return backend.Handle({route.substr(0, space),
+                               route.substr(space + 1),
+                               {{"authorization", "secret"},
+                                {"Host", "game.test:8642"},
+                                {"X-Social-Token", token},
+                                {"X-Device-Token", std::string(64, device)}},
+                               std::move(body)});
+    }
+
+    JsonDocument Json(const Reply& reply) {
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return JsonDocument::Parse(reply.body, "answer");
+    }
+
+    Person Register(const std::string& name, int picture = 1) {
+        const JsonDocument answer =
+            Json(Ask("POST /social/accounts", "",
+                     fmt::format(R"({{"name": "{}", "password": "pass-{}", "picture": {}}})", name, name, picture)));
+        return {answer.Root()["id"].AsString(), answer.Root()["token"].AsString()};
+    }
+
+    void Befriend(const std::string& one, const std::string& other) {
+        database.Write([&](Sql& db) { Server::Befriend(db, one, other); });
+    }
+
+    Testing::TemporaryFolder folder;
+    Testing::TestDatabase testDatabase{GetParam()};
+    std::int64_t now = 1'000'000;
+    BackendOptions options{.secret = "secret",
+                           .dataFolder = folder / "data",
+                           .bakedFolder = folder / "baked",
+                           .database = testDatabase.Url(),
+                           .socialTokenSeconds = 100,
+                           .clock = [this] { return now; }};
+    Backend backend{options};
+    Database database{testDatabase.Url(), folder / "data"};
+};
+
+TEST_P(SocialTest, AccountsSignInWithTheirPasswordAndTokensExpire) {
+    const Person ann = Register("Ann", 3);
+    EXPECT_EQ(Ask("POST /social/accounts", "", R"({"name": "ANN", "password": "other"})").status, 409);
+    EXPECT_EQ(Ask("POST /social/sessions", "", R"({"name": "ann", "password": "wrong"})").status, 403);
+    for (const char* body : {R"({"name": "", "password": "long enough"})", R"({"name": "Bo", "password": "no"})",
+                             R"({"name": "a\u0007b", "password": "long enough"})",
+                             R"({"name": "Twenty-five characters!!!", "password": "long enough"})"}) {
+        EXPECT_EQ(Ask("POST /social/accounts", "", body).status, 400) << body;
+    }
+
+    const JsonDocument again = Json(Ask("POST /social/sessions", "", R"({"name": "ann", "password": "pass-Ann"})"));
+    EXPECT_EQ(again.Root()["id"].AsString(), ann.id);
+    const std::string second = again.Root()["token"].AsString();
+    EXPECT_NE(second, ann.token);
+
+    const JsonDocument me = Json(Ask("GET /social/me?fields=name,picture.width(100).height(100)", ann.token));
+    EXPECT_EQ(me.Root()["name"].AsString(), "Ann");
+    EXPECT_EQ(me.Root()["picture"]["data"]["url"].AsString(), "http://game.test:8642/social/pictures/3.png");
+
+    // A refresh replaces the token; an expired or a replaced one opens nothing.
+    now += 60;
+    const std::string refreshed = Json(Ask("POST /social/token", ann.token)).Root()["token"].AsString();
+    EXPECT_EQ(Ask("GET /social/me", ann.token).status, 403);
+    now += 60;
+    EXPECT_EQ(Ask("GET /social/me", second).status, 403);
+    EXPECT_EQ(Ask("POST /social/token", second).status, 403);
+    EXPECT_EQ(Ask("GET /social/me", refreshed).status, 200);
+    EXPECT_EQ(Ask("GET /social/me", "").status, 403);
+    EXPECT_EQ(Ask("DELETE /social/token", refreshed).status, 200);
+    EXPECT_EQ(Ask("GET /social/me", refreshed).status, 403);
+}
+
+TEST_P(SocialTest, FriendsComeInPagesWhoseLastHasNoPaging) {
+    const Person ann = Register("Ann");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 6; ++i) {
+        expected.push_back(Register(fmt::format("Friend{}", i)).id);
+        Befriend("Ann", fmt::format("friend{}", i));
+    }
+    std::sort(expected.begin(), expected.end());
+
+    std::vector<std::string> seen;
+    std::string route = "GET /social/me/friends?fields=name&limit=4&after=";
+    int pages = 0;
+    for (;; ++pages) {
+        const JsonDocument page = Json(Ask(route, ann.token));
+        for (const JsonReader& person : page.Root()["data"].Items()) seen.push_back(person["id"].AsString());
+        const auto paging = page.Root().Find("paging");
+        if (!paging) break;
+        route =
+            "GET /social/me/friends?fields=name&limit=4&after=" + EscapeUrl((*paging)["cursors"]["after"].AsString());
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Ask("GET /social/me/friends?limit=x", ann.token).status, 400);
+    EXPECT_EQ(Ask("GET /social/me/friends?after=%25%25", ann.token).status, 400);
+
+    // A stranger sees none of Ann's friends, and Ann's friends see Ann.
+    const Person stranger = Register("Stranger");
+    EXPECT_THAT(Ask("GET /social/me/friends", stranger.token).body, Not(HasSubstr(expected[0])));
+    EXPECT_THAT(Ask("GET /social/me/friends", ann.token).body, Not(HasSubstr(stranger.id)));
+}
+
+TEST_P(SocialTest, InvitationsBetweenTwoPlayersMakeThemFriends) {
+    const Person ann = Register("Ann");
+    const Person bob = Register("Bob");
+    EXPECT_THAT(Ask("POST /social/me/invitations", ann.token, R"({"name": "bob"})").body, HasSubstr("false"));
+    EXPECT_THAT(Ask("GET /social/me/friends", bob.token).body, Not(HasSubstr(ann.id)));
+    EXPECT_THAT(Ask("POST /social/me/invitations", bob.token, R"({"name": "Ann"})").body, HasSubstr("true"));
+    EXPECT_THAT(Ask("GET /social/me/friends", bob.token).body, HasSubstr(ann.id));
+    EXPECT_THAT(Ask("GET /social/me/friends", ann.token).body, HasSubstr(bob.id));
+    EXPECT_EQ(Ask("POST /social/me/invitations", ann.token, R"({"name": "Nobody"})").status, 404);
+    EXPECT_EQ(Ask("POST /social/me/invitations", ann.token, R"({"name": "Ann"})").status, 404);
+    EXPECT_THROW(Befriend("Ann", "Nobody"), std::invalid_argument);
+}
+
+TEST_P(SocialTest, RequestsReachFriendsAloneAndOnlyTheirRecipientReadsOrDeletesThem) {
+    const Person ann = Register("Ann");
+    const Person bob = Register("Bob");
+    const Person eve = Register("Eve");
+    Befriend("Ann", "Bob");
+
+    const JsonDocument sent =
+        Json(Ask("POST /social/me/apprequests", ann.token,
+                 fmt::format(R"({{"message": "A life?", "data": "HEART_ASK", "to": ["{}", "{}"]}})", bob.id, eve.id)));
+    ASSERT_EQ(sent.Root()["to"].Items().size(), 1U);
+    EXPECT_EQ(sent.Root()["to"].Items()[0].AsString(), bob.id);
+    Json(Ask("POST /social/me/apprequests", ann.token, fmt::format(R"({{"to": ["{}"]}})", bob.id)));
+
+    const JsonDocument inbox = Json(Ask("GET /social/me/apprequests?fields=id,data,from,created_time", bob.token));
+    const auto requests = inbox.Root()["data"].Items();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0]["data"].AsString(), "HEART_ASK");
+    EXPECT_EQ(requests[0]["from"]["id"].AsString(), ann.id);
+    EXPECT_EQ(requests[0]["created_time"].AsString(), "1970-01-12T13:46:40+0000");
+    EXPECT_FALSE(requests[1].Find("data"));
+    EXPECT_FALSE(inbox.Root().Find("paging"));
+    EXPECT_THAT(Ask("GET /social/me/apprequests", eve.token).body, HasSubstr(R"("data":[])"));
+    EXPECT_THAT(Ask("GET /social/me/apprequests", ann.token).body, HasSubstr(R"("data":[])"));
+
+    const std::string id = requests[0]["id"].AsString();
+    for (const Person& other : {ann, eve}) EXPECT_EQ(Ask("DELETE /social/requests/" + id, other.token).status, 404);
+    EXPECT_EQ(Ask("DELETE /social/requests/1%20OR%201=1", bob.token).status, 404);
+    EXPECT_EQ(Ask("DELETE /social/requests/" + id, bob.token).status, 200);
+    EXPECT_EQ(Ask("DELETE /social/requests/" + id, bob.token).status, 404);
+    EXPECT_EQ(Json(Ask("GET /social/me/apprequests", bob.token)).Root()["data"].Items().size(), 1U);
+}
+
+TEST_P(SocialTest, EventsAndPurchasesAreRecordedForTheirPlayer) {
+    const Person ann = Register("Ann");
+    EXPECT_EQ(Ask("POST /social/me/events", ann.token, R"({"name": "fb_mobile_level_achieved", "value": 3})").status,
+              200);
+    EXPECT_EQ(Ask("POST /social/me/purchases", ann.token, R"({"amount": 4.99, "currency": "USD"})").status, 200);
+    EXPECT_EQ(Ask("POST /social/me/events", ann.token, "[1]").status, 400);
+    EXPECT_EQ(Ask("POST /social/me/events", "", R"({"name": "x"})").status, 403);
+    database.Write([&](Sql& db) {
+        const auto rows = db.Query("SELECT kind FROM social_events WHERE account = ? ORDER BY id", {ann.id});
+        ASSERT_EQ(rows.size(), 2U);
+        EXPECT_EQ(rows[1].Text(0), "purchase");
+    });
+}
+
+// A friend knows the id, so the id alone must not open the profile that it is linked to.
+TEST_P(SocialTest, TakingAProfileByTheNetworksIdNeedsThatAccountsToken) {
+    const Person ann = Register("Ann");
+    const Person bob = Register("Bob");
+    const std::string profile = Json(Ask("POST /profiles/session", "", "{}", '1')).Root()["playerId"].AsString();
+    Ask("POST /profiles/session", "", "{}", '2');
+    const std::string signIn = fmt::format(R"({{"provider": "Facebook", "networkId": "{}"}})", ann.id);
+    EXPECT_EQ(Ask("POST /profiles/" + profile + "/link", bob.token, signIn, '1').status, 403);
+    EXPECT_EQ(Ask("POST /profiles/" + profile + "/link", ann.token, signIn, '1').status, 200);
+    for (const std::string& token : {std::string(), bob.token}) {
+        EXPECT_EQ(Ask("POST /profiles/restore", token, signIn, '2').status, 403);
+    }
+    EXPECT_THAT(Ask("POST /profiles/restore", ann.token, signIn, '2').body, HasSubstr(profile));
+}
+
+TEST_P(SocialTest, PicturesNeedNoSecret) {
+    WriteFile(folder / "baked/social/pictures/3.png", "picture");
+    EXPECT_EQ(backend.Handle({.target = "/social/pictures/3.png"}).body, "picture");
+    EXPECT_EQ(backend.Handle({.target = "/social/me"}).status, 401);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, SocialTest, Testing::kServerBackends, Testing::BackendName);
+
+}  // namespace
+}  // namespace Vantor
