@@ -20,6 +20,7 @@
 #include "app/framework/z_policy_guard.h"
 #include "app/framework/z_profanity_filter.h"
 #include "app/framework/z_purchases.h"
+#include "app/framework/z_social_network.h"
 #include "app/framework/z_support_desk.h"
 #include "engine/runtime/runtime.h"
 
@@ -58,6 +59,7 @@ ZFramework::ZFramework(AppProcess& process) : process_(process) {
     Create<ZProfanityFilter>(*this);
     Create<ZAuth>();
     Create<ZAuthSIWA>(*this);
+    Create<ZSocialNetwork>(*this);
     RegisterModules();
 }
 

@@ -30,6 +30,7 @@ class ZPlayerPrefs;
 class ZPolicyGuard;
 class ZProfanityFilter;
 class ZPurchases;
+class ZSocialNetwork;
 class ZSupportDesk;
 class ZTimeServer;
 
@@ -79,6 +80,7 @@ public:
     ZProfanityFilter& ProfanityFilter() const { return Get<ZProfanityFilter>(); }
     ZAuth& Auth() const { return Get<ZAuth>(); }
     ZAuthSIWA& AuthSIWA() const { return Get<ZAuthSIWA>(); }
+    ZSocialNetwork& SocialNetwork() const { return Get<ZSocialNetwork>(); }
 
     // For the modules themselves.
     using ServiceSlots::Life;

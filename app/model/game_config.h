@@ -27,6 +27,7 @@ struct GameConfig {
     // The game server.
     std::string serverApiUrl;
     std::string serverApiSecret;
+    std::string socialServiceUrl;
     std::string zebProfileServiceUrl;
     std::string zebProfileServiceKey;
     std::string zebLeagueServiceUrl;
@@ -76,6 +77,7 @@ struct GameConfig {
         member("debugButtonsEndpoint", &GameConfig::debugButtonsEndpoint);
         member("serverApiUrl", &GameConfig::serverApiUrl);
         member("serverApiSecret", &GameConfig::serverApiSecret);
+        member("socialServiceUrl", &GameConfig::socialServiceUrl);
         member("zebProfileServiceUrl", &GameConfig::zebProfileServiceUrl);
         member("zebProfileServiceKey", &GameConfig::zebProfileServiceKey);
         member("zebLeagueServiceUrl", &GameConfig::zebLeagueServiceUrl);

@@ -70,6 +70,11 @@
 #include "app/shop/purchase_service.h"
 #include "app/shop/spending_services.h"
 #include "app/shop/store_service.h"
+#include "app/social/apple_id_service.h"
+#include "app/social/facebook_service.h"
+#include "app/social/friend_service.h"
+#include "app/social/player_services.h"
+#include "app/social/social_service.h"
 #include "app/startup/ab_test_service.h"
 #include "app/startup/country_detection_service.h"
 #include "app/startup/http_service.h"
@@ -114,6 +119,21 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
     services.Create<IUpdateService, UpdateService>(services);
     services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
+}
+
+// Sign-in and what hangs on it: the facade first, since its providers report their start to it.
+void CreateSocialServices(ICarServices& services) {
+    auto& social = services.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
+    services.Create<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(services));
+    services.Create<IPlayerService, PlayerService>(services);
+    auto& facebook = services.Create<ICarFacebookService, CarFacebookService>(
+        services, social, std::make_unique<FacebookWrapper>(services.Framework().SocialNetwork()));
+    auto& apple = services.Create<IAppleIdService, AppleIdService>(
+        services, social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
+    social.AddModule(facebook);
+    social.AddModule(apple);
+    services.Create<INameService, NameService>(services);
+    services.Create<IAvatarService, AvatarService>(services);
 }
 
 void CreateRemainingServices(ICarServices& services) {
@@ -193,6 +213,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
+    CreateSocialServices(services);
 }
 
 }  // namespace

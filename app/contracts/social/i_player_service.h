@@ -16,6 +16,8 @@ public:
     virtual Vantor::Player& Player() = 0;
     /// With the address of the new picture.
     virtual Event<const std::string&>& OnAvatarChanged() = 0;
+    /// Keeps the address for the next start, and tells those who show the picture.
+    virtual void ReplaceAvatar(const std::string& url) = 0;
 };
 
 }  // namespace Vantor

@@ -48,6 +48,8 @@ void ModifyServerConfigs(ZConfigs& configs, const GameConfig& game) {
     const auto gameServer = ServerValues(game.serverApiUrl, game.serverApiSecret);
     ChangeAbstractConfig(configs.GetConfig<ZEBGameServerMessagingConfig>(), gameServer);
     ChangeAbstractConfig(configs.GetConfig<TimeServerConfig>(), gameServer);
+    ChangeAbstractConfig(configs.GetConfig<SocialNetworkConfig>(),
+                         ServerValues(game.socialServiceUrl, game.serverApiSecret));
 }
 
 void ChangeAbstractConfig(AbstractConfig& abstractConfig, const OrderedMap<std::string, std::string>& valuesMap) {

@@ -88,6 +88,8 @@ struct ZEBGameServerLeagueConfig : GameServerPlayerConfig {};
 struct ZEBGameServerPlayerServiceConfig : GameServerBaseConfig {};
 struct ZEBGameServerMessagingConfig : GameServerRoutingConfig {};
 struct TimeServerConfig : GameServerRoutingConfig {};
+/// The friend network's stand-in on the game server.
+struct SocialNetworkConfig : GameServerBaseConfig {};
 
 struct KestrelRageConfig : GameServerRoutingConfig {
     std::string gameKey;

@@ -55,6 +55,7 @@ ZConfigs::ZConfigs(const IFiles& resources) {
     Register<ZEBGameServerMessagingConfig>(*this, file, "ZEBGameServerMessagingConfig");
     Register<KestrelRageConfig>(*this, file, "KestrelRageConfig");
     Register<TimeServerConfig>(*this, file, "TimeServerConfig");
+    Register<SocialNetworkConfig>(*this, file, "SocialNetworkConfig");
     RegisterFile<ComboTextsConfig>(*this, resources);
     RegisterFile<PlayerRequestTypesConfig>(*this, resources);
 }

@@ -30,9 +30,10 @@ RouteBuilder ZGameServerModel::Route(std::string_view name) const {
 }
 
 void ZGameServerModel::Send(std::string method, const RouteBuilder& route, std::string body,
-                            ResultHandler<HttpResponse> onAnswer) {
-    RequestData request = GameServerUtils::CreateRequestData(config_, std::move(method), route.Value(),
-                                                             {{"X-Device-Token", DeviceToken()}});
+                            ResultHandler<HttpResponse> onAnswer, HttpHeaders headers) {
+    headers.emplace_back("X-Device-Token", DeviceToken());
+    RequestData request =
+        GameServerUtils::CreateRequestData(config_, std::move(method), route.Value(), std::move(headers));
     request.postData = std::move(body);
     GameServerUtils::AsyncRequest(framework_, framework_.Life(), std::move(request), std::move(onAnswer));
 }

@@ -31,7 +31,8 @@ protected:
     /// The routing table's entry, with the local player filled in.
     RouteBuilder Route(std::string_view name) const;
     /// What the answer says is taken in even when the caller has gone, so `onAnswer` must check for itself.
-    void Send(std::string method, const RouteBuilder& route, std::string body, ResultHandler<HttpResponse> onAnswer);
+    void Send(std::string method, const RouteBuilder& route, std::string body, ResultHandler<HttpResponse> onAnswer,
+              HttpHeaders headers = {});
     /// Makes the profile in the answer the local one.
     ServerResponse AdoptProfile(const HttpResponse& http);
 

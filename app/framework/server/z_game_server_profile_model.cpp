@@ -1,6 +1,7 @@
 #include "app/framework/server/z_game_server_profile_model.h"
 
 #include "app/framework/core/z_configs.h"
+#include "app/framework/z_social_network.h"
 #include "engine/platform/i_platform.h"
 #include "shared/storage/json.h"
 
@@ -74,14 +75,17 @@ void ZGameServerProfileModel::MarkConflictsAsResolved(LifetimeRef lifetime, OnRe
 void ZGameServerProfileModel::RestoreLocalProfile(LifetimeRef lifetime, const std::string& networkId,
                                                   NetworkProvider provider, OnResponse response) {
     if (!IsInitialized()) return Dispatch(lifetime, response, ServerResponse{});
-    Send("POST", Route("restore"), SignIn(networkId, provider), [this, lifetime, response](const HttpResponse& http) {
-        Dispatch(lifetime, response, http.status == kNoContent ? ToServerResponse(http) : AdoptProfile(http));
-    });
+    Send(
+        "POST", Route("restore"), SignIn(networkId, provider),
+        [this, lifetime, response](const HttpResponse& http) {
+            Dispatch(lifetime, response, http.status == kNoContent ? ToServerResponse(http) : AdoptProfile(http));
+        },
+        Proof(provider));
 }
 
 void ZGameServerProfileModel::ForceAddProfileNetwork(LifetimeRef lifetime, const std::string& networkId,
                                                      NetworkProvider provider, OnResponse response) {
-    Post(std::move(lifetime), "link", SignIn(networkId, provider), std::move(response));
+    Post(std::move(lifetime), "link", SignIn(networkId, provider), std::move(response), Proof(provider));
 }
 
 void ZGameServerProfileModel::RemoveNetwork(LifetimeRef lifetime, const std::string& networkId,
@@ -94,11 +98,19 @@ void ZGameServerProfileModel::ChangeProfileName(LifetimeRef lifetime, const std:
     Post(std::move(lifetime), "name", JSON::Stringify(Texts{{"name", nickname}}), std::move(response));
 }
 
-void ZGameServerProfileModel::Post(LifetimeRef lifetime, std::string_view route, std::string body,
-                                   OnResponse response) {
+void ZGameServerProfileModel::Post(LifetimeRef lifetime, std::string_view route, std::string body, OnResponse response,
+                                   HttpHeaders headers) {
     if (!IsInitialized()) return Dispatch(lifetime, response, ServerResponse{});
-    Send("POST", Route(route), std::move(body),
-         [lifetime, response](const HttpResponse& http) { Dispatch(lifetime, response, ToServerResponse(http)); });
+    Send(
+        "POST", Route(route), std::move(body),
+        [lifetime, response](const HttpResponse& http) { Dispatch(lifetime, response, ToServerResponse(http)); },
+        std::move(headers));
+}
+
+HttpHeaders ZGameServerProfileModel::Proof(NetworkProvider provider) const {
+    const ZSocialNetwork& network = Framework().SocialNetwork();
+    if (provider != NetworkProvider::Facebook || !network.IsLoggedIn()) return {};
+    return {{"X-Social-Token", network.AccessToken()}};
 }
 
 LongPP ZGameServerProfileModel::Revision() const {

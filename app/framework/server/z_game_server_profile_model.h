@@ -30,7 +30,10 @@ public:
     void ChangeProfileName(LifetimeRef lifetime, const std::string& nickname, OnResponse response);
 
 private:
-    void Post(LifetimeRef lifetime, std::string_view route, std::string body, OnResponse response);
+    void Post(LifetimeRef lifetime, std::string_view route, std::string body, OnResponse response,
+              HttpHeaders headers = {});
+    /// The friend network's id is no secret, so taking it needs the network's token too.
+    HttpHeaders Proof(NetworkProvider provider) const;
     /// The revision of the local profile's data that this device knows.
     LongPP Revision() const;
 

@@ -9,8 +9,8 @@ std::string FbRequestUser::ToString() const {
 }
 
 std::string FbRequest::ToString() const {
-    return fmt::format("FbRequest '{}', '{}','{}','{}','{}','{}'", createdTime, data, message, from.ToString(),
-                       to.ToString(), id);
+    return fmt::format("FbRequest '{}', '{}','{}','{}','{}','{}'", createdTime, data.value_or(""), message,
+                       from ? from->ToString() : "", to.ToString(), id);
 }
 
 }  // namespace Vantor

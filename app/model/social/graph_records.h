@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,20 +24,39 @@ struct FbPicture {
 
 struct FbMe {
     /// What to ask the graph for.
-    static constexpr std::array<std::string_view, 2> kGraphFields = {"name", "picture.type(large)"};
+    static constexpr std::array<std::string_view, 5> kGraphFields = {"name", "email", "locale", "gender",
+                                                                     "picture.width(100).height(100)"};
+
+    std::string id;
+    std::string name;
+    FbPicture picture;
+    std::string email;
+    std::string locale;
+    std::string gender;
+
+    static void Members(auto& member) {
+        member("id", &FbMe::id);
+        member("name", &FbMe::name);
+        member("picture", &FbMe::picture);
+        member("email", &FbMe::email);
+        member("locale", &FbMe::locale);
+        member("gender", &FbMe::gender);
+    }
+};
+
+struct FbFriend {
+    static constexpr std::array<std::string_view, 2> kGraphFields = {"name", "picture.width(100).height(100)"};
 
     std::string id;
     std::string name;
     FbPicture picture;
 
     static void Members(auto& member) {
-        member("id", &FbMe::id);
-        member("name", &FbMe::name);
-        member("picture", &FbMe::picture);
+        member("id", &FbFriend::id);
+        member("name", &FbFriend::name);
+        member("picture", &FbFriend::picture);
     }
 };
-
-using FbFriend = FbMe;
 
 struct FbRequestUser {
     std::string name;
@@ -52,9 +72,9 @@ struct FbRequestUser {
 
 struct FbRequest {
     std::string createdTime;
-    std::string data;
+    std::optional<std::string> data;  ///< absent differs from unknown
     std::string message;
-    FbRequestUser from;
+    std::optional<FbRequestUser> from;
     FbRequestUser to;
     std::string id;
 
@@ -90,14 +110,19 @@ struct FbPaging {
     }
 };
 
-struct FbRequests {
-    std::vector<FbRequest> data;
-    FbPaging paging;
+/// One page of a list; the last has no paging.
+template <class T>
+struct FbPage {
+    std::vector<T> data;
+    std::optional<FbPaging> paging;
 
     static void Members(auto& member) {
-        member("data", &FbRequests::data);
-        member("paging", &FbRequests::paging);
+        member("data", &FbPage::data);
+        member("paging", &FbPage::paging);
     }
 };
+
+using FbRequests = FbPage<FbRequest>;
+using FbFriends = FbPage<FbFriend>;
 
 }  // namespace Vantor

@@ -17,11 +17,13 @@ std::optional<DateTime> ParseCreatedTime(std::string_view text) {
 RequestModel RequestModel::From(const FbRequest& request) {
     RequestModel model;
     model.id = request.id;
-    model.fromPlayerId = request.from.id;
-    model.fromPlayerName = request.from.name;
+    if (request.from) {
+        model.fromPlayerId = request.from->id;
+        model.fromPlayerName = request.from->name;
+    }
     if (const auto created = ParseCreatedTime(request.createdTime)) {
         model.creationTime = *created;
-        model.type = ParseEnum<PlayerRequestType>(request.data).value_or(PlayerRequestType::UNSUPPORTED);
+        model.type = ParseEnum<PlayerRequestType>(request.data.value_or("")).value_or(PlayerRequestType::UNSUPPORTED);
     }
     return model;
 }

@@ -96,6 +96,7 @@ class EmptyPlayerService : public IPlayerService {
 public:
     Vantor::Player& Player() override { return player_; }
     Event<const std::string&>& OnAvatarChanged() override { return onAvatarChanged_; }
+    void ReplaceAvatar(const std::string&) override {}
 
 private:
     Vantor::Player player_;

@@ -1,0 +1,106 @@
+#include "app/social/apple_id_service.h"
+
+#include "app/contracts/foundation/i_event_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/social/i_player_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_zeb_game_state_provider.h"
+#include "app/framework/server/responses.h"
+#include "app/framework/z_auth.h"
+#include "app/social/social_service.h"
+#include "shared/log.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+void ZebAppleIdWrapper::Init(const std::string& oldSiwaId) {
+    if (!Trim(oldSiwaId).empty()) framework_.AuthSIWA().StoreUserInfo({.userId = oldSiwaId});
+    framework_.AuthSIWA().Init();
+}
+
+void ZebAppleIdWrapper::Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess,
+                              std::function<void()> onError) {
+    ZAuth& auth = framework_.Auth();
+    const auto succeed = [&auth, lifetime, onSuccess, onError] {
+        const std::string id = auth.GetUserId(kServiceName);
+        if (id.empty()) return Dispatch(lifetime, onError);
+        Dispatch(lifetime, onSuccess, LoginData{id, CredentialState::Authorized});
+    };
+    if (auth.IsSignedIn(kServiceName)) return succeed();
+    // Subscribed before asking, since the result may come at once; only Apple's own result counts.
+    auto listening = std::make_shared<Lifetime>(lifetime);
+    auth.OnSignInResult().Subscribe(
+        *listening, [listening, succeed, lifetime, onError](const std::string& service, AuthSignInResult result) {
+            if (service != kServiceName) return;
+            listening->End();
+            if (result == AuthSignInResult::Success) return succeed();
+            Dispatch(lifetime, onError);
+        });
+    if (!auth.SignIn(kServiceName)) {
+        if (listening->Alive()) {
+            listening->End();
+            Dispatch(lifetime, onError);
+        }
+    }
+}
+
+void ZebAppleIdWrapper::GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback) {
+    const bool same = !userId.empty() && framework_.Auth().GetUserId(kServiceName) == userId;
+    callback(same ? CredentialState::Authorized : CredentialState::NotFound);
+}
+
+AppleIdService::AppleIdService(ICarServices& services, SocialService& social, std::unique_ptr<IAppleIdWrapper> wrapper)
+    : services_(services), social_(social), wrapper_(std::move(wrapper)), lifetime_(services.Life()) {}
+
+std::string AppleIdService::PlayerId() const {
+    if (!playerId_) playerId_ = services_.PlayerPrefs().GetString(UserIdArg);
+    return *playerId_;
+}
+
+void AppleIdService::Init() {
+    wrapper_->Init(PlayerId());
+    social_.ModuleInitStarted();
+    if (Trim(PlayerId()).empty()) return social_.ModuleInitFinished();
+    services_.Rx().NextFrame(lifetime_, [this] {
+        wrapper_->GetCredentialState(PlayerId(), [this](CredentialState state) {
+            if (state == CredentialState::Authorized) {
+                SignedIn(PlayerId(), {}, {});
+            } else {
+                playerId_ = "";
+                services_.PlayerPrefs().DeleteKey(UserIdArg);
+            }
+            social_.ModuleInitFinished();
+        });
+    });
+}
+
+void AppleIdService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) {
+    wrapper_->Login(
+        lifetime,
+        [this, lifetime, onSuccess, onError](const LoginData& data) {
+            services_.ZEBGameStateProvider().HandleSocialLogin(data.UserId, NetworkProvider::SIWA, {});
+            SignedIn(
+                data.UserId, [lifetime, onSuccess] { Dispatch(lifetime, onSuccess); },
+                [lifetime, onError] { Dispatch(lifetime, onError); });
+        },
+        [lifetime, onError] { Dispatch(lifetime, onError); });
+}
+
+void AppleIdService::SignedIn(const std::string& userId, std::function<void()> onSuccess,
+                              std::function<void()> onError) {
+    try {
+        playerId_ = userId;
+        services_.PlayerPrefs().SaveString(UserIdArg, userId);
+        services_.PlayerService().Player().playerId = userId;
+        isLoggedIn_ = true;
+        services_.EventService().SocialConnectionChange(true);
+        if (onSuccess) onSuccess();
+        onLoggedIn_.Invoke();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Signing in with Apple failed: ") + error.what());
+        isLoggedIn_ = false;
+        if (onError) onError();
+    }
+}
+
+}  // namespace Vantor

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/social/i_apple_id_service.h"
+#include "shared/enum_names.h"
+
+namespace Vantor {
+
+class SocialService;
+class ZFramework;
+
+CARPOOL_ENUM(CredentialState, Revoked, Authorized, NotFound, Transferred);
+
+struct LoginData {
+    std::string UserId;
+    CredentialState credentialState = CredentialState::NotFound;
+};
+
+/// Apple's sign-in, as the framework offers it.
+class IAppleIdWrapper {
+public:
+    virtual ~IAppleIdWrapper() = default;
+
+    virtual void Init(const std::string& oldSiwaId) = 0;
+    /// Exactly one callback follows.
+    virtual void Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess,
+                       std::function<void()> onError) = 0;
+    virtual void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback) = 0;
+};
+
+class ZebAppleIdWrapper final : public IAppleIdWrapper {
+public:
+    static constexpr std::string_view kServiceName = "sign_in_with_apple";
+
+    explicit ZebAppleIdWrapper(ZFramework& framework) : framework_(framework) {}
+
+    void Init(const std::string& oldSiwaId) override;
+    void Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess,
+               std::function<void()> onError) override;
+    /// Authorised only while the framework's Apple user is the one asked about.
+    void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback) override;
+
+private:
+    ZFramework& framework_;
+};
+
+/// Sign in with Apple: it signs in again quietly at each start while Apple still vouches for the player, and never
+/// signs out.
+class AppleIdService final : public IAppleIdService {
+public:
+    static constexpr std::string_view UserIdArg = "userId";
+
+    AppleIdService(ICarServices& services, SocialService& social, std::unique_ptr<IAppleIdWrapper> wrapper);
+
+    void Init() override;
+    bool IsLoggedIn() const override { return isLoggedIn_; }
+    bool CanLogOut() const override { return false; }
+    std::string PlayerId() const override;
+    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) override;
+    void LogOut() override {}
+    Event<>& OnLoggedIn() override { return onLoggedIn_; }
+
+private:
+    void SignedIn(const std::string& userId, std::function<void()> onSuccess, std::function<void()> onError);
+
+    ICarServices& services_;
+    SocialService& social_;
+    std::unique_ptr<IAppleIdWrapper> wrapper_;
+    bool isLoggedIn_ = false;
+    mutable std::optional<std::string> playerId_;
+    Event<> onLoggedIn_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,170 @@
+#include "app/social/facebook_updaters.h"
+
+#include <charconv>
+#include <set>
+
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_event_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/social/i_player_service.h"
+#include "app/contracts/social/i_request_service.h"
+#include "app/contracts/startup/http_requests.h"
+#include "app/contracts/startup/i_http_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/model/social/request_model.h"
+#include "app/social/facebook_service.h"
+#include "app/social/friend_service.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr std::string_view kConnectDateKey = "fb_connect_date";
+
+std::optional<int> ParseLevel(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+FriendService* Friends(ICarServices& services) {
+    return dynamic_cast<FriendService*>(&services.FriendService());
+}
+
+}  // namespace
+
+FacebookUpdater::FacebookUpdater(ICarServices& services, CarFacebookService& facebook)
+    : services_(services), facebook_(facebook), lifetime_(services.Life()) {
+    services_.EventService().AddListener<SocialConnectionChangeEvent>(lifetime_,
+                                                                      [this](const SocialConnectionChangeEvent& event) {
+                                                                          if (!event.connected) Forget();
+                                                                      });
+}
+
+void FacebookUpdater::Forget() {
+    run_.Renew();
+    playerLoaded_ = false;
+    lastExecutionTime_ = 0;
+    hasLoadedFriends_ = false;
+    fbFriends_ = {};
+    if (FriendService* friends = Friends(services_)) friends->Clear();
+}
+
+void FacebookUpdater::Update() {
+    if (!services_.App().InternetReachable()) return Complete();
+    run_.Renew();
+    facebook_.RefreshAccessToken(run_, [this] { LoadPlayer(); }, [this] { onFail_.Invoke(); });
+}
+
+void FacebookUpdater::LoadPlayer() {
+    if (playerLoaded_) return LoadFriends();
+    facebook_.LoadPlayer(
+        run_,
+        [this](const FbMe& me) {
+            Player& player = services_.PlayerService().Player();
+            player.name = me.name;
+            player.email = me.email;
+            player.gender = me.gender;
+            player.locale = me.locale;
+            services_.PlayerService().ReplaceAvatar(me.picture.data.url);
+            playerLoaded_ = true;
+            LoadFriends();
+        },
+        [this] { Complete(); });
+}
+
+void FacebookUpdater::LoadFriends() {
+    const std::int64_t now = services_.TimeService().Time();
+    if (hasLoadedFriends_ && now - lastExecutionTime_ <= kFriendsIntervalMs) return VerifyFriends();
+    facebook_.LoadFriends(
+        run_,
+        [this](std::vector<FbFriend> loaded) {
+            for (FbFriend& person : loaded) {
+                if (!fbFriends_.Contains(person.id)) fbFriends_[person.id] = std::move(person);
+            }
+            lastExecutionTime_ = services_.TimeService().Time();
+            hasLoadedFriends_ = true;
+            VerifyFriends();
+        },
+        [this] { Complete(); });
+}
+
+void FacebookUpdater::VerifyFriends() {
+    if (fbFriends_.empty()) return Complete();
+    std::vector<std::string> ids;
+    for (const auto& [id, person] : fbFriends_) ids.push_back(id);
+    services_.HttpService().Send(
+        run_, GetFriendsRequest(std::move(ids)),
+        [this](GetFriendsRequest& answer) {
+            FriendService* friends = Friends(services_);
+            for (const VerifiedFriend& verified : answer.friends) {
+                // An id that was not asked about, or a level that is no number, says nothing.
+                const FbFriend* person = fbFriends_.Find(verified.id);
+                const auto level = ParseLevel(verified.level);
+                if (person == nullptr || !level || friends == nullptr) continue;
+                friends->Verify(verified.id, *level, person->picture.data.url, person->name);
+            }
+            fbFriends_ = {};
+            Complete();
+        },
+        [this](int) { Complete(); });
+}
+
+void FacebookUpdater::Complete() {
+    IPlayerPrefsService& prefs = services_.PlayerPrefs();
+    if (!isCompleted_ && prefs.GetString(kConnectDateKey).empty()) {
+        prefs.SaveString(kConnectDateKey, std::to_string(services_.TimeService().Time()));
+    }
+    isCompleted_ = true;
+    onSuccess_.Invoke();
+}
+
+RequestUpdater::RequestUpdater(ICarServices& services, CarFacebookService& facebook)
+    : services_(services), facebook_(facebook), lifetime_(services.Life()) {}
+
+RequestUpdater::Sorted RequestUpdater::Sort(const std::vector<FbRequest>& requests) {
+    Sorted sorted;
+    std::set<std::string> askFromIds;
+    std::set<std::string> replyFromIds;
+    for (const FbRequest& request : requests) {
+        const RequestModel model = RequestModel::From(request);
+        if (!request.data) {
+            sorted.duplicates.push_back(request.id);
+            continue;
+        }
+        // Without a sender or a readable time, or of a kind the game does not know, it is only left out.
+        if (!request.from || request.from->id.empty() || model.type == PlayerRequestType::UNSUPPORTED) continue;
+        std::set<std::string>& senders = model.type == PlayerRequestType::HEART_ASK ? askFromIds : replyFromIds;
+        if (!senders.insert(request.from->id).second) {
+            sorted.duplicates.push_back(request.id);
+            continue;
+        }
+        sorted.kept.push_back(request);
+    }
+    return sorted;
+}
+
+void RequestUpdater::Update() {
+    if (!services_.App().InternetReachable()) return onSuccess_.Invoke();
+    facebook_.LoadRequests(
+        lifetime_,
+        [this](const std::vector<FbRequest>& requests) {
+            const Sorted sorted = Sort(requests);
+            for (const std::string& id : sorted.duplicates) facebook_.DeleteRequest(lifetime_, id);
+            std::vector<RequestModel> models;
+            for (const FbRequest& request : sorted.kept) models.push_back(RequestModel::From(request));
+            const int count = static_cast<int>(models.size());
+            services_.RequestService().SetRequests(std::move(models));
+            if (services_.GameStateService().HasGameState()) {
+                services_.AnalyticsService().Helper().StartRequestSession(count);
+            }
+            onSuccess_.Invoke();
+        },
+        [this] { onFail_.Invoke(); }, {"id", "data", "from", "created_time"});
+}
+
+}  // namespace Vantor

@@ -1,0 +1,88 @@
+#include "app/social/friend_service.h"
+
+#include <algorithm>
+
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_local_storage_service.h"
+#include "app/model/state/game_state.h"
+#include "app/model/state/local_records.h"
+#include "engine/platform/i_platform.h"
+#include "shared/storage/json.h"
+
+namespace Vantor {
+
+FakeFriendsProvider::FakeFriendsProvider(std::int32_t seed, std::function<int()> playerLevel)
+    : seed_(seed), random_(seed), playerLevel_(std::move(playerLevel)) {
+    Create();
+}
+
+FakeFriendsProvider::FakeFriendsProvider(ICarServices& services)
+    : playerLevel_([&services] { return services.GameStateService().Level(); }) {
+    ILocalStorageService& storage = services.LocalStorageService();
+    if (const auto stored = storage.Load<FakeFriendsSeed>()) {
+        seed_ = stored->seed;
+    } else {
+        seed_ = static_cast<std::int32_t>(services.Platform().Clock().UtcMilliseconds() % 1000);
+        storage.Save(FakeFriendsSeed{seed_});
+    }
+    random_.SetSeed(seed_);
+    Create();
+}
+
+void FakeFriendsProvider::Create() {
+    int a = random_.Next(2);
+    std::vector<int> ids(count);
+    for (int i = 0; i < count; ++i) ids[i] = i + 1;
+    ids = ShuffleFY(std::move(ids), random_.Next(500));
+    a += 1;
+    int b = a;
+    for (const int id : ids) {
+        positions_[b].push_back({b, std::string(spritePrefix) + std::to_string(id), std::to_string(id)});
+        a += random_.Next(maxInterval) + 2;
+        b = a > span ? random_.Next(span - 1) + 1 : a;
+    }
+}
+
+std::vector<FakeFriend> FakeFriendsProvider::GetFakeFriends(int level) {
+    const int player = playerLevel_();
+    if (level <= MinFriednLevelNewFtue || level < player - lowerLimit || level > player + upperLimit) return {};
+    const int key = level % span == 0 ? level : level % span;
+    const auto* found = positions_.Find(key);
+    return found != nullptr ? *found : std::vector<FakeFriend>{};
+}
+
+std::optional<Friend> FriendService::GetFriend(const std::string& id) const {
+    const auto found = std::find_if(gameFriends_.begin(), gameFriends_.end(),
+                                    [&](const Friend& person) { return person.playerId == id; });
+    return found != gameFriends_.end() ? std::optional(*found) : std::nullopt;
+}
+
+void FriendService::Verify(const std::string& id, int level, const std::string& url, const std::string& name) {
+    const Friend verified{id, level, url, name};
+    const auto known = std::find_if(gameFriends_.begin(), gameFriends_.end(),
+                                    [&](const Friend& person) { return person.playerId == id; });
+    if (known == gameFriends_.end()) {
+        gameFriends_.push_back(verified);
+        levelToFriends_[level].push_back(verified);
+        return;
+    }
+    const int oldLevel = known->levelProgress;
+    *known = verified;
+    if (oldLevel != level) {
+        if (auto* old = levelToFriends_.Find(oldLevel)) {
+            std::erase_if(*old, [&](const Friend& person) { return person.playerId == id; });
+        }
+        levelToFriends_[level].push_back(verified);
+        return;
+    }
+    for (Friend& person : levelToFriends_[level]) {
+        if (person.playerId == id) person = verified;
+    }
+}
+
+void FriendService::Clear() {
+    gameFriends_.clear();
+    levelToFriends_ = {};
+}
+
+}  // namespace Vantor

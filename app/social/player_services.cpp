@@ -1,0 +1,133 @@
+#include "app/social/player_services.h"
+
+#include <algorithm>
+
+#include "app/contracts/foundation/i_event_service.h"
+#include "app/contracts/social/i_social_service.h"
+#include "app/contracts/startup/i_translation_service.h"
+#include "app/contracts/startup/i_www_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/framework/core/z_configs.h"
+#include "app/framework/server/z_game_server_profile_model.h"
+#include "app/model/state/game_state.h"
+#include "engine/platform/i_platform.h"
+#include "engine/render/sprite_library.h"
+#include "engine/runtime/runtime.h"
+#include "shared/encoding.h"
+#include "shared/log.h"
+#include "shared/text.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr std::string_view kPlayerIdKey = "playerId";
+constexpr std::string_view kAvatarKey = "playerAvatar";
+constexpr std::u32string_view kRemoved = U"<>&%;={}()'#\"$@\\/";
+constexpr int kJpegQuality = 100;
+
+}  // namespace
+
+PlayerService::PlayerService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
+    const IPlayerPrefsService& prefs = services_.PlayerPrefs();
+    player_.playerId = prefs.GetString(kPlayerIdKey);
+    player_.url = prefs.GetString(kAvatarKey);
+    services_.EventService().AddListener<SocialConnectionChangeEvent>(
+        lifetime_, [this](const SocialConnectionChangeEvent&) {
+            // Whoever is still signed in speaks for the player: a provider that signs out may leave another.
+            IPlayerPrefsService& prefs = services_.PlayerPrefs();
+            player_.playerId = services_.SocialService().PlayerId();
+            if (player_.playerId.empty()) {
+                prefs.DeleteKey(kPlayerIdKey);
+                prefs.DeleteKey(kAvatarKey);
+            } else {
+                prefs.SaveString(kPlayerIdKey, player_.playerId);
+            }
+        });
+}
+
+void PlayerService::ReplaceAvatar(const std::string& url) {
+    player_.url = url;
+    services_.PlayerPrefs().SaveString(kAvatarKey, url);
+    onAvatarChanged_.Invoke(url);
+}
+
+bool NameService::IsNameSet() const {
+    const auto& name = services_.GameStateService().GameState().name;
+    const auto& config = services_.Framework().Configs().GetConfig<ZEBGameServerLeagueConfig>();
+    return name && !name->empty() && *name != config.defaultPlayerName;
+}
+
+std::string NameService::GetRandomName(int length) {
+    constexpr std::uint32_t kLow = 999;
+    constexpr std::uint32_t kHigh = 99'999'999;
+    const std::uint32_t number = kLow + services_.Platform().Random().NextBits() % (kHigh - kLow);
+    const std::string name =
+        services_.TranslationService().Translate("SetName_PlaceholderName") + std::to_string(number);
+    return length > 0 ? Shorten(name, length, false) : name;
+}
+
+std::string NameService::Clean(std::string_view name) {
+    std::string cleaned;
+    cleaned.reserve(name.size());
+    for (const char c : name) {
+        if (kRemoved.find(static_cast<unsigned char>(c)) == std::u32string_view::npos) cleaned.push_back(c);
+    }
+    return cleaned;
+}
+
+void NameService::SetName(LifetimeRef lifetime, std::string name, std::function<void()> onSuccess,
+                          std::function<void()> onFailure) {
+    std::string nickname = Clean(name);
+    if (nickname.empty()) nickname = GetRandomName(0);
+    services_.Framework().Profile().ChangeProfileName(
+        lifetime, nickname, [this, lifetime, nickname, onSuccess, onFailure](const ServerResponse& answer) {
+            // Only a success means that the server has the name.
+            if (!answer.IsSuccess()) return Dispatch(lifetime, onFailure);
+            services_.GameStateService().GameState().name = nickname;
+            Dispatch(lifetime, onSuccess);
+        });
+}
+
+bool AvatarService::IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+Sprite AvatarService::Adopt(const std::string& url, Bitmap bitmap) {
+    const auto known = avatars_.find(url);
+    if (known != avatars_.end()) return known->second;
+    Sprite sprite = services_.GetRuntime().Sprites().FromBitmap(std::move(bitmap), "avatar:" + url);
+    avatars_.emplace(url, sprite);
+    return sprite;
+}
+
+void AvatarService::Get(LifetimeRef lifetime, const std::string& url, std::function<void(Sprite)> onLoaded,
+                        bool cache) {
+    if (!IsWebAddress(url)) return;
+    if (const auto known = avatars_.find(url); known != avatars_.end())
+        return Dispatch(lifetime, onLoaded, known->second);
+    IPlayerPrefsService& prefs = services_.PlayerPrefs();
+    if (cache && prefs.HasKey(url)) {
+        try {
+            Bitmap bitmap = services_.Platform().Images().Decode(FromBase64(prefs.GetString(url)));
+            return Dispatch(lifetime, onLoaded, Adopt(url, std::move(bitmap)));
+        } catch (const std::exception& error) {
+            // A damaged copy is fetched again.
+            Log::Warning(std::string("A kept picture cannot be read: ") + error.what());
+            prefs.DeleteKey(url);
+        }
+    }
+    services_.WwwService().LoadTexture(
+        lifetime, url,
+        [this, lifetime, url, onLoaded, cache](Bitmap bitmap) {
+            IPlayerPrefsService& prefs = services_.PlayerPrefs();
+            if (cache && !prefs.HasKey(url)) {
+                prefs.SaveString(url, ToBase64(services_.Platform().Images().EncodeJpeg(bitmap, kJpegQuality)));
+            }
+            Dispatch(lifetime, onLoaded, Adopt(url, std::move(bitmap)));
+        },
+        {});
+}
+
+}  // namespace Vantor
