@@ -30,6 +30,7 @@
 #include "app/views/menu/view_startup_manager.h"
 #include "app/views/shop/shop_popups.h"
 #include "app/views/shop/shop_templates.h"
+#include "app/views/social/social_views.h"
 #include "app/views/startup/presenters.h"
 #include "app/views/startup/startup_popups.h"
 #include "app/views/tutorial/tutorial_popups.h"
@@ -52,7 +53,7 @@ void CreatePopups(ICarViews& views) {
     views.Create<ITutorialPopups, TutorialPopups>(views);
     views.Create<ILiveOpsPopups, LiveOpsPopups>(views, views.Create<EmptyLiveOpsPopups>(views));
     views.Create<IShopPopups, ShopPopups>(views, views.Create<EmptyShopPopups>(views));
-    views.Create<ISocialPopups, EmptySocialPopups>(views);
+    views.Create<ISocialPopups, SocialPopups>(views, views.Create<EmptySocialPopups>(views));
 }
 
 void CreateControllers(ICarViews& views) {
@@ -61,6 +62,7 @@ void CreateControllers(ICarViews& views) {
     PresentConsentDialogs(views);
     PresentSupportDesk(views);
     PresentStore(views);
+    CreateSocialViews(views);
     OfferVideos(views);
     views.Create<ChurnViewController>(views);
     views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));

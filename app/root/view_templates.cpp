@@ -7,6 +7,7 @@
 #include "app/views/map/map_templates.h"
 #include "app/views/menu/menu_templates.h"
 #include "app/views/shop/shop_templates.h"
+#include "app/views/social/social_views.h"
 #include "app/views/startup/startup_templates.h"
 #include "app/views/tutorial/tutorial_templates.h"
 
@@ -14,7 +15,7 @@ namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
     return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LosingTemplates(), MapTemplates(),
-                   MenuTemplates(), ShopTemplates(), StartupTemplates(), TutorialTemplates(content)});
+                   MenuTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(), TutorialTemplates(content)});
 }
 
 }  // namespace Vantor

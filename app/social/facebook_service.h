@@ -138,8 +138,7 @@ public:
     explicit CarFacebookServiceHelper(ICarServices& services) : services_(services) {}
 
     bool FirstTimeLogin() const override;
-    /// Grants the coins for the first sign-in, once.
-    void AwardFirstFBLogin();
+    void AwardFirstFBLogin() override;
 
 private:
     ICarServices& services_;

@@ -14,8 +14,7 @@ public:
     explicit SocialService(std::vector<ISocialModule*> modules) : modules_(std::move(modules)) {}
 
     void Init() override {}
-    /// False until the game has the screens that sign in: nothing may offer to connect before then.
-    bool IsAvailable() const override { return false; }
+    bool IsAvailable() const override { return true; }
     bool IsInitialized() const override { return isInitialized_; }
     Event<>& OnInitialized() override { return onInitialized_; }
 

@@ -37,6 +37,8 @@ public:
 
     /// The reward for the first sign-in is still to be had.
     virtual bool FirstTimeLogin() const = 0;
+    /// Grants the reward for the first sign-in, and notes that it has been had.
+    virtual void AwardFirstFBLogin() = 0;
 };
 
 class ICarFacebookService : public ISocialModule {

@@ -86,6 +86,7 @@ public:
 
 private:
     bool FirstTimeLogin() const override { return false; }
+    void AwardFirstFBLogin() override {}
 
     EmptySocialUpdater updater_;
     EmptySocialUpdater requestUpdater_;

@@ -4,7 +4,7 @@
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/social/i_social_service.h"
-#include "app/contracts/social/i_social_widgets.h"
+#include "app/contracts/social/i_social_connector.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/views/i_common_popups.h"
@@ -50,9 +50,9 @@ public:
 
     /// Null in a game without sign-in.
     ISocialConnector* PlaceConnector() {
-        auto* const widgets = views_.Find<ISocialWidgets>();
+        auto* const widgets = views_.Find<ISocialConnectorFactory>();
         if (widgets == nullptr) return nullptr;
-        auto* const connector = Place(view_, widgets->MakeFacebookConnector(), Parts().facebookConnector);
+        auto* const connector = Place(view_, widgets->ButtonFacebookConnector(), Parts().facebookConnector);
         connector->OnConnectClicked().Subscribe(view_.Life(), [this] { AnalyticsOf(views_).AddLifeFbLogin(); });
         connector->OnConnected().Subscribe(view_.Life(), [this] { Refresh(); });
         return connector;

@@ -24,7 +24,7 @@ void SignIn(Launched& game) {
     ICarServices& services = game.Services();
     services.Create<ISocialService, SignedIn>();
     bool linked = false;
-    services.ZEBGameStateProvider().HandleSocialLogin("1001", NetworkProvider::Facebook, [&] { linked = true; });
+    services.ZEBGameStateProvider().HandleSocialLogin("1001", NetworkProvider::SIWA, [&] { linked = true; });
     game.WaitUntil([&] { return linked; }, "the sign-in");
     Reload(game);
 }

@@ -62,8 +62,9 @@ std::size_t StoredSolution::CountOf(int position) {
     return ReadLevel(position).solutions.size();
 }
 
-PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen, const LaunchSettings& launch)
-    : SavedPlayer(level, edit), RunningGame(Options(screen), launch) {
+PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen, const LaunchSettings& launch,
+                         std::uint32_t seed)
+    : SavedPlayer(level, edit), RunningGame(Options(screen, seed), launch) {
     if (!launch.serverAddress.empty()) Platform().Http().UseNetwork();
     const ZFramework& framework = App().Process().Framework();
     framework.Analytics().SetGDPRConsent(true);

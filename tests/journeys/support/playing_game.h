@@ -18,8 +18,8 @@ public:
     SavedPlayer(int level, const Edit& edit);
 
     /// To launch the game on that folder.
-    HeadlessOptions Options(PixelSize size = HeadlessOptions().size) const {
-        return {.size = size, .dataFolder = folder_.Path()};
+    HeadlessOptions Options(PixelSize size = HeadlessOptions().size, std::uint32_t seed = HeadlessOptions().seed) const {
+        return {.size = size, .dataFolder = folder_.Path(), .seed = seed};
     }
 
 private:
@@ -40,9 +40,10 @@ struct StoredSolution {
 /// The whole game, launched from the save of a player who has given consent, and loaded as far as the map.
 class PlayingGame : public SavedPlayer, public RunningGame {
 public:
-    /// With a server address in `launch`, it asks that server over the network.
+    /// With a server address in `launch`, it asks that server over the network. Games on one server need seeds of
+    /// their own, since a device's token comes from its randomness.
     explicit PlayingGame(int level, const Edit& edit = {}, PixelSize screen = HeadlessOptions().size,
-                         const LaunchSettings& launch = {});
+                         const LaunchSettings& launch = {}, std::uint32_t seed = HeadlessOptions().seed);
 
     IPlayService& Play() { return Services().PlayService(); }
     GameState& State();

@@ -26,7 +26,10 @@ public:
 
     static HttpResponse Answer(const Server::Backend& backend, const Engine::HttpRequest& request) {
         const std::string target = request.url.substr(Online().serverAddress.size());
-        const Server::Reply reply = backend.Handle({request.method, target, request.headers, request.body});
+        // As every HTTP client does, it names the host it asks.
+        auto headers = request.headers;
+        headers.emplace_back("Host", "server.test");
+        const Server::Reply reply = backend.Handle({request.method, target, headers, request.body});
         return {.status = reply.status, .body = reply.body};
     }
 

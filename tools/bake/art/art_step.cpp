@@ -1,5 +1,6 @@
 #include "tools/bake/art/art_step.h"
 
+#include <map>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -154,6 +155,28 @@ void RemoveStalePages(const Index& index, const fs::path& pageFolder) {
     }
 }
 
+// The friend network's pictures are the avatars, one file each, for its server to hand out.
+void CutPictures(const Index& index, const fs::path& pageFolder, const fs::path& pictureFolder, bool changed) {
+    constexpr int kPictures = 15;
+    fs::create_directories(pictureFolder);
+    std::map<int, Image> pages;
+    for (int number = 1; number <= kPictures; ++number) {
+        const fs::path file = pictureFolder / fmt::format("{}.png", number);
+        const SpriteEntry* entry = index.sprites.Find(fmt::format("fakeAva/Avatar{}", number));
+        if (entry == nullptr || entry->rect.size() != 4 || (!changed && fs::exists(file))) continue;
+        auto page = pages.find(entry->page);
+        if (page == pages.end()) {
+            const PageEntry& source = index.pages.at(static_cast<std::size_t>(entry->page));
+            page = pages.emplace(entry->page, Image::LoadPng(pageFolder / source.file)).first;
+        }
+        Image picture(entry->rect[2], entry->rect[3]);
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) picture.At(x, y) = page->second.At(entry->rect[0] + x, entry->rect[1] + y);
+        }
+        picture.SavePng(file);
+    }
+}
+
 }  // namespace
 
 int BakeArt(const Folders& folders) {
@@ -182,6 +205,7 @@ int BakeArt(const Folders& folders) {
     for (const Index& part : parts) Append(whole, part);
     RemoveStalePages(whole, pageFolder);
     Tools::WriteIfChanged(pageFolder / "index.json", JSON::Stringify(whole));
+    CutPictures(whole, pageFolder, folders.out / "social/pictures", baked > 0);
     return baked;
 }
 

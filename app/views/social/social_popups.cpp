@@ -1,0 +1,161 @@
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/social/i_social_connector.h"
+#include "app/contracts/social/i_social_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/ui/bases/popup.h"
+#include "app/views/common/notice_popup.h"
+#include "app/views/social/social_views.h"
+
+namespace Vantor {
+
+// Beside their views, in connectors.cpp and sign_in_page.cpp.
+TemplateBindings SocialConnectorTemplates();
+TemplateBindings SignInPageTemplates();
+void CreateSocialConnectors(ICarViews& views);
+void CreateSignInPage(ICarViews& views);
+
+namespace {
+
+struct FacebookLoginPopupReferences : CommonPopupReferences {
+    Node fbConnector;
+
+    void Members(MemberVisitor& member) override {
+        CommonPopupReferences::Members(member);
+        member("FbConnector", fbConnector);
+    }
+};
+
+/// Offers the friend network's button. A refused sign-in hands over to the failure notice, which opens a fresh one;
+/// a first sign-in leaves the close callback to the reward that follows.
+class FacebookLoginPopup final : public Popup<FacebookLoginPopupReferences> {
+public:
+    static constexpr PrefabType kPrefab{"FacebookLoginPopup"};
+
+    FacebookLoginPopup(ICarViews& views, Callback onClose, OpenActionType openActionType)
+        : Popup(views, kPrefab, PopupType::FACEBOOK),
+          onClose_(std::move(onClose)),
+          openActionType_(openActionType) {
+        auto* factory = views.Find<ISocialConnectorFactory>();
+        if (factory == nullptr) return;
+        connector_ = factory->ButtonFacebookConnector();
+        connector_->OnConnected().Subscribe(Life(), [this] { Connected(); });
+        connector_->OnFailed().Subscribe(Life(), [this] { Failed(); });
+        AddChild(connector_, [this] { return Component().fbConnector; });
+    }
+
+private:
+    IAnalyticsHelper& Analytics() const { return Services().AnalyticsService().Helper(); }
+
+    void OnPopupShown() override {
+        Analytics().FBLoginPopup("open", openActionType_);
+        AddOnClickEvent(Component().close, [this] { Close(); });
+        SetLockit(Component().description, "FacebookLoginPopup_Description");
+    }
+
+    void Connected() {
+        Analytics().FBLoginPopup("fb_login", openActionType_);
+        skipInvokeOnClose_ = true;
+        connector_->TakeOnClose(std::exchange(onClose_, {}));
+        Close();
+    }
+
+    void Failed() {
+        Analytics().FBLoginPopup("fb_fail", openActionType_);
+        const ICarPopups& popups = Views().Popups();
+        popups.Social().ShowFacebookFail([&popups, onClose = onClose_, type = openActionType_] {
+            popups.Social().ShowFbLoginPopup(onClose, type);
+        });
+        skipInvokeOnClose_ = true;
+        Close();
+    }
+
+    void OnPopupHidden() override {
+        Analytics().FBLoginPopup("close", openActionType_);
+        if (!skipInvokeOnClose_) CallIfSet(std::exchange(onClose_, {}));
+    }
+
+    Callback onClose_;
+    OpenActionType openActionType_;
+    std::shared_ptr<IFacebookLoginConnector> connector_;
+    bool skipInvokeOnClose_ = false;
+};
+
+class FacebookLogOutPopup final : public Popup<QuestionReferences> {
+public:
+    static constexpr PrefabType kPrefab{"FacebookLogOutPopup"};
+
+    FacebookLogOutPopup(ICarViews& views, Callback onLogout)
+        : Popup(views, kPrefab, PopupType::FACEBOOK), onLogout_(std::move(onLogout)) {}
+
+private:
+    void OnPopupShown() override {
+        const QuestionReferences& parts = Component();
+        AddOnClickEvent(parts.close, [this] { Close(); });
+        AddOnClickEvent(parts.noButton, [this] { Close(); });
+        AddOnClickEvent(parts.yesButton, [this] {
+            Services().SocialService().Logout();
+            Close();
+            CallIfSet(onLogout_);
+        });
+    }
+
+    Callback onLogout_;
+};
+
+/// Both providers' failures share the template; only their words differ.
+class SocialConnectFailPopup final : public Popup<DialogReferences> {
+public:
+    static constexpr PrefabType kPrefab{"FacebookConnectFailedScreen", true};
+
+    SocialConnectFailPopup(ICarViews& views, std::string_view provider, Callback onClose)
+        : Popup(views, kPrefab, PopupType::FACEBOOK),
+          provider_(provider),
+          notice_(*this, std::move(onClose)) {}
+
+private:
+    void OnPopupShown() override {
+        const DialogReferences& parts = Component();
+        SetLockit(parts.title, provider_ + "FailPopup_Title");
+        SetLockit(parts.description, provider_ + "FailPopup_Description");
+        SetLockit(parts.okButtonText, provider_ + "FailPopup_ButtonOk");
+        notice_.Shown(parts);
+    }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    std::string provider_;
+    Notice notice_;
+};
+
+}  // namespace
+
+PopupPtr SocialPopups::ShowFbLoginPopup(Callback onClose, OpenActionType openActionType) {
+    return views_.Popups().Manager().Create<FacebookLoginPopup>(std::move(onClose), openActionType);
+}
+
+PopupPtr SocialPopups::ShowFacebookLogOut(Callback onLogout) {
+    return views_.Popups().Manager().Create<FacebookLogOutPopup>(std::move(onLogout));
+}
+
+PopupPtr SocialPopups::ShowFacebookFail(Callback onClose) {
+    return views_.Popups().Manager().Create<SocialConnectFailPopup>("Facebook", std::move(onClose));
+}
+
+PopupPtr SocialPopups::ShowAppleFail(Callback onClose) {
+    return views_.Popups().Manager().Create<SocialConnectFailPopup>("Apple", std::move(onClose));
+}
+
+TemplateBindings SocialTemplates() {
+    return Joined({{BindingOf<FacebookLoginPopup>(), BindingOf<FacebookLogOutPopup>(),
+                    BindingOf<SocialConnectFailPopup>()},
+                   SocialConnectorTemplates(),
+                   SignInPageTemplates()});
+}
+
+void CreateSocialViews(ICarViews& views) {
+    CreateSocialConnectors(views);
+    CreateSignInPage(views);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/social/i_avatar_service.h"
+#include "app/contracts/social/i_friend_service.h"
+#include "app/contracts/social/i_player_service.h"
+#include "app/contracts/social/i_social_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_elements.h"
+#include "app/contracts/views/i_social_popups.h"
+#include "server/http_server.h"
+#include "server/routes.h"
+#include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+constexpr char kConnect[] = "FacebookLoginPopup/MainWindow/Content/FbConnector/ConnectButton";
+constexpr char kPage[] = "SignInPage/MainWindow";
+
+/// One carpool-server over real HTTP, as the game reaches it.
+struct OneServer {
+    ServerFolder folder;
+    Server::HttpServer server{folder.Options(), {}};
+    LaunchSettings launch{server.Address(), Online().serverSecret, ""};
+
+    void Befriend(const std::string& one, const std::string& other) const {
+        Server::Database database("", folder.root.Path());
+        database.Write([&](Server::Sql& db) { Server::Befriend(db, one, other); });
+    }
+};
+
+void OpenSignInPage(PlayingGame& game) {
+    game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
+    game.Tap(kConnect);
+    game.WaitFor(kPage);
+}
+
+/// By tapping, as a player does: the sign-in popup, the network's page, and a name and password typed there.
+void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureSteps = 0,
+            const std::string& password = "") {
+    OpenSignInPage(game);
+    game.Tap(std::string(kPage) + "/Content/Name");
+    game.Type(name);
+    game.Tap(std::string(kPage) + "/Content/Password");
+    game.Type(password.empty() ? "secret-of-" + name : password);
+    for (int i = 0; i < pictureSteps; ++i) game.Tap(std::string(kPage) + "/Content/Pictures/Next");
+    game.Tap(std::string(kPage) + (isNew ? "/CreateButton" : "/SignInButton"));
+    game.WaitUntilGone("SignInPage");
+    game.WaitUntil([&] { return game.Services().SocialService().IsLoggedIn(); }, "the sign-in");
+    game.WaitUntilGone("FacebookLoginPopup", 20'000);
+    game.WaitUntil([&] { return !game.Services().Views().Elements().Throbber().IsActive(); }, "the synchronisation", 20'000);
+}
+
+const Friend* FriendOn(PlayingGame& game, int level) {
+    const auto* friends = game.Services().FriendService().LevelToFriends().Find(level);
+    return friends != nullptr && !friends->empty() ? &friends->front() : nullptr;
+}
+
+TEST(Friends, TwoGamesOnOneServerSignInBecomeFriendsAndSeeEachOthersLevelAndPicture) {
+    const OneServer one;
+    PlayingGame ann(20, {}, HeadlessOptions().size, one.launch);
+    PlayingGame bob(30, {}, HeadlessOptions().size, one.launch, 2);
+    SignIn(ann, "Ann", true, 2);
+    SignIn(bob, "Bob", true, 6);
+    const std::string annId = ann.Services().SocialService().PlayerId();
+    const std::string bobId = bob.Services().SocialService().PlayerId();
+    ASSERT_FALSE(annId.empty());
+    EXPECT_NE(annId, bobId);
+    EXPECT_EQ(ann.Services().PlayerService().Player().playerId, annId);
+    EXPECT_EQ(ann.Services().PlayerService().Player().name, "Ann");
+    EXPECT_THAT(ann.Services().PlayerService().Player().url, testing::EndsWith("/social/pictures/3.png"));
+
+    one.Befriend("Ann", "bob");
+    // A win tells the server the new level, which the next synchronisation of each game reads.
+    ann.PlaySolution(20);
+    ann.WaitForResult();
+    bob.PlaySolution(30);
+    bob.WaitForResult();
+    // Friends are loaded at most every 300 s; the levels go out at the first run after the win.
+    for (PlayingGame* game : {&ann, &bob}) Reload(*game);
+    for (PlayingGame* game : {&ann, &bob}) {
+        game->SkipTime(301);
+        Reload(*game);
+    }
+
+    const Friend* seenByBob = FriendOn(bob, 21);
+    ASSERT_NE(seenByBob, nullptr);
+    EXPECT_EQ(seenByBob->playerId, annId);
+    EXPECT_EQ(seenByBob->name, "Ann");
+    EXPECT_THAT(seenByBob->url, testing::EndsWith("/social/pictures/3.png"));
+    const Friend* seenByAnn = FriendOn(ann, 31);
+    ASSERT_NE(seenByAnn, nullptr);
+    EXPECT_EQ(seenByAnn->playerId, bobId);
+    EXPECT_THAT(seenByAnn->url, testing::EndsWith("/social/pictures/7.png"));
+
+    // The picture comes from the server.
+    std::optional<Sprite> picture;
+    bob.Services().AvatarService().Get(bob.Services().Life(), seenByBob->url, [&](Sprite sprite) { picture = sprite; },
+                                       false);
+    bob.WaitUntil([&] { return picture.has_value(); }, "Ann's picture");
+    EXPECT_EQ(picture->Size(), Vec2(140, 140));
+}
+
+TEST(FriendsLook, AFriendStandsOnTheMapWithTheirPicture) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        const OneServer one;
+        PlayingGame ann(20, {}, screen, one.launch);
+        PlayingGame bob(22, {}, screen, one.launch, 2);
+        SignIn(ann, "Ann", true, 2);
+        SignIn(bob, "Bob", true, 6);
+        one.Befriend("Ann", "Bob");
+        bob.PlaySolution(22);
+        bob.WaitForResult();
+        Reload(bob);
+        ann.SkipTime(301);
+        Reload(ann);
+        const Friend* bobOnTheMap = FriendOn(ann, 23);
+        ASSERT_NE(bobOnTheMap, nullptr);
+        EXPECT_EQ(bobOnTheMap->name, "Bob");
+        ann.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        ann.Run(3);
+        ann.SaveScreenshot(Testing::BuildFolder() / ("screenshots/map_friend_" + std::to_string(screen.y) + ".png"));
+    }
+}
+
+TEST(Friends, AThirdDataFolderSigningInAsAPlayerGetsTheirProgressBack) {
+    const OneServer one;
+    {
+        PlayingGame ann(20, {}, HeadlessOptions().size, one.launch);
+        SignIn(ann, "Ann", true);
+        ann.PlaySolution(20);
+        ann.WaitForResult();
+        ann.Run(1);
+    }
+    PlayingGame other(3, {}, HeadlessOptions().size, one.launch, 3);
+    EXPECT_EQ(other.State().Level(), 3);
+    SignIn(other, "ann", false, 0, "secret-of-Ann");
+    EXPECT_EQ(other.State().Level(), 21);
+
+    // Signing out keeps the progress on the device, and leaves nothing of the account behind.
+    other.Services().SocialService().Logout();
+    other.Run(1);
+    EXPECT_FALSE(other.Services().SocialService().IsLoggedIn());
+    EXPECT_EQ(other.Services().PlayerService().Player().playerId, "");
+    EXPECT_TRUE(other.Services().FriendService().GameFriends().empty());
+}
+
+TEST(Friends, AWrongPasswordIsSaidOnThePageAndCancellingShowsTheFailure) {
+    const OneServer one;
+    PlayingGame ann(5, {}, HeadlessOptions().size, one.launch);
+    SignIn(ann, "Ann", true);
+    ann.Services().SocialService().Logout();
+    ann.Run(1);
+
+    OpenSignInPage(ann);
+    ann.Tap(std::string(kPage) + "/Content/Name");
+    ann.Type("Ann");
+    ann.Tap(std::string(kPage) + "/Content/Password");
+    ann.Type("not the password");
+    ann.Tap(std::string(kPage) + "/SignInButton");
+    ann.WaitUntil([&] { return !ann.Text(std::string(kPage) + "/Content/Problem").empty(); }, "the problem");
+    EXPECT_EQ(ann.Text(std::string(kPage) + "/Content/Problem"), "Wrong name or password.");
+    ann.Tap(std::string(kPage) + "/Close");
+    ann.WaitFor("FacebookConnectFailedScreen");
+    EXPECT_FALSE(ann.Services().SocialService().IsLoggedIn());
+}
+
+TEST(SignInLook, ThePageSaysThatTheNetworkIsSimulated) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        const OneServer one;
+        PlayingGame game(5, {}, screen, one.launch);
+        OpenSignInPage(game);
+        game.Run(1);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/sign_in_" + std::to_string(screen.y) + ".png"));
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
