@@ -1,6 +1,7 @@
 #include "app/framework/z_auth.h"
 
 #include "app/framework/core/z_player_prefs.h"
+#include "engine/platform/i_platform.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"
 
@@ -9,6 +10,12 @@ namespace Vantor {
 bool DummyAuthService::SignIn() {
     Log::Info("SignIn " + Name());
     OnSignInResult().Invoke(Name(), AuthSignInResult::UnspecifiedFailure);
+    return true;
+}
+
+bool ScriptedAuthService::SignIn() {
+    signedIn_ = true;
+    OnSignInResult().Invoke(Name(), AuthSignInResult::Success);
     return true;
 }
 
@@ -38,6 +45,14 @@ std::string ZAuth::GetUserId(std::string_view serviceName) const {
 void ZAuthSIWA::Init() {
     ZAuth& auth = framework_.Auth();
     if (auth.FindService(kServiceName) == nullptr) auth.Register(std::make_unique<DummyAuthService>(kServiceName));
+    auto* scripted = dynamic_cast<ScriptedAuthService*>(auth.FindService(kServiceName));
+    const auto stored = framework_.Platform().Store().Find("AuthSIWA_userInfo");
+    if (scripted == nullptr || !stored) return;
+    try {
+        scripted->Resume(JSON::Parse<UserInfo>(*stored).userId);
+    } catch (const JsonError&) {
+        // A damaged record names nobody.
+    }
 }
 
 void ZAuthSIWA::StoreUserInfo(const UserInfo& info) {

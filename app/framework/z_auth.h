@@ -36,6 +36,24 @@ public:
     std::string UserId() const override { return {}; }
 };
 
+/// Stands in for Apple's sign-in on a machine that has none: the player is the one user it was given, who signs in
+/// with the first attempt, the result coming at once. A user stored by the framework before is signed in from the
+/// start.
+class ScriptedAuthService final : public AuthService {
+public:
+    ScriptedAuthService(std::string name, std::string userId)
+        : AuthService(std::move(name)), userId_(std::move(userId)) {}
+
+    bool SignIn() override;
+    std::string UserId() const override { return signedIn_ ? userId_ : ""; }
+    /// Signs in at once when it is this service's user.
+    void Resume(const std::string& userId) { signedIn_ |= !userId.empty() && userId == userId_; }
+
+private:
+    std::string userId_;
+    bool signedIn_ = false;
+};
+
 /// The sign-in services, by name.
 class ZAuth {
 public:

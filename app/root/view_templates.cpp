@@ -15,7 +15,8 @@ namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
     return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LosingTemplates(), MapTemplates(),
-                   MenuTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(), TutorialTemplates(content)});
+                   MenuTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(),
+                   TutorialTemplates(content)});
 }
 
 }  // namespace Vantor

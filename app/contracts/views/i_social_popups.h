@@ -12,6 +12,9 @@ class ISocialPopups {
 public:
     virtual ~ISocialPopups() = default;
 
+    /// Whether friends can be asked for lives, and the message center has them; otherwise nothing offers either.
+    virtual bool HasLifeRequests() const = 0;
+
     virtual PopupPtr ShowFbLoginPopup(Callback onClose, OpenActionType openActionType) = 0;
     /// Calls back only when the player has logged out.
     virtual PopupPtr ShowFacebookLogOut(Callback onLogout = {}) = 0;

@@ -9,6 +9,7 @@ class EmptySocialPopups final : public ISocialPopups, EmptyPopups {
 public:
     using EmptyPopups::EmptyPopups;
 
+    bool HasLifeRequests() const override { return false; }
     PopupPtr ShowFbLoginPopup(Callback onClose, OpenActionType) override { return Answer(onClose); }
     PopupPtr ShowFacebookLogOut(Callback) override { return nullptr; }
     PopupPtr ShowFacebookFail(Callback onClose) override { return Answer(onClose); }

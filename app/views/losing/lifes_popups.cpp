@@ -3,8 +3,8 @@
 #include "app/contracts/play/i_life_service.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/social/i_social_service.h"
 #include "app/contracts/social/i_social_connector.h"
+#include "app/contracts/social/i_social_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/views/i_common_popups.h"
@@ -74,7 +74,8 @@ private:
         parts.counter->SetText(std::to_string(lifes.Lifes()));
         parts.nextLife.SetActive(!lifes.IsFull());
         parts.timer->SetText(TimeFormatUtils::Humanize(std::max<std::int64_t>(lifes.RefillManager().Time(), 0)));
-        parts.sendButton->GetNode().SetActive(views_.Services().FacebookService().IsLoggedIn());
+        parts.sendButton->GetNode().SetActive(views_.Services().FacebookService().IsLoggedIn() &&
+                                              views_.Popups().Social().HasLifeRequests());
     }
 
     BaseView& view_;
@@ -238,7 +239,7 @@ private:
         lives_.Shown();
         const AskLifesPopupReferences& parts = Component();
         // With no friends to ask, it only tells how lives come back.
-        if (!Services().SocialService().IsAvailable()) {
+        if (!Services().SocialService().IsAvailable() || !Views().Popups().Social().HasLifeRequests()) {
             SetLockit(parts.title, "LivesPopup_Title");
             SetLockit(parts.description, "LivesPopup_Description");
             parts.okButton->GetNode().SetActive(true);

@@ -5,7 +5,9 @@
 #include "app/contracts/social/i_apple_id_service.h"
 #include "app/contracts/social/i_social_service.h"
 #include "app/contracts/state/i_items.h"
+#include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/views/i_losing_popups.h"
+#include "app/contracts/views/i_social_popups.h"
 #include "app/model/time_format_utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -48,7 +50,8 @@ void DefaultHeartComponent::Refresh() const {
                                                  : TimeFormatUtils::Humanize(untilNext));
 
     // A player who has lives can only ask friends for more.
-    const bool hasOffer = lives.Lifes() == 0 || Services().SocialService().IsAvailable();
+    const bool hasOffer =
+        lives.Lifes() == 0 || (Services().SocialService().IsAvailable() && Views().Popups().Social().HasLifeRequests());
     Component().addButton->GetNode().SetActive(hasOffer && !Services().AppleIdService().IsLoggedIn());
 }
 

@@ -11,6 +11,7 @@
 #include "app/contracts/social/i_social_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_items.h"
+#include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/views/i_social_popups.h"
 #include "app/views/menu/heart_components.h"
@@ -79,6 +80,7 @@ void TopBar::RefreshMessages() const {
     const int requests = services.FacebookService().IsLoggedIn() ? services.RequestService().RequestsCount() : 0;
     Component().messagesText->SetText(std::to_string(requests));
     Component().messageCenterButton->GetNode().SetActive(services.SocialService().IsAvailable() &&
+                                                         Views().Popups().Social().HasLifeRequests() &&
                                                          !services.AppleIdService().IsLoggedIn());
 }
 

@@ -138,25 +138,29 @@ private:
         ICarViews& views = this->Views();
         views.Elements().Throbber().Show();
         const auto attempt = std::make_shared<Lifetime>(views.Life());
-        TryLogin(views.Life(), [this, &views, attempt, alive = alive_, reward = reward_] {
-            ICarServices& services = views.Services();
-            services.UpdateService().OnComplete().Subscribe(*attempt, [this, &views, attempt, alive, reward] {
-                attempt->End();
-                views.Services().template Get<IKestrelRageAnalytics>().SetConfigChangeReason(
-                    ConfigChangeReason::AppLaunch);
+        TryLogin(
+            views.Life(),
+            [this, &views, attempt, alive = alive_, reward = reward_] {
+                ICarServices& services = views.Services();
+                services.UpdateService().OnComplete().Subscribe(*attempt, [this, &views, attempt, alive, reward] {
+                    attempt->End();
+                    views.Services().template Get<IKestrelRageAnalytics>().SetConfigChangeReason(
+                        ConfigChangeReason::AppLaunch);
+                    views.Elements().Throbber().Hide();
+                    if (*alive && this->IsShown()) onConnected_.Invoke();
+                    reward->ShowRewardPopupIfFirstLogin();
+                });
+                services.template Get<IKestrelRageAnalytics>().SetConfigChangeReason(ConfigChangeReason::FbConnect);
+                if (*alive) OnLoginSuccess();
+                services.UpdateService().Load();
+                if (auto* map = views.template Find<IMapScreen>())
+                    map->MapEntrance().AddState(MapEntranceState::Synchro);
+                if (*alive && this->IsShown()) UpdateView();
+            },
+            [this, &views, alive = alive_] {
                 views.Elements().Throbber().Hide();
-                if (*alive && this->IsShown()) onConnected_.Invoke();
-                reward->ShowRewardPopupIfFirstLogin();
+                if (*alive && this->IsShown()) onFailed_.Invoke();
             });
-            services.template Get<IKestrelRageAnalytics>().SetConfigChangeReason(ConfigChangeReason::FbConnect);
-            if (*alive) OnLoginSuccess();
-            services.UpdateService().Load();
-            if (auto* map = views.template Find<IMapScreen>()) map->MapEntrance().AddState(MapEntranceState::Synchro);
-            if (*alive && this->IsShown()) UpdateView();
-        }, [this, &views, alive = alive_] {
-            views.Elements().Throbber().Hide();
-            if (*alive && this->IsShown()) onFailed_.Invoke();
-        });
     }
 
     OptimizedEvent<> onConnected_, onFailed_, onConnectClicked_;
@@ -189,10 +193,10 @@ public:
 
 private:
     void OnShow() override {
-        SetLockit(Component().description, showDescription_ && FirstTimeLogin()
-                                               ? "FacebookConnector_DescriptionCoins"
-                                               : "FacebookConnector_Connect",
-                  {{"coins", Coins()}});
+        SetLockit(
+            Component().description,
+            showDescription_ && FirstTimeLogin() ? "FacebookConnector_DescriptionCoins" : "FacebookConnector_Connect",
+            {{"coins", Coins()}});
         FacebookConnector::OnShow();
     }
 

@@ -54,7 +54,8 @@ private:
 
     void Choose(int picture) {
         picture_ = (picture + ZSocialNetwork::kPictures - 1) % ZSocialNetwork::kPictures + 1;
-        Component().picture->SetSprite(Services().SpriteFactoryService().Get("fakeAva/Avatar" + std::to_string(picture_)));
+        Component().picture->SetSprite(
+            Services().SpriteFactoryService().Get("fakeAva/Avatar" + std::to_string(picture_)));
     }
 
     void Send(bool isNew) {

@@ -34,9 +34,7 @@ public:
     static constexpr PrefabType kPrefab{"FacebookLoginPopup"};
 
     FacebookLoginPopup(ICarViews& views, Callback onClose, OpenActionType openActionType)
-        : Popup(views, kPrefab, PopupType::FACEBOOK),
-          onClose_(std::move(onClose)),
-          openActionType_(openActionType) {
+        : Popup(views, kPrefab, PopupType::FACEBOOK), onClose_(std::move(onClose)), openActionType_(openActionType) {
         auto* factory = views.Find<ISocialConnectorFactory>();
         if (factory == nullptr) return;
         connector_ = factory->ButtonFacebookConnector();
@@ -64,9 +62,8 @@ private:
     void Failed() {
         Analytics().FBLoginPopup("fb_fail", openActionType_);
         const ICarPopups& popups = Views().Popups();
-        popups.Social().ShowFacebookFail([&popups, onClose = onClose_, type = openActionType_] {
-            popups.Social().ShowFbLoginPopup(onClose, type);
-        });
+        popups.Social().ShowFacebookFail(
+            [&popups, onClose = onClose_, type = openActionType_] { popups.Social().ShowFbLoginPopup(onClose, type); });
         skipInvokeOnClose_ = true;
         Close();
     }
@@ -110,9 +107,7 @@ public:
     static constexpr PrefabType kPrefab{"FacebookConnectFailedScreen", true};
 
     SocialConnectFailPopup(ICarViews& views, std::string_view provider, Callback onClose)
-        : Popup(views, kPrefab, PopupType::FACEBOOK),
-          provider_(provider),
-          notice_(*this, std::move(onClose)) {}
+        : Popup(views, kPrefab, PopupType::FACEBOOK), provider_(provider), notice_(*this, std::move(onClose)) {}
 
 private:
     void OnPopupShown() override {
@@ -147,10 +142,10 @@ PopupPtr SocialPopups::ShowAppleFail(Callback onClose) {
 }
 
 TemplateBindings SocialTemplates() {
-    return Joined({{BindingOf<FacebookLoginPopup>(), BindingOf<FacebookLogOutPopup>(),
-                    BindingOf<SocialConnectFailPopup>()},
-                   SocialConnectorTemplates(),
-                   SignInPageTemplates()});
+    return Joined(
+        {{BindingOf<FacebookLoginPopup>(), BindingOf<FacebookLogOutPopup>(), BindingOf<SocialConnectFailPopup>()},
+         SocialConnectorTemplates(),
+         SignInPageTemplates()});
 }
 
 void CreateSocialViews(ICarViews& views) {

@@ -18,6 +18,7 @@ class SocialPopups final : public ISocialPopups {
 public:
     SocialPopups(ICarViews& views, ISocialPopups& others) : views_(views), others_(others) {}
 
+    bool HasLifeRequests() const override { return others_.HasLifeRequests(); }
     PopupPtr ShowFbLoginPopup(Callback onClose, OpenActionType openActionType) override;
     PopupPtr ShowFacebookLogOut(Callback onLogout) override;
     PopupPtr ShowFacebookFail(Callback onClose) override;
@@ -29,9 +30,7 @@ public:
         return others_.ShowCommunicationPopup(entity);
     }
     PopupPtr ShowAccountDeletionInitialPopup() override { return others_.ShowAccountDeletionInitialPopup(); }
-    PopupPtr ShowAccountDeletionConfirmationPopup() override {
-        return others_.ShowAccountDeletionConfirmationPopup();
-    }
+    PopupPtr ShowAccountDeletionConfirmationPopup() override { return others_.ShowAccountDeletionConfirmationPopup(); }
     PopupPtr ShowAccountDeletionRequestConfirmedPopup() override {
         return others_.ShowAccountDeletionRequestConfirmedPopup();
     }

@@ -52,7 +52,8 @@ void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureS
     game.WaitUntilGone("SignInPage");
     game.WaitUntil([&] { return game.Services().SocialService().IsLoggedIn(); }, "the sign-in");
     game.WaitUntilGone("FacebookLoginPopup", 20'000);
-    game.WaitUntil([&] { return !game.Services().Views().Elements().Throbber().IsActive(); }, "the synchronisation", 20'000);
+    game.WaitUntil([&] { return !game.Services().Views().Elements().Throbber().IsActive(); }, "the synchronisation",
+                   20'000);
 }
 
 const Friend* FriendOn(PlayingGame& game, int level) {
@@ -99,8 +100,8 @@ TEST(Friends, TwoGamesOnOneServerSignInBecomeFriendsAndSeeEachOthersLevelAndPict
 
     // The picture comes from the server.
     std::optional<Sprite> picture;
-    bob.Services().AvatarService().Get(bob.Services().Life(), seenByBob->url, [&](Sprite sprite) { picture = sprite; },
-                                       false);
+    bob.Services().AvatarService().Get(
+        bob.Services().Life(), seenByBob->url, [&](Sprite sprite) { picture = sprite; }, false);
     bob.WaitUntil([&] { return picture.has_value(); }, "Ann's picture");
     EXPECT_EQ(picture->Size(), Vec2(140, 140));
 }

@@ -18,7 +18,8 @@ public:
     SavedPlayer(int level, const Edit& edit);
 
     /// To launch the game on that folder.
-    HeadlessOptions Options(PixelSize size = HeadlessOptions().size, std::uint32_t seed = HeadlessOptions().seed) const {
+    HeadlessOptions Options(PixelSize size = HeadlessOptions().size,
+                            std::uint32_t seed = HeadlessOptions().seed) const {
         return {.size = size, .dataFolder = folder_.Path(), .seed = seed};
     }
 

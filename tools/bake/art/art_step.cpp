@@ -1,9 +1,9 @@
 #include "tools/bake/art/art_step.h"
 
-#include <map>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -171,7 +171,8 @@ void CutPictures(const Index& index, const fs::path& pageFolder, const fs::path&
         }
         Image picture(entry->rect[2], entry->rect[3]);
         for (int y = 0; y < picture.Height(); ++y) {
-            for (int x = 0; x < picture.Width(); ++x) picture.At(x, y) = page->second.At(entry->rect[0] + x, entry->rect[1] + y);
+            for (int x = 0; x < picture.Width(); ++x)
+                picture.At(x, y) = page->second.At(entry->rect[0] + x, entry->rect[1] + y);
         }
         picture.SavePng(file);
     }

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/foundation/i_event_service.h"
+#include "app/contracts/social/i_friend_service.h"
+#include "app/contracts/state/i_zeb_game_state_provider.h"
+#include "app/framework/core/z_player_prefs.h"
+#include "app/framework/z_auth.h"
+#include "app/model/state/game_state.h"
+#include "app/root/absent/absent_services.h"
+#include "app/social/apple_id_service.h"
+#include "app/social/facebook_service.h"
+#include "app/social/friend_service.h"
+#include "app/social/player_services.h"
+#include "app/social/social_service.h"
+#include "tests/app/support/test_framework.h"
+#include "tests/app/support/test_state.h"
+
+namespace Vantor {
+namespace {
+
+// Answers every graph call at once: the player, and then the friends, in one page each.
+struct Graph final : IFacebookWrapper {
+    std::vector<std::string> queries;
+    bool loggedIn = false;
+
+    bool IsInitialized() const override { return true; }
+    void Init(LifetimeRef, std::function<void()> done) override { done(); }
+    bool IsLoggedIn() const override { return loggedIn; }
+    std::string PlayerId() const override { return loggedIn ? "f1" : ""; }
+    std::string AccessToken() const override { return "token"; }
+    void ActivateApp() override {}
+    void LogOut() override { loggedIn = false; }
+    void LogInWithReadPermissions(LifetimeRef, std::vector<std::string>, ResultHandler<SocialResult>) override {}
+    void RefreshCurrentAccessToken(LifetimeRef, ResultHandler<SocialResult> done) override {
+        done({.error = std::nullopt, .rawResult = "token"});
+    }
+    void Api(LifetimeRef, std::string query, HttpMethod, ResultHandler<SocialResult> done,
+             std::optional<std::string>) override {
+        queries.push_back(query);
+        done({.error = std::nullopt,
+              .rawResult = query.starts_with("/me?") ? R"({"id":"f1","name":"Fay"})" : R"({"data":[]})"});
+    }
+    void LogAppEvent(const std::string&, std::optional<float>, const OrderedMap<std::string, std::string>&) override {}
+    void LogPurchase(float, const std::string&, const OrderedMap<std::string, std::string>&) override {}
+
+    long FriendLoads() const {
+        return std::count_if(queries.begin(), queries.end(),
+                             [](const std::string& q) { return q.starts_with("/me/friends"); });
+    }
+};
+
+// Remembers what the game asked the game server to link.
+struct Links final : IZEBGameStateProvider {
+    std::vector<std::string> linked;
+    void HandleSocialLogin(std::string id, NetworkProvider, OnDone) override { linked.push_back(id); }
+    void HandleSocialLogout(std::string, NetworkProvider, OnDone) override {}
+};
+
+struct SocialServicesTest : testing::Test {
+    SocialServicesTest() {
+        AddFramework(services);
+        AddStateWithNewPlayer(services);
+        services.Create<IZEBGameStateProvider, Links>();
+        AddAbsentServices(services);
+    }
+
+    // The services as the game makes them, over a scripted graph and, for Apple, the framework's sign-in.
+    void CreateSocial() {
+        social = &services.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
+        friends = &services.Create<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(services));
+        player = &services.Create<IPlayerService, PlayerService>(services);
+        auto wrapper = std::make_unique<Graph>();
+        graph = wrapper.get();
+        facebook = &services.Create<ICarFacebookService, CarFacebookService>(services, *social, std::move(wrapper));
+        apple = &services.Create<IAppleIdService, AppleIdService>(
+            services, *social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
+        social->AddModule(*facebook);
+        social->AddModule(*apple);
+    }
+
+    ZAuth& Auth() { return services.Framework().Auth(); }
+    IPlayerPrefsService& Prefs() { return services.PlayerPrefs(); }
+
+    TestProcess app;
+    TestServices services{app.process};
+    SocialService* social = nullptr;
+    FriendService* friends = nullptr;
+    PlayerService* player = nullptr;
+    Graph* graph = nullptr;
+    CarFacebookService* facebook = nullptr;
+    AppleIdService* apple = nullptr;
+};
+
+TEST_F(SocialServicesTest, AppleSignsInOnlyWithItsOwnResultAndANonEmptyUser) {
+    // A service that answers at once: the result comes before the request returns.
+    Auth().Register(std::make_unique<ScriptedAuthService>("sign_in_with_apple", "apple-7"));
+    CreateSocial();
+    apple->Init();
+    int succeeded = 0;
+    int failed = 0;
+    const Lifetime lifetime;
+    // Another service's result is none of Apple's business.
+    Auth().OnSignInResult().Invoke("google_play", AuthSignInResult::Success);
+    apple->Login(lifetime, [&] { ++succeeded; }, [&] { ++failed; });
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(social->IsLoggedIn());
+    EXPECT_EQ(social->PlayerId(), "apple-7");
+    EXPECT_FALSE(social->CanLogout());
+    EXPECT_EQ(Prefs().GetString("userId"), "apple-7");
+    EXPECT_THAT(dynamic_cast<Links&>(services.ZEBGameStateProvider()).linked, testing::ElementsAre("apple-7"));
+}
+
+TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdOnlyWhileItIsThatUsers) {
+    CreateSocial();
+    // The placeholder service of a machine without Apple's sign-in fails.
+    apple->Init();
+    int failed = 0;
+    const Lifetime lifetime;
+    apple->Login(lifetime, {}, [&] { ++failed; });
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(apple->IsLoggedIn());
+
+    // A stored id that the framework's user is not is dropped at the next start, even while someone is signed in.
+    for (const auto& [stored, user, kept] :
+         {std::tuple("apple-7", "apple-8", false), std::tuple("apple-7", "apple-7", true)}) {
+        TestProcess device;
+        TestServices next{device.process};
+        AddFramework(next);
+        next.Framework().Auth().Register(std::make_unique<ScriptedAuthService>("sign_in_with_apple", user));
+        next.Framework().Auth().SignIn("sign_in_with_apple");
+        AddStateWithNewPlayer(next);
+        AddAbsentServices(next);
+        next.PlayerPrefs().SaveString("userId", stored);
+        auto& facade = next.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
+        next.Create<IPlayerService, PlayerService>(next);
+        auto& module = next.Create<IAppleIdService, AppleIdService>(
+            next, facade, std::make_unique<ZebAppleIdWrapper>(next.Framework()));
+        facade.AddModule(module);
+        module.Init();
+        device.driver.Step(2);
+        EXPECT_EQ(module.IsLoggedIn(), kept) << user;
+        EXPECT_EQ(next.PlayerPrefs().HasKey("userId"), kept) << user;
+        EXPECT_TRUE(facade.IsInitialized());
+    }
+}
+
+TEST_F(SocialServicesTest, ASignOutForgetsTheFriendsAndTheProfileButKeepsAnotherProvidersId) {
+    Auth().Register(std::make_unique<ScriptedAuthService>("sign_in_with_apple", "apple-7"));
+    CreateSocial();
+    apple->Init();
+    const Lifetime lifetime;
+    apple->Login(lifetime, {}, {});
+
+    graph->loggedIn = true;
+    IFacebookUpdater& updater = facebook->Updater();
+    updater.Update();
+    updater.Update();  // within 300 s: no second load
+    EXPECT_EQ(graph->FriendLoads(), 1);
+    EXPECT_EQ(player->Player().name, "Fay");
+    friends->Verify("f2", 12, "http://x/2.png", "Gus");
+
+    facebook->LogOut();
+    app.driver.Run(0.2F);
+    EXPECT_TRUE(friends->GameFriends().empty());
+    EXPECT_TRUE(friends->LevelToFriends().empty());
+    // Apple is still signed in, so the player keeps that id.
+    EXPECT_EQ(player->Player().playerId, "apple-7");
+    EXPECT_EQ(Prefs().GetString("playerId"), "apple-7");
+
+    // The next account's first update loads its own profile and friends at once.
+    graph->loggedIn = true;
+    updater.Update();
+    EXPECT_EQ(graph->FriendLoads(), 2);
+    EXPECT_EQ(std::count(graph->queries.begin(), graph->queries.end(), graph->queries.front()), 2);
+}
+
+TEST_F(SocialServicesTest, ANicknameIsKeptOnlyWhenTheServerSaysSuccess) {
+    CreateSocial();
+    NameService names(services);
+    services.GameStateService().GameState().name = "Old";
+    bool failed = false;
+    const Lifetime lifetime;
+    // The profile service has not started, so its answer is NotInitialized.
+    names.SetName(
+        lifetime, "New <b>name</b>", [] { FAIL() << "no success without the server"; }, [&] { failed = true; });
+    app.driver.Step(2);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(services.GameStateService().GameState().name, "Old");
+}
+
+TEST_F(SocialServicesTest, FriendsMoveToTheEndOfTheirNewLevel) {
+    CreateSocial();
+    friends->Verify("a", 12, "u1", "Ann");
+    friends->Verify("b", 15, "u2", "Bob");
+    friends->Verify("c", 12, "u3", "Cid");
+    friends->Verify("a", 15, "u4", "Ann B.");
+    friends->Verify("c", 12, "u5", "Cid C.");
+    const auto names = [&](int level) {
+        std::vector<std::string> found;
+        for (const Friend& person : *friends->LevelToFriends().Find(level)) found.push_back(person.name);
+        return found;
+    };
+    EXPECT_THAT(names(12), testing::ElementsAre("Cid C."));
+    EXPECT_THAT(names(15), testing::ElementsAre("Bob", "Ann B."));
+    EXPECT_EQ(friends->GameFriends().size(), 3U);
+    EXPECT_EQ(friends->GetFriend("a")->url, "u4");
+}
+
+}  // namespace
+}  // namespace Vantor
