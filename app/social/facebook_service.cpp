@@ -74,7 +74,7 @@ void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit
 }
 
 void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) {
-    wrapper_->LogInWithReadPermissions(lifetime, {"user_friends", "public_profile", "email"},
+    wrapper_->LogInWithReadPermissions(lifetime, {READ_PERMISSIONS.begin(), READ_PERMISSIONS.end()},
                                        [this, lifetime, onSuccess, onError](const SocialResult& result) {
                                            if (result.error || result.cancelled || !wrapper_->IsLoggedIn())
                                                return Dispatch(lifetime, onError);
@@ -116,17 +116,17 @@ void CarFacebookService::RefreshAccessToken(LifetimeRef lifetime, std::function<
 }
 
 void CarFacebookService::LoadPlayer(LifetimeRef lifetime, std::function<void(const FbMe&)> onSuccess, OnError onError) {
-    wrapper_->Api(lifetime, "/me?fields=" + EscapeUrl(Joined(FbMe::kGraphFields)), HttpMethod::GET,
-                  [lifetime, onSuccess, onError](const SocialResult& result) {
-                      if (result.error) return Dispatch(lifetime, onError);
-                      try {
-                          const auto me = JSON::Parse<FbMe>(result.rawResult, {}, "player");
-                          Dispatch(lifetime, onSuccess, me);
-                      } catch (const std::exception& error) {
-                          Log::Warning(std::string("The player's profile cannot be read: ") + error.what());
-                          Dispatch(lifetime, onError);
-                      }
-                  });
+    ApiGet(lifetime, "/me?fields=" + EscapeUrl(Joined(FbMe::kGraphFields)),
+           [lifetime, onSuccess, onError](const SocialResult& result) {
+               if (result.error) return Dispatch(lifetime, onError);
+               try {
+                   const auto me = JSON::Parse<FbMe>(result.rawResult, {}, "player");
+                   Dispatch(lifetime, onSuccess, me);
+               } catch (const std::exception& error) {
+                   Log::Warning(std::string("The player's profile cannot be read: ") + error.what());
+                   Dispatch(lifetime, onError);
+               }
+           });
 }
 
 template <class Record>
@@ -149,9 +149,22 @@ void CarFacebookService::LoadRequests(LifetimeRef lifetime, std::function<void(s
     LoadPages<FbRequest>(std::move(lifetime), query, std::move(onSuccess), std::move(onError));
 }
 
+void CarFacebookService::ApiGet(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess) {
+    wrapper_->Api(std::move(lifetime), std::move(query), HttpMethod::GET, std::move(onSuccess));
+}
+
+void CarFacebookService::ApiPost(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess,
+                                 std::string postForm) {
+    wrapper_->Api(std::move(lifetime), std::move(query), HttpMethod::POST, std::move(onSuccess), std::move(postForm));
+}
+
+void CarFacebookService::ApiDelete(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess) {
+    wrapper_->Api(std::move(lifetime), std::move(query), HttpMethod::DELETE, std::move(onSuccess));
+}
+
 void CarFacebookService::DeleteRequest(LifetimeRef lifetime, const std::string& id, std::function<void(bool)> onDone) {
-    wrapper_->Api(lifetime, "requests/" + EscapeUrl(id), HttpMethod::DELETE,
-                  [lifetime, onDone](const SocialResult& result) { Dispatch(lifetime, onDone, !result.error); });
+    ApiDelete(lifetime, "requests/" + EscapeUrl(id),
+              [lifetime, onDone](const SocialResult& result) { Dispatch(lifetime, onDone, !result.error); });
 }
 
 }  // namespace Vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     virtual bool IsLoggedIn() const = 0;
     virtual std::string PlayerId() const = 0;
     virtual std::string AccessToken() const = 0;
+    /// Unix seconds.
+    virtual std::int64_t AcccessTokenExpirationTime() const = 0;
     virtual void ActivateApp() = 0;
     virtual void LogOut() = 0;
     virtual void LogInWithReadPermissions(LifetimeRef lifetime, std::vector<std::string> scopes,
@@ -53,6 +56,7 @@ public:
     bool IsLoggedIn() const override { return network_.IsLoggedIn(); }
     std::string PlayerId() const override { return network_.UserId(); }
     std::string AccessToken() const override { return network_.AccessToken(); }
+    std::int64_t AcccessTokenExpirationTime() const override { return network_.ExpirationTime(); }
     void ActivateApp() override { network_.ActivateApp(); }
     void LogOut() override { network_.LogOut(); }
     void LogInWithReadPermissions(LifetimeRef lifetime, std::vector<std::string> scopes,
@@ -148,6 +152,7 @@ private:
 class CarFacebookService final : public ICarFacebookService {
 public:
     static constexpr std::size_t FRIENDS_LIMIT = 250;
+    static constexpr std::array<std::string_view, 3> READ_PERMISSIONS = {"user_friends", "public_profile", "email"};
     static constexpr double kLogoutDelaySeconds = 0.1;
 
     using OnError = std::function<void()>;
@@ -179,6 +184,12 @@ public:
     void LoadFriends(LifetimeRef lifetime, std::function<void(std::vector<FbFriend>)> onSuccess, OnError onError);
     void LoadRequests(LifetimeRef lifetime, std::function<void(std::vector<FbRequest>)> onSuccess, OnError onError,
                       const std::vector<std::string_view>& fields);
+    /// The game asks for no publishing, so it has whatever it needs.
+    bool HavePublishPermission() const { return true; }
+    /// A path below the network, every value in it percent-encoded already; the answer comes with or without error.
+    void ApiGet(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess);
+    void ApiPost(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess, std::string postForm);
+    void ApiDelete(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess);
     /// `id` is percent-encoded here.
     void DeleteRequest(LifetimeRef lifetime, const std::string& id, std::function<void(bool)> onDone = {});
     IFacebookWrapper& Wrapper() { return *wrapper_; }

@@ -52,13 +52,19 @@ std::vector<FakeFriend> FakeFriendsProvider::GetFakeFriends(int level) {
 }
 
 std::optional<Friend> FriendService::GetFriend(const std::string& id) const {
-    const auto found = std::find_if(gameFriends_.begin(), gameFriends_.end(),
-                                    [&](const Friend& person) { return person.playerId == id; });
-    return found != gameFriends_.end() ? std::optional(*found) : std::nullopt;
+    const Friend* found = idToFriend_.Find(id);
+    return found != nullptr ? std::optional(*found) : std::nullopt;
+}
+
+std::string FriendService::GetFriendsIds(std::string_view seperator) const {
+    std::string ids;
+    for (const Friend& person : gameFriends_) ids += (ids.empty() ? "" : std::string(seperator)) + person.playerId;
+    return ids;
 }
 
 void FriendService::Verify(const std::string& id, int level, const std::string& url, const std::string& name) {
     const Friend verified{id, level, url, name};
+    idToFriend_[id] = verified;
     const auto known = std::find_if(gameFriends_.begin(), gameFriends_.end(),
                                     [&](const Friend& person) { return person.playerId == id; });
     if (known == gameFriends_.end()) {
@@ -83,6 +89,7 @@ void FriendService::Verify(const std::string& id, int level, const std::string& 
 void FriendService::Clear() {
     gameFriends_.clear();
     levelToFriends_ = {};
+    idToFriend_ = {};
 }
 
 }  // namespace Vantor

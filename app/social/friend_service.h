@@ -47,6 +47,9 @@ public:
     IFakeFriendsProvider& FakeFriendsProvider() override { return *fakeFriends_; }
 
     std::optional<Friend> GetFriend(const std::string& id) const;
+    const OrderedMap<std::string, Friend>& IdToFriend() const { return idToFriend_; }
+    /// Their ids, in order, between separators.
+    std::string GetFriendsIds(std::string_view seperator) const;
     /// A new friend goes to the end of their level; one whose level changed moves to the end of the new one.
     void Verify(const std::string& id, int level, const std::string& url, const std::string& name);
     void Clear();
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<IFakeFriendsProvider> fakeFriends_;
     std::vector<Friend> gameFriends_;
     OrderedMap<int, std::vector<Friend>> levelToFriends_;
+    OrderedMap<std::string, Friend> idToFriend_;
 };
 
 }  // namespace Vantor

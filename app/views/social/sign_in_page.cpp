@@ -1,4 +1,5 @@
 #include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/ui/i_view_elements.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_social_network.h"
 #include "app/ui/bases/popup.h"
@@ -38,10 +39,14 @@ public:
     static constexpr PrefabType kPrefab{"Social/SignInPage"};
 
     SignInPage(ICarViews& views, ISignInPresenter::Submit submit, Callback onCancelled)
-        : Popup(views, kPrefab, std::nullopt), submit_(std::move(submit)), onCancelled_(std::move(onCancelled)) {}
+        : Popup(views, kPrefab, PopupType::FACEBOOK),
+          submit_(std::move(submit)),
+          onCancelled_(std::move(onCancelled)) {}
 
 private:
     void OnPopupShown() override {
+        // The busy indicator of the sign-in waits behind the page, and comes back once the player is signed in.
+        Views().Elements().Throbber().ForceHide();
         const SignInPageReferences& parts = Component();
         AddOnClickEvent(parts.close, [this] { Close(); });
         AddOnClickEvent(parts.previousPicture, [this] { Choose(picture_ - 1); });
@@ -75,7 +80,8 @@ private:
     }
 
     void OnPopupHidden() override {
-        if (!signedIn_) CallIfSet(std::exchange(onCancelled_, {}));
+        if (signedIn_) return Views().Elements().Throbber().Show();
+        CallIfSet(std::exchange(onCancelled_, {}));
     }
 
     ISignInPresenter::Submit submit_;

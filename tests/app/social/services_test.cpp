@@ -28,6 +28,7 @@ struct Graph final : IFacebookWrapper {
     bool IsLoggedIn() const override { return loggedIn; }
     std::string PlayerId() const override { return loggedIn ? "f1" : ""; }
     std::string AccessToken() const override { return "token"; }
+    std::int64_t AcccessTokenExpirationTime() const override { return 0; }
     void ActivateApp() override {}
     void LogOut() override { loggedIn = false; }
     void LogInWithReadPermissions(LifetimeRef, std::vector<std::string>, ResultHandler<SocialResult>) override {}
@@ -203,7 +204,7 @@ TEST_F(SocialServicesTest, FriendsMoveToTheEndOfTheirNewLevel) {
     };
     EXPECT_THAT(names(12), testing::ElementsAre("Cid C."));
     EXPECT_THAT(names(15), testing::ElementsAre("Bob", "Ann B."));
-    EXPECT_EQ(friends->GameFriends().size(), 3U);
+    EXPECT_EQ(friends->GetFriendsIds(","), "a,b,c");
     EXPECT_EQ(friends->GetFriend("a")->url, "u4");
 }
 

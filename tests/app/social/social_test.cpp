@@ -24,6 +24,7 @@ struct ScriptedGraph final : IFacebookWrapper {
     bool IsLoggedIn() const override { return true; }
     std::string PlayerId() const override { return "me"; }
     std::string AccessToken() const override { return "secret-token"; }
+    std::int64_t AcccessTokenExpirationTime() const override { return 0; }
     void ActivateApp() override {}
     void LogOut() override {}
     void LogInWithReadPermissions(LifetimeRef, std::vector<std::string>, ResultHandler<SocialResult>) override {}

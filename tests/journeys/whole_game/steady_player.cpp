@@ -18,6 +18,8 @@ constexpr std::string_view kOnwardButtons[] = {"PrimaryButton", "ButtonPlay", "B
 int Appeal(Node control) {
     const auto* const end = std::end(kOnwardButtons);
     if (std::find(std::begin(kOnwardButtons), end, control.Name()) != end) return 2;
+    // This player plays alone, and would rather close what offers to sign in.
+    if (control.Name().starts_with("ConnectButton")) return -1;
     return control.Name() == "Close" ? 0 : 1;
 }
 
