@@ -9,6 +9,8 @@ namespace Vantor::Server {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Hashes are compared, so that the time a comparison takes says nothing about the secret.
 std::string HashOfSecret(const std::string& secret) {
     if (secret.empty()) throw std::invalid_argument("The server needs a secret: set CARPOOL_SECRET");
@@ -20,7 +22,11 @@ std::string HashOfSecret(const std::string& secret) {
 Backend::Backend(const BackendOptions& options)
     : secretHash_(HashOfSecret(options.secret)), database_(options.database, options.dataFolder) {
     const bool hasOwnStorage = std::filesystem::is_directory(options.dataFolder / "storage");
-    AddFileRoute(router_, "GET /storage/**", (hasOwnStorage ? options.dataFolder : options.bakedFolder) / "storage");
+    const fs::path storage = (hasOwnStorage ? options.dataFolder : options.bakedFolder) / "storage";
+    AddFileRoute(
+        router_, "GET /storage/**", storage, "", "application/octet-stream",
+        [this](const fs::path& file, std::string bytes) { return WithSavedBoards(database_, file, std::move(bytes)); });
+    AddBoardRoutes(router_, database_, {.storage = storage, .refuseSaves = options.refuseBoardSaves});
     AddFileRoute(router_, "GET /pages/**", options.bakedFolder / "pages", ".html", "text/html; charset=utf-8");
     router_.Add("GET /currency",
                 [rates = options.bakedFolder / "currency"](const Call&) { return Reply{.body = ReadFile(rates)}; });

@@ -28,6 +28,8 @@ struct BackendOptions {
     LeagueOptions leagues;
     /// How long a friend network's access token lasts.
     std::int64_t socialTokenSeconds = 24 * 60 * 60;
+    /// Answers every board save with "null", as a storage that is closed for writing does.
+    bool refuseBoardSaves = false;
     /// The system's clock when empty.
     Clock clock;
 };

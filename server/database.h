@@ -68,6 +68,8 @@ public:
     Router::Handler Reading(Handler handler);
     /// Runs the work in a transaction, as `Writing` does, for callers that are not requests.
     void Write(const std::function<void(Sql&)>& work);
+    /// Runs the work on the last committed state, as `Reading` does.
+    void Read(const std::function<void(Sql&)>& work);
 
 private:
     std::unique_ptr<Store> store_;

@@ -16,15 +16,17 @@ bool IsFileWithin(const fs::path& file, const fs::path& folder) {
 }  // namespace
 
 void AddFileRoute(Router& router, std::string route, const fs::path& folder, std::string extension,
-                  std::string contentType) {
-    router.Add(std::move(route),
-               [folder, extension = std::move(extension), contentType = std::move(contentType)](const Call& call) {
-                   fs::path file = folder;
-                   for (const std::string& segment : call.arguments) file /= segment;
-                   file += extension;
-                   if (!IsFileWithin(file, folder)) throw Refusal(404, "not found");
-                   return Reply{.body = ReadFile(file), .contentType = contentType};
-               });
+                  std::string contentType, FileFilter filter) {
+    router.Add(std::move(route), [folder, extension = std::move(extension), contentType = std::move(contentType),
+                                  filter = std::move(filter)](const Call& call) {
+        fs::path file = folder;
+        for (const std::string& segment : call.arguments) file /= segment;
+        file += extension;
+        if (!IsFileWithin(file, folder)) throw Refusal(404, "not found");
+        std::string bytes = ReadFile(file);
+        if (filter) bytes = filter(file, std::move(bytes));
+        return Reply{.body = std::move(bytes), .contentType = contentType};
+    });
 }
 
 }  // namespace Vantor::Server

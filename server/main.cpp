@@ -43,6 +43,8 @@ int main(int argc, char** argv) try {
     line.add_option("--connections", limits.inAll, "Connections open at once in all")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    line.add_flag("--refuse-board-saves", backend.refuseBoardSaves,
+                  "Answers the level editor's saves with a refusal and keeps no board");
     LeagueOptions& leagues = backend.leagues;
     line.add_option("--league", leagues.ids, "A league that the server runs; repeat for more")->capture_default_str();
     line.add_option("--season-seconds", leagues.seasonSeconds, "How long a league's season lasts")

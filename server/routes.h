@@ -37,8 +37,25 @@ std::string Befriend(Sql& db, const std::string& one, const std::string& other);
 /// /features, from the JSON files of a folder. They are read for each request, so an edit takes effect at once.
 void AddFeatureRoutes(Router& router, const std::filesystem::path& folder);
 
+/// Changes a served file's bytes on their way out; given the file's path.
+using FileFilter = std::function<std::string(const std::filesystem::path& file, std::string bytes)>;
+
 /// Serves the files below `folder` at a route that ends in "**".
 void AddFileRoute(Router& router, std::string route, const std::filesystem::path& folder, std::string extension = "",
-                  std::string contentType = "application/octet-stream");
+                  std::string contentType = "application/octet-stream", FileFilter filter = {});
+
+struct BoardRouteOptions {
+    /// The storage tree whose boards.bin holds the baked boards.
+    std::filesystem::path storage;
+    /// Every save is answered "null" and nothing is stored.
+    bool refuseSaves = false;
+};
+
+/// /content-data/boards: the level editor's boards, read from the saved ones and then the baked ones.
+void AddBoardRoutes(Router& router, Database& database, BoardRouteOptions options);
+
+/// The storage's boards.bin with the saved boards in place of the baked ones of their ids, and its versions.json with
+/// a fingerprint that changes with them. Any other file, and both while nothing is saved, stay as they are.
+std::string WithSavedBoards(Database& database, const std::filesystem::path& file, std::string bytes);
 
 }  // namespace Vantor::Server
