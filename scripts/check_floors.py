@@ -21,7 +21,7 @@ FLOORS = [
     ["app/state", "app/startup", "app/analytics", "app/game", "app/play", "app/tutorial", "app/liveops", "app/shop",
      "app/social"],
     ["app/views"],
-    ["app/dev"],
+    ["app/dev", "app/editor"],
     ["app/root", "editor", "server", "tools"],
 ]
 # The rules know no screen and the engine knows no cars.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/editor/edited_board.h"
+#include "app/model/content/settings.h"
+#include "engine/platform/i_http.h"
+
+namespace Vantor::Editor {
+
+/// Where the boards are kept: the fetch goes to `baseUrl` + "/content-data/boards/" + id, the save to `baseUrl` + id,
+/// both with `Authorization` = `secret` when there is one.
+struct BoardStorage {
+    std::string baseUrl;
+    std::string secret;
+};
+
+/// One row of the chooser's list.
+struct BoardListRow {
+    int id = 0;
+    std::string name;
+};
+
+/// How a save ended. A refusal is the storage's answer "null"; a failure is no answer, an error status, or none
+/// within the time-out.
+struct SaveResult {
+    int boardId = 0;
+    bool success = false;
+    std::string reply;
+    /// Why it failed, for the designer; empty on success and on a refusal.
+    std::string error;
+};
+
+/// The editor's one link to the board storage: it fetches a board, keeps the board being edited, and writes it back.
+class BoardEditorService {
+public:
+    /// Shown to the designer, one line each.
+    using ErrorLine = std::function<void(const std::string& line)>;
+    /// Brings an old record to the current format.
+    using Converter = std::function<void(BoardData& board)>;
+
+    static constexpr float kSaveTimeoutSeconds = 10;
+
+    BoardEditorService(Engine::IHttp& http, LifetimeRef lifetime, BoardStorage storage, const Settings& settings,
+                       Converter converter, ErrorLine onError);
+
+    /// The boards of the content settings, in their order.
+    std::vector<BoardListRow> LoadBoardsList() const;
+    /// Installs the fetched board as the current one and then calls back. A board the storage does not hold opens the
+    /// blank board 0 under the asked id. A failure keeps the current board, calls nothing and reports one line.
+    void LoadBoard(int boardId, std::function<void(int boardId)> onLoaded);
+    /// The current board when it has that id, else a new empty one with it, which becomes current.
+    std::shared_ptr<EditedBoard> CreateBoard(int boardId);
+    void SetBoard(std::shared_ptr<EditedBoard> board) { board_ = std::move(board); }
+    const std::shared_ptr<EditedBoard>& Current() const { return board_; }
+
+    /// Stamps the board as current and posts it under its id; always calls back, within the time-out.
+    void SaveBoard(std::function<void(const SaveResult&)> onDone);
+    /// The same under another id; the board keeps the old id unless the save succeeds.
+    void SaveBoardAs(std::function<void(const SaveResult&)> onDone, int boardId);
+
+    /// The text shown after "Position: " for a board id.
+    std::string PositionOf(int boardId) const;
+
+private:
+    void Fetch(int boardId, std::function<void(Engine::HttpResponse)> onAnswer);
+    void OpenBlank(int boardId, std::function<void(int)> onLoaded);
+    void Install(BoardData board, int boardId, const std::function<void(int)>& onLoaded);
+    Engine::HttpHeaders Headers() const;
+
+    Engine::IHttp& http_;
+    LifetimeRef lifetime_;
+    BoardStorage storage_;
+    const Settings& settings_;
+    Converter converter_;
+    ErrorLine onError_;
+    std::shared_ptr<EditedBoard> board_;
+};
+
+/// The board record of a fetch's answer, {"data": "<record as JSON text>"}; nothing for the answer null. Throws
+/// `JsonError` for anything else.
+std::optional<BoardData> ReadBoardReply(std::string_view body);
+
+/// The save's body: {"id": "<id>", "data": "<record>"}.
+std::string SaveBody(int boardId, const BoardData& board);
+
+}  // namespace Vantor::Editor
