@@ -10,23 +10,23 @@
 namespace Vantor::Editor {
 
 BoardEditorService::BoardEditorService(Engine::IHttp& http, LifetimeRef lifetime, BoardStorage storage,
-                                       const Settings& settings, Converter converter, ErrorLine onError)
+                                       Content settings, Converter converter, ErrorLine onError)
     : http_(http),
       lifetime_(std::move(lifetime)),
       storage_(std::move(storage)),
-      settings_(settings),
+      settings_(std::move(settings)),
       converter_(std::move(converter)),
       onError_(std::move(onError)) {}
 
 std::vector<BoardListRow> BoardEditorService::LoadBoardsList() const {
     std::vector<BoardListRow> rows;
-    for (const auto& board : RowsOf(settings_.boards)) rows.push_back({board->id, board->name.value_or("")});
+    for (const auto& board : RowsOf(settings_().boards)) rows.push_back({board->id, board->name.value_or("")});
     return rows;
 }
 
 std::string BoardEditorService::PositionOf(int boardId) const {
     std::vector<int> positions;
-    for (const auto& board : RowsOf(settings_.boards)) {
+    for (const auto& board : RowsOf(settings_().boards)) {
         if (board->id == boardId) positions.push_back(board->position);
     }
     if (positions.empty()) return fmt::format("Not found board with id: {}", boardId);

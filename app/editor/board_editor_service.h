@@ -44,7 +44,10 @@ public:
 
     static constexpr float kSaveTimeoutSeconds = 10;
 
-    BoardEditorService(Engine::IHttp& http, LifetimeRef lifetime, BoardStorage storage, const Settings& settings,
+    /// The content settings are asked for when needed: they arrive after the service is made, and are replaced.
+    using Content = std::function<const Settings&()>;
+
+    BoardEditorService(Engine::IHttp& http, LifetimeRef lifetime, BoardStorage storage, Content settings,
                        Converter converter, ErrorLine onError);
 
     /// The boards of the content settings, in their order.
@@ -74,7 +77,7 @@ private:
     Engine::IHttp& http_;
     LifetimeRef lifetime_;
     BoardStorage storage_;
-    const Settings& settings_;
+    Content settings_;
     Converter converter_;
     ErrorLine onError_;
     std::shared_ptr<EditedBoard> board_;

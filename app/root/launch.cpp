@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include "app/model/web_parameters.h"
 #include "engine/runtime/runtime.h"
 #include "server/http_server.h"
 #include "shared/log.h"
@@ -39,7 +40,7 @@ void SetWindowIcon(IPlatform& platform) {
 }  // namespace
 
 int Launch(int argc, char** argv, const LaunchExtras& extras) try {
-    Options options = ParseOptions(argc, argv, extras.automationPort);
+    Options options = ParseOptions(argc, argv, extras.automationPort, static_cast<bool>(extras.editor));
     if (options.exitCode) return *options.exitCode;
     // Left to itself, the allocator raises this threshold to the size of the first large block freed, and keeps the
     // decoded pictures that follow in its heap once they are gone. A fixed one gives each back as it is freed.
@@ -49,12 +50,20 @@ int Launch(int argc, char** argv, const LaunchExtras& extras) try {
     SetWindowIcon(*platform);
     const auto server = StartOwnServer(options);
     Runtime runtime(*platform);
+    const auto runFrames = [&] {
+        RunMainLoop(platform->Window(), [&] {
+            runtime.RunFrame();
+            return runtime.SecondsUntilNextFrame();
+        });
+    };
+    if (extras.editor && WebParameters(options.launch.query).IsEditor()) {
+        const std::shared_ptr<void> editor = extras.editor(runtime, options);
+        runFrames();
+        return 0;
+    }
     AppController app(runtime, options.launch);
     if (extras.attach) extras.attach(app, options);
-    RunMainLoop(platform->Window(), [&] {
-        runtime.RunFrame();
-        return runtime.SecondsUntilNextFrame();
-    });
+    runFrames();
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "carpool: %s\n", error.what());

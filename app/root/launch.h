@@ -14,6 +14,9 @@ struct LaunchExtras {
     std::optional<int> automationPort;
     /// Called before the first frame.
     std::function<void(AppController& app, const Options& options)> attach;
+    /// Runs the level editor in place of the game, when the options ask for it; the program offers --editor with it.
+    /// Gives what must live until the window closes.
+    std::function<std::shared_ptr<void>(Runtime& runtime, const Options& options)> editor;
 };
 
 /// Plays the game in a window until that is closed, and gives the exit code.

@@ -21,7 +21,7 @@ Engine::PixelSize ParseWindowSize(const std::string& text) {
 
 }  // namespace
 
-Options ParseOptions(int argc, const char* const* argv, std::optional<int> automationPort) {
+Options ParseOptions(int argc, const char* const* argv, std::optional<int> automationPort, bool withEditor) {
     Options options{.desktop = {.title = "Carpool"}, .automationPort = automationPort};
     Engine::DesktopOptions& desktop = options.desktop;
 
@@ -51,8 +51,18 @@ Options ParseOptions(int argc, const char* const* argv, std::optional<int> autom
             ->check(CLI::Range(0, 65535))
             ->capture_default_str();
     }
+    if (withEditor) {
+        line.add_flag_callback(
+            "--editor", [&options] { options.launch.query += "&editor=true"; },
+            "Open the level editor in place of the game");
+        line.add_option_function<int>(
+                "--board-id", [&options](int id) { options.launch.query += "&boardId=" + std::to_string(id); },
+                "The board that the editor opens; without it, the list of boards")
+            ->type_name("N");
+    }
     // What a browser would give in the page's address.
     for (const char* const name : {"editor", "boardId", "testId"}) {
+        if (withEditor && std::string_view(name) == "editor") continue;
         const auto addToQuery = [&options, name](const std::string& value) {
             options.launch.query += "&" + std::string(name) + "=" + EscapeUrl(value);
         };

@@ -18,7 +18,8 @@ struct Options {
     std::optional<int> exitCode;
 };
 
-/// Without a default for the automation port, there is no such option.
-Options ParseOptions(int argc, const char* const* argv, std::optional<int> automationPort = {});
+/// Without a default for the automation port, there is no such option; without `withEditor`, no --editor.
+Options ParseOptions(int argc, const char* const* argv, std::optional<int> automationPort = {},
+                     bool withEditor = false);
 
 }  // namespace Vantor

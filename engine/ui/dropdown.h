@@ -18,6 +18,11 @@ public:
     };
 
     const std::vector<Option>& Options() const { return options_; }
+    /// Keeps the chosen index where the new list allows it, without telling anyone.
+    void SetOptions(std::vector<Option> options) {
+        options_ = std::move(options);
+        OnMembersChanged();
+    }
     int Value() const { return value_; }
     void SetValue(int index, Notify notify = Notify::Yes);
     Event<int>& OnChanged() { return onChanged_; }

@@ -59,7 +59,7 @@ struct StorageTest : testing::Test {
     BoardEditorService service{http,
                                life,
                                {"http://storage.test/", "key"},
-                               settings,
+                               [this]() -> const Settings& { return settings; },
                                [](BoardData& board) { board.conversion = 4; },
                                [this](const std::string& line) { errors.push_back(line); }};
 };

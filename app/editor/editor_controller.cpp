@@ -1,0 +1,113 @@
+#include "app/editor/editor_controller.h"
+
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/content/content_paths.h"
+#include "app/model/game_config.h"
+#include "app/model/web_parameters.h"
+#include "app/state/converter_service.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/text_input.h"
+#include "shared/log.h"
+#include "shared/storage/compression.h"
+#include "shared/storage/json.h"
+
+namespace Vantor::Editor {
+
+// The clipboard is the system's, and the page's prompt and message are small windows over the editor's own.
+class EditorController::DesktopPage final : public IPageBridge {
+public:
+    explicit DesktopPage(ICarServices& services) : services_(services) {}
+
+    void Attach(EditorWindows& windows) { windows_ = &windows; }
+
+    void Copy(const std::string& text) override { services_.Platform().Window().SetClipboard(text); }
+
+    void ShowPopup(const std::string& text) override {
+        const Node message = Open("Editor/PageMessage");
+        message.At("Panel/Text").Require<Label>()->SetText(text);
+        Close(message, "Panel/OkButton");
+    }
+
+    void ShowAskForSeedPrompt(const std::string& prompt) override {
+        const Node window = Open("Editor/PagePrompt");
+        window.At("Panel/Text").Require<Label>()->SetText(prompt);
+        const Ref<TextInput> input = window.At("Panel/Input").Require<TextInput>();
+        input->SetText(services_.Platform().Window().Clipboard());
+        input->Focus();
+        const auto answer = [this, window, input] {
+            const std::string value = input->Text();
+            window.Destroy();
+            windows_->OnValuePasted(value);
+        };
+        window.At("Panel/OkButton").Require<Button>()->OnClick().Subscribe(window.Life(), answer);
+        input->OnSubmit().Subscribe(window.Life(), [answer](const std::string&) { answer(); });
+        Close(window, "Panel/CancelButton");
+    }
+
+private:
+    // Above the editor's popup, which stays open beneath it.
+    Node Open(std::string_view name) const { return windows_->Instantiate(name, windows_->PageLayer()); }
+
+    static void Close(Node window, std::string_view button) {
+        window.At(button).Require<Button>()->OnClick().Subscribe(window.Life(), [window] { window.Destroy(); });
+    }
+
+    ICarServices& services_;
+    EditorWindows* windows_ = nullptr;
+};
+
+EditorController::EditorController(Runtime& runtime, const LaunchSettings& launch) {
+    SetUpProcess(process_, runtime, launch);
+    services_ = std::make_unique<EditorServices>(process_);
+    const GameConfig& config = process_.GameConfig();
+    boards_ = std::make_unique<BoardEditorService>(
+        services_->Platform().Http(), lifetime_, BoardStorage{config.storageApiUrl, config.storageApiSecret},
+        [this]() -> const Settings& { return services_->SettingsService().Content(); },
+        [this](BoardData& board) { ConverterService(services_->SettingsService()).ConvertBoard(board); },
+        [this](const std::string& line) { windows_->ShowError(line); });
+    page_ = std::make_unique<DesktopPage>(*services_);
+    windows_ = std::make_unique<EditorWindows>(*services_, *boards_, *page_);
+    page_->Attach(*windows_);
+    services_->Rx().DelayMilliseconds(lifetime_, [this] { Init(); }, kStartDelaySeconds * 1000);
+}
+
+EditorController::~EditorController() {
+    windows_.reset();
+    boards_.reset();
+    services_.reset();
+    process_.GetRuntime().UnloadScene();
+}
+
+void EditorController::Init() {
+    LoadSettings();
+}
+
+void EditorController::LoadSettings() {
+    const GameConfig& config = process_.GameConfig();
+    Engine::HttpRequest request{
+        .url = config.GetAWSStorageURL(services_->App().Version()) + StoragePaths::SettingsFor(-1),
+        .maxBodyBytes = Engine::kContentAnswerBytes};
+    if (!config.storageApiSecret.empty()) request.headers.emplace_back("Authorization", config.storageApiSecret);
+    services_->Platform().Http().Send(lifetime_, std::move(request),
+                                      [this](const Engine::HttpResponse& answer) { OnSettings(answer); });
+}
+
+void EditorController::OnSettings(const Engine::HttpResponse& answer) {
+    try {
+        if (!answer.Ok()) {
+            throw std::runtime_error(answer.status != 0 ? "HTTP " + std::to_string(answer.status) : answer.error);
+        }
+        services_->SettingsService().Replace(
+            std::make_shared<Settings>(JSON::Parse<Settings>(Decompress(answer.body))));
+    } catch (const std::exception& error) {
+        windows_->ShowError(std::string("The content settings could not be loaded: ") + error.what());
+        return;
+    }
+    const WebParameters& parameters = process_.WebParameters();
+    if (!parameters.IsThereBoardIdToLoad()) return windows_->OpenChooser();
+    boards_->LoadBoard(parameters.BoardId(), [this](int boardId) { windows_->OpenBoard(boardId); });
+}
+
+}  // namespace Vantor::Editor

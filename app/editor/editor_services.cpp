@@ -1,0 +1,74 @@
+#include "app/editor/editor_services.h"
+
+#include "app/assets/animation_curve_service.h"
+#include "app/assets/audio_service.h"
+#include "app/assets/background_renderer.h"
+#include "app/assets/car_tween_service.h"
+#include "app/assets/effects/car_animation_service.h"
+#include "app/assets/effects/fx_component.h"
+#include "app/assets/effects/view_animation_service.h"
+#include "app/assets/empty_addressable_service.h"
+#include "app/assets/map_factory_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/resources_service.h"
+#include "app/assets/sprite_service.h"
+#include "app/contracts/assets/elements_transform_service.h"
+#include "app/foundation/app_state_service.h"
+#include "app/foundation/car_application.h"
+#include "app/foundation/entrance_register_action_service.h"
+#include "app/foundation/event_service.h"
+#include "app/foundation/geasture_service.h"
+#include "app/foundation/input_service.h"
+#include "app/foundation/measure_service.h"
+#include "app/foundation/popup_order_service.h"
+#include "app/foundation/rx_service.h"
+#include "app/foundation/time_service.h"
+#include "app/model/languages.h"
+#include "app/startup/translation_service.h"
+#include "app/state/settings_service.h"
+#include "app/ui/view_components.h"
+#include "engine/runtime/runtime.h"
+
+namespace Vantor::Editor {
+
+EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
+    Create<IApplication, CarApplication>(process);
+    Create<IMeasureService, Vantor::MeasureService>(Platform().Clock());
+    Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(Create<Vantor::PopupOrderService>());
+    Create<IRxService, RxService>(Life(), GetRuntime());
+    Create<ITimeService, Vantor::TimeService>(*this).Init();
+    Create<IEventService, Vantor::EventService>();
+    Create<IInputService, Vantor::InputService>(GetRuntime());
+    Create<IGeastureService, Vantor::GeastureService>(GetRuntime());
+
+    AddViewComponents(GetRuntime().Templates().Components());
+    GetRuntime().Templates().Components().Add<FxComponent>();
+    const auto& texts = Create<ITranslationService, Vantor::TranslationService>(Platform());
+    GetRuntime().UseLanguage(Languages::GetLanguageCode(texts.GetCurrentSystemLanguage()));
+    Create<IAddressableServiceCached, EmptyAddressableService>();
+    Create<IPrefabService, Vantor::PrefabService>(*this, AddressableService());
+    Create<IMapFactoryService, Vantor::MapFactoryService>(GetScene(), Platform().Resources());
+    Create<ISpriteService, SpriteService>(*this, AddressableService());
+    Create<IAnimationCurveService, Vantor::AnimationCurveService>(Platform().Resources());
+    Create<IViewAnimationService, Vantor::ViewAnimationService>(*this);
+    Create<ICarTweenService, CarTweenService>(AnimationCurveService());
+    Create<IResourcesService, Vantor::ResourcesService>(Platform().Resources());
+    Create<IBackgroundRenderer, BackgroundRenderer>(GetScene());
+    Create<IAudioService, Vantor::AudioService>(*this);
+    Create<ICarAnimationService, Vantor::CarAnimationService>(*this);
+    Create<Vantor::ElementsTransformService>();
+    Create<IAppStateService, Vantor::AppStateService>(*this);
+    Create<ISettingsService, Vantor::SettingsService>(*this);
+
+    GetRuntime().EachUpdate(Life(), [this](float) { Update(); });
+}
+
+void EditorServices::Update() {
+    const float deltaTime = TimeService().DeltaTime();
+    InputService().Update();
+    GeastureService().Update();
+    CarAnimationService().Update(deltaTime);
+    ViewAnimationService().Update(deltaTime);
+}
+
+}  // namespace Vantor::Editor

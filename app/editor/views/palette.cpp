@@ -1,0 +1,228 @@
+#include "app/editor/views/palette.h"
+
+#include <fmt/format.h>
+
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/sprite_utils.h"
+#include "gameplay/field/gameplay_prefab_utils.h"
+#include "shared/text.h"
+
+namespace Vantor::Editor {
+namespace {
+
+std::string SpriteOf(std::string_view asset) {
+    return ReplaceAll(asset, ".prefab", "");
+}
+
+bool LevelHasGoal(const BoardData& board, int targetId) {
+    for (const TargetData& goal : board.Targets()) {
+        if (goal.id == targetId) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+BookmarkPanel::BookmarkPanel(BoardPanel& grid, Node tabs, Node entries, EditorWindows& windows)
+    : BaseGui(windows.Services().AudioService()), grid_(grid), tabs_(tabs), entries_(entries), windows_(windows) {
+    SetGo(entries);
+    const std::pair<const char*, BookmarkTypes> kTabs[] = {
+        {"Colors", BookmarkTypes::COLORS},
+        {"Targets", BookmarkTypes::OBJECTIVES},
+        {"Special Objects", BookmarkTypes::SPECIAL_OBJECTS},
+        {"Statuses", BookmarkTypes::STATES},
+        {"Blockers", BookmarkTypes::BLOCKERS},
+        {"Level", BookmarkTypes::BOARD},
+    };
+    for (const auto& [label, type] : kTabs) {
+        const Node tab = windows_.Instantiate("Editor/SimpleButton", tabs_);
+        tab.SetName(label);
+        tab.At("Text").Require<Label>()->SetText(label);
+        AddOnClickEvent(tab, [this, type] { SetBookmark(type); });
+        tabButtons_.push_back(tab);
+    }
+}
+
+void BookmarkPanel::SetBookmark(BookmarkTypes type) {
+    if (type == shown_) return;
+    shown_ = type;
+    for (const Node entry : entries_.Children()) entry.Destroy();
+    switch (type) {
+        case BookmarkTypes::COLORS: FillColors(); break;
+        case BookmarkTypes::OBJECTIVES: FillTargets(); break;
+        case BookmarkTypes::SPECIAL_OBJECTS: FillSpecialObjects(); break;
+        case BookmarkTypes::STATES: FillStates(); break;
+        case BookmarkTypes::BLOCKERS: FillBlockers(); break;
+        case BookmarkTypes::BOARD: FillBoard(); break;
+        case BookmarkTypes::SEED_FINDER: FillSeedCars(); break;
+        case BookmarkTypes::NONE: break;
+    }
+    for (const Node tab : tabButtons_) tab.SetActive(type != BookmarkTypes::SEED_FINDER);
+    for (const Node tab : tabButtons_) {
+        if (const Ref<Image> face = tab.Get<Image>()) {
+            const bool selected = tab.Name() == (type == BookmarkTypes::COLORS            ? "Colors"
+                                                 : type == BookmarkTypes::OBJECTIVES      ? "Targets"
+                                                 : type == BookmarkTypes::SPECIAL_OBJECTS ? "Special Objects"
+                                                 : type == BookmarkTypes::STATES          ? "Statuses"
+                                                 : type == BookmarkTypes::BLOCKERS        ? "Blockers"
+                                                                                          : "Level");
+            face->SetSprite(
+                windows_.Services().SpriteFactoryService().Get(selected ? "UI/ButtonGreen" : "UI/ButtonBlue"));
+        }
+    }
+}
+
+Node BookmarkPanel::Entry(std::string_view label, std::function<void()> action) {
+    const Node entry = windows_.Instantiate("Editor/PaletteEntry", entries_);
+    entry.At("Text").Require<Label>()->SetText(label);
+    AddOnClickEvent(entry, std::move(action));
+    return entry;
+}
+
+void BookmarkPanel::ToolEntry(std::string_view sprite, std::function<Tool()> make, std::string_view label) {
+    const Node entry = Entry(label, [this, make = std::move(make)] { grid_.SetModifier(make()); });
+    if (!sprite.empty()) {
+        entry.At("Icon").Require<Image>()->SetSprite(windows_.Services().SpriteFactoryService().Get(sprite));
+    } else {
+        entry.At("Icon").SetActive(false);
+    }
+}
+
+void BookmarkPanel::KeptToolEntry(std::string_view sprite, Tool tool, std::string_view label) {
+    ToolEntry(sprite, [tool = std::move(tool)] { return tool; }, label);
+}
+
+void BookmarkPanel::Overlay(Node entry, std::string_view templateName) {
+    windows_.Instantiate("Editor/" + std::string(templateName), entry);
+}
+
+void BookmarkPanel::FillColors() {
+    const auto& cars = GameplayPrefabUtils::GetCars();
+    for (const Gameplay::Car& car : cars) {
+        ToolEntry(SpriteOf(car.asset), [this, car] { return Tools::Car(grid_, {CarStateTypes::NONE}, car); });
+    }
+    for (const Gameplay::Car& car : cars) {
+        ToolEntry(SpriteOf(car.asset),
+                  [this, id = car.id] { return Tools::RandomCar(grid_, {CarStateTypes::RANDOM_DIRECTION}, id); });
+        Overlay(entries_.Child(entries_.ChildCount() - 1), "RandomDirectionState");
+    }
+    const Gameplay::Car& last = cars.back();
+    ToolEntry(SpriteOf(last.asset), [this, last] { return Tools::Car(grid_, {CarStateTypes::RANDOM_COLOR}, last); });
+    Overlay(entries_.Child(entries_.ChildCount() - 1), "RandomColorState");
+    ToolEntry({}, [this] {
+        return Tools::RandomCar(grid_, {CarStateTypes::RANDOM_COLOR, CarStateTypes::RANDOM_DIRECTION}, 0);
+    });
+    Overlay(entries_.Child(entries_.ChildCount() - 1), "QuestionMark");
+}
+
+void BookmarkPanel::FillTargets() {
+    const BoardData& board = grid_.Builder().Board().data;
+    for (const auto& target : RowsOf(windows_.Services().SettingsService().Content().targets)) {
+        if (!LevelHasGoal(board, target->id)) continue;
+        const int id = target->id;
+        switch (target->type) {
+            case TargetType::Train:
+            case TargetType::Tram:
+            case TargetType::Rally:
+            case TargetType::Race:
+                KeptToolEntry(windows_.Services().SpriteFactoryService().GetRailsSpritePath(1), Tools::Track(grid_, id),
+                              "Track");
+                break;
+            case TargetType::Snow:
+                ToolEntry(SpriteOf(GameplayPrefabUtils::PLOW),
+                          [this] { return Tools::Vehicle(grid_, kRunnerId, FieldType::Plow); });
+                break;
+            case TargetType::Taxi:
+                ToolEntry(target->groundAsset, [this, id] { return Tools::TileGoal(grid_, id); });
+                break;
+            case TargetType::SmallPlane:
+            case TargetType::BigPlane: {
+                const bool big = target->type == TargetType::BigPlane;
+                for (const bool vertical : {false, true}) {
+                    for (int length = big ? 5 : 4; length <= 7; ++length) {
+                        const std::string name = fmt::format("{}x{} {}", length, big ? 2 : 1, vertical ? "|" : "-");
+                        ToolEntry(
+                            big ? "AirPlane/LandingStrip/Road_Horizontal_Big" : "AirPlane/LandingStrip/Road_Horizontal",
+                            [this, id, big, vertical, length] {
+                                return Tools::Runway(grid_, id, big, vertical, length);
+                            },
+                            name);
+                    }
+                }
+                continue;  // a plane has no entry of its own
+            }
+            default: break;
+        }
+        if (target->type == TargetType::Rally) KeptToolEntry("Rally/RallyFinish_N", Tools::RaceFinish(grid_, id, 0));
+        if (target->type == TargetType::Race) {
+            for (int value = 0; value < static_cast<int>(SpriteUtils::RACE_FINISHES.size()); ++value) {
+                KeptToolEntry(SpriteUtils::RACE_FINISHES[value], Tools::RaceFinish(grid_, id, value));
+            }
+        }
+        if (Tool tool = Tools::ForTarget(grid_, *target)) KeptToolEntry(target->FirstFrameSprite(), std::move(tool));
+    }
+}
+
+void BookmarkPanel::FillSpecialObjects() {
+    ToolEntry("sign/sign", [this] { return Tools::Sign(grid_); });
+    for (const auto& [direction, label] : {std::pair{Direction::RIGHT, "Right"},
+                                           {Direction::UP, "Up"},
+                                           {Direction::LEFT, "Left"},
+                                           {Direction::DOWN, "Down"}}) {
+        ToolEntry("Barrier/BarrierLeft", [this, direction] { return Tools::Barrier(grid_, direction); }, label);
+    }
+    ToolEntry("cone/Black/Cone1", [this] { return Tools::Stake(grid_); });
+    for (const FieldColor color : {FieldColor::Blue, FieldColor::Green, FieldColor::Orange, FieldColor::Red,
+                                   FieldColor::Violet, FieldColor::Yellow}) {
+        const std::string name = EnumName(color);
+        ToolEntry(fmt::format("cone/{0}/Cone{0}1", name), [this, color] { return Tools::Stake(grid_, color); });
+    }
+    ToolEntry("SignBlockade/SignBlockade", [this] { return Tools::Stop(grid_, StopState::BlockadeAttacher); });
+    ToolEntry("SignSleep/SignSleep", [this] { return Tools::Stop(grid_, StopState::SleepAttacher); });
+    ToolEntry("Tar/TarPool", [this] { return Tools::Stop(grid_, StopState::TarAttacher); });
+    ToolEntry(SpriteOf(GameplayPrefabUtils::ROLLER),
+              [this] { return Tools::Vehicle(grid_, kRollerId, FieldType::Roller); });
+    ToolEntry(SpriteOf(GameplayPrefabUtils::RUNNER),
+              [this] { return Tools::Vehicle(grid_, kRunnerId, FieldType::Runner); });
+    ToolEntry(SpriteOf(GameplayPrefabUtils::POLE), [this] { return Tools::Pole(grid_, 2); });
+    ToolEntry(SpriteOf(GameplayPrefabUtils::CHANGEABLE_POLE), [this] { return Tools::Pole(grid_, 4); });
+}
+
+void BookmarkPanel::FillStates() {
+    ToolEntry({}, [this] { return Tools::State(grid_, CarStateTypes::SLEEP); }, "Sleep");
+    Overlay(entries_.Child(entries_.ChildCount() - 1), "SleepState");
+    ToolEntry("Tarpaulin/Tarpaulin", [this] { return Tools::Tarpaulin(grid_, FieldColor::None); });
+    for (const FieldColor color : {FieldColor::Blue, FieldColor::Green, FieldColor::Orange, FieldColor::Red,
+                                   FieldColor::Violet, FieldColor::Yellow}) {
+        ToolEntry("Tarpaulin/Tarpaulin" + EnumName(color), [this, color] { return Tools::Tarpaulin(grid_, color); });
+    }
+    ToolEntry("Tarpaulin/Tarpaulin", [this] { return Tools::State(grid_, CarStateTypes::TARPAULIN); }, "Toggle");
+    ToolEntry({}, [this] { return Tools::Blocked(grid_); }, "Blockade");
+    Overlay(entries_.Child(entries_.ChildCount() - 1), "BlockadeState1");
+}
+
+void BookmarkPanel::FillBlockers() {
+    for (const auto& blocker : RowsOf(windows_.Services().SettingsService().Content().blocker)) {
+        ToolEntry(SpriteOf(blocker->asset), [this, blocker] { return Tools::Blocker(grid_, *blocker); });
+    }
+}
+
+void BookmarkPanel::FillBoard() {
+    for (const auto& [label, action] : {std::pair{"Add row", BoardPanelAction::ADD_ROW},
+                                        {"Remove row", BoardPanelAction::REMOVE_ROW},
+                                        {"Add column", BoardPanelAction::ADD_COLUMN},
+                                        {"Remove column", BoardPanelAction::REMOVE_COLUMN}}) {
+        Entry(label, [this, action] { grid_.ExecuteAction(action); }).At("Icon").SetActive(false);
+    }
+    ToolEntry("arrow/Arrow", [this] { return Tools::Arrow(grid_); });
+    ToolEntry({}, [this] { return Tools::Field(grid_); }, "Field");
+}
+
+void BookmarkPanel::FillSeedCars() {
+    for (const Gameplay::Car& car : GameplayPrefabUtils::GetCars()) {
+        ToolEntry(SpriteOf(car.asset), [this, car] { return Tools::SeedCar(grid_, car); });
+    }
+}
+
+}  // namespace Vantor::Editor
