@@ -3,6 +3,7 @@
 #include "app/contracts/foundation/i_application.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/framework/z_framework.h"
 #include "app/model/content/content_paths.h"
 #include "app/model/game_config.h"
 #include "app/model/web_parameters.h"
@@ -60,6 +61,7 @@ private:
 
 EditorController::EditorController(Runtime& runtime, const LaunchSettings& launch) {
     SetUpProcess(process_, runtime, launch);
+    process_.Create<ZFramework>(process_);
     services_ = std::make_unique<EditorServices>(process_);
     const GameConfig& config = process_.GameConfig();
     boards_ = std::make_unique<BoardEditorService>(

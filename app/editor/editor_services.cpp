@@ -13,6 +13,7 @@
 #include "app/assets/resources_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/contracts/assets/elements_transform_service.h"
+#include "app/editor/editor_variants.h"
 #include "app/foundation/app_state_service.h"
 #include "app/foundation/car_application.h"
 #include "app/foundation/entrance_register_action_service.h"
@@ -23,6 +24,10 @@
 #include "app/foundation/popup_order_service.h"
 #include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
+#include "app/framework/core/z_configs.h"
+#include "app/framework/z_framework.h"
+#include "app/game/board/board_view.h"
+#include "app/game/game_service.h"
 #include "app/model/languages.h"
 #include "app/startup/translation_service.h"
 #include "app/state/settings_service.h"
@@ -59,6 +64,14 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     Create<Vantor::ElementsTransformService>();
     Create<IAppStateService, Vantor::AppStateService>(*this);
     Create<ISettingsService, Vantor::SettingsService>(*this);
+
+    Create<IZConfigsService, Vantor::ZConfigsService>(Framework().Configs());
+    Create<IGameStateService, EditorGameStateService>();
+    Create<IBoostService, EditorBoostService>();
+    Create<IUnlockService, EditorUnlockService>();
+    Create<IBoardService, EditorBoardService>();
+    Create<IGameService, Vantor::GameService>(*this);
+    Create<IBoardViewFactory, Vantor::BoardViewFactory>(*this);
 
     GetRuntime().EachUpdate(Life(), [this](float) { Update(); });
 }

@@ -3,6 +3,7 @@
 #include "app/contracts/assets/i_audio_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/editor/views/screens.h"
+#include "app/editor/views/test_play.h"
 #include "engine/runtime/runtime.h"
 #include "shared/log.h"
 
@@ -24,6 +25,9 @@ EditorWindows::EditorWindows(ICarServices& services, BoardEditorService& boards,
 }
 
 EditorWindows::~EditorWindows() {
+    popup_.reset();
+    screen_.reset();
+    stage_.reset();
     canvas_.Destroy();
 }
 
@@ -54,6 +58,11 @@ void EditorWindows::OnValuePasted(const std::string& value) {
 
 void EditorWindows::OpenBoard(int boardId, int mode) {
     ShowScreen<LevelEditorView>(boardId, static_cast<LevelEditorMode>(mode))->Show();
+}
+
+TestStage& EditorWindows::Stage() {
+    if (!stage_) stage_ = std::make_unique<TestStage>(services_);
+    return *stage_;
 }
 
 void EditorWindows::OpenChooser() {

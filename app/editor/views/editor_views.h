@@ -12,6 +12,7 @@
 namespace Vantor::Editor {
 
 class LevelEditorView;
+class TestStage;
 
 /// What the editor's page would do in a browser; on the desktop, the system clipboard and a prompt of our own.
 class IPageBridge {
@@ -83,6 +84,8 @@ public:
     /// Opens the editor screen of a board that the storage service holds.
     void OpenBoard(int boardId, int mode = 0);
     void OpenChooser();
+    /// The game's views for test play, made on the first test game.
+    TestStage& Stage();
 
 private:
     void Retire(std::shared_ptr<EditorView> view);
@@ -97,6 +100,7 @@ private:
     std::shared_ptr<EditorView> screen_;
     std::shared_ptr<EditorView> popup_;
     std::function<void(const std::string&)> seedChanged_;
+    std::unique_ptr<TestStage> stage_;
     Graveyard graveyard_;
     Lifetime lifetime_;
 };

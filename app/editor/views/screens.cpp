@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/foundation/i_rx_service.h"
 #include "app/editor/views/popups.h"
+#include "app/editor/views/test_play.h"
 #include "app/model/web_parameters.h"
+#include "engine/platform/i_platform.h"
 #include "engine/ui/text_input.h"
 
 namespace Vantor::Editor {
@@ -89,6 +92,16 @@ void LevelEditorView::AddClickListeners() {
     AddOnClickEvent("Panel/SaveAs", [&windows] { windows.ShowPopup<SaveAsPopup>()->Show(); });
     AddOnClickEvent("Panel/Exit",
                     [&windows] { windows.ShowPopup<ConfirmPopup>(ConfirmPopup::Question::Exit)->Show(); });
+    AddOnClickEvent("Panel/Test", [this, &windows] { StartTestGame(windows, boardId_, mode_, false); });
+    AddOnClickEvent("Panel/TestFinder", [this, &windows] {
+        TestSettings& next = NextTest();
+        next.boardSeed = seedFinder_->Seed();
+        next.seedCars = static_cast<int>(windows.Services().Platform().Clock().UtcMilliseconds() % 1000);
+        StartTestGame(windows, boardId_, mode_, true);
+    });
+    AddOnClickEvent("SeedTestButton", [this, &windows] {
+        windows.ShowPopup<SeedPopup>([this, &windows] { StartTestGame(windows, boardId_, mode_, true); })->Show();
+    });
     AddOnClickEvent("FindSeedButton", [this] { SetMode(LevelEditorMode::SeedFinder); });
     AddOnClickEvent("ExitSeedFinderButton", [this] { SetMode(LevelEditorMode::Default); });
     AddOnClickEvent("PasteSeedButton", [this, &windows] { windows.ShowPopup<SeedPasterPopup>(*this)->Show(); });
@@ -111,8 +124,9 @@ void LevelEditorView::SetMode(LevelEditorMode mode) {
 }
 
 void LevelEditorView::SetViewsStatus() {
-    for (const char* path : {"FindSeedButton"}) GetChild(path).SetActive(!isSeedMode_);
-    for (const char* path : {"ExitSeedFinderButton", "ShowSeedButton", "PasteSeedButton", "SeedChooserButton"}) {
+    for (const char* path : {"SeedTestButton", "FindSeedButton", "Panel/Test"}) GetChild(path).SetActive(!isSeedMode_);
+    for (const char* path :
+         {"ExitSeedFinderButton", "Panel/TestFinder", "ShowSeedButton", "PasteSeedButton", "SeedChooserButton"}) {
         GetChild(path).SetActive(isSeedMode_);
     }
 }
