@@ -31,8 +31,8 @@ std::shared_ptr<IGame> Level(const Call& call, const char* failure = kNoLevel) {
 // Until the intro is over nobody listens to the rules, so a level that ended then would never settle.
 std::shared_ptr<IGame> LevelInPlay(const Call& call, const char* failure = kNoLevel) {
     std::shared_ptr<IGame> game = Level(call, failure);
-    if (call.Services().PlayService().Manager()->Input() == nullptr)
-        throw CommandError("The level's intro is not over");
+    const IPlayService* play = call.Services().Find<IPlayService>();
+    if (play != nullptr && play->Manager()->Input() == nullptr) throw CommandError("The level's intro is not over");
     return game;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/contracts/game/i_game.h"
+#include "app/contracts/game/i_game_service.h"
 #include "app/contracts/i_car_services.h"
 #include "app/contracts/play/i_play_manager.h"
 #include "app/contracts/play/i_play_service.h"
@@ -10,9 +11,15 @@
 namespace Vantor {
 
 /// Null outside a level, and without services.
+/// The level editor has no play service: its test game is the game service's.
 inline std::shared_ptr<IGame> RunningLevel(const ICarServices* services) {
-    const IPlayManager* manager = services != nullptr ? services->PlayService().Manager() : nullptr;
-    const std::shared_ptr<IGame> game = manager != nullptr ? manager->Game() : nullptr;
+    if (services == nullptr) return nullptr;
+    std::shared_ptr<IGame> game;
+    if (const IPlayService* play = services->Find<IPlayService>()) {
+        if (const IPlayManager* manager = play->Manager()) game = manager->Game();
+    } else if (const IGameService* games = services->Find<IGameService>()) {
+        game = games->Game();
+    }
     return game && game->Life().Alive() ? game : nullptr;
 }
 

@@ -88,6 +88,7 @@ const Gameplay::Target* FindTarget(const Settings& settings, int id) {
 BoardFieldElement::BoardFieldElement(BoardPanel& grid, EditorWindows& windows, int x, int y)
     : BaseGui(windows.Services().AudioService()), grid_(grid), windows_(windows), x_(x), y_(y) {
     SetGo(windows.Instantiate("Editor/FieldElement", {}));
+    Go().SetName(fmt::format("Cell {}_{}", x, y));
     AddOnClickEvent([this] { OnClick(); });
     Refresh(grid_.Builder().GetField(x_, y_));
 }
@@ -101,7 +102,8 @@ void BoardFieldElement::OnClick() {
 }
 
 Node BoardFieldElement::AddPicture(std::string_view sprite, bool first) {
-    const Node picture = Go().AddChild("Image");
+    // Named after what it shows, for the automation's eyes.
+    const Node picture = Go().AddChild(std::string(sprite.substr(sprite.rfind('/') + 1)));
     Stretch(picture, kInset);
     picture.Add<Image>()->SetSprite(windows_.Services().SpriteFactoryService().Get(sprite));
     if (first) picture.SetAsFirstSibling();

@@ -48,6 +48,7 @@ void BookmarkPanel::SetBookmark(BookmarkTypes type) {
     if (type == shown_) return;
     shown_ = type;
     for (const Node entry : entries_.Children()) entry.Destroy();
+    entryCount_ = 0;
     switch (type) {
         case BookmarkTypes::COLORS: FillColors(); break;
         case BookmarkTypes::OBJECTIVES: FillTargets(); break;
@@ -75,8 +76,11 @@ void BookmarkPanel::SetBookmark(BookmarkTypes type) {
 
 Node BookmarkPanel::Entry(std::string_view label, std::function<void()> action) {
     const Node entry = windows_.Instantiate("Editor/PaletteEntry", entries_);
+    // Named by place, so that a test can find the entry it means.
+    entry.SetName(fmt::format("Entry {}", entryCount_++));
     entry.At("Text").Require<Label>()->SetText(label);
     AddOnClickEvent(entry, std::move(action));
+    last_ = entry;
     return entry;
 }
 
@@ -105,15 +109,15 @@ void BookmarkPanel::FillColors() {
     for (const Gameplay::Car& car : cars) {
         ToolEntry(SpriteOf(car.asset),
                   [this, id = car.id] { return Tools::RandomCar(grid_, {CarStateTypes::RANDOM_DIRECTION}, id); });
-        Overlay(entries_.Child(entries_.ChildCount() - 1), "RandomDirectionState");
+        Overlay(last_, "RandomDirectionState");
     }
     const Gameplay::Car& last = cars.back();
     ToolEntry(SpriteOf(last.asset), [this, last] { return Tools::Car(grid_, {CarStateTypes::RANDOM_COLOR}, last); });
-    Overlay(entries_.Child(entries_.ChildCount() - 1), "RandomColorState");
+    Overlay(last_, "RandomColorState");
     ToolEntry({}, [this] {
         return Tools::RandomCar(grid_, {CarStateTypes::RANDOM_COLOR, CarStateTypes::RANDOM_DIRECTION}, 0);
     });
-    Overlay(entries_.Child(entries_.ChildCount() - 1), "QuestionMark");
+    Overlay(last_, "QuestionMark");
 }
 
 void BookmarkPanel::FillTargets() {
@@ -191,7 +195,7 @@ void BookmarkPanel::FillSpecialObjects() {
 
 void BookmarkPanel::FillStates() {
     ToolEntry({}, [this] { return Tools::State(grid_, CarStateTypes::SLEEP); }, "Sleep");
-    Overlay(entries_.Child(entries_.ChildCount() - 1), "SleepState");
+    Overlay(last_, "SleepState");
     ToolEntry("Tarpaulin/Tarpaulin", [this] { return Tools::Tarpaulin(grid_, FieldColor::None); });
     for (const FieldColor color : {FieldColor::Blue, FieldColor::Green, FieldColor::Orange, FieldColor::Red,
                                    FieldColor::Violet, FieldColor::Yellow}) {
@@ -199,7 +203,7 @@ void BookmarkPanel::FillStates() {
     }
     ToolEntry("Tarpaulin/Tarpaulin", [this] { return Tools::State(grid_, CarStateTypes::TARPAULIN); }, "Toggle");
     ToolEntry({}, [this] { return Tools::Blocked(grid_); }, "Blockade");
-    Overlay(entries_.Child(entries_.ChildCount() - 1), "BlockadeState1");
+    Overlay(last_, "BlockadeState1");
 }
 
 void BookmarkPanel::FillBlockers() {

@@ -38,6 +38,8 @@ private:
     EditorWindows& windows_;
     std::vector<Node> tabButtons_;
     BookmarkTypes shown_ = BookmarkTypes::NONE;
+    int entryCount_ = 0;
+    Node last_;  ///< the entry made last
 };
 
 }  // namespace Vantor::Editor

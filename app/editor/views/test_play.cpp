@@ -226,7 +226,7 @@ void EditorGameScreen::Build() {
         input_ = &games.CreateInput(hud);
         game_->Session().OpenForTaps();
         hud.BoostPanel().Enable();
-        game_->View().ShowCarInRibbonPanel(game_->Controller().ColorController().GetCar());
+        hud.RibbonPanel().Animator().ShowCar(game_->Session().NextCar());
         seeds_.board = LayoutSeed(*game_);
         game_->Controller().FinishIfShould();
     } catch (const std::exception& error) {

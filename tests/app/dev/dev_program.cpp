@@ -12,12 +12,16 @@ namespace Vantor {
 using namespace Jastrel::Shared;
 using namespace std::chrono_literals;
 
-std::vector<std::string> DevProgram::Command(const std::filesystem::path& data) {
-    return {Testing::BuildFolder() / "bin/carpool-dev", "--data-dir",        data, "--mute", "--window",
-            fmt::format("{}x{}", kWidth, kHeight),      "--automation-port", "0"};
+std::vector<std::string> DevProgram::Command(const std::filesystem::path& data, std::vector<std::string> options) {
+    std::vector<std::string> command{
+        Testing::BuildFolder() / "bin/carpool-dev", "--data-dir",        data, "--mute", "--window",
+        fmt::format("{}x{}", kWidth, kHeight),      "--automation-port", "0"};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
 }
 
-DevProgram::DevProgram(const std::filesystem::path& data) : game(Command(data)), client(Port()) {}
+DevProgram::DevProgram(const std::filesystem::path& data, std::vector<std::string> options)
+    : game(Command(data, std::move(options))), client(Port()) {}
 
 void DevProgram::WaitUntil(const char* what, const std::function<bool()>& condition) const {
     for (const auto giveUp = std::chrono::steady_clock::now() + 3min; !condition(); std::this_thread::sleep_for(20ms)) {

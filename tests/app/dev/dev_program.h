@@ -17,8 +17,8 @@ public:
     static constexpr int kWidth = 360;
     static constexpr int kHeight = 640;
 
-    static std::vector<std::string> Command(const std::filesystem::path& data);
-    explicit DevProgram(const std::filesystem::path& data);
+    static std::vector<std::string> Command(const std::filesystem::path& data, std::vector<std::string> options = {});
+    explicit DevProgram(const std::filesystem::path& data, std::vector<std::string> options = {});
 
     /// Gives up after three minutes, with what the game said.
     void WaitUntil(const char* what, const std::function<bool()>& condition) const;
