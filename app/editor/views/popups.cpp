@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/startup/i_translation_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text_input.h"
@@ -110,10 +111,10 @@ void ObjectivesPopup::Show() {
     AddOnClickEvent("Panel/SaveButton", [this] { Save(); });
     const BoardData& board = editor_.Builder().Board().data;
     GetChild<TextInput>("Panel/InputField")->SetText(std::to_string(board.moves));
-    const Node parent = GetChild("Panel/Objectives/Viewport/Content");
+    const Node parent = GetChild("Panel/ScrollArea/ObjectivesPanel");
     for (const auto& target : RowsOf(windows_.Services().SettingsService().Content().targets)) {
         const Node row = windows_.Instantiate("Editor/ObjectiveElement", parent);
-        row.At("Label").Require<Label>()->SetText(target->name);
+        row.At("Label").Require<Label>()->SetText(windows_.Services().TranslationService().Translate(target->name));
         rows_.push_back({target->id, row, row.At("Toggle").Require<Toggle>(), row.At("Count").Require<TextInput>()});
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
