@@ -111,7 +111,7 @@ void ObjectivesPopup::Show() {
     AddOnClickEvent("Panel/SaveButton", [this] { Save(); });
     const BoardData& board = editor_.Builder().Board().data;
     GetChild<TextInput>("Panel/InputField")->SetText(std::to_string(board.moves));
-    const Node parent = GetChild("Panel/ScrollArea/ObjectivesPanel");
+    const Node parent = GetChild("Panel/ScrollArea/Content");
     for (const auto& target : RowsOf(windows_.Services().SettingsService().Content().targets)) {
         const Node row = windows_.Instantiate("Editor/ObjectiveElement", parent);
         row.At("Label").Require<Label>()->SetText(windows_.Services().TranslationService().Translate(target->name));
