@@ -13,17 +13,12 @@
 #include "app/assets/resources_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/contracts/assets/elements_transform_service.h"
+#include "app/contracts/foundation/i_geasture_service.h"
+#include "app/contracts/foundation/i_input_service.h"
+#include "app/contracts/foundation/i_time_service.h"
 #include "app/editor/editor_variants.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/car_application.h"
-#include "app/foundation/entrance_register_action_service.h"
-#include "app/foundation/event_service.h"
-#include "app/foundation/geasture_service.h"
-#include "app/foundation/input_service.h"
-#include "app/foundation/measure_service.h"
-#include "app/foundation/popup_order_service.h"
-#include "app/foundation/rx_service.h"
-#include "app/foundation/time_service.h"
+#include "app/foundation/foundation_services.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/z_framework.h"
 #include "app/game/board/board_view.h"
@@ -37,14 +32,7 @@
 namespace Vantor::Editor {
 
 EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
-    Create<IApplication, CarApplication>(process);
-    Create<IMeasureService, Vantor::MeasureService>(Platform().Clock());
-    Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(Create<Vantor::PopupOrderService>());
-    Create<IRxService, RxService>(Life(), GetRuntime());
-    Create<ITimeService, Vantor::TimeService>(*this).Init();
-    Create<IEventService, Vantor::EventService>();
-    Create<IInputService, Vantor::InputService>(GetRuntime());
-    Create<IGeastureService, Vantor::GeastureService>(GetRuntime());
+    CreateFoundationServices(*this);
 
     AddViewComponents(GetRuntime().Templates().Components());
     GetRuntime().Templates().Components().Add<FxComponent>();

@@ -317,20 +317,8 @@ void BoardPanel::ExecuteAction(BoardPanelAction action) {
         case BoardPanelAction::RESET:
             while (!elements_.empty()) RemoveField(*elements_.back());
             return CreateBoard(kStartDimension, kStartDimension);
-        case BoardPanelAction::ADD_ROW:
-            for (int x = 0; x < columns_; ++x) {
-                CreateFieldModel(x, rows_);
-                CreateFieldView(x, rows_);
-            }
-            ++rows_;
-            return Refresh();
-        case BoardPanelAction::ADD_COLUMN:
-            for (int y = 0; y < rows_; ++y) {
-                CreateFieldModel(columns_, y);
-                CreateFieldView(columns_, y);
-            }
-            ++columns_;
-            return Refresh();
+        case BoardPanelAction::ADD_ROW: return AddLine(true);
+        case BoardPanelAction::ADD_COLUMN: return AddLine(false);
         case BoardPanelAction::REMOVE_ROW: return RemoveLine(true);
         case BoardPanelAction::REMOVE_COLUMN: return RemoveLine(false);
         case BoardPanelAction::CREATE_FROM_DATA: RemoveFieldsView(); return CreateBoardFromData();
@@ -397,6 +385,18 @@ void BoardPanel::CreateBoardFromData() {
     for (int x = 0; x < columns_; ++x) {
         for (int y = 0; y < rows_; ++y) CreateFieldView(x, y);
     }
+    Refresh();
+}
+
+void BoardPanel::AddLine(bool row) {
+    // A row at the bottom, or a column at the right, of stored empty cells.
+    for (int i = 0; i < (row ? columns_ : rows_); ++i) {
+        const int x = row ? i : columns_;
+        const int y = row ? rows_ : i;
+        CreateFieldModel(x, y);
+        CreateFieldView(x, y);
+    }
+    ++(row ? rows_ : columns_);
     Refresh();
 }
 

@@ -67,6 +67,7 @@ private:
     void CreateFieldView(int x, int y);
     void CreateBoard(int columns, int rows);
     void CreateBoardFromData();
+    void AddLine(bool row);
     void RemoveLine(bool row);
     void RemoveField(BoardFieldElement& element);
     void RemoveFieldsView();

@@ -1,0 +1,27 @@
+#include "app/foundation/foundation_services.h"
+
+#include "app/foundation/car_application.h"
+#include "app/foundation/entrance_register_action_service.h"
+#include "app/foundation/event_service.h"
+#include "app/foundation/geasture_service.h"
+#include "app/foundation/input_service.h"
+#include "app/foundation/measure_service.h"
+#include "app/foundation/popup_order_service.h"
+#include "app/foundation/rx_service.h"
+#include "app/foundation/time_service.h"
+
+namespace Vantor {
+
+void CreateFoundationServices(ICarServices& services) {
+    services.Create<IApplication, CarApplication>(services.Process());
+    services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
+    services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(
+        services.Create<PopupOrderService>());
+    services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
+    services.Create<ITimeService, TimeService>(services).Init();
+    services.Create<IEventService, EventService>();
+    services.Create<IInputService, InputService>(services.GetRuntime());
+    services.Create<IGeastureService, GeastureService>(services.GetRuntime());
+}
+
+}  // namespace Vantor
