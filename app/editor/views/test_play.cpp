@@ -226,6 +226,10 @@ void EditorGameScreen::Build() {
         input_ = &games.CreateInput(hud);
         game_->Session().OpenForTaps();
         hud.BoostPanel().Enable();
+        // The designer's boosters never run out: they show the endless face, not a count.
+        for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN, BoostType::TOWTRUCK, BoostType::POLICE}) {
+            hud.BoostPanel().SetInfinite(type, true);
+        }
         hud.RibbonPanel().Animator().ShowCar(game_->Session().NextCar());
         seeds_.board = LayoutSeed(*game_);
         game_->Controller().FinishIfShould();
