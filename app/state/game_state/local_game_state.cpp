@@ -13,11 +13,13 @@ constexpr std::string_view kHashKey = "game_state_hash";
 
 std::shared_ptr<GameState> LocalGameState::Load() {
     auto state = prefs_.GetEncrypted<GameState>(kStateKey);
+    writtenSeenTime_ = state ? state->stats.lastSeenTime : 0;
     return state ? std::make_shared<GameState>(std::move(*state)) : nullptr;
 }
 
 bool LocalGameState::HasChanged(const GameState& state) const {
-    return lastSaveFailed_ || !prefs_.HasKey(kStateKey) || state.GetHashCode() != prefs_.GetInt(kHashKey);
+    return lastSaveFailed_ || !prefs_.HasKey(kStateKey) || state.GetHashCode() != prefs_.GetInt(kHashKey) ||
+           state.stats.lastSeenTime != writtenSeenTime_;
 }
 
 bool LocalGameState::Save(const GameState& state) {
@@ -27,6 +29,7 @@ bool LocalGameState::Save(const GameState& state) {
     prefs_.SaveInt(kHashKey, state.GetHashCode());
     lastSaveFailed_ = !prefs_.ForceSave();
     if (lastSaveFailed_) prefs_.SaveInt(kHashKey, previousHash);
+    if (!lastSaveFailed_) writtenSeenTime_ = state.stats.lastSeenTime;
     return !lastSaveFailed_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/contracts/state/i_player_prefs_service.h"
@@ -21,6 +22,9 @@ public:
 private:
     IPlayerPrefsService& prefs_;
     bool lastSaveFailed_ = false;  // then the hash says nothing about what the disk will end up with
+    /// The hash leaves out when the player was last seen, but the welcome-back reward reads it at the next start: a
+    /// changed one is written too.
+    std::int64_t writtenSeenTime_ = 0;
 };
 
 }  // namespace Vantor

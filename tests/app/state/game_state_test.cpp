@@ -57,6 +57,18 @@ TEST_F(Saving, WritesOnlyWhatDiffersFromTheDisk) {
     EXPECT_THAT(saves, ElementsAre(false, true, true, true));
 }
 
+TEST_F(Saving, WhenThePlayerWasLastSeenIsWrittenThoughTheHashLeavesItOut) {
+    StartPlayer();
+    StateService().Save();
+    const int hash = State().GetHashCode();
+    State().stats.lastSeenTime += 40LL * 24 * 3600 * 1000;
+    ASSERT_EQ(State().GetHashCode(), hash);
+    StateService().Save();
+    EXPECT_EQ(Stored().stats.lastSeenTime, State().stats.lastSeenTime);
+    StateService().Save();
+    EXPECT_THAT(saves, ElementsAre(false, true, false));
+}
+
 TEST_F(Saving, APendingSaveSurvivesAReloadAndARestart) {
     StartPlayer();
     State().stats.coins = 1;
