@@ -19,6 +19,7 @@
 #include "app/views/level/level_popups.h"
 #include "app/views/level/quit_manager.h"
 #include "app/views/level/start_manager.h"
+#include "app/views/liveops/leagues/leagues_templates.h"
 #include "app/views/liveops/live_ops_popups.h"
 #include "app/views/liveops/live_ops_view_controller.h"
 #include "app/views/losing/losing_popups.h"
@@ -87,6 +88,7 @@ void CreateScreens(ICarViews& views) {
     tutorials.OnStarted().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialStarted(); });
     tutorials.OnFinished().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialFinished(); });
 
+    CreateStarRaceViews(views);
     views.Create<IMenuScreen, MenuScreen>(views,
                                           SubScreenMakers{.map = MakeSubScreen<MapView>, .shop = MakeShopSubScreen});
 

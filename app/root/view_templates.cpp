@@ -3,6 +3,7 @@
 #include "app/views/common/common_templates.h"
 #include "app/views/hud/hud_templates.h"
 #include "app/views/level/level_templates.h"
+#include "app/views/liveops/leagues/leagues_templates.h"
 #include "app/views/losing/losing_templates.h"
 #include "app/views/map/map_templates.h"
 #include "app/views/menu/menu_templates.h"
@@ -14,8 +15,8 @@
 namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
-    return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LosingTemplates(), MapTemplates(),
-                   MenuTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(),
+    return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LeaguesTemplates(), LosingTemplates(),
+                   MapTemplates(), MenuTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(),
                    TutorialTemplates(content)});
 }
 

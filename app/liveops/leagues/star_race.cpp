@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/contracts/foundation/i_entrance_register_actions_service.h"
 #include "app/contracts/foundation/i_input_service.h"
@@ -14,6 +15,7 @@
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/contracts/views/i_shop_popups.h"
+#include "app/contracts/views/i_star_race_icon.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
 #include "engine/platform/i_platform.h"
@@ -54,8 +56,17 @@ void StarRaceQualifier::ShowSetName(LifetimeRef lifetime, std::function<void()> 
     if (isJoining_) return;
     const auto& name = services_.GameStateService().GameState().name;
     if (name && !name->empty()) return Join(std::move(lifetime), std::move(onSuccess), std::move(onFail));
+    // A popup closed without a name joins nothing, and says so: whoever waits for the join goes on.
+    const auto confirmed = std::make_shared<bool>(false);
     services_.Views().Popups().LiveOps().ShowSetName(
-        [this, lifetime, onSuccess, onFail] { Join(lifetime, onSuccess, onFail); }, [this] { ShowThrobber(); });
+        [this, lifetime, onSuccess, onFail, confirmed] {
+            *confirmed = true;
+            Join(lifetime, onSuccess, onFail);
+        },
+        [this, lifetime, onFail, confirmed] {
+            if (*confirmed) return ShowThrobber();
+            if (onFail && lifetime.Alive()) onFail();
+        });
 }
 
 void StarRaceQualifier::Join(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail) {
@@ -225,6 +236,7 @@ void StarRaceResultPresenter::OnClose() {
     if (pays) services_.RewardService().AddItems(rewards_);
     services_.GameStateService().Save();
     const int id = progress.id;
+    if (auto* const icon = services_.Views().Find<IStarRaceIcon>()) icon->RefreshState();
     const auto finish = [this, id] { seasons_.FinishStarRaceSeason(id); };
     if (!pays || rewards_.empty()) return finish();
     services_.Views().Popups().Shop().ShowReward(rewards_, life_.Guard(finish), "StarRaceFinalRewards");

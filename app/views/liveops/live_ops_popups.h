@@ -29,24 +29,16 @@ public:
         return others_.ShowLossConfirmation(game, std::move(onContinue), std::move(onClose));
     }
 
-    // The star race and the server's messages
-    PopupPtr ShowStarRaceIntro() override { return others_.ShowStarRaceIntro(); }
-    PopupPtr ShowStarRaceUnlockPopup(Callback onClose) override {
-        return others_.ShowStarRaceUnlockPopup(std::move(onClose));
-    }
-    PopupPtr ShowSetName(Callback onClick, Callback onClose) override {
-        return others_.ShowSetName(std::move(onClick), std::move(onClose));
-    }
-    PopupPtr ShowStarRaceRanking(Callback onClose) override { return others_.ShowStarRaceRanking(std::move(onClose)); }
+    // The star race and the server's messages: in leagues/
+    PopupPtr ShowStarRaceIntro() override;
+    PopupPtr ShowStarRaceUnlockPopup(Callback onClose) override;
+    PopupPtr ShowSetName(Callback onClick, Callback onClose) override;
+    PopupPtr ShowStarRaceRanking(Callback onClose) override;
     PopupPtr ShowStarRaceResults(Callback onClose, const LeagueSeasonData& seasonData,
-                                 const LeaguePlayersList& playersList) override {
-        return others_.ShowStarRaceResults(std::move(onClose), seasonData, playersList);
-    }
-    PopupPtr ShowChurnReturn(const std::vector<Reward>& rewards) override { return others_.ShowChurnReturn(rewards); }
-    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& message,
-                                       Callback onClose) override {
-        return others_.ShowMassCompensationPopup(message, std::move(onClose));
-    }
+                                 const LeaguePlayersList& playersList) override;
+    PopupPtr ShowChurnReturn(const std::vector<Reward>& rewards) override;
+    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& messages,
+                                       Callback onClose) override;
 
     // The progress event and the win streak
     PopupPtr ShowProgressEvent() override { return others_.ShowProgressEvent(); }
@@ -64,7 +56,7 @@ public:
     }
 
 private:
-    [[maybe_unused]] ICarViews& views_;
+    ICarViews& views_;
     ILiveOpsPopups& others_;
 };
 

@@ -4,6 +4,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/views/i_key_icon.h"
+#include "app/contracts/views/i_star_race_icon.h"
 #include "app/views/map/camera_move_behaviour.h"
 #include "app/views/map/map_screen.h"
 
@@ -12,6 +13,7 @@ namespace Vantor {
 MapView::MapView(ICarViews& views) : Screen(views, kPrefab), screen_(views.Get<MapScreen>()) {
     if (auto* const spinIcon = views.Find<IViewElement, SpinIconSlot>()) AddChild(*spinIcon);
     AddChild(views.Elements().KeyIcon());
+    if (auto* const starRaceIcon = views.Find<IStarRaceIcon>()) AddChild(*starRaceIcon);
 }
 
 std::vector<Node> MapView::SubScreenChildren() const {

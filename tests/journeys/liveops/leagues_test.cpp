@@ -1,4 +1,5 @@
 #include "app/contracts/foundation/i_entrance_register_actions_service.h"
+#include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/foundation/i_restartable.h"
 #include "app/contracts/liveops/i_churn_return_service.h"
 #include "app/contracts/liveops/i_leaderboard_service.h"
@@ -8,16 +9,18 @@
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_reward_service.h"
 #include "app/contracts/state/i_episode_service.h"
+#include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_elements.h"
 #include "app/framework/server/z_game_server_messaging.h"
 #include "app/framework/z_analytics.h"
 #include "app/liveops/leagues/leaderboard_service.h"
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/model/social/compensation_message.h"
 #include "app/model/state/game_state.h"
-#include "app/root/absent/empty_live_ops_popups.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
 
@@ -48,20 +51,6 @@ struct League {
     ServerFolder folder;
     const IClock* clock = nullptr;
     std::optional<Server::Backend> backend;
-};
-
-/// Confirms every compensation that it is shown, as the player does.
-struct ConfirmingPopups final : EmptyLiveOpsPopups {
-    explicit ConfirmingPopups(ICarViews& views) : EmptyLiveOpsPopups(views), views_(views) {}
-
-    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& messages,
-                                       Callback onClose) override {
-        for (const auto& [id, message] : messages)
-            views_.Services().MassCompensation().RemoveRewardsFromServer(id, message);
-        return EmptyLiveOpsPopups::ShowMassCompensationPopup(messages, std::move(onClose));
-    }
-
-    ICarViews& views_;
 };
 
 IStarRace& Race(Launched& game) {
@@ -117,6 +106,12 @@ TEST(Leagues, TheStarRaceRunsOnTheSeasonAndPaysItsPlaceOnceAfterTheRolloverWithT
     for (int visit = 0; visit < 2; ++visit) {
         entrance.TryCallAction();
         game->Step(3);
+        if (visit == 0) {
+            EXPECT_EQ(Coins(*game), coinsBefore) << "paid as the result is closed";
+            EXPECT_EQ(game->Text("StarRaceResultPopup/PlayerContainer/Count"), "1.");
+            game->Tap("StarRaceResultPopup/OkButton");
+            game->WaitUntilGone("StarRaceResultPopup");
+        }
         EXPECT_EQ(Coins(*game), coinsBefore + firstPrize) << visit;
     }
     const StarRaceProgress& progress = game->State().starRaceProgress;
@@ -155,6 +150,8 @@ TEST(Leagues, ARolloverInTheBackgroundEndsTheRaceAndAFailedPollIsAskedAgain) {
     EXPECT_EQ(seasons.ArchivedPlayerList()->currentUser->score, kStars);
 
     game->Services().EntranceRegisterActionsService().TryCallAction();
+    game->Tap("StarRaceResultPopup/Close");
+    game->WaitUntilGone("StarRaceResultPopup");
     game->Step(3);
     EXPECT_EQ(game->State().starRaceProgress.state, TimedContestState::Qualification);
     game->Run(31);
@@ -301,7 +298,7 @@ TEST(Leagues, ACompensationMovesThePlayerUpToTheHighestLevelOnlyAndNeverDown) {
         int from;
         std::vector<int> levels;
         int to;
-    } cases[] = {{1, {12, 8}, 12}, {20, {12}, 20}, {1, {100000}, -1}};
+    } cases[] = {{1, {12, 8, 5}, 12}, {20, {12}, 20}, {1, {100000}, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         League league;
@@ -322,11 +319,20 @@ TEST(Leagues, ACompensationMovesThePlayerUpToTheHighestLevelOnlyAndNeverDown) {
         game.reset();
         game = league.Launch(device);
         const int maxLevel = game->Services().EpisodeService().MaxLevel();
-        ICarViews& views = game->Services().Views();
-        views.Create<ILiveOpsPopups, ConfirmingPopups>(views);
         auto& compensation = dynamic_cast<MassCompensationService&>(game->Services().MassCompensation());
         ASSERT_TRUE(compensation.TryShowPopup());
-        game->Step(5);
+        // One message at a time, each confirmed by its own tap; the back key skips none.
+        for (std::size_t shown = 0; shown < c.levels.size(); ++shown) {
+            game->WaitFor("MassCompensationPopup/Confirm");
+            EXPECT_EQ(game->Text("MassCompensationPopup/Item1/Count"), "x 1");
+            EXPECT_FALSE(game->IsShown("MassCompensationPopup/Item2"));
+            game->Press(Key::Escape);
+            game->Step(2);
+            EXPECT_EQ(Coins(*game), static_cast<int>(shown));
+            game->Tap("MassCompensationPopup/Confirm");
+            game->Step(5);
+        }
+        game->WaitUntilGone("MassCompensationPopup");
         EXPECT_EQ(Coins(*game), static_cast<int>(c.levels.size()));
         EXPECT_EQ(game->State().Level(), c.to < 0 ? maxLevel : c.to);
     }
@@ -361,6 +367,148 @@ TEST(Leagues, APlayerAwayForLongerThanTheChurnTimeIsWelcomedBack) {
         EXPECT_EQ(!back.Services().ChurnReturnService().Rewards().empty(), c.rewarded);
         EXPECT_EQ(back.State().stats.churnEasingLeft, c.rewarded ? 3 : 0);
     }
+}
+
+/// A player at the map, with the game's own server on this machine, whose star race season is the first hour.
+class RacingGame : public testing::Test {
+protected:
+    static Server::BackendOptions LeagueOptions(const ServerFolder& folder) {
+        Server::BackendOptions options = folder.Options();
+        options.leagues.seasonSeconds = 6 * kSeason;
+        options.clock = [] { return kLaunch; };
+        return options;
+    }
+
+    /// The race's intro greets the player on the map first.
+    void ShowMap() {
+        game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        game.WaitFor("StarRaceIntroPopup/Close");
+        EXPECT_EQ(game.Text("StarRaceIntroPopup/Stars/Count"), "0/10");
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntil([this] { return game.Services().InputService().IsActive(); }, "the map's input");
+        game.Run(0.5F);
+    }
+    /// The player's level, won as its stored solution does, and left by the won popup's close button.
+    void Win() {
+        game.PlaySolution(game.State().Level());
+        game.Tap("LevelWonPopup/Close");
+    }
+    std::string IconTitle() { return game.Text("IconStarEvent_2.0/TitleText"); }
+
+    ServerFolder folder;
+    Server::HttpServer server{LeagueOptions(folder), {}};
+    PlayingGame game{12, {}, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
+};
+
+TEST_F(RacingGame, StarsFromTheMapQualifyThePlayerWhoIsNamedOnceAndRankedWithTheBots) {
+    ShowMap();
+    game.WaitFor("IconStarEvent_2.0/Button");
+    EXPECT_EQ(IconTitle(), "0/10");
+    IStarRace& race = game.Services().LiveOps().StarRace();
+
+    // Earlier wins: the intro counts their stars, and closing it starts no level.
+    race.GainStars(7);
+    race.ResetGainedStars();
+    game.Tap("IconStarEvent_2.0/Button");
+    game.WaitFor("StarRaceIntroPopup/Close");
+    EXPECT_EQ(game.Text("StarRaceIntroPopup/Stars/Count"), "7/10");
+    game.Tap("StarRaceIntroPopup/Close");
+    game.WaitUntilGone("StarRaceIntroPopup");
+    game.Run(0.5F);
+    EXPECT_FALSE(game.IsShown("PreLevelPopup"));
+
+    race.GainStars(2);
+    race.ResetGainedStars();
+    Win();  // its stars fly to the icon and reach the target
+    game.WaitFor("TimedEventSetNamePopup/InputField");
+    const StarRaceProgress& progress = game.State().starRaceProgress;
+    EXPECT_EQ(progress.state, TimedContestState::Qualified);
+    EXPECT_EQ(IconTitle(), std::to_string(progress.score) + "/10");
+    EXPECT_GE(progress.score, 10);
+
+    // A long name full of markup: the field keeps twelve characters, and one tap confirms once.
+    game.Run(0.6F);
+    game.Type("<color=#ff0000>" + std::string(85, 'z'));
+    EXPECT_EQ(game.Text("TimedEventSetNamePopup/InputField/Text"), "<color=#ff00");
+    game.Tap("TimedEventSetNamePopup/OkButton");
+    EXPECT_FALSE(game.CanTap(game.At("TimedEventSetNamePopup/OkButton")));
+    game.WaitFor("StarRaceRankingPopup/Close");
+    EXPECT_EQ(progress.state, TimedContestState::Compete);
+    const auto& requests = game.Platform().Http().Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const HttpRequest& request) { return Contains(request.url, "setScore"); }),
+              1)
+        << "one join";
+
+    ASSERT_TRUE(progress.contestModels);
+    const std::size_t players = progress.contestModels->size();
+    EXPECT_GT(players, 1U) << "the bots";
+    const Node list = game.At("StarRaceRankingPopup/RankingTab/List/Content");
+    EXPECT_EQ(list.Children().size(), players);
+    EXPECT_TRUE(list.Children().front().Name().starts_with("BGBoxWhiteSlot_Gold"));
+    EXPECT_EQ(game.Text("StarRaceRankingPopup/PlayerContainer/Count"),
+              std::to_string(progress.currentPlayerPosition) + ".");
+    game.Tap("StarRaceRankingPopup/RewardsButton");
+    EXPECT_EQ(game.At("StarRaceRankingPopup/RewardsTab/List/Content").Children().size(), 3U);
+    game.Tap("StarRaceRankingPopup/RankingButton");
+    game.Tap("StarRaceRankingPopup/Close");
+    game.WaitUntilGone("StarRaceRankingPopup");
+    EXPECT_EQ(IconTitle(), "#" + std::to_string(progress.currentPlayerPosition));
+
+    // Competing, the icon opens the ranking; once the bucket is due again and the league does not answer, it says so.
+    game.Tap("IconStarEvent_2.0/Button");
+    game.WaitFor("StarRaceRankingPopup/Close");
+    game.Tap("StarRaceRankingPopup/Close");
+    game.WaitUntilGone("StarRaceRankingPopup");
+    game.Run(31);
+    game.Platform().Http().SetLatency(1e6);
+    game.Tap("IconStarEvent_2.0/Button");
+    game.WaitFor("ConnectScreen/OkButton", 60 * 200);
+    game.Tap("ConnectScreen/OkButton");
+    game.WaitUntilGone("ConnectScreen");
+    EXPECT_TRUE(game.Services().InputService().IsActive());
+}
+
+TEST_F(RacingGame, ALeagueThatNeverAnswersLeavesTheMapUsable) {
+    ShowMap();
+    IStarRace& race = game.Services().LiveOps().StarRace();
+    race.GainStars(12);
+    race.ResetGainedStars();
+    game.Platform().Http().SetLatency(1e6);
+    game.Tap("IconStarEvent_2.0/Button");  // qualifies, and asks for a name
+    game.Run(0.6F);
+    game.Tap("TimedEventSetNamePopup/OkButton");
+    game.WaitUntilGone("TimedEventSetNamePopup");
+    EXPECT_TRUE(race.Qualifier().IsJoining());
+    EXPECT_TRUE(game.Services().Views().Elements().Throbber().IsActive());
+
+    // The join gives up in time, and the map comes back; the next tap asks for the name again.
+    game.WaitUntil([&] { return !race.Qualifier().IsJoining(); }, "the join to give up", 60 * 200);
+    game.Run(1);
+    EXPECT_TRUE(game.Services().InputService().IsActive());
+    EXPECT_FALSE(game.Services().Views().Elements().Throbber().IsActive());
+    EXPECT_EQ(game.State().starRaceProgress.state, TimedContestState::Qualified);
+    game.Tap("IconStarEvent_2.0/Button");
+    game.Tap("TimedEventSetNamePopup/Close");  // closed without a name, it joins nothing
+    game.WaitUntilGone("TimedEventSetNamePopup");
+    game.Run(1);
+    EXPECT_FALSE(race.Qualifier().IsJoining());
+    EXPECT_TRUE(game.Services().InputService().IsActive());
+}
+
+TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBack) {
+    ShowMap();
+    IStarRace& race = game.Services().LiveOps().StarRace();
+    race.GainStars(9);
+    race.ResetGainedStars();
+    Win();
+    game.Tap("TimedEventSetNamePopup/Close");
+    game.WaitUntilGone("TimedEventSetNamePopup");
+    game.WaitUntil([this] { return game.Services().InputService().IsActive(); }, "the map's input");
+    EXPECT_FALSE(race.Qualifier().IsJoining());
+    EXPECT_EQ(game.State().starRaceProgress.state, TimedContestState::Qualified);
+    game.Tap("IconStarEvent_2.0/Button");
+    game.WaitFor("TimedEventSetNamePopup/OkButton");
 }
 
 }  // namespace Vantor

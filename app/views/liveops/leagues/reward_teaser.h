@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "app/model/content/reward.h"
+#include "app/ui/bases/views.h"
+
+namespace Vantor {
+
+/// The speech bubble on an event's screen that previews what can be won. The screen pops it in and out with
+/// `Clicked` and closes it with `Hide`, as on a back press; a tap on the bubble closes it too.
+class IRewardTeaser {
+public:
+    virtual ~IRewardTeaser() = default;
+
+    /// Rewards beyond the bubble's slots are not shown.
+    virtual void Setup(const std::vector<Reward>& rewards) = 0;
+    /// Pops it in or out; a tap while it pops out is ignored.
+    virtual void Clicked() = 0;
+    /// Takes off the handlers that it added; the bubble stays with its screen.
+    virtual void Destroy() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsShown() const = 0;
+};
+
+/// The parts of a bubble: slots 1 to 3 in the first row, 4 to 6 in the second ("Container2").
+struct TeaserViewReferences : ViewReferences {
+    Ref<Button> child;
+    Node container2;
+    std::array<Ref<Image>, 6> images;
+    std::array<Ref<Label>, 6> texts;
+
+    void Members(MemberVisitor& member) override;
+};
+
+/// How the bubbles differ.
+struct TeaserKind {
+    int slots;
+    int containers;
+    std::string_view showOutClip;  ///< the pop-out ends with it
+};
+inline constexpr TeaserKind kThreeRewardsTeaser{3, 1, "Bubble3ShowOut"};
+inline constexpr TeaserKind kFiveRewardsOneContainerTeaser{5, 1, "Bubble5ShowOut"};
+inline constexpr TeaserKind kFiveRewardsTeaser{5, 2, "Bubble5ShowOut_Extended"};
+inline constexpr TeaserKind kSixRewardsTeaser{6, 2, "Bubble5ShowOut_Extended"};
+
+/// One bubble over its object on the screen. Its animator's "showIn" and "showOut" triggers pop it in and out.
+class RewardTeaser final : public IRewardTeaser {
+public:
+    RewardTeaser(ICarViews& views, Node bubble, TeaserKind kind);
+    ~RewardTeaser() override { Destroy(); }
+
+    void Setup(const std::vector<Reward>& rewards) override;
+    void Clicked() override;
+    void Destroy() override { clicks_.Renew(); }
+    void Hide() override;
+    bool IsShown() const override { return state_ == State::Shown; }
+
+private:
+    enum class State { Hidden, Hiding, Shown };
+
+    ICarViews& views_;
+    Node bubble_;
+    TeaserKind kind_;
+    State state_ = State::Hidden;
+    Lifetime clicks_;
+};
+
+}  // namespace Vantor
