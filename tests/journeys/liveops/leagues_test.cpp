@@ -11,16 +11,20 @@
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/ui/i_view_elements.h"
+#include "app/contracts/views/i_live_ops_popups.h"
 #include "app/framework/server/z_game_server_messaging.h"
 #include "app/framework/z_analytics.h"
 #include "app/liveops/leagues/leaderboard_service.h"
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/model/social/compensation_message.h"
 #include "app/model/state/game_state.h"
+#include "engine/ui/label.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
 
 namespace Vantor {
 
@@ -369,16 +373,19 @@ TEST(Leagues, APlayerAwayForLongerThanTheChurnTimeIsWelcomedBack) {
     }
 }
 
-/// A player at the map, with the game's own server on this machine, whose star race season is the first hour.
+namespace {
+
+/// For the game's own server on this machine: its star race season is the first hour.
+Server::BackendOptions LeagueOptions(const ServerFolder& folder) {
+    Server::BackendOptions options = folder.Options();
+    options.leagues.seasonSeconds = 6 * kSeason;
+    options.clock = [] { return kLaunch; };
+    return options;
+}
+
+/// A player at the map, with such a server.
 class RacingGame : public testing::Test {
 protected:
-    static Server::BackendOptions LeagueOptions(const ServerFolder& folder) {
-        Server::BackendOptions options = folder.Options();
-        options.leagues.seasonSeconds = 6 * kSeason;
-        options.clock = [] { return kLaunch; };
-        return options;
-    }
-
     /// The race's intro greets the player on the map first.
     void ShowMap() {
         game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
@@ -399,6 +406,8 @@ protected:
     Server::HttpServer server{LeagueOptions(folder), {}};
     PlayingGame game{12, {}, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
 };
+
+}  // namespace
 
 TEST_F(RacingGame, StarsFromTheMapQualifyThePlayerWhoIsNamedOnceAndRankedWithTheBots) {
     ShowMap();
@@ -509,6 +518,103 @@ TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBack) {
     EXPECT_EQ(game.State().starRaceProgress.state, TimedContestState::Qualified);
     game.Tap("IconStarEvent_2.0/Button");
     game.WaitFor("TimedEventSetNamePopup/OkButton");
+}
+
+namespace {
+
+/// Leaves a picture of the popup on top, and holds that each of its texts is translated and on the screen.
+void LookAtPopup(PlayingGame& game, std::string_view name) {
+    game.Run(1.1F);
+    const PopupPtr popup = game.Services().Views().Popups().Manager().Active();
+    ASSERT_NE(popup, nullptr) << name;
+    const Rect screen = popup->Go().WorldRect();
+    game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}.png", name));
+    for (const Ref<Label>& label : popup->Go().GetAllInChildren<Label>()) {
+        const Rect place = label->GetNode().WorldRect();
+        EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << name << ": " << label->Text();
+        EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
+    }
+}
+
+void HidePopup(PlayingGame& game) {
+    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    popups.Hide(popups.Active().get());
+    game.Step(2);
+}
+
+std::vector<ContestModel> Bucket() {
+    const char* names[] = {
+        "Maja", "<b>Tom</b>", "Olivia Longname-Smith", "Kenji", "Ann", "Rosa", "Piet", "Lena", "Omar", "Zoë",
+        "Ivan", "Bea"};
+    std::vector<ContestModel> bucket;
+    for (int i = 0; i < 12; ++i)
+        bucket.push_back({.playerId = fmt::format("p{}", i), .score = 120 - 9 * i, .name = names[i]});
+    return bucket;
+}
+
+}  // namespace
+
+TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
+    for (const int height : {800, 1000}) {
+        SCOPED_TRACE(height);
+        ServerFolder folder;
+        Server::HttpServer server{LeagueOptions(folder), {}};
+        PlayingGame game(24, {}, {450, height}, {server.Address(), Online().serverSecret, ""});
+        game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        game.WaitFor("StarRaceIntroPopup/Close");
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+        ILiveOpsPopups& popups = game.Services().Views().Popups().LiveOps();
+        game.State().starRaceProgress.score = 7;
+        const auto look = [&](std::string_view name) { LookAtPopup(game, fmt::format("{}_{}", height, name)); };
+
+        popups.ShowStarRaceIntro();
+        look("intro");
+        EXPECT_EQ(game.Text("StarRaceIntroPopup/Stars/Count"), "7/10");
+        HidePopup(game);
+
+        StarRaceProgress& progress = game.State().starRaceProgress;
+        progress.contestModels = Bucket();
+        progress.currentPlayerId = "p4";
+        popups.ShowStarRaceRanking({});
+        look("ranking");
+        game.Tap("StarRaceRankingPopup/RewardsButton");
+        look("ranking_rewards");
+        EXPECT_EQ(game.At("StarRaceRankingPopup/RewardsTab/List/Content").Children().size(), 3U);
+        HidePopup(game);
+
+        LeaguePlayersList results;
+        for (const ContestModel& player : Bucket())
+            results.list.push_back({.playerId = player.playerId, .playerName = player.name, .score = player.score});
+        results.currentUser = LeaguePlayerData{.playerId = "p6", .position = 7, .score = 66};
+        popups.ShowStarRaceResults({}, {}, results);
+        look("result");
+        EXPECT_EQ(game.At("StarRaceResultPopup/List/Container").Children().size(), 3U);
+        EXPECT_EQ(game.Text("StarRaceResultPopup/PlayerContainer/Count"), "7.");
+        HidePopup(game);
+
+        popups.ShowSetName({}, {});
+        look("set_name");
+        HidePopup(game);
+
+        popups.ShowStarRaceUnlockPopup({});
+        look("unlock");
+        HidePopup(game);
+
+        popups.ShowMassCompensationPopup(
+            {{"1", CompensationMessage{.infLives = 7200000, .boosterJoker = 5, .boosterPolice = 2, .coins = 300}}}, {});
+        look("compensation");
+        EXPECT_EQ(game.Text("MassCompensationPopup/Item1/Count"), "2h");
+        EXPECT_EQ(game.Text("MassCompensationPopup/Item2/Count"), "x 5");
+        HidePopup(game);
+
+        popups.ShowChurnReturn(MakeRewards({"COIN", "REWIND", "LIVES_NOLIMIT", "FUEL"}, {500, 2, 3600000, 3}));
+        look("churn");
+        EXPECT_TRUE(game.IsShown("ChurnReturnPopup/Row2/Slot1"));
+        EXPECT_FALSE(game.IsShown("ChurnReturnPopup/Row2/Slot2"));
+        game.Tap("ChurnReturnPopup/BuyButton");
+        game.WaitUntilGone("ChurnReturnPopup");
+    }
 }
 
 }  // namespace Vantor

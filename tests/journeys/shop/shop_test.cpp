@@ -19,6 +19,12 @@ constexpr char kFirstBuy[] = "Shop/Slots/Content/CoinSlot/BuyButton";
 
 // The game's own server on this machine, so that the store can be reached while the device has a network.
 struct Shop : testing::Test {
+    // The server runs the star race too, whose intro greets the player first.
+    Shop() {
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+    }
+
     ServerFolder folder;
     Server::HttpServer server{folder.Options(), {}};
     PlayingGame game{3, {}, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};

@@ -31,6 +31,7 @@ TEST(DeployedGame, PlaysALevelWithItsContentFromNginxAndItsProfileOnTwoServers) 
     EXPECT_GE(asked("/versions.json"), 1) << nginx.Log();
     EXPECT_GE(asked("/profiles/session"), 1);
 
+    game.Tap("StarRaceIntroPopup/Close");  // the servers run the star race too, whose intro greets the player
     game.PlaySolution(kLevel);
     EXPECT_EQ(game.WaitForResult(), GameResult::Won);
     EXPECT_EQ(game.State().Level(), kLevel + 1);

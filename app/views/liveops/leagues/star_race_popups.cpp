@@ -3,7 +3,7 @@
 #include "app/contracts/analytics/i_analytics_helper.h"
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/analytics/live_ops_analytics.h"
-#include "app/contracts/foundation/i_input_service.h"
+#include "app/contracts/foundation/i_app_state_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
 #include "app/contracts/liveops/i_star_race.h"
@@ -301,7 +301,9 @@ private:
 
 }  // namespace
 
+// Its button leads to the map's level start, so it belongs to the map: over a level it would send the player back.
 PopupPtr LiveOpsPopups::ShowStarRaceIntro() {
+    if (!views_.Services().AppStateService().OnMap()) return nullptr;
     return views_.Popups().Manager().Create<StarRaceIntroPopup>();
 }
 
