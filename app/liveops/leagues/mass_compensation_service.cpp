@@ -21,19 +21,8 @@ namespace {
 constexpr char kMessageType[] = "Reward";
 constexpr char kSubchannel[] = "$Rewards";
 
-// In the order they are granted, and only the first four a message holds.
-constexpr std::pair<int CompensationMessage::*, RewardType> kRewards[] = {
-    {&CompensationMessage::infLives, RewardType::LIVES_NOLIMIT},
-    {&CompensationMessage::boosterJoker, RewardType::REWIND},
-    {&CompensationMessage::boosterClown, RewardType::CLEAN},
-    {&CompensationMessage::boosterPolice, RewardType::POLICE},
-    {&CompensationMessage::boosterSprayer, RewardType::SPRAYER},
-    {&CompensationMessage::atEnergy, RewardType::FUEL},
-    {&CompensationMessage::coins, RewardType::COIN},
-};
-
 bool HasRewards(const CompensationMessage& message) {
-    return std::any_of(std::begin(kRewards), std::end(kRewards),
+    return std::any_of(std::begin(kCompensationRewards), std::end(kCompensationRewards),
                        [&](const auto& reward) { return message.*reward.first > 0; });
 }
 
@@ -117,7 +106,7 @@ void MassCompensationService::OnRewardRemovedFromServer(const ServerResponse& re
 
 void MassCompensationService::AddReward(const CompensationMessage& message) {
     int granted = 0;
-    for (const auto& [amount, type] : kRewards) {
+    for (const auto& [amount, type] : kCompensationRewards) {
         if (message.*amount < 1 || granted >= MaxAmountOfRewards()) continue;
         services_.RewardService().AddItem(type, message.*amount);
         ++granted;

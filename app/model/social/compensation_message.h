@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "app/model/reward_type.h"
 
 namespace Vantor {
 
@@ -41,6 +44,17 @@ struct CompensationMessage {
         member("playerLevel", &CompensationMessage::playerLevel);
         member("disableForceAds", &CompensationMessage::disableForceAds);
     }
+};
+
+/// What a message may carry, in the order in which it is granted and shown.
+inline constexpr std::pair<int CompensationMessage::*, RewardType> kCompensationRewards[] = {
+    {&CompensationMessage::infLives, RewardType::LIVES_NOLIMIT},
+    {&CompensationMessage::boosterJoker, RewardType::REWIND},
+    {&CompensationMessage::boosterClown, RewardType::CLEAN},
+    {&CompensationMessage::boosterPolice, RewardType::POLICE},
+    {&CompensationMessage::boosterSprayer, RewardType::SPRAYER},
+    {&CompensationMessage::atEnergy, RewardType::FUEL},
+    {&CompensationMessage::coins, RewardType::COIN},
 };
 
 }  // namespace Vantor

@@ -56,17 +56,6 @@ struct MassCompensationPopupReferences : PopupReferences {
     }
 };
 
-// In the order they are listed, as the service grants them.
-constexpr std::pair<int CompensationMessage::*, RewardType> kItems[] = {
-    {&CompensationMessage::infLives, RewardType::LIVES_NOLIMIT},
-    {&CompensationMessage::boosterJoker, RewardType::REWIND},
-    {&CompensationMessage::boosterClown, RewardType::CLEAN},
-    {&CompensationMessage::boosterPolice, RewardType::POLICE},
-    {&CompensationMessage::boosterSprayer, RewardType::SPRAYER},
-    {&CompensationMessage::atEnergy, RewardType::FUEL},
-    {&CompensationMessage::coins, RewardType::COIN},
-};
-
 /// The game server's gifts, one message at a time. Each confirmation acknowledges one; the service grants it once the
 /// server has confirmed.
 class MassCompensationPopup final : public Popup<MassCompensationPopupReferences> {
@@ -110,7 +99,7 @@ private:
             bool isTimeReward;
         };
         std::vector<Item> shown;
-        for (const auto& [amount, type] : kItems) {
+        for (const auto& [amount, type] : kCompensationRewards) {
             const int count = message.*amount;
             if (count >= 1 && static_cast<int>(shown.size()) < most)
                 shown.push_back(
