@@ -27,7 +27,7 @@ void TeaserViewReferences::Members(MemberVisitor& member) {
     }
 }
 
-RewardTeaser::RewardTeaser(ICarViews& views, Node bubble, TeaserKind kind)
+RewardTeaser::RewardTeaser(ICarViews& views, Node bubble, Kind kind)
     : views_(views), bubble_(bubble), kind_(kind), clicks_(views.Life()) {
     bubble_.GetOrAdd<TeaserViewReferences>()->child->OnClick().Subscribe(clicks_, [this] { Hide(); });
     const Ref<Animator> animator = bubble_.Require<Animator>();

@@ -34,21 +34,10 @@ struct TeaserViewReferences : ViewReferences {
     void Members(MemberVisitor& member) override;
 };
 
-/// How the bubbles differ.
-struct TeaserKind {
-    int slots;
-    int containers;
-    std::string_view showOutClip;  ///< the pop-out ends with it
-};
-inline constexpr TeaserKind kThreeRewardsTeaser{3, 1, "Bubble3ShowOut"};
-inline constexpr TeaserKind kFiveRewardsOneContainerTeaser{5, 1, "Bubble5ShowOut"};
-inline constexpr TeaserKind kFiveRewardsTeaser{5, 2, "Bubble5ShowOut_Extended"};
-inline constexpr TeaserKind kSixRewardsTeaser{6, 2, "Bubble5ShowOut_Extended"};
-
-/// One bubble over its object on the screen. Its animator's "showIn" and "showOut" triggers pop it in and out.
-class RewardTeaser final : public IRewardTeaser {
+/// One bubble over its object on the screen. Its animator's "showIn" and "showOut" triggers pop it in and out; the
+/// bubbles differ in their slots, their rows and the clip that ends the pop-out.
+class RewardTeaser : public IRewardTeaser {
 public:
-    RewardTeaser(ICarViews& views, Node bubble, TeaserKind kind);
     ~RewardTeaser() override { Destroy(); }
 
     void Setup(const std::vector<Reward>& rewards) override;
@@ -57,14 +46,42 @@ public:
     void Hide() override;
     bool IsShown() const override { return state_ == State::Shown; }
 
+protected:
+    struct Kind {
+        int slots;
+        int containers;
+        std::string_view showOutClip;
+    };
+
+    RewardTeaser(ICarViews& views, Node bubble, Kind kind);
+
 private:
     enum class State { Hidden, Hiding, Shown };
 
     ICarViews& views_;
     Node bubble_;
-    TeaserKind kind_;
+    Kind kind_;
     State state_ = State::Hidden;
     Lifetime clicks_;
+};
+
+/// A chest's small bubble.
+struct ThreeRewardsTeaser final : RewardTeaser {
+    ThreeRewardsTeaser(ICarViews& views, Node bubble) : RewardTeaser(views, bubble, {3, 1, "Bubble3ShowOut"}) {}
+};
+
+struct FiveRewardsOneContainerTeaser final : RewardTeaser {
+    FiveRewardsOneContainerTeaser(ICarViews& views, Node bubble)
+        : RewardTeaser(views, bubble, {5, 1, "Bubble5ShowOut"}) {}
+};
+
+struct FiveRewardsTeaser final : RewardTeaser {
+    FiveRewardsTeaser(ICarViews& views, Node bubble) : RewardTeaser(views, bubble, {5, 2, "Bubble5ShowOut_Extended"}) {}
+};
+
+/// A chest's big bubble.
+struct SixRewardsTeaser final : RewardTeaser {
+    SixRewardsTeaser(ICarViews& views, Node bubble) : RewardTeaser(views, bubble, {6, 2, "Bubble5ShowOut_Extended"}) {}
 };
 
 }  // namespace Vantor

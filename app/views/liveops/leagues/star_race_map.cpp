@@ -130,7 +130,7 @@ public:
     static constexpr PrefabType kPrefab{"IconStarEvent_2.0", true};
 
     explicit StarRaceIcon(ICarViews& views)
-        : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start"), flow_(views) {}
+        : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start 1"), flow_(views) {}
 
     Vec2 Position() const override { return RequireGo().WorldRect().Center(); }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/contracts/assets/i_prefab_service.h"
@@ -11,7 +13,7 @@
 namespace Vantor {
 namespace {
 
-struct LeaguesRows : testing::Test, TestViews {
+struct LeaguesViews : testing::Test, TestViews {
     /// Pooled rows wait under the list, inactive.
     Node Only() {
         std::vector<Node> rows = list.Children();
@@ -24,7 +26,7 @@ struct LeaguesRows : testing::Test, TestViews {
     Node list = services.PrefabService().New("List");
 };
 
-TEST_F(LeaguesRows, APlaceHasItsPodiumsColourAndANameIsCutAndDrawnAsTyped) {
+TEST_F(LeaguesViews, APlaceHasItsPodiumsColourAndANameIsCutAndDrawnAsTyped) {
     const struct {
         int position;
         const char* name;
@@ -55,7 +57,7 @@ TEST_F(LeaguesRows, APlaceHasItsPodiumsColourAndANameIsCutAndDrawnAsTyped) {
     }
 }
 
-TEST_F(LeaguesRows, ARewardsRowReusedFromThePoolShowsTheNoRewardsMarkOnlyForAnEmptyPack) {
+TEST_F(LeaguesViews, ARewardsRowReusedFromThePoolShowsTheNoRewardsMarkOnlyForAnEmptyPack) {
     ContestRewards full;
     full.rewardTypes = {"COIN", "REWIND", "LIVES_NOLIMIT"};
     full.rewardQuantities = {500, 2, 3600000};
@@ -81,7 +83,7 @@ TEST_F(LeaguesRows, ARewardsRowReusedFromThePoolShowsTheNoRewardsMarkOnlyForAnEm
     }
 }
 
-TEST_F(LeaguesRows, TheGrandPrixStripeShowsAMedalForThePodiumAndTheNumberForTheRest) {
+TEST_F(LeaguesViews, TheGrandPrixStripeShowsAMedalForThePodiumAndTheNumberForTheRest) {
     driver.GetRuntime().Templates().Add(
         "Stripe",
         R"({"/Medal": {"Image": {}}, "/Avatar": {"Image": {}}, "/Place": {"Label": {}}, "/Stars": {"Label": {}}})");
@@ -112,27 +114,32 @@ TEST_F(LeaguesRows, TheGrandPrixStripeShowsAMedalForThePodiumAndTheNumberForTheR
     EXPECT_EQ(stripe.GetOrAdd<GrandPrixPlayerStripeRefs>()->starsAmountText->Text(), "before");
 }
 
-TEST_F(LeaguesRows, ATeaserShowsTheRewardsThatFitAndIgnoresATapWhileItPopsOut) {
+TEST_F(LeaguesViews, ATeaserShowsTheRewardsThatFitAndIgnoresATapWhileItPopsOut) {
     const Node bubble = driver.GetRuntime().Templates().Instantiate("Events/RewardBubble");
     const auto rewards =
         MakeRewards({"COIN", "REWIND", "CLEAN", "POLICE", "SPRAYER", "FUEL", "LIFE"}, {100, 1, 2, 3, 4, 5, 6});
     const auto parts = bubble.GetOrAdd<TeaserViewReferences>();
     const struct {
-        TeaserKind kind;
+        std::function<std::unique_ptr<IRewardTeaser>()> make;
+        int slots;
         std::size_t given;
         int shown;
         bool secondRow;
-    } cases[] = {{kThreeRewardsTeaser, 2, 2, false}, {kSixRewardsTeaser, 7, 6, true}, {kFiveRewardsTeaser, 7, 5, true}};
+    } cases[] = {
+        {[&] { return std::make_unique<ThreeRewardsTeaser>(views, bubble); }, 3, 2, 2, false},
+        {[&] { return std::make_unique<SixRewardsTeaser>(views, bubble); }, 6, 7, 6, true},
+        {[&] { return std::make_unique<FiveRewardsTeaser>(views, bubble); }, 5, 7, 5, true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind.slots);
-        RewardTeaser teaser(views, bubble, c.kind);
-        teaser.Setup({rewards.begin(), rewards.begin() + static_cast<std::ptrdiff_t>(c.given)});
+        SCOPED_TRACE(c.slots);
+        const auto teaser = c.make();
+        teaser->Setup({rewards.begin(), rewards.begin() + static_cast<std::ptrdiff_t>(c.given)});
         EXPECT_EQ(parts->container2.ActiveSelf(), c.secondRow);
-        for (int i = 0; i < c.kind.slots; ++i) EXPECT_EQ(parts->images.at(i)->GetNode().ActiveSelf(), i < c.shown) << i;
+        for (int i = 0; i < c.slots; ++i) EXPECT_EQ(parts->images.at(i)->GetNode().ActiveSelf(), i < c.shown) << i;
         EXPECT_EQ(parts->texts.at(1)->Text(), "x1");
     }
 
-    RewardTeaser teaser(views, bubble, kFiveRewardsTeaser);
+    FiveRewardsTeaser teaser(views, bubble);
     teaser.Hide();
     EXPECT_FALSE(teaser.IsShown()) << "hiding a hidden bubble does nothing";
     teaser.Clicked();
