@@ -21,6 +21,7 @@
 #include "app/model/social/compensation_message.h"
 #include "app/model/state/game_state.h"
 #include "engine/ui/label.h"
+#include "engine/ui/masks.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
@@ -522,6 +523,17 @@ TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBack) {
 
 namespace {
 
+/// A row of a list that scrolls may lie outside the list's window, and then outside the screen.
+bool IsScrolledAway(Node node) {
+    const Rect place = node.WorldRect();
+    for (Node above = node.Parent(); above; above = above.Parent()) {
+        if (!above.Get<RectMask>()) continue;
+        const Rect window = above.WorldRect();
+        return place.max.y < window.min.y || place.min.y > window.max.y;
+    }
+    return false;
+}
+
 /// Leaves a picture of the popup on top, and holds that each of its texts is translated and on the screen.
 void LookAtPopup(PlayingGame& game, std::string_view name) {
     game.Run(1.1F);
@@ -531,6 +543,7 @@ void LookAtPopup(PlayingGame& game, std::string_view name) {
     game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}.png", name));
     for (const Ref<Label>& label : popup->Go().GetAllInChildren<Label>()) {
         const Rect place = label->GetNode().WorldRect();
+        if (IsScrolledAway(label->GetNode())) continue;
         EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << name << ": " << label->Text();
         EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
     }
