@@ -438,6 +438,7 @@ TEST_F(RacingGame, StarsFromTheMapQualifyThePlayerWhoIsNamedOnceAndRankedWithThe
 
     // A long name full of markup: the field keeps twelve characters, and one tap confirms once.
     game.Run(0.6F);
+    for (int i = 0; i < 12; ++i) game.Press(Key::Backspace);  // the proposed name
     game.Type("<color=#ff0000>" + std::string(85, 'z'));
     EXPECT_EQ(game.Text("TimedEventSetNamePopup/InputField/Text"), "<color=#ff00");
     game.Tap("TimedEventSetNamePopup/OkButton");

@@ -23,8 +23,15 @@ constexpr char kPage[] = "SignInPage/MainWindow";
 
 /// One carpool-server over real HTTP, as the game reaches it.
 struct OneServer {
+    /// On the games' calendar, so that the star race's season ends when the pictures say.
+    static Server::BackendOptions Options(const ServerFolder& folder) {
+        Server::BackendOptions options = folder.Options();
+        options.clock = [] { return std::int64_t{1'767'614'400}; };
+        return options;
+    }
+
     ServerFolder folder;
-    Server::HttpServer server{folder.Options(), {}};
+    Server::HttpServer server{Options(folder), {}};
     LaunchSettings launch{server.Address(), Online().serverSecret, ""};
 
     void Befriend(const std::string& one, const std::string& other) const {
@@ -56,6 +63,12 @@ void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureS
                    20'000);
 }
 
+/// The server runs the star race too, whose intro greets a player on the map first.
+void CloseStarRaceIntro(PlayingGame& game) {
+    game.Tap("StarRaceIntroPopup/Close");
+    game.WaitUntilGone("StarRaceIntroPopup");
+}
+
 const Friend* FriendOn(PlayingGame& game, int level) {
     const auto* friends = game.Services().FriendService().LevelToFriends().Find(level);
     return friends != nullptr && !friends->empty() ? &friends->front() : nullptr;
@@ -65,6 +78,7 @@ TEST(Friends, TwoGamesOnOneServerSignInBecomeFriendsAndSeeEachOthersLevelAndPict
     const OneServer one;
     PlayingGame ann(20, {}, HeadlessOptions().size, one.launch);
     PlayingGame bob(30, {}, HeadlessOptions().size, one.launch, 2);
+    for (PlayingGame* game : {&ann, &bob}) CloseStarRaceIntro(*game);
     SignIn(ann, "Ann", true, 2);
     SignIn(bob, "Bob", true, 6);
     const std::string annId = ann.Services().SocialService().PlayerId();
@@ -111,6 +125,7 @@ TEST(FriendsLook, AFriendStandsOnTheMapWithTheirPicture) {
         const OneServer one;
         PlayingGame ann(20, {}, screen, one.launch);
         PlayingGame bob(22, {}, screen, one.launch, 2);
+        for (PlayingGame* game : {&ann, &bob}) CloseStarRaceIntro(*game);
         SignIn(ann, "Ann", true, 2);
         SignIn(bob, "Bob", true, 6);
         one.Befriend("Ann", "Bob");
