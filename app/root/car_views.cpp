@@ -3,6 +3,7 @@
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_view_elements.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/root/absent/empty_shop_popups.h"
@@ -20,8 +21,10 @@
 #include "app/views/level/quit_manager.h"
 #include "app/views/level/start_manager.h"
 #include "app/views/liveops/leagues/leagues_templates.h"
+#include "app/views/liveops/events_screens.h"
 #include "app/views/liveops/live_ops_popups.h"
 #include "app/views/liveops/live_ops_view_controller.h"
+#include "app/views/liveops/map_icons.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/map/episodes/key_icon.h"
 #include "app/views/map/episodes/map_popups.h"
@@ -82,6 +85,9 @@ void CreateScreens(ICarViews& views) {
     views.Create<ISettingsRingButton, SettingsRingButton>(views);
     views.Create<IGameFreeBoostIcon, GameFreeBoostIcon>(views);
     views.Services().Lend<IGameScreens>(views.Create<IGameScreens, GameScreens>(views));
+    views.Create<IEventsScreens, EventsScreens>(views);
+    views.Create<IViewElement, RewardRushIcon, RewardRushIconSlot>(views);
+    views.Create<IViewElement, RewardRushExtendedIcon, RewardRushExtendedIconSlot>(views);
 
     ITutorials& tutorials = views.Add<ITutorials>(CreateTutorials(views));
     views.Services().Lend(tutorials);

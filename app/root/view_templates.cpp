@@ -4,6 +4,7 @@
 #include "app/views/hud/hud_templates.h"
 #include "app/views/level/level_templates.h"
 #include "app/views/liveops/leagues/leagues_templates.h"
+#include "app/views/liveops/rush/rush_templates.h"
 #include "app/views/losing/losing_templates.h"
 #include "app/views/map/map_templates.h"
 #include "app/views/menu/menu_templates.h"
@@ -16,7 +17,7 @@ namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
     return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LeaguesTemplates(), LosingTemplates(),
-                   MapTemplates(), MenuTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(),
+                   MapTemplates(), MenuTemplates(), RushTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(),
                    TutorialTemplates(content)});
 }
 

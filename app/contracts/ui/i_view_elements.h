@@ -18,6 +18,10 @@ public:
 
 /// Tells the map's spin icon from other elements in the views' slots.
 struct SpinIconSlot;
+/// The events' icons on the map, in the views' slots.
+struct RewardRushIconSlot;
+struct RewardRushExtendedIconSlot;
+struct TropicalAdventureIconSlot;
 
 /// The pieces that the map, the top bar and the events share.
 class IViewElements {

@@ -16,6 +16,7 @@ public:
 
     /// Takes a shown icon out of its column, or pops it in.
     void SetActive(bool active);
+    void PlayShowIn() const { Play(showIn_); }
     void Shown();
     void Hidden();
 

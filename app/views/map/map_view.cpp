@@ -12,6 +12,9 @@ namespace Vantor {
 
 MapView::MapView(ICarViews& views) : Screen(views, kPrefab), screen_(views.Get<MapScreen>()) {
     if (auto* const spinIcon = views.Find<IViewElement, SpinIconSlot>()) AddChild(*spinIcon);
+    if (auto* const icon = views.Find<IViewElement, RewardRushIconSlot>()) AddChild(*icon);
+    if (auto* const icon = views.Find<IViewElement, RewardRushExtendedIconSlot>()) AddChild(*icon);
+    if (auto* const icon = views.Find<IViewElement, TropicalAdventureIconSlot>()) AddChild(*icon);
     AddChild(views.Elements().KeyIcon());
     if (auto* const starRaceIcon = views.Find<IStarRaceIcon>()) AddChild(*starRaceIcon);
 }
