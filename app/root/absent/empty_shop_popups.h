@@ -5,7 +5,7 @@
 
 namespace Vantor {
 
-class EmptyShopPopups final : public IShopPopups, EmptyPopups {
+class EmptyShopPopups : public IShopPopups, EmptyPopups {
 public:
     using EmptyPopups::EmptyPopups;
 

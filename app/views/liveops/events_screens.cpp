@@ -2,16 +2,31 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
+#include "app/contracts/liveops/i_progressed_live_op.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/framework/z_crashreport_firebase.h"
+#include "app/framework/z_framework.h"
+#include "app/views/liveops/rush/reward_rush_screen.h"
 #include "shared/log.h"
 
 namespace Vantor {
 
-ScreenPtr EventsScreens::ShowRewardRush(LiveOpsShowSource /*source*/) {
-    ShowMap("reward rush");
-    return nullptr;
+ScreenPtr EventsScreens::ShowRewardRush(LiveOpsShowSource source) {
+    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    const std::string background = entity.IsEmpty() ? std::string() : entity.Model().Background();
+    std::shared_ptr<RewardRushScreen> screen;
+    try {
+        screen = std::make_shared<RewardRushScreen>(views_, source, background);
+    } catch (const std::exception& error) {
+        if (background.empty()) throw;
+        views_.Services().Framework().Crashreport().LogException(
+            std::runtime_error(fmt::format("Failed to get Reward Rush dynamic screen: {}", error.what())));
+        screen = std::make_shared<RewardRushScreen>(views_, source);
+    }
+    return Open(screen);
 }
 
 ScreenPtr EventsScreens::ShowRewardRushExtended(LiveOpsShowSource /*source*/, bool /*showcase*/) {

@@ -1,11 +1,15 @@
 #include "app/views/liveops/rush/rush_templates.h"
 
 #include "app/views/liveops/map_icons.h"
+#include "app/views/liveops/rush/chest_bubble.h"
+#include "app/views/liveops/rush/reward_rush_screen.h"
 
 namespace Vantor {
 
 TemplateBindings RushTemplates() {
-    return {BindingOf<RewardRushIcon>(), BindingOf<RewardRushExtendedIcon>()};
+    return {BindingOf<RewardRushIcon>(), BindingOf<RewardRushExtendedIcon>(),
+            BindingOf<RewardRushScreenReferences>("RewardRush/EventWindow2"),
+            BindingOf<ChestBubbleReferences>("RewardRush/Bubble")};
 }
 
 }  // namespace Vantor
