@@ -14,20 +14,19 @@ public:
     LiveOpsPopups(ICarViews& views, ILiveOpsPopups& others) : views_(views), others_(others) {}
 
     // The board events
-    PopupPtr ShowRewardRushIntro() override { return others_.ShowRewardRushIntro(); }
-    PopupPtr ShowRewardRushExtendedIntro() override { return others_.ShowRewardRushExtendedIntro(); }
-    PopupPtr ShowRewardRushHowToPlay(Callback onShow, Callback onHide) override {
-        return others_.ShowRewardRushHowToPlay(std::move(onShow), std::move(onHide));
-    }
-    PopupPtr ShowTropicalAdventureIntro() override { return others_.ShowTropicalAdventureIntro(); }
-    PopupPtr ShowDailyCalendar() override { return others_.ShowDailyCalendar(); }
-    PopupPtr ShowLiveOpsEnd(Callback onClose) override { return others_.ShowLiveOpsEnd(std::move(onClose)); }
-    PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override {
-        return others_.ShowLoseConfirmationPopupEvents(game, std::move(onPlay), std::move(onClose));
-    }
+    // rush/rush_popups.cpp
+    PopupPtr ShowRewardRushIntro() override;
+    PopupPtr ShowRewardRushHowToPlay(Callback onShow, Callback onHide) override;
+    PopupPtr ShowLiveOpsEnd(Callback onClose) override;
+    // rush/loss_confirmation_popups.cpp
+    PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override;
     PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override {
         return others_.ShowLossConfirmation(game, std::move(onContinue), std::move(onClose));
     }
+
+    PopupPtr ShowRewardRushExtendedIntro() override { return others_.ShowRewardRushExtendedIntro(); }
+    PopupPtr ShowTropicalAdventureIntro() override { return others_.ShowTropicalAdventureIntro(); }
+    PopupPtr ShowDailyCalendar() override { return others_.ShowDailyCalendar(); }
 
     // The star race and the server's messages: in leagues/
     PopupPtr ShowStarRaceIntro() override;

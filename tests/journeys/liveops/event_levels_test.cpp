@@ -8,7 +8,8 @@ namespace Vantor {
 namespace {
 
 /// A player at the end of the map, past the level at which the board events open, with the garage that the stored
-/// solutions count on. Each test ends at the won popup: the event's own screen, where it leads, is still to come.
+/// solutions count on. The event's intro, which greets the player on the map, leads to its screen; each test ends at
+/// the won popup.
 class EventLevels : public testing::Test, public PlayingGame {
 protected:
     EventLevels() : PlayingGame(120) {}
@@ -17,6 +18,11 @@ protected:
 
     /// Starts the rush's next level with a known way to win it, up to the end of its intro.
     StoredSolution StartNext() {
+        Step(10);  // the entrance's popups come a few frames after the map
+        if (IsShown("RewardRushIntroPopup")) {
+            Tap("RewardRushIntroPopup/OkButton");
+            WaitFor("EventWindow2");
+        }
         const LiveOpEntity<RewardRushModel> entity = Rush().Entity();
         const StoredSolution solution = StoredSolution::Of(entity.Model().boards.at(State().happeningProgress.current));
         Play().UseSeedsForNextGame(solution.seeds);

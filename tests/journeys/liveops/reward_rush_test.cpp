@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/contracts/game/i_game_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/root/absent/empty_shop_popups.h"
 #include "app/views/liveops/map_icons.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/support/playing_game.h"
@@ -19,12 +22,54 @@ TEST(EventTimeLeft, ReadsHoursAndMinutesFromAnHourOnAndNeverGoesBelowZero) {
     for (const auto& c : cases) EXPECT_EQ(EventTimeLeft(c.milliseconds), c.text) << c.milliseconds;
 }
 
+/// Notes which reward popups were asked for, and closes each.
+struct RewardsSeen final : EmptyShopPopups {
+    explicit RewardsSeen(ICarViews& views) : EmptyShopPopups(views) {}
+
+    PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefab) override {
+        shown.push_back({rewards, prefab});
+        return EmptyShopPopups::ShowReward(rewards, std::move(onClose), prefab);
+    }
+
+    std::vector<std::pair<std::vector<Reward>, std::string>> shown;
+};
+
 /// A player at the end of the map, for whom the game's own reward rush runs.
 class RewardRushViews : public testing::Test, public PlayingGame {
 protected:
     RewardRushViews() : PlayingGame(120) {}
 
     IRewardRush& Rush() { return Services().LiveOps().RewardRush(); }
+    RewardRushProgress& Progress() { return State().happeningProgress; }
+
+    /// Through the intro, which a player meets on the map first.
+    void OpenScreen() {
+        Tap("RewardRushIntroPopup/OkButton");
+        WaitFor("EventWindow2");
+    }
+    /// Taps the next board, with a known way to win it, and waits for the level.
+    StoredSolution PlayNext(int board) {
+        const StoredSolution solution = StoredSolution::Of(Rush().Entity().Model().boards.at(board - 1));
+        Play().UseSeedsForNextGame(solution.seeds);
+        Tap(fmt::format("EventWindow2/Board{}/Button", board));
+        WaitForIntro();
+        return solution;
+    }
+    void WinAndGoOn(const StoredSolution& solution) {
+        for (const Point arrow : solution.taps) Move(arrow);
+        EXPECT_EQ(WaitForResult(), GameResult::Won);
+        Tap("LevelWonPopup/NextButton");
+        WaitFor("EventWindow2");
+    }
+    /// Until the screen has told what happened and takes taps again.
+    void WaitForTheStory() {
+        WaitUntil([this] { return CanTap(At("EventWindow2/Back")); }, "the screen's buttons");
+    }
+    /// Whether the avatar stands on the board, to a pixel.
+    bool StandsOn(int board) {
+        const Vec2 stand = ScreenPointOf(At(fmt::format("EventWindow2/Board{}/AvatarPosition", board)));
+        return glm::distance(ScreenPointOf(At("EventWindow2/Avatar")), stand) < 1;
+    }
     std::string IconPicture() { return At("RewardRushIcon/Icon").Require<Image>()->GetSprite().Name(); }
 
     /// The same window with the other model of the content.
@@ -56,6 +101,99 @@ TEST_F(RewardRushViews, TheMapIconStandsWhileAnOccurrenceRunsAndDrawsEachOne) {
     Rush().Manager().SetEntity(week);
     WaitFor("RewardRushIcon");
     EXPECT_EQ(IconPicture(), week.Model().icon);
+}
+
+TEST_F(RewardRushViews, TheBoardsArePlayedFromTheScreenAndALossWalksBackToTheStart) {
+    ASSERT_FALSE(Rush().Entity().IsEmpty());
+    OpenScreen();
+    WaitForTheStory();
+    EXPECT_TRUE(StandsOn(1));
+    Tap("EventWindow2/Board2/Button");
+    Step(10);
+    EXPECT_FALSE(Services().GameService().InGame()) << "only the next board starts";
+
+    for (int board = 1; board <= 3; ++board) {
+        WinAndGoOn(PlayNext(board));
+        WaitForTheStory();
+        EXPECT_TRUE(StandsOn(board + 1)) << "the avatar has gone on to the next board";
+        EXPECT_EQ(Progress().current, board);
+        EXPECT_EQ(Progress().state, RewardRushState::Default) << "the screen has settled the win";
+    }
+
+    // Giving up board 4 takes the player back along the track, one board at a time.
+    PlayNext(4);
+    Press(Key::Escape);
+    Tap("LoseConfirmationPopupEvents/Exit");
+    WaitFor("EventWindow2");
+    PlayingGame::Run(0.5F);
+    EXPECT_FALSE(StandsOn(4)) << "walking";
+    EXPECT_FALSE(StandsOn(1)) << "still walking: three moves of 0.2 s";
+    WaitForTheStory();
+    EXPECT_TRUE(StandsOn(1));
+    EXPECT_EQ(Progress().current, 0);
+    EXPECT_TRUE(CanTap(At("EventWindow2/Board1/Button")));
+
+    // The back key leaves for the map.
+    Press(Key::Escape);
+    WaitUntilGone("EventWindow2");
+    WaitFor("RewardRushIcon");
+}
+
+TEST_F(RewardRushViews, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
+    ICarViews& views = Services().Views();
+    auto& rewards = views.Create<IShopPopups, RewardsSeen>(views);
+    const std::vector<Reward> prize = Rush().Entity().Model().PackRewards();
+    Progress().current = 4;
+    OpenScreen();
+    WaitForTheStory();
+    EXPECT_TRUE(StandsOn(5));
+
+    WinAndGoOn(PlayNext(5));
+    WaitUntil([&] { return !rewards.shown.empty(); }, "the prize");
+    ASSERT_EQ(rewards.shown.size(), 1U);
+    EXPECT_EQ(rewards.shown[0].second, "EventYourReward");
+    ASSERT_EQ(rewards.shown[0].first.size(), prize.size());
+    for (std::size_t i = 0; i < prize.size(); ++i) EXPECT_EQ(rewards.shown[0].first[i].ToString(), prize[i].ToString());
+    EXPECT_EQ(Progress().state, RewardRushState::Completed);
+    WaitUntilGone("EventWindow2");
+    Step(30);
+    EXPECT_FALSE(IsShown("RewardRushIcon")) << "the completed event leaves the map";
+}
+
+TEST_F(RewardRushViews, TheIntroLeadsToTheScreenWhoseChestAndRulesTheBackKeyCloses) {
+    WaitFor("RewardRushIntroPopup");
+    EXPECT_EQ(Text("RewardRushIntroPopup/Title"), "Reward Rush");
+    EXPECT_EQ(Text("RewardRushIntroPopup/Time"),
+              EventTimeLeft(Services().Views().LiveOps().RewardRush().RemainingTime()));
+    Press(Key::Escape);
+    WaitFor("EventWindow2");
+    WaitForTheStory();
+
+    Tap("EventWindow2/Information");
+    Tap("RewardRushHowToPlayPopup/TapToContinueButton");
+    WaitUntilGone("RewardRushHowToPlayPopup");
+    Tap("EventWindow2/Information");
+    Tap("RewardRushHowToPlayPopup/Close");
+    WaitUntilGone("RewardRushHowToPlayPopup");
+
+    Tap("EventWindow2/Teaser");
+    WaitFor("EventWindow2/Bubble");
+    EXPECT_TRUE(IsShown("EventWindow2/Bubble/Slot3")) << "the prize has three rewards";
+    EXPECT_FALSE(IsShown("EventWindow2/Bubble/Slot4"));
+    Press(Key::Escape);
+    WaitUntilGone("EventWindow2/Bubble");
+    EXPECT_TRUE(IsShown("EventWindow2")) << "the back key has only closed the bubble";
+}
+
+TEST_F(RewardRushViews, AnOccurrenceThatEndsUnderTheScreenLeadsToTheMap) {
+    OpenScreen();
+    WaitForTheStory();
+    Tap("EventWindow2/Teaser");
+    WaitFor("EventWindow2/Bubble");
+    Rush().Manager().SetEntity({});
+    WaitUntilGone("EventWindow2");
+    EXPECT_FALSE(IsShown("RewardRushIcon"));
+    EXPECT_EQ(Progress().current, 0) << "nothing was played";
 }
 
 }  // namespace

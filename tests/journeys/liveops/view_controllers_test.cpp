@@ -95,7 +95,9 @@ TEST_F(EventViewControllers, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceA
 TEST_F(EventViewControllers, AnIntroThatOpensNoPopupLeavesTheEntranceToTheNext) {
     Forget();
     ASSERT_FALSE(Rush().Entity().IsEmpty());
-    EXPECT_FALSE(RushView().Introductor().ShowIntroIfShould(false)) << "this build has no intro popup";
+    ICarViews& views = Services().Views();
+    views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
+    EXPECT_FALSE(RushView().Introductor().ShowIntroIfShould(false)) << "a build without the intro popup";
     EXPECT_FALSE(Services().PlayerPrefs().HasKey(kRushIntroKey));
 }
 

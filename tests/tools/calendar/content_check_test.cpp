@@ -26,8 +26,6 @@ using testing::IsEmpty;
 // The built-in templates of the live-op screens, which the content names and the screens are still to bring.
 const std::set<std::string> kScreenTemplatesToCome = {
     "Promo/PromoPopup.prefab",
-    "RewardRush/RewardRushIntroPopup.prefab",
-    "RewardRush/RewardRushScreen.prefab",
     "RewardRushExtended/RewardRushExtendedIntroPopup.prefab",
     "RewardRushExtended/RewardRushExtendedScreen1.prefab",
     "RewardRushExtended/RewardRushExtendedScreen2.prefab",

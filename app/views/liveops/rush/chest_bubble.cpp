@@ -11,7 +11,7 @@ namespace Vantor {
 void ChestBubbleReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
     member("Close", close, ".");
-    member("Slots", slots, "Slot*");
+    member("Slots", slots, "Row/Slot*");
 }
 
 ChestBubble::ChestBubble(ICarViews& views, Node bubble) : views_(views), bubble_(bubble) {

@@ -7,9 +7,11 @@
 namespace Vantor {
 
 TemplateBindings RushTemplates() {
-    return {BindingOf<RewardRushIcon>(), BindingOf<RewardRushExtendedIcon>(),
-            BindingOf<RewardRushScreenReferences>("RewardRush/EventWindow2"),
-            BindingOf<ChestBubbleReferences>("RewardRush/Bubble")};
+    return Joined({RushPopupTemplates(),
+                   LossConfirmationTemplates(),
+                   {BindingOf<RewardRushIcon>(), BindingOf<RewardRushExtendedIcon>(),
+                    BindingOf<RewardRushScreenReferences>("RewardRush/EventWindow2"),
+                    BindingOf<ChestBubbleReferences>("RewardRush/Bubble")}});
 }
 
 }  // namespace Vantor

@@ -1,0 +1,184 @@
+#include <memory>
+
+#include "app/contracts/assets/i_car_tween_service.h"
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_progress_event.h"
+#include "app/contracts/liveops/i_win_streak_event.h"
+#include "app/ui/bases/popup.h"
+#include "app/views/common/reward_slots.h"
+#include "app/views/liveops/live_ops_popups.h"
+#include "app/views/liveops/rush/rush_templates.h"
+
+namespace Vantor {
+
+namespace {
+
+struct ProgressBarReferences : References {
+    Ref<Image> icon;
+
+    void Members(MemberVisitor& member) override { member("Icon", icon); }
+};
+
+struct LoseConfirmationPopupEventsReferences : PopupReferences {
+    Ref<Label> title;
+    Ref<Label> description;
+    Ref<Label> count;
+    Ref<Label> playText;
+    Ref<Label> exitText;
+    Ref<Button> play;
+    Ref<Button> exit;
+    Node rewardsContainer;
+    Node dogContainer;
+    Ref<ProgressBarReferences> progressBarReferences;
+
+    void Members(MemberVisitor& member) override {
+        PopupReferences::Members(member);
+        member("Title", title);
+        member("Description", description);
+        member("Count", count);
+        member("PlayText", playText, "Play/Text");
+        member("ExitText", exitText, "Exit/Text");
+        member("Play", play);
+        member("Exit", exit);
+        member("RewardsContainer", rewardsContainer);
+        member("DogContainer", dogContainer);
+        member("ProgressBarReferences", progressBarReferences, "ProgressBar");
+    }
+};
+
+/// One progress-event point count of the row of what a loss would cost.
+struct LevelProgressReferences : References {
+    Ref<Image> icon;
+    Ref<Label> count;
+
+    void Members(MemberVisitor& member) override {
+        member("Icon", icon);
+        member("Count", count);
+    }
+};
+
+/// Asks once more before the player leaves a level in which something is at stake: the win streak's rewards, and the
+/// points that the level would bring to the progress event. The back key keeps the player in the level.
+class LoseConfirmationPopupEvents final : public Popup<LoseConfirmationPopupEventsReferences> {
+public:
+    static constexpr PrefabType kPrefab{"Events/LoseConfirmationPopupEvents"};
+    static constexpr PrefabType kRewardSlot{"Kit/RewardSlot"};
+    static constexpr PrefabType kPlusDivider{"Events/LoseConfirmationPopupPlusDivider"};
+    static constexpr PrefabType kLevelProgress{"Events/LoseConfirmationLevelProgress"};
+    static constexpr float RewardScale = 1.2F;
+    static constexpr float DogSeconds = 0.5F;
+
+    enum class CloseState { Play, Exit };
+
+    LoseConfirmationPopupEvents(ICarViews& views, IGame& game, Callback onPlay, Callback onClose)
+        : Popup(views, kPrefab, PopupType::NONE),
+          game_(game.shared_from_this()),
+          onPlay_(std::move(onPlay)),
+          onClose_(std::move(onClose)) {
+        ILiveOpsService& liveOps = views.Services().LiveOps();
+        IWinStreakEvent& streak = liveOps.WinStreakEvent();
+        canMakeProgress_ = liveOps.ProgressEvent().CanMakeProgress(game);
+        hasWinStreakRewardsToLose_ =
+            streak.ProgressManager().GetCurrentTier() >= 1 && streak.Service().IsOnWinStreakLevel();
+        SetTexts();
+        SetIcon();
+        AddRewards();
+    }
+
+private:
+    void SetTexts() {
+        const LoseConfirmationPopupEventsReferences& parts = Component();
+        if (hasWinStreakRewardsToLose_) {
+            SetLockit(parts.title, "StreakLost_Confirm_Title");
+            SetLockit(parts.description,
+                      canMakeProgress_ ? "StreakLost_Confirm_Description_PE" : "StreakLost_Confirm_Description");
+        } else if (canMakeProgress_) {
+            parts.title->SetText("");
+            SetLockit(parts.description, "LevelLose_Confirm_Description");
+            parts.count->SetText("+" + std::to_string(LevelProgress()));
+        }
+        parts.count->GetNode().SetActive(!hasWinStreakRewardsToLose_ && canMakeProgress_);
+        SetLockit(parts.playText, "LevelLose_Confirm_Play");
+        SetLockit(parts.exitText, "LevelLose_Confirm_Exit");
+    }
+
+    void SetIcon() {
+        const bool shown = canMakeProgress_ && !hasWinStreakRewardsToLose_;
+        Component().progressBarReferences->GetNode().SetActive(shown);
+        if (shown) Component().progressBarReferences->icon->SetSprite(TaskIcon());
+    }
+
+    void AddRewards() {
+        const LoseConfirmationPopupEventsReferences& parts = Component();
+        parts.dogContainer.SetActive(hasWinStreakRewardsToLose_);
+        parts.rewardsContainer.SetActive(hasWinStreakRewardsToLose_);
+        if (!hasWinStreakRewardsToLose_) return;
+        dogInitialScale_ = parts.dogContainer.LocalScale();
+        parts.dogContainer.SetLocalScale(Vec3(0));
+        IPrefabService& prefabs = Services().PrefabService();
+        for (const Reward& reward : Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
+            if (reward.quantity < 1) continue;
+            const Node slot = prefabs.GetActive(kRewardSlot, parts.rewardsContainer);
+            slot.GetOrAdd<GenericPromotionSlotReference>()->SetupSlot(reward, Services().SpriteFactoryService());
+            rewardControlElements_.push_back(slot);
+        }
+        if (!canMakeProgress_) return;
+        rewardControlElements_.push_back(prefabs.GetActive(kPlusDivider, parts.rewardsContainer));
+        const Node progress = prefabs.GetActive(kLevelProgress, parts.rewardsContainer);
+        const auto progressParts = progress.GetOrAdd<LevelProgressReferences>();
+        progressParts->icon->SetSprite(TaskIcon());
+        progressParts->count->SetText("+" + std::to_string(LevelProgress()));
+        rewardControlElements_.push_back(progress);
+    }
+
+    int LevelProgress() const {
+        IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
+        return task != nullptr ? task->GetLevelProgress(*game_) : 0;
+    }
+
+    Sprite TaskIcon() const {
+        IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
+        return task != nullptr ? Services().SpriteFactoryService().Get(task->Icon()) : Sprite();
+    }
+
+    void OnPopupShown() override {
+        AddOnClickEvent(Component().play, [this] {
+            closeState_ = CloseState::Play;
+            Close();
+        });
+        AddOnClickEvent(Component().exit, [this] {
+            closeState_ = CloseState::Exit;
+            Close();
+        });
+        if (!hasWinStreakRewardsToLose_) return;
+        for (const Node element : rewardControlElements_) element.SetLocalScale(Vec3(RewardScale));
+        Services().TweenService().Scale(Life(), Component().dogContainer, Vec2(dogInitialScale_), DogSeconds);
+        PlaySound("scooter_streak_lost");
+    }
+
+    void OnPopupHidden() override { CallIfSet(closeState_ == CloseState::Exit ? onClose_ : onPlay_); }
+
+    std::shared_ptr<IGame> game_;
+    Callback onPlay_;
+    Callback onClose_;
+    CloseState closeState_ = CloseState::Play;
+    bool canMakeProgress_ = false;
+    bool hasWinStreakRewardsToLose_ = false;
+    std::vector<Node> rewardControlElements_;
+    Vec3 dogInitialScale_{1};
+};
+
+}  // namespace
+
+PopupPtr LiveOpsPopups::ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) {
+    return views_.Popups().Manager().Create<LoseConfirmationPopupEvents>(game, std::move(onPlay), std::move(onClose));
+}
+
+TemplateBindings LossConfirmationTemplates() {
+    return {BindingOf<LoseConfirmationPopupEvents>(),
+            BindingOf<LevelProgressReferences>(LoseConfirmationPopupEvents::kLevelProgress.prefab)};
+}
+
+}  // namespace Vantor
