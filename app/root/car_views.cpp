@@ -25,6 +25,7 @@
 #include "app/views/liveops/live_ops_popups.h"
 #include "app/views/liveops/live_ops_view_controller.h"
 #include "app/views/liveops/map_icons.h"
+#include "app/views/liveops/rush/reward_rush_tutorial.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/map/episodes/key_icon.h"
 #include "app/views/map/episodes/map_popups.h"
@@ -88,6 +89,7 @@ void CreateScreens(ICarViews& views) {
     views.Create<IEventsScreens, EventsScreens>(views);
     views.Create<IViewElement, RewardRushIcon, RewardRushIconSlot>(views);
     views.Create<IViewElement, RewardRushExtendedIcon, RewardRushExtendedIconSlot>(views);
+    views.Create<IVisitable, RewardRushTutorial, RewardRushTutorialSlot>(views);
 
     ITutorials& tutorials = views.Add<ITutorials>(CreateTutorials(views));
     views.Services().Lend(tutorials);

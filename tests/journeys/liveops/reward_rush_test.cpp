@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
+#include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_tools.h"
+#include "app/contracts/views/i_visitable.h"
 #include "app/root/absent/empty_shop_popups.h"
 #include "app/views/liveops/map_icons.h"
 #include "engine/ui/image.h"
@@ -42,10 +47,15 @@ protected:
     IRewardRush& Rush() { return Services().LiveOps().RewardRush(); }
     RewardRushProgress& Progress() { return State().happeningProgress; }
 
-    /// Through the intro, which a player meets on the map first.
+    /// From the map's icon.
     void OpenScreen() {
-        Tap("RewardRushIntroPopup/OkButton");
+        Tap("RewardRushIcon/Button");
         WaitFor("EventWindow2");
+    }
+    /// As the map's entrance does for a player who has not met this week's rush.
+    void Introduce() {
+        Services().PlayerPrefs().DeleteKey("happening_intro_last_show");
+        ASSERT_TRUE(Services().Views().LiveOps().RewardRush().Introductor().ShowIntroIfShould(false));
     }
     /// Taps the next board, with a known way to win it, and waits for the level.
     StoredSolution PlayNext(int board) {
@@ -161,6 +171,7 @@ TEST_F(RewardRushViews, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
 }
 
 TEST_F(RewardRushViews, TheIntroLeadsToTheScreenWhoseChestAndRulesTheBackKeyCloses) {
+    Introduce();
     WaitFor("RewardRushIntroPopup");
     EXPECT_EQ(Text("RewardRushIntroPopup/Title"), "Reward Rush");
     EXPECT_EQ(Text("RewardRushIntroPopup/Time"),
@@ -194,6 +205,64 @@ TEST_F(RewardRushViews, AnOccurrenceThatEndsUnderTheScreenLeadsToTheMap) {
     WaitUntilGone("EventWindow2");
     EXPECT_FALSE(IsShown("RewardRushIcon"));
     EXPECT_EQ(Progress().current, 0) << "nothing was played";
+}
+
+/// A player who is about to reach the level at which the reward rush is introduced, and then does.
+class RewardRushUnlock : public testing::Test, public PlayingGame {
+protected:
+    RewardRushUnlock() : PlayingGame(22) {
+        PlaySolution(22);
+        EXPECT_EQ(WaitForResult(), GameResult::Won);
+        Tap("LevelWonPopup/NextButton");
+    }
+
+    UnlockState Unlock() { return Services().UnlockService().RewardRush().State(); }
+    bool HandShown() {
+        const Node hand = Services().Views().HandDrawer().GO();
+        return hand && hand.ActiveInHierarchy();
+    }
+};
+
+TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
+    WaitFor("RewardRushIntroPopup");
+    EXPECT_FALSE(IsShown("RewardRushIntroPopup/Close")) << "the first rush cannot be put off";
+    Tap("RewardRushIntroPopup/OkButton");
+    WaitFor("EventWindow2");
+
+    // The rules first, behind the information button.
+    WaitFor("TutorialLayer");
+    EXPECT_EQ(Text("TutorialLayer/Bubble"), "Tap here to see how the Reward Rush works.");
+    Tap("TutorialLayer/Target");
+    Tap("RewardRushHowToPlayPopup/TapToContinueButton");
+    WaitUntilGone("RewardRushHowToPlayPopup");
+
+    // Then the prize in the chest, which unlocks the event in full.
+    WaitFor("TutorialLayer");
+    EXPECT_EQ(Text("TutorialLayer/Bubble"), "Open the chest to see what you can win!");
+    EXPECT_EQ(Unlock(), UnlockState::View);
+    Tap("TutorialLayer/Target");
+    WaitUntilGone("TutorialLayer");
+    EXPECT_EQ(Unlock(), UnlockState::Full);
+    WaitFor("EventWindow2/Bubble");
+
+    // Last, a hand on the first board, which can be tapped after a moment.
+    EXPECT_TRUE(HandShown());
+    PlayingGame::Run(1.6F);
+    EXPECT_TRUE(CanTap(At("EventWindow2/Board1/Button")));
+    PlayingGame::Run(1.6F);
+    EXPECT_FALSE(HandShown()) << "the hand goes after three seconds";
+}
+
+TEST_F(RewardRushViews, AnUnlockTutorialWithNoRushToShowLetsTheMapGoOn) {
+    Rush().Manager().SetEntity({});
+    Services().InputService().Deactivate();
+    MapEntranceState state{};
+    const Lifetime visit;
+    const Task<> tutorial = Services().Views().Get<IVisitable, RewardRushTutorialSlot>().Accept(visit, state);
+    EXPECT_TRUE(tutorial.IsCompleted()) << "the entrance does not wait for a screen that cannot open";
+    EXPECT_TRUE(Services().InputService().IsActive());
+    Step(5);
+    EXPECT_FALSE(IsShown("RewardRushIntroPopup"));
 }
 
 }  // namespace

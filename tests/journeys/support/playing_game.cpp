@@ -6,6 +6,7 @@
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/i_tutorial_service.h"
 #include "app/contracts/state/i_board_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
@@ -48,6 +49,13 @@ SavedPlayer::SavedPlayer(int level, const Edit& edit) {
     state.shownPopups.newBoostNotificationShown = true;  // as for anybody who began with this version
     if (edit) edit(state);
     services.GameStateService().Save();
+    // The running events have greeted this player already; a test that meets an intro forgets its key.
+    const auto now = static_cast<int>(earlierRun.driver.Platform().Clock().UtcMilliseconds() / 1000);
+    for (const char* key : {"happening_intro_last_show", "reward_rush_extended_intro_last_show",
+                            "tropical_adventure_extended_intro_last_show", "starrace_intro_last_show"}) {
+        services.PlayerPrefs().SaveInt(key, now);
+    }
+    services.PlayerPrefs().ForceSave();
     earlierRun.driver.Step();
 }
 

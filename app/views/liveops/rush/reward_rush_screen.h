@@ -78,6 +78,7 @@ public:
     Event<>& OnClose() { return onClose_; }
     ChestBubble& Teaser() { return teaser_; }
     Node Information() const { return information_ ? information_->GetNode() : Node(); }
+    const Ref<Button>& InformationButton() const { return information_; }
     /// For a tutorial that points at them: the screen's references while it is shown.
     const RewardRushScreenReferences& Parts() const { return Component(); }
 

@@ -6,8 +6,9 @@ namespace Vantor {
 
 /// The reward rush's views and the events' map icons.
 TemplateBindings RushTemplates();
-/// Beside the popups in rush_popups.cpp and loss_confirmation_popups.cpp.
+/// Beside the popups in rush_popups.cpp, loss_confirmation_popups.cpp and reward_rush_tutorial.cpp.
 TemplateBindings RushPopupTemplates();
 TemplateBindings LossConfirmationTemplates();
+TemplateBindings RushTutorialTemplates();
 
 }  // namespace Vantor

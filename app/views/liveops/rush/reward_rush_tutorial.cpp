@@ -1,0 +1,236 @@
+#include "app/views/liveops/rush/reward_rush_tutorial.h"
+
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/analytics/live_ops_analytics.h"
+#include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/foundation/i_input_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/game/i_game_service.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_live_ops_view_controller.h"
+#include "app/contracts/liveops/i_progressed_live_op.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_events_screens.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/i_view_tools.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/ui/bases/popup.h"
+#include "app/views/liveops/rush/reward_rush_screen.h"
+#include "app/views/liveops/rush/rush_templates.h"
+#include "shared/core/callbacks.h"
+
+namespace Vantor {
+
+namespace {
+
+IRewardRushAnalytics& RushAnalytics(ICarServices& services) {
+    return services.AnalyticsService().Helper().TempEvents().RewardRush();
+}
+
+struct TutorialLayerReferences : PopupReferences {
+    Ref<Button> target;
+    Ref<Label> text;
+    Node bubble;
+
+    void Members(MemberVisitor& member) override {
+        PopupReferences::Members(member);
+        member("Target", target);
+        member("Text", text, "Bubble/Text");
+        member("Bubble", bubble);
+    }
+};
+
+/// What a layer points at on the screen: the shape that stays undimmed, the hand's place, and the button whose copy
+/// takes the tap.
+struct LayerTarget {
+    Node cutOff;
+    Node hand;
+    Ref<Button> button;
+    std::string_view lockit;
+};
+
+/// Dims the screen but for one of its buttons, points the hand at it and says why; a tap on the button's place is the
+/// player's answer. Nothing else of the screen can be reached meanwhile.
+class RewardRushTutorialLayer final : public Popup<TutorialLayerReferences> {
+public:
+    static constexpr PrefabType kPrefab{"RewardRush/TutorialLayer"};
+
+    RewardRushTutorialLayer(ICarViews& views, LayerTarget target, Callback onShown, Callback onTap)
+        : Popup(views, kPrefab, PopupType::TUTORIAL),
+          target_(target),
+          onShown_(std::move(onShown)),
+          onTap_(std::move(onTap)) {}
+
+    void Back() override {}
+
+private:
+    void OnPopupShown() override {
+        const TutorialLayerReferences& parts = Component();
+        const Node copy = parts.target->GetNode();
+        const Node original = target_.button->GetNode();
+        copy.SetSize(original.Size());
+        copy.SetPosition(Vec2(original.WorldRect().Center()));
+        SetLockit(parts.text, target_.lockit);
+        // The bubble keeps to the half of the screen that the button leaves free.
+        const bool buttonBelow = original.WorldRect().Center().y < Go().WorldRect().Center().y;
+        parts.bubble.SetAnchoredPosition({0, buttonBelow ? 300.0F : -300.0F});
+        Views().CarView().Blend().SetCutOff(target_.cutOff, Services().SpriteFactoryService().Get("UI/Circle"));
+        Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
+        AddOnClickEvent(parts.target, [this] { CallIfSet(std::exchange(onTap_, {})); });
+        CallIfSet(std::exchange(onShown_, {}));
+    }
+    void OnPopupHidden() override { Views().HandDrawer().Undraw(); }
+
+    LayerTarget target_;
+    Callback onShown_;
+    Callback onTap_;
+};
+
+/// Ends a step when the tutorial's occurrence changes or expires while it runs.
+void OnOccurrenceGone(ICarServices& services, LifetimeRef life, const Callback& gone) {
+    ILiveOpManager<RewardRushModel>& manager = services.LiveOps().RewardRush().Manager();
+    manager.OnChanged().Subscribe(life, [gone](const LiveOpEntity<RewardRushModel>&) { gone(); });
+    manager.OnExpired().Subscribe(life, [gone](const LiveOpEntity<RewardRushModel>&) { gone(); });
+}
+
+}  // namespace
+
+Task<> RewardRushTutorial::Accept(LifetimeRef visit, MapEntranceState& /*state*/) {
+    const Completion<> finished(visit);
+    // The steps outlive the visit: the rush's screen takes the map's place.
+    Run(life_, finished);
+    return finished.GetTask();
+}
+
+Task<> RewardRushTutorial::Run(LifetimeRef life, Completion<> finished) {
+    IInputService& input = views_.Services().InputService();
+    // However the steps end, the map's entrance goes on; one that never began leaves the player a working screen.
+    const Finally finish(life, [finished, &input] {
+        input.Activate();
+        finished.Complete();
+    });
+    RewardRushScreen* const screen = co_await StartRewardRush(life);
+    // A screen whose rush ended meanwhile has closed itself as it opened.
+    if (screen == nullptr || !screen->IsShown()) co_return;
+    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    if (entity.IsEmpty()) co_return;
+    const Parameter parameter{screen, entity.model};
+    input.Deactivate();
+    co_await HowToPlay(screen->UntilHidden(), parameter);
+    co_await Chest(screen->UntilHidden(), parameter);
+    ShowLevel(parameter);
+}
+
+Task<RewardRushScreen*> RewardRushTutorial::StartRewardRush(LifetimeRef life) {
+    const Lifetime listening(life);
+    const Completion<RewardRushScreen*> opened(life);
+    views_.Screens().Events().OnEventScreenChanged().Subscribe(
+        listening, [opened](IScreen& screen) { opened.Complete(dynamic_cast<RewardRushScreen*>(&screen)); });
+    if (!views_.LiveOps().RewardRush().Introductor().ShowIntroIfShould(true)) co_return nullptr;
+    const PopupPtr intro = views_.Popups().Manager().Active();
+    // An intro that goes without opening a screen, as when its event ends under it, ends the tutorial.
+    views_.Popups().Manager().OnPopupHide().Subscribe(listening, [this, opened, ours = intro.get()](IPopup& gone) {
+        if (&gone != ours) return;
+        views_.Services().Rx().NextFrame(views_.Life(), [opened] { opened.Complete(nullptr); });
+    });
+    co_return co_await opened.GetTask();
+}
+
+Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
+    if (!HasTutorialOccurrence(parameter)) co_return;
+    ICarServices& services = views_.Services();
+    const Lifetime step(life);
+    const Completion<> done(step);
+    std::shared_ptr<RewardRushTutorialLayer> layer;
+    OnOccurrenceGone(services, step, [&] {
+        views_.Popups().Manager().Hide(layer.get());
+        done.Complete();
+    });
+    const RewardRushScreenReferences& parts = parameter.screen->Parts();
+    const LayerTarget target{
+        parts.informationImage ? parts.informationImage->GetNode() : parameter.screen->Information(),
+        parts.informationHandPosition, parameter.screen->InformationButton(), "RR_Tutorial_Info1"};
+    layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
+        target, [&services] { services.InputService().Activate(); },
+        [this, &services, &layer, done] {
+            services.InputService().Deactivate();
+            RushAnalytics(services).InformationButtonClicked();
+            views_.Popups().Manager().Hide(layer.get());
+            views_.Popups().LiveOps().ShowRewardRushHowToPlay({}, [done] { done.Complete(); });
+        });
+    co_await done.GetTask();
+}
+
+Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
+    if (!HasTutorialOccurrence(parameter)) co_return;
+    ICarServices& services = views_.Services();
+    RewardRushScreen& screen = *parameter.screen;
+    const Lifetime step(life);
+    const Completion<> done(step);
+    std::shared_ptr<RewardRushTutorialLayer> layer;
+    const auto unlock = [&services] { services.UnlockService().RewardRush().Unlock(UnlockState::Full); };
+    OnOccurrenceGone(services, step, [&] {
+        services.InputService().Deactivate();
+        screen.DisableButtons();
+        unlock();
+        views_.Popups().Manager().Hide(layer.get());
+        done.Complete();
+    });
+    const RewardRushScreenReferences& parts = screen.Parts();
+    const LayerTarget target{parts.chestCutOffImage->GetNode(), parts.chestHandPosition, parts.teaser,
+                             "RR_Tutorial_Info2"};
+    layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
+        target,
+        [&services] {
+            services.InputService().Activate();
+            RushAnalytics(services).TapOnTheChestTutorialDisplayed();
+        },
+        [this, &services, &screen, &layer, unlock, done] {
+            unlock();
+            screen.Teaser().Clicked();
+            RushAnalytics(services).ChestClicked();
+            screen.DisableButtons();
+            views_.Popups().Manager().Hide(layer.get());
+            done.Complete();
+        });
+    co_await done.GetTask();
+}
+
+void RewardRushTutorial::ShowLevel(const Parameter& parameter) {
+    if (!HasTutorialOccurrence(parameter)) return;
+    ICarServices& services = views_.Services();
+    RewardRushScreen& screen = *parameter.screen;
+    hand_.Renew();
+    const LifetimeRef hand = hand_;
+    ILiveOpManager<RewardRushModel>& manager = services.LiveOps().RewardRush().Manager();
+    manager.OnChanged().Subscribe(hand, [this](const LiveOpEntity<RewardRushModel>&) { HideHand(); });
+    screen.OnClose().Subscribe(hand, [this] { HideHand(); });
+    services.PlayService().OnShowGameLoader().Subscribe(hand, [this](const std::function<void()>&) { HideHand(); });
+    if (!services.GameService().InGame()) {
+        isHandVisible_ = true;
+        const Node board = screen.Parts().boards.at(0)->button->GetNode();
+        views_.HandDrawer().Draw(Vec2(board.WorldRect().Center()), true);
+    }
+    services.Rx().Delay(screen.UntilHidden(), [&screen] { screen.EnableButtons(); }, ButtonsAfterSeconds);
+    services.Rx().Delay(hand, [this] { HideHand(); }, HandSeconds);
+}
+
+bool RewardRushTutorial::HasTutorialOccurrence(const Parameter& parameter) const {
+    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    return !entity.IsEmpty() && entity.Model().id == parameter.model->id;
+}
+
+void RewardRushTutorial::HideHand() {
+    if (std::exchange(isHandVisible_, false)) views_.HandDrawer().Undraw();
+    hand_.End();
+}
+
+TemplateBindings RushTutorialTemplates() {
+    return {BindingOf<RewardRushTutorialLayer>()};
+}
+
+}  // namespace Vantor
