@@ -175,6 +175,7 @@ TEST(LevelPopupOffers, TheLevelLostOfferIsARescuePackFirstAndThenTakesThePolicem
 
     game.SetLosingFlow(false);
     game.Tap("OutOfMovesPopup/Close");
+    game.Tap("LoseConfirmationPopupEvents/Exit");  // the level would have counted for the progress event
     game.WaitFor("LevelLosePopup/PromoComponent");
     game.Run(1);
     game.Screenshot("lost_promo");

@@ -97,6 +97,8 @@ TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
         EXPECT_THAT(game.results, IsEmpty());
 
         game.TapImpatiently(newFlow ? "OutOfMovesPopup/Close" : "TwoOffersPopup/Close");
+        // The older flow asks once more, since the level would have counted for the progress event.
+        if (!newFlow) game.Tap("LoseConfirmationPopupEvents/Exit");
         game.WaitForResult();
         game.Run(1);
         EXPECT_THAT(game.results, ElementsAre(GameResult::Lose));
