@@ -20,9 +20,7 @@ public:
     PopupPtr ShowLiveOpsEnd(Callback onClose) override;
     // rush/loss_confirmation_popups.cpp
     PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override;
-    PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override {
-        return others_.ShowLossConfirmation(game, std::move(onContinue), std::move(onClose));
-    }
+    PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override;
 
     PopupPtr ShowRewardRushExtendedIntro() override { return others_.ShowRewardRushExtendedIntro(); }
     PopupPtr ShowTropicalAdventureIntro() override { return others_.ShowTropicalAdventureIntro(); }

@@ -27,7 +27,22 @@ PopupPtr ChooseOutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, boo
     return ShowTwoOffersPopup(views, offer, video, resetWarning);
 }
 
+bool AdsEnabled(const ICarViews& views, GameType type) {
+    const Gatekeeper& gatekeeper = views.Services().SettingsService().GetGatekeeper();
+    for (const EventRules& event : kEventRules) {
+        if (event.type == type) return gatekeeper.*event.adsEnabled;
+    }
+    return true;
+}
+
 }  // namespace
+
+PopupPtr ChooseLossConfirmation(ICarViews& views, IGame& game, ContinueCallback onContinue, Callback onClose) {
+    const ContinueOffer offer(views, game, std::move(onContinue), std::move(onClose), Again::Confirmation);
+    const bool extended =
+        LosingFlowHelper::IsExtendedLosingFlow(AdsEnabled(views, game.Type()), views.Services(), game);
+    return ShowLossConfirmationPopup(views, offer, extended ? Video::NotOffered : Video::Offered);
+}
 
 PopupPtr LosingPopups::ShowBuyContinuesPopup(IGame& game, ContinueCallback onContinue, Callback onClose) {
     const ContinueOffer offer(views_, game, std::move(onContinue), std::move(onClose));

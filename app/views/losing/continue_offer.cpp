@@ -7,6 +7,7 @@
 #include "app/contracts/play/i_reward_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/views/i_common_popups.h"
+#include "app/contracts/views/i_live_ops_popups.h"
 #include "app/model/enum_caster.h"
 #include "app/views/losing/choice.h"
 #include "gameplay/board/i_played_level.h"
@@ -21,8 +22,12 @@ constexpr char kBoughtSound[] = "moves_yes";
 
 }  // namespace
 
-ContinueOffer::ContinueOffer(ICarViews& views, IGame& game, ContinueCallback onContinue, Callback onClose)
-    : views_(views), game_(game.shared_from_this()), onContinue_(std::move(onContinue)), onClose_(std::move(onClose)) {}
+ContinueOffer::ContinueOffer(ICarViews& views, IGame& game, ContinueCallback onContinue, Callback onClose, Again again)
+    : views_(views),
+      game_(game.shared_from_this()),
+      onContinue_(std::move(onContinue)),
+      onClose_(std::move(onClose)),
+      again_(again) {}
 
 std::shared_ptr<const ContinuesPack> ContinueOffer::PlainPack(int index) const {
     const ISettingsService& settings = views_.Services().SettingsService();
@@ -88,7 +93,12 @@ void ContinueOffer::Continue(MoveSource source, int moves) const {
 }
 
 void ContinueOffer::ShowAgain() const {
-    if (game_->Life().Alive()) views_.Popups().Losing().ShowBuyContinuesPopup(*game_, onContinue_, onClose_);
+    if (!game_->Life().Alive()) return;
+    if (again_ == Again::Confirmation) {
+        views_.Popups().LiveOps().ShowLossConfirmation(*game_, onContinue_, onClose_);
+    } else {
+        views_.Popups().Losing().ShowBuyContinuesPopup(*game_, onContinue_, onClose_);
+    }
 }
 
 void ContinueOffer::AskToConnect() const {

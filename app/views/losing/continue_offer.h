@@ -12,11 +12,15 @@
 
 namespace Vantor {
 
+/// Which popup an offer comes back to after a visit to the shop or a missing connection.
+enum class Again { Offer, Confirmation };
+
 /// A game that has run out of moves, and what can be done about it. It is a value, so that the steps that follow a
 /// popup can keep a copy when the popup has gone.
 class ContinueOffer {
 public:
-    ContinueOffer(ICarViews& views, IGame& game, ContinueCallback onContinue, Callback onClose);
+    ContinueOffer(ICarViews& views, IGame& game, ContinueCallback onContinue, Callback onClose,
+                  Again again = Again::Offer);
 
     IGame& Game() const { return *game_; }
 
@@ -38,7 +42,7 @@ public:
     void Continue(MoveSource source, int moves) const;
     void Decline() const { CallIfSet(onClose_); }
 
-    /// The whole choice of popup runs again.
+    /// The whole choice of popup runs again, or that of the last question before the loss.
     void ShowAgain() const;
     void AskToConnect() const;
     /// Leaving the shop without coins leads back to the offer.
@@ -51,6 +55,7 @@ private:
     std::shared_ptr<IGame> game_;
     ContinueCallback onContinue_;
     Callback onClose_;
+    Again again_;
 };
 
 }  // namespace Vantor

@@ -84,6 +84,11 @@ enum class Video { NotOffered, Offered };
 
 /// One pack with its rewards, and perhaps a video and a rescue pack: the offer of the new losing flow.
 PopupPtr ShowOutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video);
+/// The same offer once more, as the player declines it while something is at stake, with a banner of what a loss
+/// costs. Its offer comes back to it.
+PopupPtr ShowLossConfirmationPopup(ICarViews& views, const ContinueOffer& offer, Video video);
+/// Chooses the confirmation's video as the out-of-moves offer chooses its own.
+PopupPtr ChooseLossConfirmation(ICarViews& views, IGame& game, ContinueCallback onContinue, Callback onClose);
 /// The older offer: the pack with its rewards beside the plain one, or beside a video. With `resetWarning`, the first
 /// attempt to close it only warns.
 PopupPtr ShowTwoOffersPopup(ICarViews& views, const ContinueOffer& offer, Video video, bool resetWarning);

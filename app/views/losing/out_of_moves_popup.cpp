@@ -1,5 +1,8 @@
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_progress_event.h"
 #include "app/contracts/shop/i_promo_service.h"
 #include "app/views/level/level_lost_offers.h"
+#include "app/views/level/loss_character_banner_component.h"
 #include "app/views/level/popup_component_activator.h"
 #include "app/views/losing/continue_popup.h"
 #include "app/views/losing/losing_flow_helper.h"
@@ -17,6 +20,7 @@ struct OutOfMovesPopupReferences : ContinuePopupReferences {
     Node adButton;
     Ref<Label> additionalMovesForAd;
     Node rescuePack;
+    Node dynamicUiPlaceholder;  ///< the loss confirmation's banner of what a loss costs
 
     void Members(MemberVisitor& member) override {
         ContinuePopupReferences::Members(member);
@@ -26,8 +30,34 @@ struct OutOfMovesPopupReferences : ContinuePopupReferences {
         member("AdButton", adButton);
         member("AdditionalMovesForAd", additionalMovesForAd);
         member("RescuePack", rescuePack);
+        member.Optional("DynamicUiPlaceholder", dynamicUiPlaceholder);
     }
 };
+
+/// The offer as the level runs out of moves, or once more as the player declines it and something is at stake.
+enum class Moment { OutOfMoves, LossConfirmation };
+
+/// "PE", "WS", "PEWS", or empty.
+std::string_view TypeToString(LiveOpEventType type) {
+    switch (type) {
+        case LiveOpEventType::ProgressEvent: return "PE";
+        case LiveOpEventType::WinStreak: return "WS";
+        case LiveOpEventType::ProgressEventAndWinStreak: return "PEWS";
+        case LiveOpEventType::None: break;
+    }
+    return "";
+}
+
+LiveOpEventType AtStake(ICarViews& views, IGame& game) {
+    return LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(views.Services()),
+                             views.Services().LiveOps().ProgressEvent().CanMakeProgress(game));
+}
+
+std::string ViewName(ICarViews& views, const ContinueOffer& offer, Video video, Moment moment) {
+    const std::string_view ad = video == Video::Offered ? "_ad" : "";
+    if (moment == Moment::OutOfMoves) return fmt::format("no_moves_{}{}", offer.NextPaidIndex(), ad);
+    return fmt::format("are_you_sure_{}_{}{}", offer.NextPaidIndex(), TypeToString(AtStake(views, offer.Game())), ad);
+}
 
 void SetBoosterCountsFollowStock(const ICarViews& views, bool follow) {
     HudOf(views).BoostPanel().SetAutoUpdateBoostCountTexts(follow);
@@ -74,15 +104,23 @@ struct PackPurchase {
 class OutOfMovesPopup final : public Popup<OutOfMovesPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Losing/OutOfMovesPopup"};
+    static constexpr PrefabType kConfirmationPrefab{"Losing/LossConfirmationPopup"};
 
-    OutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video)
-        : Popup(views, kPrefab, PopupType::CONTINUES),
+    // The confirmation reports no type of its own to the popups' event bus, and so the first.
+    OutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video, Moment moment)
+        : Popup(views, moment == Moment::OutOfMoves ? kPrefab : kConfirmationPrefab,
+                moment == Moment::OutOfMoves ? PopupType::CONTINUES : PopupType::BOOST),
           choice_(*this),
           playOn_(*this, views, Component(), choice_, offer),
-          purchase_{views, offer, offer.ExtendedPack(offer.NextPaidIndex()),
-                    fmt::format("no_moves_{}{}", offer.NextPaidIndex(), video == Video::Offered ? "_ad" : "")} {
+          purchase_{views, offer, offer.ExtendedPack(offer.NextPaidIndex()), ViewName(views, offer, video, moment)},
+          video_(video),
+          moment_(moment) {
         if (video == Video::Offered) AddVideo();
         AddRescuePack();
+        if (moment == Moment::LossConfirmation) {
+            MakeChild<LossCharacterBannerComponent>(Component().dynamicUiPlaceholder, views,
+                                                    AtStake(views, offer.Game()), offer.Game());
+        }
     }
 
     void Back() override { Click(Component().close); }
@@ -134,11 +172,13 @@ private:
         });
         Report("open");
         SetBoosterCountsFollowStock(Views(), false);
+        if (moment_ == Moment::LossConfirmation && video_ == Video::Offered) PlaySound("banner_game_lost");
     }
 
     void OnPopupHidden() override {
         SetBoosterCountsFollowStock(Views(), true);
-        playOn_.Hidden();
+        if (moment_ == Moment::OutOfMoves) return playOn_.Hidden();
+        choice_.Hidden();  // the confirmation leaves the ribbon where it is
     }
 
     void Report(std::string_view name) const {
@@ -149,16 +189,26 @@ private:
     Choice choice_;
     PlayOn playOn_;
     PackPurchase purchase_;
+    Video video_;
+    Moment moment_;
 };
 
 }  // namespace
 
 PopupPtr ShowOutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, Video video) {
-    return views.Popups().Manager().Create<OutOfMovesPopup>(offer, video);
+    return views.Popups().Manager().Create<OutOfMovesPopup>(offer, video, Moment::OutOfMoves);
+}
+
+PopupPtr ShowLossConfirmationPopup(ICarViews& views, const ContinueOffer& offer, Video video) {
+    return views.Popups().Manager().Create<OutOfMovesPopup>(offer, video, Moment::LossConfirmation);
 }
 
 TemplateBindings OutOfMovesTemplates() {
-    return {BindingOf<OutOfMovesPopup>()};
+    return {BindingOf<OutOfMovesPopup>(),
+            {std::string(OutOfMovesPopup::kConfirmationPrefab.prefab), [](Node go) {
+                 go.GetOrAdd<OutOfMovesPopupReferences>()
+                     ->dynamicUiPlaceholder.GetOrAdd<LossCharacterBannerComponentReferences>();
+             }}};
 }
 
 }  // namespace Vantor

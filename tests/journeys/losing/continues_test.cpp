@@ -97,14 +97,36 @@ TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
         EXPECT_THAT(game.results, IsEmpty());
 
         game.TapImpatiently(newFlow ? "OutOfMovesPopup/Close" : "TwoOffersPopup/Close");
-        // The older flow asks once more, since the level would have counted for the progress event.
-        if (!newFlow) game.Tap("LoseConfirmationPopupEvents/Exit");
+        // Each flow asks once more, since the level would have counted for the progress event.
+        game.Tap(newFlow ? "LossConfirmationPopup/Close" : "LoseConfirmationPopupEvents/Exit");
         game.WaitForResult();
         game.Run(1);
         EXPECT_THAT(game.results, ElementsAre(GameResult::Lose));
         EXPECT_EQ(game.Coins(), 199);
         EXPECT_EQ(game.MovesLeft(), 0);
     }
+}
+
+TEST(Continues, TheLastQuestionBeforeALossComesBackToItselfFromTheShop) {
+    LosingGame game;
+    game.Services().Create<IAdsService, EmptyAdsService>();
+    game.SetLosingFlow(true);
+    game.SetCoins(199);
+    game.RunOutOfMoves();
+    game.Tap("OutOfMovesPopup/Close");
+    game.WaitFor("LossConfirmationPopup/DynamicUiPlaceholder");
+    EXPECT_EQ(game.Text("LossConfirmationPopup/Title"), "Are you sure?");
+    game.Tap("LossConfirmationPopup/BuyButton");
+    game.Tap("PaymentsScreen/MainWindow/Close");
+    game.WaitFor("LossConfirmationPopup");
+    EXPECT_FALSE(game.IsShown("OutOfMovesPopup"));
+    EXPECT_THAT(game.results, IsEmpty());
+
+    game.TapImpatiently("LossConfirmationPopup/Close");
+    game.WaitForResult();
+    game.Run(1);
+    EXPECT_THAT(game.results, ElementsAre(GameResult::Lose));
+    EXPECT_EQ(game.Coins(), 199);
 }
 
 TEST(Continues, TheFirstLevelsAreFree) {
@@ -150,6 +172,9 @@ TEST(Continues, AGapInThePacksIsReportedAndStillLeavesAWayOn) {
     game.RunOutOfMoves();
     game.WaitFor("OutOfMovesPopup");
     EXPECT_FALSE(game.IsShown("OutOfMovesPopup/BuyButton"));
+    game.Back();
+    game.WaitFor("LossConfirmationPopup");
+    EXPECT_FALSE(game.IsShown("LossConfirmationPopup/BuyButton")) << "nor the last question before the loss";
     game.Back();
     EXPECT_EQ(game.WaitForResult(), GameResult::Lose);
 }

@@ -10,6 +10,7 @@
 #include "app/views/common/reward_slots.h"
 #include "app/views/liveops/live_ops_popups.h"
 #include "app/views/liveops/rush/rush_templates.h"
+#include "app/views/losing/continue_popup.h"
 
 namespace Vantor {
 
@@ -174,6 +175,10 @@ private:
 
 PopupPtr LiveOpsPopups::ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) {
     return views_.Popups().Manager().Create<LoseConfirmationPopupEvents>(game, std::move(onPlay), std::move(onClose));
+}
+
+PopupPtr LiveOpsPopups::ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) {
+    return ChooseLossConfirmation(views_, game, std::move(onContinue), std::move(onClose));
 }
 
 TemplateBindings LossConfirmationTemplates() {
