@@ -55,6 +55,9 @@ void Monkey::LearnSolutions(ICarServices& services) {
     services.LevelService().OnLevelChanged().Subscribe(services.Life(), chooseSeeds);
     play.OnStart().Subscribe(services.Life(), [this, chooseSeeds](IGame& game) {
         chooseSeeds();
+        winningTaps_.clear();
+        // An event's levels are played by chance alone.
+        if (game.Type() != GameType::RegularGame) return;
         const StoredSolution solution = StoredSolution::Of(game.Position());
         winningTaps_.assign(solution.taps.begin(), solution.taps.end());
     });

@@ -81,7 +81,9 @@ void SteadyPlayer::Act() {
     if (TapNextArrow()) return;
     if (game_.HasPopup() || game_.IsShown("PopupCanvas/PrimaryButton")) return TapOnward();
     if (game_.IsInTutorial() && game_.Level()->Session().IsAtRest()) return TapOnward();
-    if (game_.IsOnMap()) TapNextLevel();
+    if (game_.IsOnMap()) return TapNextLevel();
+    // The reward rush's screen, where its tutorial leads from the map, goes back to the map.
+    if (level == nullptr && game_.IsShown("EventWindow2")) game_.Press(Key::Escape);
 }
 
 bool SteadyPlayer::TapNextArrow() {

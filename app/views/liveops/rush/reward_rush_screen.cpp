@@ -119,26 +119,40 @@ void RewardRushScreen::Setup() {
 
 void RewardRushScreen::AddListeners() {
     const RewardRushScreenReferences& parts = Component();
-    AddOnClickEvent(parts.back, [this] {
-        TempEvents(Services()).RewardRush().BackButtonClicked();
-        OnCloseView();
-    });
-    AddOnClickEvent(parts.teaser, [this] {
-        TempEvents(Services()).RewardRush().ChestClicked();
-        teaser_.Clicked();
-    });
+    AddOnClickEvent(parts.back, [this] { OnCloseClick(); });
+    AddOnClickEvent(parts.teaser, [this] { OnTeaserClick(); });
     information_ = parts.information ? parts.information : MakeInformationButton();
-    AddOnClickEvent(information_, [this] {
-        TempEvents(Services()).RewardRush().InformationButtonClicked();
-        Views().Popups().LiveOps().ShowRewardRushHowToPlay({}, {});
-    });
+    AddOnClickEvent(information_, [this] { OnInformationClick(); });
     Views().LiveOps().RewardRush().OnTimeChanged().Subscribe(
         UntilHidden(), [this](std::int64_t left) { Component().time->SetText(EventTimeLeft(left)); });
     Services().PlayerService().OnAvatarChanged().Subscribe(UntilHidden(),
                                                            [this](const std::string& url) { SetAvatar(url); });
-    // An occurrence that ends or changes under the screen takes the player back to the map.
     rush_.Manager().OnChanged().Subscribe(followingOccurrence_,
-                                          [this](const LiveOpEntity<RewardRushModel>&) { OnCloseView(); });
+                                          [this](const LiveOpEntity<RewardRushModel>&) { EventChanged(); });
+}
+
+void RewardRushScreen::OnShowInComplete() {
+    if (animation_) Animate(*animation_, UntilHidden());
+}
+
+void RewardRushScreen::OnTeaserClick() {
+    TempEvents(Services()).RewardRush().ChestClicked();
+    teaser_.Clicked();
+}
+
+void RewardRushScreen::OnInformationClick() {
+    TempEvents(Services()).RewardRush().InformationButtonClicked();
+    Views().Popups().LiveOps().ShowRewardRushHowToPlay({}, {});
+}
+
+void RewardRushScreen::OnCloseClick() {
+    TempEvents(Services()).RewardRush().BackButtonClicked();
+    OnCloseView();
+}
+
+// An occurrence that ends or changes under the screen takes the player back to the map, even with the chest open.
+void RewardRushScreen::EventChanged() {
+    OnCloseView();
 }
 
 void RewardRushScreen::SetupView() {
@@ -154,19 +168,19 @@ void RewardRushScreen::SetupView() {
         AddOnClickEvent(Component().boards.at(playable)->button, [this] { OnOkClick(); });
     }
 
-    using Kind = RewardRushShowing::Kind;
+    using Kind = RewardRushViewAnimaton::Kind;
     switch (progress.state) {
         case RewardRushState::Lost:
-            animation_ = RewardRushShowing{current > 0 ? Kind::Lost : Kind::FirstLost, current};
+            animation_ = RewardRushViewAnimaton{current > 0 ? Kind::Lost : Kind::FirstLost, current};
             ShowDefaultView(current);
             break;
         case RewardRushState::Won:
-            animation_ = RewardRushShowing{Kind::Won, current};
+            animation_ = RewardRushViewAnimaton{Kind::Won, current};
             if (current >= RewardRushScreenReferences::kBoards) followingOccurrence_.End();
             ShowDefaultView(std::max(current - 1, 0));
             break;
         case RewardRushState::Default:
-            animation_ = RewardRushShowing{Kind::Default, current};
+            animation_ = RewardRushViewAnimaton{Kind::Default, current};
             ShowDefaultView(current);
             break;
         case RewardRushState::Completed: OnCloseView(); return;
@@ -194,8 +208,8 @@ void RewardRushScreen::ShowDefaultView(int value) {
     if (value < 5) SetSlotTrigger(value, "currentState");
 }
 
-Task<> RewardRushScreen::Animate(RewardRushShowing showing, LifetimeRef life) {
-    using Kind = RewardRushShowing::Kind;
+Task<> RewardRushScreen::Animate(RewardRushViewAnimaton showing, LifetimeRef life) {
+    using Kind = RewardRushViewAnimaton::Kind;
     switch (showing.kind) {
         case Kind::Default: break;
         case Kind::FirstLost:

@@ -48,7 +48,7 @@ struct RewardRushScreenReferences : ViewReferences {
 };
 
 /// What the screen tells as it appears: what happened since the last visit.
-struct RewardRushShowing {
+struct RewardRushViewAnimaton {
     enum class Kind { Default, FirstLost, Lost, Won };
     Kind kind = Kind::Default;
     int current = 0;
@@ -59,8 +59,6 @@ struct RewardRushShowing {
 class RewardRushScreen final : public Screen<RewardRushScreenReferences> {
 public:
     static constexpr PrefabType kPrefab{.dynamic = DefaultGraphicType::RewardRushScreen};
-    static constexpr std::string_view DefaultInstanceName = "EventWindow2(Clone)";
-    static constexpr std::string_view IntroClipName = "EventWindowScreen2ShowIn";
     static constexpr float WalkBackSeconds = 0.2F;
     static constexpr float ParticleSpawnOffset = 0.4F;
     static constexpr float AnimationOffset = 0.9F;
@@ -88,8 +86,13 @@ private:
     void AddListeners();
     void SetupView();
     void SetupRewards(int id);
+    void OnShowInComplete();
+    void OnTeaserClick();
+    void OnInformationClick();
+    void OnCloseClick();
+    void EventChanged();
     void ShowDefaultView(int value);
-    Task<> Animate(RewardRushShowing showing, LifetimeRef life);
+    Task<> Animate(RewardRushViewAnimaton showing, LifetimeRef life);
     Task<> WalkBack(int lost, LifetimeRef life);
     Task<> WinBoard(int current, LifetimeRef life);
     void OnAnimationFinished();
@@ -104,7 +107,7 @@ private:
     LiveOpsShowSource source_;
     IRewardRush& rush_;
     ChestBubble teaser_;
-    std::optional<RewardRushShowing> animation_;
+    std::optional<RewardRushViewAnimaton> animation_;
     std::vector<Reward> rewards_;
     Ref<Button> information_;
     Lifetime followingOccurrence_{Life()};
