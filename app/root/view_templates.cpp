@@ -17,8 +17,8 @@ namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
     return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LeaguesTemplates(), LosingTemplates(),
-                   MapTemplates(), MenuTemplates(), RushTemplates(), ShopTemplates(), SocialTemplates(), StartupTemplates(),
-                   TutorialTemplates(content)});
+                   MapTemplates(), MenuTemplates(), RushTemplates(), ShopTemplates(), SocialTemplates(),
+                   StartupTemplates(), TutorialTemplates(content)});
 }
 
 }  // namespace Vantor

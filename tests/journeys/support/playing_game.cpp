@@ -49,10 +49,10 @@ SavedPlayer::SavedPlayer(int level, const Edit& edit) {
     state.shownPopups.newBoostNotificationShown = true;  // as for anybody who began with this version
     if (edit) edit(state);
     services.GameStateService().Save();
-    // The running events have greeted this player already; a test that meets an intro forgets its key.
+    // The board events have greeted this player already; a test that meets their intro forgets its key.
     const auto now = static_cast<int>(earlierRun.driver.Platform().Clock().UtcMilliseconds() / 1000);
     for (const char* key : {"happening_intro_last_show", "reward_rush_extended_intro_last_show",
-                            "tropical_adventure_extended_intro_last_show", "starrace_intro_last_show"}) {
+                            "tropical_adventure_extended_intro_last_show"}) {
         services.PlayerPrefs().SaveInt(key, now);
     }
     services.PlayerPrefs().ForceSave();
