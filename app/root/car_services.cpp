@@ -68,7 +68,9 @@
 #include "app/shop/ads_service.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/purchase_service.h"
+#include "app/shop/review_service.h"
 #include "app/shop/spending_services.h"
+#include "app/shop/spin_service.h"
 #include "app/shop/store_service.h"
 #include "app/social/apple_id_service.h"
 #include "app/social/facebook_service.h"
@@ -180,6 +182,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     services.Create<IAbTestService, AbTestService>(services);
     services.Create<IContinuesPlayService, ContinuesPlayService>(services);
+    services.Create<ISpinService, SpinService>(services);
+    services.Create<IReviewService, ReviewService>(services);
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
     services.Create<IPayerStatsService, PayerStatsService>(services);
     services.Create<IChurnReturnService, ChurnReturnService>(services);

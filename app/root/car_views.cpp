@@ -31,6 +31,7 @@
 #include "app/views/map/episodes/map_popups.h"
 #include "app/views/map/map_screen.h"
 #include "app/views/map/map_view.h"
+#include "app/views/map/spin_tutorial.h"
 #include "app/views/menu/menu_screen.h"
 #include "app/views/menu/view_startup_manager.h"
 #include "app/views/shop/shop_popups.h"
@@ -107,6 +108,8 @@ void CreateScreens(ICarViews& views) {
     views.Create<IThrobber, Throbber>(views);
 
     views.Create<IKeyIcon, KeyIcon>(views);
+    AddSpinIcon(views);
+    AddSpinTutorial(views);
 }
 
 }  // namespace

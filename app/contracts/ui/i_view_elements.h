@@ -22,6 +22,8 @@ struct SpinIconSlot;
 struct RewardRushIconSlot;
 struct RewardRushExtendedIconSlot;
 struct TropicalAdventureIconSlot;
+/// The map's icon of the current promotion, which its family puts in the views' slots.
+struct PromoIconSlot;
 
 /// The pieces that the map, the top bar and the events share.
 class IViewElements {

@@ -24,9 +24,7 @@ void AddAbsentServices(ICarServices& services) {
     Add<IAvatarService, EmptyAvatarService>(services);
     Add<ICarFacebookService, EmptyFacebookService>(services);
     Add<IRequestService, EmptyRequestService>(services);
-    Add<ISpinService, EmptySpinService>(services);
     Add<IPayerStatsService, EmptyPayerStatsService>(services);
-    Add<IReviewService, EmptyReviewService>(services, services);
     Add<IOneSignalService, EmptyOneSignalService>(services);
     Add<IChurnReturnService, EmptyChurnReturnService>(services);
     Add<IPromoService, EmptyPromoService>(services);

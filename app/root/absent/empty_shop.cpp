@@ -1,8 +1,6 @@
 #include "app/root/absent/empty_shop.h"
 
-#include "app/model/game_config.h"
 #include "app/root/absent/answer.h"
-#include "engine/platform/i_platform.h"
 
 namespace Vantor {
 
@@ -22,16 +20,6 @@ void EmptyAdsService::Show(LifetimeRef lifetime, Placement placement, std::funct
                            std::function<void()>) {
     onShown_.Invoke(GetPlacementType(placement), placement, false);
     AnswerNow(lifetime, callback, AdResult{.status = AdStatus::Failed});
-}
-
-void EmptyReviewService::ShowMarketPage() {
-    const GameConfig& config = services_.GameConfig();
-    IWindow& window = services_.Platform().Window();
-    const LifetimeRef lifetime = services_.Life();
-    window.OpenUrl(lifetime, config.googleMarketLink,
-                   [&window, lifetime, web = config.googleMarketWebLink](bool opened) {
-                       if (!opened) window.OpenUrl(lifetime, web, [](bool) {});
-                   });
 }
 
 }  // namespace Vantor

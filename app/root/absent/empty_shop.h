@@ -17,10 +17,7 @@
 #include "app/contracts/shop/i_player_stats_service.h"
 #include "app/contracts/shop/i_promo_service.h"
 #include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/shop/i_review_service.h"
-#include "app/contracts/shop/i_spin_service.h"
 #include "app/contracts/shop/i_store_service.h"
-#include "shared/date_time.h"
 
 namespace Vantor {
 
@@ -119,23 +116,6 @@ private:
     Event<Placement> onAdFetched_;
 };
 
-class EmptySpinService : public ISpinService {
-public:
-    bool IsAvailable() const override { return false; }
-    std::int64_t GetTimeToRefill() const override { return kNever; }
-    int NumberOfSpinButtonClicks() const override { return 0; }
-    void SetNumberOfSpinButtonClicks(int) override {}
-    Event<>& OnShowSpin() override { return onShowSpin_; }
-    Event<SpinState>& OnSpin() override { return onSpin_; }
-
-private:
-    /// A century, which unlike the largest number is safe to add to a time.
-    static constexpr std::int64_t kNever = 36'500 * kMillisecondsPerDay;
-
-    Event<> onShowSpin_;
-    Event<SpinState> onSpin_;
-};
-
 class EmptyPromoManager : public IPromoManager {
 public:
     std::shared_ptr<Vantor::PromoEntity> PromoEntity() const override { return nullptr; }
@@ -158,18 +138,6 @@ public:
 
 private:
     EmptyPromoManager manager_;
-};
-
-/// Never asks for a review. It does open the store's page, since a forced update has no other way out.
-class EmptyReviewService : public IReviewService {
-public:
-    explicit EmptyReviewService(IApplicationServices& services) : services_(services) {}
-
-    bool ShouldShowReview() const override { return false; }
-    void ShowMarketPage() override;
-
-private:
-    IApplicationServices& services_;
 };
 
 }  // namespace Vantor

@@ -29,6 +29,7 @@ void MapIcon::Hidden() {
 }
 
 void MapIcon::RebuildLayout() const {
+    if (column_ == Column::Right) return views_.CarView().RebuildRightContainerLayout();
     views_.CarView().RebuildLeftContainerLayout();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "app/contracts/ui/i_car_views.h"
@@ -7,16 +8,21 @@
 namespace Vantor {
 
 /// The part of an icon in one of the map's side columns that keeps it there: the icon calls `Shown` at the end of its
-/// `OnShow`, once it has parented itself to its column, and `Hidden` in its `OnHidden`.
+/// `OnShow`, once it has parented itself to its column, and `Hidden` in its `OnHidden`. An icon is made once and lives
+/// for the run; the map shows and hides it with itself.
 class MapIcon {
 public:
+    enum class Column { Left, Right };
+
     /// `showIn` and `idle` are states of the icon's animator.
-    MapIcon(ICarViews& views, IViewElement& icon, std::string_view showIn, std::string_view idle = "DailySpinIcon")
-        : views_(views), icon_(icon), showIn_(showIn), idle_(idle) {}
+    MapIcon(ICarViews& views, IViewElement& icon, std::string_view showIn, std::string_view idle = "DailySpinIcon",
+            Column column = Column::Left)
+        : views_(views), icon_(icon), showIn_(showIn), idle_(idle), column_(column) {}
 
     /// Takes a shown icon out of its column, or pops it in.
     void SetActive(bool active);
     void PlayShowIn() const { Play(showIn_); }
+    void PlayIdle() const { Play(idle_); }
     void Shown();
     void Hidden();
 
@@ -28,6 +34,25 @@ private:
     IViewElement& icon_;
     std::string_view showIn_;
     std::string_view idle_;
+    Column column_;
+};
+
+/// Says once in the run that a feature has become something to see: true at the first look at which the condition
+/// holds, and never again.
+class UnlockComponent {
+public:
+    explicit UnlockComponent(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+
+    bool IsJustUnlocked() {
+        const bool holds = predicate_();
+        if (wasUnlocked_ || !holds) return false;
+        wasUnlocked_ = true;
+        return true;
+    }
+
+private:
+    std::function<bool()> predicate_;
+    bool wasUnlocked_ = false;
 };
 
 }  // namespace Vantor

@@ -14,6 +14,7 @@
 #include "app/views/map/map_screen.h"
 #include "app/views/map/map_taps.h"
 #include "engine/animation/animator.h"
+#include "shared/core/callbacks.h"
 
 namespace Vantor {
 
@@ -66,6 +67,22 @@ void MapElement::Hide() {
 void MapElement::Destroy() {
     lifetime_.End();
     screen_.Services().PrefabService().Return(std::exchange(go_, {}));
+}
+
+void MapElement::AnimateTo(Vec2 position, Callback onComplete) {
+    if (!go_) {
+        go_ = screen_.Place(FeatureOf(type_).prefab, {0, 0});
+        go_.SetLocalPosition(Vec3(screen_.Provider().GetButtonPosition(UnlockLevel()), kDepth));
+    }
+    go_.SetActive(true);
+    if (const auto animator = go_.Get<Animator>()) animator->SetTrigger("showOut");
+    screen_.Services()
+        .TweenService()
+        .Move(lifetime_, go_, position, AnimationType::SpinIconMove)
+        .OnComplete([this, onComplete = std::move(onComplete)] {
+            go_.SetActive(false);
+            CallIfSet(onComplete);
+        });
 }
 
 void MapElement::OnClicked() {

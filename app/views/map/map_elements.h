@@ -24,6 +24,7 @@ public:
     void Hide();
     void Destroy();
     /// Flies to a place in the world and is gone. It does not call back if it is destroyed on the way.
+    void AnimateTo(Vec2 position, Callback onComplete);
 
 private:
     void OnClicked();

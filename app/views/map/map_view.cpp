@@ -17,6 +17,7 @@ MapView::MapView(ICarViews& views) : Screen(views, kPrefab), screen_(views.Get<M
     if (auto* const icon = views.Find<IViewElement, TropicalAdventureIconSlot>()) AddChild(*icon);
     AddChild(views.Elements().KeyIcon());
     if (auto* const starRaceIcon = views.Find<IStarRaceIcon>()) AddChild(*starRaceIcon);
+    if (auto* const promoIcon = views.Find<IViewElement, PromoIconSlot>()) AddChild(*promoIcon);
 }
 
 std::vector<Node> MapView::SubScreenChildren() const {

@@ -166,6 +166,10 @@ TemplateBindings ShopTemplates() {
     return Joined({StoreSheetTemplates(),
                    AdScreenTemplates(),
                    AdsButtonTemplates(),
+                   RewardPopupTemplates(),
+                   SpinPopupTemplates(),
+                   ReviewPopupTemplates(),
+                   SpinIconTemplates(),
                    {BindingOf<PaymentsPopup>(), BindingOf<ShopSubScreen>(), BindingOf<StoreSaleBonusPopup>(),
                     BindingOf<CoinPackSlot>()}});
 }

@@ -6,7 +6,7 @@ namespace Vantor {
 
 class ICarViews;
 
-/// The shop's popups. What the shop does not have yet (offers, the spin, rewards, the review) is `others`'s.
+/// The shop's popups. What the shop does not have yet (the offers) is `others`'s.
 class ShopPopups final : public IShopPopups {
 public:
     ShopPopups(ICarViews& views, IShopPopups& others) : views_(views), others_(others) {}
@@ -21,19 +21,13 @@ public:
     PopupPtr ShowRemoveAdsPromotion(const PromoEntity& promo, Callback onClose) override {
         return others_.ShowRemoveAdsPromotion(promo, std::move(onClose));
     }
-    PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefabName) override {
-        return others_.ShowReward(rewards, std::move(onClose), std::move(prefabName));
-    }
-    PopupPtr ShowMultiplyCoinsPopup(Callback onClose) override { return others_.ShowMultiplyCoinsPopup(onClose); }
-    PopupPtr ShowSpin(Callback onClose) override { return others_.ShowSpin(std::move(onClose)); }
-    PopupPtr ShowTutorialFreeSpin(Callback onClose) override { return others_.ShowTutorialFreeSpin(onClose); }
-    PopupPtr ShowSpinReward(const SpinReward& reward, Callback onClose) override {
-        return others_.ShowSpinReward(reward, std::move(onClose));
-    }
-    PopupPtr ShowSpinNotification(std::function<void(bool)> onClose) override {
-        return others_.ShowSpinNotification(std::move(onClose));
-    }
-    PopupPtr ShowReview(Callback onClose) override { return others_.ShowReview(std::move(onClose)); }
+    PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefabName) override;
+    PopupPtr ShowMultiplyCoinsPopup(Callback onClose) override;
+    PopupPtr ShowSpin(Callback onClose) override;
+    PopupPtr ShowTutorialFreeSpin(Callback onClose) override;
+    PopupPtr ShowSpinReward(const SpinReward& reward, Callback onClose) override;
+    PopupPtr ShowSpinNotification(std::function<void(bool)> onClose) override;
+    PopupPtr ShowReview(Callback onClose) override;
 
 private:
     ICarViews& views_;

@@ -73,6 +73,12 @@ void Join(Launched& game) {
     game.WaitUntil([&] { return joined; }, "the join");
 }
 
+/// The race's prizes are paid as their popup opens; the race starts over once the player has closed it.
+void ClosePrizes(Launched& game) {
+    game.Tap("StarRaceFinalRewards/MainWindow/OkButton");
+    game.WaitUntilGone("StarRaceFinalRewards");
+}
+
 int Coins(Launched& game) {
     return game.State().stats.coins;
 }
@@ -118,6 +124,7 @@ TEST(Leagues, TheStarRaceRunsOnTheSeasonAndPaysItsPlaceOnceAfterTheRolloverWithT
             game->WaitUntilGone("StarRaceResultPopup");
         }
         EXPECT_EQ(Coins(*game), coinsBefore + firstPrize) << visit;
+        if (visit == 0) ClosePrizes(*game);
     }
     const StarRaceProgress& progress = game->State().starRaceProgress;
     EXPECT_EQ(progress.state, TimedContestState::Qualification);
@@ -158,6 +165,7 @@ TEST(Leagues, ARolloverInTheBackgroundEndsTheRaceAndAFailedPollIsAskedAgain) {
     game->Tap("StarRaceResultPopup/Close");
     game->WaitUntilGone("StarRaceResultPopup");
     game->Step(3);
+    ClosePrizes(*game);
     EXPECT_EQ(game->State().starRaceProgress.state, TimedContestState::Qualification);
     game->Run(31);
     EXPECT_FALSE(Race(*game).Entity().IsEmpty());

@@ -47,6 +47,8 @@ SavedPlayer::SavedPlayer(int level, const Edit& edit) {
     state.playerProgress.scores.assign(static_cast<std::size_t>(level - 1), 1);
     state.playerProgress.UnlockNextLevel();
     state.shownPopups.newBoostNotificationShown = true;  // as for anybody who began with this version
+    // and who has had today's free spin, so that the wheel does not open by itself
+    state.stats.dailyFreeSpinClaimTimestamp = earlierRun.driver.Platform().Clock().UtcMilliseconds();
     if (edit) edit(state);
     services.GameStateService().Save();
     // The board events have greeted this player already; a test that meets their intro forgets its key.

@@ -12,6 +12,7 @@ constexpr float kFrameSeconds = 0.25F;
 constexpr int kTurnsPerLevel = 2000;
 // A popup gets this long to arrive, and a tutorial to show its next step.
 constexpr int kTurnsToLook = 3;
+constexpr float kReachOfTheHand = 200;  // screen pixels
 constexpr std::string_view kOnwardButtons[] = {"PrimaryButton", "ButtonPlay", "ButtonPlayNoFreeMoves", "NextButton",
                                                "OkButton"};
 
@@ -81,6 +82,7 @@ void SteadyPlayer::Act() {
     if (TapNextArrow()) return;
     if (game_.HasPopup() || game_.IsShown("PopupCanvas/PrimaryButton")) return TapOnward();
     if (game_.IsInTutorial() && game_.Level()->Session().IsAtRest()) return TapOnward();
+    if (game_.IsOnMap() && TapWhereTheHandPoints()) return;
     if (game_.IsOnMap()) return TapNextLevel();
     // The reward rush's screen, where its tutorial leads from the map, goes back to the map.
     if (level == nullptr && game_.IsShown("EventWindow2")) game_.Press(Key::Escape);
@@ -108,6 +110,20 @@ void SteadyPlayer::TapOnward() {
         std::max_element(controls.begin(), controls.end(), [](Node a, Node b) { return Appeal(a) < Appeal(b); });
     const Vec2 besideTheBoard(1, game_.ScreenSize().y - 1);
     game_.TapAt(best != controls.end() ? game_.ScreenPointOf(*best) : besideTheBoard);
+}
+
+// A lesson on the map points at a button, and the hand's fingertip lies just below it.
+bool SteadyPlayer::TapWhereTheHandPoints() {
+    const Node hand = game_.Find("PopupCanvas/HelperHand");
+    if (!hand) return false;
+    const Vec2 tip = game_.ScreenPointOf(hand);
+    const std::vector<Node> controls = game_.Controls();
+    const auto distance = [&](Node control) { return glm::distance(game_.ScreenPointOf(control), tip); };
+    const auto nearest =
+        std::min_element(controls.begin(), controls.end(), [&](Node a, Node b) { return distance(a) < distance(b); });
+    if (nearest == controls.end() || distance(*nearest) > kReachOfTheHand) return false;
+    game_.TapAt(game_.ScreenPointOf(*nearest));
+    return true;
 }
 
 void SteadyPlayer::TapNextLevel() {

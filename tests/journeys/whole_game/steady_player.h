@@ -25,6 +25,7 @@ private:
     bool TapNextArrow();
     void TapOnward();
     void TapNextLevel();
+    bool TapWhereTheHandPoints();
     bool IsPast(int level);
 
     WatchedGame& game_;

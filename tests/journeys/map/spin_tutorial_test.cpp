@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/views/i_visitable.h"
+#include "tests/journeys/map/map_game.h"
+
+namespace Vantor {
+namespace {
+
+constexpr const char* kIcon = "RightIconContainer/IconDailySpin_2.0(Clone)/Button";
+
+struct SpinLesson : MapGame {
+    SpinLesson() : MapGame(12, {}, {450, 800}) {}
+
+    /// Wins level 12, which brings the player to the spin.
+    void Win() {
+        StartLevel(TextLevel("moves: 1\ncars: R9\n> . . R R bin", 12));
+        Move({0, 0});
+        Tap("LevelWonPopup/Close");
+        WaitUntil([this] { return Map().IsVisible(); }, "the map");
+    }
+    UnlockState Spin() { return Services().UnlockService().Spin().State(); }
+};
+
+TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocksIt) {
+    SpinLesson game;
+    game.Win();
+    game.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+    game.Run(1);
+    game.Screenshot("spin_lesson_text");
+    EXPECT_EQ(game.Spin(), UnlockState::View);
+    game.Tap("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+
+    // The badge flies to the icon, and then only the icon takes a tap.
+    game.WaitFor(kIcon);
+    game.Run(2);
+    game.Screenshot("spin_lesson_hand");
+    EXPECT_TRUE(game.IsShown("PopupCanvas/HelperHand"));
+    EXPECT_FALSE(game.CanTap(game.At("BottomBar/ShopButton")));
+    game.Tap(kIcon);
+
+    game.WaitFor("DailySpin2/MainWindow/FreeButton");
+    EXPECT_EQ(game.Spin(), UnlockState::Full);
+    EXPECT_FALSE(game.IsShown("PopupCanvas/HelperHand"));
+    game.Tap("DailySpin2/MainWindow/FreeButton");
+    game.WaitFor("YourReward/MainWindow/OkButton", 600);
+    game.Tap("YourReward/MainWindow/OkButton");
+
+    // The prize leads back to the map, which the player has to himself, with the spin's own icon.
+    game.WaitUntilGone("YourReward");
+    game.WaitUntil([&] { return !game.Views().CarView().Blend().Go().ActiveInHierarchy(); }, "the blend to go");
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("DailySpin2"));
+    EXPECT_TRUE(game.IsShown(kIcon));
+    EXPECT_TRUE(game.CanTap(game.At(kIcon)));
+    game.Screenshot("spin_lesson_after");
+}
+
+}  // namespace
+}  // namespace Vantor

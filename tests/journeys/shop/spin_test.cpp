@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/shop/i_spin_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/ui/i_sub_screens.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+constexpr const char* kWheel = "DailySpin2";
+
+void FreeSpinDue(GameState& state) {
+    state.stats.dailyFreeSpinClaimTimestamp = 0;
+}
+
+struct DailySpin : testing::Test {
+    void Tap(std::string_view button) { game.Tap(std::string(kWheel) + "/MainWindow/" + std::string(button)); }
+    /// Waits for the wheel to stop and closes the prize.
+    void ClaimPrize() {
+        game.WaitUntilGone(kWheel, 600);
+        game.WaitFor("YourReward/MainWindow/OkButton");
+        game.Run(0.5F);
+        game.Tap("YourReward/MainWindow/OkButton");
+        game.WaitUntilGone("YourReward");
+    }
+    int Coins() { return game.Services().Coins().Coins(); }
+
+    PlayingGame game{20, FreeSpinDue};
+};
+
+TEST_F(DailySpin, TheWheelSpinsFreeThenForAVideoThenForCoinsAndWithoutCoinsOpensTheShop) {
+    // Due on the first visit of the day, the wheel opens by itself, and its first spin lands on the joker.
+    game.WaitFor(std::string(kWheel) + "/MainWindow/FreeButton");
+    game.Run(0.5F);
+    const int jokers = game.State().boosts.GetBoostCount(BoostType::JOKER);
+    const int coins = Coins();
+    Tap("FreeButton");
+    ClaimPrize();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(game.State().boosts.GetBoostCount(BoostType::JOKER), jokers + 1);
+
+    // The free spin is used: the wheel comes back offering a video, which the player watches to its end.
+    game.WaitFor(std::string(kWheel) + "/MainWindow/VideoButton");
+    Tap("VideoButton");
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    game.Run(5.5F);
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitUntilGone("AdScreen");
+    ClaimPrize();
+
+    // The video's cap is reached, so the next spin costs coins.
+    game.WaitFor(std::string(kWheel) + "/MainWindow/PayButton");
+    const int beforePaying = Coins();
+    Tap("PayButton");
+    game.Run(0.5F);
+    EXPECT_EQ(Coins(), beforePaying - 50);
+    ClaimPrize();
+
+    // Without the coins, the wheel closes and the shop opens.
+    game.WaitFor(std::string(kWheel) + "/MainWindow/PayButton");
+    game.Services().Coins().SetCoinsAndSynchronize(20);
+    Tap("PayButton");
+    game.WaitUntilGone(kWheel);
+    game.WaitFor("Shop");
+    EXPECT_EQ(Coins(), 20);
+}
+
+TEST(DailySpinLook, TheWheelAndItsPrize) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        PlayingGame game(20, FreeSpinDue, screen);
+        game.WaitFor("DailySpin2/MainWindow/FreeButton");
+        game.Run(1);
+        const std::string size = std::to_string(screen.y);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/spin_" + size + "_wheel.png"));
+        game.Tap("DailySpin2/MainWindow/FreeButton");
+        game.Run(1.5F);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/spin_" + size + "_turning.png"));
+        game.WaitFor("YourReward/MainWindow/OkButton", 600);
+        game.Run(1);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/spin_" + size + "_prize.png"));
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
