@@ -18,6 +18,7 @@ void HeadlessWindow::TakePosted() {
 }
 
 void HeadlessWindow::OpenUrl(LifetimeRef lifetime, std::string_view url, std::function<void(bool opened)> done) {
+    requestedUrls_.emplace_back(url);
     const bool opened = hasBrowser_ && IsWebAddress(url);
     if (opened) openedUrls_.emplace_back(url);
     lifetime.Guard(std::move(done))(opened);

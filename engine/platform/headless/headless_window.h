@@ -20,6 +20,8 @@ public:
     /// A visible window makes the engine build each frame's drawing, though nothing is painted.
     void SetVisible(bool visible) { visible_ = visible; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    /// Every address asked for, whether it opened or not.
+    const std::vector<std::string>& RequestedUrls() const { return requestedUrls_; }
     /// Without one, no address opens.
     void SetBrowser(bool present) { hasBrowser_ = present; }
     bool TakesText() const { return takesText_; }
@@ -52,6 +54,7 @@ private:
     std::set<Key> held_;
     std::string clipboard_;
     std::vector<std::string> openedUrls_;
+    std::vector<std::string> requestedUrls_;
     int frameRate_ = 60;
     bool focused_ = true;
     bool takesText_ = false;
