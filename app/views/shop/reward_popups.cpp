@@ -23,7 +23,7 @@ constexpr std::string_view kRewardTemplates[] = {
 };
 
 /// The parts of the templates above.
-struct UniversalRewardReferences : PopupReferences {
+struct UniversalRewardPopupReferences : PopupReferences {
     Ref<Label> your;
     Ref<Label> reward;
     Ref<Label> okButtonText;
@@ -45,7 +45,7 @@ struct UniversalRewardReferences : PopupReferences {
 };
 
 /// Up to five rewards that the caller has granted or will grant.
-class UniversalRewardPopup final : public Popup<UniversalRewardReferences> {
+class UniversalRewardPopup final : public Popup<UniversalRewardPopupReferences> {
 public:
     static constexpr int SlotsCount = 5;
 
@@ -61,7 +61,7 @@ public:
 
 private:
     void OnPopupShown() override {
-        const UniversalRewardReferences& parts = Component();
+        const UniversalRewardPopupReferences& parts = Component();
         CloseOnClick(parts.okButton);
         parts.your->SetText(Translate("RewardPopup_TitleYour"));
         parts.reward->SetText(Translate("RewardPopup_TitleReward"));
@@ -84,7 +84,7 @@ private:
     Callback onClose_;
 };
 
-struct MultiplyCoinsReferences : PopupReferences {
+struct MultiplyCoinsPopupReferences : PopupReferences {
     Ref<Label> multiplier;
     Ref<Label> title;
     Ref<Label> description1;
@@ -106,7 +106,7 @@ struct MultiplyCoinsReferences : PopupReferences {
 };
 
 /// Says once that the player's coins have been multiplied by ten.
-class MultiplyCoinsPopup final : public Popup<MultiplyCoinsReferences> {
+class MultiplyCoinsPopup final : public Popup<MultiplyCoinsPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"GoldCoinChangePopup"};
     /// The coins' lifetime in the template: run ahead by it, the popup opens full of falling coins.
@@ -117,7 +117,7 @@ public:
 
 private:
     void OnPopupShown() override {
-        const MultiplyCoinsReferences& parts = Component();
+        const MultiplyCoinsPopupReferences& parts = Component();
         parts.multiplier->SetText(Translate("CoinMulti_multiplier"));
         parts.title->SetText(Translate("CoinMulti_title"));
         parts.description1->SetText(Translate("CoinMulti_description1"));
@@ -142,7 +142,8 @@ private:
 
 TemplateBindings RewardPopupTemplates() {
     TemplateBindings bindings{BindingOf<MultiplyCoinsPopup>()};
-    for (const std::string_view name : kRewardTemplates) bindings.push_back(BindingOf<UniversalRewardReferences>(name));
+    for (const std::string_view name : kRewardTemplates)
+        bindings.push_back(BindingOf<UniversalRewardPopupReferences>(name));
     return bindings;
 }
 

@@ -380,7 +380,7 @@ private:
     Callback onClose_;
 };
 
-struct SpinNotificationReferences : PopupReferences {
+struct SpinNotificationPopupReferences : PopupReferences {
     Ref<Label> laterText;
     Ref<Label> yesText;
     Ref<Label> description;
@@ -398,7 +398,7 @@ struct SpinNotificationReferences : PopupReferences {
 };
 
 /// Asks whether the player wants to hear when the next free spin is there.
-class SpinNotificationPopup final : public Popup<SpinNotificationReferences> {
+class SpinNotificationPopup final : public Popup<SpinNotificationPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"DailySpin_SendingNotificationsPopup"};
 
@@ -413,7 +413,7 @@ public:
 
 private:
     void OnPopupShown() override {
-        const SpinNotificationReferences& parts = Component();
+        const SpinNotificationPopupReferences& parts = Component();
         parts.description->SetText(Translate("iosPushPopup_Description"));
         parts.yesText->SetText(Translate("iosPushPopup_Yes"));
         parts.laterText->SetText(Translate("iosPushPopup_Later"));

@@ -69,6 +69,19 @@ TEST_F(DailySpin, TheWheelSpinsFreeThenForAVideoThenForCoinsAndWithoutCoinsOpens
     EXPECT_EQ(Coins(), 20);
 }
 
+TEST(DailySpinIcon, CountsDownToTheNextFreeSpinAndOpensTheVideoWheel) {
+    PlayingGame game(20);  // today's free spin has been taken
+    const char* icon = "RightIconContainer/IconDailySpin_2.0(Clone)";
+    game.WaitFor(std::string(icon) + "/Button");
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown(std::string(icon) + "/TimeGo"));
+    EXPECT_FALSE(game.IsShown(std::string(icon) + "/FreeSpinText"));
+    EXPECT_FALSE(game.IsShown(kWheel)) << "nothing is due, so it does not open by itself";
+    game.Tap(std::string(icon) + "/Button");
+    game.WaitFor(std::string(kWheel) + "/MainWindow/VideoButton");
+    EXPECT_EQ(game.Services().SpinService().NumberOfSpinButtonClicks(), 1);
+}
+
 TEST(DailySpinLook, TheWheelAndItsPrize) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
         PlayingGame game(20, FreeSpinDue, screen);
