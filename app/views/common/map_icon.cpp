@@ -39,4 +39,14 @@ void MapIcon::Play(std::string_view state) const {
     animator->Play(state);
 }
 
+void SpinIconReferences::Members(MemberVisitor& member) {
+    ViewReferences::Members(member);
+    member("TimeText", timeText);
+    member("TitleText", titleText);
+    member("Button", button);
+    member("Icon", icon);
+    member("FreeSpinText", freeSpinText);
+    member("TimeGo", timeGo);
+}
+
 }  // namespace Vantor

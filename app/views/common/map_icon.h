@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/contracts/ui/i_car_views.h"
+#include "app/ui/bases/view_references.h"
 
 namespace Vantor {
 
@@ -53,6 +54,18 @@ public:
 private:
     std::function<bool()> predicate_;
     bool wasUnlocked_ = false;
+};
+
+/// The parts of IconDailySpin_2.0, the daily spin's icon, which its tutorial also shows.
+struct SpinIconReferences : ViewReferences {
+    Ref<Label> timeText;
+    Ref<Label> titleText;
+    Ref<Button> button;
+    Ref<Image> icon;
+    Ref<Label> freeSpinText;
+    Node timeGo;
+
+    void Members(MemberVisitor& member) override;
 };
 
 }  // namespace Vantor

@@ -16,6 +16,7 @@
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/contracts/views/i_tutorial_popups.h"
 #include "app/ui/bases/view_references.h"
+#include "app/views/common/map_icon.h"
 #include "app/views/map/map_elements.h"
 #include "app/views/map/map_screen.h"
 #include "engine/animation/animator.h"
@@ -30,22 +31,6 @@ constexpr PrefabType kIconPrefab{.prefab = "IconDailySpin_2.0", .poolable = true
 constexpr Color kDim = IBlend::DefaultColor;
 constexpr Vec2 kHandOffset{0, -0.5F};
 constexpr float kSpotSide = 260;
-
-/// What the lesson needs of a spin icon of its own.
-struct LessonIconReferences : ViewReferences {
-    Ref<Label> titleText;
-    Ref<Label> freeSpinText;
-    Ref<Button> button;
-    Node timeGo;
-
-    void Members(MemberVisitor& member) override {
-        ViewReferences::Members(member);
-        member("TitleText", titleText);
-        member("FreeSpinText", freeSpinText);
-        member("Button", button);
-        member("TimeGo", timeGo);
-    }
-};
 
 }  // namespace
 
@@ -91,7 +76,7 @@ Task<> SpinTutorial::Accept(LifetimeRef visit, MapEntranceState&) {
     overlay.HideBlend();
 
     // The icon, ready, under a finger; only its tap goes on.
-    const auto parts = icon.GetOrAdd<LessonIconReferences>();
+    const auto parts = icon.GetOrAdd<SpinIconReferences>();
     icon.SetActive(true);
     parts->animator->Rebind();
     parts->animator->Play("DailySpinIcon_Start");

@@ -15,26 +15,6 @@ namespace Vantor {
 
 namespace {
 
-/// The parts of IconDailySpin_2.0.
-struct SpinIconReferences : ViewReferences {
-    Ref<Label> timeText;
-    Ref<Label> titleText;
-    Ref<Button> button;
-    Ref<Image> icon;
-    Ref<Label> freeSpinText;
-    Node timeGo;
-
-    void Members(MemberVisitor& member) override {
-        ViewReferences::Members(member);
-        member("TimeText", timeText);
-        member("TitleText", titleText);
-        member("Button", button);
-        member("Icon", icon);
-        member("FreeSpinText", freeSpinText);
-        member("TimeGo", timeGo);
-    }
-};
-
 /// The daily spin on the map's right column: the time to the next free spin, or that it is there. It appears once
 /// the spin is fully unlocked.
 class SpinIcon final : public View<SpinIconReferences> {
