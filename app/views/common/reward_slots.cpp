@@ -6,7 +6,10 @@
 namespace Vantor {
 
 void GenericPromotionSlotReference::SetupSlot(const Reward& reward, const ISpriteService& sprites) const {
-    count->SetText(RewardFormatUtils::ToRewardText(reward));
+    // The garage's boosts have no count that reads: their picture says it all.
+    const bool garageBoost =
+        reward.Type() == RewardType::WS_SILVER_GARAGEBOOST || reward.Type() == RewardType::WS_GOLDEN_GARAGEBOOST;
+    count->SetText(garageBoost ? std::string() : RewardFormatUtils::ToRewardText(reward));
     icon->SetSprite(sprites.GetRewardIcon(reward.Type()));
     GetNode().SetActive(true);
 }

@@ -22,6 +22,7 @@
 #include "app/ui/bases/popup.h"
 #include "app/views/shop/shop_popups.h"
 #include "app/views/shop/shop_templates.h"
+#include "shared/log.h"
 
 namespace Vantor {
 
@@ -115,6 +116,12 @@ public:
     static constexpr double CANCEL_BUTTON_DELAY_MS = 5000;
     static constexpr double kRefreshMs = 500;
 
+    /// The free popup's wheel is that of the truly free spin, where the game has one.
+    static DailySpinWheelType WheelOf(const ICarServices& services, Kind kind) {
+        const bool trulyFree = services.SettingsService().GetParameters().trulyFreeSpin;
+        return kind == Kind::Free && trulyFree ? DailySpinWheelType::FREE : DailySpinWheelType::RV;
+    }
+
     SpinPopup(ICarViews& views, Kind kind, Callback onClose, bool returnToMapAfterRewardClaimed = false)
         : Popup(views, kPrefab, PopupType::SPIN),
           kind_(kind),
@@ -135,10 +142,7 @@ private:
     ISpinService& Spin() const { return Services().SpinService(); }
     IAdsService& Ads() const { return Services().Ads(); }
 
-    DailySpinWheelType WheelType() const {
-        const bool trulyFree = Services().SettingsService().GetParameters().trulyFreeSpin;
-        return kind_ == Kind::Free && trulyFree ? DailySpinWheelType::FREE : DailySpinWheelType::RV;
-    }
+    DailySpinWheelType WheelType() const { return WheelOf(Services(), kind_); }
 
     void OnPopupShown() override {
         const SpinPopupReferences& parts = Component();
@@ -446,6 +450,11 @@ PopupPtr ShopPopups::ShowSpin(Callback onClose) {
     const bool freeSpinDue =
         services.SettingsService().GetParameters().trulyFreeSpin && services.SpinService().GetTimeToRefill() < 1;
     const auto kind = freeSpinDue ? SpinPopup::Kind::Free : SpinPopup::Kind::Video;
+    // Content that gives the wheel no row leaves nothing to land on.
+    if (services.SpinService().GetRewards(SpinPopup::WheelOf(services, kind)).empty()) {
+        Log::Warning("The daily spin's wheel has no rewards");
+        return nullptr;
+    }
     return views_.Popups().Manager().Create<SpinPopup>(kind, std::move(onClose));
 }
 

@@ -44,13 +44,15 @@ TEST(RewardPopup, ShowsTheFirstFiveOfMoreRewardsAndClosesOnOk) {
     EXPECT_TRUE(closed);
 }
 
+// A garage's boost has no count to show: its slot shows the picture alone.
 TEST(RewardPopup, ShowsAsManySlotsAsRewards) {
     PlayingGame game(20);
-    Popups(game).ShowReward({Reward::Of(RewardType::COIN, 100), Reward::Of(RewardType::LIFE, 2)}, {},
+    Popups(game).ShowReward({Reward::Of(RewardType::COIN, 100), Reward::Of(RewardType::WS_GOLDEN_GARAGEBOOST, 1)}, {},
                             "StarRaceFinalRewards");
     game.WaitFor("StarRaceFinalRewards/MainWindow/OkButton");
     game.Run(0.5F);
     EXPECT_TRUE(game.IsShown("StarRaceFinalRewards/MainWindow/Content/Rewards/Slot2"));
+    EXPECT_EQ(game.Text("StarRaceFinalRewards/MainWindow/Content/Rewards/Slot2/Count"), "");
     EXPECT_FALSE(game.IsShown("StarRaceFinalRewards/MainWindow/Content/Rewards/Slot3"));
 }
 
