@@ -61,6 +61,12 @@ void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureS
     game.WaitUntilGone("FacebookLoginPopup", 20'000);
     game.WaitUntil([&] { return !game.Services().Views().Elements().Throbber().IsActive(); }, "the synchronisation",
                    20'000);
+    // The first sign-in on a device is rewarded, and the reward is shown.
+    game.Run(1);
+    if (game.IsShown("EventYourReward")) {
+        game.Tap("EventYourReward/MainWindow/OkButton");
+        game.WaitUntilGone("EventYourReward");
+    }
 }
 
 /// The server runs the star race too, whose intro greets a player on the map first.
