@@ -409,11 +409,17 @@ protected:
         game.PlaySolution(game.State().Level());
         game.Tap("LevelWonPopup/Close");
     }
+    /// Reaching the target pays the qualification prize before the name is asked.
+    void TakeQualificationPrize() {
+        game.Tap("StarRaceQualificationRewards/MainWindow/OkButton");
+        game.WaitUntilGone("StarRaceQualificationRewards");
+    }
     std::string IconTitle() { return game.Text("IconStarEvent_2.0/TitleText"); }
 
     ServerFolder folder;
     Server::HttpServer server{LeagueOptions(folder), {}};
-    PlayingGame game{12, {}, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
+    // Past the spin's unlock, whose lesson would come between the race's stars and its name.
+    PlayingGame game{14, {}, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
 };
 
 }  // namespace
@@ -438,6 +444,7 @@ TEST_F(RacingGame, StarsFromTheMapQualifyThePlayerWhoIsNamedOnceAndRankedWithThe
     race.GainStars(2);
     race.ResetGainedStars();
     Win();  // its stars fly to the icon and reach the target
+    TakeQualificationPrize();
     game.WaitFor("TimedEventSetNamePopup/InputField");
     const StarRaceProgress& progress = game.State().starRaceProgress;
     EXPECT_EQ(progress.state, TimedContestState::Qualified);
@@ -521,6 +528,7 @@ TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBack) {
     race.GainStars(9);
     race.ResetGainedStars();
     Win();
+    TakeQualificationPrize();
     game.Tap("TimedEventSetNamePopup/Close");
     game.WaitUntilGone("TimedEventSetNamePopup");
     game.WaitUntil([this] { return game.Services().InputService().IsActive(); }, "the map's input");
