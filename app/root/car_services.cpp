@@ -76,6 +76,7 @@
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
+#include "app/social/request_service.h"
 #include "app/social/social_service.h"
 #include "app/startup/ab_test_service.h"
 #include "app/startup/country_detection_service.h"
@@ -134,6 +135,7 @@ void CreateSocialServices(ICarServices& services) {
         services, social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
     social.AddModule(facebook);
     social.AddModule(apple);
+    services.Create<IRequestService, RequestService>(services, facebook);
     services.Create<INameService, NameService>(services);
     services.Create<IAvatarService, AvatarService>(services);
 }

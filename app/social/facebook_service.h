@@ -38,6 +38,10 @@ public:
     /// The token goes with the call, never into the query.
     virtual void Api(LifetimeRef lifetime, std::string query, HttpMethod method, ResultHandler<SocialResult> onSuccess,
                      std::optional<std::string> form = std::nullopt) = 0;
+    /// Sends one request to the friends of `to`; the result's "to" lists those who got it.
+    virtual void AppRequest(LifetimeRef lifetime, const std::string& message, const std::vector<std::string>& to,
+                            const std::optional<std::string>& data, const std::string& title,
+                            ResultHandler<SocialResult> callback) = 0;
     virtual void LogAppEvent(const std::string& name, std::optional<float> value,
                              const OrderedMap<std::string, std::string>& parameters) = 0;
     virtual void LogPurchase(float amount, const std::string& currency,
@@ -69,6 +73,11 @@ public:
     void Api(LifetimeRef lifetime, std::string query, HttpMethod method, ResultHandler<SocialResult> onSuccess,
              std::optional<std::string> form) override {
         network_.Api(std::move(lifetime), std::move(query), method, std::move(onSuccess), std::move(form));
+    }
+    void AppRequest(LifetimeRef lifetime, const std::string& message, const std::vector<std::string>& to,
+                    const std::optional<std::string>& data, const std::string& title,
+                    ResultHandler<SocialResult> callback) override {
+        network_.AppRequest(std::move(lifetime), message, to, data, title, std::move(callback));
     }
     void LogAppEvent(const std::string& name, std::optional<float> value,
                      const OrderedMap<std::string, std::string>& parameters) override {
@@ -190,6 +199,12 @@ public:
     void ApiGet(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess);
     void ApiPost(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess, std::string postForm);
     void ApiDelete(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess);
+    /// One request with `data` to the friends of `to`, answered with or without error.
+    void AppRequest(LifetimeRef lifetime, const std::string& message, const std::vector<std::string>& to,
+                    const std::optional<std::string>& data, const std::string& title,
+                    ResultHandler<SocialResult> onResult) {
+        wrapper_->AppRequest(std::move(lifetime), message, to, data, title, std::move(onResult));
+    }
     /// `id` is percent-encoded here.
     void DeleteRequest(LifetimeRef lifetime, const std::string& id, std::function<void(bool)> onDone = {});
     IFacebookWrapper& Wrapper() { return *wrapper_; }

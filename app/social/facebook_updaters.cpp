@@ -150,6 +150,7 @@ RequestUpdater::Sorted RequestUpdater::Sort(const std::vector<FbRequest>& reques
 
 void RequestUpdater::Update() {
     if (!services_.App().InternetReachable()) return onSuccess_.Invoke();
+    services_.RequestService().DeleteExpiredRequests();
     facebook_.LoadRequests(
         lifetime_,
         [this](const std::vector<FbRequest>& requests) {
@@ -158,9 +159,15 @@ void RequestUpdater::Update() {
             std::vector<RequestModel> models;
             for (const FbRequest& request : sorted.kept) models.push_back(RequestModel::From(request));
             const int count = static_cast<int>(models.size());
-            services_.RequestService().SetRequests(std::move(models));
+            IRequestService& service = services_.RequestService();
+            service.SetRequests(std::move(models));
             if (services_.GameStateService().HasGameState()) {
                 services_.AnalyticsService().Helper().StartRequestSession(count);
+            }
+            // The deletions of expired requests answer later; the update does not wait for them.
+            const std::vector<RequestModel> current = service.Requests();
+            for (const RequestModel& request : current) {
+                if (service.IsExpired(request)) service.Delete(request);
             }
             onSuccess_.Invoke();
         },

@@ -46,7 +46,7 @@ public:
     const OrderedMap<int, std::vector<Friend>>& LevelToFriends() const override { return levelToFriends_; }
     IFakeFriendsProvider& FakeFriendsProvider() override { return *fakeFriends_; }
 
-    std::optional<Friend> GetFriend(const std::string& id) const;
+    std::optional<Friend> GetFriend(const std::string& id) const override;
     const OrderedMap<std::string, Friend>& IdToFriend() const { return idToFriend_; }
     /// Their ids, in order, between separators.
     std::string GetFriendsIds(std::string_view seperator) const;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/contracts/primitives.h"
 #include "app/model/social/player.h"
+#include "app/model/state/local_records.h"
 #include "shared/ordered_map.h"
 
 namespace Vantor {
@@ -25,6 +28,15 @@ public:
     /// By the level that they stand on.
     virtual const OrderedMap<int, std::vector<Friend>>& LevelToFriends() const = 0;
     virtual IFakeFriendsProvider& FakeFriendsProvider() = 0;
+    virtual std::optional<Friend> GetFriend(const std::string& id) const = 0;
+    /// The game friends, in order, who have no open ask from the player in `sent`.
+    std::vector<Friend> GetRequestableFriends(const SentRequestsModel& sent) const {
+        std::vector<Friend> requestable;
+        for (const Friend& person : GameFriends()) {
+            if (!sent.idToExpireTime.Contains(person.playerId)) requestable.push_back(person);
+        }
+        return requestable;
+    }
 };
 
 }  // namespace Vantor

@@ -124,6 +124,7 @@ public:
     const std::vector<Friend>& GameFriends() const override { return friends_; }
     const OrderedMap<int, std::vector<Friend>>& LevelToFriends() const override { return levelToFriends_; }
     IFakeFriendsProvider& FakeFriendsProvider() override { return *this; }
+    std::optional<Friend> GetFriend(const std::string&) const override { return std::nullopt; }
 
 private:
     std::vector<FakeFriend> GetFakeFriends(int) override { return {}; }
@@ -132,14 +133,44 @@ private:
     OrderedMap<int, std::vector<Friend>> levelToFriends_;
 };
 
-class EmptyRequestService : public IRequestService {
+/// There is no network to send to: asks and replies fail, and there is nothing to delete.
+class EmptyRequestService : public IRequestService, private IRequestHelper {
 public:
+    const std::vector<RequestModel>& Requests() const override { return requests_; }
+    bool Contains(const std::string&) const override { return false; }
+    const SentRequestsModel& SentRequests() const override { return sent_; }
     int RequestsCount() const override { return 0; }
-    void SetRequests(std::vector<RequestModel>) override {}
     Event<>& OnRequestsCountChange() override { return onRequestsCountChange_; }
+    Event<RequestResult>& OnRepliesSent() override { return onRepliesSent_; }
+    Event<RequestResult>& OnRequestsDeleted() override { return onRequestsDeleted_; }
+    Event<RequestResult>& OnAskForRequestsSent() override { return onAskForRequestsSent_; }
+    IRequestHelper& Helper() override { return *this; }
+    void DeleteExpiredRequests() override {}
+    void Delete(const RequestModel&, std::function<void(RequestResult)> onDeleted) override {
+        onRequestsDeleted_.Invoke(RequestResult::Success);
+        if (onDeleted) onDeleted(RequestResult::Success);
+    }
+    void DeleteAll() override {}
+    void SendAskFor(const std::string&, const std::string&, std::vector<std::string>) override {
+        onAskForRequestsSent_.Invoke(RequestResult::Error);
+    }
+    void SendReply(const std::string&, const std::string&, std::vector<std::string>) override {
+        onRepliesSent_.Invoke(RequestResult::Error);
+    }
+    void SetRequests(std::vector<RequestModel>) override {}
+    bool IsExpired(const RequestModel&) const override { return false; }
 
 private:
+    void AcceptAll() override { onCompleted_.Invoke(RequestResult::Success); }
+    Event<RequestResult>& OnCompleted() override { return onCompleted_; }
+
+    std::vector<RequestModel> requests_;
+    SentRequestsModel sent_;
     Event<> onRequestsCountChange_;
+    Event<RequestResult> onRepliesSent_;
+    Event<RequestResult> onRequestsDeleted_;
+    Event<RequestResult> onAskForRequestsSent_;
+    Event<RequestResult> onCompleted_;
 };
 
 class EmptyCommunicationService : public ICommunicationService {

@@ -41,6 +41,8 @@ struct Graph final : IFacebookWrapper {
         done({.error = std::nullopt,
               .rawResult = query.starts_with("/me?") ? R"({"id":"f1","name":"Fay"})" : R"({"data":[]})"});
     }
+    void AppRequest(LifetimeRef, const std::string&, const std::vector<std::string>&, const std::optional<std::string>&,
+                    const std::string&, ResultHandler<SocialResult>) override {}
     void LogAppEvent(const std::string&, std::optional<float>, const OrderedMap<std::string, std::string>&) override {}
     void LogPurchase(float, const std::string&, const OrderedMap<std::string, std::string>&) override {}
 

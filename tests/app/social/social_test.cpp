@@ -37,6 +37,8 @@ struct ScriptedGraph final : IFacebookWrapper {
         answers.pop_front();
         onSuccess(answer);
     }
+    void AppRequest(LifetimeRef, const std::string&, const std::vector<std::string>&, const std::optional<std::string>&,
+                    const std::string&, ResultHandler<SocialResult>) override {}
     void LogAppEvent(const std::string&, std::optional<float>, const OrderedMap<std::string, std::string>&) override {}
     void LogPurchase(float, const std::string&, const OrderedMap<std::string, std::string>&) override {}
 };

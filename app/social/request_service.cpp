@@ -1,0 +1,201 @@
+#include "app/social/request_service.h"
+
+#include <algorithm>
+
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_event_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/i_z_configs_service.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/social/i_player_service.h"
+#include "app/contracts/startup/i_translation_service.h"
+#include "app/contracts/state/i_local_storage_service.h"
+#include "app/social/facebook_service.h"
+#include "shared/encoding.h"
+#include "shared/storage/json_reader.h"
+
+namespace Vantor {
+
+namespace {
+
+bool IsIPhone(const ICarServices& services) {
+    return services.App().Platform() == RuntimePlatform::IPhone;
+}
+
+}  // namespace
+
+RequestHelper::RequestHelper(ICarServices& services, RequestService& requests)
+    : services_(services), requests_(requests) {}
+
+void RequestHelper::AcceptAll() {
+    run_.Renew();
+    std::vector<std::string> askers;
+    for (const RequestModel& request : requests_.Requests()) {
+        if (request.type == PlayerRequestType::HEART_ASK) askers.push_back(request.fromPlayerId);
+    }
+    if (askers.empty()) return DeleteAll();
+    requests_.OnRepliesSent().Subscribe(run_, [this](RequestResult result) {
+        run_.Renew();
+        if (result != RequestResult::Success) return onCompleted_.Invoke(result);
+        DeleteAll();
+    });
+    const ITranslationService& texts = services_.TranslationService();
+    const std::string message =
+        texts.Translate("RequestHeartAskReply_Message", {{"username", services_.PlayerService().Player().name}});
+    requests_.SendReply(message, texts.Translate("RequestHeartAskReply_Title"), std::move(askers));
+    services_.AnalyticsService().Helper().SendOrDeclineLivesToFriends("send_lives", 1);
+}
+
+// Each deletion answers for itself: a reply gives its life only once it is gone from the network, so that it cannot
+// be accepted twice, and a failure anywhere is the outcome.
+void RequestHelper::DeleteAll() {
+    const std::vector<RequestModel> requests = requests_.Requests();
+    livesToAdd_ = 0;
+    result_ = RequestResult::Success;
+    pending_ = static_cast<int>(requests.size());
+    if (pending_ == 0) return Finish();
+    for (const RequestModel& request : requests) {
+        const bool isReply = request.type == PlayerRequestType::HEART_ASK_REPLY;
+        requests_.Delete(request, [this, isReply, life = LifetimeRef(run_)](RequestResult result) {
+            if (!life.Alive()) return;
+            if (result == RequestResult::Success) {
+                if (isReply) ++livesToAdd_;
+            } else if (result_ == RequestResult::Success) {
+                result_ = result;
+            }
+            if (--pending_ == 0) Finish();
+        });
+    }
+}
+
+void RequestHelper::Finish() {
+    ILifeService& lives = services_.LifeService();
+    if (livesToAdd_ > 0 && !lives.IsFull()) {
+        lives.AddLifes(livesToAdd_);
+        services_.AnalyticsService().Helper().LifesFromRquest(livesToAdd_);
+    }
+    livesToAdd_ = 0;
+    onCompleted_.Invoke(result_);
+}
+
+RequestService::RequestService(ICarServices& services, CarFacebookService& facebook)
+    : services_(services), facebook_(facebook), lifetime_(services.Life()), helper_(services, *this) {
+    sent_ = services_.LocalStorageService().Load<SentRequestsModel>().value_or(SentRequestsModel{});
+    services_.EventService().AddListener<SocialConnectionChangeEvent>(lifetime_,
+                                                                      [this](const SocialConnectionChangeEvent& event) {
+                                                                          if (event.connected) return;
+                                                                          requests_.clear();
+                                                                          onRequestsCountChange_.Invoke();
+                                                                      });
+}
+
+bool RequestService::Contains(const std::string& id) const {
+    return std::ranges::any_of(requests_, [&](const RequestModel& request) { return request.id == id; });
+}
+
+RequestResult RequestService::ResultOf(const SocialResult& result) {
+    if (result.error && !result.error->empty()) return RequestResult::Error;
+    if (result.cancelled) return RequestResult::Cancel;
+    try {
+        const JsonDocument answer = JsonDocument::Parse(result.rawResult, "app request");
+        if (answer.Root().IsObject() && answer.Root().Find("to")) return RequestResult::Success;
+    } catch (const JsonError&) {
+    }
+    return RequestResult::Empty;
+}
+
+void RequestService::Send(PlayerRequestType type, const std::string& message, const std::string& title,
+                          std::vector<std::string> to, std::function<void(RequestResult)> onResult) {
+    facebook_.AppRequest(lifetime_, message, to, std::string(EnumName(type)), title,
+                         [this, onResult](const SocialResult& answer) {
+                             RequestResult result = ResultOf(answer);
+                             if (result == RequestResult::Cancel && IsIPhone(services_))
+                                 result = RequestResult::Success;
+                             onResult(result);
+                         });
+}
+
+void RequestService::SendAskFor(const std::string& message, const std::string& title, std::vector<std::string> to) {
+    Send(PlayerRequestType::HEART_ASK, message, title, to, [this, to](RequestResult result) {
+        if (result == RequestResult::Success) {
+            const std::int64_t expiry =
+                services_.TimeService().Time() + LifeTimeOf(PlayerRequestType::HEART_ASK).value_or(0);
+            for (const std::string& id : to) sent_.idToExpireTime[id] = expiry;
+            services_.LocalStorageService().Save(sent_);
+        }
+        onAskForRequestsSent_.Invoke(result);
+    });
+}
+
+void RequestService::SendReply(const std::string& message, const std::string& title, std::vector<std::string> to) {
+    Send(PlayerRequestType::HEART_ASK_REPLY, message, title, std::move(to),
+         [this](RequestResult result) { onRepliesSent_.Invoke(result); });
+}
+
+void RequestService::Delete(const RequestModel& request, std::function<void(RequestResult)> onDeleted) {
+    if (!Contains(request.id)) return OnRequestDeleted(request, RequestResult::Success, onDeleted);
+    facebook_.ApiDelete(lifetime_, "requests/" + EscapeUrl(request.id),
+                        [this, request, onDeleted](const SocialResult& answer) {
+                            RequestResult result = RequestResult::Success;
+                            if (answer.error && !answer.error->empty()) {
+                                result = RequestResult::Error;
+                            } else if (answer.cancelled) {
+                                result = RequestResult::Cancel;
+                            }
+                            OnRequestDeleted(request, result, onDeleted);
+                        });
+}
+
+void RequestService::OnRequestDeleted(const RequestModel& request, RequestResult result,
+                                      const std::function<void(RequestResult)>& onDeleted) {
+    const bool succeeded = result == RequestResult::Success;
+    if (succeeded) std::erase_if(requests_, [&](const RequestModel& kept) { return kept.id == request.id; });
+    onRequestsDeleted_.Invoke(result);
+    if (succeeded) onRequestsCountChange_.Invoke();
+    if (onDeleted) onDeleted(result);
+}
+
+void RequestService::DeleteAll() {
+    const std::vector<RequestModel> requests = requests_;
+    for (const RequestModel& request : requests) Delete(request, {});
+}
+
+void RequestService::SetRequests(std::vector<RequestModel> requests) {
+    requests_ = std::move(requests);
+    onRequestsCountChange_.Invoke();
+}
+
+std::optional<std::int64_t> RequestService::LifeTimeOf(PlayerRequestType type) const {
+    if (const auto cached = lifeTimes_.find(type); cached != lifeTimes_.end()) return cached->second;
+    std::optional<std::int64_t> lifeTime;
+    for (const PlayerRequest& entry : services_.ZConfigsService().GetConfig<PlayerRequestTypesConfig>().requestTypes) {
+        if (entry.alias == type) {
+            lifeTime = entry.lifeTime;
+            break;
+        }
+    }
+    lifeTimes_.emplace(type, lifeTime);
+    return lifeTime;
+}
+
+// A type without a lifetime never expires: it is no ask or reply of this game, and the updater leaves it out anyway.
+bool RequestService::IsExpired(const RequestModel& request) const {
+    const std::optional<std::int64_t> lifeTime = LifeTimeOf(request.type);
+    return lifeTime && request.Age(services_.TimeService().Time()) > *lifeTime;
+}
+
+void RequestService::DeleteExpiredRequests() {
+    const std::int64_t now = services_.TimeService().Time();
+    const std::size_t before = sent_.idToExpireTime.size();
+    OrderedMap<std::string, std::int64_t> open;
+    for (const auto& [id, expiry] : sent_.idToExpireTime) {
+        if (expiry >= now) open.TryAdd(id, expiry);
+    }
+    if (open.size() == before) return;
+    sent_.idToExpireTime = std::move(open);
+    services_.LocalStorageService().Save(sent_);
+}
+
+}  // namespace Vantor

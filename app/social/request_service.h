@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/social/i_request_service.h"
+#include "app/framework/z_social_network.h"
+
+namespace Vantor {
+
+class CarFacebookService;
+class RequestService;
+
+/// Sends a life to every friend who asked and accepts every life that was sent, in one pass: one reply to all the
+/// askers, then a deletion of every request. A life is granted for each reply whose deletion succeeded.
+class RequestHelper final : public IRequestHelper {
+public:
+    RequestHelper(ICarServices& services, RequestService& requests);
+
+    void AcceptAll() override;
+    Event<RequestResult>& OnCompleted() override { return onCompleted_; }
+
+private:
+    void DeleteAll();
+    void Finish();
+
+    ICarServices& services_;
+    RequestService& requests_;
+    Lifetime run_;
+    int livesToAdd_ = 0;
+    int pending_ = 0;
+    RequestResult result_ = RequestResult::Success;
+    Event<RequestResult> onCompleted_;
+};
+
+/// The lives that friends have asked for or sent, and the asks the player has sent, kept until they close.
+class RequestService final : public IRequestService {
+public:
+    RequestService(ICarServices& services, CarFacebookService& facebook);
+
+    const std::vector<RequestModel>& Requests() const override { return requests_; }
+    bool Contains(const std::string& id) const override;
+    const SentRequestsModel& SentRequests() const override { return sent_; }
+    int RequestsCount() const override { return static_cast<int>(requests_.size()); }
+    Event<>& OnRequestsCountChange() override { return onRequestsCountChange_; }
+    Event<RequestResult>& OnRepliesSent() override { return onRepliesSent_; }
+    Event<RequestResult>& OnRequestsDeleted() override { return onRequestsDeleted_; }
+    Event<RequestResult>& OnAskForRequestsSent() override { return onAskForRequestsSent_; }
+    IRequestHelper& Helper() override { return helper_; }
+
+    void DeleteExpiredRequests() override;
+    void Delete(const RequestModel& request, std::function<void(RequestResult)> onDeleted) override;
+    void DeleteAll() override;
+    void SendAskFor(const std::string& message, const std::string& title, std::vector<std::string> to) override;
+    void SendReply(const std::string& message, const std::string& title, std::vector<std::string> to) override;
+    void SetRequests(std::vector<RequestModel> requests) override;
+    bool IsExpired(const RequestModel& request) const override;
+
+    /// How long a request of that type stays open, in milliseconds; none for a type the configuration lacks.
+    std::optional<std::int64_t> LifeTimeOf(PlayerRequestType type) const;
+    /// The answer of the network to an app request.
+    static RequestResult ResultOf(const SocialResult& result);
+
+private:
+    void Send(PlayerRequestType type, const std::string& message, const std::string& title, std::vector<std::string> to,
+              std::function<void(RequestResult)> onResult);
+    void OnRequestDeleted(const RequestModel& request, RequestResult result,
+                          const std::function<void(RequestResult)>& onDeleted);
+
+    ICarServices& services_;
+    CarFacebookService& facebook_;
+    Lifetime lifetime_;
+    std::vector<RequestModel> requests_;
+    SentRequestsModel sent_;
+    mutable std::unordered_map<PlayerRequestType, std::optional<std::int64_t>> lifeTimes_;
+    RequestHelper helper_;
+    Event<> onRequestsCountChange_;
+    Event<RequestResult> onRepliesSent_;
+    Event<RequestResult> onRequestsDeleted_;
+    Event<RequestResult> onAskForRequestsSent_;
+};
+
+}  // namespace Vantor
