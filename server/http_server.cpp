@@ -350,7 +350,7 @@ private:
         const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
             Send(backend.Handle(Convert(request)), response);
         };
-        Get(".*", handle).Post(".*", handle).Put(".*", handle);
+        Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
     }
 
     void LogTo(const std::function<void(const std::string&)>& log) {

@@ -13,6 +13,8 @@ namespace Vantor {
 // Beside their views, in connectors.cpp and sign_in_page.cpp.
 TemplateBindings SocialConnectorTemplates();
 TemplateBindings SignInPageTemplates();
+TemplateBindings MessageCenterTemplates();
+TemplateBindings AccountDeletionTemplates();
 void CreateSocialConnectors(ICarViews& views);
 void CreateSignInPage(ICarViews& views);
 
@@ -145,7 +147,9 @@ TemplateBindings SocialTemplates() {
     return Joined(
         {{BindingOf<FacebookLoginPopup>(), BindingOf<FacebookLogOutPopup>(), BindingOf<SocialConnectFailPopup>()},
          SocialConnectorTemplates(),
-         SignInPageTemplates()});
+         SignInPageTemplates(),
+         MessageCenterTemplates(),
+         AccountDeletionTemplates()});
 }
 
 void CreateSocialViews(ICarViews& views) {

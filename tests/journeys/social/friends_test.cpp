@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/play/i_life_service.h"
 #include "app/contracts/social/i_avatar_service.h"
 #include "app/contracts/social/i_friend_service.h"
 #include "app/contracts/social/i_player_service.h"
+#include "app/contracts/social/i_request_service.h"
 #include "app/contracts/social/i_social_service.h"
+#include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/views/i_social_popups.h"
+#include "app/model/state/game_state.h"
+#include "engine/ui/label.h"
 #include "server/http_server.h"
 #include "server/routes.h"
 #include "tests/journeys/startup/startup_fixture.h"
@@ -73,6 +79,52 @@ void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureS
 void CloseStarRaceIntro(PlayingGame& game) {
     game.Tap("StarRaceIntroPopup/Close");
     game.WaitUntilGone("StarRaceIntroPopup");
+}
+
+constexpr char kRows[] = "MessageCenterScreen/MainWindow/Content/Slots/Content";
+
+/// Both have won a level, so that the server knows where each stands, and each has loaded the other as a friend.
+void MakeFriends(const OneServer& one, PlayingGame& a, const std::string& aName, PlayingGame& b,
+                 const std::string& bName) {
+    one.Befriend(aName, bName);
+    for (PlayingGame* game : {&a, &b}) {
+        game->SkipTime(301);
+        Reload(*game);
+    }
+}
+
+std::string DescriptionOf(Node row) {
+    return row.Find("Description").GetInChildren<Label>()->Text();
+}
+
+/// The message center's rows, each as the description that it shows.
+std::vector<std::string> Rows(PlayingGame& game) {
+    std::vector<std::string> rows;
+    const Node container = game.Find(kRows);
+    for (int i = 0; container && i < container.ChildCount(); ++i) {
+        if (container.Child(i).ActiveSelf()) rows.push_back(DescriptionOf(container.Child(i)));
+    }
+    return rows;
+}
+
+Node RowButton(PlayingGame& game, std::string_view words) {
+    const Node container = game.Find(kRows);
+    for (int i = 0; container && i < container.ChildCount(); ++i) {
+        const Node row = container.Child(i);
+        if (row.ActiveSelf() && DescriptionOf(row).find(words) != std::string::npos) return row.Find("ButtonAccept");
+    }
+    throw std::runtime_error("No row says " + std::string(words));
+}
+
+void OpenMessageCenter(PlayingGame& game) {
+    Reload(game);
+    game.Services().Views().Popups().Social().ShowMessageCenter();
+    game.WaitFor("MessageCenterScreen/MainWindow/AcceptAllButton");
+    game.Run(2);
+}
+
+int Lives(PlayingGame& game) {
+    return game.Services().LifeService().Lifes();
 }
 
 const Friend* FriendOn(PlayingGame& game, int level) {
@@ -189,6 +241,105 @@ TEST(Friends, AWrongPasswordIsSaidOnThePageAndCancellingShowsTheFailure) {
     ann.Tap(std::string(kPage) + "/Close");
     ann.WaitFor("FacebookConnectFailedScreen");
     EXPECT_FALSE(ann.Services().SocialService().IsLoggedIn());
+}
+
+TEST(LifeRequests, AFriendSendsTheLifeThatWasAskedForAndAcceptAllTakesTheRest) {
+    const OneServer one;
+    PlayingGame ann(20, {}, HeadlessOptions().size, one.launch);
+    PlayingGame bob(20, {}, HeadlessOptions().size, one.launch, 2);
+    PlayingGame cy(20, {}, HeadlessOptions().size, one.launch, 3);
+    for (PlayingGame* game : {&ann, &bob, &cy}) CloseStarRaceIntro(*game);
+    for (auto [game, name] : {std::pair(&ann, "Ann"), std::pair(&bob, "Bob"), std::pair(&cy, "Cy")}) {
+        SignIn(*game, name, true);
+        game->PlaySolution(20);
+        game->WaitForResult();
+    }
+    MakeFriends(one, ann, "Ann", bob, "Bob");
+    MakeFriends(one, ann, "Ann", cy, "Cy");
+    ASSERT_EQ(ann.Services().FriendService().GameFriends().size(), 2U);
+
+    // Ann asks both; neither is offered again while the ask is open.
+    ann.Services().Views().Popups().Social().ShowRequestAsk();
+    ann.WaitFor("RequestAskScreen/MainWindow/SendButton");
+    ann.Tap("RequestAskScreen/MainWindow/SendButton");
+    ann.WaitUntilGone("RequestAskScreen");
+    EXPECT_EQ(ann.Services().RequestService().SentRequests().idToExpireTime.size(), 2U);
+    EXPECT_TRUE(
+        ann.Services().FriendService().GetRequestableFriends(ann.Services().RequestService().SentRequests()).empty());
+
+    // Bob sends his by its row; Cy asks Ann too, and then sends and accepts everything at once.
+    OpenMessageCenter(bob);
+    EXPECT_THAT(Rows(bob), testing::ElementsAre("Ann needs a life!"));
+    bob.Tap(RowButton(bob, "Ann"));
+    bob.WaitUntil([&] { return Rows(bob).empty(); }, "the row to go");
+    EXPECT_EQ(bob.Services().RequestService().RequestsCount(), 0);
+
+    cy.Services().Views().Popups().Social().ShowRequestAsk();
+    cy.WaitFor("RequestAskScreen/MainWindow/SendButton");
+    cy.Tap("RequestAskScreen/MainWindow/SendButton");
+    cy.WaitUntilGone("RequestAskScreen");
+    OpenMessageCenter(cy);
+    cy.Tap("MessageCenterScreen/MainWindow/AcceptAllButton");
+    cy.WaitUntil([&] { return Rows(cy).empty() && cy.Services().RequestService().RequestsCount() == 0; }, "accept-all");
+
+    // Ann has one more life for Bob's, then one for Cy's with everything else, and Cy gets Ann's life.
+    OpenMessageCenter(ann);
+    ann.Services().LifeService().SetLifesAndDispatch(1);
+    EXPECT_THAT(Rows(ann),
+                testing::UnorderedElementsAre("Bob sent you a life!", "Cy sent you a life!", "Cy needs a life!"));
+    ann.Tap(RowButton(ann, "Bob sent"));
+    ann.WaitUntil([&] { return Lives(ann) == 2; }, "Bob's life");
+    EXPECT_EQ(Rows(ann).size(), 2U);
+    ann.Tap("MessageCenterScreen/MainWindow/AcceptAllButton");
+    ann.WaitUntil([&] { return ann.Services().RequestService().RequestsCount() == 0; }, "accept-all");
+    EXPECT_EQ(Lives(ann), 3);
+    EXPECT_TRUE(Rows(ann).empty());
+    Reload(cy);
+    ASSERT_EQ(cy.Services().RequestService().RequestsCount(), 1);
+    EXPECT_EQ(cy.Services().RequestService().Requests()[0].type, PlayerRequestType::HEART_ASK_REPLY);
+}
+
+TEST(AccountDeletion, AConfirmedRequestMarksTheSaveAndOfflineOnlyWarns) {
+    constexpr char kDelete[] = "SettingsScreen_2.0/Safe/Column/Account/Row/DeleteAccountButton";
+    constexpr char kInitial[] = "AccountDeletionInitialPopup/MainWindow";
+    constexpr char kConfirmation[] = "AccountDeletionConfirmationPopup/MainWindow";
+    const OneServer one;
+    PlayingGame ann(5, {}, HeadlessOptions().size, one.launch);
+    CloseStarRaceIntro(ann);
+    SignIn(ann, "Ann", true);
+    const auto marked = [&] { return ann.Services().GameStateService().GameState().isMarkedForDeletion; };
+    ann.Services().Views().Screens().ShowMenu(SubScreenType::Settings);
+    const auto openConfirmation = [&] {
+        ann.Tap(kDelete);
+        ann.Tap(std::string(kInitial) + "/NoButton");
+        ann.WaitFor(std::string(kConfirmation) + "/YesButton");
+    };
+
+    // Keeping the account opens nothing more.
+    ann.Tap(kDelete);
+    ann.Tap(std::string(kInitial) + "/YesButton");
+    ann.WaitUntilGone("AccountDeletionInitialPopup");
+    ann.Run(5);
+    EXPECT_FALSE(ann.IsShown("AccountDeletionConfirmationPopup"));
+
+    // The connection lost before the yes: a warning, and no mark.
+    openConfirmation();
+    ann.Services().App().SetInternetReachabilityTurnedOffManually(true);
+    ann.Tap(std::string(kConfirmation) + "/YesButton");
+    ann.Tap("AccountDeletionOfflineWarningPopup/MainWindow/OkButton");
+    ann.WaitUntilGone("AccountDeletionOfflineWarningPopup");
+    EXPECT_FALSE(marked());
+    ann.Services().App().SetInternetReachabilityTurnedOffManually(false);
+
+    openConfirmation();
+    ann.Tap(std::string(kConfirmation) + "/YesButton");
+    ann.Tap("AccountDeletionRequestConfirmedPopup/MainWindow/OkButton");
+    ann.WaitUntilGone("AccountDeletionRequestConfirmedPopup");
+    EXPECT_TRUE(marked());
+    // From then on the settings say only that the request is in, online or not.
+    ann.Services().App().SetInternetReachabilityTurnedOffManually(true);
+    ann.Tap(kDelete);
+    ann.WaitFor("AccountDeletionRequestConfirmedPopup/MainWindow/OkButton");
 }
 
 TEST(SignInLook, ThePageSaysThatTheNetworkIsSimulated) {
