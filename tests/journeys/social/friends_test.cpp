@@ -342,6 +342,59 @@ TEST(AccountDeletion, AConfirmedRequestMarksTheSaveAndOfflineOnlyWarns) {
     ann.WaitFor("AccountDeletionRequestConfirmedPopup/MainWindow/OkButton");
 }
 
+TEST(MessageCenterLook, SignedOutWithAnAskAndTheAskPopup) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        const std::string size = std::to_string(screen.y);
+        const OneServer one;
+        PlayingGame ann(20, {}, screen, one.launch);
+        PlayingGame bob(20, {}, screen, one.launch, 2);
+        ann.Services().Views().Popups().Social().ShowMessageCenter();
+        ann.WaitFor("MessageCenterScreen/MainWindow/Content/Empty/FacebookConnect");
+        ann.Run(3);
+        ann.SaveScreenshot(Testing::BuildFolder() / ("screenshots/message_center_signed_out_" + size + ".png"));
+        ann.Tap("MessageCenterScreen/MainWindow/Close");
+        ann.WaitUntilGone("MessageCenterScreen");
+
+        for (auto [game, name] : {std::pair(&ann, "Ann"), std::pair(&bob, "Bob")}) {
+            SignIn(*game, name, true, name[0] == 'A' ? 2 : 6);
+            game->PlaySolution(20);
+            game->WaitForResult();
+        }
+        MakeFriends(one, ann, "Ann", bob, "Bob");
+        bob.Services().Views().Popups().Social().ShowRequestAsk();
+        bob.WaitFor("RequestAskScreen/MainWindow/SendButton");
+        bob.Run(3);
+        bob.SaveScreenshot(Testing::BuildFolder() / ("screenshots/request_ask_" + size + ".png"));
+        bob.Tap("RequestAskScreen/MainWindow/SendButton");
+        bob.WaitUntilGone("RequestAskScreen");
+        OpenMessageCenter(ann);
+        ann.Run(3);
+        ann.SaveScreenshot(Testing::BuildFolder() / ("screenshots/message_center_" + size + ".png"));
+    }
+}
+
+TEST(AccountDeletionLook, EachStepOfTheRequest) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        PlayingGame game(5, {}, screen);
+        ISocialPopups& popups = game.Services().Views().Popups().Social();
+        const std::vector<std::pair<std::function<PopupPtr()>, std::string>> steps = {
+            {[&] { return popups.ShowAccountDeletionInitialPopup(); }, "AccountDeletionInitialPopup"},
+            {[&] { return popups.ShowAccountDeletionConfirmationPopup(); }, "AccountDeletionConfirmationPopup"},
+            {[&] { return popups.ShowAccountDeletionOfflineWarningPopup(); }, "AccountDeletionOfflineWarningPopup"},
+            {[&] { return popups.ShowAccountDeletionRequestConfirmedPopup(); },
+             "AccountDeletionRequestConfirmedPopup"}};
+        for (const auto& [show, name] : steps) {
+            const PopupPtr popup = show();
+            game.WaitFor(name + "/MainWindow");
+            game.Run(3);
+            game.SaveScreenshot(Testing::BuildFolder() /
+                                ("screenshots/account_" + name + "_" + std::to_string(screen.y) + ".png"));
+            popup->Close();
+            game.WaitUntilGone(name);
+        }
+    }
+}
+
 TEST(SignInLook, ThePageSaysThatTheNetworkIsSimulated) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
         const OneServer one;
