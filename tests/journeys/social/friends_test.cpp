@@ -348,6 +348,7 @@ TEST(MessageCenterLook, SignedOutWithAnAskAndTheAskPopup) {
         const OneServer one;
         PlayingGame ann(20, {}, screen, one.launch);
         PlayingGame bob(20, {}, screen, one.launch, 2);
+        for (PlayingGame* game : {&ann, &bob}) CloseStarRaceIntro(*game);
         ann.Services().Views().Popups().Social().ShowMessageCenter();
         ann.WaitFor("MessageCenterScreen/MainWindow/Content/Empty/FacebookConnect");
         ann.Run(3);
