@@ -53,6 +53,36 @@ std::string OwnName(const ICarServices& services) {
     return services.PlayerService().Player().name;
 }
 
+/// A popup's rows by id, in the order they came; each goes back to its pool when it is removed.
+template <class Row>
+class RowList {
+public:
+    void Add(std::string id, std::shared_ptr<Row> row, Node parent) {
+        row->Show();
+        row->Go().SetParent(parent);
+        rows_.push_back({std::move(id), std::move(row)});
+    }
+    Row* Find(const std::string& id) const {
+        const auto found = std::ranges::find_if(rows_, [&](const auto& entry) { return entry.first == id; });
+        return found == rows_.end() ? nullptr : found->second.get();
+    }
+    void Remove(const std::string& id) {
+        if (Row* row = Find(id)) row->Hide();
+        std::erase_if(rows_, [&](const auto& entry) { return entry.first == id; });
+    }
+    void Clear() {
+        for (const auto& [id, row] : std::exchange(rows_, {})) row->Hide();
+    }
+    void SetButtonsEnabled(bool enabled) const {
+        for (const auto& [id, row] : rows_) enabled ? row->EnableButtons() : row->DisableButtons();
+    }
+    auto begin() const { return rows_.begin(); }
+    auto end() const { return rows_.end(); }
+
+private:
+    std::vector<std::pair<std::string, std::shared_ptr<Row>>> rows_;
+};
+
 enum class MessageCenterPopupState { NONE, NOT_CONNECTED, NO_GAME_FRIENDS, HAS_GAME_FRIENDS };
 enum class MessageCenterPopupQuitState { NONE, NO_INTERNET, FB_FAIL };
 
@@ -145,11 +175,11 @@ public:
 
     void EnableButtons() override {
         Popup::EnableButtons();
-        for (const auto& [id, row] : rows_) row->EnableButtons();
+        rows_.SetButtonsEnabled(true);
     }
     void DisableButtons() override {
         Popup::DisableButtons();
-        for (const auto& [id, row] : rows_) row->DisableButtons();
+        rows_.SetButtonsEnabled(false);
     }
 
 private:
@@ -193,22 +223,13 @@ private:
             auto row = std::make_shared<MessageCenterSlot>(Views(), request, [this](const RequestModel& model) {
                 model.type == PlayerRequestType::HEART_ASK ? TrySendReply(model) : TrySendAccept(model);
             });
-            row->Show();
-            row->Go().SetParent(parts.container);
-            rows_.push_back({request.id, std::move(row)});
+            rows_.Add(request.id, std::move(row), parts.container);
         }
     }
 
-    void ClearRows() {
-        for (const auto& [id, row] : std::exchange(rows_, {})) row->Hide();
-    }
+    void ClearRows() { rows_.Clear(); }
 
-    void Remove(const std::string& id) {
-        const auto found = std::ranges::find_if(rows_, [&](const auto& entry) { return entry.first == id; });
-        if (found == rows_.end()) return;
-        found->second->Hide();
-        rows_.erase(found);
-    }
+    void Remove(const std::string& id) { rows_.Remove(id); }
 
     // A deletion's answer reaches only the operation that asked for it, and only while the popup is open.
     std::function<void(RequestResult)> Guarded(std::function<void(RequestResult)> handler) {
@@ -307,7 +328,7 @@ private:
     MessageCenterPopupState state_ = MessageCenterPopupState::NONE;
     MessageCenterPopupQuitState quitState_ = MessageCenterPopupQuitState::NONE;
     RequestModel current_;
-    std::vector<std::pair<std::string, std::shared_ptr<MessageCenterSlot>>> rows_;
+    RowList<MessageCenterSlot> rows_;
     std::shared_ptr<IFacebookLoginConnector> connector_;
     Lifetime operation_{Life()};
 };
@@ -396,11 +417,11 @@ public:
 
     void EnableButtons() override {
         Popup::EnableButtons();
-        for (const auto& [id, row] : rows_) row->EnableButtons();
+        rows_.SetButtonsEnabled(true);
     }
     void DisableButtons() override {
         Popup::DisableButtons();
-        for (const auto& [id, row] : rows_) row->DisableButtons();
+        rows_.SetButtonsEnabled(false);
     }
 
 private:
@@ -418,26 +439,22 @@ private:
         for (const Friend& person :
              services.FriendService().GetRequestableFriends(services.RequestService().SentRequests())) {
             auto row = std::make_shared<RequestSlot>(Views(), person, [this](const std::string& id) { Clicked(id); });
-            row->Show();
-            row->Go().SetParent(parts.container);
-            rows_.push_back({person.playerId, std::move(row)});
+            rows_.Add(person.playerId, std::move(row), parts.container);
             toSend_.push_back(person.playerId);
         }
         parts.checkMark.SetActive(true);
     }
 
-    void ClearRows() {
-        for (const auto& [id, row] : std::exchange(rows_, {})) row->Hide();
-    }
+    void ClearRows() { rows_.Clear(); }
 
     void Clicked(const std::string& id) {
-        const auto row = std::ranges::find_if(rows_, [&](const auto& entry) { return entry.first == id; });
-        if (row == rows_.end()) return;
+        RequestSlot* const row = rows_.Find(id);
+        if (row == nullptr) return;
         if (std::erase(toSend_, id) > 0) {
-            row->second->Unselect();
+            row->Unselect();
         } else {
             toSend_.push_back(id);
-            row->second->Select();
+            row->Select();
         }
     }
 
@@ -503,7 +520,7 @@ private:
     Callback onClose_;
     RequestAskPopupQuitState quitState_ = RequestAskPopupQuitState::Default;
     std::vector<std::string> toSend_;  // in the order they were ticked
-    std::vector<std::pair<std::string, std::shared_ptr<RequestSlot>>> rows_;
+    RowList<RequestSlot> rows_;
     Lifetime operation_{Life()};
 };
 
