@@ -22,6 +22,7 @@
 #include "app/views/level/start_manager.h"
 #include "app/views/liveops/events_screens.h"
 #include "app/views/liveops/leagues/leagues_templates.h"
+#include "app/views/liveops/extended/event_icons.h"
 #include "app/views/liveops/live_ops_popups.h"
 #include "app/views/liveops/live_ops_view_controller.h"
 #include "app/views/liveops/map_icons.h"
@@ -110,6 +111,7 @@ void CreateScreens(ICarViews& views) {
     views.Create<IKeyIcon, KeyIcon>(views);
     AddSpinIcon(views);
     AddSpinTutorial(views);
+    views.Create<IViewElement, TropicalAdventureIcon, TropicalAdventureIconSlot>(views);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/views/common/common_templates.h"
 #include "app/views/hud/hud_templates.h"
 #include "app/views/level/level_templates.h"
+#include "app/views/liveops/extended/extended_views.h"
 #include "app/views/liveops/leagues/leagues_templates.h"
 #include "app/views/liveops/rush/rush_templates.h"
 #include "app/views/losing/losing_templates.h"
@@ -16,9 +17,9 @@
 namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
-    return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LeaguesTemplates(), LosingTemplates(),
-                   MapTemplates(), MenuTemplates(), RushTemplates(), ShopTemplates(), SocialTemplates(),
-                   StartupTemplates(), TutorialTemplates(content)});
+    return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LeaguesTemplates(), ExtendedEventTemplates(),
+                   LosingTemplates(), MapTemplates(), MenuTemplates(), RushTemplates(), ShopTemplates(),
+                   SocialTemplates(), StartupTemplates(), TutorialTemplates(content)});
 }
 
 }  // namespace Vantor

@@ -22,8 +22,9 @@ public:
     PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override;
     PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override;
 
-    PopupPtr ShowRewardRushExtendedIntro() override { return others_.ShowRewardRushExtendedIntro(); }
-    PopupPtr ShowTropicalAdventureIntro() override { return others_.ShowTropicalAdventureIntro(); }
+    // extended/event_intros.cpp
+    PopupPtr ShowRewardRushExtendedIntro() override;
+    PopupPtr ShowTropicalAdventureIntro() override;
     PopupPtr ShowDailyCalendar() override { return others_.ShowDailyCalendar(); }
 
     // The star race and the server's messages: in leagues/

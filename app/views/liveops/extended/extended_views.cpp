@@ -1,0 +1,47 @@
+#include "app/views/liveops/extended/extended_views.h"
+
+#include <algorithm>
+
+#include "app/contracts/i_car_services.h"
+#include "app/model/time_format_utils.h"
+#include "app/views/liveops/extended/event_icons.h"
+#include "app/views/liveops/extended/intro_popups.h"
+#include "app/views/liveops/extended/reward_rush_extended_screens.h"
+#include "app/views/liveops/extended/tropical_adventure_screen.h"
+
+namespace Vantor {
+
+ScreenPtr MakeRewardRushExtendedScreen(ICarViews& views, LiveOpsShowSource source, bool showcase) {
+    return std::make_shared<RewardRushExtendedStagesView>(views, source, showcase);
+}
+
+ScreenPtr MakeTropicalAdventureScreen(ICarViews& views, bool next) {
+    return std::make_shared<TropicalAdventureView>(views, next);
+}
+
+TemplateBindings ExtendedEventTemplates() {
+    TemplateBindings bindings = {
+        BindingOf<RewardRushExtendedStagesView>(),
+        BindingOf<RewardRushExtendedIntroPopup>(),
+        BindingOf<TropicalAdventureIntroPopup>(),
+        BindingOf<TropicalAdventureView>(),
+        BindingOf<TropicalAdventureTopBar>(),
+        BindingOf<TropicalAdventureIcon>(),
+        BindingOf<RewardBubbleReferences>("Events/RewardBubbleSmall"),
+        BindingOf<RewardBubbleReferences>("Events/RewardBubbleBig"),
+    };
+    for (int stage = 1; stage <= 3; ++stage) {
+        bindings.push_back(BindingOf<StageReferences>("RewardRushExtendedStage" + std::to_string(stage)));
+    }
+    return bindings;
+}
+
+void ReportLiveOpEvent(ICarServices& services, LiveOpsEvent event, LiveOpsName name) {
+    if (auto* analytics = services.Find<ITempEventsAnalytics>()) analytics->Event(event, name);
+}
+
+std::string TimeLeftText(std::int64_t milliseconds) {
+    return TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(milliseconds, 0));
+}
+
+}  // namespace Vantor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/contracts/analytics/live_ops_analytics.h"
+#include "app/contracts/liveops/i_live_ops_view_controller.h"
+#include "app/contracts/ui/i_popup.h"
+#include "app/contracts/ui/i_screen.h"
+#include "app/ui/bases/template_binding.h"
+
+namespace Vantor {
+
+class ICarServices;
+class ICarViews;
+
+// The grand reward rush's stages and the tropical island: their screens, intros and map icon.
+
+/// For the events' screens service.
+ScreenPtr MakeRewardRushExtendedScreen(ICarViews& views, LiveOpsShowSource source, bool showcase);
+ScreenPtr MakeTropicalAdventureScreen(ICarViews& views, bool next);
+
+/// The templates of these views and the references that they bind.
+TemplateBindings ExtendedEventTemplates();
+
+/// When the game reports to analytics.
+void ReportLiveOpEvent(ICarServices& services, LiveOpsEvent event, LiveOpsName name);
+/// Never below 0.
+std::string TimeLeftText(std::int64_t milliseconds);
+
+}  // namespace Vantor

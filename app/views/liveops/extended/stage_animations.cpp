@@ -1,0 +1,314 @@
+#include "app/views/liveops/extended/stage_animations.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/contracts/assets/i_car_tween_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/i_car_services.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "engine/animation/animator.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr std::array kStageBoards = {3, 5, 7};
+constexpr int kBoardsCount = 15;
+constexpr int kLastStage = 2;
+constexpr float kSlideDuration = 3.0F;
+constexpr float kWalkBackDuration = 0.2F;
+constexpr float kJumpDuration = 0.15F;
+constexpr float kParticleSpawnOffset = 0.4F;
+constexpr float kAnimationOffset = 0.9F;
+
+void SetTrigger(Node node, std::string_view trigger) {
+    if (const Ref<Animator> animator = node.Get<Animator>()) animator->SetTrigger(trigger);
+}
+
+/// What every animation of a stage screen shares: the stage's parts and the services that move them.
+class StageAnimation : public IEventViewAnimation {
+public:
+    struct Context {
+        ICarServices& services;
+        LifetimeRef life;
+        const ScrollPositionManager& scroll;
+        StageReferences& parts;
+        int stage;
+    };
+
+protected:
+    StageAnimation(const Context& context, int startStage) : c_(context) {
+        // The animation made last decides where the container starts.
+        c_.scroll.SetLocalPositionToStage(startStage);
+    }
+
+    Node Board(int index) const { return c_.parts.levelSet.at(index)->GetNode(); }
+    int BoardsCount() const { return kStageBoards.at(c_.stage); }
+    void Avatar(std::string_view trigger) const { SetTrigger(c_.parts.avatarIcon->GetNode(), trigger); }
+    Vec2 Spot(int index) const { return Vec2(c_.parts.avatarPositions.at(index).Position()); }
+
+    void ShowDefaultView(int value) const {
+        c_.parts.avatar.SetPosition(Spot(std::clamp(value, 0, BoardsCount() - 1)));
+        for (int i = 0; i < BoardsCount(); ++i) {
+            if (i == value) SetTrigger(Board(i), "currentState");
+            if (i < value) SetTrigger(Board(i), "winState");
+        }
+    }
+
+    void ShowFullView() const {
+        for (int i = 0; i < BoardsCount(); ++i) SetTrigger(Board(i), "winState");
+    }
+
+    Context c_;
+};
+
+/// Nothing new: the avatar on its board, after a slide down from the last stage when the intro opened the screen.
+class DefaultAnimation final : public StageAnimation {
+public:
+    DefaultAnimation(const Context& context, int startStage, int current, std::function<void()> onStart,
+                     ExtendedEventViewAnimator::OnComplete onComplete)
+        : StageAnimation(context, startStage),
+          startStage_(startStage),
+          onStart_(std::move(onStart)),
+          onComplete_(std::move(onComplete)) {
+        ShowDefaultView(current);
+    }
+
+    void Animate() override {
+        onStart_();
+        if (c_.stage == kLastStage || c_.stage == startStage_) return onComplete_(false);
+        Tween(c_.life, c_.scroll.Container())
+            .MoveAnchored(c_.scroll.GetStageLocalPosition(c_.stage), kSlideDuration, Ease::InOutQuart)
+            .OnComplete([onComplete = onComplete_] { onComplete(false); });
+    }
+
+private:
+    int startStage_;
+    std::function<void()> onStart_;
+    ExtendedEventViewAnimator::OnComplete onComplete_;
+};
+
+/// The first board of the stage was lost: the avatar stays and sinks.
+class FirstLostAnimation final : public StageAnimation {
+public:
+    FirstLostAnimation(const Context& context, std::function<void()> onStart,
+                       ExtendedEventViewAnimator::OnComplete onComplete)
+        : StageAnimation(context, context.stage), onStart_(std::move(onStart)), onComplete_(std::move(onComplete)) {
+        ShowDefaultView(0);
+    }
+
+    void Animate() override {
+        onStart_();
+        Avatar("down");
+        c_.parts.downParticle.SetActive(true);
+        onComplete_(false);
+    }
+
+private:
+    std::function<void()> onStart_;
+    ExtendedEventViewAnimator::OnComplete onComplete_;
+};
+
+/// A later board was lost: the avatar walks back, board by board, to the first of the stage.
+class LostAnimation final : public StageAnimation {
+public:
+    LostAnimation(const Context& context, int current, std::function<void()> onStart,
+                  ExtendedEventViewAnimator::OnComplete onComplete)
+        : StageAnimation(context, context.stage),
+          lost_(current),
+          current_(current),
+          onStart_(std::move(onStart)),
+          onComplete_(std::move(onComplete)) {
+        ShowDefaultView(current);
+    }
+
+    void Animate() override {
+        onStart_();
+        WalkBack();
+    }
+
+private:
+    void WalkBack() {
+        const char* trigger = current_ == 0       ? "animateLostFirst"
+                              : current_ == lost_ ? "animateLostCurrent"
+                                                  : "animateLost";
+        SetTrigger(Board(current_), trigger);
+        if (current_ < 1) {
+            c_.parts.downParticle.SetActive(true);
+            return onComplete_(false);
+        }
+        --current_;
+        Avatar("down");
+        c_.services.TweenService().Move(c_.life, c_.parts.avatar, Spot(current_), kWalkBackDuration).OnComplete([this] {
+            WalkBack();
+        });
+    }
+
+    int lost_;
+    int current_;
+    std::function<void()> onStart_;
+    ExtendedEventViewAnimator::OnComplete onComplete_;
+};
+
+/// A board was won: it lights up, and the avatar jumps on to the next one; after the last board of the event the
+/// event is complete.
+class WonLevelAnimation final : public StageAnimation {
+public:
+    WonLevelAnimation(const Context& context, int current, std::function<void()> onStart,
+                      ExtendedEventViewAnimator::OnComplete onComplete)
+        : StageAnimation(context, context.stage),
+          current_(current),
+          onStart_(std::move(onStart)),
+          onComplete_(std::move(onComplete)) {
+        ShowDefaultView(current - 1);
+    }
+
+    void Animate() override {
+        onStart_();
+        const Node won = Board(current_ - 1);
+        SetTrigger(won, "animateWon");
+        Avatar("jump");
+        IRxService& rx = c_.services.Rx();
+        rx.Delay(
+            c_.life,
+            [this, won] {
+                c_.parts.upParticle.SetPosition(won.Position());
+                c_.parts.upParticle.SetActive(true);
+            },
+            kParticleSpawnOffset);
+        rx.Delay(c_.life, [this] { JumpOn(); }, kAnimationOffset);
+    }
+
+private:
+    void JumpOn() {
+        if (current_ >= BoardsCount()) return onComplete_(c_.stage == kLastStage);
+        Avatar("up");
+        SetTrigger(Board(current_), "animateStart");
+        c_.services.TweenService()
+            .Move(c_.life, c_.parts.avatar, Spot(current_), kJumpDuration)
+            .OnComplete([onComplete = onComplete_] { onComplete(false); });
+    }
+
+    int current_;
+    std::function<void()> onStart_;
+    ExtendedEventViewAnimator::OnComplete onComplete_;
+};
+
+/// The new stage's first board, seen while the finished stage below celebrates; the container starts on that one.
+class WonStageAnimation final : public StageAnimation {
+public:
+    WonStageAnimation(const Context& context, std::function<void()> onStart,
+                      ExtendedEventViewAnimator::OnComplete onComplete)
+        : StageAnimation(context, context.stage - 1), onStart_(std::move(onStart)), onComplete_(std::move(onComplete)) {
+        ShowDefaultView(0);
+    }
+
+    void Animate() override {
+        onStart_();
+        onComplete_(false);
+    }
+
+private:
+    std::function<void()> onStart_;
+    ExtendedEventViewAnimator::OnComplete onComplete_;
+};
+
+/// The stage just finished, on its own screen: every board won, then its reward.
+class StageCompletedAnimation final : public StageAnimation {
+public:
+    StageCompletedAnimation(const Context& context, std::function<void()> stageComplete)
+        : StageAnimation(context, context.stage), stageComplete_(std::move(stageComplete)) {
+        ShowFullView();
+    }
+
+    void Animate() override { stageComplete_(); }
+
+private:
+    std::function<void()> stageComplete_;
+};
+
+}  // namespace
+
+void StageReferences::Members(MemberVisitor& member) {
+    ViewReferences::Members(member);
+    member("levelSet", levelSet, "Levels");
+    member("avatarPositions", avatarPositions, "Spots");
+    member("bubble", bubble, "Bubble");
+    member("avatar", avatar, "Avatar");
+    member("yellowBubble", yellowBubble, "YellowBubble");
+    member("upParticle", upParticle, "UpParticle");
+    member("downParticle", downParticle, "DownParticle");
+    member("chest", chest, "Chest");
+    member("rewardButton", rewardButton, "Chest");
+    member("buttonYellowBubble", buttonYellowBubble, "YellowBubble");
+    member("background", background, "Background");
+    member("checkRewardsText", checkRewardsText, "YellowBubble/Text");
+    member("avatarIcon", avatarIcon, "Avatar/Icon");
+}
+
+int StageOfBoard(int current) {
+    if (current < kStageBoards[0]) return 0;
+    return current < kStageBoards[0] + kStageBoards[1] ? 1 : kLastStage;
+}
+
+int BoardInStage(int current) {
+    int first = 0;
+    for (int stage = 0; stage < StageOfBoard(current); ++stage) first += kStageBoards.at(stage);
+    return std::max(current, 0) - first;
+}
+
+StageAnimationChoice ChooseStageAnimation(RewardRushExtendedState state, int current, bool showcase) {
+    const int stage = StageOfBoard(current);
+    switch (state) {
+        case RewardRushExtendedState::Default: {
+            const bool slide = showcase && stage != kLastStage;
+            return {StageAnimationKind::Default, BoardInStage(current), slide ? kLastStage : stage};
+        }
+        case RewardRushExtendedState::Lost:
+            if (BoardInStage(current) > 0) return {StageAnimationKind::Lost, BoardInStage(current), stage};
+            return {StageAnimationKind::FirstLost, 0, stage};
+        case RewardRushExtendedState::Won:
+            if (current >= kBoardsCount) return {StageAnimationKind::WonLevel, kStageBoards[kLastStage], kLastStage};
+            if (BoardInStage(current) > 0) return {StageAnimationKind::WonLevel, BoardInStage(current), stage};
+            return {StageAnimationKind::WonStage, 0, stage - 1};
+        case RewardRushExtendedState::Completed: break;
+    }
+    return {StageAnimationKind::Completed, 0, stage};
+}
+
+void ExtendedEventViewAnimator::SetAnimation(int stage, StageReferences& component, std::function<void()> onStart,
+                                             OnComplete onComplete) {
+    const RewardRushExtendedProgress& progress = services_.GameStateService().GameState().rewardRushExtendedProgress;
+    const StageAnimationChoice choice = ChooseStageAnimation(progress.state, progress.current, showcase_);
+    const StageAnimation::Context context{services_, life_, scroll_, component, stage};
+    switch (choice.kind) {
+        case StageAnimationKind::Default:
+            animation_ = std::make_unique<DefaultAnimation>(context, choice.startStage, choice.current,
+                                                            std::move(onStart), std::move(onComplete));
+            break;
+        case StageAnimationKind::Lost:
+            animation_ =
+                std::make_unique<LostAnimation>(context, choice.current, std::move(onStart), std::move(onComplete));
+            break;
+        case StageAnimationKind::FirstLost:
+            animation_ = std::make_unique<FirstLostAnimation>(context, std::move(onStart), std::move(onComplete));
+            break;
+        case StageAnimationKind::WonLevel:
+            animation_ =
+                std::make_unique<WonLevelAnimation>(context, choice.current, std::move(onStart), std::move(onComplete));
+            break;
+        case StageAnimationKind::WonStage:
+            animation_ = std::make_unique<WonStageAnimation>(context, std::move(onStart), std::move(onComplete));
+            break;
+        case StageAnimationKind::Completed: onClose_(); break;
+    }
+}
+
+void ExtendedEventViewAnimator::SetStageCompletedAnimation(std::function<void()> stageComplete,
+                                                           StageReferences& component, int stage) {
+    const StageAnimation::Context context{services_, life_, scroll_, component, stage};
+    animation_ = std::make_unique<StageCompletedAnimation>(context, std::move(stageComplete));
+}
+
+}  // namespace Vantor

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_live_ops_view_controller.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_events_screens.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_common_popups.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/contracts/views/i_shop_popups.h"
+#include "app/root/absent/empty_live_ops_popups.h"
+#include "app/views/liveops/extended/extended_views.h"
+#include "app/views/liveops/extended/stage_animations.h"
+#include "app/views/liveops/extended/tropical_adventure_screen.h"
+#include "tests/journeys/support/playing_game.h"
+
+namespace Vantor {
+namespace {
+
+std::vector<std::string> Names(const std::vector<Reward>& rewards) {
+    std::vector<std::string> names;
+    for (const Reward& reward : rewards) names.push_back(reward.ToString());
+    return names;
+}
+
+// --- What each screen plays as it opens
+
+TEST(EventStageAnimations, TheProgressChoosesWhatTheCurrentStagePlays) {
+    using S = RewardRushExtendedState;
+    using K = StageAnimationKind;
+    const struct {
+        S state;
+        int current;
+        bool showcase;
+        K kind;
+        int board;
+        int startStage;
+    } cases[] = {
+        {S::Default, 0, true, K::Default, 0, 2},  // from the intro: down from the last stage
+        {S::Default, 4, false, K::Default, 1, 1},
+        {S::Default, 10, true, K::Default, 2, 2},  // already on the last stage: no slide
+        {S::Lost, 3, false, K::FirstLost, 0, 1},   // the first board of stage 1
+        {S::Lost, 5, false, K::Lost, 2, 1},        // walks back two boards
+        {S::Won, 4, false, K::WonLevel, 1, 1},
+        {S::Won, 8, false, K::WonStage, 0, 1},   // stage 1 done: the container starts on it
+        {S::Won, 15, false, K::WonLevel, 7, 2},  // the last board of all
+        {S::Completed, 15, false, K::Completed, 0, 2},
+    };
+    for (const auto& c : cases) {
+        const StageAnimationChoice choice = ChooseStageAnimation(c.state, c.current, c.showcase);
+        EXPECT_EQ(choice.kind, c.kind) << c.current;
+        if (c.kind != K::Completed) {
+            EXPECT_EQ(choice.current, c.board) << c.current;
+            EXPECT_EQ(choice.startStage, c.startStage) << c.current;
+        }
+    }
+}
+
+TEST(EventStageAnimations, TheIslandAnimatesTheBoardJustWon) {
+    using S = TropicalAdventureState;
+    using K = IslandAnimationKind;
+    const struct {
+        S state;
+        int current;
+        K kind;
+        int startView;
+    } cases[] = {{S::Default, 4, K::Default, 4},
+                 {S::Won, 4, K::Won, 3},
+                 {S::Won, 9, K::Complete, 8},
+                 {S::Completed, 9, K::None, 0}};
+    for (const auto& c : cases) {
+        const IslandAnimationChoice choice = ChooseIslandAnimation(c.state, c.current);
+        EXPECT_EQ(choice.kind, c.kind) << c.current;
+        EXPECT_EQ(choice.startView, c.startView) << c.current;
+    }
+}
+
+TEST(EventStageAnimations, TheTimeLeftNeverGoesBelowZero) {
+    EXPECT_EQ(TimeLeftText(3'725'000), "1h 02m");
+    EXPECT_EQ(TimeLeftText(-5'000), TimeLeftText(0));
+}
+
+// --- The screens in the whole game
+
+/// Opens the two events' screens as the events' screens service does.
+struct EventScreensStandIn final : IEventsScreens {
+    explicit EventScreensStandIn(ICarViews& views) : views_(views) {}
+
+    ScreenPtr ShowRewardRush(LiveOpsShowSource) override { return nullptr; }
+    ScreenPtr ShowRewardRushExtended(LiveOpsShowSource source, bool showcase) override {
+        return Open(MakeRewardRushExtendedScreen(views_, source, showcase));
+    }
+    ScreenPtr ShowTropicalAdventure(bool next) override { return Open(MakeTropicalAdventureScreen(views_, next)); }
+    Event<IScreen&>& OnEventScreenChanged() override { return changed_; }
+
+    ScreenPtr Open(ScreenPtr screen) {
+        views_.Screens().Manager().Show(screen);
+        changed_.Invoke(*screen);
+        return screen;
+    }
+
+    ICarViews& views_;
+    Event<IScreen&> changed_;
+};
+
+/// The reward popup and the end popup, each as a plain popup that the test closes, with what they were asked for.
+struct RewardsStandIn final : IShopPopups {
+    RewardsStandIn(ICarViews& views, IShopPopups& real) : views_(views), real_(real) {}
+
+    PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefab) override {
+        shown.push_back({rewards, prefab});
+        return views_.Popups().Common().ShowSavesLost(std::move(onClose));
+    }
+
+    bool HasShop() const override { return real_.HasShop(); }
+    PopupPtr ShowPayments(Callback onSuccess, Callback onFail) override {
+        return real_.ShowPayments(onSuccess, onFail);
+    }
+    PopupPtr ShowPaymentsInLosingFlow(Callback onSuccess, Callback onFail) override {
+        return real_.ShowPaymentsInLosingFlow(onSuccess, onFail);
+    }
+    PopupPtr ShowPaymentsConfirm(Callback onClose) override { return real_.ShowPaymentsConfirm(onClose); }
+    PopupPtr ShowShopSaleBonus(const ExchangePack& pack) override { return real_.ShowShopSaleBonus(pack); }
+    PopupPtr ShowPromotion(PromoSource source) override { return real_.ShowPromotion(source); }
+    PopupPtr ShowRemoveAdsPromotion(const PromoEntity& promo, Callback onClose) override {
+        return real_.ShowRemoveAdsPromotion(promo, onClose);
+    }
+    PopupPtr ShowMultiplyCoinsPopup(Callback onClose) override { return real_.ShowMultiplyCoinsPopup(onClose); }
+    PopupPtr ShowSpin(Callback onClose) override { return real_.ShowSpin(onClose); }
+    PopupPtr ShowTutorialFreeSpin(Callback onClose) override { return real_.ShowTutorialFreeSpin(onClose); }
+    PopupPtr ShowSpinReward(const SpinReward& reward, Callback onClose) override {
+        return real_.ShowSpinReward(reward, onClose);
+    }
+    PopupPtr ShowSpinNotification(std::function<void(bool)> onClose) override {
+        return real_.ShowSpinNotification(onClose);
+    }
+    PopupPtr ShowReview(Callback onClose) override { return real_.ShowReview(onClose); }
+
+    struct Shown {
+        std::vector<Reward> rewards;
+        std::string prefab;
+    };
+    ICarViews& views_;
+    IShopPopups& real_;
+    std::vector<Shown> shown;
+};
+
+struct EndStandIn final : EmptyLiveOpsPopups {
+    explicit EndStandIn(ICarViews& views, ILiveOpsPopups& real)
+        : EmptyLiveOpsPopups(views), views_(views), real_(real) {}
+
+    PopupPtr ShowRewardRushExtendedIntro() override { return real_.ShowRewardRushExtendedIntro(); }
+    PopupPtr ShowTropicalAdventureIntro() override { return real_.ShowTropicalAdventureIntro(); }
+    PopupPtr ShowLiveOpsEnd(Callback onClose) override {
+        ++ends;
+        return views_.Popups().Common().ShowSavesLost(std::move(onClose));
+    }
+
+    ICarViews& views_;
+    ILiveOpsPopups& real_;
+    int ends = 0;
+};
+
+class EventStages : public testing::Test, public PlayingGame {
+protected:
+    EventStages() : PlayingGame(120) {
+        ICarViews& views = Services().Views();
+        views.Create<IEventsScreens, EventScreensStandIn>(views);
+        rewards_ = &views.Create<IShopPopups, RewardsStandIn>(views, views.Popups().Shop());
+        ends_ = &views.Create<ILiveOpsPopups, EndStandIn>(views, views.Popups().LiveOps());
+        // This week's event may be introduced on the way in.
+        Wait(2);
+        for (const char* intro : {"RewardRushExtendedIntroPopup", "TropicalAdventureIntroPopup"}) {
+            if (!IsShown(intro)) continue;
+            Press(Key::Escape);
+            WaitUntilGone(intro);
+        }
+    }
+
+    IRewardRushExtended& Extended() { return Services().LiveOps().RewardRushExtended(); }
+    ITropicalAdventure& Island() { return Services().LiveOps().TropicalAdventure(); }
+    std::int64_t Now() { return Platform().Clock().UtcMilliseconds(); }
+
+    /// An occurrence of the first model of the content, begun an hour ago, with the stored progress at `current`.
+    void RunExtended(int current, RewardRushExtendedState state) {
+        const auto& table = Services().SettingsService().Content().extendedRewardRush;
+        const LiveOpEntity<RewardRushExtendedModel> entity{table->at(0),
+                                                           {.startTime = Now() - 3'600'000, .duration = kDay}};
+        Extended().Manager().SetEntity(entity);
+        RewardRushExtendedProgress& progress = State().rewardRushExtendedProgress;
+        progress.Reset(entity.model->Id(), entity.duration.startTime);
+        progress.current = current;
+        progress.state = state;
+    }
+
+    void RunIsland(int current, TropicalAdventureState state) {
+        const auto& table = Services().SettingsService().Content().eventMiniEpisode;
+        const LiveOpEntity<TropicalAdventureModel> entity{table->at(0),
+                                                          {.startTime = Now() - 3'600'000, .duration = kDay}};
+        Island().Manager().SetEntity(entity);
+        TropicalAdventureProgress& progress = State().miniEpisodeProgress;
+        progress.Reset(entity.model->Id(), entity.duration.startTime);
+        progress.current = current;
+        progress.state = state;
+    }
+
+    Node Container() { return At("RewardRushExtendedStages/Stages/Container"); }
+    float StageHeight() { return Container().Parent().Size().y; }
+    void CloseStandIn() { Tap("SavesLostPopup/OkButton"); }
+    bool OnMap() { return IsShown("MapScreen"); }
+    void Wait(float seconds) { TestDriver::Run(seconds); }
+
+    static constexpr std::int64_t kDay = 24 * 3600 * 1000LL;
+    RewardsStandIn* rewards_;
+    EndStandIn* ends_;
+};
+
+TEST_F(EventStages, AFinishedStageShowsItsRewardThenScrollsToTheNext) {
+    RunExtended(8, RewardRushExtendedState::Won);
+    Tap("IconRewardRushExtended/Button");
+    WaitUntil([&] { return !rewards_->shown.empty(); }, "the stage's reward");
+    EXPECT_EQ(rewards_->shown[0].prefab, "EventYourRewardExtended_2v3");
+    EXPECT_EQ(Names(rewards_->shown[0].rewards), Names(Extended().Entity().Model().StageRewards(1)));
+    EXPECT_FLOAT_EQ(Container().AnchoredPosition().y, 0) << "the finished stage is in view";
+    EXPECT_EQ(State().rewardRushExtendedProgress.state, RewardRushExtendedState::Default) << "settled";
+
+    CloseStandIn();
+    Wait(1.5F);
+    EXPECT_FALSE(CanTap(At("RewardRushExtendedStage3/Levels/Level1"))) << "not while it scrolls";
+    Wait(2.0F);
+    EXPECT_NEAR(Container().AnchoredPosition().y, -StageHeight(), 1);
+    // The third stage's first board starts the ninth level.
+    Tap("RewardRushExtendedStage3/Levels/Level1");
+    WaitUntil([&] { return !IsShown("RewardRushExtendedStages"); }, "the level");
+}
+
+TEST_F(EventStages, TheIntroSlidesFromTheLastStageDownToThePlayers) {
+    RunExtended(0, RewardRushExtendedState::Default);
+    Services().Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
+    Tap("RewardRushExtendedIntroPopup/OkButton");
+    WaitFor("RewardRushExtendedStages");
+    Step(2);
+    EXPECT_NEAR(Container().AnchoredPosition().y, -StageHeight(), 1) << "starts on the last stage";
+    Wait(3.5F);
+    EXPECT_NEAR(Container().AnchoredPosition().y, StageHeight(), 1) << "ends on the first";
+    Tap("RewardRushExtendedStage1/Levels/Level1");
+}
+
+TEST_F(EventStages, TheBackKeyClosesAnOpenBubbleFirst) {
+    RunExtended(4, RewardRushExtendedState::Default);
+    Services().Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
+    Tap("RewardRushExtendedStage2/YellowBubble");
+    WaitFor("RewardRushExtendedStage2/Bubble/Child");
+    Press(Key::Escape);
+    WaitUntilGone("RewardRushExtendedStage2/Bubble/Child");
+    EXPECT_TRUE(IsShown("RewardRushExtendedStages"));
+    Press(Key::Escape);
+    WaitUntil([&] { return OnMap(); }, "the map");
+}
+
+TEST_F(EventStages, AnOccurrenceThatEndsOnScreenEndsAtTheMap) {
+    struct Case {
+        const char* how;
+        bool endsBeforeOpening;
+    };
+    for (const Case c : {Case{"open", false}, Case{"intro left open past the end", true}}) {
+        RunExtended(1, RewardRushExtendedState::Default);
+        const int ends = ends_->ends;
+        if (c.endsBeforeOpening) Extended().Manager().SetEntity({});
+        Services().Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::PlayIntro, true);
+        Step(5);
+        if (!c.endsBeforeOpening) Extended().Manager().SetEntity({});
+        WaitUntil([&] { return ends_->ends == ends + 1; }, c.how);
+        CloseStandIn();
+        WaitUntil([&] { return OnMap(); }, c.how);
+    }
+}
+
+TEST_F(EventStages, TheIslandPaysAChestThenStartsTheNextBoard) {
+    RunIsland(6, TropicalAdventureState::Won);
+    Services().Views().Screens().Events().ShowTropicalAdventure(true);
+    WaitUntil([&] { return !rewards_->shown.empty(); }, "the chest's reward");
+    EXPECT_EQ(rewards_->shown[0].prefab, "EventYourReward");
+    EXPECT_EQ(Names(rewards_->shown[0].rewards), Names(Island().StageRewards(State().miniEpisodeProgress.id, 6)));
+    EXPECT_FALSE(IsShown("TropicalAdventureView/Chests/Chest2")) << "the chest of board 6 is open";
+    EXPECT_TRUE(IsShown("TropicalAdventureView/Chests/Chest1"));
+    CloseStandIn();
+    WaitFor("PreLevelPopup");
+}
+
+TEST_F(EventStages, TheEndOfTheIslandWaitsForAPendingChestButNotAfterIt) {
+    RunIsland(3, TropicalAdventureState::Won);
+    Tap("IconTropicalAdventure/Button");
+    WaitUntil([&] { return !rewards_->shown.empty(); }, "the chest's reward");
+    const int ends = ends_->ends;
+    Island().Manager().SetEntity({});
+    Step(5);
+    EXPECT_EQ(ends_->ends, ends) << "a reward is waiting";
+    CloseStandIn();
+    WaitUntil([&] { return OnMap(); }, "the map, as the occurrence is gone");
+
+    // Seen and paid, the chest no longer holds back the end.
+    RunIsland(3, TropicalAdventureState::Won);
+    Services().Views().Screens().Events().ShowTropicalAdventure(false);
+    WaitUntil([&] { return rewards_->shown.size() == 2; }, "the second chest");
+    CloseStandIn();
+    Wait(0.5F);
+    Island().Manager().SetEntity({});
+    WaitUntil([&] { return ends_->ends == ends + 1; }, "the end popup");
+}
+
+TEST_F(EventStages, TheIslandsInfoBubbleGivesTheBackKeyBackWhenTheIslandCloses) {
+    RunIsland(0, TropicalAdventureState::Default);
+    Services().Views().Popups().LiveOps().ShowTropicalAdventureIntro();
+    Tap("TropicalAdventureIntroPopup/Button");
+    WaitFor("TropicalAdventureView");
+    Tap("TropicalAdventureTopBar/Info");
+    WaitFor("TropicalAdventureTopBar/InfoBubble/Child");
+    // The level replaces the island with its bubble still open; the back key must work in the level.
+    Tap("TropicalAdventureView/Nodes/Node1");
+    Tap("PreLevelPopup/FuelButtonPlay");
+    WaitForIntro();
+    Press(Key::Escape);
+    WaitFor("TropicalAdventureView");
+}
+
+}  // namespace
+}  // namespace Vantor
