@@ -249,6 +249,59 @@ TEST_F(EventStages, TheIntroSlidesFromTheLastStageDownToThePlayers) {
     Tap("RewardRushExtendedStage1/Levels/Level1");
 }
 
+TEST_F(EventStages, ABoardPlayedFromItsStageMovesTheAvatarOn) {
+    RunExtended(0, RewardRushExtendedState::Default);
+    Services().Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
+    const StoredSolution solution = StoredSolution::Of(Extended().Entity().Model().boards.at(0));
+    Play().UseSeedsForNextGame(solution.seeds);
+    Tap("RewardRushExtendedStage1/Levels/Level1");
+    WaitForIntro();
+    for (const Point arrow : solution.taps) Move(arrow);
+    ASSERT_EQ(WaitForResult(), GameResult::Won);
+    Tap("LevelWonPopup/NextButton");
+    WaitFor("RewardRushExtendedStages");
+    EXPECT_EQ(State().rewardRushExtendedProgress.current, 1);
+    // The avatar jumps from the first board to the second, which then takes the tap.
+    const Node avatar = At("RewardRushExtendedStage1/Avatar");
+    const Vec2 first = Vec2(At("RewardRushExtendedStage1/Spots/Spot1").Position());
+    EXPECT_NEAR(avatar.Position().x, first.x, 1) << "starts on the board just won";
+    Tap("RewardRushExtendedStage1/Levels/Level2");
+    WaitUntil([&] { return !IsShown("RewardRushExtendedStages"); }, "the second level");
+}
+
+TEST_F(EventStages, TheIntroOpensTheStagesFromItsCrossOnlyWhereClosingIsNotAllowed) {
+    const auto allowClosing = [&](bool allowed) {
+        auto settings = std::make_shared<Settings>(Services().SettingsService().Content());
+        auto gatekeeper = std::make_shared<Gatekeeper>(Services().SettingsService().GetGatekeeper());
+        gatekeeper->eventPopupClose = allowed;
+        settings->gatekeeper = Rows<Gatekeeper>{gatekeeper};
+        Services().SettingsService().Replace(settings);
+    };
+    const struct {
+        bool allowed;
+        const char* how;  // a button, or the back key
+        bool opens;
+    } cases[] = {
+        {true, "MainWindow/Close", false}, {true, "", false}, {false, "", false}, {false, "MainWindow/Close", true}};
+    for (const auto& c : cases) {
+        RunExtended(4, RewardRushExtendedState::Default);
+        allowClosing(c.allowed);
+        Services().Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
+        WaitFor("RewardRushExtendedIntroPopup");
+        Wait(1);
+        if (*c.how)
+            Tap(std::string("RewardRushExtendedIntroPopup/") + c.how);
+        else
+            Press(Key::Escape);
+        WaitUntilGone("RewardRushExtendedIntroPopup");
+        Wait(4);
+        EXPECT_EQ(IsShown("RewardRushExtendedStages"), c.opens) << c.allowed << c.how;
+        if (c.opens) EXPECT_NEAR(Container().AnchoredPosition().y, 0, 1) << "slid down to stage 1";
+        Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        Wait(1);
+    }
+}
+
 TEST_F(EventStages, TheBackKeyClosesAnOpenBubbleFirst) {
     RunExtended(4, RewardRushExtendedState::Default);
     Services().Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
@@ -289,6 +342,25 @@ TEST_F(EventStages, TheIslandPaysAChestThenStartsTheNextBoard) {
     EXPECT_TRUE(IsShown("TropicalAdventureView/Chests/Chest1"));
     CloseStandIn();
     WaitFor("PreLevelPopup");
+}
+
+TEST_F(EventStages, AChestWithMoreRewardsThanSlotsShowsThoseThatFit) {
+    auto settings = std::make_shared<Settings>(Services().SettingsService().Content());
+    auto model = std::make_shared<TropicalAdventureModel>(*settings->eventMiniEpisode->at(0));
+    model->rewardTypes = {"COIN", "CLEAN", "POLICE", "SPRAYER", "REWIND", "FUEL", "LIVES_NOLIMIT"};
+    model->rewardQuantities = {500, 1, 1, 1, 1, 2, 3'600'000};
+    settings->eventMiniEpisode = Rows<TropicalAdventureModel>{model};
+    Services().SettingsService().Replace(settings);
+    RunIsland(0, TropicalAdventureState::Default);
+    Services().Views().Screens().Events().ShowTropicalAdventure(false);
+    Tap("TropicalAdventureView/Chests/Chest1");
+    WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
+    Wait(1);
+    int shown = 0;
+    for (const Node slot : At("TropicalAdventureView/BigBubbles/Bubble1/Child").Subtree(Among::Active)) {
+        if (slot.Name().starts_with("Slot")) ++shown;
+    }
+    EXPECT_EQ(shown, 6);
 }
 
 TEST_F(EventStages, TheEndOfTheIslandWaitsForAPendingChestButNotAfterIt) {

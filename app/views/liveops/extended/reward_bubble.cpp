@@ -16,14 +16,23 @@ void RewardBubbleReferences::Members(MemberVisitor& member) {
 }
 
 RewardBubble::RewardBubble(ICarServices& services, LifetimeRef life, Node bubble)
-    : services_(services), bubble_(bubble), parts_(bubble.GetOrAdd<RewardBubbleReferences>()) {
+    : services_(services),
+      bubble_(bubble),
+      parts_(bubble.GetOrAdd<RewardBubbleReferences>()),
+      size_(parts_->child->GetNode().Size()) {
     parts_->child->OnClick().Subscribe(life, [this] { Hide(); });
     bubble_.Require<Animator>()->On(life, "BubbleHidden", [this] { state_ = State::Hidden; });
 }
 
 void RewardBubble::Setup(const std::vector<Reward>& rewards) {
     const std::vector<Node>& slots = parts_->slots;
-    if (parts_->container2) parts_->container2.SetActive(std::ssize(rewards) > std::ssize(slots) / 2);
+    if (const Node second = parts_->container2) {
+        const bool both = std::ssize(rewards) > std::ssize(slots) / 2;
+        second.SetActive(both);
+        // One row fills the top of the bubble; the bubble shrinks to it.
+        const float rowHeight = second.Size().y + 10;
+        parts_->child->GetNode().SetSize(both ? size_ : Vec2(size_.x, size_.y - rowHeight));
+    }
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i].SetActive(i < rewards.size());
         if (i < rewards.size())

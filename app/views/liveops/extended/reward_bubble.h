@@ -37,6 +37,7 @@ private:
     ICarServices& services_;
     Node bubble_;
     Ref<RewardBubbleReferences> parts_;
+    Vec2 size_;  ///< with both rows
     State state_ = State::Hidden;
 };
 
