@@ -25,7 +25,7 @@ constexpr Color kIntroBlend{0.1372F, 0.0745F, 0.1686F, 0.9F};
 
 // --- The grand reward rush
 
-void ExtendedIntroReferences::Members(MemberVisitor& member) {
+void RewardRushExtendedIntroPopupReferences::Members(MemberVisitor& member) {
     PopupReferences::Members(member);
     member("buttonOk", buttonOk, "MainWindow/OkButton");
     member("buttonClose", buttonClose, "MainWindow/Close");
@@ -64,7 +64,7 @@ void RewardRushExtendedIntroPopup::OnTimeChanged(std::int64_t milliseconds) {
 void RewardRushExtendedIntroPopup::ShowEvent() {
     Views().BackPressHandler().SetEnabled(false);
     ReportLiveOpEvent(Services(), LiveOpsEvent::play_event, LiveOpsName::extended_reward_rush);
-    closeState_ = State::Start;
+    closeState_ = RewardRushExtendedIntroState::Start;
     CloseWith("showEvent");
 }
 
@@ -72,32 +72,36 @@ void RewardRushExtendedIntroPopup::OnCloseClick() {
     ReportLiveOpEvent(Services(), LiveOpsEvent::close_intro, LiveOpsName::extended_reward_rush);
     if (!Services().SettingsService().GetGatekeeper().eventPopupClose) {
         Views().BackPressHandler().SetEnabled(false);
-        closeState_ = State::StartAnyway;
+        closeState_ = RewardRushExtendedIntroState::StartAnyway;
         CloseWith("showEvent");
     } else {
-        closeState_ = State::Back;
+        closeState_ = RewardRushExtendedIntroState::Back;
         Close();
     }
 }
 
 void RewardRushExtendedIntroPopup::Back() {
     if (!InteractionEnabled()) return;
-    closeState_ = State::Back;
+    closeState_ = RewardRushExtendedIntroState::Back;
     Close();
 }
 
 void RewardRushExtendedIntroPopup::OnPopupHidden() {
     IEventsScreens& events = Views().Screens().Events();
     switch (closeState_) {
-        case State::Start: events.ShowRewardRushExtended(LiveOpsShowSource::PlayIntro, true); break;
-        case State::StartAnyway: events.ShowRewardRushExtended(LiveOpsShowSource::CloseIntro, true); break;
-        case State::Back: break;
+        case RewardRushExtendedIntroState::Start:
+            events.ShowRewardRushExtended(LiveOpsShowSource::PlayIntro, true);
+            break;
+        case RewardRushExtendedIntroState::StartAnyway:
+            events.ShowRewardRushExtended(LiveOpsShowSource::CloseIntro, true);
+            break;
+        case RewardRushExtendedIntroState::Back: break;
     }
 }
 
 // --- The tropical adventure
 
-void TropicalIntroReferences::Members(MemberVisitor& member) {
+void TropicalAdventureIntroPopupReferences::Members(MemberVisitor& member) {
     CommonPopupReferences::Members(member);
     member("ButtonText", buttonText, "MainWindow/Button/Text");
     member("Timer", timer, "MainWindow/Content/Time/Text");

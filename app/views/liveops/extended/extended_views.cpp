@@ -31,7 +31,8 @@ TemplateBindings ExtendedEventTemplates() {
         BindingOf<RewardBubbleReferences>("Events/RewardBubbleBig"),
     };
     for (int stage = 1; stage <= 3; ++stage) {
-        bindings.push_back(BindingOf<StageReferences>("RewardRushExtendedStage" + std::to_string(stage)));
+        bindings.push_back(
+            BindingOf<RewardRushExtendedViewReferences>("RewardRushExtendedStage" + std::to_string(stage)));
     }
     return bindings;
 }

@@ -7,7 +7,7 @@
 
 namespace Vantor {
 
-struct ExtendedIntroReferences : PopupReferences {
+struct RewardRushExtendedIntroPopupReferences : PopupReferences {
     Ref<Button> buttonOk;
     Ref<Button> buttonClose;
     Ref<Label> title;
@@ -20,7 +20,7 @@ struct ExtendedIntroReferences : PopupReferences {
 
 /// Introduces a running grand reward rush. Taking part, or closing while closing is not allowed, opens its stages as
 /// a showcase: from the last stage down to the player's.
-class RewardRushExtendedIntroPopup final : public Popup<ExtendedIntroReferences> {
+class RewardRushExtendedIntroPopup final : public Popup<RewardRushExtendedIntroPopupReferences> {
 public:
     /// For an occurrence that names no template of its own.
     static constexpr PrefabType kPrefab{"RewardRushExtendedIntroPopup"};
@@ -32,7 +32,7 @@ public:
     void Back() override;
 
 private:
-    enum class State { Back, Start, StartAnyway };
+    enum class RewardRushExtendedIntroState { Back, Start, StartAnyway };
 
     void OnPopupShown() override;
     void OnPopupHidden() override;
@@ -40,10 +40,10 @@ private:
     void ShowEvent();
     void OnCloseClick();
 
-    State closeState_ = State::Start;
+    RewardRushExtendedIntroState closeState_ = RewardRushExtendedIntroState::Start;
 };
 
-struct TropicalIntroReferences : CommonPopupReferences {
+struct TropicalAdventureIntroPopupReferences : CommonPopupReferences {
     Ref<Label> buttonText;
     Ref<Label> timer;
     Ref<Button> button;
@@ -52,7 +52,7 @@ struct TropicalIntroReferences : CommonPopupReferences {
 };
 
 /// Introduces a running tropical adventure; its button opens the island.
-class TropicalAdventureIntroPopup final : public Popup<TropicalIntroReferences> {
+class TropicalAdventureIntroPopup final : public Popup<TropicalAdventureIntroPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"TropicalAdventureIntroPopup"};
 

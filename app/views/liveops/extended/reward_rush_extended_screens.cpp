@@ -49,7 +49,7 @@ std::string StagePrefab(const RewardRushExtendedModel& model, int stage) {
 
 }  // namespace
 
-void StagesViewReferences::Members(MemberVisitor& member) {
+void RewardRushExtendedStagesViewReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
     member("scrollContainer", scrollContainer, "Stages/Container");
     member("buttonBack", buttonBack, "Header/Back");
@@ -110,7 +110,7 @@ void RewardRushExtendedScreen::OnShow() {
 }
 
 void RewardRushExtendedScreen::Setup() {
-    StageReferences& parts = Component();
+    RewardRushExtendedViewReferences& parts = Component();
     SetLockit(parts.checkRewardsText, "Event_CheckRewards");
     avatar_.AvatarChanged(UntilHidden(), Services().PlayerService().Player().url);
     const bool current = stage_ == LiveOp(Services()).ProgressProvider().Stage();
@@ -132,7 +132,7 @@ void RewardRushExtendedScreen::SetupView() {
     const int providerStage = LiveOp(Services()).ProgressProvider().Stage();
     const bool inRange = progress.current >= 0 && progress.current < 15;
     const int inStage = BoardInStage(progress.current);
-    StageReferences& parts = Component();
+    RewardRushExtendedViewReferences& parts = Component();
     if (stage_ == providerStage) {
         if (inRange && inStage < kStageBoards.at(stage_)) {
             const int board = progress.state == RewardRushExtendedState::Lost ? 0 : inStage;
@@ -147,7 +147,7 @@ void RewardRushExtendedScreen::SetupView() {
 }
 
 void RewardRushExtendedScreen::AddListeners() {
-    StageReferences& parts = Component();
+    RewardRushExtendedViewReferences& parts = Component();
     AddOnClickEvent(parts.buttonYellowBubble, [this] { TeaserClicked(); });
     AddOnClickEvent(parts.rewardButton, [this] { TeaserClicked(); });
     AddOnClickEvent(parts.background, [this] { OnAnyClick(); });
@@ -193,7 +193,7 @@ void RewardRushExtendedScreen::AnimationFinished(bool complete) {
 }
 
 void RewardRushExtendedScreen::StageComplete() {
-    StageReferences& parts = Component();
+    RewardRushExtendedViewReferences& parts = Component();
     parts.yellowBubble.SetActive(false);
     parts.chest.SetActive(false);
     ++locks_;
@@ -266,7 +266,7 @@ void RewardRushExtendedStagesView::CreateViews(const RewardRushExtendedModel& mo
 
 void RewardRushExtendedStagesView::OnShow() {
     ICarServices& services = Services();
-    StagesViewReferences& parts = Component();
+    RewardRushExtendedStagesViewReferences& parts = Component();
     const bool newBack = services.SettingsService().GetGatekeeper().eventNewBackButton;
     parts.backImage->SetSprite(services.SpriteFactoryService().Get(newBack ? UiType::TestBackBtn : UiType::BackBtn));
     if (source_ != LiveOpsShowSource::Icon && source_ != LiveOpsShowSource::PlayIntro)
@@ -293,7 +293,7 @@ void RewardRushExtendedStagesView::OnShow() {
     services.AppStateService().SetOnMap(true);
     const auto entity = LiveOp(services).Entity();
     SetLockit(parts.treasureRush, entity.Model().name);
-    SetLockit(parts.treasureRushStages, kStageLockits.at(LiveOp(services).ProgressProvider().Stage()));
+    SetLockit(parts.treasureRushStages, GetStageLockit(LiveOp(services).ProgressProvider().Stage()));
     LiveOp(services).Shown();
 }
 

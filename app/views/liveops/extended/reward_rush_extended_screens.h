@@ -17,7 +17,7 @@
 namespace Vantor {
 
 /// The parts of the extended reward rush's screen: the header, and the container that scrolls through the three stages.
-struct StagesViewReferences : ViewReferences {
+struct RewardRushExtendedStagesViewReferences : ViewReferences {
     Node scrollContainer;
     Ref<Button> buttonBack;
     Ref<Label> time;
@@ -42,7 +42,7 @@ private:
 };
 
 /// One stage of the extended reward rush: its boards, the avatar on the current one, and the chest with its bubble.
-class RewardRushExtendedScreen final : public Screen<StageReferences, IViewElement> {
+class RewardRushExtendedScreen final : public Screen<RewardRushExtendedViewReferences, IViewElement> {
 public:
     struct Hooks {
         std::function<void()> closeClick;
@@ -92,10 +92,11 @@ private:
 };
 
 /// The extended reward rush's screen: three stage screens stacked in a container that scrolls from one to the next.
-class RewardRushExtendedStagesView final : public Screen<StagesViewReferences> {
+class RewardRushExtendedStagesView final : public Screen<RewardRushExtendedStagesViewReferences> {
 public:
     static constexpr PrefabType kPrefab{"RewardRushExtendedStages"};
-    static constexpr std::array kStageLockits = {"Event_Stage_01", "Event_Stage_02", "Event_Stage_03"};
+    static constexpr std::array StageLockits = {"Event_Stage_01", "Event_Stage_02", "Event_Stage_03"};
+    static const char* GetStageLockit(int stage) { return StageLockits.at(stage); }
 
     RewardRushExtendedStagesView(ICarViews& views, LiveOpsShowSource source, bool showcase);
 

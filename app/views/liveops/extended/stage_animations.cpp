@@ -16,29 +16,24 @@ namespace {
 constexpr std::array kStageBoards = {3, 5, 7};
 constexpr int kBoardsCount = 15;
 constexpr int kLastStage = 2;
-constexpr float kSlideDuration = 3.0F;
-constexpr float kWalkBackDuration = 0.2F;
-constexpr float kJumpDuration = 0.15F;
-constexpr float kParticleSpawnOffset = 0.4F;
-constexpr float kAnimationOffset = 0.9F;
 
 void SetTrigger(Node node, std::string_view trigger) {
     if (const Ref<Animator> animator = node.Get<Animator>()) animator->SetTrigger(trigger);
 }
 
 /// What every animation of a stage screen shares: the stage's parts and the services that move them.
-class StageAnimation : public IEventViewAnimation {
+class RewardRushExtendedViewAnimation : public IEventViewAnimation {
 public:
     struct Context {
         ICarServices& services;
         LifetimeRef life;
         const ScrollPositionManager& scroll;
-        StageReferences& parts;
+        RewardRushExtendedViewReferences& parts;
         int stage;
     };
 
 protected:
-    StageAnimation(const Context& context, int startStage) : c_(context) {
+    RewardRushExtendedViewAnimation(const Context& context, int startStage) : c_(context) {
         // The animation made last decides where the container starts.
         c_.scroll.SetLocalPositionToStage(startStage);
     }
@@ -64,11 +59,14 @@ protected:
 };
 
 /// Nothing new: the avatar on its board, after a slide down from the last stage when the intro opened the screen.
-class DefaultAnimation final : public StageAnimation {
+class DefaultRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    DefaultAnimation(const Context& context, int startStage, int current, std::function<void()> onStart,
-                     ExtendedEventViewAnimator::OnComplete onComplete)
-        : StageAnimation(context, startStage),
+    static constexpr float SLIDE_DURATION = 3.0F;
+
+    DefaultRewardRushExtendedViewAnimation(const Context& context, int startStage, int current,
+                                           std::function<void()> onStart,
+                                           ExtendedEventViewAnimator::OnComplete onComplete)
+        : RewardRushExtendedViewAnimation(context, startStage),
           startStage_(startStage),
           onStart_(std::move(onStart)),
           onComplete_(std::move(onComplete)) {
@@ -79,7 +77,7 @@ public:
         onStart_();
         if (c_.stage == kLastStage || c_.stage == startStage_) return onComplete_(false);
         Tween(c_.life, c_.scroll.Container())
-            .MoveAnchored(c_.scroll.GetStageLocalPosition(c_.stage), kSlideDuration, Ease::InOutQuart)
+            .MoveAnchored(c_.scroll.GetStageLocalPosition(c_.stage), SLIDE_DURATION, Ease::InOutQuart)
             .OnComplete([onComplete = onComplete_] { onComplete(false); });
     }
 
@@ -90,11 +88,13 @@ private:
 };
 
 /// The first board of the stage was lost: the avatar stays and sinks.
-class FirstLostAnimation final : public StageAnimation {
+class FirstLostRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    FirstLostAnimation(const Context& context, std::function<void()> onStart,
-                       ExtendedEventViewAnimator::OnComplete onComplete)
-        : StageAnimation(context, context.stage), onStart_(std::move(onStart)), onComplete_(std::move(onComplete)) {
+    FirstLostRewardRushExtendedViewAnimation(const Context& context, std::function<void()> onStart,
+                                             ExtendedEventViewAnimator::OnComplete onComplete)
+        : RewardRushExtendedViewAnimation(context, context.stage),
+          onStart_(std::move(onStart)),
+          onComplete_(std::move(onComplete)) {
         ShowDefaultView(0);
     }
 
@@ -111,11 +111,13 @@ private:
 };
 
 /// A later board was lost: the avatar walks back, board by board, to the first of the stage.
-class LostAnimation final : public StageAnimation {
+class LostRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    LostAnimation(const Context& context, int current, std::function<void()> onStart,
-                  ExtendedEventViewAnimator::OnComplete onComplete)
-        : StageAnimation(context, context.stage),
+    static constexpr float JumpDuration = 0.2F;
+
+    LostRewardRushExtendedViewAnimation(const Context& context, int current, std::function<void()> onStart,
+                                        ExtendedEventViewAnimator::OnComplete onComplete)
+        : RewardRushExtendedViewAnimation(context, context.stage),
           lost_(current),
           current_(current),
           onStart_(std::move(onStart)),
@@ -140,7 +142,7 @@ private:
         }
         --current_;
         Avatar("down");
-        c_.services.TweenService().Move(c_.life, c_.parts.avatar, Spot(current_), kWalkBackDuration).OnComplete([this] {
+        c_.services.TweenService().Move(c_.life, c_.parts.avatar, Spot(current_), JumpDuration).OnComplete([this] {
             WalkBack();
         });
     }
@@ -153,11 +155,15 @@ private:
 
 /// A board was won: it lights up, and the avatar jumps on to the next one; after the last board of the event the
 /// event is complete.
-class WonLevelAnimation final : public StageAnimation {
+class WonLevelRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    WonLevelAnimation(const Context& context, int current, std::function<void()> onStart,
-                      ExtendedEventViewAnimator::OnComplete onComplete)
-        : StageAnimation(context, context.stage),
+    static constexpr float JumpDuration = 0.15F;
+    static constexpr float ParticleSpawnOffset = 0.4F;
+    static constexpr float AnimationOffset = 0.9F;
+
+    WonLevelRewardRushExtendedViewAnimation(const Context& context, int current, std::function<void()> onStart,
+                                            ExtendedEventViewAnimator::OnComplete onComplete)
+        : RewardRushExtendedViewAnimation(context, context.stage),
           current_(current),
           onStart_(std::move(onStart)),
           onComplete_(std::move(onComplete)) {
@@ -176,8 +182,8 @@ public:
                 c_.parts.upParticle.SetPosition(won.Position());
                 c_.parts.upParticle.SetActive(true);
             },
-            kParticleSpawnOffset);
-        rx.Delay(c_.life, [this] { JumpOn(); }, kAnimationOffset);
+            ParticleSpawnOffset);
+        rx.Delay(c_.life, [this] { JumpOn(); }, AnimationOffset);
     }
 
 private:
@@ -186,7 +192,7 @@ private:
         Avatar("up");
         SetTrigger(Board(current_), "animateStart");
         c_.services.TweenService()
-            .Move(c_.life, c_.parts.avatar, Spot(current_), kJumpDuration)
+            .Move(c_.life, c_.parts.avatar, Spot(current_), JumpDuration)
             .OnComplete([onComplete = onComplete_] { onComplete(false); });
     }
 
@@ -196,11 +202,13 @@ private:
 };
 
 /// The new stage's first board, seen while the finished stage below celebrates; the container starts on that one.
-class WonStageAnimation final : public StageAnimation {
+class WonStageRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    WonStageAnimation(const Context& context, std::function<void()> onStart,
-                      ExtendedEventViewAnimator::OnComplete onComplete)
-        : StageAnimation(context, context.stage - 1), onStart_(std::move(onStart)), onComplete_(std::move(onComplete)) {
+    WonStageRewardRushExtendedViewAnimation(const Context& context, std::function<void()> onStart,
+                                            ExtendedEventViewAnimator::OnComplete onComplete)
+        : RewardRushExtendedViewAnimation(context, context.stage - 1),
+          onStart_(std::move(onStart)),
+          onComplete_(std::move(onComplete)) {
         ShowDefaultView(0);
     }
 
@@ -215,10 +223,10 @@ private:
 };
 
 /// The stage just finished, on its own screen: every board won, then its reward.
-class StageCompletedAnimation final : public StageAnimation {
+class StageCompletedRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    StageCompletedAnimation(const Context& context, std::function<void()> stageComplete)
-        : StageAnimation(context, context.stage), stageComplete_(std::move(stageComplete)) {
+    StageCompletedRewardRushExtendedViewAnimation(const Context& context, std::function<void()> stageComplete)
+        : RewardRushExtendedViewAnimation(context, context.stage), stageComplete_(std::move(stageComplete)) {
         ShowFullView();
     }
 
@@ -230,7 +238,7 @@ private:
 
 }  // namespace
 
-void StageReferences::Members(MemberVisitor& member) {
+void RewardRushExtendedViewReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
     member("levelSet", levelSet, "Levels");
     member("avatarPositions", avatarPositions, "Spots");
@@ -277,38 +285,40 @@ StageAnimationChoice ChooseStageAnimation(RewardRushExtendedState state, int cur
     return {StageAnimationKind::Completed, 0, stage};
 }
 
-void ExtendedEventViewAnimator::SetAnimation(int stage, StageReferences& component, std::function<void()> onStart,
-                                             OnComplete onComplete) {
+void ExtendedEventViewAnimator::SetAnimation(int stage, RewardRushExtendedViewReferences& component,
+                                             std::function<void()> onStart, OnComplete onComplete) {
     const RewardRushExtendedProgress& progress = services_.GameStateService().GameState().rewardRushExtendedProgress;
     const StageAnimationChoice choice = ChooseStageAnimation(progress.state, progress.current, showcase_);
-    const StageAnimation::Context context{services_, life_, scroll_, component, stage};
+    const RewardRushExtendedViewAnimation::Context context{services_, life_, scroll_, component, stage};
     switch (choice.kind) {
         case StageAnimationKind::Default:
-            animation_ = std::make_unique<DefaultAnimation>(context, choice.startStage, choice.current,
-                                                            std::move(onStart), std::move(onComplete));
+            animation_ = std::make_unique<DefaultRewardRushExtendedViewAnimation>(
+                context, choice.startStage, choice.current, std::move(onStart), std::move(onComplete));
             break;
         case StageAnimationKind::Lost:
-            animation_ =
-                std::make_unique<LostAnimation>(context, choice.current, std::move(onStart), std::move(onComplete));
+            animation_ = std::make_unique<LostRewardRushExtendedViewAnimation>(
+                context, choice.current, std::move(onStart), std::move(onComplete));
             break;
         case StageAnimationKind::FirstLost:
-            animation_ = std::make_unique<FirstLostAnimation>(context, std::move(onStart), std::move(onComplete));
+            animation_ = std::make_unique<FirstLostRewardRushExtendedViewAnimation>(context, std::move(onStart),
+                                                                                    std::move(onComplete));
             break;
         case StageAnimationKind::WonLevel:
-            animation_ =
-                std::make_unique<WonLevelAnimation>(context, choice.current, std::move(onStart), std::move(onComplete));
+            animation_ = std::make_unique<WonLevelRewardRushExtendedViewAnimation>(
+                context, choice.current, std::move(onStart), std::move(onComplete));
             break;
         case StageAnimationKind::WonStage:
-            animation_ = std::make_unique<WonStageAnimation>(context, std::move(onStart), std::move(onComplete));
+            animation_ = std::make_unique<WonStageRewardRushExtendedViewAnimation>(context, std::move(onStart),
+                                                                                   std::move(onComplete));
             break;
         case StageAnimationKind::Completed: onClose_(); break;
     }
 }
 
 void ExtendedEventViewAnimator::SetStageCompletedAnimation(std::function<void()> stageComplete,
-                                                           StageReferences& component, int stage) {
-    const StageAnimation::Context context{services_, life_, scroll_, component, stage};
-    animation_ = std::make_unique<StageCompletedAnimation>(context, std::move(stageComplete));
+                                                           RewardRushExtendedViewReferences& component, int stage) {
+    const RewardRushExtendedViewAnimation::Context context{services_, life_, scroll_, component, stage};
+    animation_ = std::make_unique<StageCompletedRewardRushExtendedViewAnimation>(context, std::move(stageComplete));
 }
 
 }  // namespace Vantor

@@ -12,7 +12,7 @@ namespace Vantor {
 class ICarServices;
 
 /// The parts of one stage of the grand rush: its boards, where the avatar stands on each, the chest and its bubble.
-struct StageReferences : ViewReferences {
+struct RewardRushExtendedViewReferences : ViewReferences {
     std::vector<Ref<Button>> levelSet;  ///< each board carries its own animator
     std::vector<Node> avatarPositions;
     Node bubble;
@@ -79,8 +79,10 @@ public:
                               bool showcase, std::function<void()> onClose)
         : services_(services), life_(life), scroll_(scroll), showcase_(showcase), onClose_(std::move(onClose)) {}
 
-    void SetAnimation(int stage, StageReferences& component, std::function<void()> onStart, OnComplete onComplete);
-    void SetStageCompletedAnimation(std::function<void()> stageComplete, StageReferences& component, int stage);
+    void SetAnimation(int stage, RewardRushExtendedViewReferences& component, std::function<void()> onStart,
+                      OnComplete onComplete);
+    void SetStageCompletedAnimation(std::function<void()> stageComplete, RewardRushExtendedViewReferences& component,
+                                    int stage);
     IEventViewAnimation* Animation() const { return animation_.get(); }
 
 private:

@@ -73,7 +73,7 @@ IslandAnimationChoice ChooseIslandAnimation(TropicalAdventureState state, int cu
 
 // --- The top bar
 
-void TropicalTopBarReferences::Members(MemberVisitor& member) {
+void TropicalAdventureTopBarReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
     member("TopEnergyGameObject", topEnergyGameObject, "Fuel");
     member("TitleText", titleText, "Title");
@@ -85,7 +85,7 @@ void TropicalTopBarReferences::Members(MemberVisitor& member) {
 
 void TropicalAdventureTopBar::OnShow() {
     Go().SetParent(Views().Layers().GetCanvas());
-    TropicalTopBarReferences& parts = Component();
+    TropicalAdventureTopBarReferences& parts = Component();
     SetLockit(parts.titleText, "MiniEpisode_Title");
     SetLockit(parts.bubbleText, "MiniEpisode_Description");
     AddOnClickEvent(parts.purpleBubbleButton, [this] { OnInfoClicked(); });

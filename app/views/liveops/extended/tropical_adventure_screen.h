@@ -42,7 +42,7 @@ struct IslandAnimationChoice {
 
 IslandAnimationChoice ChooseIslandAnimation(TropicalAdventureState state, int current);
 
-struct TropicalTopBarReferences : ViewReferences {
+struct TropicalAdventureTopBarReferences : ViewReferences {
     Node topEnergyGameObject;
     Ref<Label> titleText;
     Ref<Label> bubbleText;
@@ -54,7 +54,7 @@ struct TropicalTopBarReferences : ViewReferences {
 };
 
 /// The fuel counter and a bubble that tells what the island is about, over the island.
-class TropicalAdventureTopBar final : public View<TropicalTopBarReferences> {
+class TropicalAdventureTopBar final : public View<TropicalAdventureTopBarReferences> {
 public:
     static constexpr PrefabType kPrefab{"TropicalAdventureTopBar"};
 
