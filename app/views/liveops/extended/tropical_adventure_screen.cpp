@@ -27,9 +27,6 @@ namespace {
 
 constexpr int kNodesCount = 9;
 constexpr int kSmallBubbleRewards = 3;
-constexpr float kWonOffset = 0.1F;
-constexpr float kWonJump = 0.15F;
-constexpr float kCompleteJump = 1.0F;
 constexpr char kRewardTemplate[] = "EventYourReward";
 // An event at the end of the island's show-in clip, "MiniEpisodeShowIn".
 constexpr char kShowInEnded[] = "ShowInCompleted";
@@ -69,6 +66,55 @@ IslandAnimationChoice ChooseIslandAnimation(TropicalAdventureState state, int cu
         case TropicalAdventureState::Completed: break;
     }
     return {IslandAnimationKind::None, 0};
+}
+
+// --- What the island plays as it opens
+
+void TropicalAdventureAnimationController::Setup(const TropicalAdventureViewReferences& parts,
+                                                 IslandAnimationChoice choice, std::function<void()> onEpisodeComplete,
+                                                 std::function<void()> onAnimationFinished) {
+    parts_ = &parts;
+    choice_ = choice;
+    onEpisodeComplete_ = std::move(onEpisodeComplete);
+    onAnimationFinished_ = std::move(onAnimationFinished);
+    if (choice.kind != IslandAnimationKind::None) ShowDefaultView(choice.startView);
+}
+
+void TropicalAdventureAnimationController::ShowDefaultView(int value) const {
+    parts_->avatarTransform.SetPosition(Vec2(parts_->positions.at(std::clamp(value, 0, kNodesCount - 1)).Position()));
+    for (int i = 0; i < kNodesCount; ++i) {
+        if (i <= value) parts_->stageAnimators.at(i)->SetTrigger("winState");
+    }
+}
+
+void TropicalAdventureAnimationController::Avatar(std::string_view trigger) const {
+    parts_->avatarAnimator->SetTrigger(trigger);
+}
+
+void TropicalAdventureAnimationController::Animate() {
+    const int current = choice_.startView + 1;
+    switch (choice_.kind) {
+        case IslandAnimationKind::Default: return onAnimationFinished_();
+        case IslandAnimationKind::Won:
+            Avatar("jump");
+            services_.Rx().Delay(
+                life_,
+                [this, current] {
+                    Avatar("up");
+                    parts_->stageAnimators.at(current)->SetTrigger("animateWon");
+                    services_.TweenService()
+                        .Move(life_, parts_->avatarTransform, Vec2(parts_->positions.at(current).Position()),
+                              JumpDuration)
+                        .OnComplete([this] { onAnimationFinished_(); });
+                },
+                AnimationOffset);
+            return;
+        case IslandAnimationKind::Complete:
+            Avatar("jump");
+            services_.Rx().Delay(life_, [this] { onEpisodeComplete_(); }, CompleteJumpDuration);
+            return;
+        case IslandAnimationKind::None: return;
+    }
 }
 
 // --- The top bar
@@ -136,8 +182,8 @@ void TropicalAdventureTopBar::HideInfo() {
 // --- The island
 
 TropicalAdventureView::TropicalAdventureView(ICarViews& views, bool next)
-    : Screen(views, kPrefab), next_(next), topBar_(views) {
-    Component().animator->On(Life(), kShowInEnded, [this] { Animate(); });
+    : Screen(views, kPrefab), next_(next), topBar_(views), animationController_(views.Services(), Life()) {
+    Component().animator->On(Life(), kShowInEnded, [this] { animationController_.Animate(); });
 }
 
 void TropicalAdventureView::Show() {
@@ -206,54 +252,12 @@ void TropicalAdventureView::SetupView() {
     if (current >= 0 && current < kNodesCount) {
         AddOnClickEvent(parts.levels.at(current), [this] { LiveOp(Services()).Play(Life(), {}); });
     }
-    SetupAnimation(ChooseIslandAnimation(state, current));
+    animationController_.Setup(
+        parts, ChooseIslandAnimation(state, current), [this] { ShowRewardsPopup(); },
+        [this] { OnAnimationFinished(); });
     // The final reward waits for its popup, whatever becomes of the occurrence meanwhile.
     if (state == TropicalAdventureState::Won && current == kNodesCount) followingOccurrence_.reset();
     if (state == TropicalAdventureState::Completed) ShowMap();
-}
-
-void TropicalAdventureView::SetupAnimation(IslandAnimationChoice choice) {
-    animation_ = choice;
-    if (choice.kind != IslandAnimationKind::None) ShowDefaultView(choice.startView);
-}
-
-void TropicalAdventureView::ShowDefaultView(int value) const {
-    const TropicalAdventureViewReferences& parts = Component();
-    parts.avatarTransform.SetPosition(Vec2(parts.positions.at(std::clamp(value, 0, kNodesCount - 1)).Position()));
-    for (int i = 0; i < kNodesCount; ++i) {
-        if (i <= value) parts.stageAnimators.at(i)->SetTrigger("winState");
-    }
-}
-
-void TropicalAdventureView::Avatar(std::string_view trigger) const {
-    Component().avatarAnimator->SetTrigger(trigger);
-}
-
-void TropicalAdventureView::Animate() {
-    const int current = animation_.startView + 1;
-    switch (animation_.kind) {
-        case IslandAnimationKind::Default: return OnAnimationFinished();
-        case IslandAnimationKind::Won:
-            Avatar("jump");
-            Services().Rx().Delay(
-                Life(),
-                [this, current] {
-                    const TropicalAdventureViewReferences& parts = Component();
-                    Avatar("up");
-                    parts.stageAnimators.at(current)->SetTrigger("animateWon");
-                    Services()
-                        .TweenService()
-                        .Move(Life(), parts.avatarTransform, Vec2(parts.positions.at(current).Position()), kWonJump)
-                        .OnComplete([this] { OnAnimationFinished(); });
-                },
-                kWonOffset);
-            return;
-        case IslandAnimationKind::Complete:
-            Avatar("jump");
-            Services().Rx().Delay(Life(), [this] { ShowRewardsPopup(); }, kCompleteJump);
-            return;
-        case IslandAnimationKind::None: return;
-    }
 }
 
 void TropicalAdventureView::OnAnimationFinished() {

@@ -42,6 +42,32 @@ struct IslandAnimationChoice {
 
 IslandAnimationChoice ChooseIslandAnimation(TropicalAdventureState state, int current);
 
+/// Places the avatar and the won nodes at once, and plays the rest when the island has come in.
+class TropicalAdventureAnimationController {
+public:
+    TropicalAdventureAnimationController(ICarServices& services, LifetimeRef life) : services_(services), life_(life) {}
+
+    /// `onEpisodeComplete` follows the last board's jump; `onAnimationFinished` every other animation.
+    void Setup(const TropicalAdventureViewReferences& parts, IslandAnimationChoice choice,
+               std::function<void()> onEpisodeComplete, std::function<void()> onAnimationFinished);
+    void Animate();
+
+private:
+    static constexpr float AnimationOffset = 0.1F;
+    static constexpr float JumpDuration = 0.15F;
+    static constexpr float CompleteJumpDuration = 1.0F;
+
+    void ShowDefaultView(int value) const;
+    void Avatar(std::string_view trigger) const;
+
+    ICarServices& services_;
+    LifetimeRef life_;
+    const TropicalAdventureViewReferences* parts_ = nullptr;
+    IslandAnimationChoice choice_;
+    std::function<void()> onEpisodeComplete_;
+    std::function<void()> onAnimationFinished_;
+};
+
 struct TropicalAdventureTopBarReferences : ViewReferences {
     Node topEnergyGameObject;
     Ref<Label> titleText;
@@ -94,8 +120,6 @@ public:
 private:
     void OnShow() override;
     void SetupView();
-    void SetupAnimation(IslandAnimationChoice choice);
-    void Animate();
     void OnAnimationFinished();
     void Finish();
     void ShowRewardsPopup();
@@ -103,14 +127,12 @@ private:
     void OnChanged();
     void OnTimeChanged(std::int64_t milliseconds);
     void ShowMap();
-    void ShowDefaultView(int value) const;
-    void Avatar(std::string_view trigger) const;
 
     bool next_;
     std::optional<std::vector<Reward>> rewards_;  ///< a stage's reward, read before the event pays it
     std::vector<RewardBubble> teasers_;
     TropicalAdventureTopBar topBar_;
-    IslandAnimationChoice animation_;
+    TropicalAdventureAnimationController animationController_;
     std::optional<Lifetime> followingOccurrence_;
 };
 
