@@ -22,6 +22,7 @@
 #include "app/views/level/start_manager.h"
 #include "app/views/liveops/events_screens.h"
 #include "app/views/liveops/leagues/leagues_templates.h"
+#include "app/views/liveops/events_screens.h"
 #include "app/views/liveops/extended/event_icons.h"
 #include "app/views/liveops/live_ops_popups.h"
 #include "app/views/liveops/live_ops_view_controller.h"

@@ -9,6 +9,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
+#include "app/views/liveops/extended/extended_views.h"
 #include "app/views/liveops/rush/reward_rush_screen.h"
 #include "shared/log.h"
 
@@ -29,14 +30,12 @@ ScreenPtr EventsScreens::ShowRewardRush(LiveOpsShowSource source) {
     return Open(screen);
 }
 
-ScreenPtr EventsScreens::ShowRewardRushExtended(LiveOpsShowSource /*source*/, bool /*showcase*/) {
-    ShowMap("extended reward rush");
-    return nullptr;
+ScreenPtr EventsScreens::ShowRewardRushExtended(LiveOpsShowSource source, bool showcase) {
+    return Open(MakeRewardRushExtendedScreen(views_, source, showcase));
 }
 
-ScreenPtr EventsScreens::ShowTropicalAdventure(bool /*next*/) {
-    ShowMap("tropical adventure");
-    return nullptr;
+ScreenPtr EventsScreens::ShowTropicalAdventure(bool next) {
+    return Open(MakeTropicalAdventureScreen(views_, next));
 }
 
 ScreenPtr EventsScreens::Open(ScreenPtr screen) {

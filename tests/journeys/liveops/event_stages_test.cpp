@@ -85,27 +85,6 @@ TEST(EventStageAnimations, TheTimeLeftNeverGoesBelowZero) {
 
 // --- The screens in the whole game
 
-/// Opens the two events' screens as the events' screens service does.
-struct EventScreensStandIn final : IEventsScreens {
-    explicit EventScreensStandIn(ICarViews& views) : views_(views) {}
-
-    ScreenPtr ShowRewardRush(LiveOpsShowSource) override { return nullptr; }
-    ScreenPtr ShowRewardRushExtended(LiveOpsShowSource source, bool showcase) override {
-        return Open(MakeRewardRushExtendedScreen(views_, source, showcase));
-    }
-    ScreenPtr ShowTropicalAdventure(bool next) override { return Open(MakeTropicalAdventureScreen(views_, next)); }
-    Event<IScreen&>& OnEventScreenChanged() override { return changed_; }
-
-    ScreenPtr Open(ScreenPtr screen) {
-        views_.Screens().Manager().Show(screen);
-        changed_.Invoke(*screen);
-        return screen;
-    }
-
-    ICarViews& views_;
-    Event<IScreen&> changed_;
-};
-
 /// The reward popup and the end popup, each as a plain popup that the test closes, with what they were asked for.
 struct RewardsStandIn final : IShopPopups {
     RewardsStandIn(ICarViews& views, IShopPopups& real) : views_(views), real_(real) {}
@@ -168,7 +147,6 @@ class EventStages : public testing::Test, public PlayingGame {
 protected:
     EventStages() : PlayingGame(120) {
         ICarViews& views = Services().Views();
-        views.Create<IEventsScreens, EventScreensStandIn>(views);
         rewards_ = &views.Create<IShopPopups, RewardsStandIn>(views, views.Popups().Shop());
         ends_ = &views.Create<ILiveOpsPopups, EndStandIn>(views, views.Popups().LiveOps());
         // This week's event may be introduced on the way in.
@@ -244,7 +222,9 @@ TEST_F(EventStages, TheIntroSlidesFromTheLastStageDownToThePlayers) {
     WaitFor("RewardRushExtendedStages");
     Step(2);
     EXPECT_NEAR(Container().AnchoredPosition().y, -StageHeight(), 1) << "starts on the last stage";
-    Wait(3.5F);
+    Wait(1);
+    EXPECT_FALSE(CanTap(At("RewardRushExtendedStages/Header/Back"))) << "not while it slides";
+    Wait(2.5F);
     EXPECT_NEAR(Container().AnchoredPosition().y, StageHeight(), 1) << "ends on the first";
     Tap("RewardRushExtendedStage1/Levels/Level1");
 }

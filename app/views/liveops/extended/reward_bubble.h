@@ -23,6 +23,9 @@ struct RewardBubbleReferences : ViewReferences {
 class RewardBubble {
 public:
     RewardBubble(ICarServices& services, LifetimeRef life, Node bubble);
+    /// Its handlers hold on to it.
+    RewardBubble(const RewardBubble&) = delete;
+    RewardBubble& operator=(const RewardBubble&) = delete;
 
     void Setup(const std::vector<Reward>& rewards);
     void Clicked();

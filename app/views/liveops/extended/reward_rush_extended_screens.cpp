@@ -251,8 +251,16 @@ RewardRushExtendedStagesView::RewardRushExtendedStagesView(ICarViews& views, Liv
 void RewardRushExtendedStagesView::CreateViews(const RewardRushExtendedModel& model, bool showcase) {
     const RewardRushExtendedScreen::Hooks hooks{
         .closeClick = [this] { CloseClick(); },
-        .enableButtons = [this] { EnableButtons(); },
-        .disableButtons = [this] { DisableButtons(); },
+        .enableButtons =
+            [this] {
+                stagesEnabled_ = true;
+                EnableButtons();
+            },
+        .disableButtons =
+            [this] {
+                stagesEnabled_ = false;
+                DisableButtons();
+            },
     };
     for (int stage = 0; stage < std::ssize(kStageBoards); ++stage) {
         auto screen = std::make_unique<RewardRushExtendedScreen>(Views(), stage, hooks, scroll_, showcase,
@@ -262,6 +270,11 @@ void RewardRushExtendedStagesView::CreateViews(const RewardRushExtendedModel& mo
         go.SetAsFirstSibling();
         screens_.push_back(std::move(screen));
     }
+}
+
+void RewardRushExtendedStagesView::Show() {
+    Screen::Show();
+    if (!stagesEnabled_) DisableButtons();
 }
 
 void RewardRushExtendedStagesView::OnShow() {

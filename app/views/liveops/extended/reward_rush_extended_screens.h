@@ -100,6 +100,8 @@ public:
 
     RewardRushExtendedStagesView(ICarViews& views, LiveOpsShowSource source, bool showcase);
 
+    /// Its own buttons stay off while a stage's are.
+    void Show() override;
     CarViewType Back() override;
     void Destroy() override;
 
@@ -114,6 +116,7 @@ private:
     bool hasOccurrence_;
     ScrollPositionManager scroll_;
     std::vector<std::unique_ptr<RewardRushExtendedScreen>> screens_;
+    bool stagesEnabled_ = true;
 };
 
 }  // namespace Vantor

@@ -226,7 +226,8 @@ void TropicalAdventureView::SetupView() {
         const Node bubble = small ? parts.smallBubbles.at(i) : parts.bigBubbles.at(i);
         (small ? parts.bigBubbles : parts.smallBubbles).at(i).SetActive(false);
         bubble.SetActive(true);
-        teasers_.emplace_back(services, UntilHidden(), bubble).Setup(chest);
+        teasers_.push_back(std::make_unique<RewardBubble>(services, UntilHidden(), bubble));
+        teasers_.back()->Setup(chest);
     }
     for (int i = 0; i < std::ssize(kRewardsStep); ++i) {
         AddOnClickEvent(parts.chestButtons.at(i), [this, i] { Clicked(i); });
@@ -283,9 +284,9 @@ void TropicalAdventureView::ShowRewardsPopup() {
 
 void TropicalAdventureView::Clicked(int chest) {
     for (int i = 0; i < std::ssize(teasers_); ++i) {
-        if (i != chest) teasers_[i].Hide();
+        if (i != chest) teasers_[i]->Hide();
     }
-    teasers_.at(chest).Clicked();
+    teasers_.at(chest)->Clicked();
 }
 
 void TropicalAdventureView::OnChanged() {

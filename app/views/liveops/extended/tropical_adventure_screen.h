@@ -130,7 +130,7 @@ private:
 
     bool next_;
     std::optional<std::vector<Reward>> rewards_;  ///< a stage's reward, read before the event pays it
-    std::vector<RewardBubble> teasers_;
+    std::vector<std::unique_ptr<RewardBubble>> teasers_;
     TropicalAdventureTopBar topBar_;
     TropicalAdventureAnimationController animationController_;
     std::optional<Lifetime> followingOccurrence_;
