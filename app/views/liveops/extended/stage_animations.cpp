@@ -30,6 +30,8 @@ public:
         const ScrollPositionManager& scroll;
         RewardRushExtendedViewReferences& parts;
         int stage;
+        std::function<void()> onStart;  ///< every animation but the stage-completed one calls it as it begins
+        ExtendedEventViewAnimator::OnComplete onComplete;
     };
 
 protected:
@@ -63,51 +65,39 @@ class DefaultRewardRushExtendedViewAnimation final : public RewardRushExtendedVi
 public:
     static constexpr float SLIDE_DURATION = 3.0F;
 
-    DefaultRewardRushExtendedViewAnimation(const Context& context, int startStage, int current,
-                                           std::function<void()> onStart,
-                                           ExtendedEventViewAnimator::OnComplete onComplete)
-        : RewardRushExtendedViewAnimation(context, startStage),
-          startStage_(startStage),
-          onStart_(std::move(onStart)),
-          onComplete_(std::move(onComplete)) {
+    DefaultRewardRushExtendedViewAnimation(const Context& context, int startStage, int current)
+        : RewardRushExtendedViewAnimation(context, startStage), startStage_(startStage) {
         ShowDefaultView(current);
     }
 
     void Animate() override {
-        onStart_();
-        if (c_.stage == kLastStage || c_.stage == startStage_) return onComplete_(false);
+        c_.onStart();
+        if (c_.stage == kLastStage || c_.stage == startStage_) return c_.onComplete(false);
         Tween(c_.life, c_.scroll.Container())
             .MoveAnchored(c_.scroll.GetStageLocalPosition(c_.stage), SLIDE_DURATION, Ease::InOutQuart)
-            .OnComplete([onComplete = onComplete_] { onComplete(false); });
+            .OnComplete([onComplete = c_.onComplete] { onComplete(false); });
     }
 
 private:
     int startStage_;
-    std::function<void()> onStart_;
-    ExtendedEventViewAnimator::OnComplete onComplete_;
 };
 
 /// The first board of the stage was lost: the avatar stays and sinks.
 class FirstLostRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    FirstLostRewardRushExtendedViewAnimation(const Context& context, std::function<void()> onStart,
-                                             ExtendedEventViewAnimator::OnComplete onComplete)
-        : RewardRushExtendedViewAnimation(context, context.stage),
-          onStart_(std::move(onStart)),
-          onComplete_(std::move(onComplete)) {
+    explicit FirstLostRewardRushExtendedViewAnimation(const Context& context)
+        : RewardRushExtendedViewAnimation(context, context.stage) {
         ShowDefaultView(0);
     }
 
     void Animate() override {
-        onStart_();
+        c_.onStart();
         Avatar("down");
         c_.parts.downParticle.SetActive(true);
-        onComplete_(false);
+        c_.onComplete(false);
     }
 
 private:
-    std::function<void()> onStart_;
-    ExtendedEventViewAnimator::OnComplete onComplete_;
 };
 
 /// A later board was lost: the avatar walks back, board by board, to the first of the stage.
@@ -115,18 +105,13 @@ class LostRewardRushExtendedViewAnimation final : public RewardRushExtendedViewA
 public:
     static constexpr float JumpDuration = 0.2F;
 
-    LostRewardRushExtendedViewAnimation(const Context& context, int current, std::function<void()> onStart,
-                                        ExtendedEventViewAnimator::OnComplete onComplete)
-        : RewardRushExtendedViewAnimation(context, context.stage),
-          lost_(current),
-          current_(current),
-          onStart_(std::move(onStart)),
-          onComplete_(std::move(onComplete)) {
+    LostRewardRushExtendedViewAnimation(const Context& context, int current)
+        : RewardRushExtendedViewAnimation(context, context.stage), lost_(current), current_(current) {
         ShowDefaultView(current);
     }
 
     void Animate() override {
-        onStart_();
+        c_.onStart();
         WalkBack();
     }
 
@@ -138,7 +123,7 @@ private:
         SetTrigger(Board(current_), trigger);
         if (current_ < 1) {
             c_.parts.downParticle.SetActive(true);
-            return onComplete_(false);
+            return c_.onComplete(false);
         }
         --current_;
         Avatar("down");
@@ -149,8 +134,6 @@ private:
 
     int lost_;
     int current_;
-    std::function<void()> onStart_;
-    ExtendedEventViewAnimator::OnComplete onComplete_;
 };
 
 /// A board was won: it lights up, and the avatar jumps on to the next one; after the last board of the event the
@@ -161,17 +144,13 @@ public:
     static constexpr float ParticleSpawnOffset = 0.4F;
     static constexpr float AnimationOffset = 0.9F;
 
-    WonLevelRewardRushExtendedViewAnimation(const Context& context, int current, std::function<void()> onStart,
-                                            ExtendedEventViewAnimator::OnComplete onComplete)
-        : RewardRushExtendedViewAnimation(context, context.stage),
-          current_(current),
-          onStart_(std::move(onStart)),
-          onComplete_(std::move(onComplete)) {
+    WonLevelRewardRushExtendedViewAnimation(const Context& context, int current)
+        : RewardRushExtendedViewAnimation(context, context.stage), current_(current) {
         ShowDefaultView(current - 1);
     }
 
     void Animate() override {
-        onStart_();
+        c_.onStart();
         const Node won = Board(current_ - 1);
         SetTrigger(won, "animateWon");
         Avatar("jump");
@@ -188,38 +167,31 @@ public:
 
 private:
     void JumpOn() {
-        if (current_ >= BoardsCount()) return onComplete_(c_.stage == kLastStage);
+        if (current_ >= BoardsCount()) return c_.onComplete(c_.stage == kLastStage);
         Avatar("up");
         SetTrigger(Board(current_), "animateStart");
         c_.services.TweenService()
             .Move(c_.life, c_.parts.avatar, Spot(current_), JumpDuration)
-            .OnComplete([onComplete = onComplete_] { onComplete(false); });
+            .OnComplete([onComplete = c_.onComplete] { onComplete(false); });
     }
 
     int current_;
-    std::function<void()> onStart_;
-    ExtendedEventViewAnimator::OnComplete onComplete_;
 };
 
 /// The new stage's first board, seen while the finished stage below celebrates; the container starts on that one.
 class WonStageRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    WonStageRewardRushExtendedViewAnimation(const Context& context, std::function<void()> onStart,
-                                            ExtendedEventViewAnimator::OnComplete onComplete)
-        : RewardRushExtendedViewAnimation(context, context.stage - 1),
-          onStart_(std::move(onStart)),
-          onComplete_(std::move(onComplete)) {
+    explicit WonStageRewardRushExtendedViewAnimation(const Context& context)
+        : RewardRushExtendedViewAnimation(context, context.stage - 1) {
         ShowDefaultView(0);
     }
 
     void Animate() override {
-        onStart_();
-        onComplete_(false);
+        c_.onStart();
+        c_.onComplete(false);
     }
 
 private:
-    std::function<void()> onStart_;
-    ExtendedEventViewAnimator::OnComplete onComplete_;
 };
 
 /// The stage just finished, on its own screen: every board won, then its reward.
@@ -289,27 +261,24 @@ void ExtendedEventViewAnimator::SetAnimation(int stage, RewardRushExtendedViewRe
                                              std::function<void()> onStart, OnComplete onComplete) {
     const RewardRushExtendedProgress& progress = services_.GameStateService().GameState().rewardRushExtendedProgress;
     const StageAnimationChoice choice = ChooseStageAnimation(progress.state, progress.current, showcase_);
-    const RewardRushExtendedViewAnimation::Context context{services_, life_, scroll_, component, stage};
+    const RewardRushExtendedViewAnimation::Context context{
+        services_, life_, scroll_, component, stage, std::move(onStart), std::move(onComplete)};
     switch (choice.kind) {
         case StageAnimationKind::Default:
-            animation_ = std::make_unique<DefaultRewardRushExtendedViewAnimation>(
-                context, choice.startStage, choice.current, std::move(onStart), std::move(onComplete));
+            animation_ =
+                std::make_unique<DefaultRewardRushExtendedViewAnimation>(context, choice.startStage, choice.current);
             break;
         case StageAnimationKind::Lost:
-            animation_ = std::make_unique<LostRewardRushExtendedViewAnimation>(
-                context, choice.current, std::move(onStart), std::move(onComplete));
+            animation_ = std::make_unique<LostRewardRushExtendedViewAnimation>(context, choice.current);
             break;
         case StageAnimationKind::FirstLost:
-            animation_ = std::make_unique<FirstLostRewardRushExtendedViewAnimation>(context, std::move(onStart),
-                                                                                    std::move(onComplete));
+            animation_ = std::make_unique<FirstLostRewardRushExtendedViewAnimation>(context);
             break;
         case StageAnimationKind::WonLevel:
-            animation_ = std::make_unique<WonLevelRewardRushExtendedViewAnimation>(
-                context, choice.current, std::move(onStart), std::move(onComplete));
+            animation_ = std::make_unique<WonLevelRewardRushExtendedViewAnimation>(context, choice.current);
             break;
         case StageAnimationKind::WonStage:
-            animation_ = std::make_unique<WonStageRewardRushExtendedViewAnimation>(context, std::move(onStart),
-                                                                                   std::move(onComplete));
+            animation_ = std::make_unique<WonStageRewardRushExtendedViewAnimation>(context);
             break;
         case StageAnimationKind::Completed: onClose_(); break;
     }
@@ -317,7 +286,7 @@ void ExtendedEventViewAnimator::SetAnimation(int stage, RewardRushExtendedViewRe
 
 void ExtendedEventViewAnimator::SetStageCompletedAnimation(std::function<void()> stageComplete,
                                                            RewardRushExtendedViewReferences& component, int stage) {
-    const RewardRushExtendedViewAnimation::Context context{services_, life_, scroll_, component, stage};
+    const RewardRushExtendedViewAnimation::Context context{services_, life_, scroll_, component, stage, {}, {}};
     animation_ = std::make_unique<StageCompletedRewardRushExtendedViewAnimation>(context, std::move(stageComplete));
 }
 
