@@ -198,7 +198,7 @@ protected:
 
 TEST_F(EventStages, AFinishedStageShowsItsRewardThenScrollsToTheNext) {
     RunExtended(8, RewardRushExtendedState::Won);
-    Tap("IconRewardRushExtended/Button");
+    Tap("RewardRushExtendedIcon/Button");
     WaitUntil([&] { return !rewards_->shown.empty(); }, "the stage's reward");
     EXPECT_EQ(rewards_->shown[0].prefab, "EventYourRewardExtended_2v3");
     EXPECT_EQ(Names(rewards_->shown[0].rewards), Names(Extended().Entity().Model().StageRewards(1)));
