@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/liveops/i_churn_return_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "gameplay/board/board_controller_base.h"
 #include "tests/journeys/whole_game/monkey.h"
@@ -196,9 +195,7 @@ bool Monkey::CloseWindow() {
     Launch();
     states = &game_->Services().GameStateService();
     game_->WaitUntil([&] { return states->HasGameState(); }, "the saved state");
-    // A player who was away for long is welcomed back with a gift as the game starts, which is no loss to compare.
-    const bool welcomedBack = !game_->Services().ChurnReturnService().Rewards().empty();
-    if (const std::string after = Belongings(states->GameState()); after != before && !welcomedBack) {
+    if (const std::string after = Belongings(states->GameState()); after != before) {
         throw std::runtime_error(fmt::format("The player left with {}\nand came back to {}", before, after));
     }
     return true;
