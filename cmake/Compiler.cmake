@@ -14,12 +14,18 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
-add_compile_options(-pthread -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
-    -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror -Wno-missing-field-initializers)
 # A fused multiply-add rounds differently, and a seed must give the same board on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
-add_link_options(-pthread)
+if(EMSCRIPTEN)
+    # The page runs on the browser's one thread; what the game throws is caught as on the desktop.
+    add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+    add_link_options(-fexceptions)
+else()
+    add_compile_options(-pthread)
+    add_link_options(-pthread)
+endif()
 
 if(CARPOOL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -31,7 +37,7 @@ if(CARPOOL_FUZZ)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
 endif()
 

@@ -1,5 +1,10 @@
 # The system libraries, as targets that a folder names in its CMakeLists.txt. scripts/packages.txt installs them.
 
+if(EMSCRIPTEN)
+    include(BrowserDependencies)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)                  # fmt::fmt
 find_package(nlohmann_json REQUIRED)        # nlohmann_json::nlohmann_json

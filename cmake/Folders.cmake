@@ -38,13 +38,16 @@ function(carpool_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# carpool_library([USES target...] [PRIVATE target...])
-# Makes this folder's library from every source but main.cpp. USES is for what its headers include.
+# carpool_library([USES target...] [PRIVATE target...] [EXCLUDE file...])
+# Makes this folder's library from every source but main.cpp and the EXCLUDE ones, which are relative to the folder.
+# USES is for what its headers include.
 function(carpool_library)
-    cmake_parse_arguments(arg "" "" "USES;PRIVATE" ${ARGN})
+    cmake_parse_arguments(arg "" "" "USES;PRIVATE;EXCLUDE" ${ARGN})
     carpool_target_name(name "${CMAKE_CURRENT_SOURCE_DIR}")
     carpool_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(TRANSFORM arg_EXCLUDE PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+    list(REMOVE_ITEM sources ${arg_EXCLUDE})
     add_library(${name} STATIC ${sources} "${CARPOOL_EMPTY_SOURCE}")
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC fmt::fmt ${arg_USES} PRIVATE ${arg_PRIVATE})

@@ -37,7 +37,10 @@ std::string AppVersion::ToString() const {
 
 std::weak_ordering AppVersion::operator<=>(const AppVersion& other) const {
     const std::size_t further = std::max(etc.size(), other.etc.size());
-    return Components(*this, further) <=> Components(other, further);
+    const std::vector<int> mine = Components(*this, further);
+    const std::vector<int> theirs = Components(other, further);
+    if (mine == theirs) return std::weak_ordering::equivalent;
+    return mine < theirs ? std::weak_ordering::less : std::weak_ordering::greater;
 }
 
 }  // namespace Jastrel::Shared

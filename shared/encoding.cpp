@@ -5,8 +5,6 @@
 #include <cstdint>
 
 #include <fmt/format.h>
-#include <md5.h>
-#include <sha2.h>
 
 #include "shared/text.h"
 
@@ -14,10 +12,6 @@ namespace Jastrel::Shared {
 namespace {
 
 constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-const std::uint8_t* Unsigned(std::string_view bytes) {
-    return reinterpret_cast<const std::uint8_t*>(bytes.data());
-}
 
 bool IsUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -92,16 +86,6 @@ std::string UnescapeUrl(std::string_view text) {
         }
     }
     return plain;
-}
-
-std::string GetMd5Hash(std::string_view bytes) {
-    char digest[MD5_DIGEST_STRING_LENGTH];
-    return MD5Data(Unsigned(bytes), bytes.size(), digest);
-}
-
-std::string GetSha256Hash(std::string_view bytes) {
-    char digest[SHA256_DIGEST_STRING_LENGTH];
-    return SHA256Data(Unsigned(bytes), bytes.size(), digest);
 }
 
 XorCipher::XorCipher(std::string key) : key_(std::move(key)) {

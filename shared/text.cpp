@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,23 @@ bool StartsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
 
+#if !defined(__cpp_lib_to_chars)
+// A library without the floating-point from_chars: strtod in the "C" locale, held to what from_chars would take.
+std::from_chars_result FromChars(const char* first, const char* last, double& number) {
+    const std::string text(first, last);
+    if (text.empty() || text.find_first_of("+ \t\n\r\f\vxX") != std::string::npos)
+        return {first, std::errc::invalid_argument};
+    char* stop = nullptr;
+    number = std::strtod(text.c_str(), &stop);
+    return {first + (stop - text.c_str()), stop == text.c_str() ? std::errc::invalid_argument : std::errc()};
+}
+#endif
+
+template <class Number>
+std::from_chars_result FromChars(const char* first, const char* last, Number& number) {
+    return std::from_chars(first, last, number);
+}
+
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
@@ -28,7 +46,7 @@ std::optional<Number> Parse(std::string_view text) {
     Number number{};
     const char* const end = text.data() + text.size();
     // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars stops at `end`, it needs no terminator.
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = FromChars(text.data(), end, number);
     if (error != std::errc() || stop != end) return std::nullopt;
     return number;
 }

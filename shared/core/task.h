@@ -1,7 +1,24 @@
 #pragma once
 
 #include <concepts>
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace Jastrel::Shared::Coro {
+using std::coroutine_handle;
+using std::noop_coroutine;
+using std::suspend_always;
+using std::suspend_never;
+}  // namespace Jastrel::Shared::Coro
+#else
+// The browser's library still keeps coroutines under their draft name.
+#include <experimental/coroutine>
+namespace Jastrel::Shared::Coro {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace Jastrel::Shared::Coro
+#endif
 #include <stdexcept>
 
 #include "shared/core/task_state.h"
@@ -48,7 +65,7 @@ public:
     bool await_ready() const { return false; }
 
     template <std::derived_from<Detail::CoroutineBinding> Promise>
-    bool await_suspend(std::coroutine_handle<Promise> waiter) const {
+    bool await_suspend(Coro::coroutine_handle<Promise> waiter) const {
         if (waiter.promise().Alive() && (IsCompleted() || IsFailed())) return false;
         const auto state = state_;  // this object may live in the frame that parking destroys
         waiter.promise().Park(*state, waiter.address());
@@ -171,8 +188,8 @@ public:
     template <class... Parameters>
     explicit TaskPromise(const Parameters&... parameters)
         : CoroutineBinding(
-              LifetimeAmong(parameters...), [](void* frame) { std::coroutine_handle<>::from_address(frame).resume(); },
-              [](void* frame) { std::coroutine_handle<>::from_address(frame).destroy(); }) {}
+              LifetimeAmong(parameters...), [](void* frame) { Coro::coroutine_handle<>::from_address(frame).resume(); },
+              [](void* frame) { Coro::coroutine_handle<>::from_address(frame).destroy(); }) {}
 
     /// The outcome is announced here, after the coroutine's locals have gone, whichever way it ended.
     ~TaskPromise() {
@@ -181,8 +198,8 @@ public:
     }
 
     Task<T> get_return_object() { return Task<T>(this->state); }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_never final_suspend() noexcept { return {}; }
+    Coro::suspend_never initial_suspend() noexcept { return {}; }
+    Coro::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() { error_ = std::current_exception(); }
 
 private:

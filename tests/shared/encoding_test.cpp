@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "shared/digests.h"
 #include "shared/storage/compression.h"
 #include "shared/storage/files.h"
+#include "shared/storage/inflater.h"
 #include "shared/storage/sqlite.h"
 #include "tests/support/folders.h"
 
@@ -37,6 +39,17 @@ TEST(Encoding, TheScramblerGivesAnyTextBackUnderItsOwnKeyOnly) {
     EXPECT_EQ(GetMd5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+// Lengths around a block's 55 and 64 bytes, where the padding takes a block of its own.
+TEST(Encoding, OurDigestsAreTheSystemsOnes) {
+    for (const std::size_t length : {0, 3, 55, 56, 63, 64, 65, 1000}) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(i * 7 % 256);
+        EXPECT_EQ(Md5Digest(bytes), GetMd5Hash(bytes)) << length;
+        EXPECT_EQ(Sha256Digest(bytes), GetSha256Hash(bytes)) << length;
+    }
+    EXPECT_EQ(Sha256Digest("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
 TEST(Compression, RoundTripsAndStopsAtTheStreamsEnd) {
     for (const std::string& bytes : {std::string(), std::string(1024, 'a'), std::string(100'000, '\0')}) {
         const std::string stream = Compress(bytes);
@@ -55,6 +68,36 @@ TEST(Compression, RefusesCutCorruptAndEndlessStreams) {
     corrupt.back() ^= 1;
     EXPECT_THAT([&] { Decompress(corrupt); }, ThrowsMessage<EncodingError>(HasSubstr("data check")));
     EXPECT_THAT([&] { Decompress(stream, 4999); }, ThrowsMessage<EncodingError>(HasSubstr("more than 4999")));
+}
+
+// Short text makes a fixed-code block, repeated text dynamic ones, noise stored ones; sizes pass a stored block's 64
+// KiB.
+TEST(Inflater, ReadsWhatZlibWritesAndZlibReadsWhatItStores) {
+    std::string noise(70'000, '\0');
+    uint32_t state = 1;
+    for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += fmt::format("{{\"id\":{},\"name\":\"board {}\"}},", i, i % 37);
+    for (const std::string& bytes : {std::string(), std::string("abc"), text, noise, noise + text}) {
+        EXPECT_EQ(Inflate(Compress(bytes) + "trailing", kMaxInflatedSize), bytes) << bytes.size();
+        EXPECT_EQ(Decompress(StoreUncompressed(bytes)), bytes) << bytes.size();
+    }
+}
+
+TEST(Inflater, RefusesCutCorruptAndEndlessStreamsAsZlibDoes) {
+    const std::string stream = Compress(std::string(5000, 'a'));
+    for (std::size_t length = 0; length < stream.size(); ++length) {
+        EXPECT_THAT([&] { Inflate(stream.substr(0, length), kMaxInflatedSize); },
+                    ThrowsMessage<EncodingError>(HasSubstr("ends before")));
+    }
+    std::string corrupt = stream;
+    corrupt.back() ^= 1;
+    EXPECT_THAT([&] { Inflate(corrupt, kMaxInflatedSize); }, ThrowsMessage<EncodingError>(HasSubstr("data check")));
+    EXPECT_THAT([&] { Inflate(stream, 4999); }, ThrowsMessage<EncodingError>(HasSubstr("more than 4999")));
+    EXPECT_THAT([&] { Inflate("\x78\xDB", kMaxInflatedSize); }, ThrowsMessage<EncodingError>(HasSubstr("header")));
+    // A block of type 3, which does not exist.
+    EXPECT_THAT([&] { Inflate("\x78\x01\x07", kMaxInflatedSize); },
+                ThrowsMessage<EncodingError>(HasSubstr("block type")));
 }
 
 TEST(Files, AFailedWriteNamesTheFileAndLeavesNoDraft) {

@@ -39,7 +39,7 @@ BookmarkPanel::BookmarkPanel(BoardPanel& grid, Node tabs, Node entries, EditorWi
         const Node tab = windows_.Instantiate("Editor/SimpleButton", tabs_);
         tab.SetName(label);
         tab.At("Text").Require<Label>()->SetText(label);
-        AddOnClickEvent(tab, [this, type] { SetBookmark(type); });
+        AddOnClickEvent(tab, [this, type = type] { SetBookmark(type); });
         tabButtons_.push_back(tab);
     }
 }
@@ -174,7 +174,8 @@ void BookmarkPanel::FillSpecialObjects() {
                                            {Direction::UP, "Up"},
                                            {Direction::LEFT, "Left"},
                                            {Direction::DOWN, "Down"}}) {
-        ToolEntry("Barrier/BarrierLeft", [this, direction] { return Tools::Barrier(grid_, direction); }, label);
+        ToolEntry(
+            "Barrier/BarrierLeft", [this, direction = direction] { return Tools::Barrier(grid_, direction); }, label);
     }
     ToolEntry("cone/Black/Cone1", [this] { return Tools::Stake(grid_); });
     for (const FieldColor color : {FieldColor::Blue, FieldColor::Green, FieldColor::Orange, FieldColor::Red,
@@ -217,7 +218,7 @@ void BookmarkPanel::FillBoard() {
                                         {"Remove row", BoardPanelAction::REMOVE_ROW},
                                         {"Add column", BoardPanelAction::ADD_COLUMN},
                                         {"Remove column", BoardPanelAction::REMOVE_COLUMN}}) {
-        Entry(label, [this, action] { grid_.ExecuteAction(action); }).At("Icon").SetActive(false);
+        Entry(label, [this, action = action] { grid_.ExecuteAction(action); }).At("Icon").SetActive(false);
     }
     ToolEntry("arrow/Arrow", [this] { return Tools::Arrow(grid_); });
     ToolEntry({}, [this] { return Tools::Field(grid_); }, "Field");

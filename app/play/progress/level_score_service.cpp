@@ -1,5 +1,7 @@
 #include "app/play/progress/level_score_service.h"
 
+#include <array>
+
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 
