@@ -28,6 +28,7 @@ Backend::Backend(const BackendOptions& options)
         [this](const fs::path& file, std::string bytes) { return WithSavedBoards(database_, file, std::move(bytes)); });
     AddBoardRoutes(router_, database_, {.storage = storage, .refuseSaves = options.refuseBoardSaves});
     AddFileRoute(router_, "GET /pages/**", options.bakedFolder / "pages", ".html", "text/html; charset=utf-8");
+    if (!options.editorPage.empty()) AddPageRoute(router_, "GET /editor/**", options.editorPage);
     router_.Add("GET /currency",
                 [rates = options.bakedFolder / "currency"](const Call&) { return Reply{.body = ReadFile(rates)}; });
     AddFeatureRoutes(router_, options.dataFolder / "features");
@@ -39,10 +40,11 @@ Backend::Backend(const BackendOptions& options)
 }
 
 bool Backend::IsAuthorized(const Request& request) const {
-    // The player's browser opens the pages, and the rates are public.
+    // The player's browser opens the pages, and the rates are public. The editor's page holds no secret: the designer
+    // types it in, and the page sends it with each request to the storage.
     const auto path = request.Segments();
     const bool isPublic = request.method == "GET" && !path.empty() &&
-                          (path[0] == "pages" || path[0] == "currency" ||
+                          (path[0] == "pages" || path[0] == "currency" || path[0] == "editor" ||
                            (path[0] == "social" && path.size() > 1 && path[1] == "pictures"));
     return isPublic || GetSha256Hash(request.Header("Authorization")) == secretHash_;
 }

@@ -30,6 +30,8 @@ struct BackendOptions {
     std::int64_t socialTokenSeconds = 24 * 60 * 60;
     /// Answers every board save with "null", as a storage that is closed for writing does.
     bool refuseBoardSaves = false;
+    /// The level editor's page (scripts/build_page.sh makes it), served at /editor/; none when empty.
+    std::filesystem::path editorPage;
     /// The system's clock when empty.
     Clock clock;
 };

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "server/routes.h"
 #include "shared/storage/files.h"
 
@@ -26,6 +28,19 @@ void AddFileRoute(Router& router, std::string route, const fs::path& folder, std
         std::string bytes = ReadFile(file);
         if (filter) bytes = filter(file, std::move(bytes));
         return Reply{.body = std::move(bytes), .contentType = contentType};
+    });
+}
+
+void AddPageRoute(Router& router, std::string route, const fs::path& folder) {
+    router.Add(std::move(route), [folder](const Call& call) {
+        fs::path file = folder;
+        for (const std::string& segment : call.arguments) file /= segment;
+        if (!IsFileWithin(file, folder)) throw Refusal(404, "not found");
+        static const std::map<std::string, std::string> kTypes{
+            {".html", "text/html; charset=utf-8"}, {".js", "text/javascript"}, {".wasm", "application/wasm"}};
+        const auto type = kTypes.find(file.extension().string());
+        return Reply{.body = ReadFile(file),
+                     .contentType = type != kTypes.end() ? type->second : "application/octet-stream"};
     });
 }
 

@@ -45,6 +45,9 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     line.add_flag("--refuse-board-saves", backend.refuseBoardSaves,
                   "Answers the level editor's saves with a refusal and keeps no board");
+    line.add_option("--editor-page", backend.editorPage,
+                    "Serves the level editor's page from this folder at /editor/index.html?editor=true")
+        ->check(CLI::ExistingDirectory);
     LeagueOptions& leagues = backend.leagues;
     line.add_option("--league", leagues.ids, "A league that the server runs; repeat for more")->capture_default_str();
     line.add_option("--season-seconds", leagues.seasonSeconds, "How long a league's season lasts")

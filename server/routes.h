@@ -44,6 +44,9 @@ using FileFilter = std::function<std::string(const std::filesystem::path& file, 
 void AddFileRoute(Router& router, std::string route, const std::filesystem::path& folder, std::string extension = "",
                   std::string contentType = "application/octet-stream", FileFilter filter = {});
 
+/// Serves a web page's files below `folder`, each as the type that its extension names.
+void AddPageRoute(Router& router, std::string route, const std::filesystem::path& folder);
+
 struct BoardRouteOptions {
     /// The storage tree whose boards.bin holds the baked boards.
     std::filesystem::path storage;

@@ -6,6 +6,7 @@
 
 #include "engine/platform/native/free_type_glyphs.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/glyph_measures.h"
 #include "engine/text/markup.h"
 #include "tools/bake/content/strict_reader.h"
 #include "tools/common/file_tree.h"
@@ -93,6 +94,9 @@ int BakeGlyphs(const Folders& folders) {
     Engine::FreeTypeGlyphs typeface(files);
     int written = Tools::WriteIfChanged(folders.out / Engine::GlyphAtlas::kResource,
                                         Engine::GlyphAtlas::Make(typeface, shared.Text()).Write());
+    // For the browser, which has no typeface to measure with.
+    written += Tools::WriteIfChanged(folders.out / Engine::GlyphMeasures::kResource,
+                                     Engine::GlyphMeasures::Make(typeface, shared.Text()).Write());
     for (auto& [code, characters] : ownScripts) {
         characters.Remove(shared);
         typeface.UseLanguage(code);

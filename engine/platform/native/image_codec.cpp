@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include "engine/platform/native/halving.h"
+
 namespace Engine {
 namespace {
 
@@ -53,35 +55,6 @@ uint32_t LongestSide(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
     if (bytes.starts_with("\xff\xd8")) return LongestJpegSide(bytes);
     throw std::runtime_error("Corrupt image: neither PNG nor JPEG");
-}
-
-// Each colour is weighed by its alpha, so that a transparent neighbour adds none of its own. Writes the rows of
-// the half, (width + 1) / 2 pixels each.
-void HalveInto(const uint8_t* pixels, int width, int height, ptrdiff_t pitch, uint8_t* out) {
-    const auto at = [&](int x, int y) {
-        return pixels + (std::min(y, height - 1) * pitch) + (4 * std::min(x, width - 1));
-    };
-    for (int y = 0; y < (height + 1) / 2; ++y) {
-        for (int x = 0; x < (width + 1) / 2; ++x, out += 4) {
-            const uint8_t* const corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                              at(2 * x + 1, 2 * y + 1)};
-            int alpha = 0;
-            for (const uint8_t* corner : corners) alpha += corner[3];
-            for (int part = 0; part < 3; ++part) {
-                int sum = 0;
-                for (const uint8_t* corner : corners) sum += corner[part] * corner[3];
-                out[part] = alpha == 0 ? 0 : static_cast<uint8_t>((sum + alpha / 2) / alpha);
-            }
-            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
-        }
-    }
-}
-
-Bitmap Halve(const uint8_t* pixels, int width, int height, ptrdiff_t pitch) {
-    Bitmap half{(width + 1) / 2, (height + 1) / 2, 4, {}};
-    half.pixels.resize(size_t{4} * half.width * half.height);
-    HalveInto(pixels, width, height, pitch, half.pixels.data());
-    return half;
 }
 
 struct PngSource {

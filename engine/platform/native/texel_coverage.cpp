@@ -134,7 +134,7 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
                      {fraction(1 - sAxis, upright ? y1 : x1), upright ? y1 : x1}};
         if (s[0].fraction > s[1].fraction) std::swap(s[0], s[1]);
         if (t[0].fraction > t[1].fraction) std::swap(t[0], t[1]);
-        for (const auto [si, ti] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 1), std::pair(0, 1)}) {
+        for (const auto& [si, ti] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 1), std::pair(0, 1)}) {
             Vertex piece = corners[0];
             piece.position = upright ? Vec2(s[si].at, t[ti].at) : Vec2(t[ti].at, s[si].at);
             piece.uv = uvAt(s[si].fraction, t[ti].fraction);

@@ -1,0 +1,53 @@
+// The level editor as a page: the page gives its address, its query and the storage key that the designer typed in,
+// and the editor runs in the page's canvas.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <emscripten/emscripten.h>
+
+#include "app/editor/editor_controller.h"
+#include "app/model/web_parameters.h"
+#include "engine/platform/browser/browser_platform.h"
+#include "engine/runtime/runtime.h"
+#include "shared/log.h"
+
+namespace {
+
+EM_JS(char*, PageValue, (const char* name), {
+    const value = {origin : location.origin, query : location.search, secret : Module.storageSecret || ""};
+    return Module.newText(value[UTF8ToString(name)]);
+});
+
+EM_JS(void, ShowPageError, (const char* text), {
+    if (Module.showError) Module.showError(UTF8ToString(text));
+});
+
+std::string Page(const char* name) {
+    char* value = PageValue(name);
+    std::string text = value;
+    std::free(value);
+    return text;
+}
+
+}  // namespace
+
+int main() {
+    using namespace Vantor;
+    try {
+        const LaunchSettings launch{
+            .serverAddress = Page("origin"), .serverSecret = Page("secret"), .query = Page("query")};
+        if (!WebParameters(launch.query).IsEditor()) {
+            throw std::runtime_error("This page holds the level editor: open it with ?editor=true");
+        }
+        // They live as long as the page; the loop never returns.
+        static const std::unique_ptr<Engine::IPlatform> platform = Engine::OpenBrowser({});
+        static Engine::Runtime runtime(*platform);
+        static Editor::EditorController editor(runtime, launch);
+        Engine::RunBrowserLoop([] { runtime.RunFrame(); });
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "carpool: %s\n", error.what());
+        ShowPageError(error.what());
+        return 1;
+    }
+}
