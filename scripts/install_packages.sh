@@ -12,8 +12,18 @@ for group in "$@"; do
     done
 done
 
+# The browser tests drive Chromium with playwright-core from the npm registry, kept in the build folder.
+install_playwright() {
+    local folder
+    folder="$(dirname "$0")/../build/playwright"
+    [ -f "$folder/node_modules/playwright-core/package.json" ] && return 0
+    echo "Installing playwright-core into build/playwright"
+    npm install --no-audit --no-fund --prefix "$folder" playwright-core@1.66.1
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
     echo "Nothing is missing."
+    [[ " $* " != *" browser "* ]] || install_playwright
     exit 0
 fi
 
@@ -26,3 +36,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
+[[ " $* " != *" browser "* ]] || install_playwright

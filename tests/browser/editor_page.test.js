@@ -1,0 +1,182 @@
+// The level editor's page in Chromium against carpool-server, driven with the mouse as a designer would.
+// scripts/test_page.sh builds what it needs and runs it.
+const { test } = require("node:test");
+const assert = require("node:assert");
+const { spawn } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+
+const root = path.resolve(__dirname, "../..");
+const { chromium } = require(path.join(root, "build/playwright/node_modules/playwright-core"));
+const secret = "designer-key";
+const port = 8700 + (process.pid % 200);
+const origin = `http://127.0.0.1:${port}`;
+const pageUrl = `${origin}/editor/index.html?editor=true&boardId=5582`;
+
+// Places on the page at 1280 x 800: the editor lays itself out the same way each time.
+const at = {
+  tab: { colors: [457, 547], special: [603, 547], blockers: [749, 547], level: [823, 547] },
+  entry: (index) => [288 + 54 * index, 651],
+  barrierRight: [207, 651],
+  cell: (column, row) => [457 + 51 * column, 150 + 51 * row],
+  board: { x: 432, y: 74, width: 416, height: 360 },
+  save: [514, 766],
+  test: [681, 766],
+  // The test game's arrows on this board, and the result's way back to the editor.
+  gameArrows: [[545, 253], [859, 441], [859, 625], [483, 379]],
+  resultExit: [490, 648],
+};
+
+async function startServer() {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), "carpool-page-"));
+  const server = spawn(path.join(root, "build/release/bin/carpool-server"),
+    ["--port", String(port), "--data-dir", data, "--editor-page", path.join(root, "build/browser/bin")],
+    { env: { ...process.env, CARPOOL_SECRET: secret }, stdio: ["ignore", "pipe", "inherit"] });
+  for (let tries = 0; tries < 100; ++tries) {
+    try {
+      if ((await fetch(`${origin}/editor/index.html`)).ok) return { server, data };
+    } catch {}
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  server.kill();
+  throw new Error("carpool-server did not start");
+}
+
+async function storedFields() {
+  const answer = await fetch(`${origin}/content-data/boards/5582`, { headers: { Authorization: secret } });
+  const record = JSON.parse((await answer.json()).data);
+  return new Map(record.fields.map((field) => [field.position, field]));
+}
+
+async function click(page, [x, y]) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.waitForTimeout(60);
+  await page.mouse.up();
+  await page.waitForTimeout(250);
+}
+
+// The canvas's pixels in a box, as the player sees them.
+async function pixels(page, box) {
+  return page.evaluate(({ x, y, width, height }) => {
+    const canvas = document.getElementById("canvas");
+    const scale = canvas.width / canvas.clientWidth;
+    const copy = document.createElement("canvas");
+    copy.width = width;
+    copy.height = height;
+    copy.getContext("2d").drawImage(canvas, x * scale, y * scale, width * scale, height * scale, 0, 0, width, height);
+    return Array.from(copy.getContext("2d").getImageData(0, 0, width, height).data);
+  }, box);
+}
+
+function differing(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]) > 24) ++count;
+  }
+  return count / (a.length / 4);
+}
+
+async function waitUntil(what, check, seconds = 20) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    if (await check()) return;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  throw new Error(`Waited in vain for ${what}`);
+}
+
+// Until the board's pixels stop changing: the editor has drawn it.
+async function settledBoard(page) {
+  let last = await pixels(page, at.board);
+  await waitUntil("the board", async () => {
+    await page.waitForTimeout(400);
+    const now = await pixels(page, at.board);
+    const settled = differing(now, last) === 0 && now.some((value, i) => i % 4 === 0 && value > 200);
+    last = now;
+    return settled;
+  });
+  return last;
+}
+
+async function openPage(browser, errors) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error" && !message.text().startsWith("Failed to load resource")) errors.push(message.text());
+  });
+  return page;
+}
+
+test("the page opens a board, keeps what is placed on it over a reload, and test-plays it", async () => {
+  const { server, data } = await startServer();
+  const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox"],
+  });
+  try {
+    const errors = [];
+    const page = await openPage(browser, errors);
+    const started = Date.now();
+    await page.goto(pageUrl);
+    await page.fill("#secret", secret);
+    await page.click("button[type=submit]");
+    const original = await settledBoard(page);
+    const before = await storedFields();
+    console.log(`The board was drawn ${Date.now() - started} ms after the page was asked for`);
+
+    // A blue car, an entry arrow, a barrier to the right and a silo.
+    const placed = [[0, 0], [1, 1], [3, 4], [5, 0]];
+    const tools = [[at.tab.colors, at.entry(0)], [at.tab.level, [721, 651]], [at.tab.special, at.barrierRight],
+      [at.tab.blockers, [775, 651]]];
+    for (let i = 0; i < placed.length; ++i) {
+      await click(page, tools[i][0]);
+      await click(page, tools[i][1]);
+      await click(page, at.cell(...placed[i]));
+    }
+    const edited = await settledBoard(page);
+    assert.ok(differing(edited, original) > 0.02, "the placed objects show on the board");
+
+    await click(page, at.save);
+    await page.screenshot({ path: path.join(data, "confirm.png") });
+    await click(page, [569, 456]);            // Yes
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(data, "saved.png") });
+    // The record's rows count from the arrows' row above the board.
+    const saved = await storedFields();
+    for (const [column, row] of placed) {
+      const field = saved.get(`${column}_${row + 1}`);
+      assert.ok(field && Object.keys(field).length > 1, `the storage holds what was placed at ${column}, ${row}`);
+      assert.strictEqual(before.get(`${column}_${row + 1}`)?.type, undefined);
+    }
+
+    await page.reload();
+    const reloaded = await settledBoard(page);
+    assert.ok(differing(reloaded, edited) < 0.002, "the reloaded board shows every edit");
+    assert.ok(differing(reloaded, original) > 0.02);
+
+    // The game's own rules play the edited board: the arrows are tapped until it is won or lost.
+    await click(page, at.test);
+    await page.waitForTimeout(3000);
+    await page.screenshot({ path: path.join(data, "game.png") });
+    const resultShown = async () => {
+      const [red, green] = await pixels(page, { x: at.resultExit[0], y: at.resultExit[1], width: 1, height: 1 });
+      return red > 180 && green < 120;
+    };
+    for (let tap = 0; tap < 14 && !(await resultShown()); ++tap) {
+      await click(page, at.gameArrows[tap % at.gameArrows.length]);
+      await page.waitForTimeout(1500);
+    }
+    await page.screenshot({ path: path.join(data, "result.png") });
+    assert.ok(await resultShown(), "the test game ends with its result");
+    await click(page, at.resultExit);
+    const back = await settledBoard(page);
+    await page.screenshot({ path: path.join(data, "back.png") });
+    assert.ok(differing(back, reloaded) < 0.002, "the editor comes back with every edit");
+    assert.deepStrictEqual(errors, []);
+    console.log(`Pictures in ${data}`);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+});
