@@ -28,6 +28,7 @@ const at = {
   resultExit: [490, 648],
 };
 
+// The server's data folder, which keeps the pictures of a failed run.
 async function startServer() {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), "carpool-page-"));
   const server = spawn(path.join(root, "build/release/bin/carpool-server"),
@@ -174,7 +175,10 @@ test("the page opens a board, keeps what is placed on it over a reload, and test
     await page.screenshot({ path: path.join(data, "back.png") });
     assert.ok(differing(back, reloaded) < 0.002, "the editor comes back with every edit");
     assert.deepStrictEqual(errors, []);
-    console.log(`Pictures in ${data}`);
+    fs.rmSync(data, { recursive: true, force: true });
+  } catch (error) {
+    console.log(`Pictures of the run are in ${data}`);
+    throw error;
   } finally {
     await browser.close();
     server.kill();
