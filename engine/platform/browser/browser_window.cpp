@@ -14,7 +14,7 @@ namespace {
 // The page keeps its own copy too, since the browser lets only a click write the system's clipboard.
 EM_JS(void, CopyToPage, (const char* text), {
     const value = UTF8ToString(text);
-    if (navigator.clipboard) navigator.clipboard.writeText(value).catch(() = > {});
+    if (navigator.clipboard) navigator.clipboard.writeText(value).catch(function(){});
     if (Module.onCopy) Module.onCopy(value);
 });
 
