@@ -153,6 +153,9 @@ test("the page opens a board, keeps what is placed on it over a reload, and test
 
     await page.reload();
     const reloaded = await settledBoard(page);
+    // The key is kept for the tab, so the reload starts the editor at once.
+    const ready = await page.evaluate(() => Module.readyMilliseconds);
+    console.log(`After a reload the editor ran ${Math.round(ready)} ms after the page was asked for`);
     assert.ok(differing(reloaded, edited) < 0.002, "the reloaded board shows every edit");
     assert.ok(differing(reloaded, original) > 0.02);
 

@@ -1,6 +1,5 @@
 #include "engine/platform/browser/browser_platform.h"
 
-#include <deque>
 #include <map>
 #include <random>
 
@@ -8,6 +7,7 @@
 
 #include "engine/platform/browser/browser_window.h"
 #include "engine/platform/browser/fetch_http.h"
+#include "engine/platform/headless/headless_system.h"
 #include "engine/platform/native/disk_files.h"
 #include "engine/platform/native/gl_painter.h"
 #include "engine/platform/native/image_codec.h"
@@ -93,29 +93,6 @@ private:
     std::map<std::string, std::string> lastGood_;
 };
 
-/// The page has one thread: a job runs at the start of the next frame's deliveries, then its `done`.
-class FrameJobs final : public IJobs {
-public:
-    void Run(LifetimeRef lifetime, std::function<void()> work, std::function<void(std::exception_ptr)> done) override {
-        jobs_.push_back({lifetime, std::move(work), std::move(done)});
-    }
-    void Deliver() {
-        for (auto jobs = std::exchange(jobs_, {}); !jobs.empty(); jobs.pop_front()) {
-            Job& job = jobs.front();
-            Finish(job.lifetime, job.work, job.done);
-        }
-    }
-    bool Busy() const { return !jobs_.empty(); }
-
-private:
-    struct Job {
-        LifetimeRef lifetime;
-        std::function<void()> work;
-        std::function<void(std::exception_ptr)> done;
-    };
-    std::deque<Job> jobs_;
-};
-
 /// The measures that the content build took from the typeface; the glyphs themselves are all on the baked pages.
 class BakedGlyphs final : public IGlyphs {
 public:
@@ -194,7 +171,7 @@ private:
     PageDevice device_;
     SilentAudioDevice silence_;
     FetchHttp http_;
-    FrameJobs jobs_;
+    SteppedJobs jobs_;  // the page has one thread: a job runs in the frame after it was asked for
 };
 
 std::function<void()>* loopFrame = nullptr;
