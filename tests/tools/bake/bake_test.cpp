@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/glyph_measures.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json_reader.h"
 #include "tools/bake/art/art_step.h"
@@ -153,7 +154,7 @@ TEST_F(BakeTest, TheGlyphAtlasHoldsEveryCharacterThatTheTextsAndLabelsShow) {
     Write("texts/en/menu.json", R"({"Title": "Gr\u00f6\u00dfe <color=#ff0000>\u00e9</color>", "Empty": ""})");
     Write("texts/de/menu.json", R"({"Title": "Stra\u00dfe"})");
     Write("templates/popups/won.json", R"({"params": {"title": "\u2605"}, "Label": {"text": "${title}"}})");
-    EXPECT_EQ(BakeGlyphs(folders_), 1);
+    EXPECT_EQ(BakeGlyphs(folders_), 2);  // the atlas and the measures of its characters
     EXPECT_EQ(BakeGlyphs(folders_), 0);
 
     const auto atlas = Engine::GlyphAtlas::Read(ReadFile(folders_.out / Engine::GlyphAtlas::kResource));
@@ -163,6 +164,9 @@ TEST_F(BakeTest, TheGlyphAtlasHoldsEveryCharacterThatTheTextsAndLabelsShow) {
     std::u32string expected = U"\u00df\u00e9\u00f6\u2605";
     for (char32_t character = '~'; character >= ' '; --character) expected.insert(expected.begin(), character);
     EXPECT_TRUE(baked == expected);
+    const auto measures = Engine::GlyphMeasures::Read(ReadFile(folders_.out / Engine::GlyphMeasures::kResource));
+    EXPECT_EQ(measures.advances.size(), expected.size());
+    for (const char32_t character : expected) EXPECT_TRUE(measures.advances.contains(character));
 }
 
 TEST(Packer, BoxesNeverOverlapAndSpillOntoFurtherPages) {
