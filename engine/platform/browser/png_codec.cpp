@@ -125,20 +125,18 @@ void PutChunk(std::string& png, std::string_view type, std::string_view data) {
 
 }  // namespace
 
+// A picture comes whole, in one band.
 void ImageCodec::DecodeBands(std::string_view bytes, int halvings,
                              const std::function<void(const PictureBand&)>& receive) const {
-    Bitmap bitmap = DecodePng(bytes);
-    for (int halving = 0; halving < halvings; ++halving) {
-        bitmap = Halve(bitmap.pixels.data(), bitmap.width, bitmap.height, ptrdiff_t{4} * bitmap.width);
-    }
+    Bitmap bitmap = DecodeHalved(bytes, halvings);
     receive({bitmap.width, bitmap.height, 0, bitmap.height, bitmap.pixels.data()});
 }
 
 Bitmap ImageCodec::DecodeHalved(std::string_view bytes, int halvings) const {
-    Bitmap bitmap;
-    DecodeBands(bytes, halvings, [&bitmap](const PictureBand& band) {
-        bitmap = {band.width, band.height, 4, {band.pixels, band.pixels + std::size_t{4} * band.width * band.height}};
-    });
+    Bitmap bitmap = DecodePng(bytes);
+    for (int halving = 0; halving < halvings; ++halving) {
+        bitmap = Halve(bitmap.pixels.data(), bitmap.width, bitmap.height, ptrdiff_t{4} * bitmap.width);
+    }
     return bitmap;
 }
 
