@@ -92,7 +92,8 @@ RequestService::RequestService(ICarServices& services, CarFacebookService& faceb
 }
 
 bool RequestService::Contains(const std::string& id) const {
-    return std::ranges::any_of(requests_, [&](const RequestModel& request) { return request.id == id; });
+    return std::any_of(requests_.begin(), requests_.end(),
+                       [&](const RequestModel& request) { return request.id == id; });
 }
 
 RequestResult RequestService::ResultOf(const SocialResult& result) {

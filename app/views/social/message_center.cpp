@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/contracts/analytics/i_analytics_helper.h"
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/analytics/screen_analytics.h"
@@ -63,7 +65,8 @@ public:
         rows_.push_back({std::move(id), std::move(row)});
     }
     Row* Find(const std::string& id) const {
-        const auto found = std::ranges::find_if(rows_, [&](const auto& entry) { return entry.first == id; });
+        const auto found =
+            std::find_if(rows_.begin(), rows_.end(), [&](const auto& entry) { return entry.first == id; });
         return found == rows_.end() ? nullptr : found->second.get();
     }
     void Remove(const std::string& id) {
