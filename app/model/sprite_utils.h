@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/model/primitives.h"
 #include "gameplay/level/enums.h"
@@ -58,6 +59,8 @@ inline constexpr char SMALL_PLANE_SIDE[] = "AirPlane/Airplane/Small/AirPlaneSmal
 inline constexpr char BIG_PLANE_FRONT[] = "AirPlane/Big/AirPlaneBig_Front";
 inline constexpr char BIG_PLANE_SIDE[] = "AirPlane/Big/AirPlaneBig_Side";
 inline constexpr char TAXI_PARKING[] = "Taxi/Parking";
+/// The editor's palette icons of runways: "4x1_hori" to "7x2_vert" (length, width, direction).
+inline constexpr std::string_view AIRPLANE_ICONS_PATH = "AirPlane/Icons/";
 inline constexpr char RUNWAY_BIG_HOR_EDITOR[] = "AirPlane/Icons/RoadHorizontalBigEditor";
 inline constexpr char RUNWAY_BIG_VER_EDITOR[] = "AirPlane/Icons/RoadVerticalBigEditor";
 inline constexpr char RUNWAY_HOR_EDITOR[] = "AirPlane/Icons/RoadHorizontalEditor";

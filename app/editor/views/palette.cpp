@@ -145,9 +145,10 @@ void BookmarkPanel::FillTargets() {
                 const bool big = target->type == TargetType::BigPlane;
                 for (const bool vertical : {false, true}) {
                     for (int length = big ? 5 : 4; length <= 7; ++length) {
-                        const std::string name = fmt::format("{}x{} {}", length, big ? 2 : 1, vertical ? "|" : "-");
+                        const std::string name =
+                            fmt::format("{}x{}_{}", length, big ? 2 : 1, vertical ? "vert" : "hori");
                         ToolEntry(
-                            big ? "AirPlane/LandingStrip/Road_Horizontal_Big" : "AirPlane/LandingStrip/Road_Horizontal",
+                            fmt::format("{}{}", SpriteUtils::AIRPLANE_ICONS_PATH, name),
                             [this, id, big, vertical, length] {
                                 return Tools::Runway(grid_, id, big, vertical, length);
                             },
