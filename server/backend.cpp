@@ -20,7 +20,8 @@ std::string HashOfSecret(const std::string& secret) {
 }  // namespace
 
 Backend::Backend(const BackendOptions& options)
-    : secretHash_(HashOfSecret(options.secret)), database_(options.database, options.dataFolder) {
+    : secretHash_(HashOfSecret(options.secret)),
+      database_(options.database, options.dataFolder, options.databaseConnections) {
     const bool hasOwnStorage = std::filesystem::is_directory(options.dataFolder / "storage");
     const fs::path storage = (hasOwnStorage ? options.dataFolder : options.bakedFolder) / "storage";
     AddFileRoute(

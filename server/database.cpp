@@ -257,9 +257,9 @@ std::unique_ptr<Store> OpenSqliteStore(fs::path file) {
     return std::make_unique<SqliteStore>(std::move(file));
 }
 
-Database::Database(const std::string& url, const fs::path& dataFolder) {
+Database::Database(const std::string& url, const fs::path& dataFolder, int connections) {
     if (IsPostgresUrl(url)) {
-        store_ = OpenPostgresStore(url);
+        store_ = OpenPostgresStore(url, connections);
     } else if (url.empty()) {
         store_ = OpenSqliteStore(dataFolder / "server.db");
     } else {

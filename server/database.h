@@ -58,8 +58,11 @@ class Database {
 public:
     using Handler = std::function<Reply(const Call&, Sql&)>;
 
-    /// A PostgreSQL database need not be up: the calls answer 503 until it is, and the schema is made then.
-    Database(const std::string& url, const std::filesystem::path& dataFolder);
+    static constexpr int kConnections = 16;
+
+    /// A PostgreSQL database need not be up: the calls answer 503 until it is, and the schema is made then. It is
+    /// reached through up to `connections` connections that stay open.
+    Database(const std::string& url, const std::filesystem::path& dataFolder, int connections = kConnections);
     ~Database();
 
     /// Runs the handler in a transaction, which is on the disk before the reply leaves.
@@ -83,7 +86,8 @@ std::unique_ptr<Store> OpenSqliteStore(std::filesystem::path file);
 /// Writes run at PostgreSQL's read committed level: a statement sees what was committed before it began, a row that
 /// another transaction updates is read again once that one ends, and `Sql::Lock` takes an advisory lock. A write
 /// that deadlocks is run again.
-std::unique_ptr<Store> OpenPostgresStore(std::string url);
+/// It keeps up to `connections` connections open, and a call waits for one of them when all are busy.
+std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections);
 
 bool IsPostgresUrl(std::string_view url);
 

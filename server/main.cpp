@@ -33,6 +33,10 @@ int main(int argc, char** argv) try {
     line.add_option("--database", backend.database,
                     "A PostgreSQL database to keep profiles in, as postgresql://user:password@host:port/name, in place "
                     "of the data folder's SQLite file; several servers may share it");
+    line.add_option("--database-connections", backend.databaseConnections,
+                    "The PostgreSQL connections kept open; requests beyond them wait for one")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     ConnectionLimits& limits = listen.limits;
     line.add_option("--threads", limits.threads, "Connections served at once")
         ->check(CLI::PositiveNumber)

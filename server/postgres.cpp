@@ -1,8 +1,10 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <thread>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
@@ -17,6 +19,10 @@ namespace {
 constexpr int kMostAttempts = 30;
 constexpr auto kFirstPause = std::chrono::milliseconds(1);
 constexpr auto kLongestPause = std::chrono::milliseconds(50);
+// A call waits this long for one of the pool's connections to come free before it is answered 503.
+constexpr auto kLongestWait = std::chrono::seconds(10);
+// The statements that one connection keeps prepared.
+constexpr std::size_t kMostPrepared = 200;
 // Any one server's migrations wait on each other's under this key.
 constexpr std::int64_t kMigrationLock = 0x4361'7270'6f6f'6c31;
 
@@ -112,7 +118,7 @@ public:
         Run("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))", {std::string(key)});
     }
 
-    void Command(const char* sql) { Run(sql, {}); }
+    void Command(const char* sql) { Check(Result(PQexec(connection_.get(), sql), &PQclear)); }
 
     /// Leaves no transaction open on a connection that goes back to the pool.
     void Abandon() {
@@ -120,12 +126,14 @@ public:
     }
 
 private:
-    struct Result {
+    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+    struct Rows {
         std::vector<Row> rows;
         int changed = 0;
     };
 
-    Result Run(std::string_view sql, const std::vector<Value>& parameters) {
+    Rows Run(std::string_view sql, const std::vector<Value>& parameters) {
         std::vector<std::string> texts(parameters.size());
         std::vector<const char*> values(parameters.size());
         std::vector<Oid> types(parameters.size(), 0);
@@ -149,16 +157,15 @@ private:
                 },
                 parameters[i]);
         }
-        const std::unique_ptr<PGresult, decltype(&PQclear)> result(
-            PQexecParams(connection_.get(), Numbered(sql).c_str(), static_cast<int>(parameters.size()), types.data(),
-                         values.data(), nullptr, nullptr, 0),
-            &PQclear);
-        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-            throw PostgresError(PQerrorMessage(connection_.get()), IsBroken() || !state ? "" : state);
-        }
-        Result out;
+        const int count = static_cast<int>(parameters.size());
+        const Result result = IsPreparable(sql) ? Result(PQexecPrepared(connection_.get(), Prepared(sql, types).c_str(),
+                                                                        count, values.data(), nullptr, nullptr, 0),
+                                                         &PQclear)
+                                                : Result(PQexecParams(connection_.get(), Numbered(sql).c_str(), count,
+                                                                      types.data(), values.data(), nullptr, nullptr, 0),
+                                                         &PQclear);
+        Check(result);
+        Rows out;
         const char* changed = PQcmdTuples(result.get());
         out.changed = changed[0] != '\0' ? std::atoi(changed) : 0;
         const int rows = PQntuples(result.get());
@@ -173,12 +180,113 @@ private:
         return out;
     }
 
+    void Check(const Result& result) const {
+        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        throw PostgresError(PQerrorMessage(connection_.get()), IsBroken() || !state ? "" : state);
+    }
+
+    // The schema's statements run once; the requests' ones again and again, and are parsed and planned once for each
+    // connection.
+    static bool IsPreparable(std::string_view sql) {
+        return sql.starts_with("SELECT") || sql.starts_with("INSERT") || sql.starts_with("UPDATE") ||
+               sql.starts_with("DELETE");
+    }
+
+    // The name of the statement, prepared for these parameter types.
+    const std::string& Prepared(std::string_view sql, const std::vector<Oid>& types) {
+        std::string key(sql);
+        for (const Oid type : types) key += fmt::format("\x1f{}", type);
+        const auto found = prepared_.find(key);
+        if (found != prepared_.end()) return found->second;
+        // Statements whose text varies, such as a list of any length, are many: a connection keeps a bounded number.
+        if (prepared_.size() >= kMostPrepared) {
+            Command("DEALLOCATE ALL");
+            prepared_.clear();
+        }
+        std::string name = fmt::format("s{}", ++statements_);
+        Check(Result(PQprepare(connection_.get(), name.c_str(), Numbered(sql).c_str(), static_cast<int>(types.size()),
+                               types.data()),
+                     &PQclear));
+        return prepared_.emplace(std::move(key), std::move(name)).first->second;
+    }
+
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection_{nullptr, &PQfinish};
+    std::unordered_map<std::string, std::string> prepared_;
+    std::int64_t statements_ = 0;
+};
+
+// At most `size` connections, kept open between calls. A caller waits for one when all are busy; a connection that
+// broke is closed, and a new one takes its place when it is next needed.
+class Pool {
+public:
+    Pool(std::string url, int size) : url_(std::move(url)), size_(size) {}
+
+    /// Throws `PostgresError` when a new connection fails, `Unavailable` when none came free in time.
+    std::unique_ptr<Connection> Take(bool& isNew) {
+        std::unique_lock lock(mutex_);
+        if (!freed_.wait_for(lock, kLongestWait, [&] { return !idle_.empty() || open_ < size_; })) {
+            throw Unavailable("every connection to the database is busy");
+        }
+        isNew = idle_.empty();
+        if (!isNew) {
+            auto connection = std::move(idle_.back());
+            idle_.pop_back();
+            return connection;
+        }
+        ++open_;
+        lock.unlock();
+        try {
+            return std::make_unique<Connection>(url_);
+        } catch (...) {
+            Closed(1);
+            throw;
+        }
+    }
+
+    /// A connection whose transaction has ended, or one that broke, which is closed.
+    void Give(std::unique_ptr<Connection> connection) {
+        if (connection->IsBroken()) return Drop(std::move(connection));
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(connection));
+        freed_.notify_one();
+    }
+
+    /// Closes a connection that is taken, and frees its place.
+    void Drop(std::unique_ptr<Connection> connection) {
+        connection.reset();
+        Closed(1);
+    }
+
+    /// Closes the idle connections, which are as stale as one that was found broken.
+    void Forget() {
+        std::vector<std::unique_ptr<Connection>> stale;
+        {
+            const std::lock_guard lock(mutex_);
+            stale.swap(idle_);
+        }
+        if (!stale.empty()) Closed(static_cast<int>(stale.size()));
+    }
+
+private:
+    void Closed(int connections) {
+        const std::lock_guard lock(mutex_);
+        open_ -= connections;
+        freed_.notify_all();
+    }
+
+    const std::string url_;
+    const int size_;
+    std::mutex mutex_;  ///< held only to take or return a connection
+    std::condition_variable freed_;
+    int open_ = 0;  ///< idle or taken
+    std::vector<std::unique_ptr<Connection>> idle_;
 };
 
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(std::string url) : url_(std::move(url)) {}
+    PostgresStore(std::string url, int connections) : pool_(std::move(url), connections) {}
 
     void Write(const std::function<void(Sql&)>& work) override { Run("BEGIN ISOLATION LEVEL READ COMMITTED", work); }
 
@@ -200,24 +308,22 @@ private:
                 work(*connection);
                 committing = true;
                 connection->Command("COMMIT");
-                Give(std::move(connection));
+                pool_.Give(std::move(connection));
                 return;
             } catch (const PostgresError& error) {
                 connection->Abandon();
+                pool_.Give(std::move(connection));
                 if (IsRace(error.state) && attempt < kMostAttempts) {
-                    Give(std::move(connection));
                     thread_local std::minstd_rand jitter(std::random_device{}());
                     std::this_thread::sleep_for(pause * (1 + jitter() % 2));
                     pause = std::min(pause * 2, kLongestPause);
                     continue;
                 }
                 if (!IsOutage(error.state)) {
-                    if (!connection->IsBroken()) Give(std::move(connection));
                     if (IsRace(error.state)) throw Unavailable("too many writes raced this one");
                     throw;
                 }
-                // Every idle connection is as stale as this one.
-                Forget();
+                pool_.Forget();
                 if (!committing && !reconnected) {
                     reconnected = true;
                     continue;
@@ -225,7 +331,7 @@ private:
                 Away(error.what());
             } catch (...) {
                 connection->Abandon();
-                if (!connection->IsBroken()) Give(std::move(connection));
+                pool_.Give(std::move(connection));
                 throw;
             }
         }
@@ -237,34 +343,22 @@ private:
     }
 
     std::unique_ptr<Connection> Take() {
-        {
-            const std::lock_guard lock(idleMutex_);
-            if (!idle_.empty()) {
-                auto connection = std::move(idle_.back());
-                idle_.pop_back();
-                return connection;
-            }
-        }
         std::unique_ptr<Connection> connection;
         try {
-            connection = std::make_unique<Connection>(url_);
-            if (!migrated_) Prepare(*connection);
+            bool isNew = false;
+            connection = pool_.Take(isNew);
+            // A connection whose migrations failed is closed, so that the next new one runs them again.
+            if (isNew && !migrated_) Prepare(*connection);
         } catch (const PostgresError& error) {
+            if (connection) pool_.Drop(std::move(connection));
             if (!IsOutage(error.state)) throw;
             Away(error.what());
+        } catch (...) {
+            if (connection) pool_.Drop(std::move(connection));
+            throw;
         }
         if (away_.exchange(false)) Log::Info("The database is back");
         return connection;
-    }
-
-    void Give(std::unique_ptr<Connection> connection) {
-        const std::lock_guard lock(idleMutex_);
-        idle_.push_back(std::move(connection));
-    }
-
-    void Forget() {
-        const std::lock_guard lock(idleMutex_);
-        idle_.clear();
     }
 
     // Servers that start together take the migrations one after the other.
@@ -281,17 +375,15 @@ private:
         migrated_ = true;
     }
 
-    std::string url_;
+    Pool pool_;
     std::atomic<bool> migrated_ = false;
     std::atomic<bool> away_ = false;
-    std::mutex idleMutex_;  ///< held only to take or return a connection
-    std::vector<std::unique_ptr<Connection>> idle_;
 };
 
 }  // namespace
 
-std::unique_ptr<Store> OpenPostgresStore(std::string url) {
-    return std::make_unique<PostgresStore>(std::move(url));
+std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections) {
+    return std::make_unique<PostgresStore>(std::move(url), connections);
 }
 
 }  // namespace Vantor::Server

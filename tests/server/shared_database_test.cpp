@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <libpq-fe.h>
 
 #include "server/backend.h"
 #include "tests/server/databases.h"
@@ -170,6 +171,79 @@ TEST(DatabaseOutage, IsAnsweredWith503UntilTheDatabaseIsBackAndLosesNothingAckno
         EXPECT_THAT(saved.Root()["data"].AsString(), testing::AnyOf(std::to_string(last), std::to_string(last + 1)))
             << device;
         EXPECT_GE(saved.Root()["revision"].AsInt(), std::stoi(saved.Root()["data"].AsString())) << device;
+    }
+}
+
+// One number that a statement returns, asked on a connection of its own.
+std::int64_t AskDatabase(const std::string& url, const std::string& sql) {
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdb(url.c_str()), &PQfinish);
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(connection.get(), sql.c_str()), &PQclear);
+    EXPECT_EQ(PQresultStatus(result.get()), PGRES_TUPLES_OK) << PQerrorMessage(connection.get());
+    return PQntuples(result.get()) == 1 ? std::stoll(PQgetvalue(result.get(), 0, 0)) : -1;
+}
+
+TEST(DatabasePool, ReplacesConnectionsThatTheDatabaseEndsAndLosesNothingAcknowledged) {
+    constexpr int kDevices = 6;
+    constexpr int kConnections = 2;
+    constexpr int kKills = 8;
+    const Testing::TemporaryFolder folder;
+    const Testing::TestDatabase database("postgresql");
+    const Backend backend({.secret = "secret",
+                           .dataFolder = folder / "data",
+                           .database = database.Url(),
+                           .databaseConnections = kConnections});
+    std::vector<std::string> paths;
+    for (int device = 0; device < kDevices; ++device) paths.push_back("/profiles/" + Join(backend, device) + "/data");
+    const std::string others = "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()";
+
+    // More devices than connections save again and again, and ask again after a 503, as the game does.
+    std::vector<std::atomic<int>> acknowledged(kDevices);
+    std::atomic<bool> done = false;
+    int ended = 0;
+    std::int64_t mostOpen = 0;
+    {
+        std::vector<std::jthread> devices;
+        for (int device = 0; device < kDevices; ++device) {
+            devices.emplace_back([&, device] {
+                for (int save = 1; !done; ++save) {
+                    const std::string body = fmt::format(R"({{"data": "{}", "revision": {}}})", save, save - 1);
+                    int status = 0;
+                    while (!done &&
+                           (status = Ask(backend, "PUT " + paths[device], body, Token(device)).status) == 503) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
+                    if (status != 200) break;
+                    acknowledged[device] = save;
+                }
+            });
+        }
+        for (int kill = 0; kill < kKills; ++kill) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            mostOpen = std::max(mostOpen, AskDatabase(database.Url(), "SELECT COUNT(*) " + others));
+            ended += static_cast<int>(AskDatabase(database.Url(),
+                                                  "SELECT COUNT(*) FILTER (WHERE "
+                                                  "pg_terminate_backend(pid)) " +
+                                                      others));
+        }
+        // Every device goes on saving once the last of its connections was ended.
+        const std::vector<int> atLastKill(acknowledged.begin(), acknowledged.end());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int device = 0; device < kDevices; ++device) {
+            while (acknowledged[device] < atLastKill[device] + 3 && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            EXPECT_GE(acknowledged[device], atLastKill[device] + 3) << "device " << device << " saves no more";
+        }
+        done = true;
+    }
+    EXPECT_GE(ended, kKills) << "the database ended no connection of the server's";
+    EXPECT_LE(mostOpen, kConnections);
+    for (int device = 0; device < kDevices; ++device) {
+        const int last = acknowledged[device];
+        const JsonDocument saved = JsonDocument::Parse(Ask(backend, "GET " + paths[device], "", Token(device)).body);
+        // The save in flight at the end may have been kept or not.
+        EXPECT_THAT(saved.Root()["data"].AsString(), testing::AnyOf(std::to_string(last), std::to_string(last + 1)))
+            << device;
     }
 }
 
