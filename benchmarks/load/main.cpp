@@ -34,12 +34,16 @@ struct Settings {
     int clients = 64;  ///< requests in flight at once
     double seconds = 5;
     std::string postgres;  ///< a cluster's address, whose user may make databases
+    std::vector<int> processes{1, 2, 4};
+    int databaseConnections = 0;  ///< the server's own number when 0
+    bool sqlite = true;
+    bool killOne = true;
 };
 
 // One carpool-server process, whose output goes to a file.
 class ServerProcess {
 public:
-    ServerProcess(const std::filesystem::path& folder, const std::string& database) {
+    ServerProcess(const std::filesystem::path& folder, const std::string& database, int databaseConnections) {
         std::filesystem::create_directories(folder);
         const std::string log = (folder / "log").string();
         std::vector<std::string> arguments{(ProgramFolder() / "carpool-server").string(),
@@ -54,6 +58,9 @@ public:
                                            "--season-seconds",
                                            "3153600000"};
         if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
+        if (databaseConnections > 0) {
+            arguments.insert(arguments.end(), {"--database-connections", std::to_string(databaseConnections)});
+        }
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -260,6 +267,9 @@ private:
                 std::vector<httplib::Client> connections;
                 for (const auto& server : servers_) {
                     connections.emplace_back(server->Address());
+                    // A load balancer keeps its connections to the servers open.
+                    connections.back().set_keep_alive(true);
+                    connections.back().set_tcp_nodelay(true);
                     connections.back().set_connection_timeout(2);
                     connections.back().set_read_timeout(10);
                 }
@@ -317,8 +327,8 @@ Outcome Measure(const Settings& settings, const std::string& name, int processes
     std::vector<std::unique_ptr<ServerProcess>> servers;
     for (int i = 0; i < processes; ++i) {
         // SQLite's processes share the one file in the one data folder.
-        servers.push_back(
-            std::make_unique<ServerProcess>(folder / fmt::format("server-{}", i), database ? database->Url() : ""));
+        servers.push_back(std::make_unique<ServerProcess>(
+            folder / fmt::format("server-{}", i), database ? database->Url() : "", settings.databaseConnections));
     }
     Load load(settings, servers);
     const Figures figures = load.Run([&] {
@@ -345,24 +355,36 @@ int main(int argc, char** argv) try {
     line.add_option("--devices", settings.devices, "Simulated devices")->capture_default_str();
     line.add_option("--clients", settings.clients, "Requests in flight at once")->capture_default_str();
     line.add_option("--seconds", settings.seconds, "How long each run lasts")->capture_default_str();
+    line.add_option("--processes", settings.processes,
+                    "The numbers of PostgreSQL processes to measure, the first one "
+                    "the others' measure")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--database-connections", settings.databaseConnections,
+                    "The PostgreSQL connections that each process keeps, when not the server's own number");
+    line.add_flag("--sqlite,!--no-sqlite", settings.sqlite, "Measures one process on SQLite too");
+    line.add_flag("--kill,!--no-kill", settings.killOne, "Kills one of 4 processes halfway through a last run");
     CLI11_PARSE(line, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);
     fmt::print(
         "| database | processes | saves/s | score posts/s | ratio to one | p99 save ms | p99 post ms | 503s |\n");
     fmt::print("| --- | --- | --- | --- | --- | --- | --- | --- |\n");
+    std::vector<std::pair<std::string, int>> runs;
+    if (settings.sqlite) runs.emplace_back("SQLite", 1);
+    for (const int processes : settings.processes) runs.emplace_back("PostgreSQL", processes);
     double one = 0;
-    for (const auto& [name, processes] : std::vector<std::pair<std::string, int>>{
-             {"SQLite", 1}, {"PostgreSQL", 1}, {"PostgreSQL", 2}, {"PostgreSQL", 4}}) {
+    for (const auto& [name, processes] : runs) {
         const Outcome outcome = Measure(settings, name, processes, false);
         const double total = outcome.writesPerSecond + outcome.postsPerSecond;
-        if (name == "PostgreSQL" && processes == 1) one = total;
+        if (name == "PostgreSQL" && one == 0) one = total;
         fmt::print("| {} | {} | {:.0f} | {:.0f} | {} | {:.1f} | {:.1f} | {} |\n", name, processes,
                    outcome.writesPerSecond, outcome.postsPerSecond,
                    name == "PostgreSQL" && one > 0 ? fmt::format("{:.2f}", total / one) : "-", outcome.writeP99,
                    outcome.postP99, outcome.unavailable);
         std::fflush(stdout);
     }
+    if (!settings.killOne) return 0;
     const Outcome killed = Measure(settings, "PostgreSQL", 4, true);
     fmt::print(
         "\nOne of 4 PostgreSQL processes killed halfway: {:.0f} saves/s and {:.0f} score posts/s in all, "
