@@ -25,8 +25,9 @@ struct BackendOptions {
     std::filesystem::path bakedFolder = ProgramFolder().parent_path() / "data";
     /// A postgresql:// address, or empty for server.db in the data folder.
     std::string database;
-    /// The PostgreSQL connections that the server keeps open; calls beyond them wait for one.
-    int databaseConnections = Database::kConnections;
+    /// The PostgreSQL connections that the server keeps open; calls beyond them wait for one. Servers on one database
+    /// together keep within its own limit of connections.
+    int databaseConnections = 64;
     LeagueOptions leagues;
     /// How long a friend network's access token lasts.
     std::int64_t socialTokenSeconds = 24 * 60 * 60;

@@ -58,11 +58,9 @@ class Database {
 public:
     using Handler = std::function<Reply(const Call&, Sql&)>;
 
-    static constexpr int kConnections = 16;
-
     /// A PostgreSQL database need not be up: the calls answer 503 until it is, and the schema is made then. It is
     /// reached through up to `connections` connections that stay open.
-    Database(const std::string& url, const std::filesystem::path& dataFolder, int connections = kConnections);
+    Database(const std::string& url, const std::filesystem::path& dataFolder, int connections = 1);
     ~Database();
 
     /// Runs the handler in a transaction, which is on the disk before the reply leaves.

@@ -33,10 +33,11 @@ int main(int argc, char** argv) try {
     line.add_option("--database", backend.database,
                     "A PostgreSQL database to keep profiles in, as postgresql://user:password@host:port/name, in place "
                     "of the data folder's SQLite file; several servers may share it");
-    line.add_option("--database-connections", backend.databaseConnections,
-                    "The PostgreSQL connections kept open; requests beyond them wait for one")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
+    CLI::Option* databaseConnections =
+        line.add_option("--database-connections", backend.databaseConnections,
+                        "The PostgreSQL connections kept open, as many as the threads unless set; requests beyond "
+                        "them wait for one. Servers on one database must keep within its max_connections together")
+            ->check(CLI::PositiveNumber);
     ConnectionLimits& limits = listen.limits;
     line.add_option("--threads", limits.threads, "Connections served at once")
         ->check(CLI::PositiveNumber)
@@ -82,6 +83,8 @@ int main(int argc, char** argv) try {
     std::vector<std::string> friends;
     befriend->add_option("names", friends, "The two players' names")->required()->expected(2);
     CLI11_PARSE(line, argc, argv);
+    // A thread holds at most one connection, so that more would stay idle.
+    if (databaseConnections->count() == 0) backend.databaseConnections = limits.threads;
 
     if (*befriend) {
         Database database(backend.database, backend.dataFolder);
