@@ -115,8 +115,75 @@ TEST_P(SharedDatabase, PlayersJoiningAtOnceThroughTwoServersFillEachBucketExactl
 
 INSTANTIATE_TEST_SUITE_P(Backend, SharedDatabase, Testing::kServerBackends, Testing::BackendName);
 
+// Devices that save again and again on threads of their own, and ask again after a 503, as the game does.
+class SavingDevices {
+public:
+    SavingDevices(const Backend& backend, int devices) : backend_(backend), acknowledged_(devices) {
+        for (int device = 0; device < devices; ++device) {
+            paths_.push_back("/profiles/" + Join(backend, device) + "/data");
+        }
+        for (int device = 0; device < devices; ++device) threads_.emplace_back([this, device] { Save(device); });
+    }
+    ~SavingDevices() { Stop(); }
+    SavingDevices(const SavingDevices&) = delete;
+    SavingDevices& operator=(const SavingDevices&) = delete;
+
+    std::vector<int> Acknowledged() const { return {acknowledged_.begin(), acknowledged_.end()}; }
+    int Unavailable() const { return unavailable_; }
+
+    /// Waits until every device has had `more` saves acknowledged since `then`, for up to 20 s.
+    void WaitForMore(const std::vector<int>& then, int more) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (std::size_t device = 0; device < then.size(); ++device) {
+            while (acknowledged_[device] < then[device] + more && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            EXPECT_GE(acknowledged_[device], then[device] + more) << "device " << device << " saves no more";
+        }
+    }
+
+    void Stop() {
+        done_ = true;
+        threads_.clear();
+    }
+
+    /// Each device's last acknowledged save is kept, or the one that was in flight at the end.
+    void ExpectKept() const {
+        for (std::size_t device = 0; device < paths_.size(); ++device) {
+            const int last = acknowledged_[device];
+            const Reply reply = Ask(backend_, "GET " + paths_[device], "", Token(static_cast<int>(device)));
+            const JsonDocument saved = JsonDocument::Parse(reply.body);
+            EXPECT_THAT(saved.Root()["data"].AsString(), testing::AnyOf(std::to_string(last), std::to_string(last + 1)))
+                << device;
+            // A save asked again after a 503 that had in fact been kept is kept again, as the device's own, and so
+            // counts one more revision.
+            EXPECT_GE(saved.Root()["revision"].AsInt(), std::stoi(saved.Root()["data"].AsString())) << device;
+        }
+    }
+
+private:
+    void Save(int device) {
+        for (int save = 1; !done_; ++save) {
+            const std::string body = fmt::format(R"({{"data": "{}", "revision": {}}})", save, save - 1);
+            int status = 0;
+            while (!done_ && (status = Ask(backend_, "PUT " + paths_[device], body, Token(device)).status) == 503) {
+                ++unavailable_;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (status != 200) return;
+            acknowledged_[device] = save;
+        }
+    }
+
+    const Backend& backend_;
+    std::vector<std::string> paths_;
+    std::vector<std::atomic<int>> acknowledged_;
+    std::atomic<int> unavailable_ = 0;
+    std::atomic<bool> done_ = false;
+    std::vector<std::jthread> threads_;
+};
+
 TEST(DatabaseOutage, IsAnsweredWith503UntilTheDatabaseIsBackAndLosesNothingAcknowledged) {
-    constexpr int kDevices = 6;
     const Testing::TemporaryFolder folder;
     const Testing::PostgresCluster cluster;
     cluster.Run("pause");
@@ -124,54 +191,16 @@ TEST(DatabaseOutage, IsAnsweredWith503UntilTheDatabaseIsBackAndLosesNothingAckno
     EXPECT_EQ(Ask(backend, "POST /profiles/session", "{}", Token(0)).status, 503) << "down at the start";
     cluster.Run("resume");
 
-    std::vector<std::string> paths;
-    for (int device = 0; device < kDevices; ++device) paths.push_back("/profiles/" + Join(backend, device) + "/data");
-    // Each device saves again and again, and asks again after a 503, as the game does.
-    std::vector<std::atomic<int>> acknowledged(kDevices);
-    std::atomic<int> unavailable = 0;
-    std::atomic<bool> done = false;
-    {
-        std::vector<std::jthread> devices;
-        for (int device = 0; device < kDevices; ++device) {
-            devices.emplace_back([&, device] {
-                for (int save = 1; !done; ++save) {
-                    const std::string body = fmt::format(R"({{"data": "{}", "revision": {}}})", save, save - 1);
-                    int status = 0;
-                    while (!done &&
-                           (status = Ask(backend, "PUT " + paths[device], body, Token(device)).status) == 503) {
-                        ++unavailable;
-                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                    }
-                    if (status != 200) break;
-                    acknowledged[device] = save;
-                }
-            });
-        }
-        const auto allBusy = [&] {
-            return std::all_of(acknowledged.begin(), acknowledged.end(), [](const auto& save) { return save >= 3; });
-        };
-        while (!allBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        cluster.Run("pause");
-        std::vector<int> beforeReturn(acknowledged.begin(), acknowledged.end());
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        cluster.Run("resume");
-        for (int device = 0; device < kDevices; ++device) {
-            while (acknowledged[device] < beforeReturn[device] + 3)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        done = true;
-    }
-    EXPECT_GT(unavailable, 0);
-    for (int device = 0; device < kDevices; ++device) {
-        const int last = acknowledged[device];
-        const Reply reply = Ask(backend, "GET " + paths[device], "", Token(device));
-        // The save in flight at the end may have been kept or not. A save asked again after a 503 that had in fact
-        // been kept is kept again, as the device's own, and so counts one more revision.
-        const JsonDocument saved = JsonDocument::Parse(reply.body);
-        EXPECT_THAT(saved.Root()["data"].AsString(), testing::AnyOf(std::to_string(last), std::to_string(last + 1)))
-            << device;
-        EXPECT_GE(saved.Root()["revision"].AsInt(), std::stoi(saved.Root()["data"].AsString())) << device;
-    }
+    SavingDevices devices(backend, 6);
+    devices.WaitForMore(std::vector<int>(6), 3);
+    cluster.Run("pause");
+    const std::vector<int> beforeReturn = devices.Acknowledged();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    cluster.Run("resume");
+    devices.WaitForMore(beforeReturn, 3);
+    devices.Stop();
+    EXPECT_GT(devices.Unavailable(), 0);
+    devices.ExpectKept();
 }
 
 // One number that a statement returns, asked on a connection of its own.
@@ -183,69 +212,31 @@ std::int64_t AskDatabase(const std::string& url, const std::string& sql) {
 }
 
 TEST(DatabasePool, ReplacesConnectionsThatTheDatabaseEndsAndLosesNothingAcknowledged) {
-    constexpr int kDevices = 6;
     constexpr int kConnections = 2;
-    constexpr int kKills = 8;
     const Testing::TemporaryFolder folder;
     const Testing::TestDatabase database("postgresql");
     const Backend backend({.secret = "secret",
                            .dataFolder = folder / "data",
                            .database = database.Url(),
                            .databaseConnections = kConnections});
-    std::vector<std::string> paths;
-    for (int device = 0; device < kDevices; ++device) paths.push_back("/profiles/" + Join(backend, device) + "/data");
     const std::string others = "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()";
 
-    // More devices than connections save again and again, and ask again after a 503, as the game does.
-    std::vector<std::atomic<int>> acknowledged(kDevices);
-    std::atomic<bool> done = false;
+    // More devices than connections.
+    SavingDevices devices(backend, 6);
     int ended = 0;
     std::int64_t mostOpen = 0;
-    {
-        std::vector<std::jthread> devices;
-        for (int device = 0; device < kDevices; ++device) {
-            devices.emplace_back([&, device] {
-                for (int save = 1; !done; ++save) {
-                    const std::string body = fmt::format(R"({{"data": "{}", "revision": {}}})", save, save - 1);
-                    int status = 0;
-                    while (!done &&
-                           (status = Ask(backend, "PUT " + paths[device], body, Token(device)).status) == 503) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    }
-                    if (status != 200) break;
-                    acknowledged[device] = save;
-                }
-            });
-        }
-        for (int kill = 0; kill < kKills; ++kill) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            mostOpen = std::max(mostOpen, AskDatabase(database.Url(), "SELECT COUNT(*) " + others));
-            ended += static_cast<int>(AskDatabase(database.Url(),
-                                                  "SELECT COUNT(*) FILTER (WHERE "
-                                                  "pg_terminate_backend(pid)) " +
-                                                      others));
-        }
-        // Every device goes on saving once the last of its connections was ended.
-        const std::vector<int> atLastKill(acknowledged.begin(), acknowledged.end());
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int device = 0; device < kDevices; ++device) {
-            while (acknowledged[device] < atLastKill[device] + 3 && std::chrono::steady_clock::now() < until) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            EXPECT_GE(acknowledged[device], atLastKill[device] + 3) << "device " << device << " saves no more";
-        }
-        done = true;
+    for (int kill = 0; kill < 8; ++kill) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        mostOpen = std::max(mostOpen, AskDatabase(database.Url(), "SELECT COUNT(*) " + others));
+        ended += static_cast<int>(
+            AskDatabase(database.Url(), "SELECT COUNT(*) FILTER (WHERE pg_terminate_backend(pid)) " + others));
     }
-    EXPECT_GE(ended, kKills) << "the database ended no connection of the server's";
+    // Every device goes on saving once the last of its connections was ended.
+    devices.WaitForMore(devices.Acknowledged(), 3);
+    devices.Stop();
+    EXPECT_GE(ended, 8) << "the database ended too few of the server's connections";
     EXPECT_LE(mostOpen, kConnections);
-    for (int device = 0; device < kDevices; ++device) {
-        const int last = acknowledged[device];
-        const JsonDocument saved = JsonDocument::Parse(Ask(backend, "GET " + paths[device], "", Token(device)).body);
-        // The save in flight at the end may have been kept or not.
-        EXPECT_THAT(saved.Root()["data"].AsString(), testing::AnyOf(std::to_string(last), std::to_string(last + 1)))
-            << device;
-    }
+    devices.ExpectKept();
 }
-
 }  // namespace
 }  // namespace Vantor
