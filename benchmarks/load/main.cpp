@@ -356,8 +356,7 @@ int main(int argc, char** argv) try {
     line.add_option("--clients", settings.clients, "Requests in flight at once")->capture_default_str();
     line.add_option("--seconds", settings.seconds, "How long each run lasts")->capture_default_str();
     line.add_option("--processes", settings.processes,
-                    "The numbers of PostgreSQL processes to measure, the first one "
-                    "the others' measure")
+                    "The numbers of PostgreSQL processes to measure; the ratios are to the first")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     line.add_option("--database-connections", settings.databaseConnections,
