@@ -27,6 +27,7 @@
 #include "app/views/liveops/live_ops_view_controller.h"
 #include "app/views/liveops/map_icons.h"
 #include "app/views/liveops/rush/reward_rush_tutorial.h"
+#include "app/views/liveops/progress/progress_templates.h"
 #include "app/views/losing/losing_popups.h"
 #include "app/views/map/episodes/key_icon.h"
 #include "app/views/map/episodes/map_popups.h"
@@ -76,6 +77,7 @@ void CreateControllers(ICarViews& views) {
     views.Create<QuitManager>(views);
     views.Services().Lend<ILiveOpsViewController>(
         views.Create<ILiveOpsViewController, LiveOpsViewController>(views.Services(), views));
+    PresentProgressViews(views);
     RegisterMultiplyCoinsNotice(views);
     AskBeforeDownloadingAssets(views);
     views.Create<PurchaseViewController>(views);

@@ -5,6 +5,7 @@
 #include "app/views/level/level_templates.h"
 #include "app/views/liveops/extended/extended_views.h"
 #include "app/views/liveops/leagues/leagues_templates.h"
+#include "app/views/liveops/progress/progress_templates.h"
 #include "app/views/liveops/rush/rush_templates.h"
 #include "app/views/losing/losing_templates.h"
 #include "app/views/map/map_templates.h"
@@ -18,8 +19,8 @@ namespace Vantor {
 
 TemplateBindings ViewTemplates(const Settings& content) {
     return Joined({CommonTemplates(), HudTemplates(), LevelTemplates(), LeaguesTemplates(), ExtendedEventTemplates(),
-                   LosingTemplates(), MapTemplates(), MenuTemplates(), RushTemplates(), ShopTemplates(),
-                   SocialTemplates(), StartupTemplates(), TutorialTemplates(content)});
+                   LosingTemplates(), MapTemplates(), MenuTemplates(), ProgressTemplates(), RushTemplates(),
+                   ShopTemplates(), SocialTemplates(), StartupTemplates(), TutorialTemplates(content)});
 }
 
 }  // namespace Vantor

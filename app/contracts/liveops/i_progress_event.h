@@ -38,6 +38,8 @@ public:
 
     /// Null when none is running. Do not keep it.
     virtual IProgressEventTask* Task() = 0;
+    /// A new step's task, or a new occurrence's first.
+    virtual Event<IProgressEventTask&>& OnTaskStarted() = 0;
 };
 
 class IProgressEventProgressManager {
@@ -70,6 +72,10 @@ public:
     virtual bool CanMakeProgress(IGame& game) const = 0;
     /// Of the step that the player is on; empty without an occurrence.
     virtual std::vector<Reward> CurrentProgressEventStepRewards() const = 0;
+    /// After the animation of a completed step that was not the last: the next step's task starts.
+    virtual void SetStateToInProgress() = 0;
+    /// After the animation of the last step: the event closes for this player.
+    virtual void Complete() = 0;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/contracts/liveops/i_live_op.h"
@@ -49,6 +50,8 @@ public:
     /// The running level starts with the tier's rewards.
     virtual bool IsWinStreakRewardNeeded() const = 0;
     virtual std::vector<Reward> GetCurrentTierRewards() const = 0;
+    /// The mascot's look for a tier or streak: the number itself for five tiers, a table for three.
+    virtual int ConvertTierToDogElementsIndex(int tier) const = 0;
 };
 
 class IWinStreakEvent : public ILiveOp<WinStreakEventKestrelModel> {
@@ -57,6 +60,10 @@ public:
     virtual IWinStreakEventService& Service() = 0;
     /// In milliseconds; 0 without an occurrence, and negative once it is over.
     virtual std::int64_t TimeLeft() const = 0;
+    /// "2d 05h"; 0 once it is over.
+    virtual std::string TimeLeftHumanized() const = 0;
+    /// Of the running occurrence; empty without one.
+    virtual std::vector<WinStreakTier> Tiers() const = 0;
 };
 
 }  // namespace Vantor

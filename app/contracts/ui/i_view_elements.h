@@ -24,6 +24,9 @@ struct RewardRushExtendedIconSlot;
 struct TropicalAdventureIconSlot;
 /// The map's icon of the current promotion, which its family puts in the views' slots.
 struct PromoIconSlot;
+/// The win-streak badge and the progress-event button on the map.
+struct WinStreakBadgeSlot;
+struct ProgressEventButtonSlot;
 
 /// The pieces that the map, the top bar and the events share.
 class IViewElements {

@@ -40,7 +40,7 @@ public:
 
     EventTask* Task() override { return task_; }
     EventTask* Running() const { return task_; }
-    Event<IProgressEventTask&>& OnTaskStarted() { return onTaskStarted_; }
+    Event<IProgressEventTask&>& OnTaskStarted() override { return onTaskStarted_; }
     Event<const ProgressEventEconomy&>& OnStepCompleted() { return onStepCompleted_; }
 
     /// The task of the step at `Step`, which is first brought within the steps of the configuration.
@@ -93,9 +93,9 @@ public:
     }
 
     /// After the animation of a completed step that was not the last: the next step's task starts.
-    void SetStateToInProgress();
+    void SetStateToInProgress() override;
     /// After the animation of the last step: the event closes for this player.
-    void Complete();
+    void Complete() override;
 
 private:
     void OnEntityChanged(const LiveOpEntity<ProgressEventKestrelModel>& entity);

@@ -65,7 +65,7 @@ public:
     bool IsWinStreakRewardNeeded() const override;
     /// Empty for tier 0 and for a tier that the configuration lacks.
     std::vector<Reward> GetCurrentTierRewards() const override;
-    int ConvertTierToDogElementsIndex(int tier) const;
+    int ConvertTierToDogElementsIndex(int tier) const override;
 
     /// Wires the streak's own progress manager, which the event makes after this.
     void Attach(WinStreakEventProgressManager& progress) { progress_ = &progress; }
@@ -95,9 +95,9 @@ public:
     WinStreakEventService& Service() override { return service_; }
     std::int64_t TimeLeft() const override;
     /// "2d 05h"; 0 once it is over.
-    std::string TimeLeftHumanized() const;
+    std::string TimeLeftHumanized() const override;
     int TiersCount() const;
-    std::vector<WinStreakTier> Tiers() const;
+    std::vector<WinStreakTier> Tiers() const override;
     void FinishEvent();
 
 private:

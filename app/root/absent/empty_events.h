@@ -74,14 +74,18 @@ public:
     std::int64_t TimeLeft() const override { return 0; }
     bool CanMakeProgress(IGame&) const override { return false; }
     std::vector<Reward> CurrentProgressEventStepRewards() const override { return {}; }
+    void SetStateToInProgress() override {}
+    void Complete() override {}
 
 private:
     IProgressEventTask* Task() override { return nullptr; }
+    Event<IProgressEventTask&>& OnTaskStarted() override { return onTaskStarted_; }
     ProgressEventProgress& Progress() override { return progress_; }
     std::vector<ProgressEventHatReskin> ProcessHatReskinsToUse(const ProgressEventConfig&) override { return {}; }
     bool AllReskinsAreValid() const override { return true; }
 
     ProgressEventProgress progress_;  ///< blank, whatever the saved state holds
+    Event<IProgressEventTask&> onTaskStarted_;
 };
 
 class EmptyWinStreakEvent : public EmptyLiveOp<IWinStreakEvent, WinStreakEventKestrelModel>,
@@ -91,6 +95,8 @@ public:
     IWinStreakEventProgressManager& ProgressManager() override { return *this; }
     IWinStreakEventService& Service() override { return *this; }
     std::int64_t TimeLeft() const override { return 0; }
+    std::string TimeLeftHumanized() const override { return "0"; }
+    std::vector<WinStreakTier> Tiers() const override { return {}; }
 
 private:
     WinStreakEventProgress& Progress() override { return progress_; }
@@ -110,6 +116,7 @@ private:
     void SetAutoOpenOnTierIncrease(bool) override {}
     bool IsWinStreakRewardNeeded() const override { return false; }
     std::vector<Reward> GetCurrentTierRewards() const override { return {}; }
+    int ConvertTierToDogElementsIndex(int) const override { return 0; }
 
     WinStreakEventProgress progress_;  ///< blank, whatever the saved state holds
 };

@@ -38,20 +38,12 @@ public:
     PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& messages,
                                        Callback onClose) override;
 
-    // The progress event and the win streak
-    PopupPtr ShowProgressEvent() override { return others_.ShowProgressEvent(); }
-    PopupPtr ShowWinStreakEventPopup(Callback onHidden, WinStreakPopupClickAction clickAction) override {
-        return others_.ShowWinStreakEventPopup(std::move(onHidden), clickAction);
-    }
-    PopupPtr ShowWinStreakEventHowToPlayPopup(Callback onHidden) override {
-        return others_.ShowWinStreakEventHowToPlayPopup(std::move(onHidden));
-    }
-    PopupPtr ShowWinStreakRewardsPopup(Callback onHidden, IGameHud& gameHud, IGame& game) override {
-        return others_.ShowWinStreakRewardsPopup(std::move(onHidden), gameHud, game);
-    }
-    PopupPtr ShowWinStreakPause(Callback onHidden, bool isTutor) override {
-        return others_.ShowWinStreakPause(std::move(onHidden), isTutor);
-    }
+    // The progress event and the win streak (progress/)
+    PopupPtr ShowProgressEvent() override;
+    PopupPtr ShowWinStreakEventPopup(Callback onHidden, WinStreakPopupClickAction clickAction) override;
+    PopupPtr ShowWinStreakEventHowToPlayPopup(Callback onHidden) override;
+    PopupPtr ShowWinStreakRewardsPopup(Callback onHidden, IGameHud& gameHud, IGame& game) override;
+    PopupPtr ShowWinStreakPause(Callback onHidden, bool isTutor) override;
 
 private:
     ICarViews& views_;

@@ -15,6 +15,8 @@ MapView::MapView(ICarViews& views) : Screen(views, kPrefab), screen_(views.Get<M
     if (auto* const icon = views.Find<IViewElement, RewardRushIconSlot>()) AddChild(*icon);
     if (auto* const icon = views.Find<IViewElement, RewardRushExtendedIconSlot>()) AddChild(*icon);
     if (auto* const icon = views.Find<IViewElement, TropicalAdventureIconSlot>()) AddChild(*icon);
+    if (auto* const badge = views.Find<IViewElement, WinStreakBadgeSlot>()) AddChild(*badge);
+    if (auto* const quest = views.Find<IViewElement, ProgressEventButtonSlot>()) AddChild(*quest);
     AddChild(views.Elements().KeyIcon());
     if (auto* const starRaceIcon = views.Find<IStarRaceIcon>()) AddChild(*starRaceIcon);
     if (auto* const promoIcon = views.Find<IViewElement, PromoIconSlot>()) AddChild(*promoIcon);

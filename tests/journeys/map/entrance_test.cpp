@@ -34,6 +34,7 @@ public:
     void Restart() {
         Services().RestartService().RestartGame();
         Step(2);
+        SetEventPopupsAside();
         Load(*this);
         Run(1);
     }

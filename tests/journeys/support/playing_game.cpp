@@ -16,6 +16,8 @@
 #include "app/framework/z_ads.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
+#include "app/root/absent/empty_live_ops_popups.h"
+#include "app/views/liveops/live_ops_popups.h"
 #include "engine/ui/button.h"
 #include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
@@ -49,6 +51,10 @@ SavedPlayer::SavedPlayer(int level, const Edit& edit) {
     state.shownPopups.newBoostNotificationShown = true;  // as for anybody who began with this version
     // and who has had today's free spin, so that the wheel does not open by itself
     state.stats.dailyFreeSpinClaimTimestamp = earlierRun.driver.Platform().Clock().UtcMilliseconds();
+    // and who met the win streak before, with the levels that it does not count
+    state.winStreakEventProgress.hasSeenHowToPlayPopup = true;
+    state.winStreakEventProgress.hasSeenPauseTutorPopup = true;
+    state.winStreakEventProgress.hasSeenPauseWonAlreadyPopup = true;
     if (edit) edit(state);
     services.GameStateService().Save();
     // The board events have greeted this player already; a test that meets their intro forgets its key.
@@ -80,7 +86,21 @@ PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen, const La
     framework.Analytics().SetGDPRConsent(true);
     framework.Ads().CollectSensitiveData(true);
     Services().TutorialService().SetDisableForceLaunchFirstLevel(true);
+    SetEventPopupsAside();
     Load(*this);
+}
+
+// The events run in the built-in content, and their popups would stand in the way of what most journeys are about:
+// a journey meets them only when it asks (`MeetEventPopups`). They are put aside before the first screen greets.
+void PlayingGame::SetEventPopupsAside() {
+    WaitUntil([this] { return Services().Find<ICarViews>() != nullptr; }, "the views");
+    ICarViews& views = Services().Views();
+    views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
+}
+
+void PlayingGame::MeetEventPopups() {
+    ICarViews& views = Services().Views();
+    views.Create<ILiveOpsPopups, LiveOpsPopups>(views, views.Create<EmptyLiveOpsPopups>(views));
 }
 
 GameState& PlayingGame::State() {

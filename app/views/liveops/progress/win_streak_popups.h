@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "app/contracts/ui/i_popup.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/views/liveops/progress/progress_views.h"
+
+namespace Vantor {
+
+class IGameHud;
+
+/// Null while the event is not active.
+PopupPtr ShowWinStreakEventPopup(ICarViews& views, Callback onHidden, WinStreakPopupClickAction clickAction);
+PopupPtr ShowWinStreakEventHowToPlayPopup(ICarViews& views, Callback onHidden);
+PopupPtr ShowWinStreakRewardsPopup(ICarViews& views, Callback onHidden, IGameHud& hud, IGame& game);
+PopupPtr ShowWinStreakPause(ICarViews& views, Callback onHidden, bool isTutor);
+/// The tier's rewards as the mascot throws them: moves, then garage boosts, then boosters, then the rest.
+std::vector<Reward> WinStreakRewardsInThrowingOrder(ICarServices& services);
+
+/// Null without an occurrence.
+PopupPtr ShowProgressEventPopup(ICarViews& views);
+
+}  // namespace Vantor

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_menu_screen.h"
+#include "app/liveops/progress/kestrel_live_op_activator.h"
+#include "app/liveops/progress/win_streak_event.h"
+#include "app/views/liveops/progress/win_streak_popups.h"
+#include "gameplay/board/i_played_level.h"
+#include "gameplay/boosters/i_garage_controller.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "tests/journeys/liveops/remote_events.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int kLevel = 10;
+
+/// Three tiers: a move, then two moves and a silver garage boost, then three moves, the boost and two police cars.
+std::shared_ptr<WinStreakEventConfig> ThreeTiers(int id) {
+    auto config = std::make_shared<WinStreakEventConfig>();
+    config->featureInstanceId = id;
+    config->minimumLevel = 1;
+    config->tiers = {
+        {.rewards = {Reward::Of(RewardType::WS_MOVES, 1)}, .tierNumber = 1},
+        {.rewards = {Reward::Of(RewardType::WS_SILVER_GARAGEBOOST, 50), Reward::Of(RewardType::WS_MOVES, 2)},
+         .tierNumber = 2},
+        {.rewards = {Reward::Of(RewardType::POLICE, 2), Reward::Of(RewardType::WS_SILVER_GARAGEBOOST, 50),
+                     Reward::Of(RewardType::WS_MOVES, 3)},
+         .tierNumber = 3},
+    };
+    return config;
+}
+
+/// The game's own win streak and its views, for a player at the end of the map.
+class WinStreakViews : public testing::Test, public PlayingGame {
+protected:
+    explicit WinStreakViews(bool introduced = true)
+        : PlayingGame(kLevel, [introduced](GameState& state) {
+              state.winStreakEventProgress.hasSeenHowToPlayPopup = introduced;
+          }) {
+        MeetEventPopups();
+        Schedule(Services(), &Settings::winStreakEvent, {RunningFor(Services(), ThreeTiers(31), 1000)});
+        ChooseAgain<IWinStreakEvent, WinStreakEventKestrelActivator>(Event());
+    }
+
+    WinStreakEvent& Event() { return dynamic_cast<WinStreakEvent&>(Services().LiveOps().WinStreakEvent()); }
+    WinStreakEventProgress& Progress() { return Event().ProgressManager().Progress(); }
+    IPopupsManager& Popups() { return Services().Views().Popups().Manager(); }
+    void Seconds(float seconds) { PlayingGame::Run(seconds); }
+    bool OnTop(std::string_view name) {
+        const PopupPtr top = Popups().Active();
+        return top && top->Go() && top->Go().Name().starts_with(name);
+    }
+    void WaitForTop(std::string_view name) {
+        WaitUntil([&] { return OnTop(name); }, std::string(name));
+    }
+    void WinAndLeaveToTheMap(int position) {
+        StartLevel(TextLevel(kOneRedMatch, position));
+        Move({0, 0});
+        ASSERT_EQ(WaitForResult(), GameResult::Won);
+        WaitFor("LevelWonPopup");
+        ASSERT_TRUE(IsShown("LevelWonPopup/WinStreakBadge/TierContainer"));
+        EXPECT_EQ(Text("LevelWonPopup/WinStreakBadge/TierText"), std::to_string(Progress().currentStreak));
+        Popups().Active()->Close();
+    }
+};
+
+TEST_F(WinStreakViews, TheBadgeCountsTheStreakAndItsPopupMarksTheTiersReached) {
+    WinAndLeaveToTheMap(kLevel);
+    // The tier rose: the map shows the event by itself, with the first tier reached and glowing.
+    WaitForTop("WinStreakEventPopup");
+    Seconds(0.5F);
+    EXPECT_TRUE(IsShown("WinStreakTierRow/Glow"));
+    EXPECT_TRUE(IsShown("WinStreakTierRow/Checkmark"));
+    EXPECT_FALSE(Text("WinStreakEventPopup/Timer/Text").empty());
+    Tap("WinStreakEventPopup/Close");
+    WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
+
+    // The map's badge plates the streak and opens the same popup; its play button leads to the level.
+    WaitFor("RightIconContainer/WinStreakBadge/TierContainer");
+    EXPECT_EQ(Text("RightIconContainer/WinStreakBadge/TierText"), "1");
+    Tap("RightIconContainer/WinStreakBadge/BadgeButton");
+    WaitForTop("WinStreakEventPopup");
+    Tap("WinStreakEventPopup/PlayButton");
+    WaitForTop("PreLevelPopup");
+}
+
+TEST_F(WinStreakViews, ARaisedTierRebuildsTheOpenPopupAtTheNextTick) {
+    Services().Views().Popups().LiveOps().ShowWinStreakEventPopup({}, WinStreakPopupClickAction::Close);
+    WaitForTop("WinStreakEventPopup");
+    Seconds(0.5F);
+    EXPECT_FALSE(IsShown("WinStreakTierRow/Checkmark"));
+    Event().ProgressManager().SetCurrentStreak(5);  // beyond the last tier: the last one is current
+    Seconds(0.6F);
+    const Node tiers = Find("WinStreakEventPopup/Tiers");
+    ASSERT_EQ(tiers.ChildCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(tiers.Child(i).At("Checkmark").ActiveSelf()) << "tier " << i + 1;
+        EXPECT_EQ(tiers.Child(i).At("Glow").ActiveSelf(), i == 2) << "tier " << i + 1;
+    }
+}
+
+TEST_F(WinStreakViews, TheMascotThrowsTheTierRewardsInOrderAndTheyTakeEffect) {
+    const struct {
+        std::vector<RewardType> given;
+        std::vector<RewardType> thrown;
+    } orders[] = {
+        {{RewardType::POLICE, RewardType::COIN, RewardType::WS_MOVES, RewardType::WS_GOLDEN_GARAGEBOOST,
+          RewardType::CLEAN},
+         {RewardType::WS_MOVES, RewardType::WS_GOLDEN_GARAGEBOOST, RewardType::POLICE, RewardType::CLEAN,
+          RewardType::COIN}},
+        {{RewardType::SPRAYER, RewardType::REWIND}, {RewardType::SPRAYER, RewardType::REWIND}},
+    };
+    for (const auto& order : orders) {
+        auto config = ThreeTiers(32);
+        config->tiers[0].rewards.clear();
+        for (const RewardType type : order.given) config->tiers[0].rewards.push_back(Reward::Of(type, 1));
+        Schedule(Services(), &Settings::winStreakEvent, {RunningFor(Services(), config, 1000)});
+        ChooseAgain<IWinStreakEvent, WinStreakEventKestrelActivator>(Event());
+        Event().ProgressManager().SetCurrentStreak(1);
+        std::vector<RewardType> thrown;
+        for (const Reward& reward : WinStreakRewardsInThrowingOrder(Services())) thrown.push_back(reward.Type());
+        EXPECT_EQ(thrown, order.thrown);
+    }
+
+    // Tier 3: the moves at 0.8 s, the garage boost at 1.6 s and the police at 2.4 s; the pup is gone at 4.0 s.
+    Schedule(Services(), &Settings::winStreakEvent, {RunningFor(Services(), ThreeTiers(33), 1000)});
+    ChooseAgain<IWinStreakEvent, WinStreakEventKestrelActivator>(Event());
+    Event().ProgressManager().SetCurrentStreak(3);
+    Play().StartNormalGame(TextLevel(kOneRedMatch, kLevel), 0);
+    WaitForTop("WinStreakRewardPopup");
+    IGame& game = Game();
+    const int moves = game.Controller().MovesLeftController().Count();
+    const int garage = game.Garage().CurrentStep();
+    const int total = game.Garage().TotalSteps();
+    Press(Key::Escape);  // the pup does not stop for it
+    Seconds(0.8F + 0.3F + 0.8F + 0.1F);
+    EXPECT_EQ(game.Controller().MovesLeftController().Count(), moves + 3);
+    EXPECT_EQ(game.Garage().CurrentStep(), garage);
+    Seconds(0.8F);
+    EXPECT_EQ(game.Garage().CurrentStep(), garage + (total + 1) / 2);
+    Seconds(1.3F);
+    EXPECT_TRUE(OnTop("WinStreakRewardPopup"));
+    WaitUntil([&] { return !OnTop("WinStreakRewardPopup"); }, "the pup's exit", 30);
+    EXPECT_TRUE(TakesTaps());
+}
+
+class WinStreakIntroduction : public WinStreakViews {
+protected:
+    WinStreakIntroduction() : WinStreakViews(false) {}
+};
+
+TEST_F(WinStreakIntroduction, TheFirstVisitExplainsTheStreakThenPointsAtItsBadge) {
+    Services().Views().Screens().MenuScreen().Hide();
+    Services().Views().Screens().MenuScreen().Show();
+    WaitForTop("WinStreakHowToPlayPopup");
+    // Seen as soon as it is open, so a closed app does not introduce the streak again.
+    EXPECT_TRUE(Progress().hasSeenHowToPlayPopup);
+    EXPECT_TRUE(Progress().hasSeenStartIndicationTooltip);
+    Seconds(1);
+    Press(Key::Escape);
+    Tap("WinStreakHowToPlayPopup/OkButton", 200);  // waits for the button, which comes last
+    EXPECT_TRUE(OnTop("WinStreakHowToPlayPopup")) << "the back key was ignored while the steps appeared";
+    WaitUntil([&] { return !OnTop("WinStreakHowToPlayPopup"); }, "the explanation closed");
+    WaitForTop("WinStreakEventPopup");
+    EXPECT_TRUE(IsShown("RightIconContainer/WinStreakBadge"));
+    Press(Key::Escape);
+    WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
+}
+
+}  // namespace
+}  // namespace Vantor
