@@ -15,7 +15,7 @@
 namespace Vantor {
 namespace {
 
-constexpr int kLevel = 10;
+constexpr int kLevel = 33;  // whose win unlocks nothing
 
 /// Three tiers: a move, then two moves and a silver garage boost, then three moves, the boost and two police cars.
 std::shared_ptr<WinStreakEventConfig> ThreeTiers(int id) {
@@ -61,9 +61,12 @@ protected:
         Move({0, 0});
         ASSERT_EQ(WaitForResult(), GameResult::Won);
         WaitFor("LevelWonPopup");
-        ASSERT_TRUE(IsShown("LevelWonPopup/WinStreakBadge/TierContainer"));
+        // The plate turns from the streak before to the new one.
+        ASSERT_TRUE(IsShown("LevelWonPopup/WinStreakBadge/TierText"));
+        EXPECT_EQ(Text("LevelWonPopup/WinStreakBadge/TierText"), std::to_string(Progress().currentStreak - 1));
+        Seconds(2.5F);
         EXPECT_EQ(Text("LevelWonPopup/WinStreakBadge/TierText"), std::to_string(Progress().currentStreak));
-        Popups().Active()->Close();
+        Tap("LevelWonPopup/Close");
     }
 };
 
@@ -141,20 +144,25 @@ TEST_F(WinStreakViews, TheMascotThrowsTheTierRewardsInOrderAndTheyTakeEffect) {
     EXPECT_EQ(game.Garage().CurrentStep(), garage);
     Seconds(0.8F);
     EXPECT_EQ(game.Garage().CurrentStep(), garage + (total + 1) / 2);
-    Seconds(1.3F);
-    EXPECT_TRUE(OnTop("WinStreakRewardPopup"));
-    WaitUntil([&] { return !OnTop("WinStreakRewardPopup"); }, "the pup's exit", 30);
-    EXPECT_TRUE(TakesTaps());
+    Seconds(1.1F);
+    EXPECT_TRUE(OnTop("WinStreakRewardPopup")) << "3.9 s";
+    WaitUntil([&] { return !OnTop("WinStreakRewardPopup"); }, "the pup's exit at 4 s", 12);
+    WaitForIntro();
 }
 
 class WinStreakIntroduction : public WinStreakViews {
 protected:
-    WinStreakIntroduction() : WinStreakViews(false) {}
+    WinStreakIntroduction() : WinStreakViews(false) {
+        // The launch's visit met the popups set aside: this one is the first that the player sees.
+        Progress().hasSeenHowToPlayPopup = false;
+        Progress().hasSeenStartIndicationTooltip = false;
+    }
 };
 
 TEST_F(WinStreakIntroduction, TheFirstVisitExplainsTheStreakThenPointsAtItsBadge) {
-    Services().Views().Screens().MenuScreen().Hide();
-    Services().Views().Screens().MenuScreen().Show();
+    StartLevel(TextLevel(kOneRedMatch, kLevel));
+    Move({0, 0});
+    Tap("LevelWonPopup/Close");
     WaitForTop("WinStreakHowToPlayPopup");
     // Seen as soon as it is open, so a closed app does not introduce the streak again.
     EXPECT_TRUE(Progress().hasSeenHowToPlayPopup);
@@ -166,6 +174,7 @@ TEST_F(WinStreakIntroduction, TheFirstVisitExplainsTheStreakThenPointsAtItsBadge
     WaitUntil([&] { return !OnTop("WinStreakHowToPlayPopup"); }, "the explanation closed");
     WaitForTop("WinStreakEventPopup");
     EXPECT_TRUE(IsShown("RightIconContainer/WinStreakBadge"));
+    Seconds(0.5F);
     Press(Key::Escape);
     WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
 }

@@ -84,6 +84,7 @@ public:
         RefreshTaskInfo();
     }
 
+    /// Not while the event moves on: the animation gives them back when it ends.
     void EnableButtons() override {
         if (!duringAnimation_) Popup::EnableButtons();
     }
@@ -134,6 +135,7 @@ private:
     }
 
     void TaskCompleted() {
+        duringAnimation_ = true;
         DisableButtons();
         Services().Rx().DelayMilliseconds(Life(), [this] { OnDoneCompleted(); }, kTaskCompletedWait);
         Event().SetStateToInProgress();
@@ -164,6 +166,7 @@ private:
     }
 
     void EventCompleted() {
+        duringAnimation_ = true;
         DisableButtons();
         Tween(Life(), GetScene()).Wait(ChangeDuration).Call([this] { CloseAs(CloseState::Completed); });
     }
@@ -183,6 +186,7 @@ private:
     }
 
     void OnDoneCompleted() {
+        duringAnimation_ = false;
         if (!Go() || IsClosing()) return;
         EnableButtons();
         RefreshTaskInfo();

@@ -95,8 +95,8 @@ private:
     void OnShow() override;
     void OnHidden() override;
 
-    void Refresh();
-    void RefreshPlayer();
+    void RestartBadge();
+    void RestartPlayerBadge();
     void UpdateTierContainer() const;
     void UpdateDogElements() const;
     void ResetDogElements() const;

@@ -115,7 +115,7 @@ void WinStreakBadge::Show() {
 void WinStreakBadge::OnShow() {
     // One handler for the whole showing, however often the badge is refreshed.
     if (kind_ != Kind::TierMark) AddOnClickEvent(Component().badgeButton, [this] { OnBadgeButtonClicked(); });
-    Refresh();
+    RestartBadge();
     if (kind_ != Kind::Map) return;
     const Node column = Views().CarView().RightIconContainer();
     Go().SetParent(column);
@@ -133,23 +133,24 @@ void WinStreakBadge::OnHidden() {
 }
 
 // Run at each showing, and again when the occurrence or the streak changes under a shown badge.
-void WinStreakBadge::Refresh() {
+void WinStreakBadge::RestartBadge() {
     modelId_ = CurrentModelId();
     const auto& parts = Component();
     parts.tooltipContainer.SetActive(false);
     if (kind_ == Kind::TierMark) {
-        if (Go().ActiveInHierarchy()) {
-            UpdateTierContainer();
-            UpdateDogElements();
-            Go().SetAsFirstSibling();
-        }
+        parts.timerContainer.SetActive(false);
+        parts.underDogContainer.SetActive(false);
+        // Its row shows it before the row itself is active.
+        UpdateTierContainer();
+        UpdateDogElements();
+        Go().SetAsFirstSibling();
         DisableButtons();
         return;
     }
-    RefreshPlayer();
+    RestartPlayerBadge();
 }
 
-void WinStreakBadge::RefreshPlayer() {
+void WinStreakBadge::RestartPlayerBadge() {
     effects_.emplace(UntilHidden());
     const auto& parts = Component();
     IWinStreakEventProgressManager& progress = Event().ProgressManager();
@@ -223,7 +224,7 @@ void WinStreakBadge::UpdateTimerOnInterval() {
     if (!Go()) return;
     if (CurrentModelId() != modelId_ || CurrentNumberToDisplay() != displayedNumber_) {
         options_.animateTier = false;
-        Refresh();
+        RestartBadge();
         if (!Go() || !timer_) return;
     }
     Component().timerText->SetText(Event().TimeLeftHumanized());
@@ -380,7 +381,7 @@ void WinStreakBadge::ShowStartTooltip() {
 
 void WinStreakBadge::ShowStartAnimation() {
     if (IsShown()) {
-        Refresh();
+        RestartBadge();
     } else {
         Show();
     }

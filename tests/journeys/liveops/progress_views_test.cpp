@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/liveops/progress/kestrel_live_op_activator.h"
+#include "app/liveops/progress/progress_event.h"
+#include "tests/journeys/liveops/remote_events.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int kLevel = 33;  // whose win unlocks nothing
+
+/// Three steps: match ten red cars (for coins and two boosters), win two levels, win one more.
+std::shared_ptr<ProgressEventConfig> Steps(int id, std::string visual = {}) {
+    auto config = std::make_shared<ProgressEventConfig>();
+    config->featureInstanceId = id;
+    config->minimumLevel = 1;
+    config->visual = std::move(visual);
+    config->eventItems = {
+        {.taskType = "MatchCarsRed",
+         .taskRequirement = "10",
+         .rewardTypes = {"COIN", "POLICE", "CLEAN", "REWIND"},
+         .rewardQuantities = std::vector<int>{50, 0, 2, 1}},
+        {.taskType = "WinLevels",
+         .taskRequirement = "2",
+         .rewardTypes = {"COIN"},
+         .rewardQuantities = std::vector<int>{60}},
+        {.taskType = "WinLevels",
+         .taskRequirement = "1",
+         .rewardTypes = {"COIN"},
+         .rewardQuantities = std::vector<int>{70}},
+    };
+    return config;
+}
+
+/// The game's own progress event and its views, for a player at the end of the map.
+class ProgressEventViews : public testing::Test, public PlayingGame {
+protected:
+    ProgressEventViews() : PlayingGame(kLevel) { MeetEventPopups(); }
+
+    ProgressEvent& Event() { return dynamic_cast<ProgressEvent&>(Services().LiveOps().ProgressEvent()); }
+    ProgressEventProgress& Progress() { return Event().ProgressManager().Progress(); }
+    IPopupsManager& Popups() { return Services().Views().Popups().Manager(); }
+    void Seconds(float seconds) { PlayingGame::Run(seconds); }
+    bool OnTop(std::string_view name) {
+        const PopupPtr top = Popups().Active();
+        return top && top->Go() && top->Go().Name().starts_with(name);
+    }
+    /// Until it is on top and has appeared.
+    void WaitForTop(std::string_view name) {
+        WaitUntil([&] { return OnTop(name); }, std::string(name));
+        Step(2);
+    }
+    void Begin(std::shared_ptr<ProgressEventConfig> config) {
+        Schedule(Services(), &Settings::progressEvent, {RunningFor(Services(), std::move(config), 1000)});
+        ChooseAgain<IProgressEvent, ProgressEventKestrelActivator>(Event());
+        Progress().alreadyShownOnStartup = true;
+    }
+    /// Wins a level of one red match and closes its popup, which hands the map back.
+    void WinAndLeaveToTheMap() {
+        StartLevel(TextLevel(kOneRedMatch, kLevel));
+        Move({0, 0});
+        WaitFor("LevelWonPopup");
+        Tap("LevelWonPopup/Close");
+    }
+};
+
+TEST_F(ProgressEventViews, AFilledStepIsPaidThenThePopupMovesOnToTheNextTask) {
+    Begin(Steps(41));
+    WaitFor("ProgressEventButton/ProgressBar");
+    EXPECT_EQ(Text("ProgressEventButton/ProgressBar/StepsValue"), "0/10");
+    Progress().current = 9;  // three more from the level make 12 of 10
+
+    WinAndLeaveToTheMap();
+    WaitForTop("ProgressEventPopup");
+    EXPECT_EQ(Progress().state, ProgressEventState::InProgress) << "moved on as the popup opened";
+    EXPECT_EQ(Progress().step, 1);
+    EXPECT_EQ(Text("ProgressEventPopup/ProgressBar/StepsValue"), "10/10");
+    Press(Key::Escape);  // no way out until the step's change is over
+    Seconds(0.5F);
+    EXPECT_TRUE(OnTop("ProgressEventPopup"));
+    Seconds(0.7F);
+    EXPECT_EQ(Text("ProgressEventPopup/ProgressBar/StepsValue"), "0/2");
+    EXPECT_EQ(Text("ProgressEventPopup/ProgressBar/TaskName"), "Win 2 levels");
+    // The next step's single reward in the first slot; the rest stay hidden.
+    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot1/Count"), "x60");
+    EXPECT_FALSE(IsShown("ProgressEventPopup/Rewards/Slot2"));
+    EXPECT_EQ(Text("ProgressEventButton/ProgressBar/StepsValue"), "0/2");
+
+    Tap("ProgressEventPopup/PlayEvent");
+    WaitForTop("PreLevelPopup");
+}
+
+TEST_F(ProgressEventViews, ARewardOfNothingLeavesItsSlotHiddenAndALongerListShowsWhatFits) {
+    auto config = Steps(42);
+    config->eventItems[0].rewardTypes = {"COIN", "POLICE", "CLEAN", "REWIND", "SPRAYER"};
+    config->eventItems[0].rewardQuantities = std::vector<int>{50, 0, 2, 1, 4};
+    Begin(config);
+    Services().Views().Popups().LiveOps().ShowProgressEvent();
+    WaitForTop("ProgressEventPopup");
+    Seconds(0.5F);
+    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot1/Count"), "x50");
+    EXPECT_FALSE(IsShown("ProgressEventPopup/Rewards/Slot2")) << "the police of quantity 0";
+    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot3/Count"), "x2");
+    EXPECT_FALSE(IsShown("ProgressEventPopup/Rewards/Slot4"));
+
+    // The event ends under the open popup, which closes and takes the map's button with it.
+    Event().Manager().SetEntity({});
+    WaitUntil([&] { return Popups().Active() == nullptr; }, "the popup's close");
+    EXPECT_FALSE(IsShown("ProgressEventButton"));
+}
+
+TEST_F(ProgressEventViews, TheThemedPopupPlaysTheStepsStageThenTheLastOneEndsTheEvent) {
+    Begin(Steps(43, "ProgressEvent/ProgressEventPopupRoadTrip"));
+    Progress().step = 1;
+    Progress().current = 2;
+    Progress().state = ProgressEventState::TaskCompleted;
+    Services().Views().Popups().LiveOps().ShowProgressEvent();
+    WaitForTop("ProgressEventPopup");
+    const Node close = Find("ProgressEventPopupRoadTrip/MainWindow/Close");
+    EXPECT_EQ(Progress().step, 2) << "saved before the stage has played";
+    Seconds(0.5F);
+    EXPECT_FALSE(CanTap(close)) << "during the stage's change";
+    Seconds(1.5F);
+    EXPECT_TRUE(CanTap(close));
+    EXPECT_TRUE(IsShown("ProgressEventPopupRoadTrip/Stages/Stage2/Tick"));
+    EXPECT_TRUE(IsShown("ProgressEventPopupRoadTrip/Stages/Stage3/Ring"));
+    Tap(close);
+    WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
+
+    // The last step done: its stage plays, and the popup closes by itself on the event's end.
+    Progress().state = ProgressEventState::Completed;
+    Services().Views().Popups().LiveOps().ShowProgressEvent();
+    WaitForTop("ProgressEventPopup");
+    WaitUntil([&] { return Popups().Active() == nullptr; }, "the event's end", 300);
+    EXPECT_TRUE(Event().Entity().IsEmpty());
+    EXPECT_EQ(Progress().state, ProgressEventState::None);
+}
+
+}  // namespace
+}  // namespace Vantor
