@@ -43,15 +43,8 @@ protected:
     ProgressEventProgress& Progress() { return Event().ProgressManager().Progress(); }
     IPopupsManager& Popups() { return Services().Views().Popups().Manager(); }
     void Seconds(float seconds) { PlayingGame::Run(seconds); }
-    bool OnTop(std::string_view name) {
-        const PopupPtr top = Popups().Active();
-        return top && top->Go() && top->Go().Name().starts_with(name);
-    }
-    /// Until it is on top and has appeared.
-    void WaitForTop(std::string_view name) {
-        WaitUntil([&] { return OnTop(name); }, std::string(name));
-        Step(2);
-    }
+    bool OnTop(std::string_view name) { return PopupOnTop(*this, name); }
+    void WaitForTop(std::string_view name) { WaitForPopup(*this, name); }
     void Begin(std::shared_ptr<ProgressEventConfig> config) {
         Schedule(Services(), &Settings::progressEvent, {RunningFor(Services(), std::move(config), 1000)});
         ChooseAgain<IProgressEvent, ProgressEventKestrelActivator>(Event());

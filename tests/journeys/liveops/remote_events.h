@@ -55,6 +55,18 @@ void Relaunch(PlayingGame& game, LiveOp& liveOp) {
     ChooseAgain<LiveOp, Activator>(liveOp);
 }
 
+/// The popup on top is an instance of that template.
+inline bool PopupOnTop(PlayingGame& game, std::string_view name) {
+    const PopupPtr top = game.Services().Views().Popups().Manager().Active();
+    return top && top->Go() && top->Go().Name().starts_with(name);
+}
+
+/// Until it is on top and has appeared.
+inline void WaitForPopup(PlayingGame& game, std::string_view name) {
+    game.WaitUntil([&] { return PopupOnTop(game, name); }, std::string(name));
+    game.Step(2);
+}
+
 inline void ClosePopups(PlayingGame& game) {
     IPopupsManager& popups = game.Services().Views().Popups().Manager();
     for (int tries = 0; tries < 20 && !popups.PopupStack().empty(); ++tries) {

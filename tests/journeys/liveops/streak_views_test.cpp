@@ -49,13 +49,8 @@ protected:
     WinStreakEventProgress& Progress() { return Event().ProgressManager().Progress(); }
     IPopupsManager& Popups() { return Services().Views().Popups().Manager(); }
     void Seconds(float seconds) { PlayingGame::Run(seconds); }
-    bool OnTop(std::string_view name) {
-        const PopupPtr top = Popups().Active();
-        return top && top->Go() && top->Go().Name().starts_with(name);
-    }
-    void WaitForTop(std::string_view name) {
-        WaitUntil([&] { return OnTop(name); }, std::string(name));
-    }
+    bool OnTop(std::string_view name) { return PopupOnTop(*this, name); }
+    void WaitForTop(std::string_view name) { WaitForPopup(*this, name); }
     void WinAndLeaveToTheMap(int position) {
         StartLevel(TextLevel(kOneRedMatch, position));
         Move({0, 0});
