@@ -81,7 +81,7 @@ TEST_F(ProgressEventViews, AFilledStepIsPaidThenThePopupMovesOnToTheNextTask) {
     EXPECT_FALSE(IsShown("ProgressEventPopup/Rewards/Slot2"));
     EXPECT_EQ(Text("ProgressEventButton/ProgressBar/StepsValue"), "0/2");
 
-    Tap("ProgressEventPopup/PlayEvent");
+    Tap("ProgressEventPopup/ButtonPlay");
     WaitForTop("PreLevelPopup");
 }
 

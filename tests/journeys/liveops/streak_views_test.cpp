@@ -81,7 +81,7 @@ TEST_F(WinStreakViews, TheBadgeCountsTheStreakAndItsPopupMarksTheTiersReached) {
     EXPECT_EQ(Text("RightIconContainer/WinStreakBadge/TierText"), "1");
     Tap("RightIconContainer/WinStreakBadge/BadgeButton");
     WaitForTop("WinStreakEventPopup");
-    Tap("WinStreakEventPopup/PlayButton");
+    Tap("WinStreakEventPopup/ButtonPlay");
     WaitForTop("PreLevelPopup");
 }
 

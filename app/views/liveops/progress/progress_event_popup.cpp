@@ -35,10 +35,10 @@ struct ProgressEventPopupReferences : CommonPopupReferences {
 
     void Members(MemberVisitor& member) override {
         CommonPopupReferences::Members(member);
-        member("PlayEvent", playEvent);
+        member("PlayEvent", playEvent, "ButtonPlay");
         member("TimeText", timeText, "Timer/Text");
         member("RewardsText", rewardsText);
-        member("PlayEventText", playEventText, "PlayEvent/Text");
+        member("PlayEventText", playEventText, "ButtonPlay/Text");
         member("RewardSlots", rewardSlots, "Rewards/Slot*");
         member("ProgressBar", progressBar);
         member("Stages", stages, "Stages");

@@ -63,11 +63,11 @@ struct WinStreakEventPopupReferences : CommonPopupReferences {
         CommonPopupReferences::Members(member);
         member("StreakText", streakText);
         member("BoostersText", boostersText);
-        member("PlayText", playText, "PlayButton/Text");
+        member("PlayText", playText, "ButtonPlay/Text");
         member("TimerText", timerText, "Timer/Text");
         member("TiersParent", tiersParent, "Tiers");
         member("InfoButton", infoButton);
-        member("PlayButton", playButton);
+        member("PlayButton", playButton, "ButtonPlay");
         member("RootTransform", rootTransform, "MainWindow");
     }
 };
