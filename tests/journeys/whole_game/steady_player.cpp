@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "gameplay/setup/game_session.h"
 
@@ -37,6 +38,10 @@ void SteadyPlayer::Attach(ICarServices& services) {
         play.UseSeedsForNextGame(StoredSolution::Of(game_.NextLevel()).seeds);
     };
     services.LevelService().OnLevelChanged().Subscribe(lifetime_, chooseSeeds);
+    // The stored solutions were found without the streak's extra moves and boosters, which change the score and the
+    // cars: each level begins a streak afresh, and the streak's popups still show.
+    IWinStreakEventProgressManager& streak = services.LiveOps().WinStreakEvent().ProgressManager();
+    play.OnGameSettle().Subscribe(lifetime_, [&streak](GameResult) { streak.ResetCurrentStreak(); });
     play.OnStart().Subscribe(lifetime_, [this](IGame& level) {
         solution_ = StoredSolution::Of(level.Position());
         tapsDone_ = 0;
