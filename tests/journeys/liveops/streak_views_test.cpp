@@ -4,6 +4,7 @@
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/views/i_map_screen.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/win_streak_event.h"
 #include "app/views/liveops/progress/win_streak_popups.h"
@@ -76,13 +77,22 @@ TEST_F(WinStreakViews, TheBadgeCountsTheStreakAndItsPopupMarksTheTiersReached) {
     Tap("WinStreakEventPopup/Close");
     WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
 
-    // The map's badge plates the streak and opens the same popup; its play button leads to the level.
+    // An older level looked at on the map, and left.
+    IMapScreen& map = Services().Views().MapScreen();
+    map.Clicked(5, LevelStartSource::Default);
+    WaitForTop("PreLevelPopup");
+    Tap("PreLevelPopup/Close");
+    WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
+
+    // The map's badge plates the streak and opens the same popup; its play button leads to the player's level, which
+    // the map then knows, to come to rest at it after the win.
     WaitFor("RightIconContainer/WinStreakBadge/TierContainer");
     EXPECT_EQ(Text("RightIconContainer/WinStreakBadge/TierText"), "1");
     Tap("RightIconContainer/WinStreakBadge/BadgeButton");
     WaitForTop("WinStreakEventPopup");
     Tap("WinStreakEventPopup/ButtonPlay");
     WaitForTop("PreLevelPopup");
+    EXPECT_EQ(map.LastLevel(), State().Level());
 }
 
 TEST_F(WinStreakViews, ARaisedTierRebuildsTheOpenPopupAtTheNextTick) {

@@ -13,10 +13,9 @@
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/play/i_endless_levels_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/views/i_game_hud.h"
 #include "app/contracts/views/i_level_popups.h"
+#include "app/contracts/views/i_map_screen.h"
 #include "app/contracts/views/i_ribbon_panel.h"
 #include "app/model/enum_caster.h"
 #include "app/ui/bases/popup.h"
@@ -215,8 +214,8 @@ private:
             views.Popups().Level().ShowLevelStart(services.EndlessLevels().Board(), GameType::EndlessLevels);
             return;
         }
-        const int level = services.GameStateService().Level();
-        views.Popups().Level().ShowLevelStart(services.BoardService().GetBoard(level), GameType::RegularGame);
+        // Through the map, which then knows the level and comes to rest at it after the win.
+        views.MapScreen().PlayLastAvailable();
     }
 
     void OnPopupClose() override {
