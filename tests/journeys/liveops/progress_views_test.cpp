@@ -65,8 +65,16 @@ TEST_F(ProgressEventViews, AFilledStepIsPaidThenThePopupMovesOnToTheNextTask) {
     EXPECT_EQ(Text("ProgressEventButton/ProgressBar/StepsValue"), "0/10");
     Progress().current = 9;  // three more from the level make 12 of 10
 
+    const int coinsBefore = State().stats.coins;
     WinAndLeaveToTheMap();
+    // The filled step's rewards first, and the event's popup once they are taken.
+    WaitForTop("EventYourReward");
+    const int coins = State().stats.coins;
+    EXPECT_EQ(Text("EventYourReward/MainWindow/Content/Rewards/Slot1/Count"), "x50");
+    Tap("EventYourReward/MainWindow/OkButton");
     WaitForTop("ProgressEventPopup");
+    EXPECT_GE(coins - coinsBefore, 50) << "paid as the step was filled, beside the level's own coins";
+    EXPECT_EQ(State().stats.coins, coins) << "and not again by the popup";
     EXPECT_EQ(Progress().state, ProgressEventState::InProgress) << "moved on as the popup opened";
     EXPECT_EQ(Progress().step, 1);
     EXPECT_EQ(Text("ProgressEventPopup/ProgressBar/StepsValue"), "10/10");

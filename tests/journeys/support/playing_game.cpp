@@ -31,6 +31,49 @@
 namespace Vantor {
 namespace {
 
+/// The events' popups, but for the progress event's and the win streak's, which open nothing.
+class ProgressPopupsAside final : public EmptyLiveOpsPopups {
+public:
+    explicit ProgressPopupsAside(ICarViews& views)
+        : EmptyLiveOpsPopups(views), unbuilt_(views), built_(views, unbuilt_) {}
+
+    PopupPtr ShowRewardRushIntro() override { return built_.ShowRewardRushIntro(); }
+    PopupPtr ShowRewardRushExtendedIntro() override { return built_.ShowRewardRushExtendedIntro(); }
+    PopupPtr ShowRewardRushHowToPlay(Callback onShow, Callback onHide) override {
+        return built_.ShowRewardRushHowToPlay(std::move(onShow), std::move(onHide));
+    }
+    PopupPtr ShowTropicalAdventureIntro() override { return built_.ShowTropicalAdventureIntro(); }
+    PopupPtr ShowDailyCalendar() override { return built_.ShowDailyCalendar(); }
+    PopupPtr ShowLiveOpsEnd(Callback onClose) override { return built_.ShowLiveOpsEnd(std::move(onClose)); }
+    PopupPtr ShowStarRaceIntro() override { return built_.ShowStarRaceIntro(); }
+    PopupPtr ShowStarRaceUnlockPopup(Callback onClose) override {
+        return built_.ShowStarRaceUnlockPopup(std::move(onClose));
+    }
+    PopupPtr ShowSetName(Callback onClick, Callback onClose) override {
+        return built_.ShowSetName(std::move(onClick), std::move(onClose));
+    }
+    PopupPtr ShowStarRaceRanking(Callback onClose) override { return built_.ShowStarRaceRanking(std::move(onClose)); }
+    PopupPtr ShowStarRaceResults(Callback onClose, const LeagueSeasonData& seasonData,
+                                 const LeaguePlayersList& playersList) override {
+        return built_.ShowStarRaceResults(std::move(onClose), seasonData, playersList);
+    }
+    PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override {
+        return built_.ShowLoseConfirmationPopupEvents(game, std::move(onPlay), std::move(onClose));
+    }
+    PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override {
+        return built_.ShowLossConfirmation(game, std::move(onContinue), std::move(onClose));
+    }
+    PopupPtr ShowChurnReturn(const std::vector<Reward>& rewards) override { return built_.ShowChurnReturn(rewards); }
+    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& messages,
+                                       Callback onClose) override {
+        return built_.ShowMassCompensationPopup(messages, std::move(onClose));
+    }
+
+private:
+    EmptyLiveOpsPopups unbuilt_;
+    LiveOpsPopups built_;
+};
+
 // A map level's position, or an event board's id.
 Levels::LevelRecord ReadLevel(int number) {
     constexpr int kFirstEventId = 2000;
@@ -90,12 +133,13 @@ PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen, const La
     Load(*this);
 }
 
-// The events run in the built-in content, and their popups would stand in the way of what most journeys are about:
-// a journey meets them only when it asks (`MeetEventPopups`). They are put aside before the first screen greets.
+// The win streak and the progress event run in the built-in content, and their popups would stand in the way of what
+// most journeys are about (the streak also throws boosters onto the boards): a journey meets them only when it asks
+// (`MeetEventPopups`). They are put aside before the first screen greets.
 void PlayingGame::SetEventPopupsAside() {
     WaitUntil([this] { return Services().Find<ICarViews>() != nullptr; }, "the views");
     ICarViews& views = Services().Views();
-    views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
+    views.Create<ILiveOpsPopups, ProgressPopupsAside>(views);
 }
 
 void PlayingGame::MeetEventPopups() {

@@ -54,7 +54,8 @@ public:
     /// A level that is written as text (gameplay/setup/notation), placed at a position of the map.
     std::shared_ptr<Board> TextLevel(std::string_view text, int position);
 
-    /// The events' own popups, in place of the ones that open nothing, which a journey has unless it asks.
+    /// The progress event's and the win streak's own popups, in place of ones that open nothing, which a journey has
+    /// unless it asks.
     void MeetEventPopups();
     /// Puts them aside again, as every launch does: after an in-app restart, before loading.
     void SetEventPopupsAside();
