@@ -1,5 +1,6 @@
 #include "app/views/map/map_templates.h"
 
+#include "app/views/map/episodes/banner_grand_prix.h"
 #include "app/views/map/episodes/banner_new_levels.h"
 #include "app/views/map/episodes/episode_gate.h"
 #include "app/views/map/episodes/key_icon.h"
@@ -9,10 +10,11 @@
 namespace Vantor {
 
 TemplateBindings MapTemplates() {
-    return Joined({MapPopupTemplates(),
-                   {BindingOf<MapView>(), BindingOf<EpisodeBanner>(), BindingOf<BannerNewLevels>(),
-                    BindingOf<KeyIcon>(), BindingOf<MapAvatar::Parts>(MapAvatar::kPlayerPrefab.prefab),
-                    BindingOf<MapAvatar::Parts>(MapAvatar::kFriendPrefab.prefab)}});
+    return Joined(
+        {MapPopupTemplates(),
+         {BindingOf<MapView>(), BindingOf<EpisodeBanner>(), BindingOf<BannerNewLevels>(), BindingOf<BannerGrandPrix>(),
+          BindingOf<KeyIcon>(), BindingOf<MapAvatar::Parts>(MapAvatar::kPlayerPrefab.prefab),
+          BindingOf<MapAvatar::Parts>(MapAvatar::kFriendPrefab.prefab)}});
 }
 
 }  // namespace Vantor

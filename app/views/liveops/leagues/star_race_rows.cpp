@@ -144,24 +144,4 @@ void SlotFactory::Save(std::unique_ptr<IStarRaceRewardsSlot> slot) {
     if (slot) slot->Destroy();
 }
 
-void GrandPrixPlayerStripeRefs::Members(MemberVisitor& member) {
-    ViewReferences::Members(member);
-    member("Medal", medalSpriteRenderer);
-    member("Avatar", avatarRenderer);
-    member("Place", playerPlaceText);
-    member("Stars", starsAmountText);
-}
-
-void GrandPrixPlayerStripe::OnShow() {
-    if (!playerData_) return;
-    const GrandPrixPlayerStripeRefs& parts = Component();
-    const int position = playerData_->position;
-    const bool hasMedal = position >= 1 && position <= static_cast<int>(std::size(kMedals));
-    parts.playerPlaceText->SetText(hasMedal ? "" : std::to_string(position));
-    parts.medalSpriteRenderer->SetSprite(hasMedal ? Services().SpriteFactoryService().Get(kMedals[position - 1])
-                                                  : Sprite());
-    parts.medalSpriteRenderer->GetNode().SetActive(hasMedal);
-    parts.starsAmountText->SetText(std::to_string(playerData_->score));
-}
-
 }  // namespace Vantor

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/contracts/ui/i_slot_factory.h"
-#include "app/model/liveops/league_data.h"
 #include "app/ui/bases/views.h"
 
 namespace Vantor {
@@ -55,31 +54,6 @@ public:
 
 private:
     ICarViews& views_;
-};
-
-struct GrandPrixPlayerStripeRefs : ViewReferences {
-    Ref<Image> medalSpriteRenderer;
-    Ref<Image> avatarRenderer;
-    Ref<Label> playerPlaceText;
-    Ref<Label> starsAmountText;
-
-    void Members(MemberVisitor& member) override;
-};
-
-/// The player's entry in the grand prix on the map's last banner: a medal for the podium, the place number for the
-/// rest, and the stars. It is given its object by the banner, which switches it on.
-class GrandPrixPlayerStripe final : public View<GrandPrixPlayerStripeRefs> {
-public:
-    /// Place 1 first.
-    static constexpr std::string_view kMedals[] = {"UI/Trophy", "UI/TrophySilver", "UI/TrophyBronze"};
-
-    GrandPrixPlayerStripe(ICarViews& views, std::optional<LeaguePlayerData> playerData)
-        : View(views), playerData_(std::move(playerData)) {}
-
-private:
-    void OnShow() override;
-
-    std::optional<LeaguePlayerData> playerData_;
 };
 
 }  // namespace Vantor

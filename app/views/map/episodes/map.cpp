@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/contracts/liveops/i_leaderboard_service.h"
 #include "app/contracts/startup/i_version_service.h"
 #include "app/contracts/state/i_episode_service.h"
+#include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/views/map/map_screen.h"
 
@@ -66,14 +68,37 @@ void Map::CreateEndPieces() {
         endMapBanner_->ShowAt(screen_.MapParent(), place);
         endMapBanner_->Go().SetLocalScale(kEndPieceScale);
     }
-    if (!endlessLevelButton_ && services.SettingsService().GetGatekeeper().endlessLevelActive) {
+    // The grand prix takes the place of the endless levels.
+    const auto& grandPrix = services.SettingsService().Content().goldenGrandPrix;
+    if (grandPrix && grandPrix->enable) {
+        if (!bannerGrandPrix_) {
+            bannerGrandPrix_ = CreateGrandPrixBanner();
+            if (bannerGrandPrix_)
+                bannerGrandPrix_->ShowAt(screen_.MapParent(), screen_.Provider().MapGrandPrixBannerPosition());
+        }
+    } else if (!endlessLevelButton_ && services.SettingsService().GetGatekeeper().endlessLevelActive) {
         endlessLevelButton_ = std::make_unique<EndlessLevelButton>(screen_);
     }
+}
+
+// On the last level, a word of encouragement; past it, the player's entry in this season or an invitation to it.
+std::unique_ptr<BannerGrandPrix> Map::CreateGrandPrixBanner() const {
+    ICarServices& services = screen_.Services();
+    ICarViews& views = screen_.Views();
+    const int progress = services.GameStateService().GameState().Level();
+    const int last = services.EpisodeService().MaxLevel();
+    if (progress < last) return nullptr;
+    if (progress == last) return std::make_unique<BannerGrandPrixOff>(views);
+    const ILeaderboardService& league = services.GrandPrixLeaderboardService();
+    const LeaguePlayerData* const player = league.CurrentPlayer();
+    if (player == nullptr || !league.IsInCurrentSeason()) return std::make_unique<BannerGrandPrixJoin>(views);
+    return std::make_unique<BannerGrandPrixOn>(views, *player);
 }
 
 void Map::RemoveEndPieces() {
     screen_.Services().PrefabService().Return(std::exchange(endMapSplash_, {}));
     if (const auto banner = std::move(endMapBanner_)) banner->Hide();
+    if (const auto banner = std::move(bannerGrandPrix_)) banner->Hide();
     if (const auto button = std::move(endlessLevelButton_)) button->Destroy();
 }
 

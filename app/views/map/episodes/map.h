@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/views/map/episodes/banner_grand_prix.h"
 #include "app/views/map/episodes/banner_new_levels.h"
 #include "app/views/map/map_buttons.h"
 
@@ -24,6 +25,7 @@ private:
     Node CreateScenery(int index) const;
     void CreateButtons();
     void CreateEndPieces();
+    std::unique_ptr<BannerGrandPrix> CreateGrandPrixBanner() const;
     void RemoveEndPieces();
 
     MapScreen& screen_;
@@ -32,6 +34,7 @@ private:
     std::vector<std::unique_ptr<MapButton>> buttons_;
     Node endMapSplash_;
     std::unique_ptr<BannerNewLevels> endMapBanner_;
+    std::unique_ptr<BannerGrandPrix> bannerGrandPrix_;
     std::unique_ptr<EndlessLevelButton> endlessLevelButton_;
     Node fakeMapElement_;  // below the first segment, where a progress event lets the camera go
 };

@@ -20,7 +20,7 @@ public:
     /// A segment's height, and the screen's width.
     static constexpr float MapSize = 10.235F;
     static constexpr float Offset = MapSize / 2;
-    /// How far an episode's gate stands above its last button.
+    /// How far an episode's gate, and the grand prix's banner, stand above the last button.
     static constexpr float BannerOffset = 1.5F;
 
     /// `ortho` is half the height of the view: the map begins at the lower edge of a camera at y = 0.
@@ -47,6 +47,7 @@ public:
 
     float MapEndPosition() const { return GetButtonPosition(maxLevel_).y; }
     Vec2 MapEndBannerPosition() const { return {0, MapEndPosition() + Offset}; }
+    Vec2 MapGrandPrixBannerPosition() const { return {0, MapEndPosition() + BannerOffset}; }
     /// Of the button, or else the point that an avatar on it is placed from.
     Vec2 EndlessLevelButtonPosition(bool button) const { return {0, MapEndPosition() + (button ? 3 : 1.9499999F)}; }
 

@@ -7,6 +7,7 @@
 #include "app/model/state/live_ops_progress.h"
 #include "app/views/liveops/leagues/reward_teaser.h"
 #include "app/views/liveops/leagues/star_race_rows.h"
+#include "app/views/map/episodes/banner_grand_prix.h"
 #include "engine/animation/animator.h"
 #include "tests/app/support/views/test_views.h"
 
