@@ -31,6 +31,7 @@ DevService::DevService(AppProcess& process)
     for (const auto& commands :
          {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(), DiagnosticCommands()})
         terminal_.Register(commands);
+    gesture_.CircleGestureDetected().Subscribe(lifetime_, [this] { window_.Toggle(); });
     process.GetRuntime().EachUpdate(lifetime_, [this](float) { Update(); });
 }
 
@@ -43,6 +44,8 @@ int DevService::Listen(int port) {
 
 void DevService::Update() {
     if (server_) server_->Poll();
+    const Input::Pointer& pointer = process_.GetRuntime().GetInput().GetPointer();
+    gesture_.Update(pointer.held, pointer.position, process_.GetRuntime().GetCamera().ScreenSize());
     window_.Update();
     ReadSpeedKeys();
 }

@@ -3,13 +3,15 @@
 #include <optional>
 
 #include "app/contracts/shop/i_ad_observer.h"
+#include "app/dev/circle_gesture.h"
 #include "app/dev/log_service.h"
 #include "app/dev/server.h"
 #include "app/dev/terminal_window.h"
 
 namespace Vantor {
 
-/// The console, the automation server and the speed keys. Keep it in the process, so that it outlives restarts.
+/// The console, the automation server, the speed keys and the circle that opens the console. Keep it in the process, so
+/// that it outlives restarts.
 class DevService final : public IAdObserver {
 public:
     explicit DevService(AppProcess& process);
@@ -34,6 +36,7 @@ private:
     LogService logService_;
     Terminal terminal_;
     TerminalWindow window_;
+    CircleGestureDetector gesture_;
     std::optional<AutomationServer> server_;
     Lifetime lifetime_;
 };

@@ -22,7 +22,7 @@ struct KeyListener : Component, IKeyHandler {
 }  // namespace
 
 void TerminalWindow::Update() {
-    if (runtime_.GetInput().KeyWentDown(Key::Backquote)) open_ = !open_;
+    if (runtime_.GetInput().KeyWentDown(Key::Backquote)) Toggle();
     if (open_ && !root_) Build();
     if (!open_ && root_) {
         input_->Unfocus();

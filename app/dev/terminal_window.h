@@ -8,12 +8,14 @@
 
 namespace Vantor {
 
-/// The console on screen, opened and closed by the backquote key. It stays open, with its lines, through a restart.
+/// The console on screen, opened and closed by the backquote key or a circle drawn on the screen. It stays open, with
+/// its lines, through a restart.
 class TerminalWindow {
 public:
     TerminalWindow(Runtime& runtime, Terminal& terminal) : runtime_(runtime), terminal_(terminal) {}
 
     void Update();
+    void Toggle() { open_ = !open_; }
 
 private:
     void Build();
