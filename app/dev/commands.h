@@ -16,5 +16,7 @@ std::vector<TerminalCommand> MapCommands();
 std::vector<TerminalCommand> StoreCommands();
 /// Views of what the game measures.
 std::vector<TerminalCommand> DiagnosticCommands();
+/// The debug windows: fakers, the level filter, seeds, the settings checker and the frame rate.
+std::vector<TerminalCommand> WindowCommands();
 
 }  // namespace Vantor

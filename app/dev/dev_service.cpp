@@ -29,7 +29,7 @@ DevService::DevService(AppProcess& process)
       window_(process.GetRuntime(), terminal_),
       lifetime_(process.Life()) {
     for (const auto& commands :
-         {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(), DiagnosticCommands()})
+         {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(), DiagnosticCommands(), WindowCommands()})
         terminal_.Register(commands);
     gesture_.CircleGestureDetected().Subscribe(lifetime_, [this] { window_.Toggle(); });
     process.GetRuntime().EachUpdate(lifetime_, [this](float) { Update(); });
