@@ -278,7 +278,7 @@ void LevelFilterWindow::PopulateToggleableList(Node parent, const std::pair<cons
         const Node row = services_->GetRuntime().Templates().Instantiate(
             "LevelFilterTool/LevelFilterToolToggleableListItem", parent);
         row.At("Text").Require<Label>()->SetText(label);
-        options.emplace_back(row.At("Toggle").Require<Toggle>(), value);
+        options.emplace_back(row.Require<Toggle>(), value);
     }
 }
 

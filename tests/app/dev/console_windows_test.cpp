@@ -243,9 +243,9 @@ TEST_F(ConsoleWindowsTest, TheLevelFilterKeepsBoardsWithEveryOptionOfAGroup) {
         for (const char* list : {"Targets/Content", "Blockers/Content", "SpecialObjects/Content"}) {
             for (const Node row : game.At(list).Children()) {
                 if (row.At("Text").Require<Label>()->Text() != option) continue;
-                const Ref<Toggle> toggle = row.At("Toggle").Require<Toggle>();
+                const Ref<Toggle> toggle = row.Require<Toggle>();
                 const bool was = toggle->IsOn();
-                game.Tap(row.At("Toggle"));
+                game.Tap(row);
                 ASSERT_NE(toggle->IsOn(), was) << option;
                 return;
             }
