@@ -40,14 +40,29 @@ int RandomStateFieldsCount(const std::vector<FieldData>& fields) {
     }));
 }
 
-void CheckNumeric(const std::string& seed, std::vector<WrongSeed>& wrong) {
-    if (!std::all_of(seed.begin(), seed.end(), IsDigit)) return wrong.push_back({seed, "Not numeric"});
+void AssertIsNumeric(const std::string& seed, std::vector<WrongSeed>& wrong) {
+    if (!std::all_of(seed.begin(), seed.end(), IsDigit)) wrong.push_back({seed, "Not numeric"});
+}
+
+void AssertCanBeParsedToInt(const std::string& seed, std::vector<WrongSeed>& wrong) {
     if (!ParseInt(seed)) wrong.push_back({seed, "Couldn't be parsed to int"});
 }
 
+const Car* FindFirstCarWithId(const std::vector<Car>& cars, int id) {
+    const auto car = std::find_if(cars.begin(), cars.end(), [id](const Car& candidate) { return candidate.id == id; });
+    return car != cars.end() ? &*car : nullptr;
+}
+
+void AssertInPoolCars(const std::string& seed, const BoardData& data, int colorId, std::vector<WrongSeed>& wrong) {
+    const std::vector<CarRandom>& pool = data.randomness.inPool;
+    if (!pool.empty() &&
+        std::none_of(pool.begin(), pool.end(), [colorId](const CarRandom& car) { return car.type == colorId; }))
+        wrong.push_back({seed, fmt::format("No car in pool:{}", colorId)});
+}
+
 // A seed of another length than two digits a random car would have its pairs read past its end, or not all read.
-void CheckPairs(const std::string& seed, const BoardData& data, const std::vector<Car>& cars,
-                std::vector<WrongSeed>& wrong) {
+void AssertBoardCanBeCreated(const std::string& seed, const BoardData& data, const std::vector<Car>& cars,
+                             std::vector<WrongSeed>& wrong) {
     std::vector<int> digits;
     for (const char c : seed) {
         if (IsDigit(c)) digits.push_back(c - '0');
@@ -55,18 +70,20 @@ void CheckPairs(const std::string& seed, const BoardData& data, const std::vecto
     const int randomCars = RandomStateFieldsCount(data.fields);
     if (digits.size() != static_cast<std::size_t>(randomCars) * 2)
         return wrong.push_back({seed, "Length does not match random cars count"});
-    const std::vector<CarRandom>& pool = data.randomness.inPool;
     for (int i = 0; i < randomCars; ++i) {
         const int carId = digits[2 * i];
-        if (std::none_of(cars.begin(), cars.end(), [carId](const Car& car) { return car.id == carId; }))
+        if (FindFirstCarWithId(cars, carId) == nullptr)
             wrong.push_back({seed, fmt::format("No car with index:{}", carId)});
         const int direction = digits[2 * i + 1];
         if (direction < 1 || direction > 4)
             wrong.push_back({seed, fmt::format("Can't parse direction at index: {}", 2 * i + 1)});
-        if (!pool.empty() &&
-            std::none_of(pool.begin(), pool.end(), [carId](const CarRandom& car) { return car.type == carId; }))
-            wrong.push_back({seed, fmt::format("No car in pool:{}", carId)});
+        AssertInPoolCars(seed, data, carId, wrong);
     }
+}
+
+void AssertBoardRequiredSeeds(const Board& board, std::vector<WrongSeed>& wrong) {
+    if (!board.gamesRequiredToChangeSeed || board.gamesRequiredToChangeSeed->size() != 1)
+        wrong.push_back({"", "Expected gamesRequiredToChangeSeed length to be 1 board without boards"});
 }
 
 void LogWrongSeed(int testId, const Board& board, const WrongSeed& wrong) {
@@ -78,7 +95,12 @@ void CheckTest(ICarServices& services, int testId) {
     services.HttpService().Send(
         services.Life(), GetSettingsRequest(testId),
         [&services, testId](GetSettingsRequest& request) {
-            const auto settings = JSON::Parse<Settings>(Decompress(request.bytes));
+            Settings settings;
+            try {
+                settings = JSON::Parse<Settings>(Decompress(request.bytes));
+            } catch (const std::exception&) {
+                return Log::Warning(fmt::format("Seeds of test {} not checked: Settings not in binary format", testId));
+            }
             const std::vector<Car> cars = GameplayPrefabUtils::GetCars();
             for (const std::shared_ptr<Board>& board : settings.boards.value_or(Rows<Board>{})) {
                 const auto& data = board->GetBoardDataSafe(
@@ -93,6 +115,11 @@ void CheckTest(ICarServices& services, int testId) {
         [](int) {});
 }
 
+void OnTestsGet(ICarServices& services, const std::vector<AbTest>& tests) {
+    for (const AbTest& test : tests) CheckTest(services, test.id);
+    CheckTest(services, kDefaultSettings);
+}
+
 }  // namespace
 
 std::vector<WrongSeed> CheckBoardSeeds(const Board& board, const BoardData& data, const std::vector<Car>& cars) {
@@ -102,31 +129,27 @@ std::vector<WrongSeed> CheckBoardSeeds(const Board& board, const BoardData& data
     std::vector<WrongSeed> wrong;
     for (const std::string& seed : boardSeeds) {
         if (seed.size() <= kLongestNumericSeed) {
-            CheckNumeric(seed, wrong);
+            AssertIsNumeric(seed, wrong);
+            AssertCanBeParsedToInt(seed, wrong);
         } else {
-            CheckPairs(seed, data, cars, wrong);
+            AssertBoardCanBeCreated(seed, data, cars, wrong);
         }
     }
-    if (!board.gamesRequiredToChangeSeed || board.gamesRequiredToChangeSeed->size() != 1)
-        wrong.push_back({"", "Expected gamesRequiredToChangeSeed length to be 1 board without boards"});
+    AssertBoardRequiredSeeds(board, wrong);
     return wrong;
 }
 
 void CheckSeeds(ICarServices& services) {
     services.HttpService().Send(
         services.Life(), GetAvailableTestsRequest(),
-        [&services](GetAvailableTestsRequest& request) {
-            for (const AbTest& test : request.tests) CheckTest(services, test.id);
-            CheckTest(services, kDefaultSettings);
-        },
-        [](int) {});
+        [&services](GetAvailableTestsRequest& request) { OnTestsGet(services, request.tests); }, [](int) {});
 }
 
 void BoardSeedDebugView::Init(ICarServices& services) {
     services_ = &services;
     seedText_ = GetNode().At("SafeArea/SeedText").Require<Label>();
     boardVerText_ = GetNode().At("SafeArea/BoardVerText").Require<Label>();
-    services.PlayService().OnStart().Subscribe(Life(), [this](IGame&) { RefreshView(); });
+    services.PlayService().OnStart().Subscribe(Life(), [this](IGame& game) { OnPlayServiceStart(game); });
     RefreshView();
 }
 

@@ -11,6 +11,8 @@
 
 namespace Vantor {
 
+class IGame;
+
 /// A stored seed that cannot give the board's games, and why. The seed is empty when the board as a whole is wrong.
 struct WrongSeed {
     std::string seed;
@@ -36,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnPlayServiceStart(IGame&) { RefreshView(); }
 
     ICarServices* services_ = nullptr;
     Ref<Label> seedText_;

@@ -54,8 +54,17 @@ void FpsPanel::OnAwake() {
     savedScores_.assign(static_cast<std::size_t>(std::max(numOfFrames, 0)), 0.0F);
     fpsText_ = GetNode().At("FPS/Text").Require<Label>();
     fpsLimitText_ = GetNode().At("Max/Text").Require<Label>();
+    InitButtons();
+    InitGraph();
+}
+
+void FpsPanel::InitButtons() {
     GetNode().At("Increase").Require<Button>()->OnClick().Subscribe(Life(), [this] { IncreaseFpsLimit(); });
     GetNode().At("Decrease").Require<Button>()->OnClick().Subscribe(Life(), [this] { DecreaseFpsLimit(); });
+}
+
+// Over the whole screen, so that it hides with the panel.
+void FpsPanel::InitGraph() {
     graph_ = GetNode().At("Graph").Add<FpsGraph>();
     graph_->Init(*this);
 }

@@ -44,6 +44,8 @@ public:
 private:
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
+    void InitButtons();
+    void InitGraph();
 
     int FpsLimit() const;
     void SetFpsLimit(int fps) const;

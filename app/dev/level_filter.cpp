@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/foundation/i_restartable.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_boards_data_service.h"
@@ -72,12 +73,24 @@ bool HasAll(const std::vector<Value>& wanted, const Items& items, Matches matche
     });
 }
 
+bool IsRedirectCarMovementSign(const TileModel& tile) {
+    return tile.Sign() != Direction::NONE && tile.Model() == nullptr;
+}
+
+bool IsParkingBarrier(const TileModel& tile) {
+    return tile.Barrier() == GameplayCarConfig::BarrierSign;
+}
+
 bool IsTileModelRuleTypeOfType(const TileModel& tile, RuleType rule) {
     switch (rule) {
-        case RuleType::RedirectCarMovementSign: return tile.Sign() != Direction::NONE && tile.Model() == nullptr;
-        case RuleType::ParkingBarrier: return tile.Barrier() == GameplayCarConfig::BarrierSign;
+        case RuleType::RedirectCarMovementSign: return IsRedirectCarMovementSign(tile);
+        case RuleType::ParkingBarrier: return IsParkingBarrier(tile);
     }
     return false;
+}
+
+bool IsFieldModelTarpulinOfType(const FieldModel& field, FieldColor color) {
+    return field.HasState(CarStateTypes::TARPAULIN) && field.Tarpaulin() == color;
 }
 
 // The last blocker row of that id names the asset.
@@ -146,9 +159,8 @@ bool LevelFilter::Passes(const Board& board, const Contents& contents, const Lev
     if (!HasAll(options.rules, contents.tiles,
                 [](const auto& tile, RuleType rule) { return IsTileModelRuleTypeOfType(*tile, rule); }))
         return false;
-    if (!HasAll(options.tarpaulins, contents.fields, [](const auto& field, FieldColor color) {
-            return field->HasState(CarStateTypes::TARPAULIN) && field->Tarpaulin() == color;
-        }))
+    if (!HasAll(options.tarpaulins, contents.fields,
+                [](const auto& field, FieldColor color) { return IsFieldModelTarpulinOfType(*field, color); }))
         return false;
     return !options.hardOnly || board.isHard;
 }
@@ -230,9 +242,8 @@ void LevelFilterWindow::Init(ICarServices& services) {
 
     refs_->apply->OnClick().Subscribe(Life(), [this] { ApplyFiltersClicked(); });
     refs_->copy->OnClick().Subscribe(Life(), [this] { CopyBoardsToClipboard(); });
-    refs_->close->OnClick().Subscribe(Life(), [this] { GetNode().SetActive(false); });
-    refs_->collapse->OnClick().Subscribe(
-        Life(), [this] { refs_->mainContainer.SetActive(!refs_->mainContainer.ActiveSelf()); });
+    refs_->close->OnClick().Subscribe(Life(), [this] { CloseButtonClicked(); });
+    refs_->collapse->OnClick().Subscribe(Life(), [this] { ToggleWindowVisibility(); });
     refs_->tmpBoardName->SetText("");
     refs_->tmpBoardPosition->SetText("");
     refs_->tmpBoardId->SetText("");
@@ -251,8 +262,21 @@ void LevelFilterWindow::ApplyFiltersClicked() {
         .tarpaulins = GetSelectedFilterOptions(selectedTarpaulinTypesDict_),
         .hardOnly = refs_->isHardToggle->IsOn(),
     });
-    for (const Node row : refs_->boardsContent.Children()) row.Destroy();
+    ClearBoardsList();
     PopulateBoardsList();
+}
+
+void LevelFilterWindow::ClearBoardsList() const {
+    for (const Node row : refs_->boardsContent.Children()) row.Destroy();
+}
+
+// Hidden, not destroyed: the next spawn shows it again as it was.
+void LevelFilterWindow::CloseButtonClicked() const {
+    GetNode().SetActive(false);
+}
+
+void LevelFilterWindow::ToggleWindowVisibility() const {
+    refs_->mainContainer.SetActive(!refs_->mainContainer.ActiveSelf());
 }
 
 void LevelFilterWindow::CopyBoardsToClipboard() const {
@@ -289,6 +313,19 @@ void LevelFilterWindow::PopulateBoardsList() {
         row.At("NameText").Require<Label>()->SetText(board->name.value_or(""));
         row.Require<Button>()->OnClick().Subscribe(Life(), [this, board] { FillBoardData(*board); });
     }
+}
+
+}  // namespace Vantor
+
+namespace Vantor {
+
+void RestartButtonView::Init(IRestartable& service) {
+    restartableService_ = &service;
+    GetNode().At("RestartButton").Require<Button>()->OnClick().Subscribe(Life(), [this] { OnRestartButtonClick(); });
+}
+
+void RestartButtonView::OnRestartButtonClick() const {
+    if (restartableService_ != nullptr) restartableService_->RestartGame();
 }
 
 }  // namespace Vantor

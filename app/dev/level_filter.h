@@ -90,6 +90,8 @@ public:
 
     void ApplyFiltersClicked();
     void CopyBoardsToClipboard() const;
+    void CloseButtonClicked() const;
+    void ToggleWindowVisibility() const;
     void FillBoardData(const Board& board) const;
 
 private:
@@ -100,6 +102,7 @@ private:
     void PopulateToggleableList(Node parent, const std::pair<const char*, Value> (&table)[Count],
                                 OptionMap<Value>& options) const;
     void PopulateBoardsList();
+    void ClearBoardsList() const;
 
     ICarServices* services_ = nullptr;
     std::unique_ptr<LevelFilter> filter_;
@@ -112,6 +115,19 @@ private:
     OptionMap<CarStateTypes> selectedCarStateTypesDict_;
     OptionMap<RuleType> selectedRuleTypesDict_;
     OptionMap<FieldColor> selectedTarpaulinTypesDict_;
+};
+
+class IRestartable;
+
+/// "Prefabs/Debug/RestartButton/RestartButtonView": a button that restarts the game in place.
+class RestartButtonView : public Component {
+public:
+    void Init(IRestartable& service);
+
+private:
+    void OnRestartButtonClick() const;
+
+    IRestartable* restartableService_ = nullptr;
 };
 
 }  // namespace Vantor

@@ -170,17 +170,11 @@ void SettingsCheckerWindow::Init(ICarServices& services) {
         ReadOrEmpty([&] { return TreeOf(storage.Load<Settings>(GameConfig::KESTREL_RAGE_SETTINGS_FILE, false)); });
     trees_->sources[static_cast<int>(Variant::Runtime)] = TreeOf(services.SettingsService().Content());
 
-    refs_->featureDropdown->OnChanged().Subscribe(Life(), [this](int) { Refresh(); });
-    refs_->leftMainDropdown->OnChanged().Subscribe(Life(), [this](int) {
-        RefreshSide(refs_->leftMainDropdown, trees_->leftSettings, refs_->leftMainText);
-        RefreshDiffText();
-    });
-    refs_->rightMainDropdown->OnChanged().Subscribe(Life(), [this](int) {
-        RefreshSide(refs_->rightMainDropdown, trees_->rightSettings, refs_->rightMainText);
-        RefreshDiffText();
-    });
+    refs_->featureDropdown->OnChanged().Subscribe(Life(), [this](int index) { FeatureDropdownValueChanged(index); });
+    refs_->leftMainDropdown->OnChanged().Subscribe(Life(), [this](int index) { LeftDropdownValueChanged(index); });
+    refs_->rightMainDropdown->OnChanged().Subscribe(Life(), [this](int index) { RightDropdownValueChanged(index); });
     refs_->download->OnClick().Subscribe(Life(), [this] { DownloadButtonClicked(); });
-    refs_->close->OnClick().Subscribe(Life(), [this] { GetNode().Destroy(); });
+    refs_->close->OnClick().Subscribe(Life(), [this] { CloseButtonClicked(); });
     Refresh();
     ReadResourcesKestrelRage();
 }
@@ -192,9 +186,27 @@ const Json& SettingsCheckerWindow::GetSettings(SettingsVariants variant) const {
 }
 
 void SettingsCheckerWindow::Refresh() {
-    RefreshSide(refs_->leftMainDropdown, trees_->leftSettings, refs_->leftMainText);
-    RefreshSide(refs_->rightMainDropdown, trees_->rightSettings, refs_->rightMainText);
+    RefreshLeftSettings();
+    RefreshRightSettings();
     RefreshDiffText();
+}
+
+void SettingsCheckerWindow::LeftDropdownValueChanged(int) {
+    RefreshLeftSettings();
+    RefreshDiffText();
+}
+
+void SettingsCheckerWindow::RightDropdownValueChanged(int) {
+    RefreshRightSettings();
+    RefreshDiffText();
+}
+
+void SettingsCheckerWindow::RefreshLeftSettings() {
+    RefreshSide(refs_->leftMainDropdown, trees_->leftSettings, refs_->leftMainText);
+}
+
+void SettingsCheckerWindow::RefreshRightSettings() {
+    RefreshSide(refs_->rightMainDropdown, trees_->rightSettings, refs_->rightMainText);
 }
 
 void SettingsCheckerWindow::RefreshSide(const Ref<Dropdown>& dropdown, Json& shown, const Ref<Label>& text) const {

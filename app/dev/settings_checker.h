@@ -55,10 +55,16 @@ public:
     void Refresh();
 
 private:
-    Task<> ReadResourcesKestrelRage();
-    Task<> DownloadButtonClicked();
     struct Trees;
 
+    void FeatureDropdownValueChanged(int) { Refresh(); }
+    void LeftDropdownValueChanged(int);
+    void RightDropdownValueChanged(int);
+    void CloseButtonClicked() { GetNode().Destroy(); }
+    void RefreshLeftSettings();
+    void RefreshRightSettings();
+    Task<> ReadResourcesKestrelRage();
+    Task<> DownloadButtonClicked();
     void RefreshSide(const Ref<Dropdown>& dropdown, Json& shown, const Ref<Label>& text) const;
     void RefreshDiffText() const;
 

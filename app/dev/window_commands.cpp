@@ -1,3 +1,4 @@
+#include "app/contracts/foundation/i_restartable.h"
 #include "app/dev/board_seeds.h"
 #include "app/dev/commands.h"
 #include "app/dev/dev_window.h"
@@ -53,6 +54,13 @@ std::vector<TerminalCommand> WindowCommands() {
              ICarServices& services = call.WithState();
              window = SpawnWindow(services, "LevelFilterTool/LevelFilter").Add<LevelFilterWindow>();
              window->Init(services);
+         }},
+        {"spawnRestartButton", 0, TerminalCommand::kAny, "Spawns restart button prefab",
+         [](CommandCall& call) {
+             ICarServices& services = call.Services();
+             SpawnWindow(services, "Prefabs/Debug/RestartButton/RestartButtonView")
+                 .Add<RestartButtonView>()
+                 ->Init(services.RestartService());
          }},
         {"spawnSettingsChecker", 0, TerminalCommand::kAny,
          "Spawns settings checker UI that allows to debug spreadsheet and kestrel rage settings",

@@ -19,9 +19,15 @@
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "shared/storage/json_reader.h"
 #include "tests/app/dev/automation_client.h"
+#include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
+
+void PrintTo(const WrongSeed& wrong, std::ostream* out) {
+    *out << wrong.seed << ": " << wrong.reason;
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -85,9 +91,9 @@ TEST(BoardSeeds, EachSeedIsCheckedAgainstTheRandomCarsOfItsLevel) {
     const auto wrong = [](const char* seed, const char* reason) { return WrongSeed{seed, reason}; };
 
     EXPECT_THAT(check({"12,7", "12", "3142,9", "3-1-4-2,0"}), IsEmpty());
-    EXPECT_THAT(
-        check({"1a,3", "4294967296,1"}),
-        ElementsAre(wrong("1a", "Not numeric"), wrong("4294967296", "Length does not match random cars count")));
+    EXPECT_THAT(check({"1a,3", "4294967296,1"}),
+                ElementsAre(wrong("1a", "Not numeric"), wrong("1a", "Couldn't be parsed to int"),
+                            wrong("4294967296", "Length does not match random cars count")));
     EXPECT_THAT(check({"3125,1", "9140,1"}),
                 ElementsAre(wrong("3125", "Can't parse direction at index: 3"), wrong("9140", "No car with index:9"),
                             wrong("9140", "Can't parse direction at index: 3")));
@@ -382,6 +388,19 @@ TEST_F(ConsoleWindowsTest, TheSettingsCheckerComparesOneFeatureOfTwoSources) {
     }
     game.Tap("SettingsChecker/Close");
     EXPECT_FALSE(game.IsShown("SettingsChecker"));
+}
+
+TEST_F(ConsoleWindowsTest, TheRestartButtonRestartsAndTakesTheWindowsWithTheGame) {
+    const LifetimeRef firstRun = game.Services().Life();
+    client.Console("spawnLevelFilter");
+    client.Console("spawnRestartButton");
+    game.Tap("RestartButtonView/RestartButton");
+    game.WaitUntil([&] { return !firstRun.Alive(); }, "the restart");
+    Load(game);
+    EXPECT_FALSE(game.IsShown("RestartButtonView"));
+    EXPECT_FALSE(game.IsShown("LevelFilter"));
+    client.Console("spawnLevelFilter");
+    EXPECT_TRUE(game.IsShown("LevelFilter/Boards"));
 }
 
 TEST_F(ConsoleWindowsTest, ACircleDrawnOnTheScreenOpensTheConsole) {
