@@ -164,6 +164,30 @@ struct ConsoleWindowsTest : testing::Test {
     AutomationClient client{dev.Listen(0), [this] { game.Step(); }};
 };
 
+TEST_F(ConsoleWindowsTest, EachWindowCommandOpensItsWindowWhateverItIsGiven) {
+    const struct {
+        const char* line;
+        const char* reply;
+        const char* shown;  // null for none
+    } cases[] = {
+        {"spawnPaymentFaker -5 99999999999999999999 x", "", "PurchaseFaker/Add"},
+        {"SPAWNLOCATIONFAKER \"PL\"", "", "LocationFaker/Save"},
+        {"spawnlevelfilter 1e9", "", "LevelFilter/Apply"},
+        {"spawnSettingsChecker -1", "", "SettingsChecker/Download"},
+        {"spawnRestartButton 0 0", "", "RestartButtonView/RestartButton"},
+        {"showDebugSeedView 2147483648", "", "BoardSeedView/SeedText"},
+        {"checkSeeds a b c", "", nullptr},
+        {"showFpsPanel 1", "showFpsPanel takes exactly 0 arguments", nullptr},
+        {"showFpsPanel", "", "FpsPanel/Increase"},
+        {"spawnFaker", "Command spawnFaker could not be found", nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(client.Console(c.line), c.reply) << c.line;
+        if (c.shown) EXPECT_TRUE(game.IsShown(c.shown)) << c.line;
+    }
+    EXPECT_THAT(client.Ask("getLastError"), HasSubstr("No errors"));
+}
+
 TEST_F(ConsoleWindowsTest, ThePaymentFakerRecordsEachWellFormedAmount) {
     int purchases = 0;
     const Lifetime listening;
