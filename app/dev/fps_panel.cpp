@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSmoothing = 0.1F;
 constexpr float kLineWidth = 3;
-constexpr Color kLineColor = Color::Hex(0x7ee08a);
+constexpr Color kLineColor = Color::Hex(0xffcb1f);
 
 // While time stands still the frame takes no time, and the smoothed time only tends to 0, its rate to infinity: both
 // read 0, as does a rate beyond an int's reach.
