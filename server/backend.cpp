@@ -35,6 +35,7 @@ Backend::Backend(const BackendOptions& options)
     AddFeatureRoutes(router_, options.dataFolder / "features");
     const Clock clock = options.clock ? options.clock : [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     AddGameRoutes(router_, database_, clock);
+    AddPushRoutes(router_, database_, clock);
     AddProfileRoutes(router_, database_, clock);
     AddLeagueRoutes(router_, database_, options.leagues, clock);
     AddSocialRoutes(router_, database_, clock, options.socialTokenSeconds, options.bakedFolder / "social/pictures");

@@ -18,30 +18,15 @@ constexpr std::size_t kMaxPlayersAsked = 500;
 constexpr int kMaxMessagesPulled = 100;
 constexpr std::size_t kMaxMessagesAcknowledged = 100;
 
-enum class Use { Read, Take };
-
-// The game names players by ids of its own (its analytics id, a friend network's id), which the server does not hand
-// out. Such an id belongs to the profile that first wrote under it, and afterwards only that profile's devices may
-// use it.
-const std::string& OwnId(const Call& call, Sql& db, Use use) {
-    const auto profile = BoundProfile(call, db);
-    if (!profile) throw Refusal(403, "unknown device");
-    const std::string& id = call.arguments.at(0);
-    if (use == Use::Take) db.Execute("INSERT INTO player_ids VALUES (?, ?) ON CONFLICT DO NOTHING", {id, *profile});
-    const auto owner = db.Query("SELECT profile FROM player_ids WHERE player = ?", {id});
-    if (!owner.empty() && owner[0].Text(0) != *profile) throw Refusal(403, "another player's id");
-    return id;
-}
-
 Reply GetTest(const Call& call, Sql& db) {
-    const auto rows = db.Query("SELECT test FROM ab_tests WHERE player = ?", {OwnId(call, db, Use::Read)});
+    const auto rows = db.Query("SELECT test FROM ab_tests WHERE player = ?", {OwnId(call, db, PlayerIdUse::Read)});
     return {.body = std::to_string(rows.empty() ? kNoTest : rows[0].Integer(0))};
 }
 
 Reply SetTest(const Call& call, Sql& db) {
     const std::int64_t test = call.Body().Root()["id"].AsInt();
     db.Execute("INSERT INTO ab_tests VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET test = excluded.test",
-               {OwnId(call, db, Use::Take), test});
+               {OwnId(call, db, PlayerIdUse::Take), test});
     return {};
 }
 
@@ -76,7 +61,7 @@ Reply GetLevels(const Call& call, Sql& db) {
 Reply SetLevel(const Call& call, Sql& db) {
     const std::int64_t level = call.Body().Root()["level"].AsInt();
     db.Execute("INSERT INTO levels VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET level = excluded.level",
-               {OwnId(call, db, Use::Take), level});
+               {OwnId(call, db, PlayerIdUse::Take), level});
     return {};
 }
 
@@ -84,7 +69,7 @@ Reply PullMessages(const Call& call, Sql& db) {
     const auto rows = db.Query(
         "SELECT id, type, subchannel, body FROM messages WHERE channel = ?1 AND (?2 = '' OR subchannel = ?2)"
         " ORDER BY id LIMIT ?3",
-        {OwnId(call, db, Use::Read), call.request.Query("subchannel"), kMaxMessagesPulled});
+        {OwnId(call, db, PlayerIdUse::Read), call.request.Query("subchannel"), kMaxMessagesPulled});
     JsonWriter json;
     json.BeginArray();
     for (const auto& row : rows) {
@@ -98,7 +83,7 @@ Reply PostMessage(const Call& call, Sql& db) {
     const JsonDocument document = call.Body();
     const JsonReader message = document.Root();
     const auto subchannel = message.Find("subchannel");
-    const std::string& channel = OwnId(call, db, Use::Take);
+    const std::string& channel = OwnId(call, db, PlayerIdUse::Take);
     const std::string id = QueueMessage(db, channel, message["type"].AsString(),
                                         subchannel ? subchannel->AsString() : "", message["body"].Text());
     return {.body = fmt::format(R"({{"id":"{}"}})", id)};
@@ -106,7 +91,7 @@ Reply PostMessage(const Call& call, Sql& db) {
 
 Reply Acknowledge(const Call& call, Sql& db) {
     const JsonDocument body = call.Body();
-    const std::string& channel = OwnId(call, db, Use::Take);
+    const std::string& channel = OwnId(call, db, PlayerIdUse::Take);
     const auto ids = body.Root()["ids"].Items();
     if (ids.size() > kMaxMessagesAcknowledged) {
         throw Refusal(400, fmt::format("more than {} messages", kMaxMessagesAcknowledged));
@@ -123,6 +108,17 @@ Reply Acknowledge(const Call& call, Sql& db) {
 }
 
 }  // namespace
+
+const std::string& OwnId(const Call& call, Sql& db, PlayerIdUse use) {
+    const auto profile = BoundProfile(call, db);
+    if (!profile) throw Refusal(403, "unknown device");
+    const std::string& id = call.arguments.at(0);
+    if (use == PlayerIdUse::Take)
+        db.Execute("INSERT INTO player_ids VALUES (?, ?) ON CONFLICT DO NOTHING", {id, *profile});
+    const auto owner = db.Query("SELECT profile FROM player_ids WHERE player = ?", {id});
+    if (!owner.empty() && owner[0].Text(0) != *profile) throw Refusal(403, "another player's id");
+    return id;
+}
 
 std::string QueueMessage(Sql& db, const std::string& channel, const std::string& type, const std::string& subchannel,
                          const std::string& body) {

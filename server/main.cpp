@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -82,9 +83,32 @@ int main(int argc, char** argv) try {
     befriend->fallthrough();
     std::vector<std::string> friends;
     befriend->add_option("names", friends, "The two players' names")->required()->expected(2);
+
+    CLI::App* notify = line.add_subcommand(
+        "notify",
+        "Sends a push notification to one player, whose game opens with it at the next start, and prints its id");
+    notify->fallthrough();
+    std::string text;
+    std::string data = "{}";
+    notify->add_option("--player", channel, "The player's analytics user id")->required();
+    notify->add_option("--text", text, "What the notification says")->required();
+    notify
+        ->add_option("--data", data,
+                     "What it carries, a JSON object of texts; a first key such as window_daily_spin names where the "
+                     "game opens")
+        ->capture_default_str();
     CLI11_PARSE(line, argc, argv);
     // A thread holds at most one connection, so that more would stay idle.
     if (databaseConnections->count() == 0) backend.databaseConnections = limits.threads;
+
+    if (*notify) {
+        Database database(backend.database, backend.dataFolder);
+        std::string id;
+        const auto now = static_cast<std::int64_t>(std::time(nullptr));
+        database.Write([&](Sql& db) { id = QueueNotification(db, channel, text, data, now); });
+        PrintLine(id);
+        return 0;
+    }
 
     if (*befriend) {
         Database database(backend.database, backend.dataFolder);

@@ -11,6 +11,13 @@ namespace Vantor::Server {
 /// The profile that the request's device token is bound to, if the server knows the token.
 std::optional<std::string> BoundProfile(const Call& call, Sql& db);
 
+// The game names players by ids of its own (its analytics id, a friend network's id), which the server does not hand
+// out. Such an id belongs to the profile that first wrote under it, and afterwards only that profile's devices may
+// use it.
+enum class PlayerIdUse { Read, Take };
+/// The id that the route's first argument names, once the request's device may use it.
+const std::string& OwnId(const Call& call, Sql& db, PlayerIdUse use);
+
 /// /profiles, and /leagues/session.
 void AddProfileRoutes(Router& router, Database& database, Clock clock);
 
@@ -23,6 +30,14 @@ void AddGameRoutes(Router& router, Database& database, Clock clock);
 /// Puts a message on a channel, as though someone had posted it, and answers its id. The body must be a JSON object.
 std::string QueueMessage(Sql& db, const std::string& channel, const std::string& type, const std::string& subchannel,
                          const std::string& body);
+
+/// /game/push: the push client's tags, outcomes, permission answers and notifications.
+void AddPushRoutes(Router& router, Database& database, Clock clock);
+
+/// Queues a notification for the player with that analytics user id, which their game takes at its next start as the
+/// one that opened it, and answers its id. `data` must be a JSON object of texts, such as {"window_daily_spin": ""}.
+std::string QueueNotification(Sql& db, const std::string& player, const std::string& text, const std::string& data,
+                              std::int64_t now);
 
 /// /social: the friend network's accounts, tokens, friends, requests and pictures. A token lasts `tokenSeconds`.
 void AddSocialRoutes(Router& router, Database& database, Clock clock, std::int64_t tokenSeconds,

@@ -20,6 +20,7 @@
 #include "app/framework/z_policy_guard.h"
 #include "app/framework/z_profanity_filter.h"
 #include "app/framework/z_purchases.h"
+#include "app/framework/z_push_notifications.h"
 #include "app/framework/z_social_network.h"
 #include "app/framework/z_support_desk.h"
 #include "engine/runtime/runtime.h"
@@ -60,6 +61,7 @@ ZFramework::ZFramework(AppProcess& process) : process_(process) {
     Create<ZAuth>();
     Create<ZAuthSIWA>(*this);
     Create<ZSocialNetwork>(*this);
+    Create<ZPushNotifications>(*this);
     RegisterModules();
 }
 
@@ -103,6 +105,9 @@ void ZFramework::RegisterModules() {
     // The only one that is waited for: the cloud save is loaded next, and a silent server costs one time-out.
     InitializationPipeline().Register("ZGameServerProfile",
                                       [this](std::function<void()> done) { Profile().Init(std::move(done)); });
+    // After the profile, whose device the server then knows.
+    InitializationPipeline().Register(
+        "ZPushNotifications", [this](std::function<void()> done) { PushNotifications().Start(std::move(done)); });
 }
 
 }  // namespace Vantor

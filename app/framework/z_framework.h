@@ -29,6 +29,7 @@ class ZNativeCountryCode;
 class ZPlayerPrefs;
 class ZPolicyGuard;
 class ZProfanityFilter;
+class ZPushNotifications;
 class ZPurchases;
 class ZSocialNetwork;
 class ZSupportDesk;
@@ -81,6 +82,7 @@ public:
     ZAuth& Auth() const { return Get<ZAuth>(); }
     ZAuthSIWA& AuthSIWA() const { return Get<ZAuthSIWA>(); }
     ZSocialNetwork& SocialNetwork() const { return Get<ZSocialNetwork>(); }
+    ZPushNotifications& PushNotifications() const { return Get<ZPushNotifications>(); }
 
     // For the modules themselves.
     using ServiceSlots::Life;

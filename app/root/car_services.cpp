@@ -76,6 +76,8 @@
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
+#include "app/social/prompt_service.h"
+#include "app/social/push_service.h"
 #include "app/social/request_service.h"
 #include "app/social/social_service.h"
 #include "app/startup/ab_test_service.h"
@@ -138,6 +140,9 @@ void CreateSocialServices(ICarServices& services) {
     services.Create<IRequestService, RequestService>(services, facebook);
     services.Create<INameService, NameService>(services);
     services.Create<IAvatarService, AvatarService>(services);
+    services.Create<IOneSignalService, OneSignalService>(services,
+                                                         std::make_unique<OneSignalWrapper>(services.Framework()));
+    services.Add<IIosPromptService>(CreateIosPromptService(services));
 }
 
 void CreateRemainingServices(ICarServices& services) {

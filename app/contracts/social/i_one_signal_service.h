@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/contracts/primitives.h"
 
 namespace Vantor {
@@ -11,6 +13,8 @@ public:
 
     /// The player came into the game by tapping one.
     virtual bool OpenedByNotification() const = 0;
+    /// The device's own question; `onAnswer` hears whether the player allowed them.
+    virtual void PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer) = 0;
 };
 
 }  // namespace Vantor

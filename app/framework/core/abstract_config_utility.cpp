@@ -48,6 +48,7 @@ void ModifyServerConfigs(ZConfigs& configs, const GameConfig& game) {
     const auto gameServer = ServerValues(game.serverApiUrl, game.serverApiSecret);
     ChangeAbstractConfig(configs.GetConfig<ZEBGameServerMessagingConfig>(), gameServer);
     ChangeAbstractConfig(configs.GetConfig<TimeServerConfig>(), gameServer);
+    ChangeAbstractConfig(configs.GetConfig<PushNotificationsConfig>(), gameServer);
     ChangeAbstractConfig(configs.GetConfig<SocialNetworkConfig>(),
                          ServerValues(game.socialServiceUrl, game.serverApiSecret));
 }

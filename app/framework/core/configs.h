@@ -90,6 +90,8 @@ struct ZEBGameServerMessagingConfig : GameServerRoutingConfig {};
 struct TimeServerConfig : GameServerRoutingConfig {};
 /// The friend network's stand-in on the game server.
 struct SocialNetworkConfig : GameServerBaseConfig {};
+/// The push client's stand-in on the game server.
+struct PushNotificationsConfig : GameServerBaseConfig {};
 
 struct KestrelRageConfig : GameServerRoutingConfig {
     std::string gameKey;

@@ -56,6 +56,7 @@ ZConfigs::ZConfigs(const IFiles& resources) {
     Register<KestrelRageConfig>(*this, file, "KestrelRageConfig");
     Register<TimeServerConfig>(*this, file, "TimeServerConfig");
     Register<SocialNetworkConfig>(*this, file, "SocialNetworkConfig");
+    Register<PushNotificationsConfig>(*this, file, "PushNotificationsConfig");
     RegisterFile<ComboTextsConfig>(*this, resources);
     RegisterFile<PlayerRequestTypesConfig>(*this, resources);
 }

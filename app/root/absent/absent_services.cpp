@@ -25,7 +25,6 @@ void AddAbsentServices(ICarServices& services) {
     Add<ICarFacebookService, EmptyFacebookService>(services);
     Add<IRequestService, EmptyRequestService>(services);
     Add<IPayerStatsService, EmptyPayerStatsService>(services);
-    Add<IOneSignalService, EmptyOneSignalService>(services);
     Add<IChurnReturnService, EmptyChurnReturnService>(services);
     Add<IPromoService, EmptyPromoService>(services);
     Add<ICommunicationService, EmptyCommunicationService>(services);
@@ -35,7 +34,6 @@ void AddAbsentServices(ICarServices& services) {
     Add<ICurrencyService, EmptyCurrencyService>(services);
     Add<IPaymentHistoryService, EmptyPaymentHistoryService>(services);
     Add<IStoreService, EmptyStoreService>(services);
-    Add<IIosPromptService, EmptyIosPromptService>(services);
     Add<IAppleIdService, EmptyAppleIdService>(services);
     Add<ISocialService, EmptySocialService>(services);
     Add<IRewardRushTutorialService, EmptyRewardRushTutorialService>(services);

@@ -12,9 +12,7 @@
 #include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/social/i_communication_service.h"
 #include "app/contracts/social/i_friend_service.h"
-#include "app/contracts/social/i_ios_prompt_service.h"
 #include "app/contracts/social/i_name_service.h"
-#include "app/contracts/social/i_one_signal_service.h"
 #include "app/contracts/social/i_player_service.h"
 #include "app/contracts/social/i_request_service.h"
 #include "app/contracts/social/i_social_service.h"
@@ -178,21 +176,6 @@ public:
     std::shared_ptr<const CommunicationEntity> SelectedEntity() const override { return nullptr; }
     bool CanBeShown() const override { return false; }
     void ShowPopupOnMap() override {}
-};
-
-class EmptyOneSignalService : public IOneSignalService {
-public:
-    bool OpenedByNotification() const override { return false; }
-};
-
-class EmptyIosPromptService : public IIosPromptService {
-public:
-    bool CanShowSpinPrompt() const override { return false; }
-    void ShowSpinPrompt(LifetimeRef lifetime, std::function<void()> onClose) override { AnswerNow(lifetime, onClose); }
-    Event<Answer>& OnShowSpinNotification() override { return onShowSpinNotification_; }
-
-private:
-    Event<Answer> onShowSpinNotification_;
 };
 
 }  // namespace Vantor

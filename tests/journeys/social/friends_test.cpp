@@ -15,8 +15,7 @@
 #include "app/contracts/views/i_social_popups.h"
 #include "app/model/state/game_state.h"
 #include "engine/ui/label.h"
-#include "server/http_server.h"
-#include "server/routes.h"
+#include "tests/journeys/social/one_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
@@ -26,25 +25,6 @@ namespace {
 
 constexpr char kConnect[] = "FacebookLoginPopup/MainWindow/Content/FbConnector/ConnectButton";
 constexpr char kPage[] = "SignInPage/MainWindow";
-
-/// One carpool-server over real HTTP, as the game reaches it.
-struct OneServer {
-    /// On the games' calendar, so that the star race's season ends when the pictures say.
-    static Server::BackendOptions Options(const ServerFolder& folder) {
-        Server::BackendOptions options = folder.Options();
-        options.clock = [] { return std::int64_t{1'767'614'400}; };
-        return options;
-    }
-
-    ServerFolder folder;
-    Server::HttpServer server{Options(folder), {}};
-    LaunchSettings launch{server.Address(), Online().serverSecret, ""};
-
-    void Befriend(const std::string& one, const std::string& other) const {
-        Server::Database database("", folder.root.Path());
-        database.Write([&](Server::Sql& db) { Server::Befriend(db, one, other); });
-    }
-};
 
 void OpenSignInPage(PlayingGame& game) {
     game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
@@ -73,12 +53,6 @@ void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureS
         game.Tap("EventYourReward/MainWindow/OkButton");
         game.WaitUntilGone("EventYourReward");
     }
-}
-
-/// The server runs the star race too, whose intro greets a player on the map first.
-void CloseStarRaceIntro(PlayingGame& game) {
-    game.Tap("StarRaceIntroPopup/Close");
-    game.WaitUntilGone("StarRaceIntroPopup");
 }
 
 constexpr char kRows[] = "MessageCenterScreen/MainWindow/Content/Slots/Content";

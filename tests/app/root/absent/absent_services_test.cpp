@@ -34,7 +34,6 @@ TEST_F(AbsentServicesTest, EveryRequestFailsOnceAndOnlyToACallerWhoIsStillThere)
         {"client", [&](auto life, auto done) { services.FacebookService().Init(life, done); }},
         {"sign-in", [&](auto life, auto no) { services.AppleIdService().Login(life, yes, no); }},
         {"name", [&](auto life, auto no) { services.NameService().SetName(life, "Kim", yes, no); }},
-        {"prompt", [&](auto life, auto done) { services.IosPromptService().ShowSpinPrompt(life, done); }},
         {"event level", [&](auto life, auto no) { services.LiveOps().RewardRush().Play(life, no); }},
         {"rivals", [&](auto life, auto no) { race.GetPlayers(life, yes, no); }},
         {"race", [&](auto life, auto no) { race.Qualifier().ShowSetName(life, yes, no); }},

@@ -1,0 +1,64 @@
+#include "app/social/prompt_service.h"
+
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/social/i_one_signal_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/content/parameters.h"
+#include "app/model/state/game_state.h"
+
+namespace Vantor {
+
+bool IosPromptService::CanShowSpinPrompt() const {
+    const GamerStats& stats = services_.GameStateService().GameState().stats;
+    return !stats.allowedNotifications && stats.notificationPromptTime < services_.TimeService().Time();
+}
+
+// `onClose` is kept before the popup is asked for, since the popup may answer at once.
+void IosPromptService::ShowSpinPrompt(LifetimeRef lifetime, std::function<void()> onClose) {
+    closeLifetime_ = std::move(lifetime);
+    onClose_ = std::move(onClose);
+    onShowSpinNotification_.Invoke([this, alive = LifetimeRef(lifetime_)](bool allowed) {
+        if (alive.Alive()) OnAnswer(allowed);
+    });
+    services_.AnalyticsService().Helper().IngamePermissionDisplayed();
+}
+
+void IosPromptService::OnAnswer(bool allowed) {
+    IAnalyticsHelper& analytics = services_.AnalyticsService().Helper();
+    GamerStats& stats = services_.GameStateService().GameState().stats;
+    if (!allowed) {
+        stats.notificationPromptTime =
+            services_.TimeService().Time() + services_.SettingsService().GetParameters().iosPushCooldown;
+        analytics.IngamePermissionPostponed();
+        return OnPromptResponse(false, false);
+    }
+    services_.OneSignalService().PromptForNotifications(lifetime_,
+                                                        [this](bool granted) { OnPromptResponse(granted, true); });
+    stats.allowedNotifications = true;
+    analytics.IngamePermissionGranted();
+    analytics.SystemPermissionDisplayed();
+}
+
+void IosPromptService::OnPromptResponse(bool granted, bool asked) {
+    if (asked) {
+        IAnalyticsHelper& analytics = services_.AnalyticsService().Helper();
+        granted ? analytics.SystemPermissionGranted() : analytics.SystemPermissionPostponed();
+    }
+    const auto onClose = std::exchange(onClose_, nullptr);
+    if (onClose && closeLifetime_.Alive()) onClose();
+}
+
+void DefaultPromptService::ShowSpinPrompt(LifetimeRef lifetime, std::function<void()> onClose) {
+    if (onClose && lifetime.Alive()) onClose();
+}
+
+std::unique_ptr<IIosPromptService> CreateIosPromptService(ICarServices& services) {
+    if (services.App().Platform() == RuntimePlatform::IPhone) return std::make_unique<IosPromptService>(services);
+    return std::make_unique<DefaultPromptService>();
+}
+
+}  // namespace Vantor

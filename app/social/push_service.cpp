@@ -1,0 +1,210 @@
+#include "app/social/push_service.h"
+
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_entrance_register_actions_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/game/i_game.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_progressed_live_op.h"
+#include "app/contracts/play/i_boost_service.h"
+#include "app/contracts/play/i_coins_service.h"
+#include "app/contracts/play/i_fuel_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/play/i_play_manager.h"
+#include "app/contracts/play/i_play_service.h"
+#include "app/contracts/shop/i_ads_service.h"
+#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/contracts/shop/i_purchase_service.h"
+#include "app/contracts/shop/i_spin_service.h"
+#include "app/contracts/startup/i_ab_test_service.h"
+#include "app/contracts/startup/i_update_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/framework/z_framework.h"
+#include "app/model/game_config.h"
+#include "app/model/state/game_state.h"
+#include "shared/enum_names.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr std::string_view kUniqueSuffix = "_UQ";
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+struct LevelOutcomes {
+    GameType type;
+    std::string_view start;
+    std::string_view win;
+};
+
+// The grand prix has no entry: its levels send no level outcome.
+constexpr LevelOutcomes kLevelOutcomes[] = {
+    {GameType::RegularGame, "LevelStart", "LevelWin"},
+    {GameType::RewardRush, "EventRR_LevelStart", "EventRR_LevelWin"},
+    {GameType::TropicalAdventure, "EventTA_LevelStart", "EventTA_LevelWin"},
+    {GameType::RewardRushExtended, "EventERR_LevelStart", "EventERR_LevelWin"},
+    {GameType::None, "", ""},
+    {GameType::Editor, "", ""},
+    {GameType::EndlessLevels, "", ""},
+};
+
+const LevelOutcomes* OutcomesOf(GameType type) {
+    for (const LevelOutcomes& entry : kLevelOutcomes) {
+        if (entry.type == type) return &entry;
+    }
+    return nullptr;
+}
+
+struct BoostTag {
+    BoostType type;
+    const char* name;
+};
+
+constexpr BoostTag kBoostTags[] = {
+    {BoostType::CLOWN, "CleanBoost"},
+    {BoostType::POLICE, "PoliceBoost"},
+    {BoostType::JOKER, "RewindBoost"},
+    {BoostType::TOWTRUCK, "SprayerBoost"},
+};
+
+}  // namespace
+
+std::optional<std::string_view> Outcomes::LevelStart(GameType type) {
+    const LevelOutcomes* entry = OutcomesOf(type);
+    return entry != nullptr ? std::optional(entry->start) : std::nullopt;
+}
+
+std::optional<std::string_view> Outcomes::LevelWin(GameType type) {
+    const LevelOutcomes* entry = OutcomesOf(type);
+    return entry != nullptr ? std::optional(entry->win) : std::nullopt;
+}
+
+std::optional<DeepLink> DeepLinkOf(const PushNotification& notification) {
+    if (notification.data.empty()) return std::nullopt;
+    return ParseEnum<DeepLink>(notification.data.begin()->first);
+}
+
+OneSignalWrapper::OneSignalWrapper(ZFramework& framework) : client_(framework.PushNotifications()) {}
+
+void OneSignalWrapper::Init(LifetimeRef lifetime, const std::string& id, Handler onWillShow, Handler onOpened) {
+    client_.Init(std::move(lifetime), id, std::move(onWillShow), std::move(onOpened));
+}
+
+void OneSignalWrapper::SendTag(const std::string& name, const std::string& value) {
+    client_.SendTag(name, value);
+}
+
+void OneSignalWrapper::SendOutcome(const std::string& name, std::optional<float> value) {
+    client_.SendOutcome(name, value);
+}
+
+void OneSignalWrapper::SendUniqueOutcome(const std::string& name) {
+    client_.SendUniqueOutcome(name + std::string(kUniqueSuffix));
+}
+
+void OneSignalWrapper::PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer) {
+    client_.PromptForNotifications(std::move(lifetime), std::move(onAnswer));
+}
+
+void OutcomeSender::Start(LifetimeRef lifetime) {
+    Send(services_.PayerStats().IsPayer() ? Outcomes::Payer : Outcomes::NonPayer, std::nullopt, false);
+    services_.Purchase().OnPurchaseCompleted().Subscribe(lifetime, [this](const PurchaseInfo& info) {
+        Send(Outcomes::Purchase, static_cast<float>(info.price.ToDouble()), true);
+    });
+    services_.Coins().OnCoinsSpent().Subscribe(
+        lifetime, [this](int cost) { Send(Outcomes::CoinsSpent, static_cast<float>(cost), true); });
+    services_.PlayService().OnStart().Subscribe(
+        lifetime, [this](IGame& game) { Send(Outcomes::LevelStart(game.Type()), std::nullopt, true); });
+    services_.PlayService().OnGameSettle().Subscribe(lifetime, [this](GameResult result) {
+        const IPlayManager* manager = services_.PlayService().Manager();
+        if (result != GameResult::Won || manager == nullptr) return;
+        const GameType type = manager->GameType();
+        Send(Outcomes::LevelWin(type), std::nullopt, type == GameType::RegularGame);
+    });
+    services_.SpinService().OnSpin().Subscribe(lifetime, [this](SpinState state) {
+        if (state == SpinState::Free) wrapper_.SendUniqueOutcome(std::string(Outcomes::SpinFree));
+    });
+}
+
+void OutcomeSender::Send(std::optional<std::string_view> name, std::optional<float> value, bool unique) {
+    if (!name) return;
+    const std::string outcome(*name);
+    wrapper_.SendOutcome(outcome, value);
+    if (unique) wrapper_.SendUniqueOutcome(outcome);
+}
+
+OneSignalService::OneSignalService(ICarServices& services, std::unique_ptr<IOneSignalWrapper> wrapper)
+    : services_(services), wrapper_(std::move(wrapper)), outcomes_(services, *wrapper_) {
+    wrapper_->Init(
+        lifetime_, services_.Process().GameConfig().oneSignalId, [](const PushNotification&) {},
+        [this](const PushNotification& notification) { OnOpened(notification); });
+    loaded_ = services_.UpdateService().OnComplete().Once(lifetime_, [this] { OnFirstLoad(); });
+}
+
+void OneSignalService::OnFirstLoad() {
+    SendStartTags();
+    Subscribe();
+    outcomes_.Start(lifetime_);
+}
+
+void OneSignalService::SendStartTags() {
+    const GameState& state = services_.GameStateService().GameState();
+    Tag("Level", state.playerProgress.Level());
+    Tag("Coin", state.stats.coins);
+    Tag("Life", state.stats.lifes);
+    for (const BoostTag& boost : kBoostTags) SendBoost(boost.type);
+    SendFreeSpin();
+    wrapper_->SendTag("PlayerId", services_.AnalyticsService().VdaUserId());
+    Tag("TestId", services_.AbTest().TestId());
+    Tag("Energy", state.stats.fuels);
+    ILiveOpsService& liveOps = services_.LiveOps();
+    Tag("TA_Level", liveOps.TropicalAdventure().Level());
+    Tag("ERR_Level", liveOps.RewardRushExtended().Level());
+    Tag("RR_Level", liveOps.RewardRush().Level());
+}
+
+void OneSignalService::Subscribe() {
+    services_.LevelService().OnLevelChanged().Subscribe(lifetime_, [this](int level) { Tag("Level", level); });
+    services_.Coins().OnCoinsChanged().Subscribe(lifetime_, [this](int coins) { Tag("Coin", coins); });
+    services_.LifeService().OnLifesChanged().Subscribe(lifetime_, [this](int lifes) { Tag("Life", lifes); });
+    services_.BoostService().OnBoostChanged().Subscribe(lifetime_, [this](BoostType type, int) { SendBoost(type); });
+    services_.SpinService().OnSpin().Subscribe(lifetime_, [this](SpinState state) {
+        if (state == SpinState::Free || state == SpinState::Ads) SendFreeSpin();
+    });
+    services_.AbTest().OnTestIdSet().Subscribe(lifetime_, [this](int id) { Tag("TestId", id); });
+    services_.Fuel().OnFuelsChanged().Subscribe(lifetime_, [this](int fuels) { Tag("Energy", fuels); });
+    ILiveOpsService& liveOps = services_.LiveOps();
+    const auto follow = [this](auto& liveOp, std::string tag) {
+        liveOp.ProgressProvider().OnProgressChanged().Subscribe(
+            lifetime_, [this, &liveOp, tag](int) { Tag(tag, liveOp.Level()); });
+    };
+    follow(liveOps.TropicalAdventure(), "TA_Level");
+    follow(liveOps.RewardRushExtended(), "ERR_Level");
+    follow(liveOps.RewardRush(), "RR_Level");
+    services_.Purchase().OnPurchaseCompleted().Subscribe(
+        lifetime_, [this](const PurchaseInfo&) { Tag("LastPurchase", services_.TimeService().Time()); });
+}
+
+// Only an unlocked booster has a tag, whose value is the saved count.
+void OneSignalService::SendBoost(BoostType type) {
+    for (const BoostTag& boost : kBoostTags) {
+        if (boost.type != type || !services_.BoostService().IsUnlocked(type)) continue;
+        Tag(boost.name, services_.GameStateService().GameState().boosts.GetBoostCount(type));
+    }
+}
+
+// The moment, in Unix seconds, when the spin's video is there again; -1 without one.
+void OneSignalService::SendFreeSpin() {
+    const IAdsService& ads = services_.Ads();
+    if (!ads.Exists(Placement::Spin)) return Tag("FreeSpin", -1);
+    Tag("FreeSpin", (services_.TimeService().Time() + ads.TimeToRefill(Placement::Spin)) / kMillisecondsPerSecond);
+}
+
+void OneSignalService::OnOpened(const PushNotification& notification) {
+    openedByNotification_ = true;
+    if (const auto link = DeepLinkOf(notification))
+        services_.EntranceRegisterActionsService().SetCurrentDeepLink(*link);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_restartable.h"
+#include "app/contracts/play/i_boost_service.h"
+#include "app/contracts/social/i_ios_prompt_service.h"
+#include "app/contracts/social/i_one_signal_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_shop_popups.h"
+#include "app/framework/z_framework.h"
+#include "app/framework/z_push_notifications.h"
+#include "app/model/state/game_state.h"
+#include "tests/journeys/social/one_server.h"
+#include "tests/journeys/support/loading.h"
+
+namespace Vantor {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::Pair;
+
+constexpr char kWheel[] = "DailySpin2";
+constexpr char kAsk[] = "DailySpin_SendingNotificationsPopup";
+
+// Today's free spin is taken, so that the wheel does not greet the player by itself.
+void SpinTaken(GameState& state) {
+    state.stats.dailyFreeSpinClaimTimestamp = std::int64_t{1} << 50;
+}
+
+std::vector<std::pair<std::string, std::string>> Tags(const OneServer& one, const std::string& player) {
+    std::vector<std::pair<std::string, std::string>> tags;
+    one.Operate([&](Server::Sql& db) {
+        for (const auto& row : db.Query("SELECT name, value FROM push_tags WHERE player = ?", {player})) {
+            tags.emplace_back(row.Text(0), row.Text(1));
+        }
+    });
+    return tags;
+}
+
+std::vector<std::string> Outcomes(const OneServer& one, const std::string& player) {
+    std::vector<std::string> outcomes;
+    one.Operate([&](Server::Sql& db) {
+        for (const auto& row : db.Query("SELECT name FROM push_outcomes WHERE player = ? ORDER BY id", {player})) {
+            outcomes.push_back(row.Text(0));
+        }
+    });
+    return outcomes;
+}
+
+TEST(Push, TagsAndOutcomesReachTheServerAndTheOperatorsNotificationOpensTheGameWhereItSays) {
+    const OneServer one;
+    PlayingGame game(20, SpinTaken, HeadlessOptions().size, one.launch);
+    CloseStarRaceIntro(game);
+    const std::string player = game.Services().AnalyticsService().VdaUserId();
+    game.WaitUntil([&] { return Tags(one, player).size() >= 10; }, "the tags");
+    const auto tags = Tags(one, player);
+    EXPECT_THAT(tags, Contains(Pair("Level", "20")));
+    EXPECT_THAT(tags, Contains(Pair("PlayerId", player)));
+    EXPECT_THAT(tags, Contains(Pair("FreeSpin", testing::_)));
+    // A booster that the player has not reached yet has no tag.
+    if (!game.Services().BoostService().IsUnlocked(BoostType::POLICE)) {
+        EXPECT_THAT(Tags(one, player), Not(Contains(Pair("PoliceBoost", testing::_))));
+    }
+    EXPECT_FALSE(game.IsShown(kWheel));
+    EXPECT_FALSE(game.Services().OneSignalService().OpenedByNotification());
+
+    game.PlaySolution(20);
+    game.WaitForResult();
+    game.WaitUntil([&] { return Outcomes(one, player).size() >= 5; }, "the outcomes");
+    EXPECT_THAT(Outcomes(one, player),
+                IsSupersetOf({"NonPayer", "LevelStart", "LevelStart_UQ", "LevelWin", "LevelWin_UQ"}));
+    EXPECT_THAT(Tags(one, player), Contains(Pair("Level", "21")));
+
+    // The operator sends a notification; the player opens the game with it the next time.
+    one.Operate([&](Server::Sql& db) {
+        Server::QueueNotification(db, player, "The wheel is ready", R"({"window_daily_spin":"","store_open":""})", 0);
+    });
+    game.Services().RestartService().RestartGame();
+    Load(game);
+    game.WaitFor(std::string(kWheel) + "/MainWindow");
+    EXPECT_TRUE(game.Services().OneSignalService().OpenedByNotification());
+}
+
+struct PermissionPrompt : testing::Test {
+    // The question is put on an iPhone only, after the day's free spin.
+    PermissionPrompt() {
+        game.Platform().Device().facts.platform = RuntimePlatform::IPhone;
+        game.Services().RestartService().RestartGame();
+        Load(game);
+        game.Run(1);
+        if (game.IsShown("StarRaceIntroPopup")) CloseStarRaceIntro(game);
+    }
+
+    void SpinForFree() {
+        game.WaitFor(std::string(kWheel) + "/MainWindow/FreeButton");
+        game.Run(0.5F);
+        game.Tap(std::string(kWheel) + "/MainWindow/FreeButton");
+        ClaimPrize();
+    }
+
+    void SpinForAVideo() {
+        game.WaitFor(std::string(kWheel) + "/MainWindow/VideoButton");
+        game.Run(0.5F);
+        game.Tap(std::string(kWheel) + "/MainWindow/VideoButton");
+        game.WaitFor("AdScreen/MainWindow/Skip");
+        game.Run(5.5F);
+        game.Tap("AdScreen/MainWindow/Close");
+        game.WaitUntilGone("AdScreen");
+        ClaimPrize();
+    }
+
+    void ClaimPrize() {
+        game.WaitUntilGone(kWheel, 600);
+        game.WaitFor("YourReward/MainWindow/OkButton");
+        game.Run(0.5F);
+        game.Tap("YourReward/MainWindow/OkButton");
+        game.WaitUntilGone("YourReward");
+    }
+
+    /// The wheel, back after the prize, offers a video now; closing it leads to the question.
+    void CloseWheel() {
+        game.WaitFor(std::string(kWheel) + "/MainWindow/Close");
+        game.Run(0.5F);
+        game.Tap(std::string(kWheel) + "/MainWindow/Close");
+        game.WaitUntilGone(kWheel);
+    }
+
+    GamerStats& Stats() { return game.State().stats; }
+    bool Granted() {
+        bool granted = false;
+        one.Operate([&](Server::Sql& db) {
+            const auto rows = db.Query("SELECT granted FROM push_permissions WHERE player = ?",
+                                       {game.Services().AnalyticsService().VdaUserId()});
+            granted = !rows.empty() && rows[0].Integer(0) == 1;
+        });
+        return granted;
+    }
+
+    OneServer one;
+    PlayingGame game{20, [](GameState& state) { state.stats.dailyFreeSpinClaimTimestamp = 0; }, HeadlessOptions().size,
+                     one.launch};
+};
+
+TEST_F(PermissionPrompt, ALaterIsAskedAgainAfterTheCooldownAndAYesGoesOnToTheDevicesQuestion) {
+    SpinForFree();
+    CloseWheel();
+    game.WaitFor(std::string(kAsk) + "/MainWindow/NoButton");
+    game.Run(0.5F);
+    game.Tap(std::string(kAsk) + "/MainWindow/NoButton");
+    game.WaitUntilGone(kAsk);
+    EXPECT_FALSE(Stats().allowedNotifications);
+    EXPECT_GT(Stats().notificationPromptTime, 0);
+    EXPECT_FALSE(game.Services().IosPromptService().CanShowSpinPrompt());
+
+    Stats().notificationPromptTime = 1;
+    ASSERT_TRUE(game.Services().IosPromptService().CanShowSpinPrompt());
+    // A spin for a video counts as the day's spin too.
+    game.Services().Views().Popups().Shop().ShowSpin();
+    SpinForAVideo();
+    CloseWheel();
+    game.WaitFor(std::string(kAsk) + "/MainWindow/YesButton");
+    game.Run(0.5F);
+    game.Tap(std::string(kAsk) + "/MainWindow/YesButton");
+    game.WaitUntilGone(kAsk);
+    game.WaitUntil([&] { return Granted(); }, "the device's answer");
+    EXPECT_TRUE(Stats().allowedNotifications);
+    EXPECT_FALSE(game.Services().IosPromptService().CanShowSpinPrompt());
+}
+
+}  // namespace
+}  // namespace Vantor
