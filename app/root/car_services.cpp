@@ -73,6 +73,7 @@
 #include "app/shop/spin_service.h"
 #include "app/shop/store_service.h"
 #include "app/social/apple_id_service.h"
+#include "app/social/communication_service.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
@@ -143,6 +144,7 @@ void CreateSocialServices(ICarServices& services) {
     services.Create<IOneSignalService, OneSignalService>(services,
                                                          std::make_unique<OneSignalWrapper>(services.Framework()));
     services.Add<IIosPromptService>(CreateIosPromptService(services));
+    services.Create<ICommunicationService, CommunicationService>(services);
 }
 
 void CreateRemainingServices(ICarServices& services) {

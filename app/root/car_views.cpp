@@ -112,6 +112,7 @@ void CreateScreens(ICarViews& views) {
 
     views.Create<IKeyIcon, KeyIcon>(views);
     AddSpinIcon(views);
+    CreateCommunicationIcon(views);
     AddSpinTutorial(views);
     views.Create<IViewElement, TropicalAdventureIcon, TropicalAdventureIconSlot>(views);
 }

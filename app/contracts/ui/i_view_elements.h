@@ -27,6 +27,8 @@ struct PromoIconSlot;
 /// The win-streak badge and the progress-event button on the map.
 struct WinStreakBadgeSlot;
 struct ProgressEventButtonSlot;
+/// The map's icon of the news of the run.
+struct CommunicationIconSlot;
 
 /// The pieces that the map, the top bar and the events share.
 class IViewElements {

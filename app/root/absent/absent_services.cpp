@@ -27,7 +27,6 @@ void AddAbsentServices(ICarServices& services) {
     Add<IPayerStatsService, EmptyPayerStatsService>(services);
     Add<IChurnReturnService, EmptyChurnReturnService>(services);
     Add<IPromoService, EmptyPromoService>(services);
-    Add<ICommunicationService, EmptyCommunicationService>(services);
     Add<IPlayerStatsService, EmptyPlayerStatsService>(services);
     Add<IMassCompensationService, EmptyMassCompensationService>(services);
     Add<INameService, EmptyNameService>(services);

@@ -10,7 +10,6 @@
 #include "app/contracts/social/i_apple_id_service.h"
 #include "app/contracts/social/i_avatar_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/social/i_communication_service.h"
 #include "app/contracts/social/i_friend_service.h"
 #include "app/contracts/social/i_name_service.h"
 #include "app/contracts/social/i_player_service.h"
@@ -169,13 +168,6 @@ private:
     Event<RequestResult> onRequestsDeleted_;
     Event<RequestResult> onAskForRequestsSent_;
     Event<RequestResult> onCompleted_;
-};
-
-class EmptyCommunicationService : public ICommunicationService {
-public:
-    std::shared_ptr<const CommunicationEntity> SelectedEntity() const override { return nullptr; }
-    bool CanBeShown() const override { return false; }
-    void ShowPopupOnMap() override {}
 };
 
 }  // namespace Vantor

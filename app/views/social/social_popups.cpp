@@ -15,6 +15,7 @@ TemplateBindings SocialConnectorTemplates();
 TemplateBindings SignInPageTemplates();
 TemplateBindings MessageCenterTemplates();
 TemplateBindings AccountDeletionTemplates();
+TemplateBindings CommunicationTemplates();
 void CreateSocialConnectors(ICarViews& views);
 void CreateSignInPage(ICarViews& views);
 
@@ -149,7 +150,8 @@ TemplateBindings SocialTemplates() {
          SocialConnectorTemplates(),
          SignInPageTemplates(),
          MessageCenterTemplates(),
-         AccountDeletionTemplates()});
+         AccountDeletionTemplates(),
+         CommunicationTemplates()});
 }
 
 void CreateSocialViews(ICarViews& views) {

@@ -12,6 +12,8 @@ TemplateBindings SocialTemplates();
 
 /// The sign-in buttons, and the friend network's sign-in page for as long as the views live.
 void CreateSocialViews(ICarViews& views);
+/// The map's icon of the news of the run, which the map shows with itself.
+void CreateCommunicationIcon(ICarViews& views);
 
 /// Signing in and out, its failures, the lives that friends ask for and send, and deleting the account. What this
 /// family does not have yet is `others`'s.
@@ -27,9 +29,7 @@ public:
 
     PopupPtr ShowMessageCenter() override;
     PopupPtr ShowRequestAsk(Callback onClose) override;
-    PopupPtr ShowCommunicationPopup(const CommunicationEntity& entity) override {
-        return others_.ShowCommunicationPopup(entity);
-    }
+    PopupPtr ShowCommunicationPopup(const CommunicationEntity& entity) override;
     PopupPtr ShowAccountDeletionInitialPopup() override;
     PopupPtr ShowAccountDeletionConfirmationPopup() override;
     PopupPtr ShowAccountDeletionRequestConfirmedPopup() override;
