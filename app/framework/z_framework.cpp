@@ -105,9 +105,6 @@ void ZFramework::RegisterModules() {
     // The only one that is waited for: the cloud save is loaded next, and a silent server costs one time-out.
     InitializationPipeline().Register("ZGameServerProfile",
                                       [this](std::function<void()> done) { Profile().Init(std::move(done)); });
-    // After the profile, whose device the server then knows.
-    InitializationPipeline().Register(
-        "ZPushNotifications", [this](std::function<void()> done) { PushNotifications().Start(std::move(done)); });
 }
 
 }  // namespace Vantor

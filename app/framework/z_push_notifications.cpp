@@ -2,6 +2,7 @@
 
 #include "app/framework/core/configs.h"
 #include "app/framework/core/z_configs.h"
+#include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/server/game_server_utils.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_analytics.h"
@@ -27,17 +28,15 @@ std::optional<PushNotification> ReadOpened(const std::string& body) {
 
 }  // namespace
 
-void ZPushNotifications::Start(std::function<void()> done) {
-    TakeOpened(std::move(done));
-}
-
-void ZPushNotifications::TakeOpened(std::function<void()> done) {
-    Post("opened", "{}", [this, done](const std::string& body) {
-        Log::Catch("Reading the opened notification", [&] {
+// A server that answers nonsense has sent no notification.
+void ZPushNotifications::TakeOpened() {
+    Post("opened", "{}", [this](const std::string& body) {
+        try {
             if (auto opened = ReadOpened(body)) launch_ = std::move(opened);
-        });
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("The opened notification cannot be read: ") + error.what());
+        }
         Deliver();
-        if (done) done();
     });
 }
 
@@ -46,10 +45,9 @@ void ZPushNotifications::Init(LifetimeRef lifetime, const std::string& appId, Ha
     handlers_ = std::move(lifetime);
     onWillShow_ = std::move(onWillShow);
     onOpened_ = std::move(onOpened);
-    // A game that starts again within the run (a restart) asks at once; a first start asks once the framework
-    // knows the player.
-    if (framework_.AnalyticsVDA().IsInitialized()) return TakeOpened({});
-    framework_.After(handlers_, 0, [this] { Deliver(); });
+    ZInitializationPipeline& start = framework_.InitializationPipeline();
+    if (start.IsFullyInitialized()) return TakeOpened();
+    start.OnInitializationFinished().Once(handlers_, [this] { TakeOpened(); });
 }
 
 void ZPushNotifications::Deliver() {

@@ -27,9 +27,8 @@ public:
 
     explicit ZPushNotifications(ZFramework& framework) : framework_(framework) {}
 
-    /// At the start of the framework: takes the notification that the game was opened by, if any, then calls `done`.
-    void Start(std::function<void()> done);
-    /// Handlers outlive nothing: `lifetime` ends them. A notification taken before is handed over in a later frame.
+    /// Asks for the notification that the game was opened by, once the framework has started and the server knows the
+    /// device; it is handed to `onOpened` in a later frame. Nothing waits for it. `lifetime` ends the handlers.
     void Init(LifetimeRef lifetime, const std::string& appId, Handler onWillShow, Handler onOpened);
     void SendTag(const std::string& name, const std::string& value);
     void SendOutcome(const std::string& name, std::optional<float> value);
@@ -42,7 +41,7 @@ public:
     const std::string& AppId() const { return appId_; }
 
 private:
-    void TakeOpened(std::function<void()> done);
+    void TakeOpened();
     void Post(const std::string& route, std::string body, std::function<void(const std::string&)> onAnswer = {});
     void Deliver();
 
