@@ -118,24 +118,38 @@ public:
 
 private:
     void OnShow() override {
-        Go().SetParent(Views().CarView().LeftIconContainer());
         ICommunicationService& news = Services().CommunicationService();
-        const bool shown = news.CanBeShown();
-        if (shown) {
-            Component().icon->SetSprite(Services().SpriteFactoryService().Get(news.SelectedEntity()->model->iconSkin));
-            AddOnClickEvent(Component().button, [this] { Services().CommunicationService().ShowPopupOnMap(); });
-        }
-        icon_.SetActive(shown);
+        Go().SetParent(Views().CarView().LeftIconContainer());
+        Component().icon->SetSprite(Services().SpriteFactoryService().Get(news.SelectedEntity()->model->iconSkin));
+        AddOnClickEvent(Component().button, [this] { Services().CommunicationService().ShowPopupOnMap(); });
         icon_.Shown();
-        if (shown && !seen_) {
-            seen_ = true;
-            icon_.PlayShowIn();
-        }
+        icon_.SetActive(true);
+        if (!std::exchange(seen_, true)) icon_.PlayShowIn();
     }
     void OnHidden() override { icon_.Hidden(); }
 
     MapIcon icon_;
     bool seen_ = false;
+};
+
+/// Where the icon stands on the map: it takes an object, and a place in the column, only while there is news to show.
+class CommunicationIconSpot final : public IViewElement {
+public:
+    explicit CommunicationIconSpot(ICarViews& views) : news_(views.Services().CommunicationService()), icon_(views) {}
+
+    Node Go() const override { return icon_.Go(); }
+    void SetGo(Node go) override { icon_.SetGo(go); }
+    bool IsShown() const override { return icon_.IsShown(); }
+    void Show() override {
+        if (news_.CanBeShown()) icon_.Show();
+    }
+    void Hide() override { icon_.Hide(); }
+    void EnableButtons() override { icon_.EnableButtons(); }
+    void DisableButtons() override { icon_.DisableButtons(); }
+
+private:
+    ICommunicationService& news_;
+    CommunicationIcon icon_;
 };
 
 }  // namespace
@@ -146,7 +160,7 @@ TemplateBindings CommunicationTemplates() {
 
 void CreateCommunicationIcon(ICarViews& views) {
     if (views.Services().Find<ICommunicationService>() == nullptr) return;
-    views.Create<IViewElement, CommunicationIcon, CommunicationIconSlot>(views);
+    views.Create<IViewElement, CommunicationIconSpot, CommunicationIconSlot>(views);
 }
 
 PopupPtr SocialPopups::ShowCommunicationPopup(const CommunicationEntity& entity) {
