@@ -45,6 +45,8 @@ void CloseIntroIfShown(PlayingGame& game) {
 
 void Restart(PlayingGame& game) {
     game.Services().RestartService().RestartGame();
+    game.Step(2);
+    game.SetEventPopupsAside();
     Load(game);
     game.Run(2);
 }

@@ -80,6 +80,8 @@ TEST(Push, TagsAndOutcomesReachTheServerAndTheOperatorsNotificationOpensTheGameW
         Server::QueueNotification(db, player, "The wheel is ready", R"({"window_daily_spin":"","store_open":""})", 0);
     });
     game.Services().RestartService().RestartGame();
+    game.Step(2);
+    game.SetEventPopupsAside();
     Load(game);
     game.WaitFor(std::string(kWheel) + "/MainWindow");
     EXPECT_TRUE(game.Services().OneSignalService().OpenedByNotification());
@@ -90,6 +92,8 @@ struct PermissionPrompt : testing::Test {
     PermissionPrompt() {
         game.Platform().Device().facts.platform = RuntimePlatform::IPhone;
         game.Services().RestartService().RestartGame();
+        game.Step(2);
+        game.SetEventPopupsAside();
         Load(game);
         game.Run(1);
         if (game.IsShown("StarRaceIntroPopup")) CloseStarRaceIntro(game);
