@@ -18,5 +18,6 @@ std::vector<TerminalCommand> StoreCommands();
 std::vector<TerminalCommand> DiagnosticCommands();
 /// The debug windows: fakers, the level filter, seeds, the settings checker and the frame rate.
 std::vector<TerminalCommand> WindowCommands();
+std::vector<TerminalCommand> FeatureCommands();  ///< live ops, leagues, environments, views and ads
 
 }  // namespace Vantor

@@ -29,7 +29,8 @@ DevService::DevService(AppProcess& process)
       window_(process.GetRuntime(), terminal_),
       lifetime_(process.Life()) {
     for (const auto& commands :
-         {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(), DiagnosticCommands(), WindowCommands()})
+         {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(), DiagnosticCommands(), WindowCommands(),
+          FeatureCommands()})
         terminal_.Register(commands);
     gesture_.CircleGestureDetected().Subscribe(lifetime_, [this] { window_.Toggle(); });
     process.GetRuntime().EachUpdate(lifetime_, [this](float) { Update(); });
@@ -39,7 +40,8 @@ int DevService::Listen(int port) {
     const auto answer = [this](const std::string& command) {
         return Answer(command, process_, terminal_, logService_);
     };
-    return server_.emplace(port, answer).Port();
+    process_.Lend(server_.emplace(port, answer));  // for the commands whose answers come later
+    return server_->Port();
 }
 
 void DevService::Update() {

@@ -44,6 +44,7 @@ void SetUpProcess(AppProcess& process, Runtime& runtime, const LaunchSettings& l
     process.Create<TimeUtils>(platform.Clock());
     process.Create<TimeMeasurementManager>(platform.Clock(), platform.Store());
     process.Create<WebParameters>(launch.query);
+    process.Create<LaunchSettings>(launch);
 
     BuildConfig& build = LoadConfig<BuildConfig>(process, "build");
     if (build.clientVersion.empty()) build.clientVersion = BuildVersion();

@@ -42,6 +42,7 @@
 #include "app/game/game_service.h"
 #include "app/liveops/board_events/reward_rush_tutorial.h"
 #include "app/liveops/leagues/churn_return_service.h"
+#include "app/liveops/leagues/fake_players_service.h"
 #include "app/liveops/leagues/leaderboard_service.h"
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/liveops/leagues/star_race_service.h"
@@ -227,6 +228,10 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ElementsTransformService>();
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
     CreateSocialServices(services);
+    services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(services,
+                                                                           services.GrandPrixLeaderboardService());
+    services.Create<IFakePlayersService, FakePlayersService, StarRaceSlot>(services,
+                                                                          services.StarRaceLeaderboardService());
 }
 
 }  // namespace
