@@ -12,10 +12,10 @@
 #include "app/contracts/state/i_local_storage_service.h"
 #include "app/dev/feature_commands.h"
 #include "app/dev/remote_config_fetch.h"
+#include "app/foundation/process.h"
 #include "app/framework/core/configs.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/server/z_kestrel_rage.h"
-#include "app/foundation/process.h"
 #include "app/framework/z_framework.h"
 #include "app/model/build_config.h"
 #include "app/model/content/content_paths.h"
@@ -83,7 +83,7 @@ void SetEnvironment(Call& call) {
 
     ICarServices& services = call.Services();
     ConfigInUse(call).clusterEnv = environment;
-    services.LocalStorageService().Save(Versions{}, {}, false);
+    services.LocalStorageService().Save(Versions{});
     services.PlayerPrefs().SaveInt(AbTestService::kTestIdKey, -1);
     services.PlayerPrefs().SaveString("debug_forced_environment", environment);
     services.RestartService().RestartGame();
@@ -208,7 +208,8 @@ Json DownloadRemoteSettings(const Call& call) {
 
 Json DownloadContentSettings(const Call& call) {
     const HttpResponse answer = DownloadDefaultSettings(call, call.Services().GameConfig());
-    if (!answer.Ok()) throw CommandError(fmt::format("The content settings could not be downloaded: {}", answer.status));
+    if (!answer.Ok())
+        throw CommandError(fmt::format("The content settings could not be downloaded: {}", answer.status));
     const std::optional<Settings> settings = JSON::Deserialize<Settings>(answer.body, "content settings");
     return settings ? SettingsTree(*settings) : Json::object();
 }
@@ -224,6 +225,12 @@ std::optional<Json> Member(const Json& tree, std::string_view name, const std::s
 void LogSpreadsheetRemoteDiff(Call& call) {
     Json right = DownloadRemoteSettings(call);
     Json left = DownloadContentSettings(call);
+    // A list that the remote configuration does not set, such as the boards, is no difference.
+    for (auto member = left.begin(); member != left.end();) {
+        const auto other = right.find(member.key());
+        const bool unset = member->is_array() && (other == right.end() || !other->is_array());
+        member = unset ? left.erase(member) : std::next(member);
+    }
     if (!call.arguments.empty()) {
         const std::string& feature = call.arguments[0];
         const std::optional<Json> leftMember = Member(left, feature, feature);
@@ -234,7 +241,7 @@ void LogSpreadsheetRemoteDiff(Call& call) {
     }
     const std::string text = Jastrel::Shared::FindDiff(left, right).dump(2);
     CopyToClipboard(call, text);
-    call.result = text;
+    Log::Info(text);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ namespace Vantor {
 
 std::vector<TerminalCommand> FeatureCommands() {
     std::vector<TerminalCommand> all;
-    for (const auto& part : {LiveOpCommands(), LeagueCommands(), EnvironmentCommands(), ViewCommands()}) all.insert(all.end(), part.begin(), part.end());
+    for (const auto& part : {LiveOpCommands(), LeagueCommands(), EnvironmentCommands(), ViewCommands()})
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 

@@ -41,6 +41,12 @@ std::string Inside(std::string_view object) {
     return std::string(object.substr(1, object.size() - 2));
 }
 
+// A failure is told as a member of its own, so that the client still reads an object.
+void SendFailure(const ICarServices& services, std::string_view text) {
+    JsonWriter json;
+    SendResult(services, Inside(json.BeginObject().Key("error").String(text).EndObject().Text()));
+}
+
 // The record's members and then `extra`'s, without the enclosing braces.
 std::string Merged(std::string_view record, JsonWriter& extra) {
     const std::string members = Inside(record);
@@ -87,8 +93,9 @@ std::string ProfileMembers(const LeagueProfileInfo& profile) {
 }
 
 std::string PlayersListing(const LeaguePlayersList& players, int season) {
-    std::string text = fmt::format("[Leaderboard]--- League Players List ---\nPlayers in Bucket: {}\nSeason Number: {}\n",
-                                   players.list.size(), season);
+    std::string text =
+        fmt::format("[Leaderboard]--- League Players List ---\nPlayers in Bucket: {}\nSeason Number: {}\n",
+                    players.list.size(), season);
     for (const LeaguePlayerData& player : players.list) {
         const bool self = players.currentUser && players.currentUser->playerId == player.playerId;
         text += fmt::format("{}Rank: {} Name: {} Score: {} Id: {}\n{}", self ? "<color=green>" : "", player.position,
@@ -122,13 +129,15 @@ std::string Truth(bool value) {
 void PostScore(Call& call, ILeaderboardService& leaderboard) {
     if (IsProdLeaderboardEnv(call.Services())) return;
     const int value = call.Int(0, 1);
-    leaderboard.PostScoreAdditive(call.Services().Life(), value, {[&leaderboard = leaderboard, value](int score) {
-                                      Log::Info(fmt::format("[Leaderboard]--- League Players List ---\nPosted additive "
-                                                            "Score: {}\nCurrent Score in Bucket: {}\nPlayer Local Id: "
-                                                            "{}\n",
-                                                            value, score, leaderboard.LocalPlayerId()));
-                                  },
-                                                                  {}});
+    leaderboard.PostScoreAdditive(call.Services().Life(), value,
+                                  {[&leaderboard = leaderboard, value](int score) {
+                                       Log::Info(
+                                           fmt::format("[Leaderboard]--- League Players List ---\nPosted additive "
+                                                       "Score: {}\nCurrent Score in Bucket: {}\nPlayer Local Id: "
+                                                       "{}\n",
+                                                       value, score, leaderboard.LocalPlayerId()));
+                                   },
+                                   {}});
 }
 
 ILeaderboardService& StarRace(const Call& call) {
@@ -141,12 +150,12 @@ ILeaderboardService& GrandPrix(const Call& call) {
 
 void GetStarRaceLeagueData(Call& call) {
     ICarServices& services = call.Services();
-    StarRace(call).GetLeagueData(services.Life(), {[&services = services](const LeagueData& data) {
-                                                       SendResult(services, LeagueDataMembers(services, data, false));
-                                                   },
-                                                   [&services = services] {
-                                                       SendResult(services, "[Leaderboard] Gathering League Data Failed");
-                                                   }});
+    StarRace(call).GetLeagueData(
+        services.Life(),
+        {[&services = services](const LeagueData& data) {
+             SendResult(services, LeagueDataMembers(services, data, false));
+         },
+         [&services = services] { SendFailure(services, "[Leaderboard] Gathering League Data Failed"); }});
 }
 
 void LogStoredStarRaceLeagueData(Call& call) {
@@ -165,9 +174,9 @@ void GetStarRacePlayers(Call& call) {
             SendResult(services, PlayersMembers(players, season, CurrentSeason(leaderboard)));
         },
         [&services = services] {
-            SendResult(services,
-                       "[Leaderboard] Gathering Players List Failed, Current player is not participating in any "
-                       "league, try posting score to join the league");
+            SendFailure(services,
+                        "[Leaderboard] Gathering Players List Failed, Current player is not participating in any "
+                        "league, try posting score to join the league");
         }};
     if (season < 0) return leaderboard.GetPlayersFromPlayerBucket(services.Life(), std::move(handler));
     leaderboard.GetPlayersFromArchivedBucket(services.Life(), std::move(handler), season);
@@ -178,7 +187,7 @@ void GetStarRacePlayerInfo(Call& call) {
     StarRace(call).GetLeaguePlayerProfile(
         services.Life(),
         {[&services = services](const LeagueProfileInfo& profile) { SendResult(services, ProfileMembers(profile)); },
-         [&services = services] { SendResult(services, "[Leaderboard] League Profile Info List Download Failed"); }});
+         [&services = services] { SendFailure(services, "[Leaderboard] League Profile Info List Download Failed"); }});
 }
 
 // Whole days are left out of the time that is left.
@@ -212,30 +221,26 @@ void LogGrandPrixLeagueData(const ICarServices& services, const LeagueData& data
 
 void GetGrandPrixPlayers(Call& call) {
     ILeaderboardService& leaderboard = GrandPrix(call);
-    leaderboard.GetPlayersFromPlayerBucket(call.Services().Life(), {[&leaderboard = leaderboard](const LeaguePlayersList& players) {
-                                                                        Log::Info(
-                                                                            PlayersListing(players,
-                                                                                           CurrentSeason(leaderboard)) +
-                                                                            fmt::format("Current Player Position: {}",
-                                                                                        players.currentUser
-                                                                                            ? players.currentUser
-                                                                                                  ->position
-                                                                                            : 0));
-                                                                    },
-                                                                    {}});
+    leaderboard.GetPlayersFromPlayerBucket(
+        call.Services().Life(), {[&leaderboard = leaderboard](const LeaguePlayersList& players) {
+                                     Log::Info(PlayersListing(players, CurrentSeason(leaderboard)) +
+                                               fmt::format("Current Player Position: {}",
+                                                           players.currentUser ? players.currentUser->position : 0));
+                                 },
+                                 {}});
 }
 
 void GetGrandPrixPlayerInfo(Call& call) {
-    GrandPrix(call).GetLeaguePlayerProfile(call.Services().Life(), {[](const LeagueProfileInfo& profile) {
-                                                                        Log::Info(fmt::format(
-                                                                            "[Leaderboard]--- League Profile Info "
-                                                                            "---\nCountry: {}\nData: {}\nDivision: "
-                                                                            "{}\nIs Active: {}\nJSON: {{{}}}",
-                                                                            profile.country, profile.data,
-                                                                            profile.division, Truth(profile.isActive),
-                                                                            ProfileMembers(profile)));
-                                                                    },
-                                                                    {}});
+    GrandPrix(call).GetLeaguePlayerProfile(
+        call.Services().Life(),
+        {[](const LeagueProfileInfo& profile) {
+             Log::Info(fmt::format(
+                 "[Leaderboard]--- League Profile Info "
+                 "---\nCountry: {}\nData: {}\nDivision: "
+                 "{}\nIs Active: {}\nJSON: {{{}}}",
+                 profile.country, profile.data, profile.division, Truth(profile.isActive), ProfileMembers(profile)));
+         },
+         {}});
 }
 
 // Made-up rivals. Their answers are reported only when a score went through.
@@ -305,15 +310,18 @@ std::vector<TerminalCommand> LeagueCommands() {
         {"getStarRaceLeaguePlayerInfo", 0, kAny, "Get League Profile Info", GetStarRacePlayerInfo},
         {"checkIfStarRaceLeagueOrSeasonHasChanged", 0, kAny,
          "Checks if Season or League ended and reacts upon to situtation",
-         [](Call& call) { call.result = "seasonHasChanged: " + Truth(StarRace(call).CheckIfLeagueOrSeasonHasChanged()); }},
+         [](Call& call) {
+             call.result = "seasonHasChanged: " + Truth(StarRace(call).CheckIfLeagueOrSeasonHasChanged());
+         }},
         {"getTimeLeftTillStarRaceSeasonEnd", 0, kAny, "Logs how much time left till next season starts",
          GetTimeLeftTillStarRaceSeasonEnd},
         {"getGGPLeagueData", 0, kAny, "Get League Data",
          [](Call& call) {
              ICarServices& services = call.Services();
-             GrandPrix(call).GetLeagueData(
-                 services.Life(),
-                 {[&services = services](const LeagueData& data) { LogGrandPrixLeagueData(services, data, false); }, {}});
+             GrandPrix(call).GetLeagueData(services.Life(), {[&services = services](const LeagueData& data) {
+                                                                 LogGrandPrixLeagueData(services, data, false);
+                                                             },
+                                                             {}});
          }},
         {"logStoredGGPLeagueData", 0, kAny, "Log Stored League Data",
          [](Call& call) {
@@ -331,10 +339,10 @@ std::vector<TerminalCommand> LeagueCommands() {
         {"getTimeLeftTillGGPSeasonEnd", 0, kAny, "Logs how much time left till next season starts", [](Call&) {}},
     };
     for (const auto& fakes : {
-             FakePlayerCommands<FakeStarRacePlayers>(
-                 "createStarRaceFakePlayer", "postAdditiveScoreForAllStarRaceFakePlayers",
-                 "setScoreForAllStarRaceFakePlayers", "logFakeStarRacePlayerIds", "clearStoredFakeStarRacePlayerIds",
-                 LogFakeStarRacePlayerIds),
+             FakePlayerCommands<FakeStarRacePlayers>("createStarRaceFakePlayer",
+                                                     "postAdditiveScoreForAllStarRaceFakePlayers",
+                                                     "setScoreForAllStarRaceFakePlayers", "logFakeStarRacePlayerIds",
+                                                     "clearStoredFakeStarRacePlayerIds", LogFakeStarRacePlayerIds),
              FakePlayerCommands<FakeGrandPrixPlayers>(
                  "createGGPFakePlayer", "postAdditiveScoreForAllGGPFakePlayers", "setScoreForAllGGPFakePlayers",
                  "logFakeGGPPlayerIds", "clearStoredFakeGGPPlayerIds",

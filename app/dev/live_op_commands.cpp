@@ -28,11 +28,14 @@ constexpr std::string_view kTestEventName = "SuperTest event";
 
 // The fifteen looks of the progress event that are fetched on demand.
 constexpr std::string_view kProgressEventVisuals[] = {
-    "ProgressEvent_Burger",         "ProgressEvent_ChristmasDecorations", "ProgressEvent_ChristmasGifts",
-    "ProgressEvent_ChristmasTree",  "ProgressEvent_DonutBox",             "ProgressEvent_FireworksShow",
-    "ProgressEvent_GarbageTakeOut", "ProgressEvent_GiftsFromSanta",       "ProgressEvent_JigsawPuzzle",
-    "ProgressEvent_JigsawWeekend",  "ProgressEvent_MysteryChest_5",       "ProgressEvent_PizzaDelivery",
-    "ProgressEvent_TreasureHunt",   "ProgressEvent_UrgentCall",           "ProgressEvent_YummyCroissants",
+    "ProgressEvent_Burger",          "ProgressEvent_ChristmasDecorations",
+    "ProgressEvent_ChristmasGifts",  "ProgressEvent_ChristmasTree",
+    "ProgressEvent_DonutBox",        "ProgressEvent_FireworksShow",
+    "ProgressEvent_GarbageTakeOut",  "ProgressEvent_GiftsFromSanta",
+    "ProgressEvent_JigsawPuzzle",    "ProgressEvent_JigsawWeekend",
+    "ProgressEvent_MysteryChest_5",  "ProgressEvent_PizzaDelivery",
+    "ProgressEvent_TreasureHunt",    "ProgressEvent_UrgentCall",
+    "ProgressEvent_YummyCroissants",
 };
 
 GameState& State(const Call& call) {
@@ -54,14 +57,14 @@ Model& Spawn(Call& call, Table<Model>& table, const Model& from, ILiveOpActivato
     row->SetEntry(Model::kCalendarFeature, model->id, minutes * kMinute);
     row->startDate = services.TimeService().Time();
     EnsureRows(services.SettingsService().Content().eventCalendar).push_back(row);
-    activator.TryUpdateLiveOp();
+    activator.ReloadAndTryUpdateLiveOp();
     return *model;
 }
 
 // Only where the content has a model of the event to copy.
 template <class Model>
-void SpawnFromContent(Call& call, Table<Model>& table, ILiveOpActivator& activator,
-                      void (*adjust)(Model&) = [](Model&) {}) {
+void SpawnFromContent(
+    Call& call, Table<Model>& table, ILiveOpActivator& activator, void (*adjust)(Model&) = [](Model&) {}) {
     const auto& rows = RowsOf(table);
     if (rows.empty() || !rows.front()) return;
     Model from = *rows.front();
@@ -135,9 +138,9 @@ void WinTropicalAdventure(Call& call) {
 
 void AddStarRaceStars(Call& call) {
     StarRaceProgress& progress = State(call).starRaceProgress;
-    progress.score = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress.score} + call.Int(0, 10),
-                                                               std::numeric_limits<int>::min(),
-                                                               std::numeric_limits<int>::max()));
+    progress.score =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress.score} + call.Int(0, 10),
+                                                  std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     progress.timestamp = call.Services().TimeService().Time();
 }
 
@@ -227,7 +230,8 @@ std::vector<TerminalCommand> LiveOpCommands() {
          [](Call& call) {
              IWinStreakEventProgressManager& streak = WinStreak(call);
              const std::int64_t sum = std::int64_t{streak.GetCurrentStreak()} + call.Int(0, 1);
-             streak.SetCurrentStreak(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+             streak.SetCurrentStreak(
+                 static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
          }},
         {"resetWinStreak", 0, 0, "Resets win streak", [](Call& call) { WinStreak(call).ResetCurrentStreak(); }},
         {"resetWinStreakAll", 0, 0, "Resets every win streak saved value (also seen popups)",

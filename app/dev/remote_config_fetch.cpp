@@ -41,7 +41,8 @@ std::optional<std::string> FetchAllFeatureConfigs(IHttp& http, ZConfigs& configs
     std::string route = GetBaseRouteBuilder(config).Value();
     // Appended as it stands, also after a query that the route holds already.
     if (config.useGameVersionSpecificFeatures) {
-        route += "?platformName=" + GetPlatformName(GetKestrelRangePlatform()) + "&gameVersion=" + std::string(appVersion);
+        route +=
+            "?platformName=" + GetPlatformName(GetKestrelRangePlatform()) + "&gameVersion=" + std::string(appVersion);
     }
     const std::string& server = config.ServerUrl();
     HttpRequest request{.url = server + (server.ends_with('/') || route.empty() ? "" : "/") + route,

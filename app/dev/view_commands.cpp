@@ -95,8 +95,8 @@ void ScreenSafeArea(Call& call) {
 
 void ScreenResolution(Call& call) {
     const PixelSize size = Window(call).Size();
-    call.result = fmt::format(R"({{"width":{},"height":{},"refreshRate":{}}})", size.x, size.y,
-                              Window(call).TargetFrameRate());
+    call.result =
+        fmt::format(R"({{"width":{},"height":{},"refreshRate":{}}})", size.x, size.y, Window(call).TargetFrameRate());
 }
 
 // The resolution that the factor is of: the window's at the first call.
@@ -214,7 +214,9 @@ void LogAdsStats(Call& call) {
                                  [placement](const Ads& row) { return row.type == placement; });
         report += fmt::format("\nPlacement {} limit: {}/{} reset time: {}", EnumName(placement),
                               stats != nullptr ? stats->watched : 0,
-                              ads == nullptr ? 0 : payer ? ads->payerCap : ads->nonPayerCap,
+                              ads == nullptr ? 0
+                              : payer        ? ads->payerCap
+                                             : ads->nonPayerCap,
                               stats != nullptr ? stats->startCountigTime : 0);
     }
     Log::Info(report);
@@ -257,8 +259,8 @@ std::vector<TerminalCommand> ViewCommands() {
              call.result = fmt::format(R"({{"fullScreenMode":"{}"}})",
                                        Window(call).IsFullScreen() ? "FullScreenWindow" : "Windowed");
          }},
-        {"setResolutionFactor", 0, 1, "Sets resolution factor to [o], 105 by default meaning 105% of starting resolution",
-         SetResolutionFactor},
+        {"setResolutionFactor", 0, 1,
+         "Sets resolution factor to [o], 105 by default meaning 105% of starting resolution", SetResolutionFactor},
         {"setFPS", 1, 1, "Sets target frame rate to [x]",
          [](Call& call) { Window(call).SetTargetFrameRate(call.Int(0)); }},
         {"increaseFPS", 0, kAny, "Increases target frame rate by 5", [](Call& call) { ChangeFrameRate(call, 5); }},

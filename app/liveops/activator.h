@@ -118,6 +118,10 @@ public:
     void TryUpdateLiveOp() override {
         if (CanUpdate()) UpdateLiveOp();
     }
+    void ReloadAndTryUpdateLiveOp() override {
+        PrepareCandidates();
+        TryUpdateLiveOp();
+    }
 
     /// Chooses unconditionally.
     virtual void UpdateLiveOp() { manager_.SetEntity(FindActiveLiveOp()); }

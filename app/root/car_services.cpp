@@ -229,9 +229,9 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
     CreateSocialServices(services);
     services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(services,
-                                                                           services.GrandPrixLeaderboardService());
+                                                                            services.GrandPrixLeaderboardService());
     services.Create<IFakePlayersService, FakePlayersService, StarRaceSlot>(services,
-                                                                          services.StarRaceLeaderboardService());
+                                                                           services.StarRaceLeaderboardService());
 }
 
 }  // namespace

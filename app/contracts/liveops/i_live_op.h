@@ -11,6 +11,8 @@ public:
 
     /// Chooses another occurrence if the current one may no longer run.
     virtual void TryUpdateLiveOp() = 0;
+    /// The same, after taking the candidates from the content afresh: for models that were added since.
+    virtual void ReloadAndTryUpdateLiveOp() { TryUpdateLiveOp(); }
 };
 
 /// Holds the current occurrence of a live op.

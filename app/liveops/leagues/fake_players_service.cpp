@@ -62,13 +62,11 @@ void FakePlayersService::CreateFakePlayer(LifetimeRef lifetime, CreateHandler on
     RequestData request = GameServerUtils::CreateRequestData(config, "POST", Route(config, "createProfile"));
     request.postData = JSON::Stringify(OrderedMap<std::string, std::string>{{"name", name}});
     GameServerUtils::AsyncRequest(
-        services_.Framework(), life_, std::move(request),
-        [this, lifetime, onResponse, name](const HttpResponse& http) {
+        services_.Framework(), life_, std::move(request), [this, lifetime, onResponse, name](const HttpResponse& http) {
             FakePlayerCreateResponse answer{.name = name};
             if (http.Ok()) {
-                Log::Catch("A fake player's profile could not be read", [&] {
-                    answer.playerId = JsonDocument::Parse(http.body).Root()["playerId"].AsString();
-                });
+                Log::Catch("A fake player's profile could not be read",
+                           [&] { answer.playerId = JsonDocument::Parse(http.body).Root()["playerId"].AsString(); });
                 answer.succeeded = !answer.playerId.empty();
                 if (answer.succeeded) StoreId(answer.playerId);
             }
@@ -111,12 +109,12 @@ void FakePlayersService::PostScores(LifetimeRef lifetime, int scoreMin, int scor
     const auto& config = Config();
     for (const std::string& id : FakePlayerIds()) {
         const int score = services_.Platform().Random().Range(scoreMin, scoreMax);
-        const RouteBuilder route = GameServerUtils::CreateRoute(Route(config, additive ? "addPlayerScore" : "setPlayerScore"))
-                                       .Set("{leagueId}", leaderboard_.LeagueId())
-                                       .Set("{playerId}", id);
+        const RouteBuilder route =
+            GameServerUtils::CreateRoute(Route(config, additive ? "addPlayerScore" : "setPlayerScore"))
+                .Set("{leagueId}", leaderboard_.LeagueId())
+                .Set("{playerId}", id);
         RequestData request = GameServerUtils::CreateRequestData(config, "POST", route.Value());
-        request.postData = JSON::Stringify(OrderedMap<std::string, int>{
-            {"score", score}, {"season", season}});
+        request.postData = JSON::Stringify(OrderedMap<std::string, int>{{"score", score}, {"season", season}});
         GameServerUtils::AsyncRequest(services_.Framework(), lifetime, std::move(request),
                                       [onResponse, id, score](const HttpResponse& http) {
                                           if (!onResponse) return;

@@ -21,8 +21,7 @@ public:
     void CreateFakePlayers(LifetimeRef lifetime, int amount, CreateHandler onResponse) override;
     void PostAdditiveScoreForAllFakePlayers(LifetimeRef lifetime, int scoreMin, int scoreMax,
                                             ScoreHandler onResponse) override;
-    void SetScoreForAllFakePlayers(LifetimeRef lifetime, int scoreMin, int scoreMax,
-                                   ScoreHandler onResponse) override;
+    void SetScoreForAllFakePlayers(LifetimeRef lifetime, int scoreMin, int scoreMax, ScoreHandler onResponse) override;
     std::string LogStoredPlayerIds() const override;
     void ClearStoredFakePlayerIds() override;
 
