@@ -126,18 +126,18 @@ std::string Truth(bool value) {
     return value ? "True" : "False";
 }
 
+std::string PostReport(int posted, int score, const std::string& playerId) {
+    return "[Leaderboard]--- League Players List ---\n" + fmt::format("Posted additive Score: {}\n", posted) +
+           fmt::format("Current Score in Bucket: {}\n", score) + "Player Local Id: " + playerId + "\n";
+}
+
 void PostScore(Call& call, ILeaderboardService& leaderboard) {
     if (IsProdLeaderboardEnv(call.Services())) return;
     const int value = call.Int(0, 1);
-    leaderboard.PostScoreAdditive(call.Services().Life(), value,
-                                  {[&leaderboard = leaderboard, value](int score) {
-                                       Log::Info(
-                                           fmt::format("[Leaderboard]--- League Players List ---\nPosted additive "
-                                                       "Score: {}\nCurrent Score in Bucket: {}\nPlayer Local Id: "
-                                                       "{}\n",
-                                                       value, score, leaderboard.LocalPlayerId()));
-                                   },
-                                   {}});
+    const auto report = [&leaderboard = leaderboard, value](int score) {
+        Log::Info(PostReport(value, score, leaderboard.LocalPlayerId()));
+    };
+    leaderboard.PostScoreAdditive(call.Services().Life(), value, {report, {}});
 }
 
 ILeaderboardService& StarRace(const Call& call) {
@@ -230,17 +230,15 @@ void GetGrandPrixPlayers(Call& call) {
                                  {}});
 }
 
+std::string ProfileReport(const LeagueProfileInfo& profile) {
+    return fmt::format("[Leaderboard]--- League Profile Info ---\nCountry: {}\nData: {}\nDivision: {}\nIs Active: {}\n",
+                       profile.country, profile.data, profile.division, Truth(profile.isActive)) +
+           "JSON: {" + ProfileMembers(profile) + "}";
+}
+
 void GetGrandPrixPlayerInfo(Call& call) {
     GrandPrix(call).GetLeaguePlayerProfile(
-        call.Services().Life(),
-        {[](const LeagueProfileInfo& profile) {
-             Log::Info(fmt::format(
-                 "[Leaderboard]--- League Profile Info "
-                 "---\nCountry: {}\nData: {}\nDivision: "
-                 "{}\nIs Active: {}\nJSON: {{{}}}",
-                 profile.country, profile.data, profile.division, Truth(profile.isActive), ProfileMembers(profile)));
-         },
-         {}});
+        call.Services().Life(), {[](const LeagueProfileInfo& profile) { Log::Info(ProfileReport(profile)); }, {}});
 }
 
 // Made-up rivals. Their answers are reported only when a score went through.

@@ -105,7 +105,7 @@ void SetResolutionFactor(Call& call) {
     IWindow& window = Window(call);
     if (start.x == 0 || start.y == 0) start = window.Size();
     const double factor = (call.arguments.empty() ? 105 : call.Float(0)) / 100.0;
-    const auto scaled = [factor](int side) { return static_cast<int>(std::clamp(side * factor, 0.0, 1e5)); };
+    const auto scaled = [factor](int side) { return static_cast<int>(std::clamp(side * factor, 1.0, 1e5)); };
     window.Resize({scaled(start.x), scaled(start.y)});
     window.SetFullScreen(true);
 }
