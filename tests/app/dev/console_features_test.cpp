@@ -16,6 +16,8 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/dev/dev_service.h"
+#include "app/dev/remote_config_fetch.h"
+#include "app/framework/z_framework.h"
 #include "app/model/game_config.h"
 #include "engine/platform/i_platform.h"
 #include "server/http_server.h"
@@ -351,6 +353,34 @@ TEST_F(ConsoleFeaturesTest, TheRemoteConfigurationIsComparedWithTheContent) {
          {"logSpreadsheetKestrelRageDiff losingflow", "", [&] { EXPECT_TRUE(clipboard().contains("LosingFlow")); }},
          {"logKestrelRageResourcesFeatures", "",
           [&] { EXPECT_TRUE(Json::parse(game.Platform().Window().Clipboard()).is_object()); }}});
+}
+
+// The build tools' fetch: "no data found" is no failure, and every other failure says what went wrong.
+TEST_F(ConsoleFeaturesTest, TheRemoteConfigurationFetchTellsNoDataFromAFailure) {
+    struct AnsweringHttp final : IHttp {
+        HttpResponse answer;
+        void Send(LifetimeRef, HttpRequest, std::function<void(HttpResponse)>) override {}
+        HttpResponse SendBlocking(HttpRequest) override { return answer; }
+    } http;
+    const auto fetch = [&](HttpResponse answer) {
+        http.answer = std::move(answer);
+        return KestrelCIUtils::FetchAllFeatureConfigs(http, Services().Framework().Configs(), Services().GameConfig(),
+                                                      "3.0.0");
+    };
+    EXPECT_EQ(fetch({.status = 200, .body = "[]"}), "[]");
+    EXPECT_EQ(fetch({.status = 200}), std::nullopt);
+    EXPECT_EQ(fetch({.status = 404, .body = R"({"message": "no data found"})"}), std::nullopt);
+    EXPECT_THROW(
+        {
+            try {
+                fetch({.status = 500, .body = "broken"});
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), StartsWith("Failed to get Kestrel Rage configs: "));
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_THROW(fetch({.error = "Connection refused"}), std::logic_error);
 }
 
 TEST_F(ConsoleFeaturesTest, ScreenMemoryAndPopupCommandsAnswerInJsonWithPoints) {
