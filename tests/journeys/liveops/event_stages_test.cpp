@@ -78,11 +78,6 @@ TEST(EventStageAnimations, TheIslandAnimatesTheBoardJustWon) {
     }
 }
 
-TEST(EventStageAnimations, TheTimeLeftNeverGoesBelowZero) {
-    EXPECT_EQ(TimeLeftText(3'725'000), "1h 02m");
-    EXPECT_EQ(TimeLeftText(-5'000), TimeLeftText(0));
-}
-
 // --- The screens in the whole game
 
 /// The reward popup and the end popup, each as a plain popup that the test closes, with what they were asked for.
@@ -338,7 +333,7 @@ TEST_F(EventStages, AChestWithMoreRewardsThanSlotsShowsThoseThatFit) {
     Wait(1);
     int shown = 0;
     for (const Node slot : At("TropicalAdventureView/BigBubbles/Bubble1/Child").Subtree(Among::Active)) {
-        if (slot.Name().starts_with("Slot")) ++shown;
+        if (slot.Name().starts_with("Image")) ++shown;
     }
     EXPECT_EQ(shown, 6);
 }

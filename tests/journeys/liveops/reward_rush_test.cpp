@@ -188,11 +188,11 @@ TEST_F(RewardRushViews, TheIntroLeadsToTheScreenWhoseChestAndRulesTheBackKeyClos
     WaitUntilGone("RewardRushHowToPlayPopup");
 
     Tap("EventWindow2/Teaser");
-    WaitFor("EventWindow2/Bubble");
-    EXPECT_TRUE(IsShown("EventWindow2/Bubble/Slot3")) << "the prize has three rewards";
-    EXPECT_FALSE(IsShown("EventWindow2/Bubble/Slot4"));
+    WaitFor("EventWindow2/Bubble/Child");
+    EXPECT_TRUE(IsShown("EventWindow2/Bubble/Image3")) << "the prize has three rewards";
+    EXPECT_FALSE(IsShown("EventWindow2/Bubble/Image4"));
     Press(Key::Escape);
-    WaitUntilGone("EventWindow2/Bubble");
+    WaitUntilGone("EventWindow2/Bubble/Child");
     EXPECT_TRUE(IsShown("EventWindow2")) << "the back key has only closed the bubble";
 }
 
@@ -200,7 +200,7 @@ TEST_F(RewardRushViews, AnOccurrenceThatEndsUnderTheScreenLeadsToTheMap) {
     OpenScreen();
     WaitForTheStory();
     Tap("EventWindow2/Teaser");
-    WaitFor("EventWindow2/Bubble");
+    WaitFor("EventWindow2/Bubble/Child");
     Rush().Manager().SetEntity({});
     WaitUntilGone("EventWindow2");
     EXPECT_FALSE(IsShown("RewardRushIcon"));
@@ -243,7 +243,7 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     Tap("TutorialLayer/Target");
     WaitUntilGone("TutorialLayer");
     EXPECT_EQ(Unlock(), UnlockState::Full);
-    WaitFor("EventWindow2/Bubble");
+    WaitFor("EventWindow2/Bubble/Child");
 
     // Last, a hand on the first board, which can be tapped after a moment.
     EXPECT_TRUE(HandShown());

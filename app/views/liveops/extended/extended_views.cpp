@@ -21,14 +21,9 @@ ScreenPtr MakeTropicalAdventureScreen(ICarViews& views, bool next) {
 
 TemplateBindings ExtendedEventTemplates() {
     TemplateBindings bindings = {
-        BindingOf<RewardRushExtendedStagesView>(),
-        BindingOf<RewardRushExtendedIntroPopup>(),
-        BindingOf<TropicalAdventureIntroPopup>(),
-        BindingOf<TropicalAdventureView>(),
-        BindingOf<TropicalAdventureTopBar>(),
-        BindingOf<TropicalAdventureIcon>(),
-        BindingOf<RewardBubbleReferences>("Events/RewardBubbleSmall"),
-        BindingOf<RewardBubbleReferences>("Events/RewardBubbleBig"),
+        BindingOf<RewardRushExtendedStagesView>(), BindingOf<RewardRushExtendedIntroPopup>(),
+        BindingOf<TropicalAdventureIntroPopup>(),  BindingOf<TropicalAdventureView>(),
+        BindingOf<TropicalAdventureTopBar>(),      BindingOf<TropicalAdventureIcon>(),
     };
     for (int stage = 1; stage <= 3; ++stage) {
         bindings.push_back(

@@ -21,6 +21,7 @@
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/model/prefab_utils.h"
 #include "app/views/liveops/extended/extended_views.h"
+#include "app/views/liveops/map_icons.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {
@@ -82,8 +83,8 @@ RewardRushExtendedScreen::RewardRushExtendedScreen(ICarViews& views, int stage, 
       hooks_(std::move(hooks)),
       scroll_(scroll),
       animator_(views.Services(), Life(), scroll, showcase, hooks_.closeClick),
+      teaser_(std::make_unique<FiveRewardsTeaser>(views, Component().bubble)),
       avatar_(views.Services(), Component().avatarIcon) {
-    teaser_.emplace(Services(), Life(), Component().bubble);
     Component().animator->On(Life(), kShowInEnded, [this] { ShowInCompleted(); });
 }
 
@@ -228,6 +229,7 @@ void RewardRushExtendedScreen::Destroy() {
         Component().upParticle.SetActive(false);
         Component().downParticle.SetActive(false);
     }
+    teaser_->Destroy();
     EndLife();
     if (Go()) Go().Destroy();
 }
@@ -311,7 +313,7 @@ void RewardRushExtendedStagesView::OnShow() {
 }
 
 void RewardRushExtendedStagesView::TimeChanged(std::int64_t milliseconds) {
-    Component().time->SetText(TimeLeftText(milliseconds));
+    Component().time->SetText(EventTimeLeft(milliseconds));
 }
 
 void RewardRushExtendedStagesView::OnChanged() {

@@ -11,8 +11,8 @@
 #include "app/model/liveops/live_op_entity.h"
 #include "app/model/liveops/live_op_models.h"
 #include "app/ui/bases/views.h"
-#include "app/views/liveops/extended/reward_bubble.h"
 #include "app/views/liveops/extended/stage_animations.h"
+#include "app/views/liveops/reward_teaser.h"
 
 namespace Vantor {
 
@@ -83,7 +83,7 @@ private:
     Hooks hooks_;
     const ScrollPositionManager& scroll_;
     ExtendedEventViewAnimator animator_;
-    std::optional<RewardBubble> teaser_;
+    std::unique_ptr<IRewardTeaser> teaser_;
     EventAvatar avatar_;
     std::vector<Reward> rewards_;
     std::weak_ptr<IPopup> stageReward_;

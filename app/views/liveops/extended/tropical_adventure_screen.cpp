@@ -19,6 +19,7 @@
 #include "app/contracts/views/level_start.h"
 #include "app/model/game_type.h"
 #include "app/views/liveops/extended/extended_views.h"
+#include "app/views/liveops/map_icons.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {
@@ -26,7 +27,6 @@ namespace Vantor {
 namespace {
 
 constexpr int kNodesCount = 9;
-constexpr int kSmallBubbleRewards = 3;
 constexpr char kRewardTemplate[] = "EventYourReward";
 // An event at the end of the island's show-in clip, "MiniEpisodeShowIn".
 constexpr char kShowInEnded[] = "ShowInCompleted";
@@ -182,7 +182,11 @@ void TropicalAdventureTopBar::HideInfo() {
 // --- The island
 
 TropicalAdventureView::TropicalAdventureView(ICarViews& views, bool next)
-    : Screen(views, kPrefab), next_(next), topBar_(views), animationController_(views.Services(), Life()) {
+    : Screen(views, kPrefab),
+      next_(next),
+      teaserProvider_(views),
+      topBar_(views),
+      animationController_(views.Services(), Life()) {
     Component().animator->On(Life(), kShowInEnded, [this] { animationController_.Animate(); });
 }
 
@@ -222,11 +226,12 @@ void TropicalAdventureView::SetupView() {
     teasers_.clear();
     for (std::size_t i = 0; i < kRewardsStep.size(); ++i) {
         const std::vector<Reward> chest = LiveOp(services).StageRewards(progress.id, kRewardsStep[i]);
-        const bool small = std::ssize(chest) <= kSmallBubbleRewards;
+        const int count = static_cast<int>(chest.size());
+        const bool small = count <= TeaserProvider::LargeBubbleAmount;
         const Node bubble = small ? parts.smallBubbles.at(i) : parts.bigBubbles.at(i);
         (small ? parts.bigBubbles : parts.smallBubbles).at(i).SetActive(false);
         bubble.SetActive(true);
-        teasers_.push_back(std::make_unique<RewardBubble>(services, UntilHidden(), bubble));
+        teasers_.push_back(teaserProvider_.Get(count, bubble));
         teasers_.back()->Setup(chest);
     }
     for (int i = 0; i < std::ssize(kRewardsStep); ++i) {
@@ -295,7 +300,7 @@ void TropicalAdventureView::OnChanged() {
 }
 
 void TropicalAdventureView::OnTimeChanged(std::int64_t milliseconds) {
-    if (Go()) Component().timeText->SetText(TimeLeftText(milliseconds));
+    if (Go()) Component().timeText->SetText(EventTimeLeft(milliseconds));
 }
 
 void TropicalAdventureView::ShowMap() {
@@ -305,6 +310,7 @@ void TropicalAdventureView::ShowMap() {
 
 void TropicalAdventureView::Destroy() {
     topBar_.Hide();
+    for (const auto& teaser : teasers_) teaser->Destroy();
     teasers_.clear();
     EndLife();
     ReturnGameObject();

@@ -10,7 +10,7 @@
 #include "app/model/state/live_ops_progress.h"
 #include "app/ui/bases/views.h"
 #include "app/views/common/top_counters.h"
-#include "app/views/liveops/extended/reward_bubble.h"
+#include "app/views/liveops/reward_teaser.h"
 
 namespace Vantor {
 
@@ -130,7 +130,8 @@ private:
 
     bool next_;
     std::optional<std::vector<Reward>> rewards_;  ///< a stage's reward, read before the event pays it
-    std::vector<std::unique_ptr<RewardBubble>> teasers_;
+    TeaserProvider teaserProvider_;
+    std::vector<std::unique_ptr<IRewardTeaser>> teasers_;
     TropicalAdventureTopBar topBar_;
     TropicalAdventureAnimationController animationController_;
     std::optional<Lifetime> followingOccurrence_;

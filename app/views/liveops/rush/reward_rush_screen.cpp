@@ -26,6 +26,13 @@ namespace {
 
 constexpr PrefabType kInformationButton{"RewardRush/InformationButton"};
 
+// The default screen's bubble holds its rewards in one row.
+std::unique_ptr<IRewardTeaser> MakeTeaser(ICarViews& views, Node screen, Node bubble) {
+    if (screen.Name() == RewardRushScreen::DEFUALT_REWARD_RUSH_RUNTIME_PREFAB_NAME)
+        return std::make_unique<FiveRewardsOneContainerTeaser>(views, bubble);
+    return std::make_unique<FiveRewardsTeaser>(views, bubble);
+}
+
 ITempEventsAnalytics& TempEvents(ICarServices& services) {
     return services.AnalyticsService().Helper().TempEvents();
 }
@@ -67,7 +74,7 @@ RewardRushScreen::RewardRushScreen(ICarViews& views, LiveOpsShowSource source, s
     : Screen(views, kPrefab, prefab),
       source_(source),
       rush_(views.Services().LiveOps().RewardRush()),
-      teaser_(views, Component().bubble) {
+      teaser_(MakeTeaser(views, Go(), Component().bubble)) {
     if (Component().boards.size() != RewardRushScreenReferences::kBoards)
         throw std::runtime_error("A reward rush screen needs five boards");
 }
@@ -80,8 +87,8 @@ void RewardRushScreen::Show() {
 }
 
 CarViewType RewardRushScreen::Back() {
-    if (teaser_.IsShown()) {
-        teaser_.Hide();
+    if (teaser_->IsShown()) {
+        teaser_->Hide();
     } else {
         OnCloseView();
     }
@@ -94,7 +101,7 @@ void RewardRushScreen::Destroy() {
         Component().downParticle.SetActive(false);
     }
     followingOccurrence_.End();
-    teaser_.Hide();
+    teaser_->Destroy();
     RemoveOnClickEvents();
     ReturnGameObject();
 }
@@ -137,7 +144,7 @@ void RewardRushScreen::OnShowInComplete() {
 
 void RewardRushScreen::OnTeaserClick() {
     TempEvents(Services()).RewardRush().ChestClicked();
-    teaser_.Clicked();
+    teaser_->Clicked();
 }
 
 void RewardRushScreen::OnInformationClick() {
@@ -198,7 +205,7 @@ void RewardRushScreen::SetupRewards(int id) {
         if (model == list->end()) return;
         rewards_ = (*model)->PackRewards();
     }
-    teaser_.Setup(rewards_);
+    teaser_->Setup(rewards_);
 }
 
 void RewardRushScreen::ShowDefaultView(int value) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
 #include "app/model/content/reward.h"
 #include "app/ui/bases/views.h"
-#include "app/views/liveops/rush/chest_bubble.h"
+#include "app/views/liveops/reward_teaser.h"
 
 namespace Vantor {
 
@@ -59,6 +60,8 @@ struct RewardRushViewAnimaton {
 class RewardRushScreen final : public Screen<RewardRushScreenReferences> {
 public:
     static constexpr PrefabType kPrefab{.dynamic = DefaultGraphicType::RewardRushScreen};
+    /// The instance of the screen's own template, whose bubble holds the rewards in one row.
+    static constexpr std::string_view DEFUALT_REWARD_RUSH_RUNTIME_PREFAB_NAME = "EventWindow2(Clone)";
     static constexpr float WalkBackSeconds = 0.2F;
     static constexpr float ParticleSpawnOffset = 0.4F;
     static constexpr float AnimationOffset = 0.9F;
@@ -74,7 +77,7 @@ public:
 
     /// When the screen has closed itself, towards the map.
     Event<>& OnClose() { return onClose_; }
-    ChestBubble& Teaser() { return teaser_; }
+    IRewardTeaser& Teaser() { return *teaser_; }
     Node Information() const { return information_ ? information_->GetNode() : Node(); }
     const Ref<Button>& InformationButton() const { return information_; }
     /// For a tutorial that points at them: the screen's references while it is shown.
@@ -106,7 +109,7 @@ private:
 
     LiveOpsShowSource source_;
     IRewardRush& rush_;
-    ChestBubble teaser_;
+    std::unique_ptr<IRewardTeaser> teaser_;
     std::optional<RewardRushViewAnimaton> animation_;
     std::vector<Reward> rewards_;
     Ref<Button> information_;

@@ -1,7 +1,7 @@
 #include "app/views/liveops/rush/rush_templates.h"
 
 #include "app/views/liveops/map_icons.h"
-#include "app/views/liveops/rush/chest_bubble.h"
+#include "app/views/liveops/reward_teaser.h"
 #include "app/views/liveops/rush/reward_rush_screen.h"
 
 namespace Vantor {
@@ -11,7 +11,9 @@ TemplateBindings RushTemplates() {
                    LossConfirmationTemplates(),
                    {BindingOf<RewardRushIcon>(), BindingOf<RewardRushExtendedIcon>(),
                     BindingOf<RewardRushScreenReferences>("RewardRush/EventWindow2"),
-                    BindingOf<ChestBubbleReferences>("RewardRush/Bubble")}});
+                    BindingOf<TeaserViewReferences>("RewardRush/Bubble"),
+                    BindingOf<TeaserViewReferences>("Events/RewardBubbleSmall"),
+                    BindingOf<TeaserViewReferences>("Events/RewardBubbleBig")}});
 }
 
 }  // namespace Vantor

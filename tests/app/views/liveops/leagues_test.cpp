@@ -1,14 +1,10 @@
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "app/contracts/assets/i_prefab_service.h"
 #include "app/model/liveops/live_op_models.h"
 #include "app/model/state/live_ops_progress.h"
-#include "app/views/liveops/leagues/reward_teaser.h"
 #include "app/views/liveops/leagues/star_race_rows.h"
 #include "app/views/map/episodes/banner_grand_prix.h"
-#include "engine/animation/animator.h"
 #include "tests/app/support/views/test_views.h"
 
 namespace Vantor {
@@ -113,56 +109,6 @@ TEST_F(LeaguesViews, TheGrandPrixStripeShowsAMedalForThePodiumAndTheNumberForThe
     element.SetGo(stripe);
     element.Show();
     EXPECT_EQ(stripe.GetOrAdd<GrandPrixPlayerStripeRefs>()->starsAmountText->Text(), "before");
-}
-
-TEST_F(LeaguesViews, ATeaserShowsTheRewardsThatFitAndIgnoresATapWhileItPopsOut) {
-    const Node bubble = driver.GetRuntime().Templates().Instantiate("Events/RewardBubble");
-    const auto rewards =
-        MakeRewards({"COIN", "REWIND", "CLEAN", "POLICE", "SPRAYER", "FUEL", "LIFE"}, {100, 1, 2, 3, 4, 5, 6});
-    const auto parts = bubble.GetOrAdd<TeaserViewReferences>();
-    const struct {
-        std::function<std::unique_ptr<IRewardTeaser>()> make;
-        int slots;
-        std::size_t given;
-        int shown;
-        bool secondRow;
-    } cases[] = {
-        {[&] { return std::make_unique<ThreeRewardsTeaser>(views, bubble); }, 3, 2, 2, false},
-        {[&] { return std::make_unique<SixRewardsTeaser>(views, bubble); }, 6, 7, 6, true},
-        {[&] { return std::make_unique<FiveRewardsTeaser>(views, bubble); }, 5, 7, 5, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.slots);
-        const auto teaser = c.make();
-        teaser->Setup({rewards.begin(), rewards.begin() + static_cast<std::ptrdiff_t>(c.given)});
-        EXPECT_EQ(parts->container2.ActiveSelf(), c.secondRow);
-        for (int i = 0; i < c.slots; ++i) EXPECT_EQ(parts->images.at(i)->GetNode().ActiveSelf(), i < c.shown) << i;
-        EXPECT_EQ(parts->texts.at(1)->Text(), "x1");
-    }
-
-    FiveRewardsTeaser teaser(views, bubble);
-    teaser.Hide();
-    EXPECT_FALSE(teaser.IsShown()) << "hiding a hidden bubble does nothing";
-    teaser.Clicked();
-    driver.Run(0.5F);
-    EXPECT_TRUE(teaser.IsShown());
-    teaser.Clicked();
-    teaser.Clicked();  // while it pops out
-    EXPECT_FALSE(teaser.IsShown());
-    driver.Run(0.5F);
-    EXPECT_FALSE(teaser.IsShown()) << "the third tap was ignored";
-    teaser.Clicked();
-    EXPECT_TRUE(teaser.IsShown()) << "popped out, it pops in again";
-
-    // A tap on the bubble itself closes it, until the screen lets the teaser go.
-    driver.Run(0.5F);
-    parts->child->OnClick().Invoke();
-    EXPECT_FALSE(teaser.IsShown());
-    driver.Run(0.5F);
-    teaser.Clicked();
-    teaser.Destroy();
-    parts->child->OnClick().Invoke();
-    EXPECT_TRUE(teaser.IsShown());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "app/model/content/reward.h"
@@ -24,10 +25,12 @@ public:
     virtual bool IsShown() const = 0;
 };
 
-/// The parts of a bubble: slots 1 to 3 in the first row, 4 to 6 in the second ("Container2").
+/// The parts of a bubble: the reward slots "Image1" to "Image3" in the first row, "Image4" to "Image6" in the second
+/// ("Container2"), each with its "Icon" and "Count".
 struct TeaserViewReferences : ViewReferences {
     Ref<Button> child;
     Node container2;
+    std::array<Node, 6> slots;
     std::array<Ref<Image>, 6> images;
     std::array<Ref<Label>, 6> texts;
 
@@ -38,6 +41,8 @@ struct TeaserViewReferences : ViewReferences {
 /// bubbles differ in their slots, their rows and the clip that ends the pop-out.
 class RewardTeaser : public IRewardTeaser {
 public:
+    RewardTeaser(const RewardTeaser&) = delete;
+    RewardTeaser& operator=(const RewardTeaser&) = delete;
     ~RewardTeaser() override { Destroy(); }
 
     void Setup(const std::vector<Reward>& rewards) override;
@@ -70,6 +75,7 @@ struct ThreeRewardsTeaser final : RewardTeaser {
     ThreeRewardsTeaser(ICarViews& views, Node bubble) : RewardTeaser(views, bubble, {3, 1, "Bubble3ShowOut"}) {}
 };
 
+/// The reward rush's own bubble: its five rewards in one row.
 struct FiveRewardsOneContainerTeaser final : RewardTeaser {
     FiveRewardsOneContainerTeaser(ICarViews& views, Node bubble)
         : RewardTeaser(views, bubble, {5, 1, "Bubble5ShowOut"}) {}
@@ -82,6 +88,27 @@ struct FiveRewardsTeaser final : RewardTeaser {
 /// A chest's big bubble.
 struct SixRewardsTeaser final : RewardTeaser {
     SixRewardsTeaser(ICarViews& views, Node bubble) : RewardTeaser(views, bubble, {6, 2, "Bubble5ShowOut_Extended"}) {}
+};
+
+/// Picks the bubble that a number of rewards fits.
+class ITeaserProvider {
+public:
+    virtual ~ITeaserProvider() = default;
+
+    virtual std::unique_ptr<IRewardTeaser> Get(int rewardsAmount, Node bubble) = 0;
+};
+
+/// Up to three rewards go in a small bubble of one row, more in a big one of two.
+class TeaserProvider final : public ITeaserProvider {
+public:
+    static constexpr int LargeBubbleAmount = 3;
+
+    explicit TeaserProvider(ICarViews& views) : views_(views) {}
+
+    std::unique_ptr<IRewardTeaser> Get(int rewardsAmount, Node bubble) override;
+
+private:
+    ICarViews& views_;
 };
 
 }  // namespace Vantor
