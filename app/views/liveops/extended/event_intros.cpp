@@ -13,6 +13,7 @@
 #include "app/views/liveops/extended/extended_views.h"
 #include "app/views/liveops/extended/intro_popups.h"
 #include "app/views/liveops/live_ops_popups.h"
+#include "app/views/liveops/map_icons.h"
 
 namespace Vantor {
 
@@ -58,7 +59,7 @@ void RewardRushExtendedIntroPopup::OnPopupShown() {
 }
 
 void RewardRushExtendedIntroPopup::OnTimeChanged(std::int64_t milliseconds) {
-    if (Go()) Component().time->SetText(TimeLeftText(milliseconds));
+    if (Go()) Component().time->SetText(EventTimeLeft(milliseconds));
 }
 
 void RewardRushExtendedIntroPopup::ShowEvent() {
@@ -129,7 +130,7 @@ void TropicalAdventureIntroPopup::OnPopupShown() {
 }
 
 void TropicalAdventureIntroPopup::OnTimeChanged(std::int64_t milliseconds) {
-    if (Go()) Component().timer->SetText(TimeLeftText(milliseconds));
+    if (Go()) Component().timer->SetText(EventTimeLeft(milliseconds));
 }
 
 void TropicalAdventureIntroPopup::Play() {

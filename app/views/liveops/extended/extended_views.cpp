@@ -1,9 +1,6 @@
 #include "app/views/liveops/extended/extended_views.h"
 
-#include <algorithm>
-
 #include "app/contracts/i_car_services.h"
-#include "app/model/time_format_utils.h"
 #include "app/views/liveops/extended/event_icons.h"
 #include "app/views/liveops/extended/intro_popups.h"
 #include "app/views/liveops/extended/reward_rush_extended_screens.h"
@@ -34,10 +31,6 @@ TemplateBindings ExtendedEventTemplates() {
 
 void ReportLiveOpEvent(ICarServices& services, LiveOpsEvent event, LiveOpsName name) {
     if (auto* analytics = services.Find<ITempEventsAnalytics>()) analytics->Event(event, name);
-}
-
-std::string TimeLeftText(std::int64_t milliseconds) {
-    return TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(milliseconds, 0));
 }
 
 }  // namespace Vantor

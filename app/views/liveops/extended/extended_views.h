@@ -22,7 +22,5 @@ TemplateBindings ExtendedEventTemplates();
 
 /// When the game reports to analytics.
 void ReportLiveOpEvent(ICarServices& services, LiveOpsEvent event, LiveOpsName name);
-/// Never below 0.
-std::string TimeLeftText(std::int64_t milliseconds);
 
 }  // namespace Vantor
