@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/content/content_paths.h"
+#include "engine/platform/native/disk_files.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json.h"
+#include "tests/journeys/support/playing_game.h"
+
+namespace Vantor {
+
+/// The content where every event runs at once: the baked demo variant over the game's own, with each event's
+/// occurrence chosen again from it.
+inline void UseDemoContent(PlayingGame& game) {
+    ICarServices& services = game.Services();
+    const auto variant = Jastrel::Shared::JSON::Parse<Settings>(
+        Jastrel::Shared::ReadFile(BakedDataFolder() / ResourcePaths::Variant("demo")));
+    auto content = std::make_shared<Settings>(services.SettingsService().Content());
+    ForEachFeature([&](std::string_view, auto member, MemberFlags) {
+        if (variant.*member) (*content).*member = variant.*member;
+    });
+    services.SettingsService().Replace(content);
+    ILiveOpsService& liveOps = services.LiveOps();
+    const auto chooseAgain = [](auto& event) {
+        event.Manager().SetEntity({});
+        event.Activator().TryUpdateLiveOp();
+    };
+    chooseAgain(liveOps.RewardRush());
+    chooseAgain(liveOps.RewardRushExtended());
+    chooseAgain(liveOps.TropicalAdventure());
+    chooseAgain(liveOps.ProgressEvent());
+    chooseAgain(liveOps.WinStreakEvent());
+    chooseAgain(liveOps.StarRace());
+    game.Step(2);
+}
+
+}  // namespace Vantor

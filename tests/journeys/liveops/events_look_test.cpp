@@ -1,0 +1,148 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_layers.h"
+#include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_live_ops_popups.h"
+#include "engine/ui/label.h"
+#include "tests/journeys/liveops/demo_content.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+/// A player on the map of the demo content, where every event runs, in a window of 450 x `height`.
+class EventsLook {
+public:
+    explicit EventsLook(int height) : height_(height), game_(120, {}, {450, height}) {
+        UseDemoContent(game_);
+        game_.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        game_.Run(2);
+    }
+
+    PlayingGame& Game() { return game_; }
+
+    /// Leaves a picture, and holds that every text of `root` that reaches into the window lies wholly in it and is
+    /// translated. A text wholly outside belongs to a part scrolled away.
+    void Look(std::string_view root, std::string_view name) { Look(game_.At(root), name); }
+    void Look(Node node, std::string_view name) {
+        game_.Run(1.1F);
+        game_.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("events_{}_{}.png", height_, name));
+        const Rect window = game_.Services().Views().Layers().GetCanvas().WorldRect();
+        for (const Ref<Label>& label : node.GetAllInChildren<Label>()) {
+            if (!label->GetNode().ActiveInHierarchy() || label->Text().empty()) continue;
+            const Rect place = label->GetNode().WorldRect();
+            const bool reaches = place.max.x > window.min.x && place.min.x < window.max.x &&
+                                 place.max.y > window.min.y && place.min.y < window.max.y;
+            if (!reaches) continue;
+            EXPECT_TRUE(window.Contains(place.min) && window.Contains(place.max))
+                << name << ": " << label->Text() << " is cut off";
+            EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
+        }
+    }
+
+    /// The popups that the map's entrance brings, each looked at and closed with its own button.
+    void LookAtEntrancePopups(std::set<std::string>& seen) {
+        IPopupsManager& popups = game_.Services().Views().Popups().Manager();
+        for (int tries = 0; tries < 10; ++tries) {
+            const PopupPtr popup = popups.Active();
+            if (!popup) break;
+            const std::string name = popup->Go().Name().substr(0, popup->Go().Name().find('('));
+            Look(popup->Go(), name);
+            seen.insert(name);
+            game_.Press(Key::Escape);
+            game_.Run(1);
+        }
+    }
+
+private:
+    int height_;
+    PlayingGame game_;
+};
+
+TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
+    for (const int height : {800, 1000}) {
+        SCOPED_TRACE(height);
+        EventsLook look(height);
+        PlayingGame& game = look.Game();
+        std::set<std::string> intros;
+        look.LookAtEntrancePopups(intros);
+        look.Look(game.Services().Views().Layers().GetCanvas(), "map");
+
+        // The reward rush: its chest's bubble and its rules.
+        game.Tap("RewardRushIcon/Button");
+        game.WaitUntil([&] { return game.CanTap(game.At("EventWindow2/Back")); }, "the rush's buttons");
+        look.Look("EventWindow2", "rush");
+        game.Tap("EventWindow2/Teaser");
+        game.WaitFor("EventWindow2/Bubble/Child");
+        look.Look("EventWindow2", "rush_bubble");
+        game.Press(Key::Escape);
+        game.WaitUntilGone("EventWindow2/Bubble/Child");
+        game.Tap("EventWindow2/Information");
+        game.WaitFor("RewardRushHowToPlayPopup");
+        look.Look("RewardRushHowToPlayPopup", "rush_rules");
+        game.Tap("RewardRushHowToPlayPopup/Close");
+        game.WaitUntilGone("RewardRushHowToPlayPopup");
+        game.Tap("EventWindow2/Back");
+        game.WaitUntilGone("EventWindow2");
+
+        // The grand rush: its stages and the bubble of the current one.
+        game.Tap("RewardRushExtendedIcon/Button");
+        game.WaitFor("RewardRushExtendedStages");
+        game.Run(4);
+        look.Look("RewardRushExtendedStages", "grand_rush");
+        game.Tap("RewardRushExtendedStage1/YellowBubble");
+        game.WaitFor("RewardRushExtendedStage1/Bubble/Child");
+        look.Look("RewardRushExtendedStages", "grand_rush_bubble");
+        game.Press(Key::Escape);
+        game.WaitUntilGone("RewardRushExtendedStage1/Bubble/Child");
+        game.Press(Key::Escape);
+        game.WaitUntilGone("RewardRushExtendedStages");
+
+        // The island: a chest's bubble of each size, and the top bar's word on the event.
+        game.Tap("IconTropicalAdventure/Button");
+        game.WaitFor("TropicalAdventureView");
+        game.Run(2);
+        look.Look("TropicalAdventureView", "island");
+        game.Tap("TropicalAdventureView/Chests/Chest1");
+        game.WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
+        look.Look("TropicalAdventureView", "island_big_bubble");
+        game.Tap("TropicalAdventureView/Chests/Chest3");
+        game.WaitFor("TropicalAdventureView/SmallBubbles/Bubble3/Child");
+        look.Look("TropicalAdventureView", "island_small_bubble");
+        game.Tap("TropicalAdventureView/Chests/Chest3");
+        game.Tap("TropicalAdventureTopBar/Info");
+        game.WaitFor("TropicalAdventureTopBar/InfoBubble/Child");
+        look.Look("TropicalAdventureTopBar", "island_info");
+        game.Tap("TropicalAdventureTopBar/InfoBubble/Child");
+        game.Press(Key::Escape);
+        game.WaitUntilGone("TropicalAdventureView");
+
+        // The intros and the end, as the map's entrance and the screens open them.
+        ILiveOpsPopups& popups = game.Services().Views().Popups().LiveOps();
+        const auto popup = [&](const PopupPtr& shown, std::string_view name) {
+            ASSERT_NE(shown, nullptr) << name;
+            look.Look(shown->Go(), name);
+            game.Press(Key::Escape);
+            game.Run(1);
+        };
+        popup(popups.ShowRewardRushIntro(), "rush_intro");
+        game.WaitUntil([&] { return game.CanTap(game.At("EventWindow2/Back")); },
+                       "the rush, which its intro's back opens");
+        game.Tap("EventWindow2/Back");
+        game.WaitUntilGone("EventWindow2");
+        popup(popups.ShowRewardRushExtendedIntro(), "grand_rush_intro");
+        popup(popups.ShowTropicalAdventureIntro(), "island_intro");
+        popup(popups.ShowLiveOpsEnd(), "event_end");
+        EXPECT_TRUE(game.CanTap(game.At("RewardRushIcon/Button"))) << "the map takes taps again";
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
