@@ -7,6 +7,7 @@
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_menu_screen.h"
+#include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/map/map_game.h"
 
 namespace Vantor {
@@ -20,8 +21,7 @@ double FrameMilliseconds(MapGame& game) {
 }
 
 // From the first level to the last, with a button on every one.
-void MapFling(benchmark::State& state) {
-    MapGame game(121);
+void Fling(benchmark::State& state, MapGame& game) {
     const Vec2 screen = game.GetScene().GetCamera().ScreenSize();
     const float top = game.Map().GetCameraRange().y;
     FrameMilliseconds(game);  // a headless game has drawn nothing yet, so this frame makes the glyphs
@@ -37,7 +37,24 @@ void MapFling(benchmark::State& state) {
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["worst_ms"] = frames.back();
 }
+
+void MapFling(benchmark::State& state) {
+    MapGame game(121);
+    Fling(state, game);
+}
 BENCHMARK(MapFling)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same with the demo content, where the events' icons stand in the map's left column; `event_icons` counts them.
+void MapFlingWithTheEventsIcons(benchmark::State& state) {
+    MapGame game(121);
+    ToTheMapOfEveryEvent(game);
+    int icons = 0;
+    for (const char* icon : {"RewardRushIcon", "RewardRushExtendedIcon", "IconTropicalAdventure", "IconStarEvent_2.0"})
+        icons += game.IsShown(icon) ? 1 : 0;
+    Fling(state, game);
+    state.counters["event_icons"] = icons;
+}
+BENCHMARK(MapFlingWithTheEventsIcons)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // From laying the map out to the draw list of its first frame. The argument is the number of levels.
 void MapOpens(benchmark::State& state) {

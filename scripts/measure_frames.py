@@ -3,7 +3,7 @@
 
     scripts/install_packages.sh measure
     scripts/measure_frames.py [--before OTHER_BUILD] [--build build/release] [--window 450x800] [--shots DIR]
-                              [--profiles DIR]
+                              [--profiles DIR] [--level N]
 
 Each program runs under an X server of its own, with Mesa's software OpenGL (llvmpipe), in a fresh data folder. On
 four still screens (the consent dialog, the idle map, a popup over the map, a level at rest) it counts:
@@ -205,11 +205,17 @@ def settle(automation, seconds):
     time.sleep(seconds)
 
 
-def screens(automation, display, width, height, slow):
+def screens(automation, display, width, height, slow, map_only):
     """Drives a returning player from the map to a popup and a level, yielding at each still screen."""
     wait_for("the map", lambda: place(automation, "MapButton"), 60 * slow)
     settle(automation, 3 * slow)
+    # A player far enough along meets the events' intros first.
+    while close := still(lambda: place(automation, "Close")):
+        display.click(round(close[0] * width), round((1 - close[1]) * height))
+        settle(automation, 3 * slow)
     yield "The idle map"
+    if map_only:
+        return
     # The episode's chest, which opens a popup of what it holds.
     chest = wait_for("the chest", lambda: still(lambda: place(automation, "Button")), 60 * slow)
     display.click(round(chest[0] * width), round((1 - chest[1]) * height))
@@ -233,6 +239,9 @@ def main():
     parser.add_argument("--shots", type=Path, help="keep a screenshot of each still screen here")
     parser.add_argument("--skip-callgrind", action="store_true", help="only the presents and the share of a core")
     parser.add_argument("--profiles", type=Path, help="keep each callgrind dump here")
+    parser.add_argument("--level", type=int, default=6,
+                        help="the returning player's level; another than 6 measures only the idle map, where from 120 "
+                        "the events' icons stand in its left column")
     arguments = parser.parse_args()
     width, height = (int(side) for side in arguments.window.split("x"))
     tools = Tools((width, height))
@@ -283,7 +292,7 @@ def main():
             measure(run, automation, build, "The consent dialog")
             run.display.click(round(consent[0] * width), round((1 - consent[1]) * height))
             wait_for("the first level", lambda: "type: " in automation.console("getCurrentCar"), 60)
-            automation.console("setLevel 6")
+            automation.console(f"setLevel {arguments.level}")
             run.stop()
             shutil.copytree(tools.scratch / f"{build}-new-native", tools.scratch / f"{build}-player")
             modes = [False] if arguments.skip_callgrind else [False, True]
@@ -291,7 +300,7 @@ def main():
                 slow = 20 if callgrind else 1
                 run = game(build, "back", callgrind)
                 automation = Automation(run.program)
-                for screen in screens(automation, run.display, width, height, slow):
+                for screen in screens(automation, run.display, width, height, slow, arguments.level != 6):
                     measure(run, automation, build, screen)
                 run.stop()
                 if callgrind:
@@ -324,12 +333,16 @@ def main():
     print("| Screen | Presents a second, before / after | Share of a core, before / after |\n|---|---|---|")
     nothing = (float("nan"), float("nan"))
     for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+        if ("after", screen) not in rates:
+            continue
         before, after = rates.get(("before", screen), nothing), rates[("after", screen)]
         print(f"| {screen} | {before[0]:.0f} / {after[0]:.1f} | {before[1] * 100:.0f} % / {after[1] * 100:.1f} % |")
     if costs:
         print("\n| Frame | Instructions, before / after | Per window pixel, before / after | Quads, before / after |\n"
               "|---|---|---|---|")
         for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+            if ("after", screen) not in costs:
+                continue
             before, after = costs.get(("before", screen), nothing[0]), costs[("after", screen)]
             print(f"| {screen} | {before / 1e6:.1f} M / {after / 1e6:.1f} M | {before / pixels:.0f} / "
                   f"{after / pixels:.0f} | {quads.get(('before', screen), nothing[0]):.0f} / "

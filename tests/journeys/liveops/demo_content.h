@@ -4,6 +4,10 @@
 
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/model/content/content_paths.h"
 #include "engine/platform/native/disk_files.h"
 #include "shared/storage/files.h"
@@ -35,6 +39,19 @@ inline void UseDemoContent(PlayingGame& game) {
     chooseAgain(liveOps.WinStreakEvent());
     chooseAgain(liveOps.StarRace());
     game.Step(2);
+}
+
+/// The demo content on the map, with the popups of its entrance closed and its drawing done.
+inline void ToTheMapOfEveryEvent(PlayingGame& game) {
+    UseDemoContent(game);
+    game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    for (int tries = 0; tries < 20 && !popups.PopupStack().empty(); ++tries) {
+        popups.Hide(popups.Active().get());
+        game.Step(2);
+    }
+    game.Run(1);
+    game.GetRuntime().BuildDrawing();
 }
 
 }  // namespace Vantor

@@ -47,6 +47,16 @@ public:
         }
     }
 
+    /// Taps what a bubble belongs to, looks at the bubble, and closes it with the back key, which leaves the screen.
+    void LookAtBubble(std::string_view tap, std::string_view bubble, std::string_view root, std::string_view name) {
+        game_.Tap(tap);
+        game_.WaitFor(bubble);
+        Look(root, name);
+        game_.Press(Key::Escape);
+        game_.WaitUntilGone(bubble);
+        EXPECT_TRUE(game_.IsShown(root)) << name;
+    }
+
     /// The popups that the map's entrance brings, each looked at and closed with its own button.
     void LookAtEntrancePopups(std::set<std::string>& seen) {
         IPopupsManager& popups = game_.Services().Views().Popups().Manager();
@@ -79,11 +89,7 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
         game.Tap("RewardRushIcon/Button");
         game.WaitUntil([&] { return game.CanTap(game.At("EventWindow2/Back")); }, "the rush's buttons");
         look.Look("EventWindow2", "rush");
-        game.Tap("EventWindow2/Teaser");
-        game.WaitFor("EventWindow2/Bubble/Child");
-        look.Look("EventWindow2", "rush_bubble");
-        game.Press(Key::Escape);
-        game.WaitUntilGone("EventWindow2/Bubble/Child");
+        look.LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble");
         game.Tap("EventWindow2/Information");
         game.WaitFor("RewardRushHowToPlayPopup");
         look.Look("RewardRushHowToPlayPopup", "rush_rules");
@@ -97,11 +103,8 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
         game.WaitFor("RewardRushExtendedStages");
         game.Run(4);
         look.Look("RewardRushExtendedStages", "grand_rush");
-        game.Tap("RewardRushExtendedStage1/YellowBubble");
-        game.WaitFor("RewardRushExtendedStage1/Bubble/Child");
-        look.Look("RewardRushExtendedStages", "grand_rush_bubble");
-        game.Press(Key::Escape);
-        game.WaitUntilGone("RewardRushExtendedStage1/Bubble/Child");
+        look.LookAtBubble("RewardRushExtendedStage1/YellowBubble", "RewardRushExtendedStage1/Bubble/Child",
+                          "RewardRushExtendedStages", "grand_rush_bubble");
         game.Press(Key::Escape);
         game.WaitUntilGone("RewardRushExtendedStages");
 
