@@ -9,6 +9,7 @@
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_live_ops_popups.h"
+#include "app/contracts/views/i_shop_popups.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/support/playing_game.h"
@@ -143,6 +144,13 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
         popup(popups.ShowRewardRushExtendedIntro(), "grand_rush_intro");
         popup(popups.ShowTropicalAdventureIntro(), "island_intro");
         popup(popups.ShowLiveOpsEnd(), "event_end");
+
+        // The prizes that the events pay, the largest of the demo's lists in each.
+        const std::vector<Reward> prize =
+            MakeRewards({"COIN", "CLEAN", "POLICE", "LIVES_NOLIMIT"}, {500, 1, 1, 3600000});
+        for (const char* kind : {"EventYourReward", "EventYourRewardExtended_1v3", "EventYourRewardExtended_2v3",
+                                 "EventYourRewardExtended_3v3"})
+            popup(game.Services().Views().Popups().Shop().ShowReward(prize, {}, kind), kind);
         EXPECT_TRUE(game.CanTap(game.At("RewardRushIcon/Button"))) << "the map takes taps again";
     }
 }
