@@ -241,7 +241,7 @@ def main():
     parser.add_argument("--profiles", type=Path, help="keep each callgrind dump here")
     parser.add_argument("--level", type=int, default=6,
                         help="the returning player's level; another than 6 measures only the idle map, where from 120 "
-                        "the events' icons stand in its left column")
+                        "the events' icons stand in its left column, without the empty window and the floor")
     arguments = parser.parse_args()
     width, height = (int(side) for side in arguments.window.split("x"))
     tools = Tools((width, height))
@@ -303,7 +303,7 @@ def main():
                 for screen in screens(automation, run.display, width, height, slow, arguments.level != 6):
                     measure(run, automation, build, screen)
                 run.stop()
-                if callgrind:
+                if callgrind and arguments.level == 6:
                     run = game(build, "new", True)
                     automation = Automation(run.program)
                     wait_for("the consent dialog", lambda: still(lambda: place(automation, "PrimaryButton")),
@@ -315,7 +315,7 @@ def main():
 
         level_quads = round(quads.get(("after", "A level at rest"), 0))
         empty = {}
-        if not arguments.skip_callgrind:
+        if not arguments.skip_callgrind and arguments.level == 6:
             for name, extra in (("The empty window", []), (f"The floor: {level_quads} small quads",
                                                            ["--quads", str(level_quads)])):
                 command = [builds["after"] / "bin/carpool-showcase", "--empty", "--window", arguments.window, *extra]

@@ -9,6 +9,12 @@
 
 namespace Vantor {
 
+namespace {
+
+constexpr std::string_view kBubbleAnimator = "events/reward_bubble";
+
+}  // namespace
+
 void TeaserViewReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
     member("Child", child);
@@ -27,7 +33,7 @@ void TeaserViewReferences::Members(MemberVisitor& member) {
 
 RewardTeaser::RewardTeaser(ICarViews& views, Node bubble, Kind kind)
     : views_(views), bubble_(bubble), kind_(kind), clicks_(views.Life()) {
-    const TeaserViewReferences& parts = *bubble_.GetOrAdd<TeaserViewReferences>();
+    const TeaserViewReferences& parts = InitComponent();
     // Until it is set up, the bubble shows no reward.
     for (const Node& slot : parts.slots) {
         if (slot) slot.SetActive(false);
@@ -37,9 +43,16 @@ RewardTeaser::RewardTeaser(ICarViews& views, Node bubble, Kind kind)
                                                           [this](Node) { state_ = State::Hidden; });
 }
 
+const TeaserViewReferences& RewardTeaser::InitComponent() {
+    const Ref<Animator> animator = bubble_.GetOrAdd<Animator>();
+    if (animator->ControllerName().empty())
+        animator->SetController(fmt::format("{}(showOut={})", kBubbleAnimator, kind_.showOutClip));
+    return *bubble_.GetOrAdd<TeaserViewReferences>();
+}
+
 void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
     const TeaserViewReferences& parts = *bubble_.GetOrAdd<TeaserViewReferences>();
-    if (parts.container2) parts.container2.SetActive(kind_.containers > 1);
+    if (parts.container2) parts.container2.SetActive(kind_.numberOfContainers > 1);
     const ISpriteService& sprites = views_.Services().SpriteFactoryService();
     for (int i = 0; i < kind_.slots; ++i) {
         const Node& slot = parts.slots.at(i);

@@ -54,7 +54,7 @@ public:
 protected:
     struct Kind {
         int slots;
-        int containers;
+        int numberOfContainers;
         std::string_view showOutClip;
     };
 
@@ -62,6 +62,9 @@ protected:
 
 private:
     enum class State { Hidden, Hiding, Shown };
+
+    /// The bubble's parts, bound from its hierarchy the first time, with the bubbles' own animator if it has none.
+    const TeaserViewReferences& InitComponent();
 
     ICarViews& views_;
     Node bubble_;

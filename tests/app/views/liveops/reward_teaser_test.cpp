@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "tests/app/support/views/test_views.h"
 
 namespace Vantor {
@@ -73,6 +74,19 @@ TEST_F(RewardTeasers, APopInIsToggledAndATapWhileItPopsOutIsIgnored) {
     teaser.Destroy();
     parts->child->OnClick().Invoke();
     EXPECT_TRUE(teaser.IsShown());
+}
+
+TEST_F(RewardTeasers, ABubbleWithoutItsAnimatorTakesTheBubblesOwnWithTheTeasersPopOut) {
+    const Node bubble = Bubble("Events/RewardBubbleSmall");
+    bubble.Require<Animator>()->SetController("");
+    ThreeRewardsTeaser teaser(views, bubble);
+    EXPECT_EQ(bubble.Require<Animator>()->ControllerName(), "events/reward_bubble(showOut=Bubble3ShowOut)");
+    teaser.Clicked();
+    driver.Run(0.5F);
+    teaser.Clicked();
+    driver.Run(0.5F);
+    teaser.Clicked();
+    EXPECT_TRUE(teaser.IsShown()) << "its pop-out ended, so the bubble pops in again";
 }
 
 TEST_F(RewardTeasers, UpToThreeRewardsTakeTheSmallBubbleAndMoreTheBigOne) {
