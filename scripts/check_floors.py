@@ -26,9 +26,9 @@ FLOORS = [
 ]
 # The rules know no screen and the engine knows no cars.
 STRANGERS = {"gameplay", "engine"}
-# The rules' own floors, lowest first: the level's records, the fields on the grid, the board and its rules, the session
-# that plays them, the tutorials' scripts. A folder belongs to the longest of these that holds it.
-RULES = ["gameplay/level", "gameplay/field", "gameplay", "gameplay/setup", "gameplay/tutorial"]
+# The rules' own floors, lowest first: the level's records, the fields on the grid, the board they lie on, its rules, the
+# session that plays them, the tutorials' scripts. A folder belongs to the longest of these that holds it.
+RULES = ["gameplay/level", "gameplay/field", "gameplay/board", "gameplay", "gameplay/setup", "gameplay/tutorial"]
 # These cost seconds for every source that sees them.
 HEAVY = re.compile(r"<(nlohmann/json\.hpp|CLI/|httplib\.h|SDL|curl/|sqlite3\.h|zlib\.h|ft2build\.h)")
 INCLUDE = re.compile(r'\s*#\s*include\s*("[^"]+"|<[^>]+>)')

@@ -12,8 +12,8 @@
 #include "app/contracts/state/i_items.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "engine/platform/i_platform.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Vantor {

@@ -5,7 +5,7 @@
 #include "app/dev/running_level.h"
 #include "app/model/build_config.h"
 #include "app/model/game_config.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "shared/storage/json.h"
 
 namespace Vantor {

@@ -20,7 +20,7 @@
 #include "engine/platform/i_platform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/level/car.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/escape_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 

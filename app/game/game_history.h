@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/contracts/game/i_game_history.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/targets/progress_model.h"
 #include "shared/ordered_map.h"
 

@@ -3,7 +3,7 @@
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/ui/i_view_tools.h"
 #include "engine/runtime/runtime.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/tutorial/tutorial_script.h"
 
 namespace Vantor {

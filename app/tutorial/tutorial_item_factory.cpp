@@ -10,9 +10,9 @@
 #include "app/tutorial/tutorial_prompt_behaviour.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/setup/game_session.h"
 #include "shared/log.h"
 

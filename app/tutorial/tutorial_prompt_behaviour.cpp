@@ -1,8 +1,8 @@
 #include "app/tutorial/tutorial_prompt_behaviour.h"
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 

@@ -3,9 +3,9 @@
 #include "app/contracts/play/i_boost_service.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_game_screens.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include "app/contracts/play/i_play_service.h"
 #include "app/tutorial/tutorial_runner.h"
 #include "engine/runtime/runtime.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
 
 namespace Vantor {

@@ -13,8 +13,8 @@
 #include "app/model/sprite_utils.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/level/board.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 

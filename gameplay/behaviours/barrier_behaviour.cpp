@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gameplay/behaviours/barriers_utils.h"
+#include "gameplay/board/barriers_utils.h"
 
 namespace Jastrel::Gameplay {
 

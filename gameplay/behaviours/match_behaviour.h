@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/match_controller.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

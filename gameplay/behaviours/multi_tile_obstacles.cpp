@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/field_data.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

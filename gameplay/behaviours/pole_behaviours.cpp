@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

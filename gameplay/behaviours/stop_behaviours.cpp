@@ -4,8 +4,8 @@
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/field_creator_utils.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

@@ -1,7 +1,7 @@
 #include "gameplay/board/finder_helper.h"
 
-#include "gameplay/behaviours/barriers_utils.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/barriers_utils.h"
+#include "gameplay/board/board_grid.h"
 #include "gameplay/level/targets_info.h"
 
 namespace Jastrel::Gameplay {

@@ -6,12 +6,12 @@
 
 namespace Jastrel::Gameplay {
 
-class BoardControllerBase;
+class BoardGrid;
 
 /// Who can move, and where to. It only reads the board; fields come in the order of the board's field list.
 class FinderHelper {
 public:
-    FinderHelper(const BoardControllerBase& board, const BoardModel& model) : board_(board), model_(model) {}
+    FinderHelper(const BoardGrid& board, const BoardModel& model) : board_(board), model_(model) {}
 
     /// One step on or back; (-1, -1) for NONE.
     static Point GetNextPosition(Point position, Direction direction);
@@ -64,7 +64,7 @@ private:
     bool HasClearRun(Point from, Direction direction) const;
     static bool IsStoppable(const TileModel& tile, const FieldModel& field);
 
-    const BoardControllerBase& board_;
+    const BoardGrid& board_;
     const BoardModel& model_;
 };
 

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/board_grid.h"
 #include "gameplay/board/finder_helper.h"
+#include "gameplay/board/rail_direction.h"
 #include "gameplay/field/gameplay_car_config.h"
-#include "gameplay/phases/rails/rail_direction.h"
 #include "shared/log.h"
 
 namespace Jastrel::Gameplay {

@@ -16,7 +16,7 @@ class FinderModule {
 public:
     static constexpr int MIN_MATCH = 3;
 
-    FinderModule(const BoardControllerBase& board, const BoardModel& model, int wildcardSeed)
+    FinderModule(const BoardGrid& board, const BoardModel& model, int wildcardSeed)
         : model_(model), helper_(board, model), random_(wildcardSeed) {}
 
     const FinderHelper& Helper() const { return helper_; }

@@ -1,9 +1,9 @@
 #include "gameplay/boosters/boost_controller_base.h"
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 

@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/color_converter.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 
 namespace Jastrel::Gameplay {
 namespace {

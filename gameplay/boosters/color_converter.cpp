@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/booster_utils.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

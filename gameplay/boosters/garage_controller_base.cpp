@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/garage_pool_provider.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/list.h"
 

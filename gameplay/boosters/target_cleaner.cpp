@@ -2,8 +2,8 @@
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/targets_info.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "gameplay/targets/i_target_strategy.h"
 

@@ -2,9 +2,9 @@
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
-#include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/target_cleaner.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Jastrel::Gameplay {

@@ -1,7 +1,7 @@
 #include "gameplay/phases/create_field_helper.h"
 
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/level/targets_info.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Jastrel::Gameplay {
 namespace {

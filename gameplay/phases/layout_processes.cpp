@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/board_seed.h"
 #include "gameplay/phases/move_order.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -1,10 +1,10 @@
 #include "gameplay/phases/move_phase_factory.h"
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/movers/rally_race_move_strategy.h"
 #include "gameplay/phases/moves.h"
 #include "gameplay/phases/rails/rail_vehicle_move_strategy.h"
 #include "gameplay/phases/rails/rail_vehicles_phase.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
 #include "gameplay/field/field_model.h"
 #include "gameplay/phases/i_move_strategy.h"
 #include "gameplay/phases/movers/special_move_controller.h"
 #include "gameplay/phases/sign_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/escape_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/log.h"

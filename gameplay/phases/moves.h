@@ -7,13 +7,13 @@
 #include <memory>
 #include <optional>
 
-#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/booster_controllers.h"
 #include "gameplay/level/primitives.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_move_phase.h"
 #include "gameplay/phases/i_move_strategy.h"
 #include "gameplay/phases/movers/i_move.h"
+#include "gameplay/rules/match_controller.h"
 
 namespace Jastrel::Gameplay {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/board_model.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/phases/i_move_strategy.h"
 #include "gameplay/phases/move_order.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 

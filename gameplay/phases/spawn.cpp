@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/booster_utils.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
 #include "gameplay/boosters/i_color_controller.h"
@@ -14,6 +13,7 @@
 #include "gameplay/level/field_data.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "shared/enum_names.h"
 #include "shared/list.h"
 #include "shared/log.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/game_settings.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/board/rail_direction.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/board_data.h"
 #include "gameplay/level/car.h"
-#include "gameplay/phases/rails/rail_direction.h"
 #include "gameplay/phases/rails/rail_vehicle_move_helper.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

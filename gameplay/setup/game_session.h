@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/level/board.h"
 #include "gameplay/level/car.h"
 #include "gameplay/phases/input_state.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/star_controller.h"
 #include "gameplay/setup/game_presentation.h"
 #include "gameplay/setup/rule_clock.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/field/field_memento.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "gameplay/targets/i_target_strategy.h"

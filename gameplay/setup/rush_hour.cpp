@@ -1,8 +1,8 @@
 #include "gameplay/setup/rush_hour.h"
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/list.h"
 

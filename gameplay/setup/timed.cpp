@@ -1,13 +1,13 @@
 #include "gameplay/setup/timed.h"
 
 #include "gameplay/behaviours/hit_reactions.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/field_creator_utils.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/movers/road_following_vehicle_helper_base.h"
 #include "gameplay/phases/movers/roller_move_strategy.h"
 #include "gameplay/phases/movers/vehicle_moves.h"
 #include "gameplay/phases/rails/rail_vehicle_escape_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/game_presentation.h"
 #include "gameplay/targets/i_target_controller.h"
 

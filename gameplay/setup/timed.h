@@ -5,7 +5,6 @@
 #include <deque>
 
 #include "gameplay/behaviours/i_hit.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/boosters/boost_controller_base.h"
@@ -14,6 +13,7 @@
 #include "gameplay/phases/movers/special_move_controller.h"
 #include "gameplay/phases/rails/rail_move_helper_factory_base.h"
 #include "gameplay/phases/spawn.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/game_presentation.h"
 #include "gameplay/targets/i_fly_animation_controller.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_board_view_base.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/list.h"
 

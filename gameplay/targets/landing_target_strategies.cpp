@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/field_data.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/log.h"
 

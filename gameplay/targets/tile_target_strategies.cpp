@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "gameplay/board/board_controller_base.h"
-#include "gameplay/board/match_controller.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
 #include "shared/list.h"

@@ -32,7 +32,8 @@ class CheckFloors(unittest.TestCase):
             ({"shared/a.h": '"shared/../app/root/b.h"'}, "must be a path from"),
             ({"engine/a.h": "<SDL.h>"}, "too heavy"),
             ({"app/misc/a.h": "<vector>"}, "is on no floor"),
-            ({"gameplay/field/a.h": '"gameplay/board/b.h"'}, "points up from gameplay/field to gameplay"),
+            ({"gameplay/field/a.h": '"gameplay/board/b.h"'}, "points up from gameplay/field to gameplay/board"),
+            ({"gameplay/board/a.cpp": '"gameplay/rules/b.h"'}, "points up from gameplay/board to gameplay\n"),
             ({"gameplay/c.cpp": '"gameplay/setup/d.h"'}, "points up from gameplay to gameplay/setup"),
         ]
         for includes, message in cases:
@@ -43,11 +44,11 @@ class CheckFloors(unittest.TestCase):
 
     def test_finds_a_loop_between_the_rules_targets(self):
         # Two folders on one floor of the rules, each its own target, that include each other.
-        result = check({"gameplay/board/a.h": '"gameplay/phases/b.h"', "gameplay/phases/b.h": '"gameplay/board/a.h"'},
-                       targets=["gameplay", "gameplay/board", "gameplay/phases"])
+        result = check({"gameplay/rules/a.h": '"gameplay/phases/b.h"', "gameplay/phases/b.h": '"gameplay/rules/a.h"'},
+                       targets=["gameplay", "gameplay/rules", "gameplay/phases"])
         self.assertEqual(result.returncode, 1)
         self.assertIn("loop: ", result.stdout)
-        self.assertIn("gameplay/board includes gameplay/phases", result.stdout)
+        self.assertIn("gameplay/rules includes gameplay/phases", result.stdout)
 
 
 if __name__ == "__main__":

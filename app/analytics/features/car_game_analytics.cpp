@@ -6,7 +6,7 @@
 #include "app/contracts/game/i_game_history.h"
 #include "app/contracts/play/i_level_score_service.h"
 #include "app/contracts/state/i_settings_service.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"
 

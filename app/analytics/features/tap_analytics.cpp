@@ -8,10 +8,10 @@
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_view_tools.h"
-#include "gameplay/board/i_played_level.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
+#include "gameplay/rules/match_controller.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include "app/contracts/primitives.h"
 #include "app/model/collectable_type.h"
-#include "gameplay/board/collectables.h"
+#include "gameplay/rules/collectables.h"
 
 namespace Vantor {
 

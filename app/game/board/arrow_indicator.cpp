@@ -5,7 +5,7 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/assets/sort_order.h"
 #include "app/game/board/board_view.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 

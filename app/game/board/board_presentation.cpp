@@ -6,10 +6,10 @@
 #include "app/game/board/gameplay_sound_events.h"
 #include "app/game/board/trail_animator.h"
 #include "app/model/animation_hashes.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/score/score_buffers.h"
 

@@ -14,7 +14,7 @@
 #include "app/game/board/game_sounds.h"
 #include "app/game/board/text_controller.h"
 #include "app/game/board/tile_creator.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 

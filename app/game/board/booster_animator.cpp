@@ -9,7 +9,7 @@
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
 #include "app/model/car_color_types.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/contracts/views/i_game_hud.h"
 #include "app/game/board/board_effects.h"
 #include "app/game/board/board_view.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

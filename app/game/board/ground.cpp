@@ -10,10 +10,10 @@
 #include "app/game/board/board_view.h"
 #include "app/model/prefab_utils.h"
 #include "app/model/sprite_utils.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/board/rail_direction.h"
 #include "gameplay/field/gameplay_car_config.h"
 #include "gameplay/level/board_data.h"
-#include "gameplay/phases/rails/rail_direction.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

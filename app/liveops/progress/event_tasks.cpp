@@ -11,7 +11,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/liveops/progress/hats_provider.h"
 #include "app/liveops/progress/progress_event.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Vantor {

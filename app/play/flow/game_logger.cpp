@@ -8,8 +8,8 @@
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/play/flow/rules_finder.h"
-#include "gameplay/board/i_played_level.h"
-#include "gameplay/board/match_controller.h"
+#include "gameplay/rules/i_played_level.h"
+#include "gameplay/rules/match_controller.h"
 
 namespace Vantor {
 

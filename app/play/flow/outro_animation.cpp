@@ -4,7 +4,7 @@
 #include "app/contracts/ui/i_layers.h"
 #include "app/play/flow/level_animations.h"
 #include "app/play/flow/stage.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

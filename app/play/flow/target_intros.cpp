@@ -4,7 +4,7 @@
 #include "app/model/animation_hashes.h"
 #include "app/play/flow/spiral.h"
 #include "app/play/flow/stage.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

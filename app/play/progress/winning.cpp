@@ -3,7 +3,7 @@
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/views/i_map_screen.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Vantor::Winning {

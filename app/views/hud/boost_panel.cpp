@@ -8,8 +8,8 @@
 #include "app/contracts/ui/i_game_view_model.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/behaviours/i_behaviour_controller.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_boost_controller.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

@@ -11,9 +11,9 @@
 #include "app/contracts/views/i_game_screens.h"
 #include "app/contracts/views/i_losing_popups.h"
 #include "app/views/hud/running_level.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

@@ -9,10 +9,10 @@
 #include "app/contracts/ui/i_game_view_model.h"
 #include "app/contracts/ui/i_layers.h"
 #include "engine/ui/canvas.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Vantor {

@@ -8,10 +8,10 @@
 #include "app/contracts/i_z_configs_service.h"
 #include "app/contracts/startup/i_translation_service.h"
 #include "app/contracts/ui/i_layers.h"
-#include "gameplay/board/i_played_level.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/rules/i_played_level.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"
 

@@ -5,7 +5,7 @@
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/i_application_services.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Vantor {

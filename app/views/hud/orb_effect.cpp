@@ -7,8 +7,8 @@
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/i_application_services.h"
 #include "app/contracts/play/i_unlock_service.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

@@ -8,10 +8,10 @@
 #include "app/contracts/ui/i_game_view_model.h"
 #include "app/contracts/ui/i_layers.h"
 #include "engine/ui/canvas.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/level/board.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 #include "shared/list.h"
 
 namespace Vantor {

@@ -14,7 +14,7 @@
 #include "app/views/hud/running_level.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Vantor {

@@ -17,7 +17,7 @@
 #include "app/views/level/quit_manager.h"
 #include "app/views/level/style.h"
 #include "engine/animation/tween.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"
 

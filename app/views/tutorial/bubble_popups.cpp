@@ -12,8 +12,8 @@
 #include "app/views/tutorial/tutorial_reports.h"
 #include "app/views/tutorial/tutorial_templates.h"
 #include "engine/ui/image.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

@@ -1,7 +1,7 @@
 #include "gameplay/phases/movers/rally_race_move_strategy.h"
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/phases/moves.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 

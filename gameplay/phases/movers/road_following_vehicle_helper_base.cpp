@@ -1,6 +1,6 @@
 #include "gameplay/phases/movers/road_following_vehicle_helper_base.h"
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
 

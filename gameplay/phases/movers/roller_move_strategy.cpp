@@ -4,10 +4,10 @@
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_delay_service.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Jastrel::Gameplay {

@@ -1,7 +1,7 @@
 #include "gameplay/phases/movers/vehicle_moves.h"
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/tile_cleaner.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/phases/rails/path_movement.h"
 
-#include "gameplay/board/board_controller_base.h"
-#include "gameplay/phases/rails/rail_direction.h"
+#include "gameplay/board/rail_direction.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 

@@ -1,8 +1,8 @@
 #include "gameplay/phases/rails/rail_vehicle_move_helper.h"
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/field_data.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "shared/list.h"
 
 namespace Jastrel::Gameplay {

@@ -1,6 +1,6 @@
 #include "gameplay/phases/rails/rail_vehicles_phase.h"
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 

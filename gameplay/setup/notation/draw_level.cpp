@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/notation/cell_text.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "gameplay/setup/notation/vocabulary.h"

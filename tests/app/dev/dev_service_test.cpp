@@ -11,7 +11,7 @@
 #include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_common_popups.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "tests/app/dev/automation_client.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"

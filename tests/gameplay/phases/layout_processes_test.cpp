@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/field_data.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

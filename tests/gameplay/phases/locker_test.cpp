@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {

@@ -1,4 +1,4 @@
-#include "gameplay/phases/rails/rail_direction.h"
+#include "gameplay/board/rail_direction.h"
 
 #include <gtest/gtest.h>
 

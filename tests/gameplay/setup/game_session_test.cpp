@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/level_error.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "tests/gameplay/support/played_board.h"

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/phases/spawn.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/score_controller.h"
 #include "gameplay/targets/i_target_strategy_view_factory.h"
 #include "gameplay/targets/target_controller.h"

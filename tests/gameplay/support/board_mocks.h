@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/boosters/i_color_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_target_controller.h"
 

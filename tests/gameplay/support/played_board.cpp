@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/notation/cell_text.h"
 #include "gameplay/setup/notation/level_text.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/board_data.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "tests/gameplay/support/bare_board.h"
 #include "tests/support/log_capture.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/hud/hud_game.h"
 

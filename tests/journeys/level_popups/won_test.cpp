@@ -2,7 +2,7 @@
 
 #include "app/contracts/i_tutorial_service.h"
 #include "app/contracts/views/i_map_screen.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"
 #include "tests/journeys/level_popups/popup_game.h"

@@ -8,7 +8,7 @@
 #include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/liveops/remote_events.h"
 

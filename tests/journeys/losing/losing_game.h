@@ -6,8 +6,8 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_losing_popups.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "tests/journeys/hud/hud_game.h"
 
 namespace Vantor {

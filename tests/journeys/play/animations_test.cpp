@@ -11,7 +11,7 @@
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/play/flow/spiral.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"

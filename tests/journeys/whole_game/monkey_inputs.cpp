@@ -2,7 +2,7 @@
 
 #include "app/contracts/foundation/i_app_state_service.h"
 #include "app/contracts/state/i_game_state_service.h"
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "tests/journeys/whole_game/monkey.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include "tools/levels/check/board_check.h"
 
+#include "gameplay/board/rail_direction.h"
 #include "gameplay/field/gameplay_car_config.h"
-#include "gameplay/phases/rails/rail_direction.h"
 #include "gameplay/phases/rails/rail_vehicle_move_helper.h"
 #include "shared/list.h"
 #include "tools/levels/play/glance.h"

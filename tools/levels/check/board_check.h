@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/level/board_data.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "tools/levels/check/problems.h"
 
 namespace Levels {

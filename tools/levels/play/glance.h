@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Levels {
 

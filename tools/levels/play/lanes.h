@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 
 namespace Levels {
 

@@ -11,7 +11,7 @@
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
 #include "app/model/prefab_utils.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -3,8 +3,8 @@
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
 #include "engine/platform/i_platform.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/level/targets_info.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/game/board/board_view.h"
 #include "app/model/animation_hashes.h"
 #include "engine/scene/scene.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/field/field_creator_utils.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/setup/game_presentation.h"
 
 namespace Vantor {

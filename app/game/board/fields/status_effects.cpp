@@ -9,7 +9,7 @@
 #include "app/model/animation_hashes.h"
 #include "app/model/sprite_utils.h"
 #include "engine/scene/scene.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/setup/game_presentation.h"
 
 namespace Vantor {

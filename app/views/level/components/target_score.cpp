@@ -6,7 +6,7 @@
 #include "app/contracts/state/i_boards_data_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/views/level/style.h"
-#include "gameplay/board/i_played_level.h"
+#include "gameplay/rules/i_played_level.h"
 #include "gameplay/targets/i_target_controller.h"
 
 namespace Vantor {

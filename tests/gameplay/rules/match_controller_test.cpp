@@ -1,9 +1,9 @@
-#include "gameplay/board/match_controller.h"
+#include "gameplay/rules/match_controller.h"
 
 #include "gameplay/behaviours/i_behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "tests/gameplay/support/board_mocks.h"
 #include "tests/gameplay/support/sketched_board.h"
 

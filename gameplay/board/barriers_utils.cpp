@@ -1,4 +1,4 @@
-#include "gameplay/behaviours/barriers_utils.h"
+#include "gameplay/board/barriers_utils.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "gameplay/board/collectables.h"
+#include "gameplay/rules/collectables.h"
 
 #include <gtest/gtest.h>
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/gameplay/support/played_board.h"
 

@@ -1,6 +1,6 @@
-#include "gameplay/board/block_state_remover.h"
+#include "gameplay/rules/block_state_remover.h"
 
-#include "gameplay/board/board_controller_base.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Jastrel::Gameplay {

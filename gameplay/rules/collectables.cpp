@@ -1,14 +1,14 @@
-#include "gameplay/board/collectables.h"
+#include "gameplay/rules/collectables.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "gameplay/board/board_controller_base.h"
 #include "gameplay/board/finder_helper.h"
 #include "gameplay/board/i_delay_service.h"
-#include "gameplay/board/match_controller.h"
 #include "gameplay/level/field_data.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/rules/match_controller.h"
 #include "gameplay/score/escape_controller.h"
 
 namespace Jastrel::Gameplay {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "gameplay/board/block_state_remover.h"
 #include "gameplay/board/life_cycle.h"
 #include "gameplay/field/field_model.h"
+#include "gameplay/rules/block_state_remover.h"
 #include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
