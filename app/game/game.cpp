@@ -4,7 +4,7 @@
 
 #include "app/contracts/game/i_suggest_boost_behaviour.h"
 #include "engine/platform/i_platform.h"
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/setup/level_error.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include "app/contracts/play/i_boost_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "engine/platform/i_platform.h"
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"

@@ -9,7 +9,7 @@
 #include "app/contracts/views/i_tutorial_popups.h"
 #include "app/tutorial/tutorial_prompt_behaviour.h"
 #include "engine/runtime/runtime.h"
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/i_played_level.h"
@@ -105,7 +105,7 @@ TutorialItem TutorialItemFactory::HandAndGhost(Point point, GhostCarType type, F
 
 TutorialItem TutorialItemFactory::PromptBehaviour(Point point) {
     return Custom([this, point] {
-        IBehaviourController& behaviours = stage_.Game().Controller().BehaviourController();
+        BehaviourController& behaviours = stage_.Game().Controller().BehaviourController();
         auto prompt = std::make_unique<TutorialPromptBehaviour>(stage_.Views().HandDrawer(), stage_.Services().Rx(),
                                                                 stage_.Game(), std::vector{point});
         // A game that is destroyed detaches it by itself.

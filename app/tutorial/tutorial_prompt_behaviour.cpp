@@ -1,6 +1,6 @@
 #include "app/tutorial/tutorial_prompt_behaviour.h"
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"
 

@@ -2,13 +2,10 @@
 
 #include <utility>
 
-#include "gameplay/phases/i_move_controller.h"
-#include "gameplay/rules/board_controller_base.h"
-
 namespace Jastrel::Gameplay {
 
-BehaviourController::BehaviourController(BoardControllerBase& controller) : lifetime_(controller.Life()) {
-    controller.MoveController().OnMoveFinished().Subscribe(lifetime_, [this] { OnMoveFinished(); });
+BehaviourController::BehaviourController(LifetimeRef life, Event<>& moveFinished) : lifetime_(life) {
+    moveFinished.Subscribe(lifetime_, [this] { OnMoveFinished(); });
 }
 
 void BehaviourController::AttachBehaviour(std::unique_ptr<IBehaviour> behaviour) {

@@ -3,24 +3,25 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/level/primitives.h"
+#include "shared/core/event.h"
 #include "shared/core/lifetime.h"
 
 namespace Jastrel::Gameplay {
 
-class BoardControllerBase;
-
-class BehaviourController final : public IBehaviourController {
+/// The behaviours of a board. One that has been detached lives on until the game ends, so callers may keep it.
+class BehaviourController {
 public:
-    /// Subscribes to the end of the move, so the board must have its move controller.
-    explicit BehaviourController(BoardControllerBase& controller);
+    /// Tells the behaviours at each `moveFinished`, until `life` ends or `Destroy`.
+    BehaviourController(LifetimeRef life, Event<>& moveFinished);
 
-    void AttachBehaviour(std::unique_ptr<IBehaviour> behaviour) override;
-    void DetachBehaviour(IBehaviour& behaviour) override;
-    const std::vector<IBehaviour*>& Behaviours() const override { return behaviours_; }
-    LevelBehaviours& Level() override { return level_; }
-    void Destroy() override;
+    void AttachBehaviour(std::unique_ptr<IBehaviour> behaviour);
+    void DetachBehaviour(IBehaviour& behaviour);
+    /// The attached ones, in attach order.
+    const std::vector<IBehaviour*>& Behaviours() const { return behaviours_; }
+    LevelBehaviours& Level() { return level_; }
+    void Destroy();
 
     /// Tells the behaviours, the last attached first.
     void OnMoveFinished();

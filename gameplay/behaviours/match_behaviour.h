@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/rules/match_controller.h"
 #include "shared/list.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/field/field_creator_utils.h"
 #include "gameplay/rules/board_controller_base.h"

@@ -1,6 +1,6 @@
 #include "gameplay/boosters/target_cleaner.h"
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/rules/board_controller_base.h"

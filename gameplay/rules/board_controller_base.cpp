@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
 #include "gameplay/boosters/i_color_controller.h"
@@ -138,7 +138,7 @@ void BoardControllerBase::SetScoreController(std::unique_ptr<IScoreController> v
     scoreController_ = std::move(value);
 }
 
-void BoardControllerBase::SetBehaviourController(std::unique_ptr<IBehaviourController> value) {
+void BoardControllerBase::SetBehaviourController(std::unique_ptr<Gameplay::BehaviourController> value) {
     behaviourController_ = std::move(value);
 }
 

@@ -13,7 +13,7 @@
 
 namespace Jastrel::Gameplay {
 
-class IBehaviourController;
+class BehaviourController;
 class IBonusCarController;
 class IColorController;
 class IDelayService;
@@ -77,7 +77,7 @@ public:
     }
     IBonusCarController& BonusCarController() const { return Require(bonusCarController_.get(), "BonusCarController"); }
     IScoreController& ScoreController() const override { return Require(scoreController_.get(), "ScoreController"); }
-    IBehaviourController& BehaviourController() const override {
+    Gameplay::BehaviourController& BehaviourController() const override {
         return Require(behaviourController_.get(), "BehaviourController");
     }
     IGameplaySoundEvents& SoundEvents() const { return Require(soundEvents_.get(), "SoundEvents"); }
@@ -94,7 +94,7 @@ public:
     void SetTargetController(std::unique_ptr<ITargetController> value);
     void SetBonusCarController(std::unique_ptr<IBonusCarController> value);
     void SetScoreController(std::unique_ptr<IScoreController> value);
-    void SetBehaviourController(std::unique_ptr<IBehaviourController> value);
+    void SetBehaviourController(std::unique_ptr<Gameplay::BehaviourController> value);
     void SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value);
     void SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value);
     /// Not owned: the clock outlives the game.
@@ -144,7 +144,7 @@ private:
     std::unique_ptr<ITargetController> targetController_;
     std::unique_ptr<IBonusCarController> bonusCarController_;
     std::unique_ptr<IScoreController> scoreController_;
-    std::unique_ptr<IBehaviourController> behaviourController_;
+    std::unique_ptr<Gameplay::BehaviourController> behaviourController_;
     std::unique_ptr<Gameplay::EscapeController> escapeController_;
     std::unique_ptr<Gameplay::SignController> signController_;
     std::unique_ptr<Gameplay::TileCleaner> tileCleaner_;

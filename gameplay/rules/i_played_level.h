@@ -9,7 +9,7 @@
 namespace Jastrel::Gameplay {
 
 class EscapeController;
-class IBehaviourController;
+class BehaviourController;
 class IColorController;
 class IMoveController;
 class IScoreController;
@@ -51,7 +51,7 @@ public:
     virtual ISpawnController& SpawnController() const = 0;
     virtual IMoveController& MoveController() const = 0;
     virtual Gameplay::MatchController& MatchController() const = 0;
-    virtual IBehaviourController& BehaviourController() const = 0;
+    virtual Gameplay::BehaviourController& BehaviourController() const = 0;
     virtual Gameplay::TileCleaner& TileCleaner() const = 0;
     virtual Gameplay::EscapeController& EscapeController() const = 0;
 

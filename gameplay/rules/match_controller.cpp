@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/board/i_delay_service.h"

@@ -41,7 +41,8 @@ void CreateControllers(Stage stage, IBoardViewBase& view) {
     board.SetTargetController(std::make_unique<TargetController>(board, TargetStrategyFactory(board, view, goalViews)));
     board.SetBonusCarController(std::make_unique<BonusCarController>(board, view, boosterAnimators));
     board.SetScoreController(std::make_unique<ScoreController>(board, board.Settings()));
-    board.SetBehaviourController(std::make_unique<BehaviourController>(board));
+    board.SetBehaviourController(
+        std::make_unique<BehaviourController>(board.Life(), board.MoveController().OnMoveFinished()));
     board.SetSoundEvents(stage.presentation.CreateSoundEvents());
     board.SetFlyAnimationController(std::make_unique<GoalFlights>(stage));
 }

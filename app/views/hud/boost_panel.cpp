@@ -7,7 +7,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_game_view_model.h"
 #include "engine/ui/canvas.h"
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/rules/i_played_level.h"
 

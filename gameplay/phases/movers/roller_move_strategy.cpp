@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/phases/i_spawn_controller.h"

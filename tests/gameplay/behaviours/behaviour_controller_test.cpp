@@ -22,12 +22,12 @@ struct Witness : IBehaviour {
 
     std::string name;
     std::string& trace;
-    IBehaviourController* leaves = nullptr;
+    BehaviourController* leaves = nullptr;
 };
 
 TEST(BehaviourController, TellsTheLastAttachedFirstAndLetsOneLeaveOnTheWay) {
     BareBoard bare;
-    BehaviourController controller(bare.board);
+    BehaviourController controller(bare.board.Life(), bare.board.MoveController().OnMoveFinished());
     std::string trace;
     for (const char* name : {"A", "B", "C"}) controller.AttachBehaviour(std::make_unique<Witness>(name, trace));
     dynamic_cast<Witness&>(*controller.Behaviours().at(1)).leaves = &controller;

@@ -1,6 +1,6 @@
 #include "gameplay/rules/match_controller.h"
 
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/board_controller_base.h"
@@ -26,17 +26,14 @@ struct Sleepers : ISleepBehaviour {
     int woken = 0;
 };
 
-struct OnlySleepers : IBehaviourController {
-    void AttachBehaviour(std::unique_ptr<IBehaviour>) override {}
-    void DetachBehaviour(IBehaviour&) override {}
-    void Destroy() override {}
-    const std::vector<IBehaviour*>& Behaviours() const override { return attached; }
-    LevelBehaviours& Level() override { return level; }
-
-    Sleepers sleepers;
-    std::vector<IBehaviour*> attached{&sleepers};
-    LevelBehaviours level{.sleep = &sleepers};
-};
+/// The board's behaviours, of which the match controller reads only the sleepers. No move ends here.
+BehaviourController& WithSleepers(BoardControllerBase& board, Event<>& moveEnds, Sleepers& sleepers) {
+    auto behaviours = std::make_unique<BehaviourController>(board.Life(), moveEnds);
+    BehaviourController& kept = *behaviours;
+    kept.Level().sleep = &sleepers;
+    board.SetBehaviourController(std::move(behaviours));
+    return kept;
+}
 
 struct Matching {
     explicit Matching(const Sketch& sketch) : board(sketch) {
@@ -52,10 +49,12 @@ struct Matching {
 
     testing::NiceMock<Mocks::View> view;
     testing::NiceMock<Mocks::Clock> clock;
+    Sleepers sleepers;
+    Event<> moveEnds;
     SketchedBoard board;
     Mocks::Scores& scores = Mocks::Install<Mocks::Scores>(board, &SketchedBoard::SetScoreController);
     Mocks::Supply& supply = Mocks::Install<Mocks::Supply>(board, &SketchedBoard::SetColorController);
-    Sleepers& sleepers = Mocks::Install<OnlySleepers>(board, &SketchedBoard::SetBehaviourController).sleepers;
+    BehaviourController& behaviours = WithSleepers(board, moveEnds, sleepers);
     MatchController match{board, view};
     std::string hits;  // the run length that each car was hit with
 };

@@ -6,7 +6,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/framework/z_analytics.h"
 #include "app/tutorial/tutorial_prompt_behaviour.h"
-#include "gameplay/behaviours/i_behaviour_controller.h"
+#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/support/playing_game.h"
 
