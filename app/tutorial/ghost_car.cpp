@@ -12,8 +12,8 @@
 #include "app/contracts/game/i_board_view.h"
 #include "app/model/animation_hashes.h"
 #include "engine/render/sprite_renderer.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {
@@ -80,7 +80,7 @@ std::string_view MovePredictor::Asset() const {
         case GhostCarType::Sprayer: return GameplayPrefabUtils::TOWTRUCK;
         case GhostCarType::Car: break;
     }
-    IColorController& supply = game_.Controller().ColorController();
+    ColorController& supply = game_.Controller().ColorController();
     return supply.BonusCars().empty() ? supply.GetCar().asset : supply.BonusCars().back().asset;
 }
 

@@ -6,7 +6,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/tutorial/gameplay_generic_tutorial.h"
-#include "gameplay/boosters/i_color_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/i_played_level.h"
 #include "shared/log.h"
 

@@ -1,8 +1,8 @@
 #include "gameplay/boosters/boost_controller_base.h"
 
 #include "gameplay/boosters/garage_pool_provider.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
@@ -55,7 +55,7 @@ void BoostControllerBase::ActivateBoost(BoostType type) {
 }
 
 void BoostControllerBase::CancelBoost(bool showNextCar) {
-    IColorController& supply = controller_.ColorController();
+    ColorController& supply = controller_.ColorController();
     supply.DequeueCar();
     if (showNextCar) {
         ShowCarInRibbonPanel(supply.GetCar());

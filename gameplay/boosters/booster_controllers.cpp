@@ -7,8 +7,8 @@
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/boosters/color_converter.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/rules/match_controller.h"
 

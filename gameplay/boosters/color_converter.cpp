@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gameplay/boosters/booster_utils.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "shared/list.h"
 
@@ -70,7 +70,7 @@ Car DrawCarOnBoard(BoardControllerBase& controller) {
             List::AddIfNotPresent(carIds, id);
         }
     }
-    IColorController& supply = controller.ColorController();
+    ColorController& supply = controller.ColorController();
     return carIds.empty() ? supply.GetRandomCar()
                           : supply.GetCarById(BoosterUtils::DrawFrom(carIds, controller.Random()));
 }

@@ -7,12 +7,12 @@
 
 #include "gameplay/boosters/booster_utils.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/field_data.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "shared/enum_names.h"
 #include "shared/list.h"

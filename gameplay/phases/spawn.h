@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/level/board_data.h"
 #include "gameplay/level/car.h"
 #include "gameplay/phases/i_spawn_controller.h"
@@ -17,26 +17,35 @@ namespace Jastrel::Gameplay {
 class BoardControllerBase;
 class RandomNumbers;
 
-class ColorController final : public IColorController {
+/// The car supply: decides which car the next tap sends in. Bonus cars go first, then the level's shuffled queue.
+class ColorController final {
 public:
     /// The board's random source must be set: the supply shares it with the rest of the game.
     explicit ColorController(BoardControllerBase& controller);
-    ~ColorController() override;
+    ~ColorController();
 
     /// A supply that would serve the same cars next, drawing from a random source of its own.
     std::unique_ptr<ColorController> Copy() const;
 
-    const std::vector<Car>& BonusCars() const override { return bonusCars_; }
-    void SetBonusCars(std::vector<Car> cars) override { bonusCars_ = std::move(cars); }
+    /// A stack: the last element is served first.
+    const std::vector<Car>& BonusCars() const { return bonusCars_; }
+    void SetBonusCars(std::vector<Car> cars) { bonusCars_ = std::move(cars); }
 
-    void Init(std::span<const CarRandom> randomnessPool, std::span<const int> predeterminedColors) override;
-    void DequeueCar() override;
-    Car GetCar() override;
-    Car GetRandomCar() override;
-    Car FindRandomCar() override;
-    Car AddBonusCar(BoostType boostType, BoostSource source) override;
-    Car GetCarById(int carId) const override;
-    void ClearBonusCars(FieldColor color) override;
+    /// `predeterminedColors` are car ids, served in the order given before any queued car.
+    void Init(std::span<const CarRandom> randomnessPool, std::span<const int> predeterminedColors);
+    /// Consumes the car that GetCar answers.
+    void DequeueCar();
+    /// The next car. Asking is part of the game: it drops cars whose colour has left the board and may draw from the
+    /// board's random source, so a replay has to ask at the same moments.
+    Car GetCar();
+    /// A car drawn from the level's pool, every entry being equally likely whatever its count.
+    Car GetRandomCar();
+    /// A car drawn from the colours that are on the board.
+    Car FindRandomCar();
+    Car AddBonusCar(BoostType boostType, BoostSource source);
+    /// An unknown id gives a colourless car that looks like a joker.
+    Car GetCarById(int carId) const;
+    void ClearBonusCars(FieldColor color);
 
 private:
     void FillQueue();

@@ -9,7 +9,6 @@
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/phases/i_move_controller.h"
@@ -17,6 +16,7 @@
 #include "gameplay/phases/movers/special_move_controller.h"
 #include "gameplay/phases/moves.h"
 #include "gameplay/phases/sign_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/match_controller.h"
 #include "gameplay/score/escape_controller.h"
 #include "gameplay/score/i_score_controller.h"
@@ -37,6 +37,7 @@ BoardControllerBase::BoardControllerBase(BoardModel model, GameSettings settings
                                          std::function<void(std::function<void()> release)> releases)
     : BoardGrid(std::move(model), std::move(settings), wildcardSeed, std::move(releases)),
       carMoveStrategy_(std::make_unique<Gameplay::CarMoveStrategy>(*this)) {
+    colorController_ = std::make_unique<Gameplay::ColorController>(*this);
     specialMoveController_ = std::make_unique<Gameplay::SpecialMoveController>();
     movesLeftController_ = std::make_unique<Gameplay::MovesLeftController>(Settings());
     // Listening, and not looking at the next move's end: a single added move is spent by then.
@@ -108,10 +109,6 @@ void BoardControllerBase::Destroy() {
 
 void BoardControllerBase::ThrowEmptySlot(const char* slot) {
     throw std::logic_error(fmt::format("The board has no {}", slot));
-}
-
-void BoardControllerBase::SetColorController(std::unique_ptr<IColorController> value) {
-    colorController_ = std::move(value);
 }
 
 void BoardControllerBase::SetSpawnController(std::unique_ptr<ISpawnController> value) {

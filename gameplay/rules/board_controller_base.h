@@ -15,7 +15,7 @@ namespace Jastrel::Gameplay {
 
 class BehaviourController;
 class IBonusCarController;
-class IColorController;
+class ColorController;
 class IDelayService;
 class EscapeController;
 class IFlyAnimationController;
@@ -60,13 +60,14 @@ public:
     /// Made with the board.
     IMoveStrategy& CarMoveStrategy() const { return *carMoveStrategy_; }
     Gameplay::SpecialMoveController& SpecialMoveController() const { return *specialMoveController_; }
+    /// The car supply, which `CreateLevelRules` fills.
+    Gameplay::ColorController& ColorController() const override { return *colorController_; }
     Gameplay::MovesLeftController& MovesLeftController() const override { return *movesLeftController_; }
     Gameplay::EscapeController& EscapeController() const override { return *escapeController_; }
     Gameplay::SignController& SignController() const { return *signController_; }
     Gameplay::TileCleaner& TileCleaner() const override { return *tileCleaner_; }
 
     /// The slots, which `CreateLevelRules` fills. Reading an empty one throws.
-    IColorController& ColorController() const override { return Require(colorController_.get(), "ColorController"); }
     ISpawnController& SpawnController() const override { return Require(spawnController_.get(), "SpawnController"); }
     IMoveController& MoveController() const override { return Require(moveController_.get(), "MoveController"); }
     Gameplay::MatchController& MatchController() const override {
@@ -87,7 +88,6 @@ public:
     IDelayService& DelayService() const { return Require(delayService_, "DelayService"); }
 
     /// Fill a slot before building the controllers that subscribe to it: the move controller first.
-    void SetColorController(std::unique_ptr<IColorController> value);
     void SetSpawnController(std::unique_ptr<ISpawnController> value);
     void SetMoveController(std::unique_ptr<IMoveController> value);
     void SetMatchController(std::unique_ptr<Gameplay::MatchController> value);
@@ -135,7 +135,7 @@ private:
 
     IDelayService* delayService_ = nullptr;
     std::unique_ptr<IMoveStrategy> carMoveStrategy_;
-    std::unique_ptr<IColorController> colorController_;
+    std::unique_ptr<Gameplay::ColorController> colorController_;
     std::unique_ptr<Gameplay::SpecialMoveController> specialMoveController_;
     std::unique_ptr<ISpawnController> spawnController_;
     std::unique_ptr<IMoveController> moveController_;

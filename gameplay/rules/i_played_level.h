@@ -10,7 +10,7 @@ namespace Jastrel::Gameplay {
 
 class EscapeController;
 class BehaviourController;
-class IColorController;
+class ColorController;
 class IMoveController;
 class IScoreController;
 class ISpawnController;
@@ -47,7 +47,7 @@ public:
     virtual Gameplay::MovesLeftController& MovesLeftController() const = 0;
     virtual IScoreController& ScoreController() const = 0;
     virtual ITargetController& TargetController() const = 0;
-    virtual IColorController& ColorController() const = 0;
+    virtual Gameplay::ColorController& ColorController() const = 0;
     virtual ISpawnController& SpawnController() const = 0;
     virtual IMoveController& MoveController() const = 0;
     virtual Gameplay::MatchController& MatchController() const = 0;

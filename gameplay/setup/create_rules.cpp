@@ -19,8 +19,7 @@
 namespace Jastrel::Gameplay {
 namespace {
 
-void CreateCarSupply(BoardControllerBase& board, const BoardData& contents) {
-    board.SetColorController(std::make_unique<ColorController>(board));
+void FillCarSupply(BoardControllerBase& board, const BoardData& contents) {
     std::span<const int> firstCars;
     if (contents.tutorial && contents.tutorial->predefinedColors) firstCars = *contents.tutorial->predefinedColors;
     board.ColorController().Init(contents.randomness.inPool, firstCars);
@@ -59,7 +58,7 @@ void LayOutRandomCars(BoardControllerBase& board, const CarRandomness& pools) {
 
 void CreateLevelRules(Stage stage, IBoardViewBase& view, const BoardData& contents) {
     BoardControllerBase& board = stage.board;
-    CreateCarSupply(board, contents);
+    FillCarSupply(board, contents);
     CreateControllers(stage, view);
     BehavioursProcess(board).Process();
     LayOutRandomCars(board, contents.randomness);

@@ -2,9 +2,9 @@
 
 #include "gameplay/boosters/garage_controller_base.h"
 #include "gameplay/boosters/garage_pool_provider.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/i_move_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/star_controller.h"
 #include "gameplay/setup/create_fields.h"

@@ -1,7 +1,7 @@
 #include "gameplay/setup/rush_hour.h"
 
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/list.h"
@@ -14,7 +14,7 @@ bool RushHour::IsEarned(const BoardControllerBase& board) {
 }
 
 std::vector<Car> RushHour::DrawCars(BoardControllerBase& board) {
-    IColorController& supply = board.ColorController();
+    ColorController& supply = board.ColorController();
     std::vector<Car> cars;
     while (std::ssize(cars) < board.MovesLeftController().Count()) {
         cars.push_back(cars.empty() ? supply.GetCar() : supply.GetRandomCar());

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/level_error.h"
 #include "shared/log.h"
@@ -67,7 +67,7 @@ private:
 
 }  // namespace
 
-void OverridePredefinedColors(IColorController& supply, const BoardTutorial& tutorial) {
+void OverridePredefinedColors(ColorController& supply, const BoardTutorial& tutorial) {
     if (!tutorial.predefinedColors) return;
     std::vector<Car> stack;
     for (const int id : *tutorial.predefinedColors) {

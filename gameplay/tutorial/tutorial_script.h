@@ -7,10 +7,10 @@
 namespace Jastrel::Gameplay {
 
 class HeadlessPlayer;
-class IColorController;
+class ColorController;
 
 /// Makes the tutorial's cars the next to come. One that lists none leaves the supply alone.
-void OverridePredefinedColors(IColorController& supply, const BoardTutorial& tutorial);
+void OverridePredefinedColors(ColorController& supply, const BoardTutorial& tutorial);
 
 /// Does on a fresh game what a built-in tutorial makes the player do, and reports each tap once it has been played.
 /// The game's settings need `isBoostTutorial`, so that the boosters cost a move.

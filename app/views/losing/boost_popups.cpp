@@ -13,7 +13,7 @@
 #include "app/views/losing/losing_popups.h"
 #include "app/views/losing/losing_templates.h"
 #include "app/views/losing/more_coins.h"
-#include "gameplay/boosters/i_color_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/i_played_level.h"
 #include "shared/log.h"
 

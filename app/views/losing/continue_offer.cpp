@@ -10,7 +10,7 @@
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/model/enum_caster.h"
 #include "app/views/losing/choice.h"
-#include "gameplay/boosters/i_color_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/i_played_level.h"
 #include "shared/log.h"
 

@@ -20,7 +20,7 @@ protected:
         supply_.Init(pool, predefined);
     }
 
-    static Ids Serve(IColorController& supply, int count) {
+    static Ids Serve(ColorController& supply, int count) {
         Ids served;
         while (count-- > 0) {
             served.push_back(supply.GetCar().id);
@@ -30,7 +30,7 @@ protected:
     }
 
     BareBoard bare_{{.seeds = {.car = 42}}};
-    IColorController& supply_ = bare_.board.ColorController();
+    ColorController& supply_ = bare_.board.ColorController();
 };
 
 TEST_F(CarSupply, ServesPredefinedCarsAndThenTheSeededQueue) {
@@ -77,7 +77,7 @@ TEST_F(CarSupply, ClearingAColourKeepsTheOtherBonusCarsInOrder) {
 
 TEST_F(CarSupply, ACopyForetellsTheCarsWithoutChangingThem) {
     Start({kBlue, kGreen, kRed}, {kBlue, kGreen, kRed}, {kRed});
-    const Ids foretold = Serve(*dynamic_cast<ColorController&>(supply_).Copy(), 20);
+    const Ids foretold = Serve(*supply_.Copy(), 20);
     EXPECT_EQ(Serve(supply_, 20), foretold);
 }
 

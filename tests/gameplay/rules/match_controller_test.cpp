@@ -1,8 +1,11 @@
 #include "gameplay/rules/match_controller.h"
 
+#include <algorithm>
+
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "tests/gameplay/support/board_mocks.h"
 #include "tests/gameplay/support/sketched_board.h"
@@ -53,7 +56,6 @@ struct Matching {
     Event<> moveEnds;
     SketchedBoard board;
     Mocks::Scores& scores = Mocks::Install<Mocks::Scores>(board, &SketchedBoard::SetScoreController);
-    Mocks::Supply& supply = Mocks::Install<Mocks::Supply>(board, &SketchedBoard::SetColorController);
     BehaviourController& behaviours = WithSleepers(board, moveEnds, sleepers);
     MatchController match{board, view};
     std::string hits;  // the run length that each car was hit with
@@ -76,12 +78,16 @@ TEST(Match, RewardsGrowWithTheRunAndEachCarIsHitOnce) {
     for (const auto& c : cases) {
         Matching game(c.sketch);
         EXPECT_CALL(game.scores, AddCarMatch).Times(c.runs);
-        EXPECT_CALL(game.supply, AddBonusCar(BoostType::JOKER, BoostSource::Default)).Times(c.jokers);
         EXPECT_CALL(game.clock, Delay).Times(0);
 
         EXPECT_EQ(game.Step(), c.runs > 0);
 
         EXPECT_EQ(game.hits, c.hits);
+        const std::vector<Car>& bonusCars = game.board.ColorController().BonusCars();
+        EXPECT_EQ(bonusCars.size(), c.jokers);
+        EXPECT_TRUE(std::ranges::all_of(bonusCars, [](const Car& car) {
+            return car.type == BoostType::JOKER && car.source == BoostSource::Default;
+        }));
         EXPECT_EQ(game.board.MovesLeftController().Count(), c.moves);
         EXPECT_TRUE(game.board.Locker().IsUnlocked());
     }

@@ -24,7 +24,6 @@ public:
     /// `goalTiles` replace the plain tiles at their positions.
     explicit BareBoard(GameSettings settings = {}, const std::vector<FieldData>& goalTiles = {})
         : board(MakeModel(goalTiles), std::move(settings), 0) {
-        board.SetColorController(std::make_unique<ColorController>(board));
         board.SetSpawnController(std::make_unique<Spawns>());
         board.SetMoveController(std::make_unique<Moves>());
         board.SetTargetController(

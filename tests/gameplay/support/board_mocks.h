@@ -7,7 +7,6 @@
 #include "gameplay/board/i_board_view_base.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
-#include "gameplay/boosters/i_color_controller.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/targets/i_target_controller.h"
@@ -44,19 +43,6 @@ struct Sounds : IGameplaySoundEvents {
     MOCK_METHOD(void, PlayTrafficLightToggleSound, (), (override));
     MOCK_METHOD(void, PlayConnectedTrafficLightToggleSound, (), (override));
     MOCK_METHOD(void, PlaySmogAppeared, (), (override));
-};
-
-struct Supply : IColorController {
-    MOCK_METHOD(const std::vector<Car>&, BonusCars, (), (const, override));
-    MOCK_METHOD(void, SetBonusCars, (std::vector<Car>), (override));
-    MOCK_METHOD(void, Init, (std::span<const CarRandom>, std::span<const int>), (override));
-    MOCK_METHOD(void, DequeueCar, (), (override));
-    MOCK_METHOD(Car, GetCar, (), (override));
-    MOCK_METHOD(Car, GetRandomCar, (), (override));
-    MOCK_METHOD(Car, FindRandomCar, (), (override));
-    MOCK_METHOD(Car, AddBonusCar, (BoostType, BoostSource), (override));
-    MOCK_METHOD(Car, GetCarById, (int), (const, override));
-    MOCK_METHOD(void, ClearBonusCars, (FieldColor), (override));
 };
 
 struct Scores : IScoreController {
