@@ -8,9 +8,9 @@
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/win_streak_event.h"
 #include "app/views/liveops/progress/win_streak_popups.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/i_played_level.h"
 #include "tests/journeys/liveops/remote_events.h"
 
 namespace Vantor {

@@ -22,10 +22,10 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"
-#include "gameplay/board/i_played_level.h"
 #include "gameplay/boosters/i_boost_controller.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
 
