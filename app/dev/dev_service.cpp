@@ -28,9 +28,8 @@ DevService::DevService(AppProcess& process)
       logService_(process.GetScene()),
       window_(process.GetRuntime(), terminal_),
       lifetime_(process.Life()) {
-    for (const auto& commands :
-         {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(), DiagnosticCommands(), WindowCommands(),
-          FeatureCommands()})
+    for (const auto& commands : {PlayerCommands(), LevelCommands(), MapCommands(), StoreCommands(),
+                                 DiagnosticCommands(), WindowCommands(), FeatureCommands()})
         terminal_.Register(commands);
     gesture_.CircleGestureDetected().Subscribe(lifetime_, [this] { window_.Toggle(); });
     process.GetRuntime().EachUpdate(lifetime_, [this](float) { Update(); });
