@@ -143,6 +143,38 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
         }
         covers.push_back(cover);
     };
+    // A blended piece is drawn in to the whole pixels whose samples reach anything visible: what it leaves out would
+    // blend in nothing. Each edge moves in while the strip that it passes over shows nothing.
+    const auto trim = [&](float& x0, float& x1, float& y0, float& y1) {
+        const auto clear = [&](float a0, float a1, float b0, float b1) {
+            return classify(a0, a1, b0, b1) == Cover::Hidden;
+        };
+        // Of the whole pixel lines strictly between `low` and `high`, the first at which `holds` stops holding (it
+        // holds up to some line and then no more), or one past the last.
+        const auto stop = [](float low, float high, auto holds) {
+            int lo = static_cast<int>(std::floor(low)) + 1;
+            int hi = static_cast<int>(std::ceil(high));
+            while (lo < hi) {
+                const int middle = lo + (hi - lo) / 2;
+                if (holds(static_cast<float>(middle))) {
+                    lo = middle + 1;
+                } else {
+                    hi = middle;
+                }
+            }
+            return static_cast<float>(lo);
+        };
+        const auto inwards = [&](float low, float high, float& from, float& to, bool across) {
+            const auto strip = [&](float a, float b) { return across ? clear(x0, x1, a, b) : clear(a, b, y0, y1); };
+            // A strip is sampled at the centres of its pixels, half a pixel in from a whole line.
+            const float start = stop(low, high, [&](float at) { return strip(low, at - 0.5f); }) - 1;
+            if (start > std::floor(low)) from = start;
+            const float end = stop(from, high, [&](float at) { return !strip(at + 0.5f, high); });
+            if (end < std::ceil(high)) to = end;
+        };
+        inwards(x0, x1, x0, x1, false);
+        inwards(y0, y1, y0, y1, true);
+    };
     for (size_t row = 0; row + 1 < rows.size(); ++row) {
         const float y0 = rows[row + 1];
         const float y1 = rows[row];
@@ -152,7 +184,13 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
             const Cover next =
                 column + 1 < columns.size() ? classify(columns[column], columns[column + 1], y0, y1) : Cover::Hidden;
             if (next == run && column + 1 < columns.size()) continue;
-            if (run != Cover::Hidden) emit(columns[first], columns[column], y0, y1, run);
+            if (run == Cover::Blends) {
+                float left = columns[first], right = columns[column], bottom = y0, top = y1;
+                trim(left, right, bottom, top);
+                emit(left, right, bottom, top, run);
+            } else if (run == Cover::Opaque) {
+                emit(columns[first], columns[column], y0, y1, run);
+            }
             first = column;
             run = next;
         }

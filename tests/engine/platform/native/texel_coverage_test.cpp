@@ -89,6 +89,7 @@ TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
         for (size_t piece = 0; piece < covers.size(); ++piece)
             painted.push_back(BoundsOf(std::span(pieces).subspan(piece * 4, 4)));
         const Rect shown = BoundsOf(quad).Intersection(clip);
+        int paintedClear = 0;  // painted, yet reaching nothing visible
         for (float y = shown.min.y + 0.5f; y < shown.max.y; ++y) {
             for (float x = shown.min.x + 0.5f; x < shown.max.x; ++x) {
                 const Vec2 uv = UvAt(quad, {x, y});
@@ -104,8 +105,12 @@ TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
                 ASSERT_LE(paintedBy, 1) << x << ", " << y;
                 if (texels.AnyVisible(first, last)) ASSERT_EQ(paintedBy, 1) << x << ", " << y;
                 if (cover == Cover::Opaque) ASSERT_TRUE(texels.AllOpaque(first, last)) << x << ", " << y;
+                if (paintedBy == 1 && !texels.AnyVisible(first, last)) ++paintedClear;
             }
         }
+        // Blended pieces are drawn in to what shows: all that they paint of nothing is the clear hole in the opaque
+        // part, whose pixels (12 x 12 of those unclipped) lie inside what shows.
+        EXPECT_LE(paintedClear, 144);
     }
 }
 
