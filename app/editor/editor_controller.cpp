@@ -2,7 +2,9 @@
 
 #include "app/contracts/foundation/i_application.h"
 #include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/startup/http_requests.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/editor/editor_web_parameters.h"
 #include "app/framework/z_framework.h"
 #include "app/model/content/content_paths.h"
 #include "app/model/game_config.h"
@@ -15,6 +17,9 @@
 #include "shared/storage/json.h"
 
 namespace Vantor::Editor {
+
+// The editor always works on the content of the players in no test.
+constexpr int kSettingsTestId = -1;
 
 // The clipboard is the system's, and the page's prompt and message are small windows over the editor's own.
 class EditorController::DesktopPage final : public IPageBridge {
@@ -61,6 +66,8 @@ private:
 
 EditorController::EditorController(Runtime& runtime, const LaunchSettings& launch) {
     SetUpProcess(process_, runtime, launch);
+    process_.Create<EditorWebParameters>(
+        EditorWebParameters::Load(runtime.Platform().Resources(), process_.WebParameters()));
     process_.Create<ZFramework>(process_);
     services_ = std::make_unique<EditorServices>(process_);
     const GameConfig& config = process_.GameConfig();
@@ -88,10 +95,10 @@ void EditorController::Init() {
 
 void EditorController::LoadSettings() {
     const GameConfig& config = process_.GameConfig();
-    Engine::HttpRequest request{
-        .url = config.GetAWSStorageURL(services_->App().Version()) + StoragePaths::SettingsFor(-1),
-        .maxBodyBytes = Engine::kContentAnswerBytes};
-    if (!config.storageApiSecret.empty()) request.headers.emplace_back("Authorization", config.storageApiSecret);
+    const GetSettingsRequest settings(kSettingsTestId);
+    Engine::HttpRequest request{.url = settings.CreatePath(config, services_->App().Version()),
+                                .maxBodyBytes = settings.MaxAnswerBytes()};
+    if (!config.storageApiSecret.empty()) request.headers = settings.Headers(config);
     services_->Platform().Http().Send(lifetime_, std::move(request),
                                       [this](const Engine::HttpResponse& answer) { OnSettings(answer); });
 }
@@ -101,13 +108,15 @@ void EditorController::OnSettings(const Engine::HttpResponse& answer) {
         if (!answer.Ok()) {
             throw std::runtime_error(answer.status != 0 ? "HTTP " + std::to_string(answer.status) : answer.error);
         }
+        GetSettingsRequest settings(kSettingsTestId);
+        settings.OnSuccess(answer.body);
         services_->SettingsService().Replace(
-            std::make_shared<Settings>(JSON::Parse<Settings>(Decompress(answer.body))));
+            std::make_shared<Settings>(JSON::Parse<Settings>(Decompress(settings.GetSettings()))));
     } catch (const std::exception& error) {
         windows_->ShowError(std::string("The content settings could not be loaded: ") + error.what());
         return;
     }
-    const WebParameters& parameters = process_.WebParameters();
+    const auto& parameters = process_.Get<EditorWebParameters>();
     if (!parameters.IsThereBoardIdToLoad()) return windows_->OpenChooser();
     boards_->LoadBoard(parameters.BoardId(), [this](int boardId) { windows_->OpenBoard(boardId); });
 }

@@ -10,6 +10,14 @@ namespace Vantor {
 
 namespace {
 
+// The header of a zlib stream: deflate, a window of at most 32 KB, and the check bits.
+bool OpensZlibStream(std::string_view bytes) {
+    if (bytes.size() < 2) return false;
+    const auto method = static_cast<unsigned char>(bytes[0]);
+    const auto flags = static_cast<unsigned char>(bytes[1]);
+    return (method & 0x0F) == 8 && (method >> 4) <= 7 && (method << 8 | flags) % 31 == 0;
+}
+
 std::string ObjectWith(std::string_view key, std::string_view text) {
     return JsonWriter({.asciiOnly = true}).BeginObject().Key(key).String(text).EndObject().Text();
 }
@@ -43,6 +51,11 @@ void GetAvailableTestsRequest::OnSuccess(std::string body) {
 
 GetSettingsRequest::GetSettingsRequest(int testId)
     : StorageFileRequest("GetSettingsRequest", StoragePaths::SettingsFor(testId)) {}
+
+const std::string& GetSettingsRequest::GetSettings() const {
+    if (!OpensZlibStream(bytes)) throw std::runtime_error("Settings not in binary format");
+    return bytes;
+}
 
 GetBoardsRequest::GetBoardsRequest() : StorageFileRequest("GetBoardsRequest", StoragePaths::kBoards) {}
 

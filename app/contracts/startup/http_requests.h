@@ -53,6 +53,9 @@ struct GetAvailableTestsRequest final : StorageFileRequest {
 struct GetSettingsRequest final : StorageFileRequest {
     explicit GetSettingsRequest(int testId);
     std::size_t MaxAnswerBytes() const override { return kContentAnswerBytes; }
+    /// The answer, when it opens a zlib stream; a text (an error page that came with a success status, or the
+    /// settings' JSON itself) throws "Settings not in binary format".
+    const std::string& GetSettings() const;
 };
 
 /// Its bytes are the compressed board database.

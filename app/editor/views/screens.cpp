@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "app/contracts/foundation/i_rx_service.h"
+#include "app/editor/editor_web_parameters.h"
 #include "app/editor/views/popups.h"
 #include "app/editor/views/test_play.h"
-#include "app/model/web_parameters.h"
 #include "engine/platform/i_platform.h"
 #include "engine/ui/text_input.h"
 
@@ -18,7 +18,7 @@ LevelChooserView::LevelChooserView(EditorWindows& windows) : EditorView(windows,
 void LevelChooserView::Show() {
     Go().SetShape(RectShape::Stretched());
     // A board named at start is the only one the editor was opened for.
-    if (windows_.Services().Process().WebParameters().IsThereBoardIdToLoad()) return;
+    if (windows_.Services().Process().Get<EditorWebParameters>().IsThereBoardIdToLoad()) return;
 
     GetChild<TextInput>("InputField")->OnChanged().Subscribe(Life(), [this](const std::string& text) { Search(text); });
     const Node parent = GetChild("Scroll View/Viewport/Content");
