@@ -5,9 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install_packages.sh play browser
-# The page carries the baked content, which the desktop's carpool-bake makes.
+# The page carries the part of the baked content that the editor reads (app/root/browser/page_files.txt); the
+# desktop's carpool-bake makes it.
 cmake --preset release --log-level=WARNING
 cmake --build --preset release --target data
-cmake --preset browser --log-level=WARNING -DCARPOOL_PAGE_DATA="$PWD/build/release/data"
+scripts/page_data.py build/release/data app/root/browser/page_files.txt build/browser/page_data
+cmake --preset browser --log-level=WARNING -DCARPOOL_PAGE_DATA="$PWD/build/browser/page_data"
 cmake --build --preset browser "$@"
 echo "The page is in build/browser/bin."

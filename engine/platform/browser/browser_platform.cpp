@@ -2,6 +2,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include <emscripten/emscripten.h>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/native/silent_audio_device.h"
 #include "engine/text/glyph_measures.h"
 #include "shared/log.h"
+#include "shared/text.h"
 
 namespace Engine {
 namespace {
@@ -127,6 +129,51 @@ private:
     std::set<char32_t> missing_;
 };
 
+/// The baked files that the page carries. The page's build names the baked files it left out without meaning to go
+/// without them; the editor asking for one of those is a fault of the page's file list, and is logged as one.
+class CarriedFiles final : public DiskFiles {
+public:
+    explicit CarriedFiles(const std::string& folder) : DiskFiles(folder) {
+        if (!DiskFiles::Exists(kNotCarried)) return;
+        for (const std::string& path : Split(DiskFiles::Read(kNotCarried), '\n')) {
+            if (!path.empty()) notCarried_.insert(path);
+        }
+    }
+
+    bool Exists(std::string_view path) const override {
+        Check(path);
+        return DiskFiles::Exists(path);
+    }
+    std::string Read(std::string_view path) const override {
+        Check(path);
+        return DiskFiles::Read(path);
+    }
+    std::vector<std::string> List(std::string_view folder) const override {
+        const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+        for (auto left = notCarried_.lower_bound(prefix); left != notCarried_.end() && left->starts_with(prefix);
+             ++left) {
+            Report(*left);
+        }
+        return DiskFiles::List(folder);
+    }
+
+private:
+    static constexpr std::string_view kNotCarried = "not_carried.txt";
+
+    void Check(std::string_view path) const {
+        if (const auto found = notCarried_.find(path); found != notCarried_.end()) Report(*found);
+    }
+    void Report(const std::string& path) const {
+        if (reported_.insert(path).second) {
+            Log::Error(
+                fmt::format("The page does not carry {}, which the editor asks for: add it to the page's files", path));
+        }
+    }
+
+    std::set<std::string, std::less<>> notCarried_;
+    mutable std::set<std::string, std::less<>> reported_;
+};
+
 class BrowserPlatform final : public IPlatform {
 public:
     explicit BrowserPlatform(const BrowserOptions& options)
@@ -162,7 +209,7 @@ private:
     CanvasWindow window_;
     ImageCodec codec_;
     GlPainter painter_{window_, codec_};
-    DiskFiles resources_;
+    CarriedFiles resources_;
     BakedGlyphs glyphs_;
     DiskFiles files_{"/home/web_user/carpool"};
     MemoryStore store_;
