@@ -10,6 +10,11 @@ namespace {
 struct PoolTicket final : Component {
     std::string path;
     bool waiting = false;
+    std::weak_ptr<PoolCounter> counter;
+
+    ~PoolTicket() override {
+        if (const auto pool = counter.lock()) pool->Drop(waiting);
+    }
 };
 
 }  // namespace
@@ -19,13 +24,19 @@ Node PoolService::Get(std::string_view path) {
     if (waiting == nullptr || waiting->empty()) return {};
     const Node go = waiting->front();
     waiting->pop_front();
-    go.Require<PoolTicket>()->waiting = false;
+    const Ref<PoolTicket> ticket = go.Require<PoolTicket>();
+    ticket->waiting = false;
+    if (const auto pool = ticket->counter.lock()) pool->Lend();
     return go;
 }
 
 void PoolService::SetToUsePool(std::string_view path, Node go) {
-    pools_.try_emplace(std::string(path));
-    go.Add<PoolTicket>()->path = path;
+    Pool& pool = pools_.try_emplace(std::string(path)).first->second;
+    if (!pool.counter) pool.counter = std::make_shared<PoolCounter>(std::string(path));
+    const Ref<PoolTicket> ticket = go.Add<PoolTicket>();
+    ticket->path = path;
+    ticket->counter = pool.counter;
+    pool.counter->Take();
 }
 
 bool PoolService::SetObject(Node go) {
@@ -35,7 +46,8 @@ bool PoolService::SetObject(Node go) {
     go.SetActive(false);
     if (!go.IsRect()) go.SetParent(poolsParent_);
     go.SetLocalEulerAngles(Vec3(0));
-    pools_.at(ticket->path).push_back(go);
+    pools_.at(ticket->path).waiting.push_back(go);
+    if (const auto pool = ticket->counter.lock()) pool->Return();
     return true;
 }
 
@@ -53,8 +65,8 @@ std::string PoolService::GetPrefabPoolString() {
 std::deque<Node>* PoolService::Waiting(std::string_view path) {
     const auto pool = pools_.find(path);
     if (pool == pools_.end()) return nullptr;
-    std::erase_if(pool->second, [](Node go) { return !go; });
-    return &pool->second;
+    std::erase_if(pool->second.waiting, [](Node go) { return !go; });
+    return &pool->second.waiting;
 }
 
 }  // namespace Vantor

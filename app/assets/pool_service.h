@@ -2,15 +2,18 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/assets/pool_registry.h"
 #include "app/contracts/primitives.h"
 #include "engine/scene/scene.h"
 
 namespace Vantor {
 
-/// Inactive instances that wait to be used again, in a queue for each template.
+/// Inactive instances that wait to be used again, in a queue for each template. Each template's pool counts its
+/// instances on the `PoolRegistry` while this service lives.
 class PoolService {
 public:
     explicit PoolService(Scene& scene) : poolsParent_(scene.Create("Pool")) {}
@@ -32,8 +35,13 @@ private:
     /// Null before the template's first instance. Those that were destroyed with their parent are dropped.
     std::deque<Node>* Waiting(std::string_view path);
 
+    struct Pool {
+        std::deque<Node> waiting;
+        std::shared_ptr<PoolCounter> counter;  // its instances hold it weakly, as they may outlive the service
+    };
+
     Node poolsParent_;
-    std::map<std::string, std::deque<Node>, std::less<>> pools_;
+    std::map<std::string, Pool, std::less<>> pools_;
 };
 
 }  // namespace Vantor

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/pool_registry.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_payer_stats_service.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
@@ -241,7 +242,11 @@ std::vector<TerminalCommand> ViewCommands() {
          "automatically",
          [](Call&) {}},
         {"logGCTotalMemory", 0, 1, "Logs Garbage collector info to console", [](Call&) {}},
-        {"logPools", 0, kAny, "???", [](Call&) {}},
+        {"logPools", 0, kAny, "???",
+         [](Call& call) {
+             call.result = PoolRegistry::Report();
+             Log::Info(call.result);
+         }},
         {"logPrefabPool", 0, kAny, "Logs current prefab pool", [](Call&) {}},
         {"getScreenSafeArea", 0, kAny, "Logs device's screen safe area", ScreenSafeArea},
         // No window here has cutouts.

@@ -1,0 +1,36 @@
+#include "app/assets/pool_registry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace Vantor {
+
+PoolCounter::PoolCounter(std::string staticType) : staticType_(std::move(staticType)) {
+    PoolRegistry::List().push_back(this);
+}
+
+PoolCounter::~PoolCounter() {
+    std::erase(PoolRegistry::List(), this);
+}
+
+std::vector<const PoolCounter*>& PoolRegistry::List() {
+    static std::vector<const PoolCounter*> pools;
+    return pools;
+}
+
+const std::vector<const PoolCounter*>& PoolRegistry::Pools() {
+    return List();
+}
+
+std::string PoolRegistry::Report() {
+    std::string report;
+    for (const PoolCounter* pool : Pools()) {
+        report += fmt::format("\n{}:total:{}:inUse:{}:inStack:{}", pool->StaticType(), pool->InStack() + pool->InUse(),
+                              pool->InUse(), pool->InStack());
+    }
+    return report;
+}
+
+}  // namespace Vantor
