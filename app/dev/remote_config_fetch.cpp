@@ -59,19 +59,21 @@ std::optional<std::string> FetchAllFeatureConfigs(IHttp& http, ZConfigs& configs
 
 }  // namespace KestrelCIUtils
 
+JenkinsSettings JenkinsSettings::Read() {
+    JenkinsSettings read;
+    if (const char* file = std::getenv("CARPOOL_SIGNING_FILE"); file != nullptr && *file != '\0') {
+        read = JSON::Parse<JenkinsSettings>(Jastrel::Shared::ReadFile(file), {}, file);
+    }
+    for (const auto& [variable, field] : {std::pair{"CARPOOL_KEYALIAS_NAME", &JenkinsSettings::keyaliasName},
+                                          std::pair{"CARPOOL_KEYALIAS_PASS", &JenkinsSettings::keyaliasPass},
+                                          std::pair{"CARPOOL_KEYSTORE_PASS", &JenkinsSettings::keystorePass}}) {
+        if (const char* value = std::getenv(variable); value != nullptr) read.*field = value;
+    }
+    return read;
+}
+
 const JenkinsSettings& JenkinsSettings::Get() {
-    static const JenkinsSettings settings = [] {
-        JenkinsSettings read;
-        if (const char* file = std::getenv("CARPOOL_SIGNING_FILE"); file != nullptr && *file != '\0') {
-            read = JSON::Parse<JenkinsSettings>(Jastrel::Shared::ReadFile(file), {}, file);
-        }
-        for (const auto& [variable, field] : {std::pair{"CARPOOL_KEYALIAS_NAME", &JenkinsSettings::keyaliasName},
-                                              std::pair{"CARPOOL_KEYALIAS_PASS", &JenkinsSettings::keyaliasPass},
-                                              std::pair{"CARPOOL_KEYSTORE_PASS", &JenkinsSettings::keystorePass}}) {
-            if (const char* value = std::getenv(variable); value != nullptr) read.*field = value;
-        }
-        return read;
-    }();
+    static const JenkinsSettings settings = Read();
     return settings;
 }
 

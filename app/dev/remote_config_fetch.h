@@ -47,6 +47,8 @@ struct JenkinsSettings {
 
     /// Read at the first call, and kept.
     static const JenkinsSettings& Get();
+    /// What the build machine gives now.
+    static JenkinsSettings Read();
 
     static void Members(auto& member) {
         member("keyaliasPass", &JenkinsSettings::keyaliasPass);

@@ -1,8 +1,12 @@
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/foundation/i_application.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/liveops/i_leaderboard_service.h"
@@ -29,6 +33,7 @@ namespace Vantor {
 namespace {
 
 using Jastrel::Shared::Json;
+using Jastrel::Shared::ReadFile;
 using Jastrel::Shared::ReplaceAll;
 using Jastrel::Shared::Split;
 using Jastrel::Shared::WriteFile;
@@ -38,7 +43,6 @@ using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr char kSecret[] = "secret";
-constexpr int kAbTest = 7;
 
 // The game on a league server of its own, which makes fake players, driven through the automation server.
 struct ConsoleFeaturesTest : testing::Test {
@@ -59,8 +63,6 @@ struct ConsoleFeaturesTest : testing::Test {
         return folder;
     }
     static Server::BackendOptions ServerOptions() {
-        WriteFile(Storage().content / StoragePaths::kTests,
-                  fmt::format(R"([{{"Id": {}, "percentage": 0, "target": "New"}}])", kAbTest));
         Server::BackendOptions options = Storage().Options();
         options.secret = kSecret;
         options.leagues.fakePlayers = true;
@@ -307,13 +309,22 @@ TEST_F(ConsoleFeaturesTest, EnvironmentsAndTestsAreSwitchedOnlyToThoseThatExist)
     EXPECT_EQ(game.App().Services(), first);
     EXPECT_EQ(Env("contentSpreadsheet"), "live");
 
-    client.Console(fmt::format("setABTest {}", kAbTest));
-    WaitForRestart(first);
-    EXPECT_EQ(Env("abTest"), std::to_string(kAbTest));
-
-    ICarServices* second = &Services();
-    client.Console("setEnv live");
-    WaitForRestart(second);
+    // The content's second environment and its one test, and back to where the game started.
+    const int test = JSON::Parse<std::vector<AbTest>>(ReadFile(Storage().content / StoragePaths::kTests)).at(0).id;
+    const auto restarts = [&](const std::string& line) {
+        ICarServices* before = &Services();
+        client.Console(line);
+        WaitForRestart(before);
+    };
+    restarts("setEnv staging");
+    EXPECT_EQ(Env("contentSpreadsheet"), "staging");
+    EXPECT_EQ(Env("abTest"), "-1");
+    restarts(fmt::format("setABTest {}", test));
+    EXPECT_EQ(Env("abTest"), std::to_string(test));
+    EXPECT_EQ(client.Console("getABTest"), std::to_string(test));
+    EXPECT_EQ(Env("contentSpreadsheet"), "staging");
+    restarts("setEnv live");
+    EXPECT_EQ(Env("contentSpreadsheet"), "live");
     EXPECT_EQ(Env("abTest"), "-1");
     EXPECT_EQ(Services().PlayerPrefs().GetString("debug_forced_environment"), "live");
 
@@ -381,6 +392,62 @@ TEST_F(ConsoleFeaturesTest, TheRemoteConfigurationFetchTellsNoDataFromAFailure) 
         },
         std::runtime_error);
     EXPECT_THROW(fetch({.error = "Connection refused"}), std::logic_error);
+}
+
+// The signing record comes from the build machine alone: a variable over the file, nothing without either.
+TEST(JenkinsSettingsTest, ComeFromTheMachinesVariablesOverItsFile) {
+    const std::array<const char*, 4> variables{"CARPOOL_SIGNING_FILE", "CARPOOL_KEYALIAS_NAME", "CARPOOL_KEYALIAS_PASS",
+                                               "CARPOOL_KEYSTORE_PASS"};
+    for (const char* variable : variables) unsetenv(variable);
+    const JenkinsSettings none = JenkinsSettings::Read();
+    EXPECT_EQ(none.keyaliasName + none.keyaliasPass + none.keystorePass, "");
+
+    Jastrel::Shared::TemporaryFolder folder;
+    const std::string file = (folder / "signing.json").string();
+    WriteFile(file, R"({"keyaliasName": "alias", "keyaliasPass": "from file", "keystorePass": "store"})");
+    setenv("CARPOOL_SIGNING_FILE", file.c_str(), 1);
+    setenv("CARPOOL_KEYALIAS_PASS", "from variable", 1);
+    const JenkinsSettings read = JenkinsSettings::Read();
+    for (const char* variable : variables) unsetenv(variable);
+    EXPECT_EQ(read.keyaliasName, "alias");
+    EXPECT_EQ(read.keyaliasPass, "from variable");
+    EXPECT_EQ(read.keystorePass, "store");
+}
+
+// The counts of one pool as "logPools" reports them: total, in use, waiting.
+std::array<int, 3> PoolCounts(const std::string& report, const std::string& pool) {
+    const std::string head = ";" + pool + ":total:";
+    const std::size_t at = report.find(head);
+    if (at == std::string::npos) return {-1, -1, -1};
+    std::array<int, 3> counts{};
+    if (std::sscanf(report.c_str() + at + head.size(), "%d:inUse:%d:inStack:%d", &counts[0], &counts[1], &counts[2]) !=
+        3)
+        throw std::runtime_error("Odd pool line: " + report.substr(at));
+    return counts;
+}
+
+TEST_F(ConsoleFeaturesTest, EveryPoolReportsWhatIsOutAndWhatWaits) {
+    IPrefabService& prefabs = Services().PrefabService();
+    const std::string kPool = "CircleCutOff";
+    const auto counts = [&] { return PoolCounts(client.Console("logPools"), kPool); };
+    EXPECT_EQ(PoolCounts(client.Console("logPools"), "Nothing"), (std::array{-1, -1, -1}));
+    const Node first = prefabs.GetActive(kPooledPrefab, kPool);
+    prefabs.Return(first);
+    ASSERT_EQ(counts()[2], 1) << "a returned instance waits";
+    const int out = counts()[1];
+
+    const Node again = prefabs.GetActive(kPooledPrefab, kPool);
+    const Node second = prefabs.GetActive(kPooledPrefab, kPool);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(counts(), (std::array{out + 2, out + 2, 0}));
+    prefabs.Return(second);
+    prefabs.Return(second);  // a second return changes nothing
+    EXPECT_EQ(counts(), (std::array{out + 2, out + 1, 1}));
+
+    again.Destroy();
+    second.Destroy();
+    game.Step();
+    EXPECT_EQ(counts(), (std::array{out, out, 0}));
 }
 
 TEST_F(ConsoleFeaturesTest, ScreenMemoryAndPopupCommandsAnswerInJsonWithPoints) {

@@ -22,7 +22,7 @@ struct ServerFolder {
     ServerFolder() {
         namespace fs = std::filesystem;
         fs::copy(BakedDataFolder() / StoragePaths::kRoot, root / StoragePaths::kRoot, fs::copy_options::recursive);
-        content = fs::directory_iterator(root / StoragePaths::kRoot)->path() / BuildVersion();
+        content = root / StoragePaths::kRoot / "live" / BuildVersion();  // the environment the game starts in
     }
 
     Server::BackendOptions Options() const { return {Online().serverSecret, root.Path()}; }

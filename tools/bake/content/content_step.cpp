@@ -1,5 +1,10 @@
 #include "tools/bake/content/content_step.h"
 
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <vector>
+
 #include "app/model/build_config.h"
 #include "app/model/content/addressable_catalog.h"
 #include "app/model/content/content_paths.h"
@@ -22,17 +27,32 @@ using namespace Vantor;
 /// Bytes, by path inside the data folder.
 using Files = std::map<fs::path, std::string>;
 
-/// The app that this content is baked for.
+/// The app that this content is baked for, and the storage folders of the environments that serve it: its own
+/// first, then those that `environments.json` names.
 struct Release {
     std::string appVersion;
-    fs::path storage;
+    std::vector<fs::path> storages;
 };
 
-Release ReadRelease(const fs::path& config) {
+Release ReadRelease(const fs::path& content) {
+    const fs::path config = content / "config";
     const auto build = JSON::Read<BuildConfig>(ReadJsonFile(config / "build.json").Root());
     const auto game = JSON::Read<GameConfig>(ReadJsonFile(config / "Parameters" / (build.env + ".json")).Root());
-    const std::string version = build.clientVersion.empty() ? std::string(BuildVersion()) : build.clientVersion;
-    return {version, fs::path(StoragePaths::kRoot) / game.clusterEnv / version};
+    Release release{build.clientVersion.empty() ? std::string(BuildVersion()) : build.clientVersion, {}};
+    std::vector<std::string> environments{game.clusterEnv};
+    if (fs::is_regular_file(content / "environments.json")) {
+        for (std::string& other : ReadFileStrictly<std::vector<std::string>>(content / "environments.json")) {
+            const bool named = !other.empty() && std::ranges::all_of(other, [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+            });
+            if (!named) throw std::runtime_error("environments.json: \"" + other + "\" is no folder name");
+            if (std::ranges::find(environments, other) == environments.end()) environments.push_back(std::move(other));
+        }
+    }
+    for (const std::string& environment : environments) {
+        release.storages.push_back(fs::path(StoragePaths::kRoot) / environment / release.appVersion);
+    }
+    return release;
 }
 
 /// What the source leaves out is filled in so that this app is asked neither to update nor to look for new levels.
@@ -128,18 +148,20 @@ void RemoveStale(const Files& files, const fs::path& out, const fs::path& folder
 }  // namespace
 
 int BakeContent(const Folders& folders) {
-    const Release release = ReadRelease(folders.content / "config");
+    const Release release = ReadRelease(folders.content);
     Files files;
     AddResources(files, folders, release);
-    AddStorage(files, folders.content, release.storage);
-    AddAddressables(files, folders.content / "addressables", release.storage);
+    for (const fs::path& storage : release.storages) {
+        AddStorage(files, folders.content, storage);
+        AddAddressables(files, folders.content / "addressables", storage);
+    }
 
     int written = 0;
     for (const auto& [path, bytes] : files) {
         if (Tools::WriteIfChanged(folders.out / path, bytes)) ++written;
     }
     RemoveStale(files, folders.out, {}, ResourcePaths::kLocalizationSuffix);
-    RemoveStale(files, folders.out, release.storage, ".bin");
+    for (const fs::path& storage : release.storages) RemoveStale(files, folders.out, storage, ".bin");
     return written;
 }
 
