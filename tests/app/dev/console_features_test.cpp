@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -392,6 +393,33 @@ TEST_F(ConsoleFeaturesTest, TheRemoteConfigurationFetchTellsNoDataFromAFailure) 
         },
         std::runtime_error);
     EXPECT_THROW(fetch({.error = "Connection refused"}), std::logic_error);
+}
+
+// Every command with arguments that it does not expect, over the automation server: each one answers, and none leaves
+// the player with fewer than no coins or boosters.
+TEST_F(ConsoleFeaturesTest, EveryCommandAnswersWhateverItIsGiven) {
+    // Those that end the program, restart the game, hold the memory asked for or fail on purpose are tried where
+    // they are tested.
+    const std::set<std::string> skipped{"crash",  "clearCache", "ramFill",   "restartGame", "setLanguage",
+                                        "setEnv", "setKR",      "setABTest", "help",        "throwNullRef"};
+    std::vector<std::string> names;
+    for (const std::string& line : Split(client.Console("help"), ';')) {
+        const std::string name = line.substr(0, line.find(':'));
+        if (!name.empty() && name.find(' ') == std::string::npos && !skipped.contains(name)) names.push_back(name);
+    }
+    ASSERT_GT(names.size(), 100U);
+
+    for (const std::string& name : names) {
+        for (const char* arguments : {"", " x", " -1", " 99999999999999999999", " 1 2 3 4 5 6 7"}) {
+            const std::string line = name + arguments;
+            // An answer pushed meanwhile may stand before the reply.
+            EXPECT_THAT(client.Ask("consoleCommand@" + line), HasSubstr("Terminal command \"" + line + "\" executed"));
+            game.Step();
+            EXPECT_THAT(client.Ask("consoleCommand@getCoinsAmount"), testing::Not(HasSubstr("coins: -"))) << line;
+            for (const auto& [type, boost] : State().boosts.boosts) EXPECT_GE(boost.quantity, 0) << line;
+        }
+    }
+    EXPECT_THAT(client.Ask("getLastError"), testing::StartsWith("{"));
 }
 
 // The signing record comes from the build machine alone: a variable over the file, nothing without either.
