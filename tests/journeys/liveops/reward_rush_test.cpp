@@ -9,11 +9,13 @@
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/ui/i_view_tools.h"
 #include "app/contracts/views/i_visitable.h"
 #include "app/root/absent/empty_shop_popups.h"
 #include "app/views/liveops/map_icons.h"
 #include "engine/ui/image.h"
+#include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
@@ -168,6 +170,69 @@ TEST_F(RewardRushViews, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
     WaitUntilGone("EventWindow2");
     Step(30);
     EXPECT_FALSE(IsShown("RewardRushIcon")) << "the completed event leaves the map";
+}
+
+TEST_F(RewardRushViews, AWeekPlayedThroughPaysOnceAndTheClockBringsTheNextWeek) {
+    const LiveOpEntity<RewardRushModel> week = Rush().Entity();
+    ASSERT_FALSE(week.IsEmpty());
+    const std::vector<Reward> prize = week.Model().PackRewards();
+    const auto coinsOf = [](const std::vector<Reward>& rewards) {
+        int coins = 0;
+        for (const Reward& reward : rewards)
+            if (reward.Type() == RewardType::COIN) coins += reward.quantity;
+        return coins;
+    };
+    ASSERT_GT(coinsOf(prize), 0);
+
+    OpenScreen();
+    for (int board = 1; board <= 4; ++board) {
+        WaitForTheStory();
+        WinAndGoOn(PlayNext(board));
+    }
+    WaitForTheStory();
+    const StoredSolution last = PlayNext(5);
+    for (const Point arrow : last.taps) Move(arrow);
+    ASSERT_EQ(WaitForResult(), GameResult::Won);
+    WaitFor("LevelWonPopup/NextButton");
+    const int coins = State().stats.coins;
+    Tap("LevelWonPopup/NextButton");
+    WaitFor("EventYourReward/MainWindow/OkButton");
+    Tap("EventYourReward/MainWindow/OkButton");
+    WaitUntilGone("EventWindow2");
+    EXPECT_EQ(State().stats.coins, coins + coinsOf(prize));
+    Step(30);
+    EXPECT_FALSE(IsShown("RewardRushIcon"));
+
+    // A synchronisation sets the same week again: it stays completed and pays nothing more.
+    Reload(*this);
+    Step(30);
+    EXPECT_EQ(Progress().state, RewardRushState::Completed);
+    EXPECT_EQ(State().stats.coins, coins + coinsOf(prize));
+    EXPECT_FALSE(IsShown("RewardRushIcon"));
+
+    // Nothing wakes the game for a start: the player who comes back after the week's end finds the next one, from
+    // its first board.
+    SetFocus(false);
+    SkipTime(static_cast<double>(week.duration.FinishTime() - Platform().Clock().UtcMilliseconds()) / 1000 + 1);
+    Step(2);
+    SetFocus(true);
+    WaitFor("RewardRushIcon");
+    const LiveOpEntity<RewardRushModel> next = Rush().Entity();
+    ASSERT_FALSE(next.IsEmpty());
+    EXPECT_EQ(next.duration.startTime, week.duration.FinishTime());
+    EXPECT_NE(next.Model().id, week.Model().id);
+    EXPECT_EQ(IconPicture(), next.Model().icon);
+    // The other events greet the returning player first; the back key closes their popups.
+    IPopupsManager& popups = Services().Views().Popups().Manager();
+    for (int popup = 0; popup < 5 && popups.Active(); ++popup) {
+        Press(Key::Escape);
+        PlayingGame::Run(1.5F);
+    }
+    OpenScreen();
+    WaitForTheStory();
+    EXPECT_TRUE(StandsOn(1));
+    EXPECT_EQ(Progress().current, 0);
+    EXPECT_EQ(State().stats.coins, coins + coinsOf(prize));
 }
 
 TEST_F(RewardRushViews, TheIntroLeadsToTheScreenWhoseChestAndRulesTheBackKeyCloses) {
