@@ -117,6 +117,8 @@ public:
     void SendOnShowDisplayEvent(bool isReward) override;
     void SendCloseEvent() override { Send("close"); }
     void SendCtaPerformedEvent() override { Send("click", "button_name", "cta"); }
+    void SendFailedEvent() override { Send("failed"); }
+    void SendNotInitializedEvent() override { Send("not_initialized"); }
     void SendAddRewardEvent(RewardType type, int value) override;
 
 private:

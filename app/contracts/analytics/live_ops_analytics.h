@@ -112,6 +112,9 @@ public:
     virtual void SendOnShowDisplayEvent(bool isReward) = 0;
     virtual void SendCloseEvent() = 0;
     virtual void SendCtaPerformedEvent() = 0;
+    /// An acknowledgement that the server refused, or that went out before the messaging was ready.
+    virtual void SendFailedEvent() = 0;
+    virtual void SendNotInitializedEvent() = 0;
     virtual void SendAddRewardEvent(RewardType type, int value) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/contracts/analytics/live_ops_analytics.h"
 #include "app/contracts/foundation/i_entrance_register_actions_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_reward_service.h"
@@ -100,6 +101,12 @@ void MassCompensationService::OnRewardRemovedFromServer(const ServerResponse& re
     if (response.IsSuccess()) {
         std::erase_if(messagesFromService_, [&](const Message& known) { return known.first == acknowledged.first; });
         AddReward(acknowledged.second);
+    } else if (auto* analytics = services_.Find<IMassCompensationAnalytics>()) {
+        if (response.status == GameServerResponseStatus::NotInitialized) {
+            analytics->SendNotInitializedEvent();
+        } else {
+            analytics->SendFailedEvent();
+        }
     }
     if (messages_.empty() && refreshMap_) RefreshMap();
 }
@@ -109,6 +116,8 @@ void MassCompensationService::AddReward(const CompensationMessage& message) {
     for (const auto& [amount, type] : kCompensationRewards) {
         if (message.*amount < 1 || granted >= MaxAmountOfRewards()) continue;
         services_.RewardService().AddItem(type, message.*amount);
+        if (auto* analytics = services_.Find<IMassCompensationAnalytics>())
+            analytics->SendAddRewardEvent(type, message.*amount);
         ++granted;
     }
     IGameStateService& states = services_.GameStateService();

@@ -56,6 +56,8 @@ public:
     void SendOnShowDisplayEvent(bool) override {}
     void SendCloseEvent() override {}
     void SendCtaPerformedEvent() override {}
+    void SendFailedEvent() override {}
+    void SendNotInitializedEvent() override {}
     void SendAddRewardEvent(RewardType, int) override {}
 };
 

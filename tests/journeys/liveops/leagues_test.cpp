@@ -20,6 +20,7 @@
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/model/social/compensation_message.h"
 #include "app/model/state/game_state.h"
+#include "app/root/absent/empty_analytics.h"
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 #include "server/http_server.h"
@@ -82,6 +83,16 @@ void ClosePrizes(Launched& game) {
 int Coins(Launched& game) {
     return game.State().stats.coins;
 }
+
+/// The compensation's analytics, as names and rewards.
+struct CompensationReports final : EmptyMassCompensationAnalytics {
+    void SendFailedEvent() override { sent.push_back("failed"); }
+    void SendNotInitializedEvent() override { sent.push_back("not_initialized"); }
+    void SendAddRewardEvent(RewardType type, int value) override {
+        sent.push_back(fmt::format("received {} {}", EnumName(type), value));
+    }
+    std::vector<std::string> sent;
+};
 
 }  // namespace
 
@@ -233,6 +244,7 @@ TEST(Leagues, ACompensationIsGrantedOnlyAfterItsAcknowledgementWithAtMostFourKin
     bool loaded = false;
     game->Services().UpdateService().OnComplete().Subscribe(game->Services().Life(), [&] { loaded = true; });
     game->WaitUntil([&] { return loaded; }, "the loading");
+    auto& reports = game->Services().Create<IMassCompensationAnalytics, CompensationReports>();
     const Boosts before = game->State().boosts;
     const int coins = Coins(*game);
     game->Services().EntranceRegisterActionsService().TryCallAction();
@@ -248,6 +260,7 @@ TEST(Leagues, ACompensationIsGrantedOnlyAfterItsAcknowledgementWithAtMostFourKin
     acknowledge();
     EXPECT_EQ(game->State().boosts.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER))
         << "a refused acknowledgement grants nothing";
+    EXPECT_EQ(reports.sent, std::vector<std::string>{"failed"});
     game->Serve(*league.backend);
     acknowledge();
     const Boosts& after = game->State().boosts;
@@ -256,6 +269,8 @@ TEST(Leagues, ACompensationIsGrantedOnlyAfterItsAcknowledgementWithAtMostFourKin
     EXPECT_EQ(after.GetBoostCount(BoostType::POLICE), before.GetBoostCount(BoostType::POLICE) + 3);
     EXPECT_EQ(after.GetBoostCount(BoostType::TOWTRUCK), before.GetBoostCount(BoostType::TOWTRUCK));
     EXPECT_EQ(Coins(*game), coins);
+    EXPECT_THAT(reports.sent, testing::ElementsAre("failed", "received LIVES_NOLIMIT 60000", "received REWIND 1",
+                                                   "received CLEAN 2", "received POLICE 3"));
 
     acknowledge();
     EXPECT_EQ(game->State().boosts.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER) + 1)
