@@ -68,6 +68,7 @@
 #include "app/root/state_services.h"
 #include "app/shop/ads_service.h"
 #include "app/shop/currency_service.h"
+#include "app/shop/promo_service.h"
 #include "app/shop/purchase_service.h"
 #include "app/shop/review_service.h"
 #include "app/shop/spending_services.h"
@@ -204,6 +205,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ICurrencyService, CurrencyService>(services);
     services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
     services.Create<IStoreService, StoreService>(services);
+    services.Create<IPromoService, PromoService>(services);
     services.Create<ICoinsService, CoinsService>(services);
     services.Create<ILevelScoreService, LevelScoreService>(services);
     services.Create<IBoardsDataService, BoardsDataService>(

@@ -133,6 +133,7 @@ public:
     IPromoManager& GlobalPromoManager() override { return manager_; }
     IPromoManager& LevelLostPromoManager() override { return manager_; }
     IPromoManager& RemoveAdsPromoManager() override { return manager_; }
+    void Refresh() override {}
     bool CanBeShown(const PromoEntity&) const override { return false; }
     std::vector<std::shared_ptr<PromoEntity>> GetDownloadableEntities() const override { return {}; }
 

@@ -1,0 +1,190 @@
+#include "app/shop/promo_service.h"
+
+#include <fmt/format.h>
+
+#include "app/contracts/foundation/i_app_state_service.h"
+#include "app/contracts/foundation/i_entrance_register_actions_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/play/i_level_service.h"
+#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/contracts/shop/i_purchase_service.h"
+#include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_map_screen.h"
+#include "app/contracts/views/i_shop_popups.h"
+#include "app/model/content/settings.h"
+#include "app/model/state/game_state.h"
+#include "shared/log.h"
+
+namespace Vantor {
+
+void PromoManager::Refresh() {
+    if (index_ >= registered_.size()) index_ = 0;
+    const auto next = registered_.empty() ? nullptr : registered_[index_];
+    if (next != current_) ++index_;
+    current_ = next;
+    onPromoChanged_.Invoke(current_);
+    time_ = 0;
+    Update(0.1F);
+}
+
+void PromoManager::Update(float deltaTime) {
+    const auto entity = current_;
+    if (!entity || !entity->Offer() || entity->Offer()->type != PromoType::Default || !entity->calendar ||
+        entity->calendar->IsInfinite()) {
+        return;
+    }
+    time_ -= deltaTime;
+    if (time_ >= 0) return;
+    const PromoCalendar& calendar = *entity->calendar;
+    const std::int64_t left = calendar.chosenStartTime + calendar.duration - services_.TimeService().Time();
+    onPromoTimeChanged_.Invoke(left);
+    // The last millisecond still belongs to the window; refreshing then would find the same offer and tick again.
+    if (left < 0) refreshAll_();
+    time_ = 1;
+}
+
+PromoService::PromoService(ICarServices& services)
+    : services_(services),
+      policies_(services),
+      global_(services, [this] { Refresh(); }),
+      levelLost_(services, [this] { Refresh(); }),
+      removeAds_(services, [this] { Refresh(); }) {
+    services.GameStateService().OnGameStateSet().Once(waitingForState_, [this] { OnFirstGameState(); });
+    if (auto* entrance = services.Find<IEntranceRegisterActionsService>()) {
+        entrance->Register(lifetime_, [this] { return ShowPromoOnStartUpIfCan(); }, EntranceOrder::PromoPopup,
+                           {EntranceListType::Startup});
+        entrance->Register(lifetime_, [this] { return ShowPromoOnMapIfCan(); }, EntranceOrder::PromoPopup,
+                           {EntranceListType::Map});
+        entrance->RegisterDeepLink(lifetime_, [this] { return ShowPromoDeepLinkIfCan(); }, DeepLink::window_promo);
+    }
+}
+
+void PromoService::OnFirstGameState() {
+    waitingForState_.End();
+    UpdateActivePromo();
+    const auto refresh = [this](auto&&...) { Refresh(); };
+    services_.LevelService().OnLevelChanged().Subscribe(lifetime_, refresh);
+    services_.PayerStats().OnMoneySpendChanged().Subscribe(lifetime_, refresh);
+    services_.Purchase().OnPurchaseCompleted().Subscribe(lifetime_, refresh);
+    services_.AppStateService().OnApplicationResume().Subscribe(lifetime_, refresh);
+    if (auto* map = services_.Find<IMapScreen>()) {
+        map->OnMapExit().Subscribe(lifetime_, refresh);
+        map->OnMapEnter().Subscribe(lifetime_, refresh);
+    }
+}
+
+std::shared_ptr<PromoEntity> PromoService::DefaultEntityOf(const std::shared_ptr<PromoCalendar>& row) const {
+    auto& entity = defaultEntities_[row];
+    if (!entity) {
+        entity = std::make_shared<PromoEntity>();
+        entity->calendar = row;
+        if (auto offer = services_.SettingsService().GetPromoOffer(row->promoOfferId)) {
+            entity->offers.push_back(std::move(offer));
+        } else {
+            Log::Warning(fmt::format("The promotion calendar's row {} names no offer ({}); it is left out", row->id,
+                                     row->promoOfferId));
+        }
+    }
+    return entity->Offer() ? entity : nullptr;
+}
+
+std::shared_ptr<PromoEntity> PromoService::SpecialEntityOf(const std::shared_ptr<PromoOffer>& offer) const {
+    auto& entity = specialEntities_[offer->id];
+    if (!entity) entity = std::make_shared<PromoEntity>(PromoEntity{.offers = {offer}});
+    return entity;
+}
+
+void PromoService::UpdateActivePromo() {
+    activableEntities_.clear();
+    const Settings& content = services_.SettingsService().Content();
+    for (const auto& row : RowsOf(content.promoCalendar)) {
+        const auto entity = DefaultEntityOf(row);
+        if (entity && CanBeActivated(*entity)) activableEntities_.push_back(entity);
+    }
+    for (const auto& offer : RowsOf(content.promoOffer)) {
+        if (offer->type == PromoType::Default) continue;
+        const auto entity = SpecialEntityOf(offer);
+        if (CanBeActivated(*entity)) activableEntities_.push_back(entity);
+    }
+}
+
+void PromoService::Refresh() {
+    if (!services_.GameStateService().HasGameState()) return;
+    const auto current = global_.PromoEntity();
+    if (!global_.HasPromotionToShow() || !current || !CanBeActivated(*current)) {
+        UpdateActivePromo();
+        const auto ofTypes = [this](std::initializer_list<PromoType> types) {
+            std::vector<std::shared_ptr<PromoEntity>> list;
+            for (const auto& entity : activableEntities_) {
+                if (std::find(types.begin(), types.end(), entity->Offer()->type) != types.end()) {
+                    list.push_back(entity);
+                }
+            }
+            return list;
+        };
+        global_.RegisterPromotions(ofTypes({PromoType::Default, PromoType::StarterPack}));
+        levelLost_.RegisterPromotions(ofTypes({PromoType::RescuePack}));
+        removeAds_.RegisterPromotions(ofTypes({PromoType::AdsRemoveOffer}));
+    }
+    global_.Refresh();
+    levelLost_.Refresh();
+    removeAds_.Refresh();
+}
+
+std::vector<std::shared_ptr<PromoEntity>> PromoService::GetDownloadableEntities() const {
+    std::vector<std::shared_ptr<PromoEntity>> entities;
+    if (!services_.GameStateService().HasGameState()) return entities;
+    for (const auto& row : RowsOf(services_.SettingsService().Content().promoCalendar)) {
+        const auto entity = DefaultEntityOf(row);
+        if (entity && CanBeDownloaded(*entity)) entities.push_back(entity);
+    }
+    return entities;
+}
+
+PromoModel& PromoService::GetOrCreatePromoModel(int id) {
+    return Vantor::GetOrCreatePromoModel(services_.GameStateService().GameState(), id);
+}
+
+bool PromoService::ShowPromoOnStartUpIfCan() {
+    return ShowPromoIfCan(PromoSource::Launch, &PromoPolicyManager::CanBeShown, true);
+}
+
+bool PromoService::ShowPromoOnMapIfCan() {
+    const auto* map = services_.Find<IMapScreen>();
+    if (map == nullptr || !map->IsVisible()) return false;
+    return ShowPromoIfCan(PromoSource::LevelLeft, &PromoPolicyManager::CanBeShown, true);
+}
+
+bool PromoService::ShowPromoDeepLinkIfCan() {
+    Refresh();
+    return ShowPromoIfCan(PromoSource::Launch, &PromoPolicyManager::CanBeActivated, false);
+}
+
+bool PromoService::ShowPromoIfCan(PromoSource source, Policy policy, bool registerPromoShown) {
+    const auto entity = global_.PromoEntity();
+    if (!entity || !(policies_.*policy)(*entity)) return false;
+    const ICarPopups& popups = services_.Views().Popups();
+    popups.Manager().Hide(popups.Manager().Active().get());
+    popups.Shop().ShowPromotion(source);
+    if (registerPromoShown) RegisterPromoShown();
+    return true;
+}
+
+void PromoService::RegisterPromoShown() {
+    const auto entity = global_.PromoEntity();
+    if (!entity) return;
+    PromoModel& model = GetOrCreatePromoModel(entity->Offer()->id);
+    const std::int64_t today = DayNumber(services_.TimeService().Time());
+    if (model.lastDayNumber == today) {
+        ++model.lastDayCount;
+    } else {
+        model.lastDayNumber = today;
+        model.lastDayCount = 1;
+    }
+}
+
+}  // namespace Vantor
