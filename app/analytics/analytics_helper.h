@@ -4,6 +4,7 @@
 #include "app/analytics/features/car_game_analytics.h"
 #include "app/analytics/features/launch_analytics.h"
 #include "app/analytics/features/menu_analytics.h"
+#include "app/analytics/features/purchase_analytics.h"
 #include "app/analytics/features/purchase_source_helper.h"
 #include "app/analytics/features/tap_analytics.h"
 #include "app/analytics/features/time_measure_analytics.h"
@@ -29,6 +30,9 @@ public:
     IKestrelRageAnalytics& KestrelRage() override { return Services().Get<IKestrelRageAnalytics>(); }
     ILevelEndPopupAnalytics& LevelEndPopup() override { return levelEndPopup_; }
     IPurchaseSourceHelper& PurchaseSource() override { return purchaseSource_; }
+    IPurchaseAnalytics<ExchangePack>& ExchangePackPurchase() override { return exchangePackPurchase_; }
+    IPurchaseAnalytics<PromoOffer>& PromoOfferPurchase() override { return promoOfferPurchase_; }
+    IOfferWatchAnalytics& OfferWatch() override { return offerWatch_; }
     ISpinAnalytics& Spin() override { return spin_; }
     ISubScreensAnalytics& SubScreens() override { return subScreens_; }
     ITempEventsAnalytics& TempEvents() override { return Services().Get<ITempEventsAnalytics>(); }
@@ -143,6 +147,9 @@ private:
     SpinAnalytics spin_{Services(), SharedBuilder()};
     GameHudAnalytics gameHud_{Services(), SharedBuilder()};
     PurchaseSourceHelper purchaseSource_{Services(), SharedBuilder()};
+    ExchangePackPurchaseAnalytics exchangePackPurchase_{Services(), SharedBuilder(), purchaseSource_};
+    PromoOfferPurchaseAnalytics promoOfferPurchase_{Services(), SharedBuilder(), purchaseSource_};
+    OfferWatchAnalytics offerWatch_{Services(), SharedBuilder()};
     CommunicationPopupAnalytics communicationPopup_{Services(), SharedBuilder()};
     SubScreensAnalytics subScreens_{Services(), SharedBuilder()};
     TimeMeasureAnalytics timeMeasure_{Services(), SharedBuilder(), vda_};

@@ -40,6 +40,10 @@ Node PrefabService::Get(const PrefabType& type, std::string_view name, Node pare
     return go;
 }
 
+bool PrefabService::Has(std::string_view name) const {
+    return downloads_.TryGetTemplateFromCache(name).has_value() || templates_.Has(name);
+}
+
 void PrefabService::Return(Node go) {
     if (go && !pools_.SetObject(go)) go.Destroy();
 }

@@ -18,6 +18,7 @@ public:
 
     using IPrefabService::Get;
     Node Get(const PrefabType& type, std::string_view name, Node parent, KeepWorld worldPositionStay) override;
+    bool Has(std::string_view name) const override;
     void Return(Node go) override;
     Node LoadFromResources(std::string_view path) override;
     Node New(std::string name) override { return services_.GetScene().Create(std::move(name)); }

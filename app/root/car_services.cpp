@@ -68,6 +68,7 @@
 #include "app/root/state_services.h"
 #include "app/shop/ads_service.h"
 #include "app/shop/currency_service.h"
+#include "app/shop/offer_watch_service.h"
 #include "app/shop/promo_service.h"
 #include "app/shop/purchase_service.h"
 #include "app/shop/review_service.h"
@@ -224,6 +225,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
     services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(services, events);
     services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
+    services.Create<IOfferWatchService, OfferWatchService>(services, services.AnalyticsService().Helper().OfferWatch());
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IKestrelRageService, KestrelRageService>(services);

@@ -43,6 +43,7 @@ void PackPurchaser<T>::Buy(const T& pack, Callback bought, Callback fail) {
     services_.GameStateService().Save();
     PurchaseInfo info = GetPurchaseInfo(pack.GetStoreId(StoreFrontOf(services_)));
     const std::string productId = info.productId;
+    Analytics().Attempt(info, pack);
     request_ = Request{std::move(info), std::move(bought), std::move(fail)};
     wrapper_.Buy(productId);
 }
@@ -77,6 +78,9 @@ void PackPurchaser<T>::PurchaseSuccess(const PurchaseSuccessInfo& success) {
     // Cleared before the grant, so that a grant that throws can never be repeated.
     PendingPackPurchase() = nullptr;
     const bool granted = Log::Catch("The purchase of " + success.id + " was not granted", [&] { Grant(*pack); });
+    // Reported, and never in the way of the save and the callbacks.
+    if (granted)
+        Log::Catch("The purchase of " + success.id + " was not reported", [&] { Analytics().Completed(info, *pack); });
     services_.GameStateService().Save();
     services_.GameStateService().SaveAndSync();
     wrapper_.FinishTransaction(success.transactionId);
@@ -91,7 +95,16 @@ void PackPurchaser<T>::PurchaseSuccess(const PurchaseSuccessInfo& success) {
 
 template <class T>
 void PackPurchaser<T>::PurchaseFail(const PurchaseFailInfo& failure) {
-    if (PendingFor(failure.id) == nullptr) return;
+    const std::shared_ptr<T> pack = PendingFor(failure.id);
+    if (pack == nullptr) return;
+    const PurchaseInfo info = GetPurchaseInfo(failure.id);
+    Log::Catch("The failed purchase of " + failure.id + " was not reported", [&] {
+        if (failure.reason == PurchaseFailureType::UserCancelled) {
+            Analytics().Canceled(info, *pack);
+        } else {
+            Analytics().Failed(info, EnumName(failure.reason), *pack);
+        }
+    });
     onPurchaseFail_.Invoke();
     PendingPackPurchase() = nullptr;
     services_.GameStateService().Save();
@@ -113,6 +126,10 @@ std::shared_ptr<ExchangePack>& ExchangePackPurchaser::PendingPackPurchase() {
     return services_.GameStateService().GameState().restorableCoinsPurchase;
 }
 
+IPurchaseAnalytics<ExchangePack>& ExchangePackPurchaser::Analytics() {
+    return services_.AnalyticsService().Helper().ExchangePackPurchase();
+}
+
 void ExchangePackPurchaser::Grant(const ExchangePack& pack) {
     services_.Coins().Add(pack.quantity);
     // The sale of the moment of the grant decides, whatever it was at the tap.
@@ -124,6 +141,10 @@ void ExchangePackPurchaser::Grant(const ExchangePack& pack) {
 
 std::shared_ptr<PromoOffer>& PromoOfferPurchaser::PendingPackPurchase() {
     return services_.GameStateService().GameState().restorablePromoPurchase;
+}
+
+IPurchaseAnalytics<PromoOffer>& PromoOfferPurchaser::Analytics() {
+    return services_.AnalyticsService().Helper().PromoOfferPurchase();
 }
 
 void PromoOfferPurchaser::Grant(const PromoOffer& pack) {

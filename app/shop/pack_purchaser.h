@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/contracts/analytics/purchase_analytics.h"
 #include "app/contracts/i_car_services.h"
 #include "app/model/shop/product_pack.h"
 #include "app/model/shop/promo_offer.h"
@@ -34,6 +35,7 @@ protected:
     /// The field of the saved state that holds the pack while the store is asked.
     virtual std::shared_ptr<T>& PendingPackPurchase() = 0;
     virtual void Grant(const T& pack) = 0;
+    virtual IPurchaseAnalytics<T>& Analytics() = 0;
 
     ICarServices& services_;
 
@@ -66,6 +68,7 @@ public:
 private:
     std::shared_ptr<ExchangePack>& PendingPackPurchase() override;
     void Grant(const ExchangePack& pack) override;
+    IPurchaseAnalytics<ExchangePack>& Analytics() override;
 };
 
 /// Every reward of the offer, in order.
@@ -76,6 +79,7 @@ public:
 private:
     std::shared_ptr<PromoOffer>& PendingPackPurchase() override;
     void Grant(const PromoOffer& pack) override;
+    IPurchaseAnalytics<PromoOffer>& Analytics() override;
 };
 
 }  // namespace Vantor

@@ -7,6 +7,7 @@
 #include "app/contracts/analytics/game_analytics.h"
 #include "app/contracts/analytics/i_agregate_event_builder.h"
 #include "app/contracts/analytics/live_ops_analytics.h"
+#include "app/contracts/analytics/purchase_analytics.h"
 #include "app/contracts/analytics/screen_analytics.h"
 #include "app/contracts/analytics/shop_analytics.h"
 #include "app/contracts/analytics/startup_analytics.h"
@@ -39,6 +40,9 @@ public:
     virtual IKestrelRageAnalytics& KestrelRage() = 0;
     virtual ILevelEndPopupAnalytics& LevelEndPopup() = 0;
     virtual IPurchaseSourceHelper& PurchaseSource() = 0;
+    virtual IPurchaseAnalytics<ExchangePack>& ExchangePackPurchase() = 0;
+    virtual IPurchaseAnalytics<PromoOffer>& PromoOfferPurchase() = 0;
+    virtual IOfferWatchAnalytics& OfferWatch() = 0;
     virtual ISpinAnalytics& Spin() = 0;
     virtual ISubScreensAnalytics& SubScreens() = 0;
     virtual ITempEventsAnalytics& TempEvents() = 0;

@@ -49,6 +49,9 @@ public:
         return GetActive(type, std::string_view(), parent, worldPositionStay);
     }
 
+    /// A downloaded or a built-in template of that name is at hand, so no default graphic would stand in for it.
+    virtual bool Has(std::string_view name) const = 0;
+
     /// Pools the instance if it was got for a poolable type, and destroys it otherwise. A pooled UI instance stays
     /// under its parent. Returning one that is gone or already waiting does nothing.
     virtual void Return(Node go) = 0;

@@ -29,6 +29,8 @@ public:
     virtual bool IsActive() const = 0;
     /// One is being waited for.
     virtual bool IsThrobber() const = 0;
+    /// The placement has no video left for now.
+    virtual bool IsNoAd() const = 0;
 
     virtual void UpdateState() = 0;
     virtual void CancelFetching() = 0;

@@ -51,8 +51,9 @@ void MapScreen::OnEnter() {
     mapParent_.SetActive(true);
     mapManager_.OnEnter();
     episodesController_.Init();
-    entrance_.Enter();
+    // Before the entrance: its actions may run at once, and those that show a popup on the map ask whether it is shown.
     isVisible_ = true;
+    entrance_.Enter();
     onMapEnter_.Invoke();
 }
 

@@ -53,6 +53,7 @@ public:
 
     bool IsActive() const override { return activeId_ == AdsButtonState::Active; }
     bool IsThrobber() const override { return activeId_ == AdsButtonState::Throbber; }
+    bool IsNoAd() const override { return activeId_ == AdsButtonState::NoAd; }
     void UpdateState() override;
     void CancelFetching() override;
     void InvokeClick() override { Click(CurrentStateButton()); }

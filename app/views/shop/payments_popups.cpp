@@ -4,6 +4,8 @@
 #include "app/model/shop/product_pack.h"
 #include "app/model/time_format_utils.h"
 #include "app/views/losing/confirm_popup.h"
+#include "app/views/shop/promotion_popups.h"
+#include "app/views/shop/shop_boxes.h"
 #include "app/views/shop/shop_component.h"
 #include "app/views/shop/shop_popups.h"
 #include "app/views/shop/shop_templates.h"
@@ -170,6 +172,8 @@ TemplateBindings ShopTemplates() {
                    SpinPopupTemplates(),
                    ReviewPopupTemplates(),
                    SpinIconTemplates(),
+                   PromotionTemplates(),
+                   ShopBoxTemplates(),
                    {BindingOf<PaymentsPopup>(), BindingOf<ShopSubScreen>(), BindingOf<StoreSaleBonusPopup>(),
                     BindingOf<CoinPackSlot>()}});
 }

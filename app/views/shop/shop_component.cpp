@@ -1,15 +1,25 @@
 #include "app/views/shop/shop_component.h"
 
 #include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/shop/i_ads_service.h"
+#include "app/contracts/shop/i_offer_watch_service.h"
 #include "app/contracts/shop/i_purchase_service.h"
 #include "app/contracts/shop/i_store_service.h"
+#include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/views/i_common_popups.h"
 #include "app/contracts/views/i_shop_popups.h"
+#include "app/views/shop/shop_boxes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace Vantor {
+
+namespace {
+
+constexpr char kWatchPlace[] = "shop";
+
+}  // namespace
 
 void CoinSlotReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
@@ -30,25 +40,63 @@ void CoinPackSlot::OnShow() {
 ShopComponent::ShopComponent(ICarViews& views, BaseView& host, Callback onBought)
     : views_(views), host_(host), onBought_(std::move(onBought)) {}
 
+ShopComponent::~ShopComponent() = default;
+
+// The offers first, then the coins for a video, then the coin packs; the shop watch counts them in that order.
 void ShopComponent::SetupSlots(Node container) {
+    IOfferWatchService& watch = views_.Services().OfferWatchService();
+    watch.StartWatchOffers(kWatchPlace);
+    int order = 1;
+    for (const auto& product : views_.Services().SettingsService().GetPricelistProducts()) {
+        auto box =
+            std::make_shared<PaymentsBigBox>(views_, boxes_.empty(), [this](const PromoOffer& offer) { Buy(offer); });
+        if (!box->Build(product)) continue;
+        box->SetParent(container);
+        box->Show();
+        watch.AddNewOffer(*box->Pack(), order++);
+        boxes_.push_back(std::move(box));
+    }
+    AddAdSlot(container);
     for (const auto& pack : views_.Services().StoreService().GetAvailableCoinPacks()) {
         auto slot = std::make_shared<CoinPackSlot>(views_, pack, [this](const ExchangePack& bought) { Buy(bought); });
         slot->Show();
         slot->Go().SetParent(container);
+        watch.AddNewOffer(*pack, order++);
         elements_.push_back(std::move(slot));
     }
+    if (adSlot_) adSlot_->SetupSlotIndexInContainer();
+}
+
+void ShopComponent::AddAdSlot(Node container) {
+    if (!views_.Services().Ads().Exists(Placement::PriceList)) return;
+    adSlot_ = std::make_shared<PaymentsAdSlot>(views_, Placement::PriceList, container);
+    if (adSlot_->AdsButton() == nullptr) {
+        adSlot_.reset();
+        return;
+    }
+    adSlot_->OnWatched().Subscribe(host_.UntilHidden(), [this](const std::vector<Reward>& rewards) {
+        views_.Popups().Shop().ShowReward(rewards);
+    });
+    adSlot_->OnNoInternetClicked().Subscribe(host_.UntilHidden(), [this] { views_.Popups().Common().ShowConnect(); });
+    adSlot_->Show();
 }
 
 void ShopComponent::ClearElements() {
+    for (const auto& box : std::exchange(boxes_, {})) box->Hide();
+    if (const auto slot = std::exchange(adSlot_, {})) slot->Hide();
     for (const auto& element : std::exchange(elements_, {})) element->Hide();
 }
 
 void ShopComponent::SetButtonsEnabled(bool enabled) {
-    for (const auto& element : elements_) enabled ? element->EnableButtons() : element->DisableButtons();
+    const auto set = [enabled](IViewElement& element) { enabled ? element.EnableButtons() : element.DisableButtons(); };
+    for (const auto& box : boxes_) set(*box);
+    if (adSlot_) set(*adSlot_);
+    for (const auto& element : elements_) set(*element);
 }
 
 // A tap while the store is out of reach explains why; during a purchase the buttons are off.
-void ShopComponent::Buy(const ExchangePack& pack) {
+template <class Pack>
+void ShopComponent::Buy(const Pack& pack) {
     IPurchaseService& purchases = views_.Services().Purchase();
     if (!purchases.IsActive()) {
         views_.Popups().Common().ShowConnect({});
@@ -65,10 +113,12 @@ void ShopComponent::Buy(const ExchangePack& pack) {
         [this, enable, pack] {
             enable();
             views_.Popups().Shop().ShowPaymentsConfirm([this, pack] {
-                const IStoreService& store = views_.Services().StoreService();
-                const RewardType bonus = pack.BonusType();
-                if (store.IsInSaleMode() && bonus != RewardType::NONE && bonus != RewardType::COIN) {
-                    views_.Popups().Shop().ShowShopSaleBonus(pack);
+                if constexpr (std::is_same_v<Pack, ExchangePack>) {
+                    const IStoreService& store = views_.Services().StoreService();
+                    const RewardType bonus = pack.BonusType();
+                    if (store.IsInSaleMode() && bonus != RewardType::NONE && bonus != RewardType::COIN) {
+                        views_.Popups().Shop().ShowShopSaleBonus(pack);
+                    }
                 }
                 if (onBought_) onBought_();
             });

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "app/model/shop/product_pack.h"
+#include "app/model/shop/promo_offer.h"
 #include "app/ui/bases/views.h"
 
 namespace Vantor {
+
+class PaymentsAdSlot;
+class PaymentsBigBox;
 
 /// The parts of Shop/CoinSlot.
 struct CoinSlotReferences : ViewReferences {
@@ -34,12 +38,13 @@ private:
     std::function<void(const ExchangePack&)> onBuy_;
 };
 
-/// Fills a container with the shop's coin packs, and buys the one that is tapped. The shop page and the payments popup
-/// both hold one.
+/// Fills a container with the shop's offers, the coins for a video and the coin packs, and buys the one that is
+/// tapped. The shop page and the payments popup both hold one.
 class ShopComponent {
 public:
     /// `onBought` follows a purchase once the player has seen its confirmation.
     ShopComponent(ICarViews& views, BaseView& host, Callback onBought);
+    ~ShopComponent();
 
     void SetupSlots(Node container);
     /// The slots go back to their pool.
@@ -47,11 +52,15 @@ public:
     void SetButtonsEnabled(bool enabled);
 
 private:
-    void Buy(const ExchangePack& pack);
+    template <class Pack>
+    void Buy(const Pack& pack);
+    void AddAdSlot(Node container);
 
     ICarViews& views_;
     BaseView& host_;
     Callback onBought_;
+    std::vector<std::shared_ptr<PaymentsBigBox>> boxes_;
+    std::shared_ptr<PaymentsAdSlot> adSlot_;
     std::vector<std::shared_ptr<CoinPackSlot>> elements_;
 };
 

@@ -6,7 +6,7 @@ namespace Vantor {
 
 class ICarViews;
 
-/// The shop's popups. What the shop does not have yet (the offers) is `others`'s.
+/// The shop's popups.
 class ShopPopups final : public IShopPopups {
 public:
     ShopPopups(ICarViews& views, IShopPopups& others) : views_(views), others_(others) {}
@@ -17,10 +17,9 @@ public:
     PopupPtr ShowPaymentsConfirm(Callback onClose) override;
     PopupPtr ShowShopSaleBonus(const ExchangePack& pack) override;
 
-    PopupPtr ShowPromotion(PromoSource source) override { return others_.ShowPromotion(source); }
-    PopupPtr ShowRemoveAdsPromotion(const PromoEntity& promo, Callback onClose) override {
-        return others_.ShowRemoveAdsPromotion(promo, std::move(onClose));
-    }
+    /// In promotion_popups.cpp.
+    PopupPtr ShowPromotion(PromoSource source) override;
+    PopupPtr ShowRemoveAdsPromotion(const PromoEntity& promo, Callback onClose) override;
     PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefabName) override;
     PopupPtr ShowMultiplyCoinsPopup(Callback onClose) override;
     PopupPtr ShowSpin(Callback onClose) override;

@@ -29,6 +29,7 @@ struct VideoButton final : View<ViewReferences, IAdsButton> {
 
     bool IsActive() const override { return true; }
     bool IsThrobber() const override { return false; }
+    bool IsNoAd() const override { return false; }
     void UpdateState() override {}
     void CancelFetching() override {}
     void InvokeClick() override {}

@@ -84,7 +84,7 @@ public:
     auto RequestsFor(std::string_view part) {
         const auto& requests = Platform().Http().Requests();
         return std::count_if(requests.begin(), requests.end(),
-                             [&](const HttpRequest& request) { return Contains(request.url, part); });
+                             [&](const HttpRequest& request) { return Jastrel::Shared::Contains(request.url, part); });
     }
 
     int completions = 0;

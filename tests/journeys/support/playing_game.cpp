@@ -13,6 +13,7 @@
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/ui/i_view_tools.h"
 #include "app/contracts/views/i_game_screens.h"
+#include "app/foundation/time_utils.h"
 #include "app/framework/z_ads.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/button.h"
 #include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
+#include "shared/date_time.h"
 #include "shared/storage/files.h"
+#include "shared/storage/json_reader.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"
 #include "tests/journeys/support/loading.h"
@@ -82,6 +85,18 @@ Levels::LevelRecord ReadLevel(int number) {
     return Levels::LevelRecord::Parse(ReadFile(Testing::SourceFolder() / name), name);
 }
 
+// As for a player who has been offered every promotion today: none shows itself, so that the journeys of other
+// features meet no offer on the way. A journey of the offers clears the records.
+void SeenTodaysOffers(GameState& state, std::int64_t now) {
+    const JsonDocument offers =
+        JsonDocument::Parse(ReadFile(Testing::SourceFolder() / "content/tables/PromoOffer.json"));
+    for (const auto& offer : offers.Root().Items()) {
+        state.promos.values.push_back(
+            {.id = offer["Id"].AsInt(), .lastDayNumber = now / kMillisecondsPerDay, .lastDayCount = 1'000});
+    }
+    state.stats.lastShownRemoveAdsOffer = now;
+}
+
 }  // namespace
 
 SavedPlayer::SavedPlayer(int level, const Edit& edit) {
@@ -98,6 +113,7 @@ SavedPlayer::SavedPlayer(int level, const Edit& edit) {
     state.winStreakEventProgress.hasSeenHowToPlayPopup = true;
     state.winStreakEventProgress.hasSeenPauseTutorPopup = true;
     state.winStreakEventProgress.hasSeenPauseWonAlreadyPopup = true;
+    SeenTodaysOffers(state, earlierRun.process.Clock().Time());
     if (edit) edit(state);
     services.GameStateService().Save();
     // The board events have greeted this player already; a test that meets their intro forgets its key.

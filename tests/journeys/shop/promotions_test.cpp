@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "app/contracts/foundation/i_application.h"
+#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/contracts/shop/i_promo_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_shop_popups.h"
+#include "app/views/map/map_screen.h"
+#include "server/http_server.h"
+#include "shared/date_time.h"
+#include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
+
+namespace Vantor {
+namespace {
+
+constexpr char kSpring[] = "PromoSpring";
+constexpr char kStarter[] = "PromotionExchangePack";
+
+void NoOfferSeenYet(GameState& state) {
+    state.promos.values.clear();
+    state.stats.lastShownRemoveAdsOffer = 0;
+}
+
+std::shared_ptr<PromoEntity> Current(PlayingGame& game) {
+    return game.Services().PromoService().GlobalPromoManager().PromoEntity();
+}
+
+// A player at level 10 meets the content's promotions, with the store reachable through the game's own server.
+struct Promotions : testing::Test {
+    ServerFolder folder;
+    Server::HttpServer server{folder.Options(), {}};
+    PlayingGame game{10, NoOfferSeenYet, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
+
+    /// Into the level and out again, which leaves the map and enters it: the promotions move on.
+    void PlayAndLeave() {
+        game.TapWorld(game.Services().Views().Get<MapScreen>().Provider().GetButtonPosition(10));
+        game.WaitFor("PreLevelPopup");
+        game.Run(0.5F);
+        game.Tap(game.IsShown("PreLevelPopup/ButtonPlay") ? "PreLevelPopup/ButtonPlay"
+                                                          : "PreLevelPopup/ButtonPlayNoFreeMoves");
+        game.WaitForIntro();
+        game.Press(Key::Escape);
+        game.Tap("QuitLevelPopup/LeaveButton");
+        game.WaitFor("RetryPopup");
+        game.Press(Key::Escape);
+        game.WaitUntil([this] { return game.Play().Manager() == nullptr; }, "the way off the board");
+        game.Run(1);
+    }
+};
+
+TEST_F(Promotions, APromotionGreetsThePlayerIsBoughtAndTheRestRunOut) {
+    // The start shows the first promotion once, with the time its window has left.
+    game.WaitFor(kSpring);
+    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Ribbon/Title"), "Spring Sale");
+    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "71h 59m");
+    EXPECT_THAT(game.Text(std::string(kSpring) + "/MainWindow/BuyButton/Text"), testing::HasSubstr("4.99"));
+    game.Tap(std::string(kSpring) + "/MainWindow/Close");
+    game.WaitUntilGone(kSpring);
+
+    // Leaving the map and coming back moves the rotation on twice, and so does a return to the game once. Back on the
+    // map after that and a level, the next one shows itself: the starter pack, which the player buys.
+    game.SetFocus(false);
+    game.Run(1);
+    game.SetFocus(true);
+    game.Run(1);
+    PlayAndLeave();
+    game.WaitFor(kStarter);
+    const int coins = game.State().stats.coins;
+    game.Tap(std::string(kStarter) + "/MainWindow/BuyNowButton");
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntilGone("ConfirmScreen");
+    EXPECT_EQ(game.State().stats.coins, coins + 1500);
+    EXPECT_TRUE(game.Services().PayerStats().IsPayer());
+
+    // Paid for, the starter pack has gone; the spring sale stays until its three days are over, and then none is left.
+    PlayAndLeave();
+    EXPECT_FALSE(game.IsShown(kSpring));  // it has been shown today
+    ASSERT_NE(Current(game), nullptr);
+    EXPECT_EQ(Current(game)->Offer()->name, "spring_sale");
+    game.SkipTime(3.0 * kMillisecondsPerDay / 1000);
+    game.Run(2);
+    EXPECT_EQ(Current(game), nullptr);
+}
+
+TEST_F(Promotions, ClosedByAnotherPopupItOffersNothingAndBuysNothing) {
+    game.WaitFor(kSpring);
+    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    popups.Hide(popups.Active().get());
+    game.WaitUntilGone(kSpring);
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("ConfirmScreen"));
+    EXPECT_FALSE(game.IsShown("StoreSheet"));
+    EXPECT_EQ(game.State().transactionCount, 0);
+}
+
+TEST(PromotionsLook, EachPopupOnTwoScreens) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        PlayingGame game(20, NoOfferSeenYet, screen);
+        const std::string size = std::to_string(screen.y);
+        game.WaitFor(kSpring);
+        game.Run(1);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/promo_" + size + "_spring.png"));
+        game.Tap(std::string(kSpring) + "/MainWindow/Close");
+        game.WaitUntilGone(kSpring);
+        for (const char* name : {"double_deal", "starter_pack"}) {
+            game.WaitUntil(
+                [&] {
+                    game.Services().PromoService().Refresh();
+                    return Current(game)->Offer()->name == name;
+                },
+                name);
+            game.Services().Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+            game.Run(1);
+            game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/promo_" + size + "_" + name + ".png"));
+            game.Press(Key::Escape);
+            game.Run(1);
+        }
+        const auto noAds = game.Services().PromoService().RemoveAdsPromoManager().PromoEntity();
+        ASSERT_NE(noAds, nullptr);
+        game.Services().Views().Popups().Shop().ShowRemoveAdsPromotion(*noAds);
+        game.Run(1);
+        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/promo_" + size + "_noads.png"));
+    }
+}
+
+}  // namespace
+}  // namespace Vantor
