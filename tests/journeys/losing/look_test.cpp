@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/journeys/losing/losing_game.h"
 
 namespace Vantor {
@@ -12,7 +13,10 @@ void LookAndHide(LosingGame& game, const PopupPtr& popup, std::string_view name)
     game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("losing_{}.png", name));
     for (const Ref<Label>& label : popup->Go().GetAllInChildren<Label>()) {
         const Rect place = label->GetNode().WorldRect();
-        EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << name << ": " << label->Text();
+        // A list that scrolls may hold more than the screen does.
+        const bool scrolls = static_cast<bool>(label->GetNode().GetInParents<ScrollView>());
+        EXPECT_TRUE(scrolls || (screen.Contains(place.min) && screen.Contains(place.max)))
+            << name << ": " << label->Text();
         EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
     }
     game.Views().Popups().Manager().Hide(popup.get());

@@ -17,6 +17,14 @@ namespace {
 
 constexpr char kFirstBuy[] = "Shop/Slots/Content/CoinSlot/BuyButton";
 
+// The offers stand above the coin packs: the list scrolls down until the button can be tapped.
+void ScrollTo(PlayingGame& game, std::string_view list, std::string_view button) {
+    for (int i = 0; i < 20 && !game.CanTap(game.At(button)); ++i) {
+        game.Wheel(list, -2);
+        game.Run(0.3F);
+    }
+}
+
 // The game's own server on this machine, so that the store can be reached while the device has a network.
 struct Shop : testing::Test {
     // The server runs the star race too, whose intro greets the player first.
@@ -35,6 +43,7 @@ TEST_F(Shop, ThePlayerBuysFromTheShopTabAndSeesItCounted) {
     game.Run(0.5F);
     EXPECT_EQ(game.Services().Views().Screens().MenuScreen().CurrentSubScreen()->Type(), SubScreenType::Shop);
     EXPECT_THAT(game.Text(std::string(kFirstBuy) + "/Text"), testing::HasSubstr("4.99"));
+    ScrollTo(game, "Shop/Slots", kFirstBuy);
 
     const int coins = game.State().stats.coins;
     game.Services().App().SetInternetReachabilityTurnedOffManually(true);
@@ -75,7 +84,9 @@ TEST_F(Shop, ThePaymentsPopupReportsWhetherCoinsWereBought) {
         shop.ShowPayments([&] { answers.push_back("bought"); }, [&] { answers.push_back("left"); });
         game.Run(1);
         if (buy) {
-            game.Tap("PaymentsScreen/MainWindow/Content/Slots/Content/CoinSlot/BuyButton");
+            constexpr char kPack[] = "PaymentsScreen/MainWindow/Content/Slots/Content/CoinSlot/BuyButton";
+            ScrollTo(game, "PaymentsScreen/MainWindow/Content/Slots", kPack);
+            game.Tap(kPack);
             game.Tap("StoreSheet/MainWindow/YesButton");
             game.Tap("ConfirmScreen/MainWindow/OkButton");
         }

@@ -20,8 +20,8 @@ constexpr std::string_view kOnwardButtons[] = {"PrimaryButton", "ButtonPlay", "B
 int Appeal(Node control) {
     const auto* const end = std::end(kOnwardButtons);
     if (std::find(std::begin(kOnwardButtons), end, control.Name()) != end) return 2;
-    // This player plays alone, and would rather close what offers to sign in.
-    if (control.Name().starts_with("ConnectButton")) return -1;
+    // This player plays alone and buys nothing: it would rather close what offers to sign in or to buy.
+    if (control.Name().starts_with("ConnectButton") || control.Name().starts_with("Buy")) return -1;
     return control.Name() == "Close" ? 0 : 1;
 }
 
