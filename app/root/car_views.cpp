@@ -36,6 +36,7 @@
 #include "app/views/map/spin_tutorial.h"
 #include "app/views/menu/menu_screen.h"
 #include "app/views/menu/view_startup_manager.h"
+#include "app/views/shop/promotion_popups.h"
 #include "app/views/shop/shop_popups.h"
 #include "app/views/shop/shop_templates.h"
 #include "app/views/social/social_views.h"
@@ -72,6 +73,7 @@ void CreateControllers(ICarViews& views) {
     PresentStore(views);
     CreateSocialViews(views);
     OfferVideos(views);
+    OfferPromotions(views);
     views.Create<ChurnViewController>(views);
     views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
     views.Create<QuitManager>(views);

@@ -11,14 +11,19 @@
 #include "app/contracts/shop/i_shop_widgets.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/views/i_common_popups.h"
+#include "app/contracts/views/i_map_screen.h"
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/model/content/reward_format_utils.h"
 #include "app/model/popup_type.h"
 #include "app/model/time_format_utils.h"
 #include "app/ui/bases/popup.h"
+#include "app/views/common/map_icon.h"
 #include "app/views/common/reward_slots.h"
+#include "app/views/shop/promo_offer_buttons.h"
 #include "app/views/shop/shop_popups.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -465,7 +470,7 @@ struct GenericPromotionPopupReferences : CommonPopupReferences {
         member("PriceValue", priceValue, "BuyButton/Text");
         member.Optional("DiscountText", discountText);
         member("BuyButton", buyButton);
-        member("Rows", rows, "Row*");
+        member("Rows", rows, "Rewards");
     }
 };
 
@@ -549,7 +554,7 @@ struct GenericPromotionOfferReferences : References {
         member("PriceValue", priceValue, "BuyButton/Text");
         member("BuyButton", buyButton);
         member.Optional("DiscountText", discountText);
-        member("Rows", rows, "Row*");
+        member("Rows", rows, "Rewards");
     }
 };
 
@@ -564,7 +569,7 @@ struct GenericMultiPromotionPopupReferences : CommonPopupReferences {
         member.Optional("Description", description);
         member("Close", close);
         member.Optional("Time", time);
-        member("Offers", offers, "Offer*");
+        member("Offers", offers, "Offers");
     }
 };
 
@@ -691,7 +696,93 @@ private:
     SlotList slots_;
 };
 
+// --- The map's icon
+
+/// The parts of IconPromotion.
+struct PromoIconReferences : ViewReferences {
+    Ref<Button> button;
+    Ref<Image> icon;
+    Ref<Label> time;
+
+    void Members(MemberVisitor& member) override {
+        ViewReferences::Members(member);
+        member("Button", button);
+        member("Icon", icon);
+        member("Time", time);
+    }
+};
+
+/// Stands in the map's column for the current promotion, with its time left, and opens it. Without a promotion it is
+/// out of the column, not an empty icon that opens nothing.
+class PromoIcon final : public View<PromoIconReferences> {
+public:
+    static constexpr PrefabType kPrefab{"Promo/IconPromotion", true};
+
+    explicit PromoIcon(ICarViews& views) : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start") {}
+
+private:
+    IPromoManager& Manager() const { return Services().PromoService().GlobalPromoManager(); }
+
+    void OnShow() override {
+        Go().SetParent(Views().CarView().LeftIconContainer());
+        AddOnClickEvent(Component().button, [this] { ShowPromotionPopup(Views(), PromoSource::Icon); });
+        Manager().OnPromoChanged().Subscribe(UntilHidden(), [this](const auto& entity) { Follow(entity); });
+        Manager().OnPromoTimeChanged().Subscribe(
+            UntilHidden(), [this](std::int64_t left) { Component().time->SetText(TimeLeftText(left)); });
+        // Off the map the column belongs to the level's icons.
+        if (auto* const map = Services().Find<IMapScreen>()) {
+            map->OnMapExit().Subscribe(UntilHidden(), [this] { icon_.SetActive(false); });
+            map->OnMapEnter().Subscribe(UntilHidden(), [this] { Follow(Manager().PromoEntity()); });
+        }
+        Follow(Manager().PromoEntity());
+        icon_.Shown();
+    }
+    void OnHidden() override { icon_.Hidden(); }
+
+    void Follow(const std::shared_ptr<PromoEntity>& entity) {
+        const bool active = entity && entity->Offer();
+        icon_.SetActive(active);
+        if (!active) return;
+        const PromoIconReferences& parts = Component();
+        parts.icon->SetSprite(
+            Services().SpriteFactoryService().Get(entity->Offer()->popupIcon, DefaultGraphicType::Promo));
+        parts.time->GetNode().SetActive(IsTimed(*entity));
+        if (IsTimed(*entity)) {
+            const PromoCalendar& calendar = *entity->calendar;
+            parts.time->SetText(
+                TimeLeftText(calendar.chosenStartTime + calendar.duration - Services().TimeService().Time()));
+        }
+    }
+
+    MapIcon icon_;
+};
+
+class PromoWidgets final : public IPromoWidgets {
+public:
+    explicit PromoWidgets(ICarViews& views) : views_(views) {}
+
+    std::shared_ptr<IViewElement> MakePromoLevelLoseButton(Offer offer, Callback onBought) override {
+        return MakeLevelLoseButton(views_, std::move(offer), std::move(onBought));
+    }
+    std::shared_ptr<IViewElement> MakeRescuePackButton(Offer offer, Callback onBought, IGame& game,
+                                                       std::string viewName) override {
+        return MakeRescueButton(views_, std::move(offer), std::move(onBought), game, std::move(viewName));
+    }
+    std::shared_ptr<IViewElement> MakePromoBanner(const PromoEntity& promo,
+                                                  std::function<void(const PromoOffer&)> onBuyClick) override {
+        return std::make_shared<PromoBanner>(views_, promo, std::move(onBuyClick));
+    }
+
+private:
+    ICarViews& views_;
+};
+
 }  // namespace
+
+void OfferPromotions(ICarViews& views) {
+    views.Create<IViewElement, PromoIcon, PromoIconSlot>(views);
+    views.Create<IPromoWidgets, PromoWidgets>(views);
+}
 
 TemplateBindings PromotionTemplates() {
     return {
@@ -709,6 +800,7 @@ TemplateBindings PromotionTemplates() {
         BindingOf<GenericPromotionPopupReferences>(GenericPromotionPopup::kRemoveAds),
         BindingOf<GenericMultiPromotionPopupReferences>("Promo/PromoDouble"),
         BindingOf<PromoBanner>(),
+        BindingOf<PromoIcon>(),
     };
 }
 

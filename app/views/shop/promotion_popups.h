@@ -47,6 +47,9 @@ private:
 
 TemplateBindings PromotionTemplates();
 
+/// The map's icon of the current promotion and the banner that other popups show, for as long as the views live.
+void OfferPromotions(ICarViews& views);
+
 /// The popup that the offer of the map's current promotion names; null while there is none, or when it has nothing
 /// to show.
 PopupPtr ShowPromotionPopup(ICarViews& views, PromoSource source);
