@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/contracts/foundation/i_application.h"
+#include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_payer_stats_service.h"
 #include "app/contracts/shop/i_promo_service.h"
 #include "app/contracts/ui/i_car_popups.h"
@@ -96,6 +97,38 @@ TEST_F(Promotions, ClosedByAnotherPopupItOffersNothingAndBuysNothing) {
     EXPECT_FALSE(game.IsShown("ConfirmScreen"));
     EXPECT_FALSE(game.IsShown("StoreSheet"));
     EXPECT_EQ(game.State().transactionCount, 0);
+}
+
+TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
+    constexpr char kBox[] = "Shop/Slots/Content/PaymentsBigBoxSpecial/BuyButton";
+    constexpr char kVideo[] = "Shop/Slots/Content/PaymentsSlotAd/AdsButton/AdsButton/Ready";
+    game.Tap(std::string(kSpring) + "/MainWindow/Close");
+    game.WaitUntilGone(kSpring);
+    game.Tap("BottomBar/ShopButton");
+    game.Run(1);
+    EXPECT_EQ(game.Text(std::string(kBox) + "/Text"), "$29.99");
+    const int coins = game.State().stats.coins;
+    game.Tap(kBox);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntilGone("ConfirmScreen");
+    EXPECT_EQ(game.State().stats.coins, coins + 8000);
+
+    // A skipped video gives nothing, and the slot takes taps again at once; one seen to its end gives its coins.
+    const auto ready = [&] { return game.IsShown(kVideo) && game.CanTap(game.At(kVideo)); };
+    game.WaitUntil(ready, "the video's button");
+    game.Tap(kVideo);
+    game.Tap("AdScreen/MainWindow/Skip");
+    game.WaitUntilGone("AdScreen");
+    game.WaitUntil(ready, "the video's button after a skip");
+    EXPECT_EQ(game.State().stats.coins, coins + 8000);
+    game.Tap(kVideo);
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    game.Run(5.5F);
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitUntilGone("AdScreen");
+    game.Run(1);
+    EXPECT_EQ(game.State().stats.coins, coins + 8000 + game.Services().Ads().GetReward(Placement::PriceList));
 }
 
 TEST(PromotionsLook, EachPopupOnTwoScreens) {
