@@ -116,7 +116,8 @@ public:
         Report("open");
     }
 
-    void Shown(Ref<Button> close) {
+    /// Wires the close button to Back and, if there is one, the buy button to buying the offer.
+    void Shown(const Ref<Button>& close, const Ref<Button>& buy = {}) {
         IPurchaseSourceHelper& source = Analytics().PurchaseSource();
         source.SetShopActive(true);
         source.SetPromo(Offer().type);
@@ -124,6 +125,7 @@ public:
         watch.StartWatchOffers(std::string(kWatchPlace));
         for (std::size_t i = 0; i < offers_.size(); ++i) watch.AddNewOffer(*offers_[i], static_cast<int>(i) + 1);
         view_.AddOnClickEvent(close, [this] { popup_.Back(); });
+        if (buy) view_.AddOnClickEvent(buy, [this] { Buy(Offer()); });
     }
 
     /// Writes the time left into the label, at once and then at each tick of the manager, until the popup hides. The
@@ -158,9 +160,11 @@ public:
         CloseAs(PromotionPopupState::Close);
     }
 
-    /// `reopen` shows the popup again after the connect popup; `after` follows a purchase's confirmation or a close.
-    void Hidden(Callback reopen, const Callback& after) {
+    /// `after` follows a purchase's confirmation or a close; `reopen` shows the popup again after the connect popup,
+    /// by default as a new show of the map's current promotion from the same place.
+    void Hidden(const Callback& after = {}, Callback reopen = {}) {
         if (options_.closeOnEveryHide) Report("close");
+        if (!reopen) reopen = [views = &views_, source = source_] { ShowPromotionPopup(*views, source); };
         switch (state_) {
             case PromotionPopupState::NoInternet: views_.Popups().Common().ShowConnect(std::move(reopen)); break;
             case PromotionPopupState::Buy: views_.Popups().Shop().ShowPaymentsConfirm(after); break;
@@ -175,7 +179,6 @@ public:
     const PromoEntity& Entity() const { return *entity_; }
     const std::shared_ptr<PromoEntity>& SharedEntity() const { return entity_; }
     const PromoOffer& Offer() const { return *entity_->Offer(); }
-    PromoSource Source() const { return source_; }
 
 private:
     IAnalyticsHelper& Analytics() const { return views_.Services().AnalyticsService().Helper(); }
@@ -262,8 +265,7 @@ private:
     void OnPopupShown() override {
         const PromotionPopupReferences& parts = Component();
         const PromoOffer& offer = course_.Offer();
-        course_.Shown(parts.close);
-        AddOnClickEvent(parts.buyNowButton, [this] { course_.Buy(course_.Offer()); });
+        course_.Shown(parts.close, parts.buyNowButton);
         SetLockit(parts.title, offer.popupTitleText);
         SetLockit(parts.description, "PromotionPopup_CountdownText");
         SetLockit(parts.discountText, "PromotionPopup_RabatText");
@@ -277,7 +279,7 @@ private:
     }
     void OnPopupHidden() override {
         slots_.Clear();
-        course_.Hidden([views = &Views(), source = course_.Source()] { ShowPromotionPopup(*views, source); }, {});
+        course_.Hidden();
     }
 
     PrefabType slotKind_;
@@ -329,8 +331,7 @@ private:
     void OnPopupShown() override {
         const PromotionCoinPopupReferences& parts = Component();
         const PromoOffer& offer = course_.Offer();
-        course_.Shown(parts.close);
-        AddOnClickEvent(parts.buyNowButton, [this] { course_.Buy(course_.Offer()); });
+        course_.Shown(parts.close, parts.buyNowButton);
         const std::vector<Reward> rewards = offer.PackRewards();
         parts.coinPack->SetText(Translate("CoinPromoPopup_Count", {{"val", rewards.at(0).quantity}}));
         parts.discount->SetText(Translate("CoinPromoPopup_Rabat", {{"val", offer.discountText}}));
@@ -339,9 +340,7 @@ private:
         SetLockit(parts.buyNowButtonText, "CoinPromoPopup_Btn");
         parts.timeLeft->GetNode().SetActive(IsTimed(course_.Entity()));
     }
-    void OnPopupHidden() override {
-        course_.Hidden([views = &Views(), source = course_.Source()] { ShowPromotionPopup(*views, source); }, {});
-    }
+    void OnPopupHidden() override { course_.Hidden(); }
 
     PromotionCourse course_;
 };
@@ -399,8 +398,7 @@ private:
     void OnPopupShown() override {
         const RainbowPromotionPopupReferences& parts = Component();
         const PromoOffer& offer = course_.Offer();
-        course_.Shown(parts.close);
-        AddOnClickEvent(parts.buyButton, [this] { course_.Buy(course_.Offer()); });
+        course_.Shown(parts.close, parts.buyButton);
         SetLockit(parts.description, offer.popupDescriptionText);
         SetLockit(parts.priceText, "RainbowPromotionPopup_Price");
         SetLockit(parts.buyButtonText, "RainbowPromotionPopup_Btn");
@@ -409,7 +407,7 @@ private:
     }
     void OnPopupHidden() override {
         slots_.Clear();
-        course_.Hidden([views = &Views(), source = course_.Source()] { ShowPromotionPopup(*views, source); }, {});
+        course_.Hidden();
     }
 
     PromotionCourse course_;
@@ -506,8 +504,7 @@ private:
     void OnPopupShown() override {
         const GenericPromotionPopupReferences& parts = Component();
         const PromoOffer& offer = course_.Offer();
-        course_.Shown(parts.close);
-        AddOnClickEvent(parts.buyButton, [this] { course_.Buy(course_.Offer()); });
+        course_.Shown(parts.close, parts.buyButton);
         course_.FollowCountdown(Manager(), UntilHidden(), parts.time);
         if (parts.time) parts.time->GetNode().SetActive(IsTimed(course_.Entity()));
         if (defaultGraphic_) {
@@ -526,13 +523,13 @@ private:
         ForceUpdateLayout();
     }
     void OnPopupHidden() override {
-        Callback reopen = [views = &Views(), source = course_.Source()] { ShowPromotionPopup(*views, source); };
+        Callback reopen;
         if (removeAds_) {
             reopen = [views = &Views(), entity = course_.SharedEntity(), onClose = onClose_] {
                 ShowRemoveAdsPromotionPopup(*views, entity, onClose);
             };
         }
-        course_.Hidden(std::move(reopen), onClose_);
+        course_.Hidden(onClose_, std::move(reopen));
     }
 
     bool removeAds_;
@@ -625,9 +622,7 @@ private:
         }
         ForceUpdateLayout();
     }
-    void OnPopupHidden() override {
-        course_.Hidden([views = &Views(), source = course_.Source()] { ShowPromotionPopup(*views, source); }, {});
-    }
+    void OnPopupHidden() override { course_.Hidden(); }
 
     std::size_t places_ = 0;
     PromotionCourse course_;
