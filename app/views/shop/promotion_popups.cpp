@@ -720,7 +720,10 @@ private:
 
     void OnShow() override {
         Go().SetParent(Views().CarView().LeftIconContainer());
-        AddOnClickEvent(Component().button, [this] { ShowPromotionPopup(Views(), PromoSource::Icon); });
+        // As the map's other icons: a lesson's bubble or another popup keeps the map's taps to itself.
+        AddOnClickEvent(Component().button, [this] {
+            if (!Views().Popups().Manager().Active()) ShowPromotionPopup(Views(), PromoSource::Icon);
+        });
         Manager().OnPromoChanged().Subscribe(UntilHidden(), [this](const auto& entity) { Follow(entity); });
         Manager().OnPromoTimeChanged().Subscribe(
             UntilHidden(), [this](std::int64_t left) { Component().time->SetText(TimeLeftText(left)); });

@@ -111,6 +111,9 @@ void SteadyPlayer::TapOnward() {
     if (game_.IsInTutorial() && !game_.HasPopup()) {
         std::erase_if(controls, [](Node control) { return !control.Name().starts_with("Button"); });
     }
+    // A popup is answered before whatever shows around it, as the map's icons beside a lesson's bubble.
+    const auto inPopup = [](Node control) { return control.Path().find("/PopupCanvas/") != std::string::npos; };
+    if (std::any_of(controls.begin(), controls.end(), inPopup)) std::erase_if(controls, std::not_fn(inPopup));
     const auto best =
         std::max_element(controls.begin(), controls.end(), [](Node a, Node b) { return Appeal(a) < Appeal(b); });
     const Vec2 besideTheBoard(1, game_.ScreenSize().y - 1);
