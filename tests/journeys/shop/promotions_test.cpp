@@ -51,10 +51,21 @@ struct Promotions : testing::Test {
         game.WaitUntil([this] { return game.Play().Manager() == nullptr; }, "the way off the board");
         game.Run(1);
     }
+
+    /// The server runs the star race, whose intro comes before the promotions at start-up and ends the entrance there.
+    void CloseTheIntro() {
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+        game.Run(1);
+        EXPECT_FALSE(game.IsShown(kSpring));
+        EXPECT_FALSE(game.IsShown(kStarter));
+    }
 };
 
 TEST_F(Promotions, APromotionGreetsThePlayerIsBoughtAndTheRestRunOut) {
-    // The start shows the first promotion once, with the time its window has left.
+    // Back on the map after a level, the first promotion shows itself once, with the time its window has left.
+    CloseTheIntro();
+    PlayAndLeave();
     game.WaitFor(kSpring);
     EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Ribbon/Title"), "Spring Sale");
     EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "71h 59m");
@@ -89,6 +100,8 @@ TEST_F(Promotions, APromotionGreetsThePlayerIsBoughtAndTheRestRunOut) {
 }
 
 TEST_F(Promotions, ClosedByAnotherPopupItOffersNothingAndBuysNothing) {
+    CloseTheIntro();
+    PlayAndLeave();
     game.WaitFor(kSpring);
     IPopupsManager& popups = game.Services().Views().Popups().Manager();
     popups.Hide(popups.Active().get());
@@ -102,8 +115,7 @@ TEST_F(Promotions, ClosedByAnotherPopupItOffersNothingAndBuysNothing) {
 TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
     constexpr char kBox[] = "Shop/Slots/Content/PaymentsBigBoxSpecial/BuyButton";
     constexpr char kVideo[] = "Shop/Slots/Content/PaymentsSlotAd/AdsButton/AdsButton/Ready";
-    game.Tap(std::string(kSpring) + "/MainWindow/Close");
-    game.WaitUntilGone(kSpring);
+    CloseTheIntro();
     game.Tap("BottomBar/ShopButton");
     game.Run(1);
     EXPECT_EQ(game.Text(std::string(kBox) + "/Text"), "$29.99");
