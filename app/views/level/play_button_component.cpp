@@ -45,6 +45,9 @@ void PlayButtonComponent::OnShow() {
     SetLockit(current.text, Lockit());
     AddOnClickEvent(current.button, [this] { CloseAs(Choice()); });
     if (offersVideo_) {
+        Component().buttonFreeMoves.SetActive(true);
+        // The video's button came in after the badge, which stands over its corner.
+        Component().badgeAmount->GetNode().Parent().SetAsLastSibling();
         Component().badgeAmount->SetText(fmt::format("+{}", Services().Ads().GetReward(Placement::StartLevelMoves)));
     }
 }

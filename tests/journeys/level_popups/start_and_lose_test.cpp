@@ -155,3 +155,49 @@ TEST(LostLevel, WithoutLivesTryingAgainEndsOnTheMapOrInTheLevelOnceLivesAreBough
 
 }  // namespace
 }  // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+constexpr char kVideo[] = "PreLevelPopup/ButtonFreeMoves/AdsButton/Ready";
+
+void WaitForVideo(PopupGame& game) {
+    game.WaitUntil([&] { return game.IsShown(kVideo) && game.CanTap(game.At(kVideo)); }, "the video's button");
+}
+
+TEST(LevelStartVideo, OnlyAVideoSeenToItsEndStartsTheLevelWithItsMoves) {
+    PopupGame game(kLevel);
+    game.OpenStart(kLevel);
+    EXPECT_EQ(game.Text("ButtonFreeMoves/Badge"), "+3");
+    WaitForVideo(game);
+
+    // A skipped video leaves the popup as it was, and one seen to its end starts the level with its moves.
+    game.Tap(kVideo);
+    game.Tap("AdScreen/MainWindow/Skip");
+    game.WaitUntilGone("AdScreen");
+    WaitForVideo(game);
+    EXPECT_EQ(game.Play().Manager(), nullptr);
+
+    game.Tap(kVideo);
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    game.Run(5.5F);
+    game.Tap("AdScreen/MainWindow/Close");
+    EXPECT_EQ(game.WaitForIntro().Position(), kLevel);
+    EXPECT_EQ(game.Game().Settings().extraMoves, 3);
+    EXPECT_EQ(game.Lifes(), 4);
+    EXPECT_EQ(game.State().adsStats[Placement::StartLevelMoves].watched, 1);
+}
+
+TEST(LevelStartVideo, WithoutALifeTheVideoLeadsToTheLivesAndShowsNoAd) {
+    PopupGame game(kLevel);
+    game.Services().LifeService().SetLifesAndDispatch(0);
+    game.OpenStart(kLevel);
+    WaitForVideo(game);
+    game.Tap(kVideo);
+    game.WaitFor("NoLifesPopup");
+    EXPECT_FALSE(game.IsShown("AdScreen"));
+    EXPECT_EQ(game.State().adsStats[Placement::StartLevelMoves].watched, 0);
+}
+
+}  // namespace
+}  // namespace Vantor
