@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/framework/z_framework.h"
+#include "app/framework/z_purchases.h"
+#include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
 
 namespace Vantor {
@@ -108,6 +111,84 @@ TEST(Kill, EveryRestartLoadsAllThatHadBeenSaved) {
         ASSERT_THAT(states, testing::Contains(loaded.belongings));
     }
     EXPECT_GT(loaded.level, 1);
+}
+
+// Pays for the shop's first coin pack with the store's answer an hour away, says the coins it had once the sheet has
+// gone, and plays on until it is killed.
+[[noreturn]] void PayAndWaitForTheStore(const HeadlessOptions& options, const Server::Backend& server, int pipe) try {
+    constexpr char kFirstBuy[] = "Shop/Slots/Content/CoinSlot/BuyButton";
+    RunningGame game(options, Online());
+    game.Serve(server);
+    ICarServices& services = Load(game);
+    game.Tap("StarRaceIntroPopup/Close");  // the server runs the star race, whose intro greets the player first
+    game.WaitUntilGone("StarRaceIntroPopup");
+    services.Framework().Purchases().SimulateDelay(3600);
+    game.Tap("BottomBar/ShopButton");
+    game.Run(0.5F);
+    for (int i = 0; i < 20 && !game.CanTap(game.At(kFirstBuy)); ++i) {
+        game.Wheel("Shop/Slots", -2);
+        game.Run(0.3F);
+    }
+    const int coins = services.GameStateService().GameState().stats.coins;
+    game.Tap(kFirstBuy);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.WaitUntilGone("StoreSheet");
+    game.Run(1);
+    if (services.GameStateService().GameState().stats.coins != coins) throw std::runtime_error("Granted too soon");
+    dprintf(pipe, "%d\n", coins);
+    for (;;) game.Step();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(1);
+}
+
+struct Purse {
+    int coins = 0;
+    int transactions = 0;
+};
+
+/// Starts the game on the folder, waits for the store to hand over what it holds, and lets the game save.
+Purse StartAndCount(const std::filesystem::path& folder, const Server::Backend& server, int expectedCoins) {
+    RunningGame game({.dataFolder = folder}, Online());
+    game.Serve(server);
+    const IGameStateService& state = Load(game).GameStateService();
+    game.WaitUntil([&] { return game.Services().Framework().Purchases().IsInitialized(); }, "the store");
+    game.Run(2);
+    game.WaitUntil([&] { return state.GameState().stats.coins >= expectedCoins; }, "the paid pack", 600);
+    game.Run(1);
+    return {state.GameState().stats.coins, state.GameState().transactionCount};
+}
+
+TEST(Kill, APackPaidForJustBeforeAKillArrivesOnceAtTheNextStart) {
+    constexpr int kPackCoins = 1000;
+    const SavedPlayer player(3, {});
+    const TemporaryFolder serverFolder;
+    const Server::Backend server(Server::BackendOptions{Online().serverSecret, serverFolder.Path()});
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ends[0]);
+        PayAndWaitForTheStore(player.Options(), server, ends[1]);
+    }
+    close(ends[1]);
+    std::FILE* const reports = fdopen(ends[0], "r");
+    int coins = -1;
+    const bool paid = std::fscanf(reports, "%d", &coins) == 1;
+    kill(child, SIGKILL);
+    std::fclose(reports);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(paid) << "the game ended before it had paid";
+
+    const std::filesystem::path folder = player.Options().dataFolder;
+    const Purse first = StartAndCount(folder, server, coins + kPackCoins);
+    EXPECT_EQ(first.coins, coins + kPackCoins);
+    EXPECT_EQ(first.transactions, 1);
+    const Purse again = StartAndCount(folder, server, coins + kPackCoins);
+    EXPECT_EQ(again.coins, first.coins);
+    EXPECT_EQ(again.transactions, 1);
 }
 
 }  // namespace
