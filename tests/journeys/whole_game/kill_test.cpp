@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "tests/journeys/support/loading.h"
@@ -120,8 +123,13 @@ TEST(Kill, EveryRestartLoadsAllThatHadBeenSaved) {
     RunningGame game(options, Online());
     game.Serve(server);
     ICarServices& services = Load(game);
-    game.Tap("StarRaceIntroPopup/Close");  // the server runs the star race, whose intro greets the player first
-    game.WaitUntilGone("StarRaceIntroPopup");
+    // The events greet the player first, and the player closes them.
+    const IPopupsManager& popups = services.Views().Popups().Manager();
+    game.Run(1);
+    for (int i = 0; i < 5 && popups.Active(); ++i) {
+        game.Press(Key::Escape);
+        game.Run(1);
+    }
     services.Framework().Purchases().SimulateDelay(3600);
     game.Tap("BottomBar/ShopButton");
     game.Run(0.5F);
