@@ -62,7 +62,12 @@ void PopupsManager::OrderBlend() {
 
 void PopupsManager::UpdateBlend() {
     const PopupPtr top = Active();
-    if (!top || !top->ShowBlend()) return Blend().Hide();
+    if (!top || !top->ShowBlend()) {
+        // Whoever shows it next, a lesson's hand or the settings ring, dims from its own order and not from above
+        // the popups that have gone.
+        Blend().SetSortingOrder(Blend().CreationSortingOrder());
+        return Blend().Hide();
+    }
     if (!Blend().Go().ActiveSelf()) Blend().Show(top->BlendColor());
     OrderBlend();
 }

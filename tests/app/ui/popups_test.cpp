@@ -185,6 +185,17 @@ TEST_F(Popups, TheBlendReturnsForAPopupThatWantsIt) {
     EXPECT_EQ(OrderOf(blend), -10);
 }
 
+// A lesson's bubble stays undimmed while a popup opens over it and closes; the lesson then dims the screen itself.
+TEST_F(Popups, TheBlendTheyPutAwayComesBackAtItsOwnOrder) {
+    popups.Create<Sample<1>>("Question", false);
+    popups.Create<Sample<2>>();
+    driver.Step(2);
+    popups.Hide(popups.Active().get());
+
+    views.CarView().ShowBlend();
+    EXPECT_EQ(OrderOf(blend), -10);
+}
+
 TEST_F(Popups, TheBackKeyClosesTheTopOneUnlessItIsBlocked) {
     IThrobber& throbber = views.Elements().Throbber();
     const std::pair<Callback, Callback> blocks[] = {
