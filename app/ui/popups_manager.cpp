@@ -1,6 +1,7 @@
 #include "app/ui/popups_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/ui/i_car_view.h"
@@ -11,6 +12,7 @@ namespace Vantor {
 PopupsManager::PopupsManager(ICarViews& views) : views_(views), lifetime_(views.Life()) {}
 
 void PopupsManager::Show(PopupPtr popup) {
+    if (HoldsBack()) return waiting_.push_back(std::move(popup));
     stack_.push_back(popup);
     NumberPopups();
     onPopupShow_.Invoke(*popup);
@@ -27,6 +29,7 @@ void PopupsManager::Show(PopupPtr popup) {
 
 void PopupsManager::Hide(IPopup* popup) {
     if (popup == nullptr) return;
+    std::erase_if(waiting_, [popup](const PopupPtr& waiting) { return waiting.get() == popup; });
     if (const auto place = Find(popup); place != stack_.end()) {
         hidden_.Keep(*place, views_.Services().Rx());
         const auto above = stack_.erase(place);
@@ -39,7 +42,14 @@ void PopupsManager::Hide(IPopup* popup) {
     popup->Hide();
     UpdateBlend();
     onPopupHide_.Invoke(*popup);
+    if (!HoldsBack()) {
+        for (PopupPtr& waiting : std::exchange(waiting_, {})) Show(std::move(waiting));
+    }
     if (stack_.empty()) views_.Services().InputService().Activate();
+}
+
+bool PopupsManager::HoldsBack() const {
+    return std::any_of(stack_.begin(), stack_.end(), [](const PopupPtr& open) { return open->HoldsBackPopups(); });
 }
 
 IBlend& PopupsManager::Blend() const {

@@ -29,9 +29,11 @@ private:
     void NumberPopups();
     void OrderBlend();
     void UpdateBlend();
+    bool HoldsBack() const;
 
     ICarViews& views_;
     std::vector<PopupPtr> stack_;
+    std::vector<PopupPtr> waiting_;
     Graveyard hidden_;
     Event<IPopup&> onPopupShow_;
     Event<IPopup&> onPopupHide_;

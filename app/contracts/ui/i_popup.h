@@ -19,6 +19,8 @@ public:
     /// From `Close` on, or once it has been hidden.
     virtual bool IsClosing() const = 0;
     virtual void SetSortingOrder(int order) = 0;
+    /// Whether it covers the whole screen and takes every tap, so that a popup shown meanwhile waits until it has gone.
+    virtual bool HoldsBackPopups() const { return false; }
 };
 
 /// Null when nothing was shown. The stack keeps an open popup alive, so a caller may drop it.

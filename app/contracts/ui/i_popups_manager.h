@@ -18,9 +18,10 @@ public:
     /// The top popup, or null.
     PopupPtr Active() const { return PopupStack().empty() ? nullptr : PopupStack().back(); }
 
-    /// The popup is `Active` at once, and appears a frame later.
+    /// The popup is `Active` at once, and appears a frame later; while one that holds back popups is open, it waits
+    /// until that one has gone.
     virtual void Show(PopupPtr popup) = 0;
-    /// At once, without the closing clip. Null is ignored.
+    /// At once, without the closing clip, also one that waits. Null is ignored.
     virtual void Hide(IPopup* popup) = 0;
 
     /// Shows a new `T(views, arguments...)`. When a T is on top already, that one is the answer and the arguments are

@@ -38,6 +38,7 @@ public:
     }
 
     void Back() override { Close(); }
+    bool HoldsBackPopups() const override { return true; }
 
 private:
     void OnPopupShown() override {

@@ -44,6 +44,7 @@ struct Sample : Popup<> {
         : Popup(views, kPooledPrefab, PopupType::REWARD, name), dims(dims) {}
 
     bool ShowBlend() const override { return dims; }
+    bool HoldsBackPopups() const override { return holdsBack; }
     void OnPopupShown() override {
         CloseOnClick(Go().Search("Close").template Get<Button>());
         if (closesAtOnce) Close();
@@ -51,6 +52,7 @@ struct Sample : Popup<> {
 
     bool dims;
     bool closesAtOnce = false;
+    bool holdsBack = false;
 };
 
 int OrderOf(Node node) {
@@ -183,6 +185,29 @@ TEST_F(Popups, TheBlendReturnsForAPopupThatWantsIt) {
     popups.Hide(popups.Active().get());
     EXPECT_TRUE(blend.ActiveSelf());
     EXPECT_EQ(OrderOf(blend), -10);
+}
+
+// As a full-screen ad does: what opens meanwhile appears in its order once it has gone, unless it was hidden first.
+TEST_F(Popups, OnesShownWhileAnotherHoldsThemBackWaitUntilItHasGone) {
+    const auto ad = popups.Create<Sample<1>>("Question", false);
+    ad->holdsBack = true;
+    const PopupPtr first = popups.Create<Sample<2>>();
+    const PopupPtr dropped = popups.Create<Sample<3>>();
+    const PopupPtr second = common.ShowConnect(countClose);
+    driver.Step(2);
+    popups.Hide(dropped.get());
+
+    EXPECT_THAT(popups.PopupStack(), ElementsAre(ad));
+    EXPECT_FALSE(first->IsShown());
+    EXPECT_FALSE(blend.ActiveSelf());
+
+    popups.Hide(ad.get());
+    EXPECT_THAT(popups.PopupStack(), ElementsAre(first, second));
+    EXPECT_FALSE(services.InputService().IsActive());
+    driver.Tap("ConnectScreen/OkButton");
+    driver.WaitUntilGone("ConnectScreen");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(dropped->IsShown());
 }
 
 // A lesson's bubble stays undimmed while a popup opens over it and closes; the lesson then dims the screen itself.

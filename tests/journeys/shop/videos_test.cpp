@@ -5,6 +5,7 @@
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_common_popups.h"
 #include "app/contracts/views/i_losing_popups.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"
@@ -85,6 +86,24 @@ TEST_F(RewardedVideos, TapsDuringAnAdReachOnlyTheAd) {
     game.Run(2);
     EXPECT_EQ(Lifes(), 1);
     EXPECT_EQ(game.State().stats.completedAdsCount, 1);
+}
+
+// The ad takes every tap while it shows, so a popup that something asks for meanwhile (here in the very frame the
+// video starts) waits until the ad has gone, and then takes taps as usual.
+TEST_F(RewardedVideos, APopupAskedForDuringAnAdWaitsUntilTheAdHasGone) {
+    game.Tap(kWatch);
+    int closed = 0;
+    game.Services().Get<ICarViews>().Popups().Common().ShowConnect([&closed] { ++closed; });
+    game.Run(5.5F);
+    EXPECT_FALSE(game.IsShown("ConnectScreen"));
+
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitUntilGone("AdScreen");
+    game.Tap("ConnectScreen/OkButton");
+    game.WaitUntilGone("ConnectScreen");
+    EXPECT_EQ(closed, 1);
+    game.Run(1);
+    EXPECT_EQ(Lifes(), 1);
 }
 
 // This game has no server, so it is offline: only an ad that has loaded can be offered.
