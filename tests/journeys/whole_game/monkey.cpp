@@ -76,6 +76,7 @@ void Monkey::Act() {
         {2, &Monkey::CloseWindow},
         {100, &Monkey::PlayOn},
         {60, &Monkey::TapMapObject},
+        {20, &Monkey::GoShopping},
         {200, &Monkey::GoToNextLevel},
         {80, &Monkey::TapAnywhere},
         {40, &Monkey::Drag},

@@ -43,6 +43,7 @@ private:
     bool DrumOnArrows();
     bool PlayOn();
     bool TapMapObject();
+    bool GoShopping();
     bool GoToNextLevel();
     bool TapAnywhere();
     bool Drag();

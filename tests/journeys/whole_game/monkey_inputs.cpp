@@ -2,6 +2,8 @@
 
 #include "app/contracts/foundation/i_app_state_service.h"
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/framework/z_framework.h"
+#include "app/framework/z_purchases.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "tests/journeys/whole_game/monkey.h"
 
@@ -11,6 +13,7 @@ namespace {
 using EventType = InputEvent::Type;
 
 constexpr double kMinute = 60;
+constexpr double kStoreAnswerSeconds[] = {0, 2, 3600};
 constexpr double kJumpSeconds[] = {5, 4 * kMinute, 31 * kMinute, 25 * 60 * kMinute, 40 * 24 * 60 * kMinute};
 
 }  // namespace
@@ -72,6 +75,21 @@ bool Monkey::TapMapObject() {
     const std::vector<Vec2> objects = game_->IsOnMap() ? game_->MapObjects() : std::vector<Vec2>();
     if (objects.empty()) return false;
     Tap("the map", AnyOf(objects));
+    return true;
+}
+
+// The store answers at once, soon or only after a restart, and may decline; the taps that follow find the packs.
+bool Monkey::GoShopping() {
+    if (game_->Loaded() == nullptr || !game_->IsOnMap() || game_->HasPopup()) return false;
+    const Node shop = game_->Find("BottomBar/ShopButton");
+    if (!shop || !game_->CanTap(shop)) return false;
+    ZPurchases& store = game_->Services().Framework().Purchases();
+    const double delay = AnyOf(kStoreAnswerSeconds);
+    const bool declines = OneIn(4);
+    Note(fmt::format("the store answers in {} s{}", delay, declines ? " and declines" : ""));
+    store.SimulateDelay(delay);
+    store.SimulateFailure(declines ? std::optional(PurchaseFailureType::PaymentDeclined) : std::nullopt);
+    Tap("the shop", game_->ScreenPointOf(shop));
     return true;
 }
 
