@@ -29,7 +29,13 @@ void PopupsManager::Show(PopupPtr popup) {
 
 void PopupsManager::Hide(IPopup* popup) {
     if (popup == nullptr) return;
-    std::erase_if(waiting_, [popup](const PopupPtr& waiting) { return waiting.get() == popup; });
+    // A popup that waited behind the ad is hidden from inside its own calls: it lives to the end of the frame.
+    if (const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                          [popup](const PopupPtr& other) { return other.get() == popup; });
+        waiting != waiting_.end()) {
+        hidden_.Keep(*waiting, views_.Services().Rx());
+        waiting_.erase(waiting);
+    }
     if (const auto place = Find(popup); place != stack_.end()) {
         hidden_.Keep(*place, views_.Services().Rx());
         const auto above = stack_.erase(place);
