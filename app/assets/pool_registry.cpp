@@ -16,8 +16,9 @@ PoolCounter::~PoolCounter() {
 }
 
 std::vector<const PoolCounter*>& PoolRegistry::List() {
-    static std::vector<const PoolCounter*> pools;
-    return pools;
+    // Never destroyed: pools that live to the process's exit leave it after the statics are gone.
+    static auto* const pools = new std::vector<const PoolCounter*>();
+    return *pools;
 }
 
 const std::vector<const PoolCounter*>& PoolRegistry::Pools() {
