@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -49,7 +52,7 @@ bool IsProductionBuild(const Call& call) {
 
 // A name becomes part of a path and an address, so it may hold only letters, digits, "_" and "-".
 bool IsEnvironmentName(std::string_view name) {
-    return !name.empty() && std::ranges::all_of(name, [](char c) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
     });
 }
@@ -142,7 +145,9 @@ void SetAbTest(Call& call) {
     services.HttpService().Send(
         services.Life(), GetAvailableTestsRequest(),
         [&services = services, id](const GetAvailableTestsRequest& answer) {
-            if (std::ranges::none_of(answer.tests, [id](const AbTest& test) { return test.id == id; })) return;
+            if (std::none_of(answer.tests.begin(), answer.tests.end(),
+                             [id](const AbTest& test) { return test.id == id; }))
+                return;
             services.PlayerPrefs().SaveInt(AbTestService::kTestIdKey, id);
             services.RestartService().RestartGame();
         },
