@@ -56,6 +56,10 @@ std::string ReferenceName(const std::filesystem::path& name) {
 void ExpectLooksAsBefore(const Engine::IImageCodec& codec, std::string_view png, const std::filesystem::path& name) {
     const std::string file = ReferenceName(name);
     const std::filesystem::path reference = Testing::SourceFolder() / "tests/journeys/looks" / file;
+    // The full picture, for a person to look at: CARPOOL_LOOKS_FOLDER=/tmp/looks keeps each one there.
+    if (const char* folder = std::getenv("CARPOOL_LOOKS_FOLDER")) {
+        Jastrel::Shared::WriteFile(std::filesystem::path(folder) / file, png);
+    }
     const Engine::Bitmap now = codec.DecodeHalved(png, 3);
     if (std::getenv("CARPOOL_UPDATE_LOOKS")) {
         Jastrel::Shared::WriteFile(reference, codec.EncodePng(now));
