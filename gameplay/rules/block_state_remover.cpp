@@ -1,13 +1,13 @@
 #include "gameplay/rules/block_state_remover.h"
 
-#include "gameplay/rules/board_controller_base.h"
+#include "gameplay/field/field_model.h"
 #include "gameplay/score/i_score_controller.h"
 
 namespace Jastrel::Gameplay {
 
 void BlockStateRemover::DecreaseBlocked(FieldModel& field) {
     field.DecreaseBlock();
-    board_.ScoreController().Add(ScoreType::BLOCKER);
+    score_.Add(ScoreType::BLOCKER);
 }
 
 void BlockStateRemover::Remove(FieldModel& field, CarStateTypes state) {
@@ -17,10 +17,10 @@ void BlockStateRemover::Remove(FieldModel& field, CarStateTypes state) {
 
 void BlockStateRemover::RemoveWithoutAnim(FieldModel& field, CarStateTypes state) {
     if (state == CarStateTypes::TARRED) {
-        board_.ScoreController().Add(ScoreType::BLOCKER);
+        score_.Add(ScoreType::BLOCKER);
     } else if (state == CarStateTypes::BLOCKED) {
         for (int layer = field.Block(); layer >= 0; --layer) {
-            board_.ScoreController().Add(ScoreType::BLOCKER);
+            score_.Add(ScoreType::BLOCKER);
         }
     }
     field.ClearBlock();

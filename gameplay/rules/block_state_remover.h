@@ -4,13 +4,13 @@
 
 namespace Jastrel::Gameplay {
 
-class BoardControllerBase;
+class IScoreController;
 class FieldModel;
 
 /// Frees blocked and tarred cars, and scores each layer.
 class BlockStateRemover {
 public:
-    explicit BlockStateRemover(BoardControllerBase& board) : board_(board) {}
+    explicit BlockStateRemover(IScoreController& score) : score_(score) {}
 
     void DecreaseBlocked(FieldModel& field);
     /// Takes the state off with all its layers.
@@ -19,7 +19,7 @@ public:
     void RemoveWithoutAnim(FieldModel& field, CarStateTypes state);
 
 private:
-    BoardControllerBase& board_;
+    IScoreController& score_;
 };
 
 }  // namespace Jastrel::Gameplay

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/boosters/i_bonus_car_controller.h"
@@ -19,23 +17,51 @@
 #include "gameplay/phases/spawn.h"
 #include "gameplay/rules/match_controller.h"
 #include "gameplay/score/escape_controller.h"
-#include "gameplay/score/i_score_controller.h"
+#include "gameplay/score/score_controller.h"
 #include "gameplay/targets/i_fly_animation_controller.h"
-#include "gameplay/targets/i_target_controller.h"
+#include "gameplay/targets/target_controller.h"
+#include "gameplay/targets/target_strategy_factory.h"
 
 namespace Jastrel::Gameplay {
 namespace {
 
-template <typename... Slots>
-void DestroyInOrder(Slots&... slots) {
-    ((slots ? slots->Destroy() : void()), ...);
+template <typename... Rules>
+void DestroyInOrder(Rules&... rules) {
+    (rules.Destroy(), ...);
 }
 
 }  // namespace
 
+// Each rule subscribes as it is made, so this is also the order in which they hear of things: the moves' end is heard
+// by the score before the behaviours.
+struct BoardControllerBase::Rules {
+    Rules(BoardControllerBase& board, IRuleParts& parts)
+        : sounds(parts.CreateSoundEvents()),
+          spawn(parts.CreateSpawnController(board)),
+          moves(board, parts.View(), parts.Phases()),
+          score(board.Life(), board.Settings(), moves.OnMoveFinished()),
+          behaviours(board.Life(), moves.OnMoveFinished()),
+          match(board, parts.View(), score, behaviours, *sounds),
+          target(board, TargetStrategyFactory(board, parts.View(), parts.GoalViews())),
+          bonusCars(board, parts.View(), parts.BoosterAnimators()),
+          flights(parts.CreateFlyAnimationController(board)) {}
+
+    std::unique_ptr<IGameplaySoundEvents> sounds;
+    std::unique_ptr<ISpawnController> spawn;
+    Gameplay::MoveController moves;
+    Gameplay::ScoreController score;
+    Gameplay::BehaviourController behaviours;
+    Gameplay::MatchController match;
+    Gameplay::TargetController target;
+    Gameplay::BonusCarController bonusCars;
+    std::unique_ptr<IFlyAnimationController> flights;
+};
+
 BoardControllerBase::BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed,
+                                         IDelayService& delays,
                                          std::function<void(std::function<void()> release)> releases)
     : BoardGrid(std::move(model), std::move(settings), wildcardSeed, std::move(releases)),
+      delays_(delays),
       carMoveStrategy_(std::make_unique<Gameplay::CarMoveStrategy>(*this)) {
     colorController_ = std::make_unique<Gameplay::ColorController>(*this);
     specialMoveController_ = std::make_unique<Gameplay::SpecialMoveController>();
@@ -97,54 +123,66 @@ void BoardControllerBase::Destroy() {
     if (std::exchange(wasDestroyed_, true)) {
         return;
     }
-    DestroyInOrder(flyAnimationController_);
+    // A board whose rules were never made has only those that it makes itself.
+    Rules* const rules = rules_.get();
+    if (rules) rules->flights->Destroy();
     DestroyEvents();
-    DestroyInOrder(behaviourController_, specialMoveController_, moveController_);
+    if (rules) rules->behaviours.Destroy();
+    specialMoveController_->Destroy();
+    if (rules) rules->moves.Destroy();
     DestroyModel();
-    DestroyInOrder(targetController_, signController_, matchController_, spawnController_, scoreController_);
+    if (rules) rules->target.Destroy();
+    signController_->Destroy();
+    if (rules) DestroyInOrder(rules->match, *rules->spawn, rules->score);
     onCompleted_.Clear();
     onOutOfMoves_.Clear();
     EndLife();
 }
 
-void BoardControllerBase::ThrowEmptySlot(const char* slot) {
-    throw std::logic_error(fmt::format("The board has no {}", slot));
+void BoardControllerBase::CreateRules(IRuleParts& parts) {
+    if (rules_) throw std::logic_error("The board's rules are made once");
+    rules_ = std::make_unique<Rules>(*this, parts);
 }
 
-void BoardControllerBase::SetSpawnController(std::unique_ptr<ISpawnController> value) {
-    spawnController_ = std::move(value);
+BoardControllerBase::Rules& BoardControllerBase::Built() const {
+    if (!rules_) throw std::logic_error("The board's rules are not made yet");
+    return *rules_;
 }
 
-void BoardControllerBase::SetMoveController(std::unique_ptr<IMoveController> value) {
-    moveController_ = std::move(value);
+ISpawnController& BoardControllerBase::SpawnController() const {
+    return *Built().spawn;
 }
 
-void BoardControllerBase::SetMatchController(std::unique_ptr<Gameplay::MatchController> value) {
-    matchController_ = std::move(value);
+IMoveController& BoardControllerBase::MoveController() const {
+    return Built().moves;
 }
 
-void BoardControllerBase::SetTargetController(std::unique_ptr<ITargetController> value) {
-    targetController_ = std::move(value);
+Gameplay::MatchController& BoardControllerBase::MatchController() const {
+    return Built().match;
 }
 
-void BoardControllerBase::SetBonusCarController(std::unique_ptr<IBonusCarController> value) {
-    bonusCarController_ = std::move(value);
+ITargetController& BoardControllerBase::TargetController() const {
+    return Built().target;
 }
 
-void BoardControllerBase::SetScoreController(std::unique_ptr<IScoreController> value) {
-    scoreController_ = std::move(value);
+IBonusCarController& BoardControllerBase::BonusCarController() const {
+    return Built().bonusCars;
 }
 
-void BoardControllerBase::SetBehaviourController(std::unique_ptr<Gameplay::BehaviourController> value) {
-    behaviourController_ = std::move(value);
+IScoreController& BoardControllerBase::ScoreController() const {
+    return Built().score;
 }
 
-void BoardControllerBase::SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value) {
-    soundEvents_ = std::move(value);
+Gameplay::BehaviourController& BoardControllerBase::BehaviourController() const {
+    return Built().behaviours;
 }
 
-void BoardControllerBase::SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value) {
-    flyAnimationController_ = std::move(value);
+IGameplaySoundEvents& BoardControllerBase::SoundEvents() const {
+    return *Built().sounds;
+}
+
+IFlyAnimationController& BoardControllerBase::FlyAnimationController() const {
+    return *Built().flights;
 }
 
 }  // namespace Jastrel::Gameplay

@@ -14,6 +14,9 @@
 namespace Jastrel::Gameplay {
 
 class BehaviourController;
+class BoardControllerBase;
+class IBoardViewBase;
+class IBonusCarAnimatorFactory;
 class IBonusCarController;
 class ColorController;
 class IDelayService;
@@ -22,6 +25,7 @@ class IFlyAnimationController;
 class IGameplaySoundEvents;
 class MatchController;
 class IMoveController;
+class IMovePhaseFactory;
 class IMoveStrategy;
 class MovesLeftController;
 class IScoreController;
@@ -29,15 +33,32 @@ class SignController;
 class ISpawnController;
 class SpecialMoveController;
 class ITargetController;
+class ITargetStrategyViewFactory;
 class TileCleaner;
 
+/// How the rules are shown: what differs between the game on screen, the player without one, and a test. The board
+/// asks for each part once, while it builds its rules, and keeps only what the `Create` calls give it and the view.
+class IRuleParts {
+public:
+    virtual ~IRuleParts() = default;
+
+    /// Must outlive the board.
+    virtual IBoardViewBase& View() = 0;
+    virtual IMovePhaseFactory& Phases() = 0;
+    virtual ITargetStrategyViewFactory& GoalViews() = 0;
+    virtual IBonusCarAnimatorFactory& BoosterAnimators() = 0;
+    virtual std::unique_ptr<IGameplaySoundEvents> CreateSoundEvents() = 0;
+    virtual std::unique_ptr<ISpawnController> CreateSpawnController(BoardControllerBase& board) = 0;
+    virtual std::unique_ptr<IFlyAnimationController> CreateFlyAnimationController(BoardControllerBase& board) = 0;
+};
+
 /// A running board with its rules, and the one way by which the rules reach each other. Build it, which makes the rules
-/// that need nothing from outside, fill the other slots, add the fields, `Start` it, and `Update` it every frame until
+/// that need nothing from outside, add the fields, `CreateRules`, `Start` it, and `Update` it every frame until
 /// `Destroy`.
 class BoardControllerBase : public BoardGrid, public IPlayedLevel, public IGameplayUpdatable {
 public:
-    /// The arguments are the board's.
-    BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed,
+    /// The clock must outlive the board.
+    BoardControllerBase(BoardModel model, GameSettings settings, int wildcardSeed, IDelayService& delays,
                         std::function<void(std::function<void()> release)> releases = {});
     ~BoardControllerBase() override;
 
@@ -67,38 +88,20 @@ public:
     Gameplay::SignController& SignController() const { return *signController_; }
     Gameplay::TileCleaner& TileCleaner() const override { return *tileCleaner_; }
 
-    /// The slots, which `CreateLevelRules` fills. Reading an empty one throws.
-    ISpawnController& SpawnController() const override { return Require(spawnController_.get(), "SpawnController"); }
-    IMoveController& MoveController() const override { return Require(moveController_.get(), "MoveController"); }
-    Gameplay::MatchController& MatchController() const override {
-        return Require(matchController_.get(), "MatchController");
-    }
-    ITargetController& TargetController() const override {
-        return Require(targetController_.get(), "TargetController");
-    }
-    IBonusCarController& BonusCarController() const { return Require(bonusCarController_.get(), "BonusCarController"); }
-    IScoreController& ScoreController() const override { return Require(scoreController_.get(), "ScoreController"); }
-    Gameplay::BehaviourController& BehaviourController() const override {
-        return Require(behaviourController_.get(), "BehaviourController");
-    }
-    IGameplaySoundEvents& SoundEvents() const { return Require(soundEvents_.get(), "SoundEvents"); }
-    IFlyAnimationController& FlyAnimationController() const {
-        return Require(flyAnimationController_.get(), "FlyAnimationController");
-    }
-    IDelayService& DelayService() const { return Require(delayService_, "DelayService"); }
+    IDelayService& DelayService() const { return delays_; }
 
-    /// Fill a slot before building the controllers that subscribe to it: the move controller first.
-    void SetSpawnController(std::unique_ptr<ISpawnController> value);
-    void SetMoveController(std::unique_ptr<IMoveController> value);
-    void SetMatchController(std::unique_ptr<Gameplay::MatchController> value);
-    void SetTargetController(std::unique_ptr<ITargetController> value);
-    void SetBonusCarController(std::unique_ptr<IBonusCarController> value);
-    void SetScoreController(std::unique_ptr<IScoreController> value);
-    void SetBehaviourController(std::unique_ptr<Gameplay::BehaviourController> value);
-    void SetSoundEvents(std::unique_ptr<IGameplaySoundEvents> value);
-    void SetFlyAnimationController(std::unique_ptr<IFlyAnimationController> value);
-    /// Not owned: the clock outlives the game.
-    void SetDelayService(IDelayService& value) { delayService_ = &value; }
+    /// Makes the rules that the fields are played by, in one order, each with the others that it uses. Once, after the
+    /// fields are laid: the rules hear nothing of how the level was built. Reading one of them before throws.
+    void CreateRules(IRuleParts& parts);
+    ISpawnController& SpawnController() const override;
+    IMoveController& MoveController() const override;
+    Gameplay::MatchController& MatchController() const override;
+    ITargetController& TargetController() const override;
+    IBonusCarController& BonusCarController() const;
+    IScoreController& ScoreController() const override;
+    Gameplay::BehaviourController& BehaviourController() const override;
+    IGameplaySoundEvents& SoundEvents() const;
+    IFlyAnimationController& FlyAnimationController() const;
 
     /// True for a win.
     Event<bool>& OnCompleted() override { return onCompleted_; }
@@ -115,14 +118,8 @@ public:
     virtual void Destroy();
 
 private:
-    template <typename T>
-    static T& Require(T* value, const char* slot) {
-        if (value == nullptr) {
-            ThrowEmptySlot(slot);
-        }
-        return *value;
-    }
-    [[noreturn]] static void ThrowEmptySlot(const char* slot);
+    struct Rules;
+    Rules& Built() const;
 
     void Complete(bool won);
 
@@ -133,23 +130,15 @@ private:
     bool wasDestroyed_ = false;
     std::optional<int> movesWhenOut_;  // set while running out of moves has been reported
 
-    IDelayService* delayService_ = nullptr;
+    IDelayService& delays_;
     std::unique_ptr<IMoveStrategy> carMoveStrategy_;
     std::unique_ptr<Gameplay::ColorController> colorController_;
     std::unique_ptr<Gameplay::SpecialMoveController> specialMoveController_;
-    std::unique_ptr<ISpawnController> spawnController_;
-    std::unique_ptr<IMoveController> moveController_;
-    std::unique_ptr<Gameplay::MatchController> matchController_;
     std::unique_ptr<Gameplay::MovesLeftController> movesLeftController_;
-    std::unique_ptr<ITargetController> targetController_;
-    std::unique_ptr<IBonusCarController> bonusCarController_;
-    std::unique_ptr<IScoreController> scoreController_;
-    std::unique_ptr<Gameplay::BehaviourController> behaviourController_;
     std::unique_ptr<Gameplay::EscapeController> escapeController_;
     std::unique_ptr<Gameplay::SignController> signController_;
     std::unique_ptr<Gameplay::TileCleaner> tileCleaner_;
-    std::unique_ptr<IGameplaySoundEvents> soundEvents_;
-    std::unique_ptr<IFlyAnimationController> flyAnimationController_;
+    std::unique_ptr<Rules> rules_;
 };
 
 }  // namespace Jastrel::Gameplay

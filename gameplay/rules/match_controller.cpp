@@ -15,12 +15,13 @@
 
 namespace Jastrel::Gameplay {
 
-MatchController::MatchController(BoardControllerBase& board, IBoardViewBase& view)
-    : board_(board), view_(view), remover_(board) {}
+MatchController::MatchController(BoardControllerBase& board, IBoardViewBase& view, IScoreController& score,
+                                 BehaviourController& behaviours, IGameplaySoundEvents& sounds)
+    : board_(board), view_(view), score_(score), behaviours_(behaviours), sounds_(sounds), remover_(score) {}
 
 void MatchController::Init() {
-    tarpaulinBehaviour_ = board_.BehaviourController().Level().tarpaulins;
-    sleepBehaviour_ = board_.BehaviourController().Level().sleep;
+    tarpaulinBehaviour_ = behaviours_.Level().tarpaulins;
+    sleepBehaviour_ = behaviours_.Level().sleep;
 }
 
 void MatchController::Destroy() {
@@ -33,14 +34,14 @@ MatchList MatchController::FindMatches() {
     for (const FieldList& run : board_.FinderModule().FindMatches()) {
         const int length = static_cast<int>(run.size());
         Reward(length);
-        board_.ScoreController().AddCarMatch(length);
+        score_.AddCarMatch(length);
         for (FieldModel* car : run) {
             if (std::none_of(matches.begin(), matches.end(), [car](MatchedCar known) { return known.car == car; })) {
                 matches.push_back({length, car});
             }
         }
         onCarsMatched_.Invoke(run);
-        board_.SoundEvents().PlayMatchSound(length);
+        sounds_.PlayMatchSound(length);
     }
     onCarMatchFinished_.Invoke();
     return matches;

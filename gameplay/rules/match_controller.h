@@ -9,7 +9,11 @@
 
 namespace Jastrel::Gameplay {
 
+class BehaviourController;
+class BoardControllerBase;
 class IBoardViewBase;
+class IGameplaySoundEvents;
+class IScoreController;
 class ISleepBehaviour;
 class ITarpaulinBehaviour;
 
@@ -25,7 +29,9 @@ using MatchList = std::vector<MatchedCar>;
 /// the lock, waits and searches again, until the board has settled.
 class MatchController final : public IGameplayUpdatable, public Initializable, public Destroyable {
 public:
-    MatchController(BoardControllerBase& board, IBoardViewBase& view);
+    /// The behaviours are read at `Init`.
+    MatchController(BoardControllerBase& board, IBoardViewBase& view, IScoreController& score,
+                    BehaviourController& behaviours, IGameplaySoundEvents& sounds);
 
     /// Once per run, before its cars are hit.
     Event<const FieldList&>& OnCarsMatched() { return onCarsMatched_; }
@@ -50,6 +56,9 @@ private:
 
     BoardControllerBase& board_;
     IBoardViewBase& view_;
+    IScoreController& score_;
+    BehaviourController& behaviours_;
+    IGameplaySoundEvents& sounds_;
     BlockStateRemover remover_;
     ISleepBehaviour* sleepBehaviour_ = nullptr;
     ITarpaulinBehaviour* tarpaulinBehaviour_ = nullptr;

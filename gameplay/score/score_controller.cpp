@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "gameplay/level/game_settings.h"
-#include "gameplay/phases/i_move_controller.h"
-#include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {
 namespace {
@@ -21,16 +19,16 @@ PointsByCount RowsOfType(const GameSettings& settings, ScoreType type) {
 
 }  // namespace
 
-ScoreController::ScoreController(BoardControllerBase& controller, const GameSettings& settings)
+ScoreController::ScoreController(LifetimeRef life, const GameSettings& settings, Event<>& moveFinished)
     : matchCar_(RowsOfType(settings, ScoreType::CAR)),
       runCar_(RowsOfType(settings, ScoreType::RUN_CAR)),
-      lifetime_(controller.Life()) {
+      lifetime_(life) {
     for (const auto& row : settings.scores) {
         if (row.type != ScoreType::CAR && row.type != ScoreType::RUN_CAR) {
             typesToPoints_[row.type] = row.points;
         }
     }
-    controller.MoveController().OnMoveFinished().Subscribe(lifetime_, [this] { Refresh(); });
+    moveFinished.Subscribe(lifetime_, [this] { Refresh(); });
 }
 
 int ScoreController::GetPoints(ScoreType type) const {

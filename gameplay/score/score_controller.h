@@ -6,13 +6,13 @@
 
 namespace Jastrel::Gameplay {
 
-class BoardControllerBase;
 struct GameSettings;
 
 class ScoreController final : public IScoreController {
 public:
-    /// Subscribes to the end of the move, so construct it before the listeners that read Score or LastCombo there.
-    ScoreController(BoardControllerBase& controller, const GameSettings& settings);
+    /// Counts the move's points in at each `moveFinished`, until `life` ends or `Destroy`: construct it before the
+    /// listeners that read Score or LastCombo there.
+    ScoreController(LifetimeRef life, const GameSettings& settings, Event<>& moveFinished);
 
     Event<int>& OnPointsChanged() override { return onPointsChanged_; }
 

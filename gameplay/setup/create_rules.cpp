@@ -1,6 +1,5 @@
 #include "gameplay/setup/create_rules.h"
 
-#include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/behaviours_process.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 #include "gameplay/level/board_data.h"
@@ -10,11 +9,7 @@
 #include "gameplay/phases/movers/special_move_controller.h"
 #include "gameplay/phases/moves.h"
 #include "gameplay/phases/spawn.h"
-#include "gameplay/rules/match_controller.h"
-#include "gameplay/score/score_controller.h"
 #include "gameplay/setup/timed.h"
-#include "gameplay/targets/target_controller.h"
-#include "gameplay/targets/target_strategy_factory.h"
 
 namespace Jastrel::Gameplay {
 namespace {
@@ -25,26 +20,39 @@ void FillCarSupply(BoardControllerBase& board, const BoardData& contents) {
     board.ColorController().Init(contents.randomness.inPool, firstCars);
 }
 
-// Controllers subscribe as they are made, so this is also the order in which they hear of things.
-void CreateControllers(Stage stage, IBoardViewBase& view) {
-    BoardControllerBase& board = stage.board;
-    RailMoveHelperFactory railHelpers(stage);
-    MovePhaseFactory phases(railHelpers);
-    TargetStrategyViewFactory goalViews(stage);
-    BonusCarAnimatorFactory boosterAnimators(stage);
+// The rules on the game's clock, shown through the presentation. Needed only while the rules are made.
+class TimedParts final : public IRuleParts {
+public:
+    TimedParts(Stage stage, IBoardViewBase& view)
+        : stage_(stage),
+          view_(view),
+          railHelpers_(stage),
+          phases_(railHelpers_),
+          goalViews_(stage),
+          boosterAnimators_(stage) {}
 
-    if (board.Helper().roller) board.SpecialMoveController().AttachMoveStrategy(CreateRollerStrategy(stage));
-    board.SetSpawnController(std::make_unique<SpawnController>(stage));
-    board.SetMoveController(std::make_unique<MoveController>(board, view, phases));
-    board.SetMatchController(std::make_unique<MatchController>(board, view));
-    board.SetTargetController(std::make_unique<TargetController>(board, TargetStrategyFactory(board, view, goalViews)));
-    board.SetBonusCarController(std::make_unique<BonusCarController>(board, view, boosterAnimators));
-    board.SetScoreController(std::make_unique<ScoreController>(board, board.Settings()));
-    board.SetBehaviourController(
-        std::make_unique<BehaviourController>(board.Life(), board.MoveController().OnMoveFinished()));
-    board.SetSoundEvents(stage.presentation.CreateSoundEvents());
-    board.SetFlyAnimationController(std::make_unique<GoalFlights>(stage));
-}
+    IBoardViewBase& View() override { return view_; }
+    IMovePhaseFactory& Phases() override { return phases_; }
+    ITargetStrategyViewFactory& GoalViews() override { return goalViews_; }
+    IBonusCarAnimatorFactory& BoosterAnimators() override { return boosterAnimators_; }
+    std::unique_ptr<IGameplaySoundEvents> CreateSoundEvents() override {
+        return stage_.presentation.CreateSoundEvents();
+    }
+    std::unique_ptr<ISpawnController> CreateSpawnController(BoardControllerBase&) override {
+        return std::make_unique<SpawnController>(stage_);
+    }
+    std::unique_ptr<IFlyAnimationController> CreateFlyAnimationController(BoardControllerBase&) override {
+        return std::make_unique<GoalFlights>(stage_);
+    }
+
+private:
+    Stage stage_;
+    IBoardViewBase& view_;
+    RailMoveHelperFactory railHelpers_;
+    MovePhaseFactory phases_;
+    TargetStrategyViewFactory goalViews_;
+    BonusCarAnimatorFactory boosterAnimators_;
+};
 
 void LayOutRandomCars(BoardControllerBase& board, const CarRandomness& pools) {
     const GameSeedsModel& seeds = board.Settings().seeds;
@@ -59,7 +67,9 @@ void LayOutRandomCars(BoardControllerBase& board, const CarRandomness& pools) {
 void CreateLevelRules(Stage stage, IBoardViewBase& view, const BoardData& contents) {
     BoardControllerBase& board = stage.board;
     FillCarSupply(board, contents);
-    CreateControllers(stage, view);
+    if (board.Helper().roller) board.SpecialMoveController().AttachMoveStrategy(CreateRollerStrategy(stage));
+    TimedParts parts(stage, view);
+    board.CreateRules(parts);
     BehavioursProcess(board).Process();
     LayOutRandomCars(board, contents.randomness);
 }

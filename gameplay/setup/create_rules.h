@@ -7,7 +7,7 @@ namespace Jastrel::Gameplay {
 class IBoardViewBase;
 struct BoardData;
 
-/// Fills the slots of a board that has its fields, lock and clock; attaches the behaviours; applies the board seed.
+/// Makes the rules of a board that has its fields, lock and clock; attaches the behaviours; applies the board seed.
 void CreateLevelRules(Stage stage, IBoardViewBase& view, const BoardData& contents);
 
 }  // namespace Jastrel::Gameplay

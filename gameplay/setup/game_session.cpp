@@ -35,12 +35,11 @@ GameSession::GameSession(Board level, GameSettings settings, GamePresentation& p
       presentation_(presentation),
       options_(options),
       // Resuming the move loop inside the call that releases the lock would re-enter it in the middle of a phase.
-      controller_(CreateTiles(level_), std::move(settings), options.wildcardSeed,
+      controller_(CreateTiles(level_), std::move(settings), options.wildcardSeed, clock_,
                   [this](std::function<void()> release) {
                       if (release) clock_.AtEndOfNextFrame(controller_.Life(), std::move(release));
                   }),
       view_(std::make_unique<PresentedBoard>(Stage{controller_, presentation_})) {
-    controller_.SetDelayService(clock_);
     controller_.OnCompleted().Subscribe(controller_.Life(), [this](bool won) { outcome_ = won; });
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/targets/i_fly_animation_controller.h"
 #include "tests/gameplay/support/bare_board.h"
 
 namespace Jastrel::Gameplay {
@@ -22,27 +21,16 @@ struct HeldAnimator : IHitAnimator {
     Animations& animations;
 };
 
-struct CountedFlights : IFlyAnimationController {
-    explicit CountedFlights(int& counter) : flights(counter) {}
-
-    void AnimateTarget(Point, int) override { ++flights; }
-    void Destroy() override {}
-
-    int& flights;
-};
-
 struct HitReactions : testing::Test {
-    HitReactions() { board.SetFlyAnimationController(std::make_unique<CountedFlights>(flights)); }
-
     template <typename Reaction>
     std::unique_ptr<IHitBase> Give(FieldModel& field) {
         return std::make_unique<Reaction>(board, field, std::make_unique<HeldAnimator>(board.Life(), animations));
     }
 
-    int flights = 0;
     Animations animations;
     BareBoard bare;
     BoardControllerBase& board = bare.board;
+    int& flights = bare.rules.flights;
 };
 
 TEST_F(HitReactions, OverlappingHitsSendOneGoalItemAfterTheLast) {

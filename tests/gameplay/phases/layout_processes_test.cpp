@@ -9,6 +9,7 @@
 
 #include "gameplay/level/field_data.h"
 #include "gameplay/rules/board_controller_base.h"
+#include "tests/gameplay/support/sketched_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {
@@ -32,7 +33,7 @@ std::unique_ptr<BoardControllerBase> MakeBoard(const std::vector<std::string>& r
             }
         }
     }
-    auto board = std::make_unique<BoardControllerBase>(BoardModel(contents), GameSettings(), 0);
+    auto board = std::make_unique<BoardControllerBase>(BoardModel(contents), GameSettings(), 0, NoClock());
     for (const FieldData& cell : contents.fields) {
         if (cell.type != FieldType::Empty) {
             board->AddFieldInvisible(cell);

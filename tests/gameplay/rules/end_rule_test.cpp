@@ -1,19 +1,31 @@
 #include "gameplay/boosters/moves_left_controller.h"
-#include "tests/gameplay/support/board_mocks.h"
+#include "tests/gameplay/support/plain_rules.h"
 #include "tests/gameplay/support/sketched_board.h"
 
 namespace Jastrel::Gameplay {
 namespace {
 
 struct Ending {
-    Ending(bool goalsComplete, bool freeArrow, int moves) : board({freeArrow ? ">R >" : ">R ."}) {
-        auto& goals = Mocks::Install<Mocks::Goals>(board, &SketchedBoard::SetTargetController);
-        ON_CALL(goals, IsComplete).WillByDefault(testing::Return(goalsComplete));
+    Ending(bool goalsComplete, bool freeArrow, int moves) : board(Level(goalsComplete, freeArrow)) {
+        board.CreateRules(rules);
         board.MovesLeftController().AddMoves(moves, true);
         board.OnCompleted().Subscribe(board.Life(), [this](bool won) { heard += won ? "won;" : "lost;"; });
         board.OnOutOfMoves().Subscribe(board.Life(), [this] { heard += "out;"; });
     }
 
+    // Without a goal the level is complete; one blue car to match keeps it open.
+    static Sketch Level(bool goalsComplete, bool freeArrow) {
+        Sketch sketch{freeArrow ? ">R >" : ">R ."};
+        if (!goalsComplete) {
+            GameTarget blue;
+            blue.type = TargetType::Blue;
+            blue.parameter = 1;
+            sketch.settings.targets.Add(1, blue);
+        }
+        return sketch;
+    }
+
+    PlainRules rules;
     SketchedBoard board;
     std::string heard;
 };

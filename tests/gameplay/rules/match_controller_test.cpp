@@ -7,6 +7,7 @@
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
+#include "gameplay/score/score_controller.h"
 #include "tests/gameplay/support/board_mocks.h"
 #include "tests/gameplay/support/sketched_board.h"
 
@@ -29,19 +30,19 @@ struct Sleepers : ISleepBehaviour {
     int woken = 0;
 };
 
-/// The board's behaviours, of which the match controller reads only the sleepers. No move ends here.
-BehaviourController& WithSleepers(BoardControllerBase& board, Event<>& moveEnds, Sleepers& sleepers) {
-    auto behaviours = std::make_unique<BehaviourController>(board.Life(), moveEnds);
-    BehaviourController& kept = *behaviours;
-    kept.Level().sleep = &sleepers;
-    board.SetBehaviourController(std::move(behaviours));
-    return kept;
+// A blocker's layer scores a point, so that the score tells how many were taken off.
+Sketch Scored(Sketch sketch) {
+    Score layer;
+    layer.type = ScoreType::BLOCKER;
+    layer.points = 1;
+    sketch.settings.scores.push_back(layer);
+    return sketch;
 }
 
+/// A match controller with the board's score and behaviours, of which it reads only the sleepers. No move ends here.
 struct Matching {
-    explicit Matching(const Sketch& sketch) : board(sketch) {
-        Mocks::Install<Mocks::Sounds>(board, &SketchedBoard::SetSoundEvents);
-        board.SetDelayService(clock);
+    explicit Matching(const Sketch& sketch) : board(Scored(sketch), 0, clock) {
+        behaviours.Level().sleep = &sleepers;
         match.Init();
         for (FieldModel* car : board.Model().GameFields()) {
             car->OnHit().Subscribe(board.Life(), [this](int length, HitType) { hits += std::to_string(length); });
@@ -49,15 +50,21 @@ struct Matching {
     }
 
     bool Step() { return match.Run(match.FindMatches()); }
+    /// The runs that were scored since the last call.
+    int ScoredRuns() {
+        scores.Refresh();
+        return scores.LastCombo();
+    }
 
     testing::NiceMock<Mocks::View> view;
     testing::NiceMock<Mocks::Clock> clock;
+    testing::NiceMock<Mocks::Sounds> sounds;
     Sleepers sleepers;
     Event<> moveEnds;
     SketchedBoard board;
-    Mocks::Scores& scores = Mocks::Install<Mocks::Scores>(board, &SketchedBoard::SetScoreController);
-    BehaviourController& behaviours = WithSleepers(board, moveEnds, sleepers);
-    MatchController match{board, view};
+    ScoreController scores{board.Life(), board.Settings(), moveEnds};
+    BehaviourController behaviours{board.Life(), moveEnds};
+    MatchController match{board, view, scores, behaviours, sounds};
     std::string hits;  // the run length that each car was hit with
 };
 
@@ -77,10 +84,10 @@ TEST(Match, RewardsGrowWithTheRunAndEachCarIsHitOnce) {
     };
     for (const auto& c : cases) {
         Matching game(c.sketch);
-        EXPECT_CALL(game.scores, AddCarMatch).Times(c.runs);
         EXPECT_CALL(game.clock, Delay).Times(0);
 
         EXPECT_EQ(game.Step(), c.runs > 0);
+        EXPECT_EQ(game.ScoredRuns(), c.runs);
 
         EXPECT_EQ(game.hits, c.hits);
         const std::vector<Car>& bonusCars = game.board.ColorController().BonusCars();
@@ -99,7 +106,6 @@ TEST(Match, ARunThatOnlyLosesLayersResumesTheLoopLater) {
     Matching game(sketch);
     std::function<void()> nudge;
     EXPECT_CALL(game.clock, Delay(_, _, 0.43F)).WillOnce(testing::SaveArg<1>(&nudge));
-    EXPECT_CALL(game.scores, Add(ScoreType::BLOCKER)).Times(4);
 
     game.Step();
     EXPECT_EQ(game.hits, "");
@@ -112,6 +118,7 @@ TEST(Match, ARunThatOnlyLosesLayersResumesTheLoopLater) {
     game.Step();
     EXPECT_EQ(game.hits, "33");
     EXPECT_FALSE(game.board.At({2, 0}).HasState(CarStateTypes::BLOCKED));
+    EXPECT_EQ(game.scores.CollectedScore().at(ScoreType::BLOCKER), 4);
 }
 
 TEST(Match, WakingASleeperHoldsTheLockUntilASecondSearch) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "gameplay/board/i_delay_service.h"
 #include "shared/text.h"
 
 namespace Jastrel::Gameplay {
@@ -57,8 +58,21 @@ void Sketch::AddGoal(int id, TargetType type) {
     settings.targets.Add(id, goal);
 }
 
-SketchedBoard::SketchedBoard(const Sketch& sketch, int wildcardSeed)
-    : BoardControllerBase(BoardModel(sketch.contents), sketch.settings, wildcardSeed) {
+IDelayService& NoClock() {
+    struct Unclocked final : IDelayService {
+        [[noreturn]] static void Refuse() { throw std::logic_error("This board has no clock"); }
+        void Delay(LifetimeRef, std::function<void()>, float) override { Refuse(); }
+        Task<> DelayAsync(LifetimeRef, float) override { Refuse(); }
+        void FramesDelay(LifetimeRef, std::function<void()>, int) override { Refuse(); }
+        Task<> WaitForFramesAsync(LifetimeRef, int) override { Refuse(); }
+        void EachFrame(LifetimeRef, std::function<void(float)>) override { Refuse(); }
+    };
+    static Unclocked unclocked;
+    return unclocked;
+}
+
+SketchedBoard::SketchedBoard(const Sketch& sketch, int wildcardSeed, IDelayService& delays)
+    : BoardControllerBase(BoardModel(sketch.contents), sketch.settings, wildcardSeed, delays) {
     for (const FieldData& cell : sketch.contents.fields) {
         if (cell.type != FieldType::Empty) AddFieldInvisible(cell);
     }

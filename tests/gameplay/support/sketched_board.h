@@ -25,10 +25,13 @@ public:
     GameSettings settings;
 };
 
-/// A board with its fields in place, row by row, and no rules wired in.
+/// For a board that never waits: asking it for a delay throws.
+IDelayService& NoClock();
+
+/// A board with its fields in place, row by row, and no rules made.
 class SketchedBoard : public BoardControllerBase {
 public:
-    explicit SketchedBoard(const Sketch& sketch, int wildcardSeed = 0);
+    explicit SketchedBoard(const Sketch& sketch, int wildcardSeed = 0, IDelayService& delays = NoClock());
 
     FieldModel& At(Point cell) const;
     const FinderHelper& Finder() const { return FinderModule().Helper(); }
