@@ -64,13 +64,11 @@ bool StarRaceService::TryUpdateLiveOps(const LiveOpEntity<StarRaceModel>& entity
     const LeagueData* current = league.CurrentLeagueData();
     if (current && !current->leagueId.empty()) {
         LeagueSeasonData season{.liveOpsId = lastId_, .seasonId = current->seasonNumber, .leagueId = league.LeagueId()};
-        const LeagueSeasonData& stored = services_.GameStateService().GameState().seasonData;
-        if (stored.liveOpsId != season.liveOpsId && stored.seasonId != season.seasonId) {
+        if (services_.GameStateService().GameState().seasonData.IsEventAndSeasonChanged(season)) {
             const LeagueData live = *current;  // storing saves, and the entity change below re-enters
             league.StoreCurrentLeagueData();
-            season.rewards = entity.Model().contestRewardsList;
-            services_.GameStateService().GameState().seasonData = std::move(season);
-            services_.GameStateService().Save();
+            season.SaveRewards(entity.Model().contestRewardsList);
+            SaveNewSeasonData(std::move(season));
             UpdateLiveOps(live, entity);
             return true;
         }
@@ -90,19 +88,31 @@ bool StarRaceService::TryUpdateLiveOps(const LiveOpEntity<StarRaceModel>& entity
 }
 
 void StarRaceService::UpdateLiveOps(const LeagueData& leagueData, const LiveOpEntity<StarRaceModel>& entity) {
-    if (leagueData.leagueId.empty()) return;
-    // The season runs until the next one starts, not until its `end`.
-    const std::int64_t start = static_cast<std::int64_t>(leagueData.start) * 1000;
-    const std::int64_t duration = static_cast<std::int64_t>(leagueData.nextSeasonStart - leagueData.start) * 1000;
-    const int id = entity.Model().id;
-    // The activator reads the calendar, so it must see the season's window too; only the content in memory changes.
+    const std::optional<DurationModel> window = TryGetDuration(leagueData);
+    if (!window) return;
+    UpdateStarRaceCalendar(entity.Model().id, *window);
+    Race().Manager().SetEntity({entity.model, *window});
+}
+
+std::optional<DurationModel> StarRaceService::TryGetDuration(const LeagueData& leagueData) {
+    if (leagueData.leagueId.empty()) return std::nullopt;
+    // The league's times are Unix seconds.
+    const auto start = static_cast<std::int64_t>(leagueData.start);
+    return DurationModel{start * 1000, (static_cast<std::int64_t>(leagueData.nextSeasonStart) - start) * 1000};
+}
+
+// The activator reads the calendar, so it must see the season's window too; only the content in memory changes.
+void StarRaceService::UpdateStarRaceCalendar(int id, const DurationModel& window) {
     const auto rows =
         services_.SettingsService().GetEventCalendars([id](const EventCalendar& row) { return row.starRaceId == id; });
-    if (!rows.empty() && rows.front()) {
-        rows.front()->startDate = start;
-        rows.front()->starRaceDuration = duration;
-    }
-    Race().Manager().SetEntity({entity.model, {start, duration}});
+    if (rows.empty() || !rows.front()) return;
+    rows.front()->startDate = window.startTime;
+    rows.front()->starRaceDuration = window.duration;
+}
+
+void StarRaceService::SaveNewSeasonData(LeagueSeasonData season) {
+    services_.GameStateService().GameState().seasonData = std::move(season);
+    services_.GameStateService().Save();
 }
 
 void StarRaceService::HandleEntityExpired(const LiveOpEntity<StarRaceModel>& entity) {

@@ -28,6 +28,9 @@ public:
     bool IsInitialized() const { return isInitialized_; }
     void FinishStarRaceSeason(int liveOpsId) override;
 
+    /// The league season's window in milliseconds: it lasts until the next season starts. None without a league.
+    static std::optional<DurationModel> TryGetDuration(const LeagueData& leagueData);
+
     bool IsPollingLeague() const { return leagueDataRepeater_ && leagueDataRepeater_->IsRepeating(); }
     bool IsPollingArchive() const { return archivedPlayersRepeater_ && archivedPlayersRepeater_->IsRepeating(); }
 
@@ -37,6 +40,8 @@ private:
     void HandleEntityExpired(const LiveOpEntity<StarRaceModel>& entity);
     bool TryUpdateLiveOps(const LiveOpEntity<StarRaceModel>& entity);
     void UpdateLiveOps(const LeagueData& leagueData, const LiveOpEntity<StarRaceModel>& entity);
+    void SaveNewSeasonData(LeagueSeasonData season);
+    void UpdateStarRaceCalendar(int id, const DurationModel& window);
     void StartGetArchivedSeasonRepeater();
     void StartGetConfigRepeater();
     void OnLeagueData();

@@ -158,6 +158,13 @@ struct LeagueSeasonData {
     std::string leagueId;
     std::vector<std::shared_ptr<ContestRewards>> rewards;
 
+    /// The season's prize packs by final place, the first place's first.
+    void SaveRewards(std::vector<std::shared_ptr<ContestRewards>> packs) { rewards = std::move(packs); }
+    /// A season of another event and another number: one that the player has not been part of yet.
+    bool IsEventAndSeasonChanged(const LeagueSeasonData& other) const {
+        return liveOpsId != other.liveOpsId && seasonId != other.seasonId;
+    }
+
     static void Members(auto& member) {
         member("LiveOpsId", &LeagueSeasonData::liveOpsId);
         member("SeasonId", &LeagueSeasonData::seasonId);
