@@ -6,6 +6,7 @@
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_mass_compensation_service.h"
 #include "app/contracts/liveops/i_star_race_service.h"
+#include "app/contracts/play/i_item_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_reward_service.h"
 #include "app/contracts/state/i_episode_service.h"
@@ -80,7 +81,8 @@ void ClosePrizes(Launched& game) {
     game.WaitUntilGone("StarRaceFinalRewards");
 }
 
-int Coins(Launched& game) {
+template <class Game>
+int Coins(Game& game) {
     return game.State().stats.coins;
 }
 
@@ -374,26 +376,50 @@ TEST(Leagues, APlayerAwayForLongerThanTheChurnTimeIsWelcomedBack) {
     } cases[] = {{kWeek + 1, true}, {kWeek, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.away);
-        const Device device;
-        {
-            Launched first(device);
-            EXPECT_GT(first.State().stats.lastSeenTime, 0);
-            EXPECT_TRUE(first.Services().ChurnReturnService().Rewards().empty());
-        }
+        std::optional<PlayingGame> game(std::in_place, 24);
+        const SavedPlayer device = *game;
+        EXPECT_GT(game->State().stats.lastSeenTime, 0);
+        EXPECT_TRUE(game->Services().ChurnReturnService().Rewards().empty());
+        const int coins = Coins(*game);
+        game.reset();
+
+        // The device's clock is that long past the last moment the game saw, and stands still from the moment the
+        // saved state is read until the check, so the absence is exact.
         const Lifetime watching;
-        Launched back(device, {}, [&](Launched& game) {
-            // The clock stands still from the moment the saved state is read until the check, so the absence is exact.
-            game.App().OnServicesReady().Subscribe(watching, [&](ICarServices& services) {
+        game.emplace(device, [&](PlayingGame& back) {
+            back.App().OnServicesReady().Once(watching, [&](ICarServices& services) {
                 services.GameStateService().OnGameStateSet().Once(watching, [&] {
-                    game.Platform().Clock().SetFrameSeconds(0);
-                    game.State().stats.lastSeenTime = game.Platform().Clock().UtcMilliseconds() - c.away;
+                    auto& clock = back.Platform().Clock();
+                    clock.SetFrameSeconds(0);
+                    clock.SetUtcMilliseconds(services.GameStateService().GameState().stats.lastSeenTime + c.away);
                 });
                 services.UpdateService().OnComplete().Once(watching,
-                                                           [&] { game.Platform().Clock().SetFrameSeconds(1.0F / 60); });
+                                                           [&] { back.Platform().Clock().SetFrameSeconds(1.0F / 60); });
             });
         });
-        EXPECT_EQ(!back.Services().ChurnReturnService().Rewards().empty(), c.rewarded);
-        EXPECT_EQ(back.State().stats.churnEasingLeft, c.rewarded ? 3 : 0);
+        EXPECT_EQ(!game->Services().ChurnReturnService().Rewards().empty(), c.rewarded);
+        EXPECT_EQ(game->State().stats.churnEasingLeft, c.rewarded ? 3 : 0);
+        if (!c.rewarded) {
+            game->Run(2);
+            EXPECT_FALSE(game->IsShown("ChurnReturnPopup"));
+            EXPECT_EQ(Coins(*game), coins);
+            continue;
+        }
+        // The first visit of the map shows what was given, and a tap takes it.
+        game->WaitFor("ChurnReturnPopup/BuyButton");
+        game->Run(1);
+        game->SaveScreenshot(Testing::BuildFolder() / "screenshots" / "leagues_churn_return.png");
+        game->Tap("ChurnReturnPopup/BuyButton");
+        game->WaitUntilGone("ChurnReturnPopup");
+        EXPECT_EQ(Coins(*game), coins + 100);
+        EXPECT_GT(game->Services().ItemService().Items().GetTime(ItemType::BuffLivesNoLimit), 0);
+        game->Services().RestartService().RestartGame();
+        game->Step(2);
+        game->SetEventPopupsAside();
+        Load(*game);
+        game->Run(2);
+        EXPECT_FALSE(game->IsShown("ChurnReturnPopup")) << "once";
+        EXPECT_EQ(Coins(*game), coins + 100);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/i_tutorial_service.h"
@@ -19,6 +20,7 @@
 #include "app/framework/z_framework.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/views/liveops/live_ops_popups.h"
+#include "app/views/map/map_screen.h"
 #include "engine/ui/button.h"
 #include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
@@ -140,7 +142,18 @@ std::size_t StoredSolution::CountOf(int position) {
 PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen, const LaunchSettings& launch,
                          std::uint32_t seed)
     : SavedPlayer(level, edit), RunningGame(Options(screen, seed), launch) {
+    Start(launch, {});
+}
+
+PlayingGame::PlayingGame(const SavedPlayer& device, const Prepare& prepare, PixelSize screen,
+                         const LaunchSettings& launch, std::uint32_t seed)
+    : SavedPlayer(device), RunningGame(Options(screen, seed), launch) {
+    Start(launch, prepare);
+}
+
+void PlayingGame::Start(const LaunchSettings& launch, const Prepare& prepare) {
     if (!launch.serverAddress.empty()) Platform().Http().UseNetwork();
+    if (prepare) prepare(*this);
     const ZFramework& framework = App().Process().Framework();
     framework.Analytics().SetGDPRConsent(true);
     framework.Ads().CollectSensitiveData(true);
@@ -273,6 +286,45 @@ StoredSolution PlayingGame::PlaySolution(int position, std::size_t index) {
     const StoredSolution solution = StartWithSolution(position, index);
     for (const Point arrow : solution.taps) Move(arrow);
     return solution;
+}
+
+StoredSolution PlayingGame::WinFromTheMap(int position, std::size_t index) {
+    TapLevelOnTheMap(position);
+    return WinFromItsStartPopup(position, index);
+}
+
+StoredSolution PlayingGame::WinFromItsStartPopup(int position, std::size_t index) {
+    const StoredSolution solution = StoredSolution::Of(position, index);
+    Play().UseSeedsForNextGame(solution.seeds);
+    TapPlay();
+    WaitForIntro();
+    for (const Point arrow : solution.taps) Move(arrow);
+    return solution;
+}
+
+void PlayingGame::TapLevelOnTheMap(int position) {
+    const auto onMap = [this] {
+        const PopupPtr popup = Services().Views().Popups().Manager().Active();
+        if (popup) return std::string("the popup ") + popup->Go().Name();
+        return Services().InputService().IsActive() ? std::string() : std::string("no input");
+    };
+    try {
+        WaitUntil([&] { return onMap().empty(); }, "the map");
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("The map does not take taps: " + onMap());
+    }
+    const Vec2 button = GetRuntime().GetCamera().WorldToScreen(
+        Services().Views().Get<MapScreen>().Provider().GetButtonPosition(position));
+    if (!Rect{{0, 0}, GetRuntime().GetCamera().ScreenSize()}.Contains(button)) {
+        throw std::runtime_error(fmt::format("The button of level {} is out of view", position));
+    }
+    TapAt(button);
+}
+
+void PlayingGame::TapPlay() {
+    WaitUntil([this] { return IsShown("PreLevelPopup/ButtonPlay") || IsShown("PreLevelPopup/ButtonPlayNoFreeMoves"); },
+              "the start popup");
+    Tap(IsShown("PreLevelPopup/ButtonPlay") ? "PreLevelPopup/ButtonPlay" : "PreLevelPopup/ButtonPlayNoFreeMoves");
 }
 
 GameResult PlayingGame::WaitForResult() {

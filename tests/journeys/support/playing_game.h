@@ -20,11 +20,12 @@ public:
     /// To launch the game on that folder.
     HeadlessOptions Options(PixelSize size = HeadlessOptions().size,
                             std::uint32_t seed = HeadlessOptions().seed) const {
-        return {.size = size, .dataFolder = folder_.Path(), .seed = seed};
+        return {.size = size, .dataFolder = folder_->Path(), .seed = seed};
     }
 
 private:
-    TemporaryFolder folder_;
+    /// Shared by the copies, which stand for the same device after the game was closed.
+    std::shared_ptr<TemporaryFolder> folder_ = std::make_shared<TemporaryFolder>();
 };
 
 /// One way to win a shipped level. On a tutorial's level it begins with the taps that the hand asks for.
@@ -41,10 +42,16 @@ struct StoredSolution {
 /// The whole game, launched from the save of a player who has given consent, and loaded as far as the map.
 class PlayingGame : public SavedPlayer, public RunningGame {
 public:
+    using Prepare = std::function<void(PlayingGame&)>;
+
     /// With a server address in `launch`, it asks that server over the network. Games on one server need seeds of
     /// their own, since a device's token comes from its randomness.
     explicit PlayingGame(int level, const Edit& edit = {}, PixelSize screen = HeadlessOptions().size,
                          const LaunchSettings& launch = {}, std::uint32_t seed = HeadlessOptions().seed);
+    /// The game opened again on a device where it was closed. `prepare` runs before the first frame, as to move the
+    /// device's clock.
+    PlayingGame(const SavedPlayer& device, const Prepare& prepare, PixelSize screen = HeadlessOptions().size,
+                const LaunchSettings& launch = {}, std::uint32_t seed = HeadlessOptions().seed);
 
     IPlayService& Play() { return Services().PlayService(); }
     GameState& State();
@@ -85,10 +92,20 @@ public:
     StoredSolution StartWithSolution(int position, std::size_t index = 0);
     /// Starts the level and plays the solution, up to the end of the winning move.
     StoredSolution PlaySolution(int position, std::size_t index = 0);
+    /// Taps the level's button on the map, then as `WinFromItsStartPopup`.
+    StoredSolution WinFromTheMap(int position, std::size_t index = 0);
+    /// Taps the play button of the level's start popup, which is open or opening, and plays the solution up to the end
+    /// of the winning move.
+    StoredSolution WinFromItsStartPopup(int position, std::size_t index = 0);
+    /// Taps the level's button on the map, when the map takes taps.
+    void TapLevelOnTheMap(int position);
+    /// The start popup's play button, with or without an offer of free moves.
+    void TapPlay();
     /// Until the level has settled, which a win does after its outro.
     GameResult WaitForResult();
 
 private:
+    void Start(const LaunchSettings& launch, const Prepare& prepare);
     Node ButtonThatTutorialAsksFor();
 };
 
