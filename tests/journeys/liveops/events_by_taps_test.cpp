@@ -5,6 +5,8 @@
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/progress_event.h"
 #include "app/liveops/progress/win_streak_event.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/i_played_level.h"
 #include "tests/journeys/liveops/remote_events.h"
 #include "tests/support/folders.h"
 
@@ -137,7 +139,16 @@ TEST_F(EventsByTaps, TwoTasksAndTheTopTierAreWonFromTheMapAndItsPopupsAndALossEn
     leaveWon();
     AnswerPopupsUntil();
     EXPECT_EQ(streak.currentTier, 3);
-    WinFromTheMap(kLevel + 3);
+    // The top tier's three moves are thrown onto the board at its start, once.
+    const StoredSolution fourth = StoredSolution::Of(kLevel + 3);
+    Play().UseSeedsForNextGame(fourth.seeds);
+    TapLevelOnTheMap(kLevel + 3);
+    TapPlay();
+    WaitForPopup(*this, "WinStreakRewardPopup");
+    const int moves = Game().Controller().MovesLeftController().Count();
+    WaitUntil([this] { return !PopupOnTop(*this, "WinStreakRewardPopup"); }, "the pup's exit", 60 * 6);
+    EXPECT_EQ(Game().Controller().MovesLeftController().Count(), moves + 3);
+    for (const Point arrow : fourth.taps) Move(arrow);
     leaveWon();
     AnswerPopupsUntil();
     EXPECT_EQ(streak.currentStreak, 4);
