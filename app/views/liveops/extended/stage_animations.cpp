@@ -35,7 +35,9 @@ public:
     };
 
 protected:
-    RewardRushExtendedViewAnimation(const Context& context, int startStage) : c_(context) {
+    RewardRushExtendedViewAnimation(const Context& context, int startStage) : c_(context), life_(context.life) {
+        // Its timers and tweens end with it: a screen shown again replaces its animation while they may be pending.
+        c_.life = life_;
         // The animation made last decides where the container starts.
         c_.scroll.SetLocalPositionToStage(startStage);
     }
@@ -58,6 +60,9 @@ protected:
     }
 
     Context c_;
+
+private:
+    Lifetime life_;
 };
 
 /// Nothing new: the avatar on its board, after a slide down from the last stage when the intro opened the screen.
@@ -96,8 +101,6 @@ public:
         c_.parts.downParticle.SetActive(true);
         c_.onComplete(false);
     }
-
-private:
 };
 
 /// A later board was lost: the avatar walks back, board by board, to the first of the stage.
@@ -190,8 +193,6 @@ public:
         c_.onStart();
         c_.onComplete(false);
     }
-
-private:
 };
 
 /// The stage just finished, on its own screen: every board won, then its reward.
