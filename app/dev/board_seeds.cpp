@@ -101,7 +101,7 @@ void CheckTest(ICarServices& services, int testId) {
             } catch (const std::exception&) {
                 return Log::Warning(fmt::format("Seeds of test {} not checked: Settings not in binary format", testId));
             }
-            const std::vector<Car> cars = GameplayPrefabUtils::GetCars();
+            const std::vector<Car>& cars = GameplayPrefabUtils::GetCars();
             for (const std::shared_ptr<Board>& board : settings.boards.value_or(Rows<Board>{})) {
                 const auto& data = board->GetBoardDataSafe(
                     [&services](const Board& wanted) { return services.BoardsDataService().GetData(wanted.id); });

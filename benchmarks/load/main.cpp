@@ -19,8 +19,6 @@
 #include "shared/storage/files.h"
 #include "shared/storage/json_reader.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace Jastrel::Shared;
@@ -62,6 +60,7 @@ public:
             arguments.insert(arguments.end(), {"--database-connections", std::to_string(databaseConnections)});
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         std::vector<std::string> variables{std::string("CARPOOL_SECRET=") + kSecret};
@@ -69,6 +68,7 @@ public:
             if (!std::string_view(*variable).starts_with("CARPOOL_SECRET=")) variables.emplace_back(*variable);
         }
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (std::string& variable : variables) envp.push_back(variable.data());
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
@@ -262,6 +262,7 @@ private:
         std::vector<Figures> own(settings_.clients);
         std::vector<Figures>& into = figures != nullptr ? *figures : own;
         std::vector<std::jthread> threads;
+        threads.reserve(settings_.clients);
         for (int client = 0; client < settings_.clients; ++client) {
             threads.emplace_back([&, client] {
                 std::vector<httplib::Client> connections;
@@ -325,6 +326,7 @@ Outcome Measure(const Settings& settings, const std::string& name, int processes
     std::optional<PostgresDatabase> database;
     if (name != "SQLite") database.emplace(settings.postgres, fmt::format("carpool_load_{}", getpid()));
     std::vector<std::unique_ptr<ServerProcess>> servers;
+    servers.reserve(processes);
     for (int i = 0; i < processes; ++i) {
         // SQLite's processes share the one file in the one data folder.
         servers.push_back(std::make_unique<ServerProcess>(

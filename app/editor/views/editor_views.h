@@ -27,7 +27,7 @@ public:
 /// The base of the editor's screens and popups: one template, and the editor's services.
 class EditorView : public BaseGui {
 public:
-    virtual ~EditorView() = default;
+    ~EditorView() override = default;
     /// Idempotent: a popup is often destroyed by its own button and again by the one that replaces it.
     void Destroy() override { BaseGui::Destroy(); }
     using BaseGui::Go;
