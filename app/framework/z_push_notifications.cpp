@@ -40,8 +40,9 @@ void ZPushNotifications::TakeOpened() {
     });
 }
 
-void ZPushNotifications::Init(LifetimeRef lifetime, const std::string& appId, Handler onWillShow, Handler onOpened) {
-    appId_ = appId;
+// The game's own server needs no app id: it serves this one game.
+void ZPushNotifications::Init(LifetimeRef lifetime, const std::string& /*appId*/, Handler onWillShow,
+                              Handler onOpened) {
     handlers_ = std::move(lifetime);
     onWillShow_ = std::move(onWillShow);
     onOpened_ = std::move(onOpened);

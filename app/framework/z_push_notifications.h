@@ -38,7 +38,6 @@ public:
     /// `SetSystemAnswer` says (yes, unless told otherwise). The answer is recorded on the server.
     void PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer);
     void SetSystemAnswer(bool granted) { systemAnswer_ = granted; }
-    const std::string& AppId() const { return appId_; }
 
 private:
     void TakeOpened();
@@ -46,7 +45,6 @@ private:
     void Deliver();
 
     ZFramework& framework_;
-    std::string appId_;
     LifetimeRef handlers_;
     Handler onWillShow_;
     Handler onOpened_;

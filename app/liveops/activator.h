@@ -162,8 +162,6 @@ public:
         return *policies_;
     }
 
-    const LiveOpEntityFactory<T>& EntityFactory() const { return entityFactory_; }
-
 protected:
     /// The model id that the stored progress belongs to.
     virtual int CurrentId() const = 0;

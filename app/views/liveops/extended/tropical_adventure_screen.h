@@ -86,7 +86,6 @@ public:
 
     explicit TropicalAdventureTopBar(ICarViews& views) : View(views, kPrefab) {}
 
-    bool InfoShown() const { return infoState_ == InfoState::Shown; }
     void OnInfoClicked();
 
 private:

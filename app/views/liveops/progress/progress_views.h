@@ -87,9 +87,6 @@ public:
     void ShowStartAnimation() override;
     Vec2 GetPosition() const override;
 
-    /// The number on the plate.
-    int DisplayedNumber() const { return displayedNumber_; }
-
 private:
     void HandleGetGameObject() override;
     void OnShow() override;
@@ -112,7 +109,7 @@ private:
 
     Kind kind_;
     WinStreakBadgeOptions options_;
-    int displayedNumber_;
+    int displayedNumber_;  ///< the number on the plate
     int modelId_ = -1;
     Node place_;  ///< what the host keeps for the badge, if anything
     std::optional<Lifetime> timer_;
