@@ -23,11 +23,6 @@ namespace {
 constexpr std::string_view kStars[] = {"Stars/StarEmpty", "Stars/Star1", "Stars/Star2", "Stars/Star3"};
 constexpr Vec3 kButtonScale{1.6F, 1.6F, 1};
 
-bool IsMapTheCurrentPage(const ICarViews& views) {
-    const ISubScreen* const page = views.Screens().MenuScreen().CurrentSubScreen();
-    return page != nullptr && page->Type() == SubScreenType::Map;
-}
-
 int PlayerLevel(const ICarServices& services) {
     return services.GameStateService().GameState().playerProgress.Level();
 }

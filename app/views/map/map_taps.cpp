@@ -1,5 +1,8 @@
 #include "app/views/map/map_taps.h"
 
+#include "app/contracts/ui/i_car_screens.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_menu_screen.h"
 #include "app/views/map/camera_move_behaviour.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
@@ -26,6 +29,11 @@ void ListenToClicks(LifetimeRef lifetime, Node object, std::function<void()> han
     ListenToTouches(lifetime, object, [handler = std::move(handler)](InputButton::State state) {
         if (state == InputButton::State::Click) handler();
     });
+}
+
+bool IsMapTheCurrentPage(const ICarViews& views) {
+    const ISubScreen* const page = views.Screens().MenuScreen().CurrentSubScreen();
+    return page != nullptr && page->Type() == SubScreenType::Map;
 }
 
 }  // namespace Vantor

@@ -140,11 +140,6 @@ void ShowSeasonTime(ICarServices& services, const BannerGrandPrixRefs& parts) {
     parts.timer.SetActive(true);
 }
 
-bool IsMapTheCurrentPage(const ICarViews& views) {
-    const ISubScreen* const page = views.Screens().MenuScreen().CurrentSubScreen();
-    return page != nullptr && page->Type() == SubScreenType::Map;
-}
-
 }  // namespace
 
 BannerGrandPrixJoin::BannerGrandPrixJoin(ICarViews& views) : BannerGrandPrix(views) {
