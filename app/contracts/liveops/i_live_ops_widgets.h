@@ -27,8 +27,6 @@ public:
     virtual std::shared_ptr<IViewElement> MakeProgressBarPopupComponent(IGame& game) = 0;
     /// One reward of the win streak's tier. Several share a place, which lays them out.
     virtual std::shared_ptr<IViewElement> MakeWinStreakTierReward(const Reward& reward) = 0;
-    /// The task's icon and what this game adds to the progress event.
-    virtual std::shared_ptr<IViewElement> MakeProgressEventProgressControl(IGame& game) = 0;
 };
 
 }  // namespace Vantor

@@ -164,9 +164,6 @@ public:
     std::shared_ptr<IViewElement> MakeWinStreakTierReward(const Reward& reward) override {
         return std::make_shared<WinStreakTierReward>(views_, reward);
     }
-    std::shared_ptr<IViewElement> MakeProgressEventProgressControl(IGame& game) override {
-        return std::make_shared<ProgressEventProgressControl>(views_, game);
-    }
 
 private:
     ICarViews& views_;

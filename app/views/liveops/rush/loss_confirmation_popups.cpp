@@ -9,6 +9,7 @@
 #include "app/ui/bases/popup.h"
 #include "app/views/common/reward_slots.h"
 #include "app/views/liveops/live_ops_popups.h"
+#include "app/views/liveops/progress/progress_views.h"
 #include "app/views/liveops/rush/rush_templates.h"
 #include "app/views/losing/continue_popup.h"
 
@@ -49,17 +50,6 @@ struct LoseConfirmationPopupEventsReferences : PopupReferences {
     }
 };
 
-/// One progress-event point count of the row of what a loss would cost.
-struct LevelProgressReferences : References {
-    Ref<Image> icon;
-    Ref<Label> count;
-
-    void Members(MemberVisitor& member) override {
-        member("Icon", icon);
-        member("Count", count);
-    }
-};
-
 /// Asks once more before the player leaves a level in which something is at stake: the win streak's rewards, and the
 /// points that the level would bring to the progress event. The back key keeps the player in the level.
 class LoseConfirmationPopupEvents final : public Popup<LoseConfirmationPopupEventsReferences> {
@@ -67,7 +57,6 @@ public:
     static constexpr PrefabType kPrefab{"Events/LoseConfirmationPopupEvents"};
     static constexpr PrefabType kRewardSlot{"Kit/RewardSlot"};
     static constexpr PrefabType kPlusDivider{"Events/LoseConfirmationPopupPlusDivider"};
-    static constexpr PrefabType kLevelProgress{"Events/LoseConfirmationLevelProgress"};
     static constexpr float RewardScale = 1.2F;
     static constexpr float DogSeconds = 0.5F;
 
@@ -127,11 +116,7 @@ private:
         }
         if (!canMakeProgress_) return;
         rewardControlElements_.push_back(prefabs.GetActive(kPlusDivider, parts.rewardsContainer));
-        const Node progress = prefabs.GetActive(kLevelProgress, parts.rewardsContainer);
-        const auto progressParts = progress.GetOrAdd<LevelProgressReferences>();
-        progressParts->icon->SetSprite(TaskIcon());
-        progressParts->count->SetText("+" + std::to_string(LevelProgress()));
-        rewardControlElements_.push_back(progress);
+        points_ = &MakeChild<ProgressEventProgressControl>(parts.rewardsContainer, Views(), *game_);
     }
 
     int LevelProgress() const {
@@ -155,6 +140,7 @@ private:
         });
         if (!hasWinStreakRewardsToLose_) return;
         for (const Node element : rewardControlElements_) element.SetLocalScale(Vec3(RewardScale));
+        if (points_ != nullptr && points_->Go()) points_->Go().SetLocalScale(Vec3(RewardScale));
         Services().TweenService().Scale(Life(), Component().dogContainer, Vec2(dogInitialScale_), DogSeconds);
         PlaySound("scooter_streak_lost");
     }
@@ -168,6 +154,7 @@ private:
     bool canMakeProgress_ = false;
     bool hasWinStreakRewardsToLose_ = false;
     std::vector<Node> rewardControlElements_;
+    ProgressEventProgressControl* points_ = nullptr;  ///< after the rewards, when the level would also bring points
     Vec3 dogInitialScale_{1};
 };
 
@@ -182,8 +169,7 @@ PopupPtr LiveOpsPopups::ShowLossConfirmation(IGame& game, ContinueCallback onCon
 }
 
 TemplateBindings LossConfirmationTemplates() {
-    return {BindingOf<LoseConfirmationPopupEvents>(),
-            BindingOf<LevelProgressReferences>(LoseConfirmationPopupEvents::kLevelProgress.prefab)};
+    return {BindingOf<LoseConfirmationPopupEvents>()};
 }
 
 }  // namespace Vantor
