@@ -11,14 +11,14 @@ constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kMaxValueLength = 256;
 constexpr std::size_t kMaxTextLength = 400;
 
-const std::string& Checked(const std::string& text, std::size_t limit, std::string_view what) {
+void Check(const std::string& text, std::size_t limit, std::string_view what) {
     if (text.empty() || text.size() > limit) throw Refusal(400, fmt::format("a {} has 1 to {} bytes", what, limit));
-    return text;
 }
 
 Reply SetTag(const Call& call, Sql& db) {
     const JsonDocument body = call.Body();
-    const std::string& name = Checked(body.Root()["name"].AsString(), kMaxNameLength, "tag's name");
+    const std::string& name = body.Root()["name"].AsString();
+    Check(name, kMaxNameLength, "tag's name");
     const std::string& value = body.Root()["value"].AsString();
     if (value.size() > kMaxValueLength) throw Refusal(400, "a tag's value is too long");
     db.Execute("INSERT INTO push_tags VALUES (?, ?, ?) ON CONFLICT (player, name) DO UPDATE SET value = excluded.value",
@@ -73,8 +73,8 @@ Reply TakeOpened(const Call& call, Sql& db) {
 
 std::string QueueNotification(Sql& db, const std::string& player, const std::string& text, const std::string& data,
                               std::int64_t now) {
-    Checked(player, kMaxValueLength, "player's id");
-    Checked(text, kMaxTextLength, "notification's text");
+    Check(player, kMaxValueLength, "player's id");
+    Check(text, kMaxTextLength, "notification's text");
     const JsonDocument document = JsonDocument::Parse(data, "notification data");
     if (!document.Root().IsObject()) throw std::invalid_argument("a notification's data is a JSON object");
     for (const auto& [key, value] : document.Root().Members()) {
