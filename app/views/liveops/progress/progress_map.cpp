@@ -128,6 +128,7 @@ class WinStreakIntroduction final : public IVisitable {
 public:
     explicit WinStreakIntroduction(ICarViews& views) : views_(views) {}
 
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `state` lives as long as `visit`.
     Task<> Accept(LifetimeRef visit, MapEntranceState& state) override {
         ICarViews& views = views_;
         IWinStreakEvent& event = views.Services().LiveOps().WinStreakEvent();
@@ -148,7 +149,7 @@ public:
         if (icon != nullptr) icon->ShowStartAnimation();
         views.CarView().RebuildRightContainerLayout();
         map.DisableMapInteraction();
-        if (icon != nullptr && icon->Go()) co_await Spotlight(visit, views, icon->GetPosition());
+        if (icon != nullptr && icon->Go()) co_await Spotlight(visit, icon->GetPosition());
 
         co_await UntilCalled(visit, [&](auto done) {
             if (views.Popups().LiveOps().ShowWinStreakEventPopup(done, WinStreakPopupClickAction::OpenPreLevelWindow) ==
@@ -159,7 +160,8 @@ public:
     }
 
 private:
-    static Task<> Spotlight(LifetimeRef visit, ICarViews& views, Vec2 at) {
+    Task<> Spotlight(LifetimeRef visit, Vec2 at) {
+        ICarViews& views = views_;
         ICarServices& services = views.Services();
         const Node spot =
             services.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", views.Layers().GetPopupCanvas());
