@@ -103,6 +103,7 @@ RequestResult RequestService::ResultOf(const SocialResult& result) {
         const JsonDocument answer = JsonDocument::Parse(result.rawResult, "app request");
         if (answer.Root().IsObject() && answer.Root().Find("to")) return RequestResult::Success;
     } catch (const JsonError&) {
+        return RequestResult::Empty;  // an answer that is not JSON names nobody
     }
     return RequestResult::Empty;
 }

@@ -82,6 +82,7 @@ TEST_P(SharedDatabase, TwoDevicesRacingThroughTwoServersGiveOneWinnerAndOneConfl
 TEST_P(SharedDatabase, PlayersJoiningAtOnceThroughTwoServersFillEachBucketExactly) {
     constexpr int kPlayers = 24;
     std::vector<std::string> players;
+    players.reserve(kPlayers);
     for (int device = 0; device < kPlayers; ++device) players.push_back(Join(servers[device % 2], device));
     const int season = JsonDocument::Parse(Ask(servers[0], "GET /leagues/league/StarRace", "", Token(0)).body)
                            .Root()["seasonNumber"]
@@ -90,6 +91,7 @@ TEST_P(SharedDatabase, PlayersJoiningAtOnceThroughTwoServersFillEachBucketExactl
     std::latch start(kPlayers);
     {
         std::vector<std::jthread> joins;
+        joins.reserve(kPlayers);
         for (int device = 0; device < kPlayers; ++device) {
             joins.emplace_back([&, device] {
                 start.arrive_and_wait();

@@ -125,6 +125,7 @@ std::vector<int> ReadPool(std::string_view text, const std::vector<int>& current
     const std::vector<std::string> parts = Split(text, ',');
     if (parts.size() != current.size()) return current;
     std::vector<int> pool;
+    pool.reserve(parts.size());
     for (const std::string& part : parts) pool.push_back(ParseInt(part).value_or(1));
     return pool;
 }
