@@ -1,7 +1,7 @@
 #include "app/dev/dev_service.h"
 
-#include "app/dev/actions.h"
-#include "app/dev/commands.h"
+#include "app/dev/automation/actions.h"
+#include "app/dev/commands/commands.h"
 #include "app/foundation/time_utils.h"
 #include "engine/runtime/runtime.h"
 #include "shared/storage/json_writer.h"

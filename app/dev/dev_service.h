@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/contracts/shop/i_ad_observer.h"
+#include "app/dev/automation/server.h"
 #include "app/dev/circle_gesture.h"
 #include "app/dev/log_service.h"
-#include "app/dev/server.h"
 #include "app/dev/terminal_window.h"
 
 namespace Vantor {

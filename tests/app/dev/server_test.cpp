@@ -1,4 +1,4 @@
-#include "app/dev/server.h"
+#include "app/dev/automation/server.h"
 
 #include <gmock/gmock.h>
 

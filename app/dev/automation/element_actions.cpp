@@ -1,4 +1,4 @@
-#include "app/dev/actions.h"
+#include "app/dev/automation/actions.h"
 #include "app/foundation/node_utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -1,6 +1,6 @@
 #include "app/contracts/foundation/i_restartable.h"
 #include "app/dev/board_seeds.h"
-#include "app/dev/commands.h"
+#include "app/dev/commands/commands.h"
 #include "app/dev/dev_window.h"
 #include "app/dev/fakers.h"
 #include "app/dev/fps_panel.h"

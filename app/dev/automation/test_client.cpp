@@ -1,4 +1,4 @@
-#include "app/dev/test_client.h"
+#include "app/dev/automation/test_client.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "app/dev/commands.h"
+#include "app/dev/commands/commands.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"

@@ -15,7 +15,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/contracts/views/i_shop_popups.h"
-#include "app/dev/feature_commands.h"
+#include "app/dev/commands/feature_commands.h"
 #include "app/foundation/time_utils.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/server/z_game_server_profile_model.h"

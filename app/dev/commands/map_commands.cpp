@@ -20,7 +20,7 @@
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_map_screen.h"
-#include "app/dev/commands.h"
+#include "app/dev/commands/commands.h"
 #include "app/model/state/game_state.h"
 #include "engine/scene/scene.h"
 

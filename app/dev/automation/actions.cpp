@@ -1,4 +1,4 @@
-#include "app/dev/actions.h"
+#include "app/dev/automation/actions.h"
 
 #include "shared/storage/json_writer.h"
 #include "shared/text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/dev/packet.h"
+#include "app/dev/automation/packet.h"
 
 namespace Vantor {
 

@@ -15,7 +15,7 @@
 #include "app/contracts/state/i_items.h"
 #include "app/contracts/state/i_local_storage_service.h"
 #include "app/contracts/state/i_settings_service.h"
-#include "app/dev/commands.h"
+#include "app/dev/commands/commands.h"
 #include "app/model/content/versions.h"
 #include "app/model/game_config.h"
 #include "app/model/languages.h"

@@ -2,7 +2,7 @@
 #include "app/contracts/play/i_level_score_service.h"
 #include "app/contracts/play/i_unlock_service.h"
 #include "app/contracts/play/level_animations.h"
-#include "app/dev/commands.h"
+#include "app/dev/commands/commands.h"
 #include "app/dev/running_level.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"

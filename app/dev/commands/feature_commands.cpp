@@ -1,6 +1,6 @@
-#include "app/dev/feature_commands.h"
+#include "app/dev/commands/feature_commands.h"
 
-#include "app/dev/commands.h"
+#include "app/dev/commands/commands.h"
 
 namespace Vantor {
 

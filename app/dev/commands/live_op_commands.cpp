@@ -13,7 +13,7 @@
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/views/i_live_ops_popups.h"
-#include "app/dev/commands.h"
+#include "app/dev/commands/commands.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
 #include "engine/platform/i_platform.h"

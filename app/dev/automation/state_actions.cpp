@@ -1,7 +1,7 @@
 #include "app/contracts/game/i_board_view.h"
 #include "app/contracts/game/i_position_provider.h"
 #include "app/contracts/state/i_settings_service.h"
-#include "app/dev/actions.h"
+#include "app/dev/automation/actions.h"
 #include "app/dev/running_level.h"
 #include "app/model/build_config.h"
 #include "app/model/game_config.h"

@@ -13,7 +13,7 @@
 #include "app/contracts/startup/i_translation_service.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_local_storage_service.h"
-#include "app/dev/feature_commands.h"
+#include "app/dev/commands/feature_commands.h"
 #include "app/dev/remote_config_fetch.h"
 #include "app/foundation/process.h"
 #include "app/framework/core/configs.h"

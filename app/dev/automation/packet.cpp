@@ -1,4 +1,4 @@
-#include "app/dev/packet.h"
+#include "app/dev/automation/packet.h"
 
 #include <stdexcept>
 
