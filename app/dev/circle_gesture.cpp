@@ -66,7 +66,7 @@ bool CircleGestureDetector::IsShapeCircle(const Bounds& bounds, Vec2 screenSize)
     const auto width = static_cast<float>(bounds.width);
     const auto height = static_cast<float>(bounds.height);
     if (std::min(width, height) <= kSmallestShare * std::min(screenSize.x, screenSize.y)) return false;
-    if (!(width / height >= kFlattest && width / height <= kTallest)) return false;
+    if (width / height < kFlattest || width / height > kTallest) return false;
     const Vec2 centre(static_cast<float>(bounds.x) + width / 2, static_cast<float>(bounds.y) + height / 2);
     const float radius = (width + height) * 0.25F;
     for (int i = 0; i <= currentTouchPositionIndex_; ++i) {

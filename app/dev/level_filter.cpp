@@ -173,6 +173,7 @@ bool LevelFilter::HasSelectedTargets(const Board& board, const std::vector<Targe
         try {
             kinds.push_back(services_.GameService().CreateTargetSettings(goal).type);
         } catch (const std::exception&) {
+            continue;  // not in the target table
         }
     }
     return HasAll(targets, kinds, std::equal_to<>());
@@ -187,6 +188,7 @@ bool LevelFilter::HasFields(const Board& board, const Contents& contents, const 
         try {
             targets.Add(goal.id, services_.GameService().CreateTargetSettings(goal));
         } catch (const std::exception&) {
+            continue;  // not in the target table
         }
     }
     return HasAll(ids, contents.fields, [&targets](const auto& field, FieldId id) {

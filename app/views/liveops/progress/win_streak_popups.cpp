@@ -426,9 +426,11 @@ public:
         std::vector<Reward> rewards = services.LiveOps().WinStreakEvent().Service().GetCurrentTierRewards();
         // Stable: rewards of one weight keep the configuration's order.
         std::vector<std::pair<int, std::size_t>> order;
+        order.reserve(rewards.size());
         for (std::size_t i = 0; i < rewards.size(); ++i) order.emplace_back(ThrowingWeight(rewards[i].Type()), i);
         std::sort(order.begin(), order.end());
         std::vector<Reward> sorted;
+        sorted.reserve(order.size());
         for (const auto& [weight, index] : order) sorted.push_back(rewards[index]);
         return sorted;
     }
