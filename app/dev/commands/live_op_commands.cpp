@@ -2,12 +2,14 @@
 #include <limits>
 
 #include "app/contracts/assets/i_addressable_service_cached.h"
+#include "app/contracts/foundation/i_restartable.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_progress_event.h"
 #include "app/contracts/liveops/i_progressed_live_op.h"
 #include "app/contracts/liveops/i_star_race.h"
 #include "app/contracts/liveops/i_win_streak_event.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_popups.h"
@@ -16,6 +18,7 @@
 #include "app/dev/commands/commands.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
+#include "app/startup/pipeline/consolidate_settings_promise.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {
@@ -176,6 +179,14 @@ IWinStreakEventProgressManager& WinStreak(const Call& call) {
     return call.WithState().LiveOps().WinStreakEvent().ProgressManager();
 }
 
+// The choice is kept, and the restart loads the content again with it, so that every event is chosen from it.
+void UseDemoContent(Call& call) {
+    ICarServices& services = call.Services();
+    services.PlayerPrefs().SaveBool(kDemoContentKey, call.Bool(0, true));
+    services.PlayerPrefs().ForceSave();
+    services.RestartService().RestartGame();
+}
+
 ILiveOpsPopups& Popups(const Call& call) {
     return call.Services().Views().Popups().LiveOps();
 }
@@ -189,6 +200,9 @@ std::vector<TerminalCommand> LiveOpCommands() {
          SpawnExtendedRewardRush},
         {"spawnTropicalAdventure", 0, 1, "Spawns tropical adventure for [o] minutes, 1 by default",
          SpawnTropicalAdventure},
+        {"useDemoContent", 0, 1,
+         "Restarts the game on the demo content, where every event is live at once from level 1; [o] false goes back",
+         UseDemoContent},
         {"spawnStarRace", 0, 2,
          "Spawns star race for [o] minutes [x] stars to qualify, 1 min by default, 5 stars by default", SpawnStarRace},
         {"showRewardRushIntro", 0, 1, "ShowRewardRushIntro",

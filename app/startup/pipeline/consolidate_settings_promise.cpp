@@ -1,11 +1,13 @@
 #include "app/startup/pipeline/consolidate_settings_promise.h"
 
 #include "app/contracts/assets/i_resources_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_local_storage_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/model/content/content_paths.h"
 #include "app/model/game_config.h"
 #include "app/startup/pipeline/stored_content.h"
+#include "shared/log.h"
 
 namespace Vantor {
 
@@ -54,6 +56,12 @@ Settings CombineSettings(const Settings& kestrelRageSettings, const Settings& sp
     return result;
 }
 
+void LayVariant(Settings& content, const Settings& variant) {
+    ForEachFeature([&](std::string_view, auto member, MemberFlags) {
+        if (variant.*member) content.*member = variant.*member;
+    });
+}
+
 Task<> ConsolidateSettingsPromise::Run() {
     ISettingsService& service = services_.SettingsService();
     const auto spreadsheetRead = Take(service.Cache().spreadsheetSettings, GameConfig::SPREADSHEET_SETTINGS_FILE);
@@ -63,6 +71,7 @@ Task<> ConsolidateSettingsPromise::Run() {
     if (!spreadsheet) spreadsheet = co_await FallBackOnBuiltIn();
 
     const auto result = std::make_shared<Settings>(CombineSettings(remote ? *remote : Settings(), *spreadsheet));
+    LayDemoVariantIfChosen(*result);
     InitializeAllListFields(*result);
     service.Replace(result);
 }
@@ -78,6 +87,16 @@ Task<std::shared_ptr<Settings>> ConsolidateSettingsPromise::FallBackOnBuiltIn() 
     co_await StoredContent::InstallBuiltIn(Life(), services_);
     const std::string json = services_.Resources().LoadCompressedString(ResourcePaths::kSettings);
     co_return std::make_shared<Settings>(JSON::Parse<Settings>(json));
+}
+
+// A variant that cannot be read leaves the content as it is: the game still plays, without the demonstration.
+void ConsolidateSettingsPromise::LayDemoVariantIfChosen(Settings& content) {
+    if (!services_.PlayerPrefs().GetBool(kDemoContentKey)) return;
+    try {
+        LayVariant(content, services_.Resources().LoadFromJson<Settings>(ResourcePaths::Variant("demo")));
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The demo content cannot be read: ") + error.what());
+    }
 }
 
 }  // namespace Vantor

@@ -400,8 +400,9 @@ TEST_F(ConsoleFeaturesTest, TheRemoteConfigurationFetchTellsNoDataFromAFailure) 
 TEST_F(ConsoleFeaturesTest, EveryCommandAnswersWhateverItIsGiven) {
     // Those that end the program, restart the game, hold the memory asked for or fail on purpose are tried where
     // they are tested.
-    const std::set<std::string> skipped{"crash",  "clearCache", "ramFill",   "restartGame", "setLanguage",
-                                        "setEnv", "setKR",      "setABTest", "help",        "throwNullRef"};
+    const std::set<std::string> skipped{"crash",          "clearCache",  "ramFill",     "restartGame",
+                                        "useDemoContent", "setLanguage", "setEnv",      "setKR",
+                                        "setABTest",      "help",        "throwNullRef"};
     std::vector<std::string> names;
     for (const std::string& line : Split(client.Console("help"), ';')) {
         const std::string name = line.substr(0, line.find(':'));

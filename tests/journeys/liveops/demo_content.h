@@ -9,6 +9,7 @@
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/model/content/content_paths.h"
+#include "app/startup/pipeline/consolidate_settings_promise.h"
 #include "engine/platform/native/disk_files.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json.h"
@@ -23,9 +24,7 @@ inline void UseDemoContent(PlayingGame& game) {
     const auto variant = Jastrel::Shared::JSON::Parse<Settings>(
         Jastrel::Shared::ReadFile(BakedDataFolder() / ResourcePaths::Variant("demo")));
     auto content = std::make_shared<Settings>(services.SettingsService().Content());
-    ForEachFeature([&](std::string_view, auto member, MemberFlags) {
-        if (variant.*member) (*content).*member = variant.*member;
-    });
+    LayVariant(*content, variant);
     services.SettingsService().Replace(content);
     ILiveOpsService& liveOps = services.LiveOps();
     const auto chooseAgain = [](auto& event) {
