@@ -60,9 +60,11 @@ private:
         ShowButton();
     }
 
+    // The hide that follows takes the button's handlers away, so the next showing adds its own again.
     void OnHidden() override {
         Views().Elements().TryRemoveIcon(*this);
         subscribed_.reset();
+        clickAdded_ = false;
     }
 
     void ShowButton() {
@@ -77,10 +79,8 @@ private:
         Go().SetParent(Views().CarView().ContainersParent());
         Go().SetActive(true);
         ShowTaskInfo();
-        if (!clickAdded_) {
-            // The button's handlers go when the view is hidden, so each showing adds its own.
-            AddOnClickEvent(Component().button, [this] { OnClick(); });
-        }
+        // One handler per showing, however often the occurrence changes meanwhile.
+        if (!clickAdded_) AddOnClickEvent(Component().button, [this] { OnClick(); });
         clickAdded_ = true;
     }
 
