@@ -1,11 +1,14 @@
 #include "app/analytics/features/purchase_analytics.h"
 
+#include <fmt/format.h>
+
 #include "app/analytics/analytics_utilities.h"
 #include "app/contracts/analytics/i_apps_flyer_service.h"
 #include "app/contracts/shop/i_currency_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "shared/log.h"
 
 namespace Vantor {
 
@@ -29,6 +32,7 @@ template <class AddRest>
 void PackPurchaseAnalytics<T>::SendStage(std::string_view stage, const PurchaseInfo& info, const T& pack,
                                          const AddRest& addRest) {
     const IApplicationServices& services = Services();
+    Log::Info(fmt::format("Purchase {}: {} {} from the {}", stage, ItemType(), pack.name, Source()));
     const std::string shortStoreId = pack.GetShortStoreId(StoreFront());
     const std::string tag = pack.CustomTag() == ExchangePack::PRODUCT_TYPE_SHOP ? "" : pack.CustomTag();
     Send(EventHead{stage, "iap_purchase", shortStoreId, tag}.WithFacebook(), [&](Builder& event) {

@@ -21,6 +21,9 @@ public:
     void Canceled(const PurchaseInfo& info, const T& pack) override;
 
 protected:
+    /// What the log calls this kind of pack, and where it is sold.
+    virtual std::string_view ItemType() const = 0;
+    virtual std::string_view Source() const = 0;
     virtual void ExtraParameters(Builder& event, const T& pack) const = 0;
     virtual void BonusParameters(Builder& event, const T& pack) const = 0;
     /// What attribution counts of one purchase.
@@ -38,6 +41,8 @@ public:
     using PackPurchaseAnalytics::PackPurchaseAnalytics;
 
 private:
+    std::string_view ItemType() const override { return "ExchangePack"; }
+    std::string_view Source() const override { return "shop"; }
     void ExtraParameters(Builder& event, const ExchangePack& pack) const override;
     void BonusParameters(Builder& event, const ExchangePack& pack) const override;
     int GetPackQuantity(const ExchangePack& pack) const override { return pack.quantity; }
@@ -48,6 +53,8 @@ public:
     using PackPurchaseAnalytics::PackPurchaseAnalytics;
 
 private:
+    std::string_view ItemType() const override { return "PromoPack"; }
+    std::string_view Source() const override { return "promo"; }
     void ExtraParameters(Builder& event, const PromoOffer& pack) const override;
     void BonusParameters(Builder&, const PromoOffer&) const override {}
     int GetPackQuantity(const PromoOffer&) const override { return 1; }

@@ -6,6 +6,7 @@
 #include "app/framework/z_analytics.h"
 #include "app/shop/offer_watch_service.h"
 #include "tests/app/shop/shop_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace Vantor {
 namespace {
@@ -48,6 +49,7 @@ TEST_F(Reports, APurchaseReportsItsAttemptAndHowItEnded) {
         settings.shopCoins->at(0)->saleBonusType = "COIN";
         settings.shopCoins->at(0)->saleBonusAmount = 200;
     });
+    const Testing::LogCapture log;
     device_->Buy(device_->CoinPack(0));
     device_->Answer(UserCancelled);
     device_->Buy(device_->CoinPack(0));
@@ -82,6 +84,10 @@ TEST_F(Reports, APurchaseReportsItsAttemptAndHowItEnded) {
     EXPECT_THAT(offer[0], HasSubstr("lives_change=2"));
     EXPECT_THAT(offer[0], HasSubstr("boostpolice_change=0"));
     EXPECT_THAT(offer[0], HasSubstr("st3=\"Default\""));
+
+    // The log tells the two kinds apart.
+    EXPECT_THAT(log.infos, testing::Contains(HasSubstr("Purchase cancelled: ExchangePack")));
+    EXPECT_THAT(log.infos, testing::Contains(HasSubstr("Purchase completed: PromoPack")));
 }
 
 TEST_F(Reports, AnOfferShownCountsOncePerWatch) {
