@@ -207,6 +207,22 @@ std::int64_t PromotionCourse::Now() const {
     return views_.Services().TimeService().Time();
 }
 
+/// A promotion popup: its course, and the back key, which closes it as its close button does once it takes taps.
+template <class TReferences>
+class PromotionPopup : public Popup<TReferences> {
+public:
+    void Back() override {
+        if (this->InteractionEnabled()) course_.Back();
+    }
+
+protected:
+    PromotionPopup(ICarViews& views, const PrefabType& prefab, PromotionCourse::Options options,
+                   std::string_view skin = {})
+        : Popup<TReferences>(views, prefab, PopupType::PROMO, skin), course_(views, *this, *this, options) {}
+
+    PromotionCourse course_;
+};
+
 std::shared_ptr<PromoEntity> CurrentPromotion(const ICarViews& views) {
     return views.Services().PromoService().GlobalPromoManager().PromoEntity();
 }
@@ -242,23 +258,18 @@ struct PromotionPopupReferences : CommonPopupReferences {
 };
 
 /// An offer's rewards in a row or in a column, each in a slot of its own.
-class PromotionPackPopup final : public Popup<PromotionPopupReferences> {
+class PromotionPackPopup final : public PromotionPopup<PromotionPopupReferences> {
 public:
     static constexpr PrefabType kHorizontal{"Promo/PromotionExchangePack", true};
     static constexpr PrefabType kVertical{"Promo/PromotionExchangePackVertical", true};
 
     PromotionPackPopup(ICarViews& views, bool horizontal, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : Popup(views, horizontal ? kHorizontal : kVertical, PopupType::PROMO),
+        : PromotionPopup(views, horizontal ? kHorizontal : kVertical, {.closeOnEveryHide = true}),
           slotKind_(horizontal ? PromotionSlotKind::kHorizontal : PromotionSlotKind::kVertical),
-          course_(views, *this, *this, {.closeOnEveryHide = true}),
           slots_(views) {
         course_.Build(entity, source, {entity->Offer()});
         // It follows the countdown from the start, before it appears.
         course_.FollowCountdown(Services().PromoService().GlobalPromoManager(), Life(), Component().time);
-    }
-
-    void Back() override {
-        if (InteractionEnabled()) course_.Back();
     }
 
 private:
@@ -283,7 +294,6 @@ private:
     }
 
     PrefabType slotKind_;
-    PromotionCourse course_;
     SlotList slots_;
 };
 
@@ -312,19 +322,14 @@ struct PromotionCoinPopupReferences : PopupReferences {
 };
 
 /// Coins at a discount. It asks the store even when the store seems out of reach, and lets the store say no.
-class PromotionCoinPopup final : public Popup<PromotionCoinPopupReferences> {
+class PromotionCoinPopup final : public PromotionPopup<PromotionCoinPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Promo/PromotionPack", true};
 
     PromotionCoinPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : Popup(views, kPrefab, PopupType::PROMO),
-          course_(views, *this, *this, {.checksActive = false, .closeOnEveryHide = true}) {
+        : PromotionPopup(views, kPrefab, {.checksActive = false, .closeOnEveryHide = true}) {
         course_.Build(entity, source, {entity->Offer()});
         course_.FollowCountdown(Services().PromoService().GlobalPromoManager(), Life(), Component().timeLeft);
-    }
-
-    void Back() override {
-        if (InteractionEnabled()) course_.Back();
     }
 
 private:
@@ -341,8 +346,6 @@ private:
         parts.timeLeft->GetNode().SetActive(IsTimed(course_.Entity()));
     }
     void OnPopupHidden() override { course_.Hidden(); }
-
-    PromotionCourse course_;
 };
 
 /// The parts of RainbowPromotionPack.
@@ -370,18 +373,14 @@ struct RainbowPromotionPopupReferences : PopupReferences {
 };
 
 /// Its first two rewards shine on top, the rest stand below. It has no time.
-class RainbowPromotionPopup final : public Popup<RainbowPromotionPopupReferences> {
+class RainbowPromotionPopup final : public PromotionPopup<RainbowPromotionPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"Promo/RainbowPromotionPack", true};
     static constexpr std::size_t kTopRewards = 2;
 
     RainbowPromotionPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : Popup(views, kPrefab, PopupType::PROMO), course_(views, *this, *this, {}), slots_(views) {
+        : PromotionPopup(views, kPrefab, {}), slots_(views) {
         course_.Build(entity, source, {entity->Offer()});
-    }
-
-    void Back() override {
-        if (InteractionEnabled()) course_.Back();
     }
 
 private:
@@ -410,7 +409,6 @@ private:
         course_.Hidden();
     }
 
-    PromotionCourse course_;
     SlotList slots_;
 };
 
@@ -474,22 +472,17 @@ struct GenericPromotionPopupReferences : CommonPopupReferences {
 
 /// An offer in the look that it names, or in the default one while that look is not at hand. The remove-ads offer
 /// has a template of its own and takes its texts and its countdown from the remove-ads place.
-class GenericPromotionPopup final : public Popup<GenericPromotionPopupReferences> {
+class GenericPromotionPopup final : public PromotionPopup<GenericPromotionPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{.poolable = true, .dynamic = DefaultGraphicType::Promo};
     static constexpr std::string_view kRemoveAds = "Promo/PromotionPopup_RemoveAds";
 
     GenericPromotionPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source, Callback onClose)
-        : Popup(views, kPrefab, PopupType::PROMO, SkinOf(*entity, source)),
+        : PromotionPopup(views, kPrefab, {.savesBeforeBuying = true}, SkinOf(*entity, source)),
           removeAds_(source == PromoSource::RemoveAds),
           defaultGraphic_(!removeAds_ && !Services().PrefabService().Has(entity->Offer()->popupSkin)),
-          course_(views, *this, *this, {.savesBeforeBuying = true}),
           onClose_(std::move(onClose)) {
         course_.Build(entity, source, {entity->Offer()});
-    }
-
-    void Back() override {
-        if (InteractionEnabled()) course_.Back();
     }
 
 private:
@@ -534,7 +527,6 @@ private:
 
     bool removeAds_;
     bool defaultGraphic_;
-    PromotionCourse course_;
     Callback onClose_;
 };
 
@@ -572,17 +564,12 @@ struct GenericMultiPromotionPopupReferences : CommonPopupReferences {
 
 /// Offers side by side. A scheduled offer fills every place; a special promotion fills one place for each of its
 /// offers, and the places left over are switched off.
-class GenericMultiPromotionPopup final : public Popup<GenericMultiPromotionPopupReferences> {
+class GenericMultiPromotionPopup final : public PromotionPopup<GenericMultiPromotionPopupReferences> {
 public:
     GenericMultiPromotionPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : Popup(views, {}, PopupType::PROMO, entity->Offer()->popupSkin),
-          course_(views, *this, *this, {.savesBeforeBuying = true}) {
+        : PromotionPopup(views, {}, {.savesBeforeBuying = true}, entity->Offer()->popupSkin) {
         places_ = Component().offers.size();
         course_.Build(entity, source, Shown(*entity));
-    }
-
-    void Back() override {
-        if (InteractionEnabled()) course_.Back();
     }
 
 private:
@@ -625,7 +612,6 @@ private:
     void OnPopupHidden() override { course_.Hidden(); }
 
     std::size_t places_ = 0;
-    PromotionCourse course_;
 };
 
 // --- The banner
