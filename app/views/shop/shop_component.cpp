@@ -1,5 +1,7 @@
 #include "app/views/shop/shop_component.h"
 
+#include "app/contracts/assets/i_addressable_service_cached.h"
+#include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_offer_watch_service.h"
@@ -8,6 +10,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/views/i_common_popups.h"
 #include "app/contracts/views/i_shop_popups.h"
+#include "app/model/time_format_utils.h"
 #include "app/views/shop/shop_boxes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -27,6 +30,17 @@ void CoinSlotReferences::Members(MemberVisitor& member) {
     member("Count", count);
     member("BuyButton", buyButton);
     member("Price", price, "BuyButton/Text");
+    member("OverlayContainer", overlayContainer);
+    member("InfoRibbon", infoRibbon);
+    member("InfoRibbonText", infoRibbonText, "InfoRibbon/InfoRibbonText");
+    member("CoinsBonusBackground", coinsBonusBackground);
+    member("CoinsCrossedImage", coinsCrossedImage);
+    member("CoinsAmountText", coinsAmountText, "CoinsBonusBackground/CoinsAmountText");
+    member("EndlessLivesBackground", endlessLivesBackground);
+    member("EndlessLivesText", endlessLivesText, "EndlessLivesBackground/EndlessLivesText");
+    member("GameplayBonusBackground", gameplayBonusBackground);
+    member("GameplayBonusImage", gameplayBonusImage, "GameplayBonusBackground/GameplayBonusImage");
+    member("GameplayBonusAmountText", gameplayBonusAmountText, "GameplayBonusBackground/GameplayBonusAmountText");
 }
 
 void CoinPackSlot::OnShow() {
@@ -35,6 +49,59 @@ void CoinPackSlot::OnShow() {
     parts.count->SetText(std::to_string(pack_->quantity));
     parts.price->SetText(Services().Purchase().GetLocalizedPrice(*pack_));
     AddOnClickEvent(parts.buyButton, [this] { onBuy_(*pack_); });
+    ShowSaleOverlay();
+    ShowSaleElements();
+}
+
+void CoinPackSlot::OnHidden() {
+    Component().overlayContainer.SetActive(false);
+}
+
+// The slot never downloads the art: art that is neither built in nor brought by the start-up's download is left out.
+void CoinPackSlot::ShowSaleOverlay() const {
+    const Node container = Component().overlayContainer;
+    for (const Node child : container.Children()) child.Destroy();
+    container.SetActive(false);
+    const std::string& art = pack_->saleArtAsset;
+    if (!Services().StoreService().IsInSaleMode() || art.empty() || art == "NONE") return;
+    IPrefabService& prefabs = Services().PrefabService();
+    const auto downloaded = Services().AddressableService().TryGetTemplateFromCache(art);
+    if (!downloaded && !prefabs.Has(art)) return;
+    container.SetActive(true);
+    prefabs.GetActive(kPlainPrefab, downloaded.value_or(art), container);
+}
+
+void CoinPackSlot::ShowSaleElements() const {
+    const CoinSlotReferences& parts = Component();
+    for (const Node part : {parts.gameplayBonusBackground, parts.coinsBonusBackground, parts.endlessLivesBackground,
+                            parts.coinsCrossedImage->GetNode(), parts.infoRibbon})
+        part.SetActive(false);
+    if (!Services().StoreService().IsInSaleMode()) return;
+
+    const std::string& ribbon = pack_->saleRibbonText;
+    parts.infoRibbon.SetActive(!ribbon.empty());
+    parts.infoRibbonText->SetText(ribbon.starts_with('$') ? Translate(std::string_view(ribbon).substr(1)) : ribbon);
+    switch (const RewardType bonus = pack_->BonusType()) {
+        case RewardType::NONE: return;
+        case RewardType::LIVES_NOLIMIT:
+            parts.endlessLivesBackground.SetActive(true);
+            parts.endlessLivesText->SetText(TimeFormatUtils::ToHumanizedTime(pack_->saleBonusAmount, true, false));
+            return;
+        case RewardType::COIN: {
+            // The line strikes out the usual amount, one character wider than its text.
+            parts.coinsBonusBackground.SetActive(true);
+            const Node line = parts.coinsCrossedImage->GetNode();
+            line.SetActive(true);
+            const auto characters = static_cast<float>(std::to_string(pack_->quantity).size() + 1);
+            line.SetSizeDelta({parts.count->FontSize() * 0.6F * characters, line.SizeDelta().y});
+            parts.coinsAmountText->SetText(std::to_string(pack_->quantity + pack_->saleBonusAmount));
+            return;
+        }
+        default:
+            parts.gameplayBonusBackground.SetActive(true);
+            parts.gameplayBonusImage->SetSprite(Services().SpriteFactoryService().GetRewardIcon(bonus));
+            parts.gameplayBonusAmountText->SetText(fmt::format("x{}", pack_->saleBonusAmount));
+    }
 }
 
 ShopComponent::ShopComponent(ICarViews& views, BaseView& host, Callback onBought)

@@ -19,11 +19,24 @@ struct CoinSlotReferences : ViewReferences {
     Ref<Label> count;
     Ref<Button> buyButton;
     Ref<Label> price;
+    // What a sale adds.
+    Node overlayContainer;
+    Node infoRibbon;
+    Ref<Label> infoRibbonText;
+    Node coinsBonusBackground;
+    Ref<Image> coinsCrossedImage;
+    Ref<Label> coinsAmountText;
+    Node endlessLivesBackground;
+    Ref<Label> endlessLivesText;
+    Node gameplayBonusBackground;
+    Ref<Image> gameplayBonusImage;
+    Ref<Label> gameplayBonusAmountText;
 
     void Members(MemberVisitor& member) override;
 };
 
-/// One coin pack: its picture, its coins, and its price, which buys it.
+/// One coin pack: its picture, its coins, and its price, which buys it. While the shop is in a sale it also shows the
+/// pack's ribbon, the bonus that the pack brings then, and the sale's art, when that has been downloaded.
 class CoinPackSlot final : public View<CoinSlotReferences> {
 public:
     static constexpr PrefabType kPrefab{"Shop/CoinSlot", true};
@@ -33,6 +46,9 @@ public:
 
 private:
     void OnShow() override;
+    void OnHidden() override;
+    void ShowSaleOverlay() const;
+    void ShowSaleElements() const;
 
     std::shared_ptr<ExchangePack> pack_;
     std::function<void(const ExchangePack&)> onBuy_;
