@@ -1,4 +1,7 @@
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
+#include "app/contracts/foundation/i_geasture_service.h"
 #include "app/contracts/shop/i_store_service.h"
 #include "app/contracts/ui/i_sub_screens.h"
 #include "app/model/shop/product_pack.h"
@@ -153,10 +156,21 @@ public:
 
 private:
     void OnEarlyShow() override { shop_.SetupSlots(Component().container); }
-    void OnShow() override { Services().StoreService().SetIsAvailablePacksRefreshPaused(true); }
+    void OnShow() override {
+        Services().StoreService().SetIsAvailablePacksRefreshPaused(true);
+        IGeastureService& gestures = Services().GeastureService();
+        gestures.SetActive(true);
+        // A swipe up or down through the page is reported; one to a side is not.
+        gestures.OnSwipe().Subscribe(UntilHidden(),
+                                     [&analytics = Services().AnalyticsService().Helper()](SwipeType swipe) {
+                                         if (swipe == SwipeType::UP) analytics.ShopWindowEvent("swipe_up");
+                                         if (swipe == SwipeType::DOWN) analytics.ShopWindowEvent("swipe_down");
+                                     });
+    }
     void OnHidden() override {
         shop_.ClearElements();
         Services().StoreService().SetIsAvailablePacksRefreshPaused(false);
+        Services().GeastureService().SetActive(false);
     }
 
     ShopComponent shop_;
