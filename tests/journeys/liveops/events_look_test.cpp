@@ -12,6 +12,7 @@
 #include "app/contracts/views/i_shop_popups.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/liveops/demo_content.h"
+#include "tests/journeys/support/looks.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -35,17 +36,7 @@ public:
     void Look(Node node, std::string_view name) {
         game_.Run(1.1F);
         game_.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("events_{}_{}.png", height_, name));
-        const Rect window = game_.Services().Views().Layers().GetCanvas().WorldRect();
-        for (const Ref<Label>& label : node.GetAllInChildren<Label>()) {
-            if (!label->GetNode().ActiveInHierarchy() || label->Text().empty()) continue;
-            const Rect place = label->GetNode().WorldRect();
-            const bool reaches = place.max.x > window.min.x && place.min.x < window.max.x &&
-                                 place.max.y > window.min.y && place.min.y < window.max.y;
-            if (!reaches) continue;
-            EXPECT_TRUE(window.Contains(place.min) && window.Contains(place.max))
-                << name << ": " << label->Text() << " is cut off";
-            EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
-        }
+        ExpectTextsOnScreen(node, game_.Services().Views().Layers().GetCanvas().WorldRect(), name);
     }
 
     /// Taps what a bubble belongs to, looks at the bubble, and closes it with the back key, which leaves the screen.

@@ -1,16 +1,22 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/contracts/foundation/i_application.h"
+#include "app/contracts/play/i_fuel_service.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_payer_stats_service.h"
 #include "app/contracts/shop/i_promo_service.h"
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_losing_popups.h"
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/views/map/map_screen.h"
+#include "gameplay/boosters/moves_left_controller.h"
+#include "gameplay/rules/board_controller_base.h"
 #include "server/http_server.h"
 #include "shared/date_time.h"
+#include "tests/journeys/level_popups/popup_game.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
@@ -143,13 +149,71 @@ TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
     EXPECT_EQ(game.State().stats.coins, coins + 8000 + game.Services().Ads().GetReward(Placement::PriceList));
 }
 
+// Out of moves, the rescue pack is offered beside the continue, and its purchase brings its moves and its rewards.
+TEST_F(Promotions, TheRescuePackIsBoughtOutOfMovesAndTheLevelGoesOn) {
+    CloseTheIntro();
+    game.StartLevel(game.TextLevel(PopupGame::kOneMove, 10));
+    game.Move({0, 1});
+    game.WaitFor("OutOfMovesPopup/RescuePack/BonusRetryButton");
+    game.Run(1);
+    const int coins = game.State().stats.coins;
+    game.Tap("OutOfMovesPopup/RescuePack/BonusRetryButton");
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntil([&] { return game.TakesTaps(); }, "the level to go on", 3000);
+    EXPECT_GT(game.Game().Controller().MovesLeftController().Count(), 0);
+    EXPECT_GE(game.State().stats.coins, coins + 1000);
+    EXPECT_EQ(game.State().transactionCount, 1);
+}
+
+// From level 60 the fuel pack runs among the map's promotions; while it is the current one, the fuel popup sells it
+// from a banner.
+TEST(PromotionBanner, TheFuelPopupSellsTheFuelPackFromItsBanner) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        PlayingGame game(60, NoOfferSeenYet, screen);
+        game.Run(2);
+        for (int i = 0; i < 5 && game.Services().Views().Popups().Manager().Active(); ++i) {
+            game.Press(Key::Escape);
+            game.Run(1);
+        }
+        game.WaitUntil(
+            [&] {
+                game.Services().PromoService().Refresh();
+                return Current(game) && Current(game)->Offer()->name == "fuel_pack";
+            },
+            "the fuel pack");
+        game.Services().Fuel().SetFuelsAndDispatch(0);
+        game.Services().Views().Popups().Losing().ShowNoFuel();
+        game.WaitFor("FuelPopup/PromotionStarterPack/GreenButton");
+        game.Run(1);
+        game.Look("FuelPopup", Testing::BuildFolder() / fmt::format("screenshots/promo_{}_fuel_banner.png", screen.y));
+        EXPECT_TRUE(game.CanTap(game.At("FuelPopup/BuyButton"))) << "the banner stands below the popup's own button";
+
+        const int coins = game.State().stats.coins;
+        game.Tap("FuelPopup/PromotionStarterPack/GreenButton");
+        game.Tap("StoreSheet/MainWindow/YesButton");
+        game.Tap("ConfirmScreen/MainWindow/OkButton");
+        game.WaitUntilGone("ConfirmScreen");
+        EXPECT_EQ(game.State().stats.coins, coins + 2000);
+        EXPECT_EQ(game.Services().Fuel().Fuels(), 5);
+    }
+}
+
+Node ActivePopup(PlayingGame& game) {
+    const PopupPtr popup = game.Services().Views().Popups().Manager().Active();
+    return popup ? popup->Go() : Node();
+}
+
 TEST(PromotionsLook, EachPopupOnTwoScreens) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
         PlayingGame game(20, NoOfferSeenYet, screen);
         const std::string size = std::to_string(screen.y);
+        const auto file = [&](std::string_view name) {
+            return Testing::BuildFolder() / ("screenshots/promo_" + size + "_" + std::string(name) + ".png");
+        };
         game.WaitFor(kSpring);
         game.Run(1);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/promo_" + size + "_spring.png"));
+        game.Look(kSpring, file("spring"));
         game.Tap(std::string(kSpring) + "/MainWindow/Close");
         game.WaitUntilGone(kSpring);
         for (const char* name : {"double_deal", "starter_pack"}) {
@@ -161,15 +225,31 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
                 name);
             game.Services().Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
             game.Run(1);
-            game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/promo_" + size + "_" + name + ".png"));
+            game.Look(ActivePopup(game), file(name));
             game.Press(Key::Escape);
             game.Run(1);
         }
+
+        // The starter pack in each of the other fixed popups and in the default look.
+        const std::shared_ptr<PromoOffer> offer = Current(game)->Offer();
+        for (const auto& [type, name] : {std::pair{PromoPopupType::Vertical, "vertical"},
+                                         {PromoPopupType::Coin, "coin"},
+                                         {PromoPopupType::Rainbow, "rainbow"},
+                                         {PromoPopupType::Generic, "default"}}) {
+            offer->popupType = type;
+            game.Services().Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+            game.Run(1);
+            game.Look(ActivePopup(game), file(name));
+            game.Press(Key::Escape);
+            game.Run(1);
+        }
+        offer->popupType = PromoPopupType::Horizontal;
+
         const auto noAds = game.Services().PromoService().RemoveAdsPromoManager().PromoEntity();
         ASSERT_NE(noAds, nullptr);
         game.Services().Views().Popups().Shop().ShowRemoveAdsPromotion(*noAds);
         game.Run(1);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/promo_" + size + "_noads.png"));
+        game.Look(ActivePopup(game), file("noads"));
     }
 }
 

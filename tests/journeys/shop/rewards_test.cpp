@@ -22,7 +22,7 @@ IShopPopups& Popups(PlayingGame& game) {
 
 void Look(PlayingGame& game, std::string_view name, PixelSize screen) {
     game.Run(1);
-    game.SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/rewards_{}_{}.png", screen.y, name));
+    game.Look(name, Testing::BuildFolder() / fmt::format("screenshots/rewards_{}_{}.png", screen.y, name));
 }
 
 TEST(RewardPopup, ShowsTheFirstFiveOfMoreRewardsAndClosesOnOk) {

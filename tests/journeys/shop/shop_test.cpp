@@ -1,13 +1,22 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/contracts/foundation/i_application.h"
+#include "app/contracts/foundation/i_geasture_service.h"
+#include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/shop/i_store_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/views/i_shop_popups.h"
+#include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
+#include "engine/ui/label.h"
 #include "server/http_server.h"
+#include "tests/app/support/analytics_services.h"
+#include "tests/app/support/test_framework.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
@@ -23,6 +32,47 @@ void ScrollTo(PlayingGame& game, std::string_view list, std::string_view button)
         game.Wheel(list, -2);
         game.Run(0.3F);
     }
+}
+
+/// The shop page's slots of one template, from the top.
+std::vector<Node> Slots(PlayingGame& game, std::string_view prefix) {
+    std::vector<Node> slots;
+    for (const Node slot : game.At("Shop/Slots/Content").Children()) {
+        if (slot.ActiveSelf() && slot.Name().starts_with(prefix)) slots.push_back(slot);
+    }
+    return slots;
+}
+
+/// Scrolls either way until the node can be tapped. Screen points count upwards.
+void ScrollToNode(PlayingGame& game, Node button) {
+    for (int i = 0; i < 40 && !game.CanTap(button); ++i) {
+        const bool below = game.ScreenPointOf(button).y < game.ScreenPointOf(game.At("Shop/Slots")).y;
+        game.Wheel("Shop/Slots", below ? -1.0F : 1.0F);
+        game.Run(0.3F);
+    }
+}
+
+/// The page's picture. A slot that the list shows whole has its texts on screen and translated; one at the list's edge
+/// is only partly shown, as it should be.
+void LookAtPage(PlayingGame& game, const std::filesystem::path& file) {
+    game.SaveScreenshot(file);
+    const Rect list = game.At("Shop/Slots").WorldRect();
+    const Rect window = game.Services().Views().Layers().GetCanvas().WorldRect();
+    for (const Node slot : game.At("Shop/Slots/Content").Children()) {
+        const Rect place = slot.WorldRect();
+        if (slot.ActiveInHierarchy() && list.Contains(place.min) && list.Contains(place.max))
+            ExpectTextsOnScreen(slot, window, file.stem().string());
+    }
+}
+
+/// Pays for what the button sells and closes the confirmation.
+void PayAt(PlayingGame& game, Node button) {
+    ScrollToNode(game, button);
+    game.Tap(button);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntilGone("ConfirmScreen");
+    game.Run(1);
 }
 
 // The game's own server on this machine, so that the store can be reached while the device has a network.
@@ -70,6 +120,124 @@ TEST_F(Shop, ThePlayerBuysFromTheShopTabAndSeesItCounted) {
     EXPECT_EQ(game.State().transactionCount, 1);
 }
 
+TEST_F(Shop, EveryPackAndOfferOfThePageIsBoughtByTapsAndCountedOnce) {
+    game.Tap("BottomBar/ShopButton");
+    game.Run(1);
+    const struct {
+        std::string_view slot;
+        std::vector<int> coins;
+    } kinds[] = {{"PaymentsBigBox", {8000, 3000}}, {"CoinSlot", {1000, 2750, 6000, 13000, 28000, 75000}}};
+    int transactions = 0;
+    for (const auto& kind : kinds) {
+        ASSERT_EQ(Slots(game, kind.slot).size(), kind.coins.size()) << kind.slot;
+        for (std::size_t i = 0; i < kind.coins.size(); ++i) {
+            SCOPED_TRACE(fmt::format("{} {}", kind.slot, i + 1));
+            const int coins = game.State().stats.coins;
+            PayAt(game, Slots(game, kind.slot).at(i).At("BuyButton"));
+            EXPECT_EQ(game.State().stats.coins, coins + kind.coins[i]);
+            EXPECT_EQ(game.Text("TopBar/CoinsText"), std::to_string(coins + kind.coins[i]));
+            EXPECT_EQ(game.State().transactionCount, ++transactions);
+        }
+    }
+}
+
+// The store turns the payment down before its sheet: nothing is granted and the pack can be tapped again at once.
+TEST_F(Shop, ADeclinedPaymentGrantsNothingAndLeavesThePageReady) {
+    game.Tap("BottomBar/ShopButton");
+    game.Run(1);
+    ScrollTo(game, "Shop/Slots", kFirstBuy);
+    const int coins = game.State().stats.coins;
+    game.Services().Framework().Purchases().SimulateFailure(PurchaseFailureType::PaymentDeclined);
+    game.Tap(kFirstBuy);
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("StoreSheet"));
+    EXPECT_FALSE(game.IsShown("ConfirmScreen"));
+    EXPECT_TRUE(game.CanTap(game.At(kFirstBuy)));
+
+    game.Services().Framework().Purchases().SimulateFailure(std::nullopt);
+    game.Tap(kFirstBuy);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    EXPECT_EQ(game.State().stats.coins, coins + 1000);
+    EXPECT_EQ(game.State().transactionCount, 1);
+}
+
+// The content's weekend sale starts on the Friday after the game's first day: the first three packs bring a bonus.
+TEST_F(Shop, InTheSaleThePacksShowTheirBonusAndGrantItAndAfterItTheyAreAsBefore) {
+    constexpr std::int64_t kSaleStart = 1'767'916'800'000;
+    game.SkipTime(static_cast<double>(kSaleStart - game.Services().TimeService().Time()) / 1000 + 60);
+    game.Run(1.5F);
+    game.Tap("BottomBar/ShopButton");
+    game.Run(1);
+    std::vector<Node> packs = Slots(game, "CoinSlot");
+    ASSERT_EQ(packs.size(), 6U);
+    const auto shown = [](Node slot, std::string_view part) {
+        const Node found = slot.Search(part);
+        return found && found.ActiveInHierarchy();
+    };
+    const auto text = [](Node slot, std::string_view part) { return slot.Search(part).Require<Label>()->Text(); };
+    EXPECT_EQ(text(packs[0], "InfoRibbonText"), "Sale!");
+    EXPECT_EQ(text(packs[0], "CoinsAmountText"), "1200");
+    EXPECT_TRUE(shown(packs[0], "CoinsCrossedImage"));
+    EXPECT_TRUE(shown(packs[0], "Tag")) << "the sale's art";
+    EXPECT_EQ(text(packs[1], "EndlessLivesText"), "1h 30m");
+    EXPECT_FALSE(shown(packs[1], "CoinsCrossedImage"));
+    EXPECT_EQ(text(packs[2], "GameplayBonusAmountText"), "x2");
+    for (const char* part : {"InfoRibbon", "CoinsBonusBackground", "EndlessLivesBackground", "GameplayBonusBackground",
+                             "OverlayContainer"})
+        EXPECT_FALSE(shown(packs[3], part)) << part;
+
+    // The coin bonus comes with the coins; any other is told in a popup of its own.
+    const int coins = game.State().stats.coins;
+    PayAt(game, packs[0].At("BuyButton"));
+    EXPECT_EQ(game.State().stats.coins, coins + 1200);
+    const int rewinds = game.State().boosts.GetBoostCount(BoostType::JOKER);
+    ScrollToNode(game, packs[2].At("BuyButton"));
+    game.Tap(packs[2].At("BuyButton"));
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitFor("StoreSaleBonusPopup/OkButton");
+    EXPECT_EQ(game.Text("StoreSaleBonusPopup/Count"), "x2");
+    game.Tap("StoreSaleBonusPopup/OkButton");
+    game.WaitUntilGone("StoreSaleBonusPopup");
+    EXPECT_EQ(game.State().stats.coins, coins + 1200 + 6000);
+    EXPECT_EQ(game.State().boosts.GetBoostCount(BoostType::JOKER), rewinds + 2);
+
+    // Three days on the sale is over: the page shown again has none of it, and a pack brings its coins alone.
+    game.Tap("BottomBar/MapButton");
+    game.SkipTime(3.0 * 24 * 3600);
+    game.Run(1.5F);
+    game.Tap("BottomBar/ShopButton");
+    game.Run(1);
+    packs = Slots(game, "CoinSlot");
+    for (const char* part : {"InfoRibbon", "CoinsBonusBackground", "OverlayContainer"})
+        EXPECT_FALSE(shown(packs[0], part)) << part;
+    PayAt(game, packs[0].At("BuyButton"));
+    EXPECT_EQ(game.State().stats.coins, coins + 1200 + 6000 + 1000);
+}
+
+// The page reports a swipe up or down through it, and only while it is shown.
+TEST_F(Shop, ASwipeThroughThePageIsReported) {
+    IGeastureService& gestures = game.Services().GeastureService();
+    const auto swipes = [&] {
+        std::vector<std::string> found;
+        for (const std::string& event : SinkEvents(game.App().Process().Framework(), kVdaSink)) {
+            if (event.find("swipe_") != std::string::npos) found.push_back(OwnPart(event));
+        }
+        return found;
+    };
+    game.Tap("BottomBar/ShopButton");
+    game.Run(1);
+    EXPECT_TRUE(gestures.IsActive());
+    for (const SwipeType swipe : {SwipeType::UP, SwipeType::LEFT, SwipeType::DOWN}) gestures.OnSwipe().Invoke(swipe);
+    game.Tap("BottomBar/MapButton");
+    game.Run(1);
+    EXPECT_FALSE(gestures.IsActive());
+    gestures.OnSwipe().Invoke(SwipeType::UP);
+    EXPECT_THAT(swipes(), testing::ElementsAre(testing::StartsWith("\"swipe_up\" st1=\"shop\""),
+                                               testing::StartsWith("\"swipe_down\" st1=\"shop\"")));
+}
+
 TEST_F(Shop, ThePlusOfTheCoinCounterOpensTheShop) {
     game.Tap("TopBar/AddCoinsButton");
     game.Run(0.5F);
@@ -98,13 +266,48 @@ TEST_F(Shop, ThePaymentsPopupReportsWhetherCoinsWereBought) {
 
 TEST(ShopLook, ThePackListOnShortAndTallScreens) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
-        PlayingGame game(3, {}, screen);
+        ServerFolder folder;
+        Server::HttpServer server{folder.Options(), {}};
+        PlayingGame game(3, {}, screen, {server.Address(), Online().serverSecret, ""});
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+        const auto file = [&](std::string_view name) {
+            return Testing::BuildFolder() / fmt::format("screenshots/{}_{}.png", name, screen.y);
+        };
         game.Tap("BottomBar/ShopButton");
         game.Run(1);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/shop_" + std::to_string(screen.y) + ".png"));
+        LookAtPage(game, file("shop"));
         game.Services().Views().Popups().Shop().ShowPayments();
         game.Run(1);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/payments_" + std::to_string(screen.y) + ".png"));
+        game.Look("PaymentsScreen", file("payments"));
+        game.Tap("PaymentsScreen/MainWindow/Close");
+        game.WaitUntilGone("PaymentsScreen");
+
+        // The foot of the page, and the confirmation of a purchase from there.
+        const Node last = Slots(game, "CoinSlot").back();
+        ScrollToNode(game, last.At("BuyButton"));
+        LookAtPage(game, file("shop_foot"));
+        game.Tap(last.At("BuyButton"));
+        game.Tap("StoreSheet/MainWindow/YesButton");
+        game.WaitFor("ConfirmScreen/MainWindow/OkButton");
+        game.Run(1);
+        game.Look("ConfirmScreen", file("shop_confirm"));
+        game.Tap("ConfirmScreen/MainWindow/OkButton");
+        game.WaitUntilGone("ConfirmScreen");
+
+        // The sale: the packs' decorations, and the popup of a bonus other than coins.
+        game.SkipTime(4 * 24 * 3600);
+        game.Run(1.5F);
+        game.Tap("BottomBar/MapButton");
+        game.Run(1);
+        game.Tap("BottomBar/ShopButton");
+        game.Run(1);
+        ScrollToNode(game, Slots(game, "CoinSlot").front().At("BuyButton"));
+        LookAtPage(game, file("shop_sale"));
+        game.Services().Views().Popups().Shop().ShowShopSaleBonus(
+            *game.Services().StoreService().GetAvailableCoinPacks().at(1));
+        game.Run(1);
+        game.Look("StoreSaleBonusPopup", file("shop_sale_bonus"));
     }
 }
 

@@ -88,13 +88,13 @@ TEST(DailySpinLook, TheWheelAndItsPrize) {
         game.WaitFor("DailySpin2/MainWindow/FreeButton");
         game.Run(1);
         const std::string size = std::to_string(screen.y);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/spin_" + size + "_wheel.png"));
+        game.Look(kWheel, Testing::BuildFolder() / ("screenshots/spin_" + size + "_wheel.png"));
         game.Tap("DailySpin2/MainWindow/FreeButton");
         game.Run(1.5F);
         game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/spin_" + size + "_turning.png"));
         game.WaitFor("YourReward/MainWindow/OkButton", 600);
         game.Run(1);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/spin_" + size + "_prize.png"));
+        game.Look("YourReward", Testing::BuildFolder() / ("screenshots/spin_" + size + "_prize.png"));
     }
 }
 

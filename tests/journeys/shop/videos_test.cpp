@@ -124,11 +124,11 @@ TEST(RewardedVideosLook, TheAdSaysThatItIsOurs) {
         game.WaitFor(kWatch);
         game.Run(1);
         const std::string size = std::to_string(screen.y);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/videos_" + size + "_offer.png"));
+        game.Look("NoLifesPopup", Testing::BuildFolder() / ("screenshots/videos_" + size + "_offer.png"));
         game.Tap(kWatch);
         game.WaitFor("AdScreen/MainWindow/Skip");
         game.Run(2);
-        game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/videos_" + size + "_ad.png"));
+        game.Look("AdScreen", Testing::BuildFolder() / ("screenshots/videos_" + size + "_ad.png"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "shared/storage/files.h"
 #include "tests/support/folders.h"
 
@@ -80,6 +81,19 @@ void ExpectLooksAsBefore(const Engine::IImageCodec& codec, std::string_view png,
     EXPECT_EQ(difference.pixels, 0) << fmt::format(
         "{} looks different: {} pixels moved by more than {}, the most by {} at ({}, {}) of the reduced picture", file,
         difference.pixels, kTolerance, difference.largest, difference.x, difference.y);
+}
+
+void ExpectTextsOnScreen(Engine::Node root, const Engine::Rect& window, std::string_view name) {
+    for (const Engine::Ref<Engine::Label>& label : root.GetAllInChildren<Engine::Label>()) {
+        if (!label->GetNode().ActiveInHierarchy() || label->Text().empty()) continue;
+        const Engine::Rect place = label->GetNode().WorldRect();
+        const bool reaches = place.max.x > window.min.x && place.min.x < window.max.x && place.max.y > window.min.y &&
+                             place.min.y < window.max.y;
+        if (!reaches) continue;
+        EXPECT_TRUE(window.Contains(place.min) && window.Contains(place.max))
+            << name << ": " << label->Text() << " is cut off";
+        EXPECT_EQ(label->Text().find('_'), std::string::npos) << name << ": " << label->Text();
+    }
 }
 
 }  // namespace Vantor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_layers.h"
 #include "app/root/app_controller.h"
 #include "engine/testing/test_driver.h"
 #include "server/backend.h"
@@ -41,6 +43,12 @@ public:
         Jastrel::Shared::WriteFile(file, png);
         ExpectLooksAsBefore(Platform().Images(), png, file.filename());
     }
+    /// The picture, and every text of the node `root` on screen and translated.
+    void Look(Node root, const std::filesystem::path& file) {
+        SaveScreenshot(file);
+        ExpectTextsOnScreen(root, Services().Views().Layers().GetCanvas().WorldRect(), file.stem().string());
+    }
+    void Look(std::string_view root, const std::filesystem::path& file) { Look(At(root), file); }
 
     /// Runs frames until the services exist.
     ICarServices& Services() {
