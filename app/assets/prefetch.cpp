@@ -1,5 +1,6 @@
 #include "app/assets/prefetch.h"
 
+#include "app/contracts/assets/i_prefab_service.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_progress_event.h"
@@ -105,10 +106,11 @@ private:
         }
     }
 
+    // Built-in art is at hand already.
     void AddShopSaleOverlays() {
         for (const auto& pack : RowsOf(content_.shopCoins)) {
-            if (!pack->saleArtAsset.empty() && pack->saleArtAsset != "NONE")
-                Add(AssetKind::Template, pack->saleArtAsset);
+            const std::string& art = pack->saleArtAsset;
+            if (!art.empty() && art != "NONE" && !services_.PrefabService().Has(art)) Add(AssetKind::Template, art);
         }
     }
 
