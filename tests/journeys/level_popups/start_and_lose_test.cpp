@@ -97,7 +97,7 @@ TEST(LostLevel, TryingAgainCostsOneMoreLifeInBothFlows) {
 
         if (!losingFlow) {
             EXPECT_EQ(game.Text("LevelLosePopup/Counter"), "0/1");
-            game.Tap("LevelLosePopup/ButtonRetry");
+            game.Tap("LevelLosePopup/ButtonRetryPromo");  // under the content's rescue pack
         }
         game.Tap(losingFlow ? "RetryPopup/ButtonPlayNoFreeMoves" : "PreLevelPopup/ButtonPlayNoFreeMoves");
         game.Back();
@@ -114,7 +114,7 @@ TEST(LostLevel, TheBackKeyAlwaysLeadsOffTheBoard) {
     } cases[] = {
         {true, 4, {}},
         {false, 4, {}},
-        {false, 4, {"LevelLosePopup/ButtonRetry"}},
+        {false, 4, {"LevelLosePopup/ButtonRetryPromo"}},
         {true, 0, {"RetryPopup/ButtonPlayNoFreeMoves"}},
     };
     PopupGame game(kLevel);

@@ -149,6 +149,54 @@ TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
     EXPECT_EQ(game.State().stats.coins, coins + 8000 + game.Services().Ads().GetReward(Placement::PriceList));
 }
 
+// The remove-ads offer, which the game shows after the ads between levels, is bought from its own popup; the map's icon
+// opens the current promotion, whichever the rotation has reached, and its button buys it.
+TEST(PromotionPurchases, EachOfferIsBoughtFromItsPopupAndCountedOnce) {
+    ServerFolder folder;
+    Server::HttpServer server{folder.Options(), {}};
+    PlayingGame game{20, NoOfferSeenYet, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
+    game.Tap("StarRaceIntroPopup/Close");
+    game.WaitUntilGone("StarRaceIntroPopup");
+    const auto pay = [&](std::string_view button) {
+        game.Run(1);
+        game.Tap(button);
+        game.Tap("StoreSheet/MainWindow/YesButton");
+        game.Tap("ConfirmScreen/MainWindow/OkButton");
+        game.WaitUntilGone("ConfirmScreen");
+        game.Run(1);
+    };
+    // Only who has never paid is offered the end of the ads.
+    const auto noAds = game.Services().PromoService().RemoveAdsPromoManager().PromoEntity();
+    ASSERT_NE(noAds, nullptr);
+    int coins = game.State().stats.coins;
+    game.Services().Views().Popups().Shop().ShowRemoveAdsPromotion(*noAds);
+    pay("PromotionPopup_RemoveAds/BuyButton");
+    EXPECT_EQ(game.State().stats.coins, coins + 2000);
+
+    const struct {
+        const char* offer;
+        const char* button;
+        int coins;
+    } offers[] = {{"spring_sale", "PromoSpring/MainWindow/BuyButton", 3000},
+                  {"double_deal", "PromoDouble/Offer1/BuyButton", 6000}};
+    int transactions = 1;
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.offer);
+        game.WaitUntil(
+            [&] {
+                game.Services().PromoService().Refresh();
+                return Current(game) && Current(game)->Offer()->name == offer.offer;
+            },
+            offer.offer);
+        game.Run(1);
+        coins = game.State().stats.coins;
+        game.Tap("IconPromotion/Button");
+        pay(offer.button);
+        EXPECT_EQ(game.State().stats.coins, coins + offer.coins);
+        EXPECT_EQ(game.State().transactionCount, ++transactions);
+    }
+}
+
 // Out of moves, the rescue pack is offered beside the continue, and its purchase brings its moves and its rewards.
 TEST_F(Promotions, TheRescuePackIsBoughtOutOfMovesAndTheLevelGoesOn) {
     CloseTheIntro();
