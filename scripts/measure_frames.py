@@ -219,12 +219,19 @@ def screens(automation, display, width, height, slow, map_only):
     # The episode's chest, which opens a popup of what it holds.
     chest = wait_for("the chest", lambda: still(lambda: place(automation, "Button")), 60 * slow)
     display.click(round(chest[0] * width), round((1 - chest[1]) * height))
-    wait_for("the popup", lambda: place(automation, "Continue"), 60 * slow)
-    settle(automation, 3 * slow)
-    yield "A popup over the map"
-    close = wait_for("its button", lambda: still(lambda: place(automation, "Continue")), 60 * slow)
-    display.click(round(close[0] * width), round((1 - close[1]) * height))
-    wait_for("the popup to close", lambda: not place(automation, "Continue"), 60 * slow)
+    try:
+        wait_for("the popup", lambda: place(automation, "Continue"), 30 * slow)
+    except SystemExit as missing:
+        # The first button of the map may open something else than the chest: that screen is left out.
+        print(missing, "- measuring without the popup", flush=True)
+        if close := still(lambda: place(automation, "Close")):
+            display.click(round(close[0] * width), round((1 - close[1]) * height))
+    else:
+        settle(automation, 3 * slow)
+        yield "A popup over the map"
+        close = wait_for("its button", lambda: still(lambda: place(automation, "Continue")), 60 * slow)
+        display.click(round(close[0] * width), round((1 - close[1]) * height))
+        wait_for("the popup to close", lambda: not place(automation, "Continue"), 60 * slow)
     wait_for("level 6", lambda: automation.console("startLevel 6").endswith("executed"), 60 * slow)
     wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 120 * slow)
     settle(automation, 4 * slow)
