@@ -302,70 +302,76 @@ bool IsRectangle(std::span<const Drawing::Vertex> corners) {
 
 }  // namespace
 
-// Backgrounds and panels are what hides most, so only the largest opaque rectangles are looked at.
 void GlPainter::Classify(const Drawing& drawing) {
-    constexpr size_t kMaxOccluders = 8;
-    const auto vertices = drawing.Vertices();
-    covers_.assign(vertices.size() / 4, Cover::Blends);
-    occluders_.clear();
+    covers_.assign(drawing.Vertices().size() / 4, Cover::Blends);
     for (const Drawing::Batch& batch : drawing.Batches()) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            if (!IsOpaque(drawing, batch, quad)) continue;
-            covers_[quad] = Cover::Opaque;
-            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
-            if (IsRectangle(corners)) occluders_.push_back({BoundsOf(corners).Intersection(batch.clip), quad});
-        }
-    }
-    const auto larger = [](const Occluder& a, const Occluder& b) {
-        return a.area.Width() * a.area.Height() > b.area.Width() * b.area.Height();
-    };
-    const auto kept = occluders_.begin() + static_cast<ptrdiff_t>(std::min(occluders_.size(), kMaxOccluders));
-    std::partial_sort(occluders_.begin(), kept, occluders_.end(), larger);
-    occluders_.erase(kept, occluders_.end());
-
-    for (const Drawing::Batch& batch : drawing.Batches()) {
-        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            const Rect painted = BoundsOf(vertices.subspan(size_t{quad} * 4, 4)).Intersection(batch.clip);
-            for (const Occluder& occluder : occluders_) {
-                if (occluder.quad > quad && occluder.area.Contains(painted)) covers_[quad] = Cover::Hidden;
-            }
+            if (IsOpaque(drawing, batch, quad)) covers_[quad] = Cover::Opaque;
         }
     }
 }
 
-// Pieces of a few hundred pixels cost the renderer more to set up than their clear parts would to shade.
+// From the front to the back, so that what is painted over is known before what lies under it: a quad or a piece of
+// one that opaque rectangles painted after it hide is not painted. Large quads are cut, and each piece of them
+// samples the texture as the whole quad did; pieces of a few hundred pixels cost the renderer more to set up than
+// their clear parts would to shade.
 void GlPainter::Cut(const Drawing& drawing) {
     constexpr float kCell = 64;
     constexpr float kLeastArea = 4 * kCell * kCell;
     const auto vertices = drawing.Vertices();
+    cover_.Reset(drawing.Size());
+    backPieces_.clear();
+    backCovers_.clear();
+    quadPieces_.assign(covers_.size(), {0, 0});
+    const auto& batches = drawing.Batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        // What the scissor lets through.
+        const Rect scissor{Vec2(PixelSize(batch->clip.min)),
+                           Vec2(PixelSize(batch->clip.min) + PixelSize(batch->clip.Size()))};
+        for (uint32_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            const Rect shown = BoundsOf(corners).Intersection(batch->clip).Intersection(scissor);
+            if (cover_.Hides(shown)) continue;
+            const auto first = static_cast<uint32_t>(backCovers_.size());
+            const Texture* texture =
+                corners[0].slot >= 0 ? &Find(batch->textures[static_cast<size_t>(corners[0].slot)]) : nullptr;
+            // An opaque quad is cut only to leave out what is painted over it.
+            const bool cut = texture && texture->name != 0 && corners[0].sharpness == 0 &&
+                             shown.Width() * shown.Height() >= kLeastArea &&
+                             (covers_[quad] == Cover::Blends || cover_.Meets(shown)) &&
+                             CutByCoverage(corners, texture->coverage,
+                                           !batch->mask && std::all_of(corners.begin(), corners.end(),
+                                                                       [](const auto& c) { return c.color[3] == 255; }),
+                                           batch->clip, drawing.Size().y, kCell, &cover_, backPieces_, backCovers_);
+            if (!cut) {
+                backPieces_.insert(backPieces_.end(), corners.begin(), corners.end());
+                backCovers_.push_back(covers_[quad]);
+            }
+            quadPieces_[quad] = {first, static_cast<uint32_t>(backCovers_.size())};
+            for (uint32_t piece = first; piece < backCovers_.size(); ++piece) {
+                const auto pieceCorners = std::span(backPieces_).subspan(size_t{piece} * 4, 4);
+                if (backCovers_[piece] == Cover::Opaque && IsRectangle(pieceCorners)) {
+                    cover_.Add(BoundsOf(pieceCorners).Intersection(batch->clip).Intersection(scissor));
+                }
+            }
+        }
+    }
+
     painted_.clear();
     paintedCovers_.clear();
     batchEnds_.clear();
     double area = 0;
-    for (const Drawing::Batch& batch : drawing.Batches()) {
+    for (const Drawing::Batch& batch : batches) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            if (covers_[quad] == Cover::Hidden) continue;
-            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
-            const Rect shown = BoundsOf(corners).Intersection(batch.clip);
-            const Texture* texture =
-                corners[0].slot >= 0 ? &Find(batch.textures[static_cast<size_t>(corners[0].slot)]) : nullptr;
-            if (covers_[quad] == Cover::Blends && texture && texture->name != 0 && corners[0].sharpness == 0 &&
-                shown.Width() * shown.Height() >= kLeastArea) {
-                const bool mayBeOpaque = !batch.mask && std::all_of(corners.begin(), corners.end(),
-                                                                    [](const auto& c) { return c.color[3] == 255; });
-                const size_t before = paintedCovers_.size();
-                if (CutByCoverage(corners, texture->coverage, mayBeOpaque, batch.clip, drawing.Size().y, kCell,
-                                  painted_, paintedCovers_)) {
-                    for (size_t piece = before; piece < paintedCovers_.size(); ++piece) {
-                        const Rect bounds = BoundsOf(std::span(painted_).subspan(piece * 4, 4));
-                        area += double{bounds.Width()} * bounds.Height();
-                    }
-                    continue;
-                }
+            const auto [first, end] = quadPieces_[quad];
+            painted_.insert(painted_.end(), backPieces_.begin() + ptrdiff_t{first} * 4,
+                            backPieces_.begin() + ptrdiff_t{end} * 4);
+            paintedCovers_.insert(paintedCovers_.end(), backCovers_.begin() + first, backCovers_.begin() + end);
+            for (uint32_t piece = first; piece < end; ++piece) {
+                const Rect shown =
+                    BoundsOf(std::span(backPieces_).subspan(size_t{piece} * 4, 4)).Intersection(batch.clip);
+                if (!shown.Empty()) area += double{shown.Width()} * shown.Height();
             }
-            painted_.insert(painted_.end(), corners.begin(), corners.end());
-            paintedCovers_.push_back(covers_[quad]);
-            if (!shown.Empty()) area += double{shown.Width()} * shown.Height();
         }
         batchEnds_.push_back(static_cast<uint32_t>(paintedCovers_.size()));
     }

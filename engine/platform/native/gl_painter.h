@@ -28,8 +28,9 @@ public:
 ///
 /// Each draw call takes one texture, since a shader that chose among several would sample them all for every pixel on
 /// a software renderer. Quads whose every pixel comes out opaque are painted without blending, which spares reading
-/// what lies under them, and what the largest opaque rectangles hide entirely is not painted at all. A large quad is
-/// painted in pieces: none where its texels are all clear, and without blending where they are all opaque.
+/// what lies under them, and what opaque rectangles painted after it hide is not painted at all. A large quad is
+/// painted in pieces: none where its texels are all clear or where it is hidden, and without blending where its texels
+/// are all opaque.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
@@ -68,11 +69,6 @@ private:
     void Prepare(const Drawing& drawing);
     void Upload(Texture& texture);
     void Paint(const Drawing& drawing, PixelSize origin);
-    struct Occluder {
-        Rect area;
-        uint32_t quad = 0;
-    };
-
     void Bind(int unit, TextureId texture);
     void Classify(const Drawing& drawing);
     void Cut(const Drawing& drawing);
@@ -106,7 +102,11 @@ private:
     std::vector<uint32_t> batchEnds_;
     std::vector<Run> runs_;
     std::vector<uint32_t> batchRuns_;  // where each batch's runs end
-    std::vector<Occluder> occluders_;
+    PixelCover cover_;                 // of what is painted after the quad at hand
+    // The pieces of each quad, cut from the front to the back.
+    std::vector<Drawing::Vertex> backPieces_;
+    std::vector<Cover> backCovers_;
+    std::vector<std::pair<uint32_t, uint32_t>> quadPieces_;  // first and end in those
     float overdraw_ = 0;
 };
 

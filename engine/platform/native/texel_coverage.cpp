@@ -71,8 +71,66 @@ bool TexelCoverage::AnyVisible(PixelSize first, PixelSize last) const {
     return false;
 }
 
+namespace {
+
+// Well under the renderer's rounding of corners, and far over what it rounds them to.
+constexpr float kMargin = 1.0f / 64;
+
+}  // namespace
+
+void PixelCover::Reset(PixelSize size) {
+    size_ = glm::max(size, PixelSize(0));
+    words_ = (size_.x + 63) / 64;
+    bits_.assign(static_cast<size_t>(words_) * static_cast<size_t>(size_.y), 0);
+    marked_ = {};
+}
+
+// Pixel n's centre is at n + 0.5.
+std::pair<int, int> PixelCover::Inside(float low, float high, int size) {
+    return {std::max(static_cast<int>(std::floor(low + kMargin - 0.5f)) + 1, 0),
+            std::min(static_cast<int>(std::ceil(high - kMargin - 0.5f)) - 1, size - 1)};
+}
+
+std::pair<int, int> PixelCover::Touched(float low, float high, int size) {
+    return {std::max(static_cast<int>(std::ceil(low - kMargin - 0.5f)), 0),
+            std::min(static_cast<int>(std::floor(high + kMargin - 0.5f)), size - 1)};
+}
+
+void PixelCover::Add(const Rect& area) {
+    const auto [left, right] = Inside(area.min.x, area.max.x, size_.x);
+    const auto [bottom, top] = Inside(area.min.y, area.max.y, size_.y);
+    if (left > right || bottom > top) return;
+    const Rect marked{Vec2(left, bottom), Vec2(right + 1, top + 1)};
+    marked_ = marked_.Empty() ? marked : Rect{glm::min(marked_.min, marked.min), glm::max(marked_.max, marked.max)};
+    for (int y = bottom; y <= top; ++y) {
+        uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
+        for (int word = left / 64; word <= right / 64; ++word) {
+            const int from = std::max(left - word * 64, 0);
+            const int to = std::min(right - word * 64, 63);
+            row[word] |= (~uint64_t{0} >> (63 - to)) & (~uint64_t{0} << from);
+        }
+    }
+}
+
+bool PixelCover::Hides(const Rect& area) const {
+    const auto [left, right] = Touched(area.min.x, area.max.x, size_.x);
+    const auto [bottom, top] = Touched(area.min.y, area.max.y, size_.y);
+    if (left > right) return true;
+    for (int y = bottom; y <= top; ++y) {
+        const uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
+        for (int word = left / 64; word <= right / 64; ++word) {
+            const int from = std::max(left - word * 64, 0);
+            const int to = std::min(right - word * 64, 63);
+            const uint64_t wanted = (~uint64_t{0} >> (63 - to)) & (~uint64_t{0} << from);
+            if ((row[word] & wanted) != wanted) return false;
+        }
+    }
+    return true;
+}
+
 bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels, bool mayBeOpaque, const Rect& clip,
-                   int pictureHeight, float cell, std::vector<Vertex>& pieces, std::vector<Cover>& covers) {
+                   int pictureHeight, float cell, const PixelCover* over, std::vector<Vertex>& pieces,
+                   std::vector<Cover>& covers) {
     const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
     // Upright, the first edge runs along x; turned by a quarter, along y.
     const bool upright = at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x;
@@ -123,7 +181,7 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
             }
         }
         const auto [first, last] = texels.Reached(low, high);
-        if (!texels.AnyVisible(first, last)) return Cover::Hidden;
+        if (!texels.AnyVisible(first, last) || (over && over->Hides({{x0, y0}, {x1, y1}}))) return Cover::Hidden;
         return mayBeOpaque && texels.AllOpaque(first, last) ? Cover::Opaque : Cover::Blends;
     };
     const auto emit = [&](float x0, float x1, float y0, float y1, Cover cover) {
@@ -143,8 +201,9 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
         }
         covers.push_back(cover);
     };
-    // A blended piece is drawn in to the whole pixels whose samples reach anything visible: what it leaves out would
-    // blend in nothing. Each edge moves in while the strip that it passes over shows nothing.
+    // A piece is drawn in to the whole pixels that show: what a blended one leaves out would blend in nothing, and
+    // what is painted over after it hides the rest. Each edge moves in while the strip that it passes over shows
+    // nothing.
     const auto trim = [&](float& x0, float& x1, float& y0, float& y1) {
         const auto clear = [&](float a0, float a1, float b0, float b1) {
             return classify(a0, a1, b0, b1) == Cover::Hidden;
@@ -184,12 +243,10 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
             const Cover next =
                 column + 1 < columns.size() ? classify(columns[column], columns[column + 1], y0, y1) : Cover::Hidden;
             if (next == run && column + 1 < columns.size()) continue;
-            if (run == Cover::Blends) {
+            if (run != Cover::Hidden) {
                 float left = columns[first], right = columns[column], bottom = y0, top = y1;
-                trim(left, right, bottom, top);
+                if (run == Cover::Blends || over) trim(left, right, bottom, top);
                 emit(left, right, bottom, top, run);
-            } else if (run == Cover::Opaque) {
-                emit(columns[first], columns[column], y0, y1, run);
             }
             first = column;
             run = next;

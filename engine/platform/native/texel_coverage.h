@@ -36,13 +36,39 @@ private:
 /// How a quad's pixels come out.
 enum class Cover : uint8_t { Blends, Opaque, Hidden };
 
+/// The pixels of a picture that opaque rectangles paint over, one bit each, so that what lies wholly under them need
+/// not be painted. A pixel is painted by a rectangle when its centre lies inside it; both tests keep a margin from the
+/// edges for the renderer's rounding of corners to a fraction of a pixel.
+class PixelCover {
+public:
+    void Reset(PixelSize size);
+    /// Marks the pixels that the opaque rectangle paints.
+    void Add(const Rect& area);
+    /// Whether every pixel that anything inside the area could paint is marked.
+    bool Hides(const Rect& area) const;
+    /// Whether any marked pixel may lie in the area.
+    bool Meets(const Rect& area) const { return !marked_.Intersection(area).Empty(); }
+
+private:
+    // First and last pixel, on one axis, whose centre lies between `low` and `high`: inside by the margin, or within
+    // it.
+    static std::pair<int, int> Inside(float low, float high, int size);
+    static std::pair<int, int> Touched(float low, float high, int size);
+
+    PixelSize size_{0};
+    Rect marked_{};  // around all that is marked
+    int words_ = 0;  // a row's
+    std::vector<uint64_t> bits_;
+};
+
 /// Cuts a large upright quad into pieces along a grid of `cell` pixels from the picture's top left, leaving out those
-/// whose texels are all clear and telling which are opaque, so that a software renderer shades only what shows and
-/// paints without blending what hides what lies below. Pieces in a row that come out the same are joined. Each piece
-/// samples the texture as the whole quad did. Appends nothing for a quad that is all clear, and returns false, having
-/// appended nothing, for one that it does not cut.
+/// whose texels are all clear or that what is painted after it hides (`over`, which may be null), and telling which
+/// are opaque, so that a software renderer shades only what shows and paints without blending what hides what lies
+/// below. Pieces in a row that come out the same are joined. Each piece samples the texture as the whole quad did.
+/// Appends nothing for a quad of which nothing shows, and returns false, having appended nothing, for one that it does
+/// not cut.
 bool CutByCoverage(std::span<const Drawing::Vertex> corners, const TexelCoverage& texels, bool mayBeOpaque,
-                   const Rect& clip, int pictureHeight, float cell, std::vector<Drawing::Vertex>& pieces,
-                   std::vector<Cover>& covers);
+                   const Rect& clip, int pictureHeight, float cell, const PixelCover* over,
+                   std::vector<Drawing::Vertex>& pieces, std::vector<Cover>& covers);
 
 }  // namespace Engine

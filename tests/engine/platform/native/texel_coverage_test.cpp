@@ -64,7 +64,7 @@ TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
         SCOPED_TRACE(name);
         std::vector<Vertex> pieces;
         std::vector<Cover> covers;
-        ASSERT_TRUE(CutByCoverage(quad, texels, true, clip, 300, 32, pieces, covers));
+        ASSERT_TRUE(CutByCoverage(quad, texels, true, clip, 300, 32, nullptr, pieces, covers));
         ASSERT_EQ(pieces.size(), covers.size() * 4);
         EXPECT_LT(covers.size(), 40u);
         bool someOpaque = false;
@@ -122,19 +122,19 @@ TEST(CutByCoverage, LeavesAloneWhatItCannotCutAndBlendsWhatMayNotBeOpaque) {
     const Rect all{{0, 0}, {300, 300}};
 
     const auto slanted = QuadOf({Vec2(150, 10), Vec2(290, 150), Vec2(150, 290), Vec2(10, 150)}, uvs);
-    EXPECT_FALSE(CutByCoverage(slanted, texels, true, all, 300, 32, pieces, covers));
+    EXPECT_FALSE(CutByCoverage(slanted, texels, true, all, 300, 32, nullptr, pieces, covers));
     const auto upright = QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs);
-    EXPECT_FALSE(CutByCoverage(upright, TexelCoverage(), true, all, 300, 32, pieces, covers));
+    EXPECT_FALSE(CutByCoverage(upright, TexelCoverage(), true, all, 300, 32, nullptr, pieces, covers));
     EXPECT_TRUE(pieces.empty());
 
-    ASSERT_TRUE(CutByCoverage(upright, texels, false, all, 300, 32, pieces, covers));
+    ASSERT_TRUE(CutByCoverage(upright, texels, false, all, 300, 32, nullptr, pieces, covers));
     EXPECT_FALSE(covers.empty());
     for (const Cover cover : covers) EXPECT_EQ(cover, Cover::Blends);
 
     // Only the clear left half in sight.
     pieces.clear();
     covers.clear();
-    ASSERT_TRUE(CutByCoverage(upright, texels, true, {{0, 0}, {120, 300}}, 300, 32, pieces, covers));
+    ASSERT_TRUE(CutByCoverage(upright, texels, true, {{0, 0}, {120, 300}}, 300, 32, nullptr, pieces, covers));
     EXPECT_TRUE(covers.empty());
 }
 
