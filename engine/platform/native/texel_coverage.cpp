@@ -76,6 +76,13 @@ namespace {
 // Well under the renderer's rounding of corners, and far over what it rounds them to.
 constexpr float kMargin = 1.0f / 64;
 
+// The bits of pixels `left` to `right` in the row's word that holds pixels from `word` * 64 on.
+uint64_t Bits(int left, int right, int word) {
+    const int from = std::max(left - word * 64, 0);
+    const int to = std::min(right - word * 64, 63);
+    return (~uint64_t{0} >> (63 - to)) & (~uint64_t{0} << from);
+}
+
 }  // namespace
 
 void PixelCover::Reset(PixelSize size) {
@@ -104,12 +111,21 @@ void PixelCover::Add(const Rect& area) {
     marked_ = marked_.Empty() ? marked : Rect{glm::min(marked_.min, marked.min), glm::max(marked_.max, marked.max)};
     for (int y = bottom; y <= top; ++y) {
         uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
+        for (int word = left / 64; word <= right / 64; ++word) row[word] |= Bits(left, right, word);
+    }
+}
+
+bool PixelCover::Meets(const Rect& area) const {
+    if (marked_.Intersection(area).Empty()) return false;
+    const auto [left, right] = Touched(area.min.x, area.max.x, size_.x);
+    const auto [bottom, top] = Touched(area.min.y, area.max.y, size_.y);
+    for (int y = bottom; y <= top && left <= right; ++y) {
+        const uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
         for (int word = left / 64; word <= right / 64; ++word) {
-            const int from = std::max(left - word * 64, 0);
-            const int to = std::min(right - word * 64, 63);
-            row[word] |= (~uint64_t{0} >> (63 - to)) & (~uint64_t{0} << from);
+            if (row[word] & Bits(left, right, word)) return true;
         }
     }
+    return false;
 }
 
 bool PixelCover::Hides(const Rect& area) const {
@@ -119,10 +135,7 @@ bool PixelCover::Hides(const Rect& area) const {
     for (int y = bottom; y <= top; ++y) {
         const uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
         for (int word = left / 64; word <= right / 64; ++word) {
-            const int from = std::max(left - word * 64, 0);
-            const int to = std::min(right - word * 64, 63);
-            const uint64_t wanted = (~uint64_t{0} >> (63 - to)) & (~uint64_t{0} << from);
-            if ((row[word] & wanted) != wanted) return false;
+            if ((row[word] & Bits(left, right, word)) != Bits(left, right, word)) return false;
         }
     }
     return true;
@@ -237,16 +250,24 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
     for (size_t row = 0; row + 1 < rows.size(); ++row) {
         const float y0 = rows[row + 1];
         const float y1 = rows[row];
+        // Cells in a row that come out alike are painted as one piece, but one that is partly painted over is drawn
+        // in on its own.
+        const auto kindOf = [&](size_t column) {
+            const Cover cover = classify(columns[column], columns[column + 1], y0, y1);
+            const bool alone =
+                cover != Cover::Hidden && over && over->Meets({{columns[column], y0}, {columns[column + 1], y1}});
+            return std::pair(cover, alone);
+        };
         size_t first = 0;
-        Cover run = classify(columns[0], columns[1], y0, y1);
-        for (size_t column = 1; column <= columns.size() - 1; ++column) {
-            const Cover next =
-                column + 1 < columns.size() ? classify(columns[column], columns[column + 1], y0, y1) : Cover::Hidden;
-            if (next == run && column + 1 < columns.size()) continue;
-            if (run != Cover::Hidden) {
+        auto run = kindOf(0);
+        for (size_t column = 1; column < columns.size(); ++column) {
+            const bool last = column + 1 == columns.size();
+            const auto next = last ? std::pair(Cover::Hidden, false) : kindOf(column);
+            if (!last && next == run && !run.second) continue;
+            if (run.first != Cover::Hidden) {
                 float left = columns[first], right = columns[column], bottom = y0, top = y1;
-                if (run == Cover::Blends || over) trim(left, right, bottom, top);
-                emit(left, right, bottom, top, run);
+                if (run.first == Cover::Blends || run.second) trim(left, right, bottom, top);
+                emit(left, right, bottom, top, run.first);
             }
             first = column;
             run = next;

@@ -46,8 +46,8 @@ public:
     void Add(const Rect& area);
     /// Whether every pixel that anything inside the area could paint is marked.
     bool Hides(const Rect& area) const;
-    /// Whether any marked pixel may lie in the area.
-    bool Meets(const Rect& area) const { return !marked_.Intersection(area).Empty(); }
+    /// Whether any pixel that anything inside the area could paint is marked.
+    bool Meets(const Rect& area) const;
 
 private:
     // First and last pixel, on one axis, whose centre lies between `low` and `high`: inside by the margin, or within

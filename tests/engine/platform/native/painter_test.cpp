@@ -94,6 +94,36 @@ TEST_F(PainterTest, AnOpaqueRectangleHidesOnlyWhatLiesWhollyBehindItsClip) {
     EXPECT_THAT(picture.At(35, 20), Looks(kBlack));
 }
 
+// A board of opaque tiles side by side, their seams off the pixels' centres, over a large background: what lies under
+// the tiles together is left out, what shows around them is painted once.
+TEST_F(PainterTest, OpaqueTilesSideBySideHideWhatLiesUnderThemAll) {
+    platform.Files().Write("page.png", codec.EncodePng(redOverBlue));
+    drawing.Begin({300, 300}, kBlack);
+    Add({{0, 0}, {300, 300}}, painter.LoadTexture(platform.Files().FullPath("page.png"), 0, false));  // large, opaque
+    Add({{60, 60}, {100, 100}}, TextureId::None, {0, 1, 0, 0.5f});  // under four tiles, none of them alone
+    constexpr float kTile = 49.6f;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const Vec2 corner(20.2f + kTile * column, 30.6f + kTile * row);
+            Add({corner, corner + kTile}, TextureId::None, kWhite);
+        }
+    }
+
+    const Bitmap picture = painter.Capture(drawing);
+    const struct {
+        int x, y;  // from the top left
+        Color color;
+    } cases[] = {
+        {69, 230, kWhite}, {80, 220, kWhite}, {218, 71, kWhite}, {20, 268, kWhite}, {19, 260, kBlue},
+        {219, 260, kBlue}, {150, 280, kBlue}, {150, 10, kRed},   {250, 50, kRed},   {250, 280, kBlue},
+    };
+    for (const auto& [x, y, color] : cases) EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
+    // The tiles cover 0.44 of the picture, and painting the background under them as well would make 1.44. The
+    // background's pieces are drawn in to what shows, but for the four at the board's corners, which it only partly
+    // covers: 0.055 of the picture.
+    EXPECT_LT(painter.Overdraw(), 1.06f);
+}
+
 // A large sprite is painted in pieces, some of them without blending, and the rest as they come.
 TEST_F(PainterTest, ALargeSpriteInPiecesShowsWhatLiesUnderItsClearPart) {
     // Clear on the left, opaque white on the right.

@@ -49,22 +49,33 @@ TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
     const TexelCoverage texels = Picture();
     const std::array<Vec2, 4> uvs{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
     const Rect all{{0, 0}, {300, 300}};
+    PixelCover nothing;
+    nothing.Reset({300, 300});
+    // Across the opaque part and the half transparent one.
+    PixelCover panel = nothing;
+    panel.Add({{150.3f, 60.6f}, {290, 250.2f}});
     struct Case {
         const char* name;
         std::array<Vertex, 4> quad;
         Rect clip;
+        const PixelCover& over;
     };
     const Case cases[] = {
-        {"upright", QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs), all},
-        {"turned by a quarter", QuadOf({Vec2(266, 20), Vec2(266, 276), Vec2(10, 276), Vec2(10, 20)}, uvs), all},
-        {"mirrored", QuadOf({Vec2(266, 20), Vec2(10, 20), Vec2(10, 276), Vec2(266, 276)}, uvs), all},
-        {"clipped", QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs), {{100, 0}, {200, 150}}},
+        {"upright", QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs), all, nothing},
+        {"turned by a quarter", QuadOf({Vec2(266, 20), Vec2(266, 276), Vec2(10, 276), Vec2(10, 20)}, uvs), all,
+         nothing},
+        {"mirrored", QuadOf({Vec2(266, 20), Vec2(10, 20), Vec2(10, 276), Vec2(266, 276)}, uvs), all, nothing},
+        {"clipped",
+         QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs),
+         {{100, 0}, {200, 150}},
+         nothing},
+        {"under a panel", QuadOf({Vec2(10, 20), Vec2(266, 20), Vec2(266, 276), Vec2(10, 276)}, uvs), all, panel},
     };
-    for (const auto& [name, quad, clip] : cases) {
+    for (const auto& [name, quad, clip, over] : cases) {
         SCOPED_TRACE(name);
         std::vector<Vertex> pieces;
         std::vector<Cover> covers;
-        ASSERT_TRUE(CutByCoverage(quad, texels, true, clip, 300, 32, nullptr, pieces, covers));
+        ASSERT_TRUE(CutByCoverage(quad, texels, true, clip, 300, 32, &over, pieces, covers));
         ASSERT_EQ(pieces.size(), covers.size() * 4);
         EXPECT_LT(covers.size(), 40u);
         bool someOpaque = false;
@@ -90,10 +101,12 @@ TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
             painted.push_back(BoundsOf(std::span(pieces).subspan(piece * 4, 4)));
         const Rect shown = BoundsOf(quad).Intersection(clip);
         int paintedClear = 0;  // painted, yet reaching nothing visible
+        int paintedOver = 0;   // painted, yet hidden
         for (float y = shown.min.y + 0.5f; y < shown.max.y; ++y) {
             for (float x = shown.min.x + 0.5f; x < shown.max.x; ++x) {
                 const Vec2 uv = UvAt(quad, {x, y});
                 const auto [first, last] = texels.Reached(uv, uv);
+                const bool hidden = over.Hides({{x, y}, {x, y}});
                 int paintedBy = 0;
                 Cover cover = Cover::Hidden;
                 for (size_t piece = 0; piece < covers.size(); ++piece) {
@@ -103,14 +116,18 @@ TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
                     }
                 }
                 ASSERT_LE(paintedBy, 1) << x << ", " << y;
-                if (texels.AnyVisible(first, last)) ASSERT_EQ(paintedBy, 1) << x << ", " << y;
+                if (texels.AnyVisible(first, last) && !hidden) ASSERT_EQ(paintedBy, 1) << x << ", " << y;
                 if (cover == Cover::Opaque) ASSERT_TRUE(texels.AllOpaque(first, last)) << x << ", " << y;
                 if (paintedBy == 1 && !texels.AnyVisible(first, last)) ++paintedClear;
+                if (paintedBy == 1 && hidden) ++paintedOver;
             }
         }
         // Blended pieces are drawn in to what shows: all that they paint of nothing is the clear hole in the opaque
         // part, whose pixels (12 x 12 of those unclipped) lie inside what shows.
         EXPECT_LE(paintedClear, 144);
+        // Each piece that the panel partly hides is drawn in to what it leaves in sight, all but the two at its corners
+        // inside the quad, of which it hides less than one piece in all.
+        EXPECT_LE(paintedOver, 32 * 32);
     }
 }
 
@@ -136,6 +153,34 @@ TEST(CutByCoverage, LeavesAloneWhatItCannotCutAndBlendsWhatMayNotBeOpaque) {
     covers.clear();
     ASSERT_TRUE(CutByCoverage(upright, texels, true, {{0, 0}, {120, 300}}, 300, 32, nullptr, pieces, covers));
     EXPECT_TRUE(covers.empty());
+}
+
+// Two panels side by side, the seam between them off the pixels' centres.
+TEST(PixelCover, HidesWhatEveryPixelThatItTouchesLiesUnder) {
+    PixelCover cover;
+    cover.Reset({100, 100});
+    cover.Add({{10.3f, 20}, {30.2f, 40}});
+    cover.Add({{30.2f, 20}, {50, 40}});
+    const struct {
+        Rect area;
+        bool hidden;
+    } cases[] = {
+        {{{12, 22}, {48, 38}}, true},              // across the seam
+        {{{9.9f, 20}, {50, 40}}, true},            // touching no pixel centre beyond the panels
+        {{{9.4f, 20}, {50, 40}}, false},           // pixel 9's centre
+        {{{12, 22}, {48, 41}}, false},             // row 40's centres
+        {{{60.6f, 60.6f}, {61.4f, 61.4f}}, true},  // touching no pixel centre at all
+        {{{120, 0}, {130, 10}}, true},             // beyond the picture
+        {{{-5, 22}, {20, 30}}, false},
+    };
+    for (const auto& [area, hidden] : cases) {
+        EXPECT_EQ(cover.Hides(area), hidden)
+            << area.min.x << ", " << area.min.y << " to " << area.max.x << ", " << area.max.y;
+    }
+    EXPECT_TRUE(cover.Meets({{0, 0}, {11, 21}}));
+    EXPECT_FALSE(cover.Meets({{50, 0}, {100, 100}}));
+    cover.Reset({100, 100});
+    EXPECT_FALSE(cover.Hides({{12, 22}, {48, 38}}));
 }
 
 TEST(TexelCoverage, TellsOpaqueAndVisibleTexelsApart) {
