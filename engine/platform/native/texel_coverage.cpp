@@ -217,9 +217,10 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
     // A piece is drawn in to the whole pixels that show: what a blended one leaves out would blend in nothing, and
     // what is painted over after it hides the rest. Each edge moves in while the strip that it passes over shows
     // nothing.
-    const auto trim = [&](float& x0, float& x1, float& y0, float& y1) {
+    // Of an opaque piece, only what is painted over it is hidden.
+    const auto trim = [&](float& x0, float& x1, float& y0, float& y1, bool opaque) {
         const auto clear = [&](float a0, float a1, float b0, float b1) {
-            return classify(a0, a1, b0, b1) == Cover::Hidden;
+            return opaque ? over->Hides({{a0, b0}, {a1, b1}}) : classify(a0, a1, b0, b1) == Cover::Hidden;
         };
         // Of the whole pixel lines strictly between `low` and `high`, the first at which `holds` stops holding (it
         // holds up to some line and then no more), or one past the last.
@@ -250,12 +251,17 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
     for (size_t row = 0; row + 1 < rows.size(); ++row) {
         const float y0 = rows[row + 1];
         const float y1 = rows[row];
-        // Cells in a row that come out alike are painted as one piece, but one that is partly painted over is drawn
-        // in on its own.
+        // Cells in a row that come out alike are painted as one piece, but one that is painted over along an edge is
+        // drawn in on its own.
         const auto kindOf = [&](size_t column) {
-            const Cover cover = classify(columns[column], columns[column + 1], y0, y1);
-            const bool alone =
-                cover != Cover::Hidden && over && over->Meets({{columns[column], y0}, {columns[column + 1], y1}});
+            const float x0 = columns[column];
+            const float x1 = columns[column + 1];
+            const Cover cover = classify(x0, x1, y0, y1);
+            const bool alone = cover != Cover::Hidden && over &&
+                               (over->Hides({{x0, y0}, {std::min(x0 + 1, x1), y1}}) ||
+                                over->Hides({{std::max(x1 - 1, x0), y0}, {x1, y1}}) ||
+                                over->Hides({{x0, y0}, {x1, std::min(y0 + 1, y1)}}) ||
+                                over->Hides({{x0, std::max(y1 - 1, y0)}, {x1, y1}}));
             return std::pair(cover, alone);
         };
         size_t first = 0;
@@ -266,7 +272,8 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
             if (!last && next == run && !run.second) continue;
             if (run.first != Cover::Hidden) {
                 float left = columns[first], right = columns[column], bottom = y0, top = y1;
-                if (run.first == Cover::Blends || run.second) trim(left, right, bottom, top);
+                if (run.first == Cover::Blends || run.second)
+                    trim(left, right, bottom, top, run.first == Cover::Opaque);
                 emit(left, right, bottom, top, run.first);
             }
             first = column;
