@@ -364,8 +364,8 @@ void GlPainter::Cut(const Drawing& drawing) {
     for (const Drawing::Batch& batch : batches) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto [first, end] = quadPieces_[quad];
-            painted_.insert(painted_.end(), backPieces_.begin() + ptrdiff_t{first} * 4,
-                            backPieces_.begin() + ptrdiff_t{end} * 4);
+            painted_.insert(painted_.end(), backPieces_.begin() + static_cast<ptrdiff_t>(first) * 4,
+                            backPieces_.begin() + static_cast<ptrdiff_t>(end) * 4);
             paintedCovers_.insert(paintedCovers_.end(), backCovers_.begin() + first, backCovers_.begin() + end);
             for (uint32_t piece = first; piece < end; ++piece) {
                 const Rect shown =

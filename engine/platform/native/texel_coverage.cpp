@@ -251,17 +251,12 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
     for (size_t row = 0; row + 1 < rows.size(); ++row) {
         const float y0 = rows[row + 1];
         const float y1 = rows[row];
-        // Cells in a row that come out alike are painted as one piece, but one that is painted over along an edge is
-        // drawn in on its own.
+        // Cells in a row that come out alike are painted as one piece, but one that is partly painted over is drawn
+        // in on its own.
         const auto kindOf = [&](size_t column) {
-            const float x0 = columns[column];
-            const float x1 = columns[column + 1];
-            const Cover cover = classify(x0, x1, y0, y1);
-            const bool alone = cover != Cover::Hidden && over &&
-                               (over->Hides({{x0, y0}, {std::min(x0 + 1, x1), y1}}) ||
-                                over->Hides({{std::max(x1 - 1, x0), y0}, {x1, y1}}) ||
-                                over->Hides({{x0, y0}, {x1, std::min(y0 + 1, y1)}}) ||
-                                over->Hides({{x0, std::max(y1 - 1, y0)}, {x1, y1}}));
+            const Cover cover = classify(columns[column], columns[column + 1], y0, y1);
+            const bool alone =
+                cover != Cover::Hidden && over && over->Meets({{columns[column], y0}, {columns[column + 1], y1}});
             return std::pair(cover, alone);
         };
         size_t first = 0;
