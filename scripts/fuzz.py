@@ -7,12 +7,15 @@ Build first: ./check (which bakes the art that templates name), then
 cmake --preset fuzz && cmake --build --preset fuzz
 """
 import base64
+import hashlib
 import json
 import os
 import pathlib
 import re
+import sqlite3
 import struct
 import sys
+import tempfile
 import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
@@ -73,6 +76,64 @@ def packet_words():
             *(f" {value}" for value in ["-1", "0", "2147483647", "-2147483648", "1e38", "-1e38", "nan", "inf", "false"])]
 
 
+def league():
+    """Answers as the league server gives them: a season, a bucket, a profile, and a channel's messages."""
+    season = {"leagueId": "StarRace", "gameId": "carpool", "active": True, "seasonNumber": 3, "start": 1767614400,
+              "end": 1767615000, "nextSeasonStart": 1767615000, "seasonPeriod": "PT600S", "bucketSize": 20,
+              "bucketsCount": 1, "defaultScore": 0, "maximumScore": 2147483647, "divisionCount": 1,
+              "superdivisions": [{"superdivisionId": 1, "start": 0, "end": 4}]}
+    player = {"playerId": "p1", "playerName": "Ann", "position": 1, "score": 100, "division": 0, "isRemoved": False,
+              "isActive": True, "customData": "", "lastPosition": ""}
+    bot = {**player, "playerId": "bot-3", "playerName": "Hugo", "position": 2, "score": 40}
+    profile = {"playerId": "p1", "name": "Ann", "country": "PL", "isRemoved": False,
+               "networkIds": json.dumps({"Facebook": "1001"}), "division": 0, "isActive": True, "data": ""}
+    gift = {"name": "sorry", "category": "outage", "inf_lives": 60000, "booster_joker": 1, "booster_clown": 2,
+            "coins": 500, "playerLevel": 12, "disableForceAds": True, "ingame_header": "Sorry", "ingame_text": "Here"}
+    messages = [{"id": "1", "type": "Reward", "subchannel": "$Rewards", "body": gift},
+                {"id": "2", "type": "LifeRequest", "subchannel": "", "body": {"from": "p2"}}]
+    for answer in (season, {"currentUser": player, "list": [player, bot]}, {"currentUser": None, "list": []},
+                   profile, messages, 7):
+        yield json.dumps(answer).encode()
+
+
+def store():
+    """The price list, a receipt as the store hands it over, and a preferences file with a purchase not finished."""
+    yield json.dumps(json.loads((ROOT / "content/config/framework.json").read_text())["PurchasesConfig"]).encode()
+    order = json.dumps({"orderId": "SIM.1", "productId": "coins_1000", "purchaseTime": 1767614400000,
+                        "purchaseState": 0})
+    payload = json.dumps({"json": order, "signature": hashlib.sha256(order.encode()).hexdigest()})
+    yield json.dumps({"Store": "Simulated", "TransactionID": "SIM.1", "Payload": payload}).encode()
+    with tempfile.TemporaryDirectory() as folder:
+        file = pathlib.Path(folder) / "prefs.sqlite"
+        with sqlite3.connect(file) as database:
+            database.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+            database.executemany("INSERT INTO prefs VALUES (?, ?)", [
+                ("ZEBStoreUnfinished_SIM.1", "coins_1000"), ("ZEBStoreOwned_promo_no_ads", "SIM.2"),
+                ("install_version", "1.0.0")])
+        database.close()
+        yield file.read_bytes()
+
+
+def graph():
+    """The player, and pages of friends and of requests, as the social graph answers."""
+    picture = {"data": {"url": "https://graph.test/1001.png"}}
+    yield json.dumps({"id": "1001", "name": "Ann", "picture": picture, "email": "ann@mail.test", "locale": "pl_PL",
+                      "gender": ""}).encode()
+    yield json.dumps({"data": [{"id": "1002", "name": "Ben", "picture": picture}],
+                      "paging": {"cursors": {"before": "a", "after": "b"}, "next": "https://graph.test/next"}}).encode()
+    yield json.dumps({"data": [{"created_time": "2026-01-05T12:00:00+0000", "data": "life", "message": "A life",
+                                "from": {"name": "Ben", "id": "1002"}, "to": {"name": "Ann", "id": "1001"},
+                                "id": "77_1001"}]}).encode()
+
+
+def boards():
+    """The storage's answers to loads of the levels' boards, and of a board that is not there."""
+    for file in files("content/levels/[0-9]*.json")[:40]:
+        contents = json.loads(file.read_text())["contents"]
+        yield json.dumps({"id": file.stem.lstrip("0"), "data": json.dumps(contents)}).encode()
+    yield b"null"
+
+
 SEEDS = {
     "level": lambda: texts("content/levels/[0-9]*.json"),
     "settings": settings,
@@ -80,6 +141,10 @@ SEEDS = {
     "compressed": compressed,
     "template": lambda: texts("content/templates/**/*.json"),
     "packets": packets,
+    "league": league,
+    "store": store,
+    "graph": graph,
+    "board": boards,
 }
 
 if len(sys.argv) < 2 or sys.argv[1] not in SEEDS:

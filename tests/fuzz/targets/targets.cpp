@@ -13,6 +13,7 @@
 #include "gameplay/setup/level_file.h"
 #include "shared/storage/compression.h"
 #include "shared/storage/json.h"
+#include "tests/fuzz/targets/answers.h"
 #include "tests/fuzz/targets/packets.h"
 #include "tests/support/folders.h"
 
@@ -131,8 +132,9 @@ void ShowTemplate(std::string_view input) {
 }
 
 constexpr std::pair<std::string_view, Target> kTargets[] = {
-    {"level", PlayLevel},   {"settings", ReadSettings}, {"state", ReadState},
-    {"compressed", Decode}, {"template", ShowTemplate}, {"packets", AnswerPackets},
+    {"level", PlayLevel},       {"settings", ReadSettings}, {"state", ReadState},         {"compressed", Decode},
+    {"template", ShowTemplate}, {"packets", AnswerPackets}, {"league", ReadLeagueAnswer}, {"store", ReadStoreAnswer},
+    {"graph", ReadGraphAnswer}, {"board", ReadBoardAnswer},
 };
 
 }  // namespace
