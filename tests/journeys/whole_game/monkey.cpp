@@ -4,6 +4,8 @@
 
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_life_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_elements.h"
 
 namespace Vantor {
 namespace {
@@ -18,6 +20,8 @@ constexpr float kFrameSeconds[] = {1.0F / 60, 1.0F / 30, 0.1F, 0.1F, 0.25F};
 constexpr int kWaitFrames[] = {0, 0, 1, 2, 4, 8};
 constexpr std::size_t kInputsInStory = 25;
 constexpr int kTriesToPlay = 400;
+// The wheel's lives go past the maximum, as every reward's do, and a few spins a day are free; a refill never does.
+constexpr StockLimits kStock{.livesOverMax = 20};
 
 }  // namespace
 
@@ -113,6 +117,10 @@ void Monkey::FindWayToPlay() {
         if (game_->Moves() > moves) return ExpectWayBack();
         game_->Platform().Clock().SetFrameSeconds(0.25F);
         if (game_->Loaded() != nullptr && !game_->Services().LifeService().HasLife()) game_->SkipTime(3600);
+        // A payment that the store answers only in an hour keeps the game waiting behind its throbber: wait it out.
+        if (game_->Loaded() != nullptr && game_->Services().Views().Elements().Throbber().IsActive()) {
+            game_->SkipTime(3600);
+        }
         const bool acted = TapArrow() || (!OneIn(4) && GoToNextLevel()) || (!OneIn(5) && TapControl());
         if (!acted) OneIn(2) ? TapAnywhere() : PressBack();
         Wait(2 + Below(6));
@@ -160,7 +168,7 @@ void Monkey::Tap(std::string_view what, Vec2 point) {
 
 void Monkey::Wait(int frames) {
     game_->Step(frames);
-    game_->Inspect();
+    game_->Inspect(kStock);
     if (OneIn(10)) game_->GetRuntime().BuildDrawing();
     if (game_->Platform().Window().IsClosed()) Relaunch();
 }
