@@ -99,8 +99,18 @@ void SqliteStore::Open(const std::filesystem::path& file) {
     database_->Query("PRAGMA synchronous = NORMAL");
     database_->Query("PRAGMA journal_mode = WAL");
     database_->Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    // A database of another shape was not written by the store, and would fail at every start: it is damaged too.
+    const auto damaged = [&file] { return SqliteError(file.string() + ": the store is damaged"); };
+    const auto kind = database_->Query("SELECT type FROM sqlite_master WHERE name = 'prefs'");
+    const auto columns = database_->Query("SELECT name FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')");
+    if (kind.size() != 1 || kind.front().values.front() != SqliteDatabase::Value("table") || columns.size() != 2) {
+        throw damaged();
+    }
     for (const SqliteDatabase::Row& row : database_->Query("SELECT key, value FROM prefs")) {
-        values_[row.Text(0)] = row.Text(1);
+        const auto* key = std::get_if<std::string>(&row.values[0]);
+        const auto* value = std::get_if<std::string>(&row.values[1]);
+        if (key == nullptr || value == nullptr) throw damaged();
+        values_[*key] = *value;
     }
 }
 

@@ -95,6 +95,35 @@ TEST(Store, ADamagedStoreIsRestoredFromItsLastGoodCopyAndOtherwiseLost) {
     }
 }
 
+// Such a file is a readable database, but not one that the store wrote: reading it, or writing to it, failed.
+TEST(Store, ADatabaseOfAnotherShapeIsSetAsideAndRestored) {
+    const struct {
+        const char* shape;
+        std::vector<const char*> statements;
+    } cases[] = {
+        {"values that are not text",
+         {"ALTER TABLE prefs RENAME TO old", "CREATE TABLE prefs (key, value)",
+          "INSERT INTO prefs VALUES ('coins', 3)"}},
+        {"a view", {"ALTER TABLE prefs RENAME TO old", "CREATE VIEW prefs AS SELECT * FROM old"}},
+        {"other columns", {"ALTER TABLE prefs RENAME COLUMN value TO amount"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const Testing::LogCapture log;
+        const TemporaryFolder folder;
+        SqliteStore(folder.Path()).SetInt("coins", 7);
+        {
+            SqliteDatabase database(folder / "prefs.sqlite", SqliteDatabase::Access::ReadWrite);
+            for (const char* statement : c.statements) database.Execute(statement);
+        }
+        SqliteStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetInt("coins"), 7);
+        EXPECT_TRUE(exists(folder / "prefs.damaged"));
+        reopened.SetInt("coins", 8);
+        EXPECT_NO_THROW(reopened.Commit());
+    }
+}
+
 TEST(Store, TheLastGoodCopyKeepsAValueThatTheStoreLaterCannotRead) {
     const TemporaryFolder folder;
     {
