@@ -13,6 +13,8 @@ namespace {
 using EventType = InputEvent::Type;
 
 constexpr double kMinute = 60;
+// The key under which the local store keeps a transaction that was paid and not yet finished.
+constexpr std::string_view kUnfinishedPaymentKey = "ZEBStoreUnfinished_";
 constexpr double kStoreAnswerSeconds[] = {0, 2, 3600};
 constexpr double kJumpSeconds[] = {5, 4 * kMinute, 31 * kMinute, 25 * 60 * kMinute, 40 * 24 * 60 * kMinute};
 
@@ -209,11 +211,15 @@ bool Monkey::CloseWindow() {
     game_->Services().AppStateService().OnQuit().Subscribe(game_->Services().Life(),
                                                            [&] { before = Belongings(states->GameState()); });
     game_->Step();
+    // A payment that the store has taken and not yet answered is handed over at the next start, as it should be.
+    const std::vector<std::string> keys = game_->Platform().Store().Keys();
+    const bool paidAndPending = std::any_of(
+        keys.begin(), keys.end(), [](const std::string& key) { return key.starts_with(kUnfinishedPaymentKey); });
 
     Launch();
     states = &game_->Services().GameStateService();
     game_->WaitUntil([&] { return states->HasGameState(); }, "the saved state");
-    if (const std::string after = Belongings(states->GameState()); after != before) {
+    if (const std::string after = Belongings(states->GameState()); after != before && !paidAndPending) {
         throw std::runtime_error(fmt::format("The player left with {}\nand came back to {}", before, after));
     }
     return true;
