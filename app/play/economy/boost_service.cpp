@@ -6,6 +6,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_settings_service.h"
 #include "app/play/economy/reports.h"
+#include "shared/bounds.h"
 #include "shared/list.h"
 
 namespace Vantor {
@@ -19,7 +20,8 @@ void BoostService::BoostClicked(BoostType type, int quantity) {
 }
 
 void BoostService::Add(BoostType type, int value) {
-    SetBoostAmount(type, services_.GameStateService().GameState().boosts.GetBoostCount(type) + value);
+    SetBoostAmount(type, Jastrel::Shared::SumWithinInt(
+                             services_.GameStateService().GameState().boosts.GetBoostCount(type), value));
 }
 
 void BoostService::SetBoostAmount(BoostType type, int boostAmount) {

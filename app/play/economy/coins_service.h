@@ -2,6 +2,7 @@
 
 #include "app/contracts/i_application_services.h"
 #include "app/contracts/play/i_coins_service.h"
+#include "shared/bounds.h"
 
 namespace Vantor {
 
@@ -15,7 +16,7 @@ public:
     int Coins() const override;
     bool HasCoins(int cost) const override { return Coins() >= cost; }
     void Consume(int cost) override;
-    void Add(int amount) override { SetCoinsAndSynchronize(Coins() + amount); }
+    void Add(int amount) override { SetCoinsAndSynchronize(Jastrel::Shared::SumWithinInt(Coins(), amount)); }
     void SetCoinsAndSynchronize(int value) override;
 
 private:

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/contracts/play/i_item_service.h"
 #include "app/contracts/play/i_reward_service.h"
 #include "app/play/economy/resource_controllers.h"
@@ -107,6 +109,23 @@ TEST_F(Resources, AddingLivesStopsAtTheMaximumButTakesNoneAway) {
         State().stats.lifes = c.lifes;
         services.LifeService().AddLifes(c.count);
         EXPECT_EQ(State().stats.lifes, c.expected) << c.lifes << " + " << c.count;
+    }
+}
+
+TEST_F(Resources, CoinsAndBoostersGivenMoreThanTheyCanHoldStayFull) {
+    // A reward's amount comes from content or the league server, which may send the largest number there is.
+    Start();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int before, amount, expected;
+    } cases[] = {{5, 10, 15}, {5, kMost, kMost}, {kMost, 1, kMost}, {kMost - 1, 1, kMost}, {5, -1, 4}};
+    for (const auto& c : cases) {
+        State().stats.coins = c.before;
+        services.Coins().Add(c.amount);
+        EXPECT_EQ(State().stats.coins, c.expected) << c.before << " + " << c.amount;
+        State().boosts.SetBoostCount(BoostType::POLICE, c.before);
+        services.BoostService().Add(BoostType::POLICE, c.amount);
+        EXPECT_EQ(State().boosts.GetBoostCount(BoostType::POLICE), c.expected) << c.before << " + " << c.amount;
     }
 }
 
