@@ -183,9 +183,13 @@ TEST(Kill, APackPaidForJustBeforeAKillArrivesOnceAtTheNextStart) {
     close(ends[1]);
     std::FILE* const reports = fdopen(ends[0], "r");
     int coins = -1;
-    const bool paid = std::fscanf(reports, "%d", &coins) == 1;
+    const bool paid = reports != nullptr && std::fscanf(reports, "%d", &coins) == 1;
     kill(child, SIGKILL);
-    std::fclose(reports);
+    if (reports != nullptr) {
+        std::fclose(reports);
+    } else {
+        close(ends[0]);
+    }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(paid) << "the game ended before it had paid";
