@@ -6,8 +6,6 @@
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/root/absent/empty_live_ops_popups.h"
-#include "app/root/absent/empty_shop_popups.h"
-#include "app/root/absent/empty_social_popups.h"
 #include "app/tutorial/tutorials.h"
 #include "app/ui/back_press_handler.h"
 #include "app/ui/view_controllers.h"
@@ -61,8 +59,8 @@ void CreatePopups(ICarViews& views) {
     views.Create<IMapPopups, MapPopups>(views);
     views.Create<ITutorialPopups, TutorialPopups>(views);
     views.Create<ILiveOpsPopups, LiveOpsPopups>(views, views.Create<EmptyLiveOpsPopups>(views));
-    views.Create<IShopPopups, ShopPopups>(views, views.Create<EmptyShopPopups>(views));
-    views.Create<ISocialPopups, SocialPopups>(views, views.Create<EmptySocialPopups>(views));
+    views.Create<IShopPopups, ShopPopups>(views);
+    views.Create<ISocialPopups, SocialPopups>(views);
 }
 
 void CreateControllers(ICarViews& views) {

@@ -9,7 +9,7 @@ class ICarViews;
 /// The shop's popups.
 class ShopPopups final : public IShopPopups {
 public:
-    ShopPopups(ICarViews& views, IShopPopups& others) : views_(views), others_(others) {}
+    explicit ShopPopups(ICarViews& views) : views_(views) {}
 
     bool HasShop() const override { return true; }
     PopupPtr ShowPayments(Callback onSuccess, Callback onFail) override;
@@ -30,7 +30,6 @@ public:
 
 private:
     ICarViews& views_;
-    IShopPopups& others_;
 };
 
 }  // namespace Vantor

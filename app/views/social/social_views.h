@@ -19,7 +19,7 @@ void CreateCommunicationIcon(ICarViews& views);
 /// family does not have yet is `others`'s.
 class SocialPopups final : public ISocialPopups {
 public:
-    SocialPopups(ICarViews& views, ISocialPopups& others) : views_(views), others_(others) {}
+    explicit SocialPopups(ICarViews& views) : views_(views) {}
 
     bool HasLifeRequests() const override { return true; }
     PopupPtr ShowFbLoginPopup(Callback onClose, OpenActionType openActionType) override;
@@ -37,7 +37,6 @@ public:
 
 private:
     ICarViews& views_;
-    ISocialPopups& others_;
 };
 
 }  // namespace Vantor

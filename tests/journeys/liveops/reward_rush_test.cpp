@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/contracts/foundation/i_input_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/game/i_game_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_live_ops_view_controller.h"
@@ -12,8 +13,8 @@
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/ui/i_view_tools.h"
 #include "app/contracts/views/i_visitable.h"
-#include "app/root/absent/empty_shop_popups.h"
 #include "app/views/liveops/map_icons.h"
+#include "app/views/shop/shop_popups.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
@@ -29,16 +30,46 @@ TEST(EventTimeLeft, ReadsHoursAndMinutesFromAnHourOnAndNeverGoesBelowZero) {
     for (const auto& c : cases) EXPECT_EQ(EventTimeLeft(c.milliseconds), c.text) << c.milliseconds;
 }
 
-/// Notes which reward popups were asked for, and closes each.
-struct RewardsSeen final : EmptyShopPopups {
-    explicit RewardsSeen(ICarViews& views) : EmptyShopPopups(views) {}
+/// Notes which reward popups were asked for, and closes each a frame later; the shop's other popups are the game's.
+struct RewardsSeen final : IShopPopups {
+    explicit RewardsSeen(ICarViews& views) : views_(views), shop_(views) {}
 
     PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefab) override {
         shown.push_back({rewards, prefab});
-        return EmptyShopPopups::ShowReward(rewards, std::move(onClose), prefab);
+        if (onClose) views_.Services().Rx().NextFrame(views_.Life(), std::move(onClose));
+        return nullptr;
     }
+    bool HasShop() const override { return shop_.HasShop(); }
+    PopupPtr ShowPayments(Callback onSuccess, Callback onFail) override {
+        return shop_.ShowPayments(std::move(onSuccess), std::move(onFail));
+    }
+    PopupPtr ShowPaymentsInLosingFlow(Callback onSuccess, Callback onFail) override {
+        return shop_.ShowPaymentsInLosingFlow(std::move(onSuccess), std::move(onFail));
+    }
+    PopupPtr ShowPaymentsConfirm(Callback onClose) override { return shop_.ShowPaymentsConfirm(std::move(onClose)); }
+    PopupPtr ShowShopSaleBonus(const ExchangePack& pack) override { return shop_.ShowShopSaleBonus(pack); }
+    PopupPtr ShowPromotion(PromoSource source) override { return shop_.ShowPromotion(source); }
+    PopupPtr ShowRemoveAdsPromotion(const PromoEntity& promo, Callback onClose) override {
+        return shop_.ShowRemoveAdsPromotion(promo, std::move(onClose));
+    }
+    PopupPtr ShowMultiplyCoinsPopup(Callback onClose) override {
+        return shop_.ShowMultiplyCoinsPopup(std::move(onClose));
+    }
+    PopupPtr ShowSpin(Callback onClose) override { return shop_.ShowSpin(std::move(onClose)); }
+    PopupPtr ShowTutorialFreeSpin(Callback onClose) override { return shop_.ShowTutorialFreeSpin(std::move(onClose)); }
+    PopupPtr ShowSpinReward(const SpinReward& reward, Callback onClose) override {
+        return shop_.ShowSpinReward(reward, std::move(onClose));
+    }
+    PopupPtr ShowSpinNotification(std::function<void(bool)> onClose) override {
+        return shop_.ShowSpinNotification(std::move(onClose));
+    }
+    PopupPtr ShowReview(Callback onClose) override { return shop_.ShowReview(std::move(onClose)); }
 
     std::vector<std::pair<std::vector<Reward>, std::string>> shown;
+
+private:
+    ICarViews& views_;
+    ShopPopups shop_;
 };
 
 /// A player at the end of the map, for whom the game's own reward rush runs.
