@@ -47,9 +47,18 @@ public:
         liveOps_.clear();
         // Before the first content there is nothing to offer; the first completed run takes the lists.
         if (tutorial.IsInitialized() && this->services_.SettingsService().ContentSet()) {
+            const Settings& content = this->services_.SettingsService().Content();
             const bool blocked = tutorial.ShouldBlockRewardRushes();
             if (!blocked) {
-                liveOps_ = RowsOf(this->services_.SettingsService().Content().*models_);
+                liveOps_ = RowsOf(content.*models_);
+                // The tutorial's model stays among the rushes for its window, but runs only while it blocks the
+                // others: offered afterwards it would take over the stored progress, and with it the record that
+                // the week's rush has been completed and paid.
+                if constexpr (kOffersTutorial) {
+                    if (const auto& own = content.rewardRushTutorial) {
+                        std::erase_if(liveOps_, [&own](const auto& model) { return model->id == own->id; });
+                    }
+                }
             } else if constexpr (kOffersTutorial) {
                 liveOps_ = tutorial.PrepareTutorial();
             }

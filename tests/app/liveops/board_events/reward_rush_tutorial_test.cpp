@@ -78,6 +78,28 @@ TEST_F(RewardRushTutorial, ANewPlayerMeetsOnlyTheTutorialsRushUntilItsFiveLevels
     EXPECT_NE(LiveOps().RewardRush().Entity().Model().id, kTutorialId);
 }
 
+// The tutorial's model stays among the settings' rushes while its window lasts; once played it must not come back, nor,
+// by taking the stored progress over, make the week's completed rush playable (and payable) again.
+TEST_F(RewardRushTutorial, OncePlayedItComesBackNeitherItselfNorByWayOfTheWeeksRush) {
+    StartAt(kTutorialLevel);
+    StartTutorialEvent();
+    WinAllFive();
+    Synchronise();
+    const LiveOpEntity<RewardRushModel> week = LiveOps().RewardRush().Entity();
+    ASSERT_FALSE(week.IsEmpty());
+    ASSERT_NE(week.Model().id, kTutorialId);
+
+    WinAllFive();
+    EXPECT_EQ(State().happeningProgress.state, RewardRushState::Completed);
+    for (int visit = 0; visit < 2; ++visit) {
+        Synchronise();
+        const LiveOpEntity<RewardRushModel> offered = LiveOps().RewardRush().Entity();
+        EXPECT_TRUE(offered.IsEmpty() || offered.Model().id != kTutorialId) << visit;
+        EXPECT_EQ(State().happeningProgress.id, week.Model().id) << visit;
+        EXPECT_EQ(State().happeningProgress.state, RewardRushState::Completed) << visit;
+    }
+}
+
 TEST_F(RewardRushTutorial, ATutorialThatRunsOutFreesTheEventsAtOnce) {
     StartAt(kTutorialLevel, [](Settings& settings) { settings.rewardRushTutorial->duration = 0.001F; });  // 3.6 s
     StartTutorialEvent();
