@@ -33,7 +33,9 @@ void ExpectWithin(std::string_view what, int value, std::int64_t most) {
 WatchedGame::WatchedGame(const HeadlessOptions& options, const LaunchSettings& launch)
     : RunningGame(options, launch), driverSinks_(Log::SetUp({})) {
     const auto onWarning = [this](std::string_view message) {
-        if (Jastrel::Shared::Contains(message, "sprite")) missingSprite_ = message;
+        const bool missing =
+            Jastrel::Shared::Contains(message, "sprite") || Jastrel::Shared::Contains(message, "No text has the key");
+        if (missing && missing_.empty()) missing_ = message;
     };
     Log::SetUp({.warning = onWarning, .error = driverSinks_.error});
 
@@ -125,7 +127,7 @@ std::vector<Point> WatchedGame::OpenArrows() {
 }
 
 void WatchedGame::Inspect(const StockLimits& limits) {
-    if (!missingSprite_.empty()) throw std::runtime_error(missingSprite_);
+    if (!missing_.empty()) throw std::runtime_error(missing_);
     InspectTexts();
     if (Loaded() != nullptr) InspectStock(limits);
 }

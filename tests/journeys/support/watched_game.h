@@ -50,7 +50,8 @@ public:
     std::vector<Point> OpenArrows();
     Vec2 ScreenSize() { return GetRuntime().GetCamera().ScreenSize(); }
 
-    /// Throws for a missing text or sprite, and for coins, lives or boosters below 0 or above the limits.
+    /// Throws for a missing text or sprite (also one that was asked for earlier, and logged), and for coins, lives or
+    /// boosters below 0 or above the limits.
     void Inspect(const StockLimits& limits = {});
 
 private:
@@ -60,7 +61,7 @@ private:
     void InspectStock(const StockLimits& limits);
 
     int moves_ = 0;
-    std::string missingSprite_;
+    std::string missing_;  ///< the first warning of a missing text or sprite
     Log::Sinks driverSinks_;
     Lifetime lifetime_;
 };

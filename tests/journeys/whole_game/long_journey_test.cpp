@@ -1,23 +1,224 @@
-#include <gtest/gtest.h>
+#include <chrono>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_progress_event.h"
+#include "app/contracts/liveops/i_star_race.h"
 #include "app/contracts/play/i_boost_service.h"
 #include "app/contracts/play/i_life_service.h"
+#include "app/contracts/shop/i_spin_service.h"
+#include "app/contracts/shop/i_store_service.h"
+#include "app/contracts/social/i_request_service.h"
+#include "app/contracts/social/i_social_service.h"
 #include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/state/i_items.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/liveops/grand_prix_event_config.h"
+#include "app/model/shop/product_pack.h"
+#include "engine/ui/label.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
+#include "tests/journeys/social/one_server.h"
+#include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
 
 namespace Vantor {
 namespace {
 
-TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMap) {
-    WatchedGame game({});
+using testing::Contains;
+
+/// What the player holds that purchases, prizes and friends change.
+struct Stock {
+    int coins = 0;
+    int lives = 0;
+    std::map<BoostType, int> boosters;
+
+    static Stock Of(ICarServices& services) {
+        Stock stock{services.GameStateService().GameState().stats.coins, services.LifeService().Lifes(), {}};
+        for (const auto& [type, boost] : services.GameStateService().GameState().boosts.boosts) {
+            stock.boosters[type] = boost.quantity;
+        }
+        return stock;
+    }
+    bool operator==(const Stock&) const = default;
+};
+
+// The shop's first coin pack stands below the offers: the list scrolls down until its button can be tapped.
+constexpr char kFirstPack[] = "Shop/Slots/Content/CoinSlot/BuyButton";
+
+void BuyAPack(WatchedGame& game) {
+    ICarServices& services = game.Services();
+    const int packCoins = services.StoreService().GetAvailableCoinPacks().front()->quantity;
+    const Stock before = Stock::Of(services);
+    game.Tap("BottomBar/ShopButton");
+    for (int i = 0; i < 20 && !game.CanTap(game.At(kFirstPack)); ++i) {
+        game.Wheel("Shop/Slots", -2);
+        game.Run(0.3F);
+    }
+    game.Tap(kFirstPack);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntilGone("ConfirmScreen");
+    Stock expected = before;
+    expected.coins += packCoins;
+    EXPECT_EQ(Stock::Of(services), expected);
+    EXPECT_EQ(game.Text("TopBar/CoinsText"), std::to_string(expected.coins));
+    game.Tap("BottomBar/MapButton");
+    game.WaitUntil([&] { return game.IsOnMap(); }, "the map");
+}
+
+/// From its icon: the wheel turns for a video that the player watches to its end, and the prize is counted.
+void SpinForAVideo(WatchedGame& game) {
+    ICarServices& services = game.Services();
+    const Stock before = Stock::Of(services);
+    const std::int64_t adsSeen = services.GameStateService().GameState().stats.completedAdsCount;
+    game.Tap("RightIconContainer/IconDailySpin_2.0(Clone)/Button");
+    game.Tap("DailySpin2/MainWindow/VideoButton");
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    game.Run(5.5F);
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitUntilGone("AdScreen");
+    game.WaitUntilGone("DailySpin2", 600);
+    game.WaitFor("YourReward/MainWindow/OkButton");
+    game.Run(0.5F);
+    ASSERT_NE(services.SpinService().Reward(), nullptr);
+    const SpinReward prize = *services.SpinService().Reward();
+    game.Tap("YourReward/MainWindow/OkButton");
+    game.WaitUntilGone("YourReward");
+    EXPECT_EQ(services.GameStateService().GameState().stats.completedAdsCount, adsSeen + 1);
+
+    const Stock after = Stock::Of(services);
+    std::vector<int> gains;
+    if (after.coins != before.coins) gains.push_back(after.coins - before.coins);
+    if (after.lives != before.lives) gains.push_back(after.lives - before.lives);
+    for (const auto& [type, count] : after.boosters) {
+        if (count != before.boosters.at(type)) gains.push_back(count - before.boosters.at(type));
+    }
+    EXPECT_EQ(gains, std::vector<int>{prize.quantity}) << prize.ToString();
+}
+
+constexpr char kSignInPage[] = "SignInPage/MainWindow";
+
+/// From the message center's connect button: the network's page, a name and a password typed there.
+void SignIn(RunningGame& game, const std::string& name) {
+    game.Tap("TopBar/MessageCenterButton");
+    game.Tap("MessageCenterScreen/MainWindow/Content/Empty/FacebookConnect");
+    game.Tap(std::string(kSignInPage) + "/Content/Name");
+    game.Type(name);
+    game.Tap(std::string(kSignInPage) + "/Content/Password");
+    game.Type("secret-of-" + name);
+    game.Tap(std::string(kSignInPage) + "/CreateButton");
+    game.WaitUntilGone("SignInPage");
+    game.WaitUntil([&] { return game.Services().SocialService().IsLoggedIn(); }, "the sign-in", 20'000);
+    // The first sign-in on a device is rewarded.
+    game.WaitUntil([&] { return !game.IsShown("FacebookConnectThrobber"); }, "the synchronisation", 20'000);
+    game.Run(1);
+    if (game.IsShown("EventYourReward")) game.Tap("EventYourReward/MainWindow/OkButton");
+    game.WaitUntilGone("EventYourReward");
+    if (game.IsShown("MessageCenterScreen")) game.Tap("MessageCenterScreen/MainWindow/Close");
+    game.WaitUntilGone("MessageCenterScreen");
+}
+
+constexpr char kRows[] = "MessageCenterScreen/MainWindow/Content/Slots/Content";
+
+/// In the message center, the accept button of the row that says those words.
+void AcceptRow(RunningGame& game, std::string_view words) {
+    game.Tap("TopBar/MessageCenterButton");
+    game.WaitFor("MessageCenterScreen/MainWindow/AcceptAllButton");
+    const auto row = [&] {
+        const Node rows = game.Find(kRows);
+        for (int i = 0; rows && i < rows.ChildCount(); ++i) {
+            const Node description = rows.Child(i).Find("Description");
+            if (rows.Child(i).ActiveSelf() && description &&
+                description.GetInChildren<Label>()->Text().find(words) != std::string::npos) {
+                return rows.Child(i).Find("ButtonAccept");
+            }
+        }
+        return Node();
+    };
+    game.WaitUntil([&] { return static_cast<bool>(row()); }, std::string(words));
+    game.Tap(row());
+    game.WaitUntil([&] { return !row(); }, "the row to go");
+    game.Tap("MessageCenterScreen/MainWindow/Close");
+    game.WaitUntilGone("MessageCenterScreen");
+}
+
+/// The game goes to the background for longer than friends are kept, and comes back, which synchronises.
+void ComeBackLater(RunningGame& game, double seconds = 301) {
+    game.SetFocus(false);
+    game.SkipTime(seconds);
+    game.SetFocus(true);
+    Reload(game);
+}
+
+/// A friend on the same server, who has signed in on a game of their own, sends the life that the player asks for.
+void AcceptAFriendsLife(const OneServer& one, WatchedGame& ann, SteadyPlayer& player) {
+    PlayingGame bob(20, {}, HeadlessOptions().size, one.launch, 2);
+    CloseStarRaceIntro(bob);
+    SignIn(bob, "Bob");
+    SignIn(ann, "Ann");
+    player.SettleOnTheMap();
+    one.Befriend("Ann", "Bob");
+    ComeBackLater(ann);
+    ComeBackLater(bob);
+    player.SettleOnTheMap();
+
+    // Lives won without limit have run out by the time the player comes back; then a level given up costs a life,
+    // and the heart asks the friend for one.
+    // A long absence may restart the game, which builds its services anew.
+    const auto unlimited = [&ann] { return ann.Services().Items().GetCount(ItemType::BuffLivesNoLimit); };
+    for (int i = 0; i < 20 && unlimited() > 0; ++i) ComeBackLater(ann, 1800);
+    ASSERT_EQ(unlimited(), 0);
+    ICarServices& services = ann.Services();
+    player.SettleOnTheMap();
+    ann.TapAt(ann.PointOfLevel(kLastLevel));
+    // A level won before does not count for the streak, which says so first.
+    ann.Tap("WinStreakPausePopup/OkButton");
+    ann.WaitFor("PreLevelPopup");
+    ann.Run(0.5F);
+    ann.Tap(ann.IsShown("PreLevelPopup/ButtonPlay") ? "PreLevelPopup/ButtonPlay"
+                                                    : "PreLevelPopup/ButtonPlayNoFreeMoves");
+    ann.WaitUntil([&] { return !ann.OpenArrows().empty(); }, "the board");
+    ann.Press(Key::Escape);
+    ann.Tap("QuitLevelPopup/LeaveButton");
+    player.SettleOnTheMap();
+    const int lives = services.LifeService().Lifes();
+    ASSERT_EQ(lives, services.LifeService().MaxLifes() - 1);
+    ann.Tap("TopBar/Heart/AddButton");
+    ann.Tap("AskLifesPopup/SendButton");
+    ann.Tap("RequestAskScreen/MainWindow/SendButton");
+    ann.WaitUntilGone("RequestAskScreen");
+    if (ann.IsShown("AskLifesPopup")) ann.Tap("AskLifesPopup/Close");
+
+    ComeBackLater(bob);
+    AcceptRow(bob, "Ann needs a life!");
+    ComeBackLater(ann);
+    const Stock before = Stock::Of(services);
+    AcceptRow(ann, "Bob sent you a life!");
+    Stock expected = before;
+    ++expected.lives;
+    EXPECT_EQ(Stock::Of(services), expected);
+}
+
+double HoursSince(WatchedGame& game, std::int64_t start) {
+    return static_cast<double>(game.Platform().Clock().UtcMilliseconds() - start) / 3.6e6;
+}
+
+TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMapAndThroughEverythingAroundIt) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    const OneServer one;
+    WatchedGame game({}, one.launch);
+    game.Platform().Http().UseNetwork();
+    const std::int64_t gameStartedAt = game.Platform().Clock().UtcMilliseconds();
     SteadyPlayer player(game);
-    game.WaitFor("PopupCanvas/PrimaryButton");
+    game.WaitFor(kConsentButton);
     ICarServices& services = game.Services();
 
     const HardcodedTutorials scripts;
     std::vector<int> lessons;
+    bool progressEventCompleted = false;
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         player.PlayThrough(level);
@@ -25,7 +226,11 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMap) {
         EXPECT_EQ(state.playerProgress.scores.at(static_cast<std::size_t>(level - 1)), StoredSolution::Of(level).score);
         const auto board = services.BoardService().GetBoard(level);
         if (scripts.Find(board->id) != nullptr || board->IsTutorialBoard()) lessons.push_back(level);
+        progressEventCompleted =
+            progressEventCompleted ||
+            services.LiveOps().ProgressEvent().ProgressManager().Progress().state == ProgressEventState::Completed;
     }
+    const double hoursToTheEnd = HoursSince(game, gameStartedAt);
 
     EXPECT_EQ(player.Lessons(), lessons);
     EXPECT_TRUE(services.LifeService().IsFull());
@@ -33,6 +238,41 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMap) {
         EXPECT_TRUE(services.BoostService().IsUnlocked(type)) << EnumName(type);
         EXPECT_GT(services.GameStateService().GameState().boosts.GetBoostCount(type), 0) << EnumName(type);
     }
+
+    // Every event that the calendar brings to a player of these levels was opened and played: the board events from
+    // their screens, the progress event's steps and the win streak from the map's levels, and the star race, whose
+    // stars the levels bring too.
+    const std::map<GameType, int>& wins = player.Wins();
+    const std::set<std::string>& sights = player.Sights();
+    EXPECT_EQ(wins.at(GameType::RegularGame), kLastLevel);
+    for (const GameType event : {GameType::RewardRush, GameType::RewardRushExtended, GameType::TropicalAdventure}) {
+        EXPECT_GT(wins.contains(event) ? wins.at(event) : 0, 0) << EnumName(event);
+    }
+    for (const char* screen : {"RewardRushIntroPopup", "EventWindow2", "RewardRushExtendedIntroPopup",
+                               "RewardRushExtendedStages", "TropicalAdventureIntroPopup", "TropicalAdventureView",
+                               "ProgressEventPopup", "WinStreakEventPopup", "StarRaceRankingPopup"}) {
+        EXPECT_THAT(sights, Contains(screen));
+    }
+    EXPECT_TRUE(progressEventCompleted);
+    EXPECT_GE(player.LongestStreak(), 1);
+    EXPECT_GT(services.LiveOps().StarRace().GainedStars(), 0);
+    // The grand prix is shipped switched off: it comes to no one.
+    EXPECT_FALSE(services.SettingsService().Content().goldenGrandPrix->enable);
+
+    player.SettleOnTheMap();
+    BuyAPack(game);
+    player.SettleOnTheMap();
+    SpinForAVideo(game);
+    player.SettleOnTheMap();
+    AcceptAFriendsLife(one, game, player);
+    game.Inspect();
+
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+    RecordProperty("wall_seconds", fmt::format("{:.1f}", wall));
+    RecordProperty("game_hours_to_the_last_level", fmt::format("{:.2f}", hoursToTheEnd));
+    RecordProperty("game_hours", fmt::format("{:.2f}", HoursSince(game, gameStartedAt)));
+    fmt::print("The journey took {:.1f} s; in the game's time, {:.2f} hours to the end of the map and {:.2f} in all\n",
+               wall, hoursToTheEnd, HoursSince(game, gameStartedAt));
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/play/i_level_service.h"
+#include "app/contracts/ui/i_car_popups.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "gameplay/setup/game_session.h"
+#include "shared/text.h"
 
 namespace Vantor {
 namespace {
@@ -14,8 +18,67 @@ constexpr int kTurnsPerLevel = 2000;
 // A popup gets this long to arrive, and a tutorial to show its next step.
 constexpr int kTurnsToLook = 3;
 constexpr float kReachOfTheHand = 200;  // screen pixels
-constexpr std::string_view kOnwardButtons[] = {"PrimaryButton", "ButtonPlay", "ButtonPlayNoFreeMoves", "NextButton",
-                                               "OkButton"};
+constexpr std::string_view kOnwardButtons[] = {"PrimaryButton",  "ButtonPlay", "ButtonPlayNoFreeMoves",
+                                               "FuelButtonPlay", "NextButton", "OkButton"};
+
+// The board that the event offers next.
+template <class Model>
+std::optional<int> NextBoard(IProgressedLiveOp<Model>& event) {
+    if (event.Entity().IsEmpty()) return std::nullopt;
+    const std::vector<int>& boards = event.Entity().Model().boards;
+    const auto level = static_cast<std::size_t>(event.Level());
+    if (level < 1 || level > boards.size()) return std::nullopt;
+    return boards[level - 1];
+}
+
+// The extended rush's stages hold 3, 5 and 7 levels.
+std::string ExtendedRushButton(int level) {
+    int stage = 1;
+    for (const int size : {3, 5}) {
+        if (level <= size) break;
+        level -= size;
+        ++stage;
+    }
+    return fmt::format("RewardRushExtendedStage{}/Levels/Level{}", stage, level);
+}
+
+// A board event: its icon on the map, its screen and the button there that starts its next level. The player wins the
+// rush's five levels, since until its first rush is over no other board event runs, and the first stage of the others;
+// then it goes back to the map.
+struct BoardEvent {
+    std::string_view icon;
+    std::string_view screen;
+    int levelsToWin;
+    std::function<std::optional<int>(ILiveOpsService&)> nextBoard;
+    std::function<int(ILiveOpsService&)> nextLevel;  ///< counted from 1
+    std::function<std::string(int level)> button;
+
+    bool WantsMore(ILiveOpsService& events) const {
+        return nextBoard(events).has_value() && nextLevel(events) <= levelsToWin;
+    }
+};
+
+template <auto Event>
+auto NextBoardOf() {
+    return [](ILiveOpsService& events) { return NextBoard((events.*Event)()); };
+}
+
+template <auto Event>
+auto NextLevelOf() {
+    return [](ILiveOpsService& events) { return (events.*Event)().Level(); };
+}
+
+const BoardEvent kBoardEvents[] = {
+    {"RewardRushIcon/Button", "EventWindow2", 5, NextBoardOf<&ILiveOpsService::RewardRush>(),
+     NextLevelOf<&ILiveOpsService::RewardRush>(),
+     [](int level) { return fmt::format("EventWindow2/Board{}/Button", level); }},
+    {"RewardRushExtendedIcon/Button", "RewardRushExtendedStages", 3,
+     NextBoardOf<&ILiveOpsService::RewardRushExtended>(), NextLevelOf<&ILiveOpsService::RewardRushExtended>(),
+     ExtendedRushButton},
+    {"IconTropicalAdventure/Button", "TropicalAdventureView", 3, NextBoardOf<&ILiveOpsService::TropicalAdventure>(),
+     NextLevelOf<&ILiveOpsService::TropicalAdventure>(),
+     [](int level) { return fmt::format("TropicalAdventureView/Nodes/Node{}", level); }},
+};
 
 int Appeal(Node control) {
     const auto* const end = std::end(kOnwardButtons);
@@ -34,16 +97,20 @@ SteadyPlayer::SteadyPlayer(WatchedGame& game) : game_(game) {
 
 void SteadyPlayer::Attach(ICarServices& services) {
     IPlayService& play = services.PlayService();
-    const auto chooseSeeds = [this, &play](auto...) {
-        play.UseSeedsForNextGame(StoredSolution::Of(game_.NextLevel()).seeds);
-    };
-    services.LevelService().OnLevelChanged().Subscribe(lifetime_, chooseSeeds);
+    // The first level starts by itself.
+    services.LevelService().OnLevelChanged().Subscribe(
+        lifetime_, [this, &play](auto...) { play.UseSeedsForNextGame(SolutionOf(game_.NextLevel()).seeds); });
     // The stored solutions were found without the streak's extra moves and boosters, which change the score and the
     // cars: each level begins a streak afresh, and the streak's popups still show.
     IWinStreakEventProgressManager& streak = services.LiveOps().WinStreakEvent().ProgressManager();
-    play.OnGameSettle().Subscribe(lifetime_, [&streak](GameResult) { streak.ResetCurrentStreak(); });
+    play.OnGameSettle().Subscribe(lifetime_, [this, &streak](GameResult) {
+        longestStreak_ = std::max(longestStreak_, streak.GetCurrentStreak());
+        streak.ResetCurrentStreak();
+    });
     play.OnStart().Subscribe(lifetime_, [this](IGame& level) {
-        solution_ = StoredSolution::Of(level.Position());
+        // An event's levels are stored by their board's id.
+        solution_ = SolutionOf(level.Type() == GameType::RegularGame ? level.Position() : level.Board().id);
+        playing_ = level.Type();
         tapsDone_ = 0;
     });
     play.OnGameSettle().Subscribe(lifetime_, [this](GameResult result) {
@@ -51,6 +118,8 @@ void SteadyPlayer::Attach(ICarServices& services) {
             mishap_ = "The level was not won";
         } else if (tapsDone_ != solution_.taps.size()) {
             mishap_ = fmt::format("The level was won after {} of {} taps", tapsDone_, solution_.taps.size());
+        } else {
+            ++wins_[playing_];
         }
     });
     play.OnShowContinuesPopup().Subscribe(lifetime_, [this](const auto&) { mishap_ = "The moves ran out"; });
@@ -69,28 +138,58 @@ void SteadyPlayer::PlayThrough(int level) {
 
 bool SteadyPlayer::IsPast(int level) {
     if (game_.Loaded() == nullptr || !game_.Services().LevelService().IsConquered(level)) return false;
-    if (const IGame* const running = game_.Level()) return running->Position() > level;
+    if (const IGame* const running = game_.Level()) {
+        return running->Type() == GameType::RegularGame && running->Position() > level;
+    }
     return game_.IsOnMap();
 }
 
 void SteadyPlayer::Act() {
     game_.Step();
+    // Every frame, as a text that is wrong may show only for a moment.
+    game_.Inspect();
+    LookAround();
     const IGame* const level = game_.Level();
-    if (level != nullptr && game_.IsInTutorial() && (lessons_.empty() || lessons_.back() != level->Position())) {
+    if (level != nullptr && level->Type() == GameType::RegularGame && game_.IsInTutorial() &&
+        (lessons_.empty() || lessons_.back() != level->Position())) {
         lessons_.push_back(level->Position());
     }
     if (level != nullptr && !game_.IsInTutorial() && !game_.HasPopup() && TapNextArrow()) idleTurns_ = 0;
     if (++idleTurns_ <= kTurnsToLook) return;
 
     idleTurns_ = 0;
-    game_.Inspect();
     if (TapNextArrow()) return;
-    if (game_.HasPopup() || game_.IsShown("PopupCanvas/PrimaryButton")) return TapOnward();
-    if (game_.IsInTutorial() && game_.Level()->Session().IsAtRest()) return TapOnward();
+    if (game_.HasPopup() || game_.IsShown("PopupCanvas/PrimaryButton")) return TapOnward(PlaysOn());
+    if (game_.IsInTutorial() && game_.Level()->Session().IsAtRest()) return TapOnward(true);
     if (game_.IsOnMap() && TapWhereTheHandPoints()) return;
+    if (game_.IsOnMap() && TapEventIcon()) return;
     if (game_.IsOnMap()) return TapNextLevel();
-    // The reward rush's screen, where its tutorial leads from the map, goes back to the map.
-    if (level == nullptr && game_.IsShown("EventWindow2")) game_.Press(Key::Escape);
+    if (level == nullptr) PlayEventBoard();
+}
+
+// The screens and popups are what the canvases hold, named as their templates are.
+void SteadyPlayer::LookAround() {
+    const Node canvases = game_.Find("Canvases");
+    for (int i = 0; canvases && i < canvases.ChildCount(); ++i) {
+        const Node canvas = canvases.Child(i);
+        for (int j = 0; canvas.ActiveSelf() && j < canvas.ChildCount(); ++j) {
+            if (!canvas.Child(j).ActiveSelf()) continue;
+            std::string name = canvas.Child(j).Name();
+            if (name.ends_with("(Clone)")) name.resize(name.size() - std::string_view("(Clone)").size());
+            sights_.insert(std::move(name));
+        }
+    }
+}
+
+void SteadyPlayer::SettleOnTheMap() {
+    for (int turn = 0, calm = 0; calm < kTurnsToLook * 4; ++turn) {
+        if (turn == kTurnsPerLevel) throw std::runtime_error("The map does not settle\n" + game_.Describe());
+        calm = game_.IsOnMap() && !game_.HasPopup() ? calm + 1 : 0;
+        game_.Step();
+        game_.Inspect();
+        LookAround();
+        if (calm == 0 && turn % (kTurnsToLook + 1) == kTurnsToLook && game_.HasPopup()) TapOnward(false);
+    }
 }
 
 bool SteadyPlayer::TapNextArrow() {
@@ -105,8 +204,17 @@ bool SteadyPlayer::TapNextArrow() {
     return true;
 }
 
-void SteadyPlayer::TapOnward() {
+void SteadyPlayer::TapOnward(bool play) {
     std::vector<Node> controls = game_.Controls();
+    // Declining, it closes what it can, and leaves what would start a level with the back key.
+    if (!play) {
+        const auto close = std::find_if(controls.begin(), controls.end(), [](Node control) {
+            return control.Name() == "Close" && control.Path().find("/PopupCanvas/") != std::string::npos;
+        });
+        if (close != controls.end()) return game_.TapAt(game_.ScreenPointOf(*close));
+        const auto starts = [](Node control) { return Jastrel::Shared::Contains(control.Name(), "Play"); };
+        if (std::any_of(controls.begin(), controls.end(), starts)) return game_.Press(Key::Escape);
+    }
     // Without a popup, all that a tutorial asks for is a booster.
     if (game_.IsInTutorial() && !game_.HasPopup()) {
         std::erase_if(controls, [](Node control) { return !control.Name().starts_with("Button"); });
@@ -114,10 +222,18 @@ void SteadyPlayer::TapOnward() {
     // A popup is answered before whatever shows around it, as the map's icons beside a lesson's bubble.
     const auto inPopup = [](Node control) { return control.Path().find("/PopupCanvas/") != std::string::npos; };
     if (std::any_of(controls.begin(), controls.end(), inPopup)) std::erase_if(controls, std::not_fn(inPopup));
+    // A button that left its popup as it was (a tab, a page of rules) is not tapped again until the others have been.
+    const IPopup* const popup = game_.HasPopup() ? game_.Services().Views().Popups().Manager().Active().get() : nullptr;
+    if (popup != triedIn_) tried_.clear();
+    triedIn_ = popup;
+    const auto tried = [this](Node control) { return tried_.contains(control.Path()); };
+    if (popup != nullptr && std::all_of(controls.begin(), controls.end(), tried)) tried_.clear();
+    if (popup != nullptr) std::erase_if(controls, tried);
     const auto best =
         std::max_element(controls.begin(), controls.end(), [](Node a, Node b) { return Appeal(a) < Appeal(b); });
     const Vec2 besideTheBoard(1, game_.ScreenSize().y - 1);
-    game_.TapAt(best != controls.end() ? game_.ScreenPointOf(*best) : besideTheBoard);
+    if (popup != nullptr && best != controls.end()) tried_.insert(best->Path());
+    TapChoosingSeeds(best != controls.end() ? game_.ScreenPointOf(*best) : besideTheBoard);
 }
 
 // A lesson on the map points at a button, and the hand's fingertip lies just below it.
@@ -130,12 +246,68 @@ bool SteadyPlayer::TapWhereTheHandPoints() {
     const auto nearest =
         std::min_element(controls.begin(), controls.end(), [&](Node a, Node b) { return distance(a) < distance(b); });
     if (nearest == controls.end() || distance(*nearest) > kReachOfTheHand) return false;
-    game_.TapAt(game_.ScreenPointOf(*nearest));
+    TapChoosingSeeds(game_.ScreenPointOf(*nearest));
     return true;
 }
 
 void SteadyPlayer::TapNextLevel() {
-    game_.TapAt(game_.PointOfLevel(game_.NextLevel()));
+    TapChoosingSeeds(game_.PointOfLevel(game_.NextLevel()));
+}
+
+// Whether a level may start now: not while an event on the map offers a level of its own, nor when the player has won
+// enough of the event whose screen is open.
+bool SteadyPlayer::PlaysOn() {
+    if (game_.Loaded() == nullptr || game_.Level() != nullptr) return true;
+    ILiveOpsService& events = game_.Services().LiveOps();
+    for (const BoardEvent& event : kBoardEvents) {
+        if (game_.IsShown(event.screen)) return event.WantsMore(events);
+    }
+    const auto waits = [&](const BoardEvent& event) { return game_.IsShown(event.icon) && event.WantsMore(events); };
+    return !game_.IsOnMap() || std::none_of(std::begin(kBoardEvents), std::end(kBoardEvents), waits);
+}
+
+// An event that offers a level which the player has not yet played opens from its icon on the map.
+bool SteadyPlayer::TapEventIcon() {
+    for (const BoardEvent& event : kBoardEvents) {
+        const Node icon = game_.Find(event.icon);
+        if (icon && event.WantsMore(game_.Services().LiveOps()) && game_.CanTap(icon)) {
+            TapChoosingSeeds(game_.ScreenPointOf(icon));
+            return true;
+        }
+    }
+    return false;
+}
+
+// An event's screen whose levels the player has had enough of goes back to the map.
+void SteadyPlayer::PlayEventBoard() {
+    ICarServices* const services = game_.Loaded();
+    for (const BoardEvent& event : kBoardEvents) {
+        if (services == nullptr || !game_.IsShown(event.screen)) continue;
+        if (!event.WantsMore(services->LiveOps())) return game_.Press(Key::Escape);
+        const Node button = game_.Find(event.button(event.nextLevel(services->LiveOps())));
+        // Until then the screen is still telling its story.
+        if (button && game_.CanTap(button)) TapChoosingSeeds(game_.ScreenPointOf(button));
+        return;
+    }
+}
+
+// Any tap may start a level: the map's next level, or the next board of the event whose screen is open.
+void SteadyPlayer::TapChoosingSeeds(Vec2 point) {
+    if (ICarServices* const services = game_.Loaded()) {
+        int board = game_.NextLevel();
+        for (const BoardEvent& event : kBoardEvents) {
+            const std::optional<int> next = event.nextBoard(services->LiveOps());
+            if (next && game_.IsShown(event.screen)) board = *next;
+        }
+        services->PlayService().UseSeedsForNextGame(SolutionOf(board).seeds);
+    }
+    game_.TapAt(point);
+}
+
+const StoredSolution& SteadyPlayer::SolutionOf(int board) {
+    auto found = solutions_.find(board);
+    if (found == solutions_.end()) found = solutions_.emplace(board, StoredSolution::Of(board)).first;
+    return found->second;
 }
 
 }  // namespace Vantor
