@@ -97,7 +97,7 @@ SteadyPlayer::SteadyPlayer(WatchedGame& game) : game_(game) {
 
 void SteadyPlayer::Attach(ICarServices& services) {
     IPlayService& play = services.PlayService();
-    // The first level starts by itself.
+    // Also for the first level, which starts by itself.
     services.LevelService().OnLevelChanged().Subscribe(
         lifetime_, [this, &play](auto...) { play.UseSeedsForNextGame(SolutionOf(game_.NextLevel()).seeds); });
     // The stored solutions were found without the streak's extra moves and boosters, which change the score and the
@@ -278,7 +278,7 @@ bool SteadyPlayer::TapEventIcon() {
     return false;
 }
 
-// An event's screen whose levels the player has had enough of goes back to the map.
+// On an event's screen: its next level, or back to the map once the player has won enough of it.
 void SteadyPlayer::PlayEventBoard() {
     ICarServices* const services = game_.Loaded();
     for (const BoardEvent& event : kBoardEvents) {
