@@ -255,9 +255,10 @@ void SteadyPlayer::TapNextLevel() {
 }
 
 // Whether a level may start now: not while an event on the map offers a level of its own, nor when the player has won
-// enough of the event whose screen is open.
+// enough of the event whose screen is open. A lesson's hand on a popup is always followed: the lesson lets nothing else
+// close it.
 bool SteadyPlayer::PlaysOn() {
-    if (game_.Loaded() == nullptr || game_.Level() != nullptr) return true;
+    if (game_.Loaded() == nullptr || game_.Level() != nullptr || game_.IsShown("PopupCanvas/HelperHand")) return true;
     ILiveOpsService& events = game_.Services().LiveOps();
     for (const BoardEvent& event : kBoardEvents) {
         if (game_.IsShown(event.screen)) return event.WantsMore(events);
