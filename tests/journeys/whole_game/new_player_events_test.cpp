@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -120,14 +121,27 @@ protected:
         return seen;
     }
 
-    /// Visits the map again and again until that intro greets the player; leaves it open.
+    /// Visits the map again and again until that intro greets the player; leaves it open. Each visit opens the screen
+    /// of another event that is on the map, and goes back: a rush that has been won leaves the map for the week.
     void MeetIntro(std::string_view intro) {
+        struct Screen {
+            std::string_view intro;
+            std::string_view icon;
+            std::string_view screen;
+        };
+        constexpr Screen kScreens[] = {
+            {"RewardRushIntroPopup", "RewardRushIcon/Button", "EventWindow2"},
+            {"RewardRushExtendedIntroPopup", "RewardRushExtendedIcon/Button", "RewardRushExtendedStages"},
+            {"TropicalAdventureIntroPopup", "IconTropicalAdventure/Button", "TropicalAdventureView"},
+        };
         for (int visit = 0; visit < 8; ++visit) {
             const std::vector<std::string> seen = CloseGreetings(intro);
             if (!seen.empty() && seen.back() == intro) return;
-            // Another visit: the reward rush's screen and back.
-            game_.Tap("RewardRushIcon/Button");
-            game_.WaitFor("EventWindow2");
+            const auto other = std::ranges::find_if(
+                kScreens, [&](const Screen& screen) { return screen.intro != intro && game_.IsShown(screen.icon); });
+            ASSERT_NE(other, std::end(kScreens)) << "no event's screen leads back to the map";
+            game_.Tap(other->icon);
+            game_.WaitFor(other->screen);
             game_.Press(Key::Escape);
         }
         FAIL() << intro << " never greeted the player";
@@ -281,11 +295,17 @@ TEST_F(SeasonedInstallation, TheGrandRushIsWonByTapsPaysEachStageOnceAndTheClock
     game_.Tap("RewardRushExtendedIntroPopup/MainWindow/OkButton");
     game_.WaitFor("RewardRushExtendedStages");
 
-    // Three stages of 3, 5 and 7 boards; the last board of each pays the stage's rewards when its popup closes.
+    // Three stages of 3, 5 and 7 boards; the last board of each pays the stage's rewards when its popup closes. The
+    // player won the boards that the rush offered on the way here, and goes on from the next one.
+    const int played = State().rewardRushExtendedProgress.current;
     int board = 0;
     for (const int stage : {1, 2, 3}) {
         const int boards = 2 * stage + 1;
         for (int level = 1; level <= boards; ++level) {
+            if (board < played) {
+                ++board;
+                continue;
+            }
             SCOPED_TRACE(fmt::format("stage {}, board {}", stage, level));
             WinBoard(week.Model().boards.at(board++),
                      fmt::format("RewardRushExtendedStage{}/Levels/Level{}", stage, level));
