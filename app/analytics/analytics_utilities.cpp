@@ -31,8 +31,8 @@ IPlayManager* FindPlayManager(const IApplicationServices& services) {
 }
 
 std::shared_ptr<IGame> RunningGame(const IApplicationServices& services) {
-    const IPlayManager* manager = FindPlayManager(services);
-    return manager != nullptr ? manager->Game() : nullptr;
+    const auto* play = services.Find<IPlayService>();
+    return play != nullptr ? play->RunningGame() : nullptr;
 }
 
 std::string GoalIds(const IApplicationServices& services) {

@@ -22,18 +22,14 @@ namespace {
 
 using Grant = RewardedManager::Grant;
 
-std::shared_ptr<IGame> RunningGame(const ICarServices& services) {
-    const IPlayManager* manager = services.PlayService().Manager();
-    return manager != nullptr ? manager->Game() : nullptr;
-}
-
 void GrantPoliceCar(ICarServices& services, int) {
-    if (const auto game = RunningGame(services)) game->Boost().AddBoost(BoostSource::Ad, BoostType::POLICE, false);
+    if (const auto game = services.PlayService().RunningGame())
+        game->Boost().AddBoost(BoostSource::Ad, BoostType::POLICE, false);
 }
 
 void GrantLevelCoinsAgain(ICarServices& services, int) {
     IPlayManager* manager = services.PlayService().Manager();
-    const auto game = RunningGame(services);
+    const auto game = services.PlayService().RunningGame();
     if (!game) return;
     const Parameters& parameters = services.SettingsService().GetParameters();
     services.Coins().Add(game->Board().isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins);

@@ -42,6 +42,11 @@ public:
 
     /// Null outside a level.
     virtual IPlayManager* Manager() const = 0;
+    /// The game being played, or null between games.
+    std::shared_ptr<IGame> RunningGame() const {
+        const IPlayManager* const manager = Manager();
+        return manager != nullptr ? manager->Game() : nullptr;
+    }
     /// Empty from a start until that level settles.
     virtual std::optional<Vantor::LastGameInfo> LastGameInfo() const = 0;
 

@@ -225,21 +225,16 @@ private:
     LeaveQuestion question_;
 };
 
-std::shared_ptr<IGame> RunningGame(const ICarViews& views) {
-    const IPlayManager* const manager = views.Services().PlayService().Manager();
-    return manager != nullptr ? manager->Game() : nullptr;
-}
-
 }  // namespace
 
 PopupPtr LosingPopups::ShowQuitLevel() {
-    const auto game = RunningGame(views_);
+    const auto game = views_.Services().PlayService().RunningGame();
     if (!game) return nullptr;
     return views_.Popups().Manager().Create<QuitLevelPopup>(game, LosingFlowHelper::IsEnabled(views_.Services()));
 }
 
 PopupPtr LosingPopups::ShowResetLevel() {
-    const auto game = RunningGame(views_);
+    const auto game = views_.Services().PlayService().RunningGame();
     return game ? views_.Popups().Manager().Create<ResetLevelPopup>(game) : nullptr;
 }
 
