@@ -207,22 +207,6 @@ std::int64_t PromotionCourse::Now() const {
     return views_.Services().TimeService().Time();
 }
 
-/// A promotion popup: its course, and the back key, which closes it as its close button does once it takes taps.
-template <class TReferences>
-class PromotionPopup : public Popup<TReferences> {
-public:
-    void Back() override {
-        if (this->InteractionEnabled()) course_.Back();
-    }
-
-protected:
-    PromotionPopup(ICarViews& views, const PrefabType& prefab, PromotionCourse::Options options,
-                   std::string_view skin = {})
-        : Popup<TReferences>(views, prefab, PopupType::PROMO, skin), course_(views, *this, *this, options) {}
-
-    PromotionCourse course_;
-};
-
 std::shared_ptr<PromoEntity> CurrentPromotion(const ICarViews& views) {
     return views.Services().PromoService().GlobalPromoManager().PromoEntity();
 }
@@ -258,15 +242,20 @@ struct PromotionPopupReferences : CommonPopupReferences {
 };
 
 /// An offer's rewards in a row or in a column, each in a slot of its own.
-class PromotionPackPopup final : public PromotionPopup<PromotionPopupReferences> {
+class PromotionPackPopup final : public Popup<PromotionPopupReferences> {
 public:
+    /// The back key closes it as its close button does, once it takes taps.
+    void Back() override {
+        if (InteractionEnabled()) course_.Back();
+    }
     static constexpr PrefabType kHorizontal{"Promo/PromotionExchangePack", true};
     static constexpr PrefabType kVertical{"Promo/PromotionExchangePackVertical", true};
 
     PromotionPackPopup(ICarViews& views, bool horizontal, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : PromotionPopup(views, horizontal ? kHorizontal : kVertical, {.closeOnEveryHide = true}),
+        : Popup(views, horizontal ? kHorizontal : kVertical, PopupType::PROMO),
           slotKind_(horizontal ? PromotionSlotKind::kHorizontal : PromotionSlotKind::kVertical),
-          slots_(views) {
+          slots_(views),
+          course_(views, *this, *this, {.closeOnEveryHide = true}) {
         course_.Build(entity, source, {entity->Offer()});
         // It follows the countdown from the start, before it appears.
         course_.FollowCountdown(Services().PromoService().GlobalPromoManager(), Life(), Component().time);
@@ -295,6 +284,7 @@ private:
 
     PrefabType slotKind_;
     SlotList slots_;
+    PromotionCourse course_;
 };
 
 /// The parts of PromotionPack.
@@ -322,12 +312,17 @@ struct PromotionCoinPopupReferences : PopupReferences {
 };
 
 /// Coins at a discount. It asks the store even when the store seems out of reach, and lets the store say no.
-class PromotionCoinPopup final : public PromotionPopup<PromotionCoinPopupReferences> {
+class PromotionCoinPopup final : public Popup<PromotionCoinPopupReferences> {
 public:
+    /// The back key closes it as its close button does, once it takes taps.
+    void Back() override {
+        if (InteractionEnabled()) course_.Back();
+    }
     static constexpr PrefabType kPrefab{"Promo/PromotionPack", true};
 
     PromotionCoinPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : PromotionPopup(views, kPrefab, {.checksActive = false, .closeOnEveryHide = true}) {
+        : Popup(views, kPrefab, PopupType::PROMO),
+          course_(views, *this, *this, {.checksActive = false, .closeOnEveryHide = true}) {
         course_.Build(entity, source, {entity->Offer()});
         course_.FollowCountdown(Services().PromoService().GlobalPromoManager(), Life(), Component().timeLeft);
     }
@@ -346,6 +341,8 @@ private:
         parts.timeLeft->GetNode().SetActive(IsTimed(course_.Entity()));
     }
     void OnPopupHidden() override { course_.Hidden(); }
+
+    PromotionCourse course_;
 };
 
 /// The parts of RainbowPromotionPack.
@@ -373,13 +370,17 @@ struct RainbowPromotionPopupReferences : PopupReferences {
 };
 
 /// Its first two rewards shine on top, the rest stand below. It has no time.
-class RainbowPromotionPopup final : public PromotionPopup<RainbowPromotionPopupReferences> {
+class RainbowPromotionPopup final : public Popup<RainbowPromotionPopupReferences> {
 public:
+    /// The back key closes it as its close button does, once it takes taps.
+    void Back() override {
+        if (InteractionEnabled()) course_.Back();
+    }
     static constexpr PrefabType kPrefab{"Promo/RainbowPromotionPack", true};
     static constexpr std::size_t kTopRewards = 2;
 
     RainbowPromotionPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : PromotionPopup(views, kPrefab, {}), slots_(views) {
+        : Popup(views, kPrefab, PopupType::PROMO), slots_(views), course_(views, *this, *this, {}) {
         course_.Build(entity, source, {entity->Offer()});
     }
 
@@ -410,6 +411,7 @@ private:
     }
 
     SlotList slots_;
+    PromotionCourse course_;
 };
 
 // --- The popups whose templates hold their slots in rows
@@ -472,16 +474,21 @@ struct GenericPromotionPopupReferences : CommonPopupReferences {
 
 /// An offer in the look that it names, or in the default one while that look is not at hand. The remove-ads offer
 /// has a template of its own and takes its texts and its countdown from the remove-ads place.
-class GenericPromotionPopup final : public PromotionPopup<GenericPromotionPopupReferences> {
+class GenericPromotionPopup final : public Popup<GenericPromotionPopupReferences> {
 public:
+    /// The back key closes it as its close button does, once it takes taps.
+    void Back() override {
+        if (InteractionEnabled()) course_.Back();
+    }
     static constexpr PrefabType kPrefab{.poolable = true, .dynamic = DefaultGraphicType::Promo};
     static constexpr std::string_view kRemoveAds = "Promo/PromotionPopup_RemoveAds";
 
     GenericPromotionPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source, Callback onClose)
-        : PromotionPopup(views, kPrefab, {.savesBeforeBuying = true}, SkinOf(*entity, source)),
+        : Popup(views, kPrefab, PopupType::PROMO, SkinOf(*entity, source)),
           removeAds_(source == PromoSource::RemoveAds),
           defaultGraphic_(!removeAds_ && !Services().PrefabService().Has(entity->Offer()->popupSkin)),
-          onClose_(std::move(onClose)) {
+          onClose_(std::move(onClose)),
+          course_(views, *this, *this, {.savesBeforeBuying = true}) {
         course_.Build(entity, source, {entity->Offer()});
     }
 
@@ -528,6 +535,7 @@ private:
     bool removeAds_;
     bool defaultGraphic_;
     Callback onClose_;
+    PromotionCourse course_;
 };
 
 /// The parts of one offer of the double template.
@@ -564,10 +572,15 @@ struct GenericMultiPromotionPopupReferences : CommonPopupReferences {
 
 /// Offers side by side. A scheduled offer fills every place; a special promotion fills one place for each of its
 /// offers, and the places left over are switched off.
-class GenericMultiPromotionPopup final : public PromotionPopup<GenericMultiPromotionPopupReferences> {
+class GenericMultiPromotionPopup final : public Popup<GenericMultiPromotionPopupReferences> {
 public:
+    /// The back key closes it as its close button does, once it takes taps.
+    void Back() override {
+        if (InteractionEnabled()) course_.Back();
+    }
     GenericMultiPromotionPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source)
-        : PromotionPopup(views, {}, {.savesBeforeBuying = true}, entity->Offer()->popupSkin) {
+        : Popup(views, {}, PopupType::PROMO, entity->Offer()->popupSkin),
+          course_(views, *this, *this, {.savesBeforeBuying = true}) {
         places_ = Component().offers.size();
         course_.Build(entity, source, Shown(*entity));
     }
@@ -612,6 +625,7 @@ private:
     void OnPopupHidden() override { course_.Hidden(); }
 
     std::size_t places_ = 0;
+    PromotionCourse course_;
 };
 
 // --- The banner
