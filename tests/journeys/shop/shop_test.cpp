@@ -12,12 +12,12 @@
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
-#include "app/framework/z_purchases.h"
 #include "engine/ui/label.h"
 #include "server/http_server.h"
 #include "tests/app/support/analytics_services.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/dev_console.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -141,20 +141,24 @@ TEST_F(Shop, EveryPackAndOfferOfThePageIsBoughtByTapsAndCountedOnce) {
     }
 }
 
-// The store turns the payment down before its sheet: nothing is granted and the pack can be tapped again at once.
+// A tester tells the store from the console to turn payments down, before its sheet: nothing is granted and the pack
+// can be tapped again at once.
 TEST_F(Shop, ADeclinedPaymentGrantsNothingAndLeavesThePageReady) {
+    DevConsole console(game);
+    EXPECT_EQ(console.Send("storeFail decline"), "Every purchase ends PaymentDeclined");
     game.Tap("BottomBar/ShopButton");
     game.Run(1);
     ScrollTo(game, "Shop/Slots", kFirstBuy);
     const int coins = game.State().stats.coins;
-    game.Services().Framework().Purchases().SimulateFailure(PurchaseFailureType::PaymentDeclined);
     game.Tap(kFirstBuy);
     game.Run(1);
     EXPECT_FALSE(game.IsShown("StoreSheet"));
     EXPECT_FALSE(game.IsShown("ConfirmScreen"));
     EXPECT_TRUE(game.CanTap(game.At(kFirstBuy)));
+    EXPECT_EQ(game.State().stats.coins, coins);
+    EXPECT_EQ(game.State().transactionCount, 0);
 
-    game.Services().Framework().Purchases().SimulateFailure(std::nullopt);
+    EXPECT_EQ(console.Send("storeFail none"), "Purchases go through the sheet");
     game.Tap(kFirstBuy);
     game.Tap("StoreSheet/MainWindow/YesButton");
     game.Tap("ConfirmScreen/MainWindow/OkButton");

@@ -9,6 +9,7 @@
 #include "app/contracts/views/i_losing_popups.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"
+#include "tests/journeys/support/dev_console.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -54,16 +55,6 @@ TEST_F(RewardedVideos, OnlyAVideoSeenToItsEndGivesALifeAndOnlyOnce) {
     game.WaitUntilGone("AdScreen");
     WaitForButton();
     EXPECT_EQ(Lifes(), 0);
-
-    // The network ends the next video without showing it, and the button takes taps again.
-    for (const ZAdResult ending : {ZAdResult::Failed, ZAdResult::Capped}) {
-        Network().SimulateResult(ending);
-        game.Tap(kWatch);
-        game.Run(0.5F);
-        EXPECT_FALSE(game.IsShown("AdScreen"));
-        WaitForButton();
-        EXPECT_EQ(Lifes(), 0);
-    }
 
     StartVideo(5.5F);
     EXPECT_FALSE(game.IsShown("AdScreen/MainWindow/Skip"));
@@ -114,6 +105,40 @@ TEST_F(RewardedVideos, OfflineTheButtonOffersOnlyALoadedVideo) {
     WaitForButton();
     EXPECT_FALSE(game.IsShown("AdScreen"));
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// The last life goes with a level left, and the retry then leads to the lives. A tester tells the network from the
+// console to end the next video without showing it: no life comes, and the button takes taps again. The video after
+// that gives the life, and the level starts.
+TEST(RewardedVideosByPlay, OutOfLivesAFailedVideoGivesNothingAndTheButtonWorksAgain) {
+    PlayingGame game(10);
+    DevConsole console(game);
+    game.TapLevelOnTheMap(10);
+    game.TapPlay();
+    game.LeaveAndRetry(game.Services().LifeService().Lifes());
+    game.WaitFor(kWatch);
+    EXPECT_EQ(game.Services().LifeService().Lifes(), 0);
+
+    const auto ready = [&] { return game.IsShown(kWatch) && game.CanTap(game.At(kWatch)); };
+    for (const char* ending : {"fail", "capped"}) {
+        SCOPED_TRACE(ending);
+        EXPECT_THAT(console.Send(std::string("adNext ") + ending), testing::StartsWith("The next ad ends"));
+        game.WaitUntil(ready, "the video's button");
+        game.Tap(kWatch);
+        game.Run(0.5F);
+        EXPECT_FALSE(game.IsShown("AdScreen"));
+        game.WaitUntil(ready, "the video's button after the failure");
+        EXPECT_EQ(game.Services().LifeService().Lifes(), 0);
+        EXPECT_EQ(game.State().adsStats[Placement::Refill].watched, 0);
+    }
+
+    game.Tap(kWatch);
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    game.Run(5.5F);
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitUntilGone("AdScreen");
+    EXPECT_EQ(game.WaitForIntro().Position(), 10);
+    EXPECT_EQ(game.State().adsStats[Placement::Refill].watched, 1);
 }
 
 TEST(RewardedVideosLook, TheAdSaysThatItIsOurs) {

@@ -321,10 +321,34 @@ void PlayingGame::TapLevelOnTheMap(int position) {
     TapAt(button);
 }
 
-void PlayingGame::TapPlay() {
-    WaitUntil([this] { return IsShown("PreLevelPopup/ButtonPlay") || IsShown("PreLevelPopup/ButtonPlayNoFreeMoves"); },
-              "the start popup");
-    Tap(IsShown("PreLevelPopup/ButtonPlay") ? "PreLevelPopup/ButtonPlay" : "PreLevelPopup/ButtonPlayNoFreeMoves");
+void PlayingGame::TapPlay(std::string_view popup) {
+    // With an offer of free moves, without one, or on a board that costs fuel
+    TapWhicheverShows({fmt::format("{}/ButtonPlay", popup), fmt::format("{}/ButtonPlayNoFreeMoves", popup),
+                       fmt::format("{}/FuelButtonPlay", popup)},
+                      popup);
+}
+
+void PlayingGame::LeaveLevel() {
+    WaitUntil([this] { return TakesTaps() && Game().GameId() != leftGameId_; }, "the level to take taps");
+    leftGameId_ = Game().GameId();
+    Press(Key::Escape);
+    // A map level's, or an event board's
+    TapWhicheverShows({"QuitLevelPopup/LeaveButton", "LoseConfirmationPopupEvents/Exit"}, "the way out");
+}
+
+void PlayingGame::LeaveAndRetry(int times) {
+    for (int i = 0; i < times; ++i) {
+        LeaveLevel();
+        TapPlay("RetryPopup");
+    }
+}
+
+void PlayingGame::TapWhicheverShows(const std::vector<std::string>& paths, std::string_view what) {
+    const auto shown = [&] {
+        return std::find_if(paths.begin(), paths.end(), [this](const std::string& path) { return IsShown(path); });
+    };
+    WaitUntil([&] { return shown() != paths.end(); }, what);
+    Tap(*shown());
 }
 
 GameResult PlayingGame::WaitForResult() {

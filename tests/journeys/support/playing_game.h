@@ -99,14 +99,23 @@ public:
     StoredSolution WinFromItsStartPopup(int position, std::size_t index = 0);
     /// Taps the level's button on the map, when the map takes taps.
     void TapLevelOnTheMap(int position);
-    /// The start popup's play button, with or without an offer of free moves.
-    void TapPlay();
+    /// The play button of the start popup, or of another popup that starts the level.
+    void TapPlay(std::string_view popup = "PreLevelPopup");
+    /// Gives up the level that has just begun, once it takes taps, by the back key and the popup that asks.
+    void LeaveLevel();
+    /// Leaves a map level and taps the retry popup's play button, as often as `times`. Each retry starts the level
+    /// afresh while the lives last.
+    void LeaveAndRetry(int times);
     /// Until the level has settled, which a win does after its outro.
     GameResult WaitForResult();
 
 private:
     void Start(const LaunchSettings& launch, const Prepare& prepare);
     Node ButtonThatTutorialAsksFor();
+    /// Taps the first of them that is shown, once one is.
+    void TapWhicheverShows(const std::vector<std::string>& paths, std::string_view what);
+
+    std::string leftGameId_;
 };
 
 }  // namespace Vantor
