@@ -165,9 +165,11 @@ void WaitForVideo(PopupGame& game) {
     game.WaitUntil([&] { return game.IsShown(kVideo) && game.CanTap(game.At(kVideo)); }, "the video's button");
 }
 
+// From the level's button on the map, as a player opens it.
 TEST(LevelStartVideo, OnlyAVideoSeenToItsEndStartsTheLevelWithItsMoves) {
     PopupGame game(kLevel);
-    game.OpenStart(kLevel);
+    game.TapLevelOnTheMap(kLevel);
+    game.WaitFor("PreLevelPopup");
     EXPECT_EQ(game.Text("ButtonFreeMoves/Badge"), "+3");
     WaitForVideo(game);
 
@@ -184,6 +186,7 @@ TEST(LevelStartVideo, OnlyAVideoSeenToItsEndStartsTheLevelWithItsMoves) {
     game.Tap("AdScreen/MainWindow/Close");
     EXPECT_EQ(game.WaitForIntro().Position(), kLevel);
     EXPECT_EQ(game.Game().Settings().extraMoves, 3);
+    EXPECT_EQ(game.Text("MovesLeftText"), std::to_string(game.Game().Settings().moves + 3)) << "the board's own and 3";
     EXPECT_EQ(game.Lifes(), 4);
     EXPECT_EQ(game.State().adsStats[Placement::StartLevelMoves].watched, 1);
 }

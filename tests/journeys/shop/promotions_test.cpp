@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "app/contracts/foundation/i_application.h"
+#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_progressed_live_op.h"
 #include "app/contracts/play/i_fuel_service.h"
 #include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_payer_stats_service.h"
@@ -9,7 +11,6 @@
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/views/i_losing_popups.h"
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/views/map/map_screen.h"
 #include "gameplay/boosters/moves_left_controller.h"
@@ -149,52 +150,118 @@ TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
     EXPECT_EQ(game.State().stats.coins, coins + 8000 + game.Services().Ads().GetReward(Placement::PriceList));
 }
 
-// The remove-ads offer, which the game shows after the ads between levels, is bought from its own popup; the map's icon
-// opens the current promotion, whichever the rotation has reached, and its button buys it.
-TEST(PromotionPurchases, EachOfferIsBoughtFromItsPopupAndCountedOnce) {
+/// A player at the level, with the game's own server so that the store can be reached. The star race that the server
+/// runs greets first, and is closed.
+struct ServedPlayer {
+    explicit ServedPlayer(int level, const SavedPlayer::Edit& edit = {}, PixelSize screen = HeadlessOptions().size)
+        : game(level, edit, screen, {server.Address(), Online().serverSecret, ""}) {
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+    }
+
     ServerFolder folder;
     Server::HttpServer server{folder.Options(), {}};
-    PlayingGame game{20, NoOfferSeenYet, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
-    game.Tap("StarRaceIntroPopup/Close");
-    game.WaitUntilGone("StarRaceIntroPopup");
-    const auto pay = [&](std::string_view button) {
-        game.Run(1);
-        game.Tap(button);
-        game.Tap("StoreSheet/MainWindow/YesButton");
-        game.Tap("ConfirmScreen/MainWindow/OkButton");
-        game.WaitUntilGone("ConfirmScreen");
-        game.Run(1);
-    };
-    // Only who has never paid is offered the end of the ads.
-    const auto noAds = game.Services().PromoService().RemoveAdsPromoManager().PromoEntity();
-    ASSERT_NE(noAds, nullptr);
-    int coins = game.State().stats.coins;
-    game.Services().Views().Popups().Shop().ShowRemoveAdsPromotion(*noAds);
-    pay("PromotionPopup_RemoveAds/BuyButton");
-    EXPECT_EQ(game.State().stats.coins, coins + 2000);
+    PlayingGame game;
+};
 
-    const struct {
-        const char* offer;
-        const char* button;
-        int coins;
-    } offers[] = {{"spring_sale", "PromoSpring/MainWindow/BuyButton", 3000},
-                  {"double_deal", "PromoDouble/Offer1/BuyButton", 6000}};
-    int transactions = 1;
-    for (const auto& offer : offers) {
-        SCOPED_TRACE(offer.offer);
-        game.WaitUntil(
-            [&] {
-                game.Services().PromoService().Refresh();
-                return Current(game) && Current(game)->Offer()->name == offer.offer;
-            },
-            offer.offer);
-        game.Run(1);
-        coins = game.State().stats.coins;
-        game.Tap("IconPromotion/Button");
-        pay(offer.button);
-        EXPECT_EQ(game.State().stats.coins, coins + offer.coins);
-        EXPECT_EQ(game.State().transactionCount, ++transactions);
-    }
+/// Pays for what the button sells, through the store's sheet and the confirmation.
+void PayAt(PlayingGame& game, std::string_view button) {
+    game.Run(1);
+    game.Tap(button);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntilGone("ConfirmScreen");
+    game.Run(1);
+}
+
+/// The map's promotion icon, and what it says is left of the offer's time.
+std::string IconTime(PlayingGame& game) {
+    game.WaitFor("IconPromotion/Button");
+    return game.Text("IconPromotion/Time");
+}
+
+// The map's icon stands for the current promotion, and opens its popup. The clock ends each window by itself while the
+// player waits on the map: the offer whose time is up gives its place to the next one, until none is left.
+TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
+    ServedPlayer served(20);
+    PlayingGame& game = served.game;
+    EXPECT_EQ(IconTime(game), "48h 00m");
+    game.Tap("IconPromotion/Button");
+    game.WaitFor("PromoDouble/Offer1/BuyButton");
+    game.Run(1);
+    game.Press(Key::Escape);
+    game.WaitUntilGone("PromoDouble");
+
+    // The double deal's two days run out, and the spring sale has one of its three left.
+    game.SkipTime(48 * 3600);
+    game.Run(2);
+    EXPECT_EQ(IconTime(game), "23h 59m");
+    game.Tap("IconPromotion/Button");
+    game.WaitFor(kSpring);
+    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "23h 59m");
+    const int coins = game.State().stats.coins;
+    PayAt(game, std::string(kSpring) + "/MainWindow/BuyButton");
+    EXPECT_EQ(game.State().stats.coins, coins + 3000);
+    EXPECT_EQ(game.State().transactionCount, 1);
+
+    // Its last day runs out too, and the starter pack is not for who has paid: the icon goes.
+    game.SkipTime(24 * 3600);
+    game.Run(2);
+    EXPECT_FALSE(game.IsShown("IconPromotion/Button"));
+}
+
+// A purchase moves the rotation on as well: once the double deal is bought, the icon stands for the spring sale.
+TEST(PromotionRotation, TheDoubleDealIsBoughtFromTheIconWhichThenOffersTheNext) {
+    ServedPlayer served(20);
+    PlayingGame& game = served.game;
+    const int coins = game.State().stats.coins;
+    game.Tap("IconPromotion/Button");
+    PayAt(game, "PromoDouble/Offer1/BuyButton");
+    EXPECT_EQ(game.State().stats.coins, coins + 6000);
+    EXPECT_EQ(game.State().transactionCount, 1);
+    EXPECT_EQ(IconTime(game), "71h 59m");
+    game.Tap("IconPromotion/Button");
+    game.WaitFor(std::string(kSpring) + "/MainWindow/BuyButton");
+}
+
+// As for a player in the third session, to whom the game shows ads between levels, and who has never been offered the
+// end of the ads.
+void ThirdSessionWithAds(GameState& state) {
+    constexpr int kNoAdsOffer = 4;
+    state.playerAnalytics.SetSessionCount(2);
+    state.stats.lastShownRemoveAdsOffer = 0;
+    std::erase_if(state.promos.values, [](const PromoModel& model) { return model.id == kNoAdsOffer; });
+}
+
+/// Wins the level from the map and closes the won popup: gives whether an ad stood between the level and the map, which
+/// it closes.
+bool WinAndMeetAnAd(PlayingGame& game, int position) {
+    game.WinFromTheMap(position);
+    game.Tap("LevelWonPopup/Close");
+    game.WaitUntil([&] { return game.IsShown("AdScreen") || game.Play().Manager() == nullptr; },
+                   "the way off the board");
+    if (!game.IsShown("AdScreen")) return false;
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitUntilGone("AdScreen");
+    return true;
+}
+
+// After the first ad between levels, the map offers the end of the ads; bought, it brings its goods, and past the ads'
+// cool-down the next win goes straight back to the map.
+TEST(RemoveAdsOffer, AfterAnAdBetweenLevelsTheMapOffersItAndOnceBoughtNoAdShows) {
+    ServedPlayer served(11, ThirdSessionWithAds);
+    PlayingGame& game = served.game;
+    ASSERT_TRUE(WinAndMeetAnAd(game, 11));
+    game.WaitFor("PromotionPopup_RemoveAds/BuyButton");
+    const int coins = game.State().stats.coins;
+    PayAt(game, "PromotionPopup_RemoveAds/BuyButton");
+    EXPECT_EQ(game.State().stats.coins, coins + 2000);
+    EXPECT_EQ(game.State().transactionCount, 1);
+
+    game.SkipTime(121);
+    EXPECT_FALSE(WinAndMeetAnAd(game, 12));
+    game.Run(2);
+    EXPECT_FALSE(game.IsShown("PromotionPopup_RemoveAds"));
 }
 
 // Out of moves, the rescue pack is offered beside the continue, and its purchase brings its moves and its rewards.
@@ -214,36 +281,45 @@ TEST_F(Promotions, TheRescuePackIsBoughtOutOfMovesAndTheLevelGoesOn) {
     EXPECT_EQ(game.State().transactionCount, 1);
 }
 
-// From level 60 the fuel pack runs among the map's promotions; while it is the current one, the fuel popup sells it
-// from a banner.
-TEST(PromotionBanner, TheFuelPopupSellsTheFuelPackFromItsBanner) {
+// As for a player at the island's level who has paid before, and whose spring sale and double deal ran out long ago:
+// the fuel pack is the map's one promotion.
+void OnlyTheFuelPackLeft(GameState& state) {
+    constexpr int kSpringSale = 2;
+    constexpr int kDoubleDeal = 3;
+    state.stats.moneySpend = Money(5);
+    for (PromoModel& model : state.promos.values) {
+        if (model.id == kSpringSale || model.id == kDoubleDeal) model.startTime = 1;
+    }
+}
+
+// The island's boards cost fuel: the player starts a board and gives it up until the fuel is gone, and Play then leads
+// to the fuel popup, whose banner sells the fuel pack. The board then starts with the pack's fuel.
+TEST(PromotionBanner, OutOfFuelOnTheIslandTheBannerSellsTheFuelPack) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
-        PlayingGame game(60, NoOfferSeenYet, screen);
-        game.Run(2);
-        for (int i = 0; i < 5 && game.Services().Views().Popups().Manager().Active(); ++i) {
-            game.Press(Key::Escape);
-            game.Run(1);
+        ServedPlayer served(60, OnlyTheFuelPackLeft, screen);
+        PlayingGame& game = served.game;
+        game.Tap("IconTropicalAdventure/Button");
+        const std::string board =
+            fmt::format("TropicalAdventureView/Nodes/Node{}", game.Services().LiveOps().TropicalAdventure().Level());
+        for (int fuel = game.Services().Fuel().Fuels(); fuel > 0; --fuel) {
+            game.Tap(board);
+            game.TapPlay();
+            game.LeaveLevel();
         }
-        game.WaitUntil(
-            [&] {
-                game.Services().PromoService().Refresh();
-                return Current(game) && Current(game)->Offer()->name == "fuel_pack";
-            },
-            "the fuel pack");
-        game.Services().Fuel().SetFuelsAndDispatch(0);
-        game.Services().Views().Popups().Losing().ShowNoFuel();
+        game.Tap(board);
+        game.TapPlay();
         game.WaitFor("FuelPopup/PromotionStarterPack/GreenButton");
         game.Run(1);
+        EXPECT_EQ(game.Services().Fuel().Fuels(), 0);
         game.Look("FuelPopup", Testing::BuildFolder() / fmt::format("screenshots/promo_{}_fuel_banner.png", screen.y));
         EXPECT_TRUE(game.CanTap(game.At("FuelPopup/BuyButton"))) << "the banner stands below the popup's own button";
 
         const int coins = game.State().stats.coins;
-        game.Tap("FuelPopup/PromotionStarterPack/GreenButton");
-        game.Tap("StoreSheet/MainWindow/YesButton");
-        game.Tap("ConfirmScreen/MainWindow/OkButton");
-        game.WaitUntilGone("ConfirmScreen");
+        PayAt(game, "FuelPopup/PromotionStarterPack/GreenButton");
         EXPECT_EQ(game.State().stats.coins, coins + 2000);
-        EXPECT_EQ(game.Services().Fuel().Fuels(), 5);
+        game.WaitForIntro();
+        EXPECT_EQ(game.Game().Type(), GameType::TropicalAdventure);
+        EXPECT_EQ(game.Services().Fuel().Fuels(), 4) << "the pack's 5, and one for the board";
     }
 }
 
