@@ -31,11 +31,12 @@ GameSettings CreateHeadlessSettings(const Board& level, const ContentTables& tab
     return settings;
 }
 
-HeadlessPlayer::HeadlessPlayer(Board level, GameSettings settings, SessionOptions options)
+HeadlessPlayer::HeadlessPlayer(Board level, GameSettings settings, SessionOptions options, const Intro& intro)
     : session_(std::move(level), std::move(settings), nothingShown_, options) {
     session_.CreateFields();
     session_.CreateRules();
     session_.Init();
+    if (intro) intro(session_);
     session_.Start();
     session_.OpenForTaps();
 }

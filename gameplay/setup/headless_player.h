@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "gameplay/setup/content_tables.h"
 #include "gameplay/setup/game_session.h"
 
@@ -20,7 +22,11 @@ public:
     /// Ten minutes, where the longest honest move takes some seconds.
     static constexpr int kMaxFramesPerMove = 600 * RuleClock::kFramesPerSecond;
 
-    HeadlessPlayer(Board level, GameSettings settings, SessionOptions options = {.keepLog = false});
+    /// What happens to the board between its first car and its first tap, as the rewards that land during an intro.
+    using Intro = std::function<void(GameSession&)>;
+
+    HeadlessPlayer(Board level, GameSettings settings, SessionOptions options = {.keepLog = false},
+                   const Intro& intro = {});
 
     /// Plays a whole move. False, and nothing done, when the cell is no free arrow or the game is over.
     bool Tap(Point cell);

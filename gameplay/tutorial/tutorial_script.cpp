@@ -13,24 +13,32 @@ namespace {
 
 class ScriptPlayer {
 public:
-    ScriptPlayer(HeadlessPlayer& player, const BoardTutorial& tutorial) : player_(player), tutorial_(tutorial) {}
+    ScriptPlayer(HeadlessPlayer& player, const BoardTutorial& tutorial, ScriptChecks checks)
+        : player_(player), tutorial_(tutorial), checks_(checks) {}
 
-    void Play(const TutorialStep& step) {
+    /// Whether the step's tap was played.
+    bool Play(const TutorialStep& step) {
         ++stepNumber_;
-        if (player_.Result() != GameResult::Playing) Fail("the game is over before it starts");
+        if (player_.Result() != GameResult::Playing) {
+            if (checks_ == ScriptChecks::None) return false;
+            Fail("the game is over before it starts");
+        }
         for (const Point cell : step.highlightPoints) {
             const TileModel* tile = player_.Controller().GetTile(cell);
-            if (!tile || !tile->Accessible()) Fail(fmt::format("the lit cell {},{} is missing", cell.x, cell.y));
+            if (checks_ == ScriptChecks::All && (!tile || !tile->Accessible())) {
+                Fail(fmt::format("the lit cell {},{} is missing", cell.x, cell.y));
+            }
         }
         if (step.highlightBoostButton || step.boostHand != BoostType::NONE) {
             player_.Session().Boost().SelectBoost(tutorial_.boostType);
         }
-        if (step.handPoint) Tap(*step.handPoint, step);
+        return step.handPoint && Tap(*step.handPoint, step);
     }
 
 private:
-    void Tap(Point cell, const TutorialStep& step) {
+    bool Tap(Point cell, const TutorialStep& step) {
         const Car car = player_.Session().NextCar();
+        if (checks_ == ScriptChecks::None) return player_.Tap(cell);
         CheckCar(car, step);
         const int score = player_.Score();
         if (!player_.Tap(cell)) Fail(fmt::format("{},{} is no free arrow", cell.x, cell.y));
@@ -38,6 +46,7 @@ private:
         if (shouldMatch && player_.Score() == score) {
             Fail(fmt::format("the tap on {},{} matches nothing", cell.x, cell.y));
         }
+        return true;
     }
 
     // The garage may deliver where the step points at it, in the score panel.
@@ -61,6 +70,7 @@ private:
 
     HeadlessPlayer& player_;
     const BoardTutorial& tutorial_;
+    ScriptChecks checks_;
     int stepNumber_ = 0;
     size_t carsSent_ = 0;
 };
@@ -80,13 +90,11 @@ void OverridePredefinedColors(ColorController& supply, const BoardTutorial& tuto
     supply.SetBonusCars(std::move(stack));
 }
 
-void PlayTutorialScript(HeadlessPlayer& player, const BoardTutorial& tutorial,
-                        const std::function<void(Point)>& onTap) {
-    OverridePredefinedColors(player.Controller().ColorController(), tutorial);
-    ScriptPlayer script(player, tutorial);
+void PlayTutorialScript(HeadlessPlayer& player, const BoardTutorial& tutorial, const std::function<void(Point)>& onTap,
+                        ScriptChecks checks) {
+    ScriptPlayer script(player, tutorial, checks);
     for (const TutorialStep& step : tutorial.steps) {
-        script.Play(step);
-        if (step.handPoint) onTap(*step.handPoint);
+        if (script.Play(step)) onTap(*step.handPoint);
     }
 }
 

@@ -39,16 +39,20 @@ GameSettings FirstTimeSettings(const LevelLibrary& library, const Board& level, 
     return settings;
 }
 
-FirstTimeGame::FirstTimeGame(const LevelLibrary& library, const Board& level, GameSettings settings)
+FirstTimeGame::FirstTimeGame(const LevelLibrary& library, const Board& level, GameSettings settings,
+                             const HeadlessPlayer::Intro& intro)
     : tutorial_(library.Tutorials().Find(level.id)),
-      player_(level, std::move(settings)),
+      // The tutorial takes over the car supply when the level starts, before anything of its intro lands.
+      player_(level, std::move(settings), {.keepLog = false},
+              [this, &intro](GameSession& session) {
+                  if (tutorial_) OverridePredefinedColors(session.Controller().ColorController(), *tutorial_);
+                  if (intro) intro(session);
+              }),
       movesAtStart_(player_.MovesLeft()),
-      movesBeforeTap_(movesAtStart_) {
-    if (tutorial_) OverridePredefinedColors(player_.Controller().ColorController(), *tutorial_);
-}
+      movesBeforeTap_(movesAtStart_) {}
 
-void FirstTimeGame::PlayScript() {
-    if (tutorial_) PlayTutorialScript(player_, *tutorial_, [this](Point tap) { Note(tap); });
+void FirstTimeGame::PlayScript(ScriptChecks checks) {
+    if (tutorial_) PlayTutorialScript(player_, *tutorial_, [this](Point tap) { Note(tap); }, checks);
 }
 
 bool FirstTimeGame::Tap(Point cell) {

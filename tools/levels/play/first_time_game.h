@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "gameplay/setup/headless_player.h"
+#include "gameplay/tutorial/tutorial_script.h"
 #include "tools/levels/level_library.h"
 
 namespace Levels {
@@ -17,10 +18,11 @@ GameSettings FirstTimeSettings(const LevelLibrary& library, const Board& level, 
 /// A level as a player meets it first: with its tutorial, and with neither bought boosters nor continues.
 class FirstTimeGame {
 public:
-    FirstTimeGame(const LevelLibrary& library, const Board& level, GameSettings settings);
+    FirstTimeGame(const LevelLibrary& library, const Board& level, GameSettings settings,
+                  const HeadlessPlayer::Intro& intro = {});
 
     /// Comes before any other tap. Does nothing on a board without a tutorial.
-    void PlayScript();
+    void PlayScript(ScriptChecks checks = ScriptChecks::All);
     /// False for a tap that the board refuses.
     bool Tap(Point cell);
     /// `temper` seeds the player's whims. No choice depends on the moves left.

@@ -497,24 +497,10 @@ private:
     }
 
     void TakeEffect(const Reward& reward) const {
-        IGame& game = *game_;
+        TakeWinStreakReward({game_->Controller(), game_->Garage(), game_->Boost()}, reward);
         switch (ThrowingWeight(reward.Type())) {
-            case 0:
-                Analytics(Services()).BoosterUsed(fmt::format("{} moves", reward.quantity));
-                game.Controller().MovesLeftController().AddMoves(reward.quantity, true);
-                return;
-            case 1: {
-                IGarageController& garage = game.Garage();
-                const int steps = static_cast<int>(std::ceil(garage.TotalSteps() * reward.quantity / 100.0));
-                garage.SetCurrentStep(garage.CurrentStep() + steps);
-                hud_.GarageBar().ForceProgressUpdate();
-                return;
-            }
-            case 2:
-                for (int i = 0; i < reward.quantity; ++i) {
-                    game.Boost().AddBoost(BoostSource::WinStreak, EnumCaster::GetBoostType(reward.Type()), true);
-                }
-                return;
+            case 0: return Analytics(Services()).BoosterUsed(fmt::format("{} moves", reward.quantity));
+            case 1: return hud_.GarageBar().ForceProgressUpdate();
             default: return;
         }
     }
@@ -547,6 +533,23 @@ PopupPtr ShowWinStreakPause(ICarViews& views, Callback onHidden, bool isTutor) {
 
 std::vector<Reward> WinStreakRewardsInThrowingOrder(ICarServices& services) {
     return WinStreakRewardPopup::RewardsInThrowingOrder(services);
+}
+
+void TakeWinStreakReward(const StreakRewardTarget& board, const Reward& reward) {
+    switch (ThrowingWeight(reward.Type())) {
+        case 0: return board.level.MovesLeftController().AddMoves(reward.quantity, true);
+        case 1: {
+            IGarageController& garage = board.garage;
+            const int steps = static_cast<int>(std::ceil(garage.TotalSteps() * reward.quantity / 100.0));
+            return garage.SetCurrentStep(garage.CurrentStep() + steps);
+        }
+        case 2:
+            for (int i = 0; i < reward.quantity; ++i) {
+                board.boost.AddBoost(BoostSource::WinStreak, EnumCaster::GetBoostType(reward.Type()), true);
+            }
+            return;
+        default: return;
+    }
 }
 
 TemplateBindings ProgressPopupTemplates() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/contracts/game/i_game.h"
 #include "app/contracts/ui/i_popup.h"
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/views/liveops/progress/progress_views.h"
@@ -17,6 +18,14 @@ PopupPtr ShowWinStreakRewardsPopup(ICarViews& views, Callback onHidden, IGameHud
 PopupPtr ShowWinStreakPause(ICarViews& views, Callback onHidden, bool isTutor);
 /// The tier's rewards as the mascot throws them: moves, then garage boosts, then boosters, then the rest.
 std::vector<Reward> WinStreakRewardsInThrowingOrder(ICarServices& services);
+/// The parts of a played board that the streak's rewards change.
+struct StreakRewardTarget {
+    IPlayedLevel& level;
+    IGarageController& garage;
+    IBoostController& boost;
+};
+/// What one of them does to the board that it lands on: moves, a fuller garage or a booster in the queue.
+void TakeWinStreakReward(const StreakRewardTarget& board, const Reward& reward);
 
 /// Null without an occurrence.
 PopupPtr ShowProgressEventPopup(ICarViews& views);
