@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "app/contracts/liveops/i_live_ops_service.h"
@@ -99,18 +100,11 @@ void SpinForAVideo(WatchedGame& game) {
     EXPECT_EQ(gains, std::vector<int>{prize.quantity}) << prize.ToString();
 }
 
-constexpr char kSignInPage[] = "SignInPage/MainWindow";
-
 /// From the message center's connect button: the network's page, a name and a password typed there.
-void SignIn(RunningGame& game, const std::string& name) {
+void SignInFromTheMessageCenter(RunningGame& game, const std::string& name) {
     game.Tap("TopBar/MessageCenterButton");
     game.Tap("MessageCenterScreen/MainWindow/Content/Empty/FacebookConnect");
-    game.Tap(std::string(kSignInPage) + "/Content/Name");
-    game.Type(name);
-    game.Tap(std::string(kSignInPage) + "/Content/Password");
-    game.Type("secret-of-" + name);
-    game.Tap(std::string(kSignInPage) + "/CreateButton");
-    game.WaitUntilGone("SignInPage");
+    CreateAccount(game, name);
     game.WaitUntil([&] { return game.Services().SocialService().IsLoggedIn(); }, "the sign-in", 20'000);
     // The first sign-in on a device is rewarded.
     game.WaitUntil([&] { return !game.IsShown("FacebookConnectThrobber"); }, "the synchronisation", 20'000);
@@ -154,11 +148,11 @@ void ComeBackLater(RunningGame& game, double seconds = 301) {
 }
 
 /// A friend on the same server, who has signed in on a game of their own, sends the life that the player asks for.
+/// The player signed in where the game offered it.
 void AcceptAFriendsLife(const OneServer& one, WatchedGame& ann, SteadyPlayer& player) {
     PlayingGame bob(20, {}, HeadlessOptions().size, one.launch, 2);
     CloseStarRaceIntro(bob);
-    SignIn(bob, "Bob");
-    SignIn(ann, "Ann");
+    SignInFromTheMessageCenter(bob, "Bob");
     player.SettleOnTheMap();
     one.Befriend("Ann", "Bob");
     ComeBackLater(ann);
@@ -212,7 +206,7 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMapAndThroughEv
     WatchedGame game({}, one.launch);
     game.Platform().Http().UseNetwork();
     const std::int64_t gameStartedAt = game.Platform().Clock().UtcMilliseconds();
-    SteadyPlayer player(game);
+    SteadyPlayer player(game, {.name = "Ann"});
     game.WaitFor(kConsentButton);
     ICarServices& services = game.Services();
 
@@ -223,7 +217,7 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMapAndThroughEv
         SCOPED_TRACE(level);
         player.PlayThrough(level);
         const GameState& state = services.GameStateService().GameState();
-        EXPECT_EQ(state.playerProgress.scores.at(static_cast<std::size_t>(level - 1)), StoredSolution::Of(level).score);
+        EXPECT_EQ(state.playerProgress.scores.at(static_cast<std::size_t>(level - 1)), player.PlannedScore(level));
         const auto board = services.BoardService().GetBoard(level);
         if (scripts.Find(board->id) != nullptr || board->IsTutorialBoard()) lessons.push_back(level);
         progressEventCompleted =
@@ -248,13 +242,26 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMapAndThroughEv
     for (const GameType event : {GameType::RewardRush, GameType::RewardRushExtended, GameType::TropicalAdventure}) {
         EXPECT_GT(wins.contains(event) ? wins.at(event) : 0, 0) << EnumName(event);
     }
-    for (const char* screen : {"RewardRushIntroPopup", "EventWindow2", "RewardRushExtendedIntroPopup",
-                               "RewardRushExtendedStages", "TropicalAdventureIntroPopup", "TropicalAdventureView",
-                               "ProgressEventPopup", "WinStreakEventPopup", "StarRaceRankingPopup"}) {
+    for (const char* screen :
+         {"RewardRushIntroPopup", "EventWindow2", "RewardRushExtendedIntroPopup", "RewardRushExtendedStages",
+          "TropicalAdventureIntroPopup", "TropicalAdventureView", "ProgressEventPopup", "WinStreakEventPopup",
+          "WinStreakRewardPopup", "StarRaceRankingPopup", "FacebookLoginPopup", "SignInPage"}) {
         EXPECT_THAT(sights, Contains(screen));
     }
     EXPECT_TRUE(progressEventCompleted);
-    EXPECT_GE(player.LongestStreak(), 1);
+    // The streak grows over the levels that it counts, and its tiers' rewards land on the boards; where they change
+    // the cars so that the stored taps no longer win, the player finds taps of its own.
+    EXPECT_GT(player.LongestStreak(), 1);
+    for (const WinStreakTier& tier : services.LiveOps().WinStreakEvent().Tiers()) {
+        if (tier.tierNumber > player.LongestStreak()) continue;
+        for (const Reward& reward : tier.rewards) {
+            EXPECT_THAT(player.StreakRewards(), Contains(testing::Key(reward.Type())));
+        }
+    }
+    fmt::print("Levels won with the player's own taps: {}\n", fmt::join(player.LevelsWonByOwnMoves(), " "));
+    // The offer to sign in came on the map, and the first sign-in was rewarded.
+    EXPECT_TRUE(services.SocialService().IsLoggedIn());
+    EXPECT_TRUE(services.GameStateService().GameState().facebookRewardCollected);
     EXPECT_GT(services.LiveOps().StarRace().GainedStars(), 0);
     // The grand prix is shipped switched off: it comes to no one.
     EXPECT_FALSE(services.SettingsService().Content().goldenGrandPrix->enable);
@@ -271,6 +278,7 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMapAndThroughEv
     RecordProperty("wall_seconds", fmt::format("{:.1f}", wall));
     RecordProperty("game_hours_to_the_last_level", fmt::format("{:.2f}", hoursToTheEnd));
     RecordProperty("game_hours", fmt::format("{:.2f}", HoursSince(game, gameStartedAt)));
+    RecordProperty("levels_won_by_own_taps", static_cast<int>(player.LevelsWonByOwnMoves().size()));
     fmt::print("The journey took {:.1f} s; in the game's time, {:.2f} hours to the end of the map and {:.2f} in all\n",
                wall, hoursToTheEnd, HoursSince(game, gameStartedAt));
 }

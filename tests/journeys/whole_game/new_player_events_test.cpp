@@ -61,9 +61,12 @@ protected:
         bool online = false;
         bool demo = false;
         int levels = 0;
+        std::set<GameType> eventsLeftAlone;
     };
 
-    explicit NewInstallation(Setup setup) : game_({}, setup.online ? Online() : LaunchSettings{}) {
+    explicit NewInstallation(Setup setup)
+        : game_({}, setup.online ? Online() : LaunchSettings{}),
+          player_(std::in_place, game_, SteadyPlayer::Habits{.eventsLeftAlone = setup.eventsLeftAlone}) {
         if (setup.online) game_.Serve(server_.emplace(ServerOptions()));
         AppProcess& process = game_.App().Process();
         DevService& dev = process.Create<DevService>(process);
@@ -214,7 +217,7 @@ protected:
     TemporaryFolder serverFolder_;
     WatchedGame game_;
     std::optional<Server::Backend> server_;
-    std::optional<SteadyPlayer> player_{std::in_place, game_};
+    std::optional<SteadyPlayer> player_;
 };
 
 /// As far as the map's first lesson, on the demo content, with the game's server: all six events run.
@@ -224,10 +227,11 @@ protected:
 };
 
 /// On the game's own content, as far as the level from which the island runs; every board event runs then. The event
-/// boards' stored solutions also need a player who has the boosters that the garage hands out by then.
+/// boards' stored solutions also need a player who has the boosters that the garage hands out by then. On the way the
+/// player leaves the grand rush alone, whose journey plays it from its first board.
 class SeasonedInstallation : public testing::Test, public NewInstallation {
 protected:
-    SeasonedInstallation() : NewInstallation({.levels = 59}) {}
+    SeasonedInstallation() : NewInstallation({.levels = 59, .eventsLeftAlone = {GameType::RewardRushExtended}}) {}
 };
 
 TEST_F(DemoInstallation, EveryEventGreetsOnTheMapAndOpensFromItsIcon) {
@@ -295,17 +299,12 @@ TEST_F(SeasonedInstallation, TheGrandRushIsWonByTapsPaysEachStageOnceAndTheClock
     game_.Tap("RewardRushExtendedIntroPopup/MainWindow/OkButton");
     game_.WaitFor("RewardRushExtendedStages");
 
-    // Three stages of 3, 5 and 7 boards; the last board of each pays the stage's rewards when its popup closes. The
-    // player won the boards that the rush offered on the way here, and goes on from the next one.
-    const int played = State().rewardRushExtendedProgress.current;
+    // Three stages of 3, 5 and 7 boards; the last board of each pays the stage's rewards when its popup closes.
+    ASSERT_EQ(State().rewardRushExtendedProgress.current, 0);
     int board = 0;
     for (const int stage : {1, 2, 3}) {
         const int boards = 2 * stage + 1;
         for (int level = 1; level <= boards; ++level) {
-            if (board < played) {
-                ++board;
-                continue;
-            }
             SCOPED_TRACE(fmt::format("stage {}, board {}", stage, level));
             WinBoard(week.Model().boards.at(board++),
                      fmt::format("RewardRushExtendedStage{}/Levels/Level{}", stage, level));

@@ -7,8 +7,11 @@
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/views/liveops/progress/win_streak_popups.h"
+#include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "shared/text.h"
+#include "tests/support/folders.h"
 
 namespace Vantor {
 namespace {
@@ -18,6 +21,7 @@ constexpr int kTurnsPerLevel = 2000;
 // A popup gets this long to arrive, and a tutorial to show its next step.
 constexpr int kTurnsToLook = 3;
 constexpr float kReachOfTheHand = 200;  // screen pixels
+constexpr char kSignInPage[] = "SignInPage/MainWindow";
 constexpr std::string_view kOnwardButtons[] = {"PrimaryButton",  "ButtonPlay", "ButtonPlayNoFreeMoves",
                                                "FuelButtonPlay", "NextButton", "OkButton"};
 
@@ -46,6 +50,7 @@ std::string ExtendedRushButton(int level) {
 // rush's five levels, since until its first rush is over no other board event runs, and the first stage of the others;
 // then it goes back to the map.
 struct BoardEvent {
+    GameType type;
     std::string_view icon;
     std::string_view screen;
     int levelsToWin;
@@ -53,8 +58,8 @@ struct BoardEvent {
     std::function<int(ILiveOpsService&)> nextLevel;  ///< counted from 1
     std::function<std::string(int level)> button;
 
-    bool WantsMore(ILiveOpsService& events) const {
-        return nextBoard(events).has_value() && nextLevel(events) <= levelsToWin;
+    bool WantsMore(ILiveOpsService& events, const std::set<GameType>& leftAlone) const {
+        return !leftAlone.contains(type) && nextBoard(events).has_value() && nextLevel(events) <= levelsToWin;
     }
 };
 
@@ -69,28 +74,31 @@ auto NextLevelOf() {
 }
 
 const BoardEvent kBoardEvents[] = {
-    {"RewardRushIcon/Button", "EventWindow2", 5, NextBoardOf<&ILiveOpsService::RewardRush>(),
+    {GameType::RewardRush, "RewardRushIcon/Button", "EventWindow2", 5, NextBoardOf<&ILiveOpsService::RewardRush>(),
      NextLevelOf<&ILiveOpsService::RewardRush>(),
      [](int level) { return fmt::format("EventWindow2/Board{}/Button", level); }},
-    {"RewardRushExtendedIcon/Button", "RewardRushExtendedStages", 3,
+    {GameType::RewardRushExtended, "RewardRushExtendedIcon/Button", "RewardRushExtendedStages", 3,
      NextBoardOf<&ILiveOpsService::RewardRushExtended>(), NextLevelOf<&ILiveOpsService::RewardRushExtended>(),
      ExtendedRushButton},
-    {"IconTropicalAdventure/Button", "TropicalAdventureView", 3, NextBoardOf<&ILiveOpsService::TropicalAdventure>(),
-     NextLevelOf<&ILiveOpsService::TropicalAdventure>(),
+    {GameType::TropicalAdventure, "IconTropicalAdventure/Button", "TropicalAdventureView", 3,
+     NextBoardOf<&ILiveOpsService::TropicalAdventure>(), NextLevelOf<&ILiveOpsService::TropicalAdventure>(),
      [](int level) { return fmt::format("TropicalAdventureView/Nodes/Node{}", level); }},
 };
 
-int Appeal(Node control) {
+// This player buys nothing: it would rather close what offers to buy. It takes the offer to sign in when it has a
+// name to sign in with, and else closes that too.
+int Appeal(Node control, bool signsIn) {
     const auto* const end = std::end(kOnwardButtons);
     if (std::find(std::begin(kOnwardButtons), end, control.Name()) != end) return 2;
-    // This player plays alone and buys nothing: it would rather close what offers to sign in or to buy.
-    if (control.Name().starts_with("ConnectButton") || control.Name().starts_with("Buy")) return -1;
+    if (control.Name().starts_with("ConnectButton")) return signsIn ? 3 : -1;
+    if (control.Name().starts_with("Buy")) return -1;
     return control.Name() == "Close" ? 0 : 1;
 }
 
 }  // namespace
 
-SteadyPlayer::SteadyPlayer(WatchedGame& game) : game_(game) {
+SteadyPlayer::SteadyPlayer(WatchedGame& game, Habits habits)
+    : game_(game), habits_(std::move(habits)), library_(Testing::SourceFolder() / "content") {
     game.Platform().Clock().SetFrameSeconds(kFrameSeconds);
     game.App().OnServicesReady().Subscribe(lifetime_, [this](ICarServices& services) { Attach(services); });
 }
@@ -100,26 +108,30 @@ void SteadyPlayer::Attach(ICarServices& services) {
     // Also for the first level, which starts by itself.
     services.LevelService().OnLevelChanged().Subscribe(
         lifetime_, [this, &play](auto...) { play.UseSeedsForNextGame(SolutionOf(game_.NextLevel()).seeds); });
-    // The stored solutions were found without the streak's extra moves and boosters, which change the score and the
-    // cars: each level begins a streak afresh, and the streak's popups still show.
     IWinStreakEventProgressManager& streak = services.LiveOps().WinStreakEvent().ProgressManager();
     play.OnGameSettle().Subscribe(lifetime_, [this, &streak](GameResult) {
         longestStreak_ = std::max(longestStreak_, streak.GetCurrentStreak());
-        streak.ResetCurrentStreak();
     });
     play.OnStart().Subscribe(lifetime_, [this](IGame& level) {
         // An event's levels are stored by their board's id.
         solution_ = SolutionOf(level.Type() == GameType::RegularGame ? level.Position() : level.Board().id);
         playing_ = level.Type();
+        position_ = level.Position();
+        plan_.reset();
         tapsDone_ = 0;
     });
     play.OnGameSettle().Subscribe(lifetime_, [this](GameResult result) {
+        const std::size_t taps = plan_ ? plan_->taps.size() : solution_.taps.size();
         if (result != GameResult::Won) {
             mishap_ = "The level was not won";
-        } else if (tapsDone_ != solution_.taps.size()) {
-            mishap_ = fmt::format("The level was won after {} of {} taps", tapsDone_, solution_.taps.size());
+        } else if (tapsDone_ != taps) {
+            mishap_ = fmt::format("The level was won after {} of {} taps", tapsDone_, taps);
         } else {
             ++wins_[playing_];
+            if (playing_ == GameType::RegularGame && plan_) {
+                plannedScores_[position_] = plan_->score;
+                if (plan_->ownMoves) ownMoves_.push_back(position_);
+            }
         }
     });
     play.OnShowContinuesPopup().Subscribe(lifetime_, [this](const auto&) { mishap_ = "The moves ran out"; });
@@ -159,12 +171,24 @@ void SteadyPlayer::Act() {
 
     idleTurns_ = 0;
     if (TapNextArrow()) return;
+    // The first sign-in's reward and the synchronisation come after it as popups do.
+    if (game_.IsShown(kSignInPage) && !habits_.name.empty()) return CreateAccount(game_, habits_.name);
     if (game_.HasPopup() || game_.IsShown("PopupCanvas/PrimaryButton")) return TapOnward(PlaysOn());
     if (game_.IsInTutorial() && game_.Level()->Session().IsAtRest()) return TapOnward(true);
     if (game_.IsOnMap() && TapWhereTheHandPoints()) return;
     if (game_.IsOnMap() && TapEventIcon()) return;
     if (game_.IsOnMap()) return TapNextLevel();
     if (level == nullptr) PlayEventBoard();
+}
+
+void CreateAccount(RunningGame& game, const std::string& name) {
+    const std::string page = std::string(kSignInPage) + "/Content/";
+    game.Tap(page + "Name");
+    game.Type(name);
+    game.Tap(page + "Password");
+    game.Type("secret-of-" + name);
+    game.Tap(std::string(kSignInPage) + "/CreateButton");
+    game.WaitUntilGone("SignInPage");
 }
 
 // The screens and popups are what the canvases hold, named as their templates are.
@@ -193,9 +217,11 @@ void SteadyPlayer::SettleOnTheMap() {
 }
 
 bool SteadyPlayer::TapNextArrow() {
-    if (tapsDone_ == solution_.taps.size()) return false;
-    const Point arrow = solution_.taps[tapsDone_];
     const std::vector<Point> open = game_.OpenArrows();
+    if (open.empty()) return false;
+    const std::vector<Point>& taps = PlanOf(*game_.Level()).taps;
+    if (tapsDone_ == taps.size()) return false;
+    const Point arrow = taps[tapsDone_];
     if (std::find(open.begin(), open.end(), arrow) == open.end()) return false;
     const int moves = game_.Moves();
     game_.TapAt(game_.PointOfCell(arrow));
@@ -229,8 +255,9 @@ void SteadyPlayer::TapOnward(bool play) {
     const auto tried = [this](Node control) { return tried_.contains(control.Path()); };
     if (popup != nullptr && std::all_of(controls.begin(), controls.end(), tried)) tried_.clear();
     if (popup != nullptr) std::erase_if(controls, tried);
-    const auto best =
-        std::max_element(controls.begin(), controls.end(), [](Node a, Node b) { return Appeal(a) < Appeal(b); });
+    const auto best = std::max_element(
+        controls.begin(), controls.end(),
+        [signsIn = !habits_.name.empty()](Node a, Node b) { return Appeal(a, signsIn) < Appeal(b, signsIn); });
     const Vec2 besideTheBoard(1, game_.ScreenSize().y - 1);
     if (popup != nullptr && best != controls.end()) tried_.insert(best->Path());
     TapChoosingSeeds(best != controls.end() ? game_.ScreenPointOf(*best) : besideTheBoard);
@@ -261,9 +288,11 @@ bool SteadyPlayer::PlaysOn() {
     if (game_.Loaded() == nullptr || game_.Level() != nullptr || game_.IsShown("PopupCanvas/HelperHand")) return true;
     ILiveOpsService& events = game_.Services().LiveOps();
     for (const BoardEvent& event : kBoardEvents) {
-        if (game_.IsShown(event.screen)) return event.WantsMore(events);
+        if (game_.IsShown(event.screen)) return event.WantsMore(events, habits_.eventsLeftAlone);
     }
-    const auto waits = [&](const BoardEvent& event) { return game_.IsShown(event.icon) && event.WantsMore(events); };
+    const auto waits = [&](const BoardEvent& event) {
+        return game_.IsShown(event.icon) && event.WantsMore(events, habits_.eventsLeftAlone);
+    };
     return !game_.IsOnMap() || std::none_of(std::begin(kBoardEvents), std::end(kBoardEvents), waits);
 }
 
@@ -271,7 +300,7 @@ bool SteadyPlayer::PlaysOn() {
 bool SteadyPlayer::TapEventIcon() {
     for (const BoardEvent& event : kBoardEvents) {
         const Node icon = game_.Find(event.icon);
-        if (icon && event.WantsMore(game_.Services().LiveOps()) && game_.CanTap(icon)) {
+        if (icon && event.WantsMore(game_.Services().LiveOps(), habits_.eventsLeftAlone) && game_.CanTap(icon)) {
             TapChoosingSeeds(game_.ScreenPointOf(icon));
             return true;
         }
@@ -284,7 +313,7 @@ void SteadyPlayer::PlayEventBoard() {
     ICarServices* const services = game_.Loaded();
     for (const BoardEvent& event : kBoardEvents) {
         if (services == nullptr || !game_.IsShown(event.screen)) continue;
-        if (!event.WantsMore(services->LiveOps())) return game_.Press(Key::Escape);
+        if (!event.WantsMore(services->LiveOps(), habits_.eventsLeftAlone)) return game_.Press(Key::Escape);
         const Node button = game_.Find(event.button(event.nextLevel(services->LiveOps())));
         // Until then the screen is still telling its story.
         if (button && game_.CanTap(button)) TapChoosingSeeds(game_.ScreenPointOf(button));
@@ -303,6 +332,29 @@ void SteadyPlayer::TapChoosingSeeds(Vec2 point) {
         services->PlayService().UseSeedsForNextGame(SolutionOf(board).seeds);
     }
     game_.TapAt(point);
+}
+
+// The streak's rewards land during the intro, and a copy of the board is given them in the same order.
+const Plan& SteadyPlayer::PlanOf(const IGame& level) {
+    if (plan_) return *plan_;
+    ICarServices& services = game_.Services();
+    std::vector<Reward> rewards;
+    if (services.LiveOps().WinStreakEvent().Service().IsWinStreakRewardNeeded()) {
+        rewards = WinStreakRewardsInThrowingOrder(services);
+    }
+    if (rewards.empty()) return plan_.emplace(Plan{.taps = solution_.taps, .score = solution_.score});
+    for (const Reward& reward : rewards) streakRewards_[reward.Type()] += reward.quantity;
+    const auto intro = [&rewards](GameSession& session) {
+        for (const Reward& reward : rewards) {
+            TakeWinStreakReward({session.Controller(), session.Garage(), session.Boost()}, reward);
+        }
+    };
+    plan_.emplace(PlanWin(library_, level.Board(), level.Settings(), intro, solution_));
+    const int moves = level.Controller().MovesLeftController().Count();
+    if (moves != plan_->moves) {
+        mishap_ = fmt::format("The streak's rewards left {} moves, and {} on a copy", moves, plan_->moves);
+    }
+    return *plan_;
 }
 
 const StoredSolution& SteadyPlayer::SolutionOf(int board) {
