@@ -279,6 +279,7 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMapAndThroughEv
     RecordProperty("game_hours_to_the_last_level", fmt::format("{:.2f}", hoursToTheEnd));
     RecordProperty("game_hours", fmt::format("{:.2f}", HoursSince(game, gameStartedAt)));
     RecordProperty("levels_won_by_own_taps", static_cast<int>(player.LevelsWonByOwnMoves().size()));
+    RecordProperty("longest_streak", player.LongestStreak());
     fmt::print("The journey took {:.1f} s; in the game's time, {:.2f} hours to the end of the map and {:.2f} in all\n",
                wall, hoursToTheEnd, HoursSince(game, gameStartedAt));
 }
