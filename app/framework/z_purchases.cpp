@@ -93,7 +93,8 @@ void ZPurchases::BuyProduct(const std::string& productId) {
         framework_.After(framework_.Life(), answerDelay_, [this, orderId] { DeliverUnfinished(orderId); });
     };
     buying_ = presenter_.Life();
-    presenter_.Get()->ShowPurchase(productId, GetLocalizedPrice(productId), framework_.Life().Guard(onClosed));
+    presenter_.Get()->ShowPurchase(GetTitle(productId), GetLocalizedPrice(productId),
+                                   framework_.Life().Guard(onClosed));
 }
 
 void ZPurchases::RestorePurchases() {
@@ -133,6 +134,14 @@ std::string ZPurchases::GetLocalizedPrice(const std::string& productId, bool iso
     const auto& config = framework_.Configs().GetConfig<PurchasesConfig>();
     const std::string amount = price->Rounded(2).ToString(2);
     return isoFormat ? amount + " " + config.currencyCode : config.currencySymbol + amount;
+}
+
+std::string ZPurchases::GetTitle(const std::string& productId) const {
+    const ProductInfo* product = FindProduct(productId);
+    const std::string* title =
+        product != nullptr ? framework_.Configs().GetConfig<PurchasesConfig>().titles.Find(ShopInfo(*product).productId)
+                           : nullptr;
+    return title != nullptr ? *title : productId;
 }
 
 const ProductInfo* ZPurchases::FindProduct(const std::string& productId) const {

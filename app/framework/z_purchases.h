@@ -63,8 +63,9 @@ struct PurchaseReceiptData {
 class IStorePresenter {
 public:
     virtual ~IStorePresenter() = default;
-    /// Calls back once: with nothing when the player has paid, or else with why not.
-    virtual void ShowPurchase(const std::string& productId, const std::string& localizedPrice,
+    /// Calls back once: with nothing when the player has paid, or else with why not. `title` is the store's, which
+    /// may be a key of the game's texts.
+    virtual void ShowPurchase(const std::string& title, const std::string& localizedPrice,
                               std::function<void(std::optional<PurchaseFailureType>)> onClosed) = 0;
 };
 
@@ -100,6 +101,8 @@ public:
     std::string GetCurrencyCode(const std::string& productId) const;
     /// "$4.99", or "4.99 USD" in the ISO format.
     std::string GetLocalizedPrice(const std::string& productId, bool isoFormat = false) const;
+    /// What the store calls the product: its title in `PurchasesConfig`, else the product id.
+    std::string GetTitle(const std::string& productId) const;
 
     /// While set, the store does not answer `Init`.
     void SimulateUnreachable(bool unreachable) { unreachable_ = unreachable; }

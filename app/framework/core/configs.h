@@ -159,12 +159,14 @@ struct PolicyGuardConfig : AbstractConfig {
 struct PurchasesConfig : AbstractConfig {
     std::string currencyCode;
     std::string currencySymbol;
-    OrderedMap<std::string, Money> prices;  ///< by the store's product id
+    OrderedMap<std::string, Money> prices;        ///< by the store's product id
+    OrderedMap<std::string, std::string> titles;  ///< by the store's product id: a key of the game's texts, or a text
 
     static void Members(auto& member) {
         member("currencyCode", &PurchasesConfig::currencyCode);
         member("currencySymbol", &PurchasesConfig::currencySymbol);
         member("prices", &PurchasesConfig::prices);
+        member("titles", &PurchasesConfig::titles);
     }
 };
 

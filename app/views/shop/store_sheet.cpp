@@ -1,3 +1,4 @@
+#include "app/contracts/startup/i_translation_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "app/views/common/notice_popup.h"
@@ -15,9 +16,12 @@ public:
 
     using OnClosed = std::function<void(std::optional<PurchaseFailureType>)>;
 
-    StoreSheetPopup(ICarViews& views, const std::string& productId, const std::string& price, OnClosed onClosed)
+    StoreSheetPopup(ICarViews& views, const std::string& title, const std::string& price, OnClosed onClosed)
         : Popup(views, kPrefab, PopupType::PAYMENTS), onClosed_(std::move(onClosed)) {
-        Component().description->SetText(Translate("Store_Sheet_Product", {{"product", productId}, {"price", price}}));
+        // A store speaks the player's language; ours names the product by a key of the game's texts where it can.
+        const bool isKey = Services().TranslationService().Data().contains(title);
+        Component().description->SetText(
+            Translate("Store_Sheet_Product", {{"product", isKey ? Translate(title) : title}, {"price", price}}));
     }
 
     void Back() override { Close(); }
@@ -45,9 +49,9 @@ class StorePresenter final : public IStorePresenter {
 public:
     explicit StorePresenter(ICarViews& views) : views_(views) {}
 
-    void ShowPurchase(const std::string& productId, const std::string& localizedPrice,
+    void ShowPurchase(const std::string& title, const std::string& localizedPrice,
                       std::function<void(std::optional<PurchaseFailureType>)> onClosed) override {
-        views_.Popups().Manager().Create<StoreSheetPopup>(productId, localizedPrice, std::move(onClosed));
+        views_.Popups().Manager().Create<StoreSheetPopup>(title, localizedPrice, std::move(onClosed));
     }
 
 private:

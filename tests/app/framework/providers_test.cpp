@@ -51,7 +51,8 @@ TEST_F(AdsTest, OneAdAtATimeEndsAsItsProviderSays) {
 
 struct StoreTest : testing::Test, FrameworkDevice, IStorePresenter {
     StoreTest() {
-        framework.Configs().GetConfig<PurchasesConfig>().ApplyJson(R"({"prices":{"coins":1.99,"no_ads":5}})");
+        framework.Configs().GetConfig<PurchasesConfig>().ApplyJson(
+            R"({"prices":{"coins":1.99,"no_ads":5},"titles":{"coins":"Store_Title_Coins"}})");
         store.Presenter().Set(sheetLife, *this);
         store.OnPurchaseFailure().Subscribe(life, [this](const auto&, auto why) { ends.push_back(EnumName(why)); });
         store.OnPurchaseSuccess().Subscribe(life,
@@ -67,14 +68,16 @@ struct StoreTest : testing::Test, FrameworkDevice, IStorePresenter {
                    true);
     }
 
-    void ShowPurchase(const std::string&, const std::string&,
+    void ShowPurchase(const std::string& title, const std::string& price,
                       std::function<void(std::optional<PurchaseFailureType>)> onClosed) override {
+        sheets.push_back(title + " " + price);
         close = onClosed;
     }
 
     ZPurchases& store = framework.Purchases();
     std::function<void(std::optional<PurchaseFailureType>)> close;
     Texts ends;
+    Texts sheets;
     std::string payload;
     Lifetime sheetLife;
 };
@@ -107,6 +110,8 @@ TEST_F(StoreTest, SellsWithAReceiptAndRestoresWhatIsOwned) {
     store.BuyProduct("no_ads");
     store.RestorePurchases();
     EXPECT_EQ(ends, (Texts{"Purchase coins", "Purchase no_ads", "NonConsumableAlreadyPurchased", "Restore no_ads"}));
+    EXPECT_EQ(sheets, (Texts{"Store_Title_Coins $1.99", "Store_Title_Coins $1.99", "no_ads $5.00"}))
+        << "a product without a title goes by its id";
     const JsonDocument receipt = JsonDocument::Parse(payload);
     EXPECT_EQ(JsonDocument::Parse(receipt.Root()["json"].AsString()).Root()["productId"].AsString(), "no_ads");
     EXPECT_NE(receipt.Root()["signature"].AsString(), "");

@@ -81,9 +81,9 @@ struct ShopDevice : IStorePresenter {
         return pack;
     }
 
-    void ShowPurchase(const std::string& productId, const std::string&,
+    void ShowPurchase(const std::string& title, const std::string&,
                       std::function<void(std::optional<PurchaseFailureType>)> onClosed) override {
-        sheets.push_back(productId);
+        sheets.push_back(title);
         close = std::move(onClosed);
     }
 
