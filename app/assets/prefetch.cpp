@@ -1,6 +1,7 @@
 #include "app/assets/prefetch.h"
 
 #include "app/contracts/assets/i_prefab_service.h"
+#include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_progress_event.h"
@@ -106,11 +107,9 @@ private:
         }
     }
 
-    // Built-in art is at hand already.
     void AddShopSaleOverlays() {
         for (const auto& pack : RowsOf(content_.shopCoins)) {
-            const std::string& art = pack->saleArtAsset;
-            if (!art.empty() && art != "NONE" && !services_.PrefabService().Has(art)) Add(AssetKind::Template, art);
+            if (pack->saleArtAsset != "NONE") Add(AssetKind::Template, pack->saleArtAsset);
         }
     }
 
@@ -118,9 +117,15 @@ private:
         return IsBetweenIE(now_, start - ahead, start + duration);
     }
 
-    // A configuration without art of its own names none: it shows the default graphic, which is built in.
+    // A configuration without art of its own names none: it shows the default graphic, which is built in. Built-in
+    // art is at hand already, and the server does not have it, so asking for it would fail the whole download.
     void Add(AssetKind kind, const std::string& name) {
-        if (!name.empty()) List::AddIfNotPresent(items_, {kind, name});
+        if (!name.empty() && !AtHand(kind, name)) List::AddIfNotPresent(items_, {kind, name});
+    }
+
+    bool AtHand(AssetKind kind, const std::string& name) const {
+        if (kind == AssetKind::Template) return services_.PrefabService().Has(name);
+        return services_.SpriteFactoryService().DoesContain(name);
     }
 
     ICarServices& services_;

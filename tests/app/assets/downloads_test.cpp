@@ -9,6 +9,7 @@
 #include "app/root/absent/absent_services.h"
 #include "shared/encoding.h"
 #include "shared/storage/json.h"
+#include "tests/app/support/asset_services.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"
 
@@ -117,14 +118,16 @@ TEST_F(DownloadsTest, AnotherHostNeverGetsTheSecret) {
     EXPECT_THAT(driver.Platform().Http().Requests().back().headers, IsEmpty());
 }
 
-TEST_F(DownloadsTest, PrefetchesWhatIsDueAndShowsTheSplashAtALaterStart) {
+TEST_F(DownloadsTest, PrefetchesWhatIsDueAndNotBuiltInAndShowsTheSplashAtALaterStart) {
     const std::int64_t start = services->TimeService().Time() + 24 * kMillisecondsPerHour;
+    AddAssetServices(*services);
     AddAbsentServices(*services);
     AddStateWithNewPlayer(*services, [&](Settings& content) {
         const auto more = JSON::Parse<Settings>(fmt::format(R"({{
             "EventCalendar": [{{"startDate": {}, "rewardRushId": 1, "RR_duration": 1000, "extendedRewardRushId": -1,
                                 "splashscreens_id": 1, "splashscreens_duration": 60000}}],
-            "RewardRush": [{{"Id": 1, "prefab": "Skin", "icon": "Icon", "gameBackground": "Icon", "background": ["Skin"]}}],
+            "RewardRush": [{{"Id": 1, "prefab": "Skin", "icon": "Icon", "gameBackground": "UI/Coin",
+                             "background": ["Skin", "Kit/Popup"]}}],
             "SplashScreen": [{{"Id": 1, "prefab": "Icon"}}],
             "ShopCoins": [{{"saleArtAsset": "NONE"}}]}})",
                                                             start));

@@ -1,4 +1,5 @@
 #include "app/contracts/startup/i_ab_test_service.h"
+#include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/startup/i_version_service.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
@@ -194,6 +195,40 @@ TEST(StartupContent, ARemoteFeatureIsFetchedKeptThroughABadEditAndWithdrawn) {
 
     folder.SetFeature("GoldenGrandPrix", "[{}]");
     EXPECT_FALSE(hasGrandPrix(Launched(device, backend)));
+}
+
+TEST(StartupContent, APromotionDrawnWithBuiltInArtLeavesTheDownloadStepWhole) {
+    const ServerFolder folder;
+    const Server::Backend backend(folder.Options());
+    folder.Publish([](Settings& settings) {
+        // On for ever, so due at every start, and shown in the popup that may have art of its own.
+        auto calendar = std::make_shared<PromoCalendar>();
+        calendar->id = 1;
+        calendar->promoOfferId = 8;
+        settings.promoCalendar = Rows<PromoCalendar>{calendar};
+        for (const auto& offer : RowsOf(settings.promoOffer)) {
+            if (offer->id != calendar->promoOfferId) continue;
+            offer->popupType = PromoPopupType::Generic;
+            offer->popupSkin = "Promo/PromoSpring";
+            offer->popupIcon = "UI/Fuel";
+        }
+    });
+    const Device device;
+    std::vector<bool> downloads;
+    const auto launch = [&] {
+        const Lifetime watching;
+        Launched game(device, Online(), [&](Launched& starting) {
+            starting.Serve(backend);
+            starting.App().OnServicesReady().Subscribe(watching, [&](ICarServices& services) {
+                services.UpdateService().DownloadAddressablesPromise().OnCompleted().Subscribe(
+                    services.Life(), [&](bool succeeded) { downloads.push_back(succeeded); });
+            });
+        });
+    };
+    launch();  // a first start skips the step
+    downloads.clear();
+    launch();
+    EXPECT_EQ(downloads, std::vector{true});
 }
 
 TEST(StartupContent, OnlyAReadableDemandForcesAnUpdate) {

@@ -35,8 +35,11 @@ struct ServerFolder {
 
     /// Raises the version. The price of a refill tells the test which settings are in use.
     void Publish(int refillCost, int testId = -1) const {
+        Publish([refillCost](Settings& settings) { settings.parameters->at(0)->refillCost = refillCost; }, testId);
+    }
+    void Publish(const std::function<void(Settings&)>& edit, int testId = -1) const {
         auto settings = JSON::Deserialize<Settings>(ReadFile(content / StoragePaths::SettingsFor(-1))).value();
-        settings.parameters->at(0)->refillCost = refillCost;
+        edit(settings);
         WriteFile(content / StoragePaths::SettingsFor(testId), Compress(JSON::Stringify(settings)));
         EditVersions([](Versions& versions) { ++versions.version; });
     }
