@@ -113,6 +113,7 @@ void CreateScreens(ICarViews& views) {
     views.Create<IKeyIcon, KeyIcon>(views);
     AddSpinIcon(views);
     CreateCommunicationIcon(views);
+    CreateFbIcon(views);
     AddSpinTutorial(views);
     views.Create<IViewElement, TropicalAdventureIcon, TropicalAdventureIconSlot>(views);
 }

@@ -29,6 +29,8 @@ struct WinStreakBadgeSlot;
 struct ProgressEventButtonSlot;
 /// The map's icon of the news of the run.
 struct CommunicationIconSlot;
+/// The map's icon of the coins that the first sign-in brings.
+struct FbIconSlot;
 
 /// The pieces that the map, the top bar and the events share.
 class IViewElements {

@@ -16,6 +16,7 @@ TemplateBindings SignInPageTemplates();
 TemplateBindings MessageCenterTemplates();
 TemplateBindings AccountDeletionTemplates();
 TemplateBindings CommunicationTemplates();
+TemplateBindings FbIconTemplates();
 void CreateSocialConnectors(ICarViews& views);
 void CreateSignInPage(ICarViews& views);
 
@@ -151,7 +152,8 @@ TemplateBindings SocialTemplates() {
          SignInPageTemplates(),
          MessageCenterTemplates(),
          AccountDeletionTemplates(),
-         CommunicationTemplates()});
+         CommunicationTemplates(),
+         FbIconTemplates()});
 }
 
 void CreateSocialViews(ICarViews& views) {

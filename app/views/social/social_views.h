@@ -14,6 +14,8 @@ TemplateBindings SocialTemplates();
 void CreateSocialViews(ICarViews& views);
 /// The map's icon of the news of the run, which the map shows with itself.
 void CreateCommunicationIcon(ICarViews& views);
+/// The map's icon that offers the first sign-in's coins, which the map shows with itself.
+void CreateFbIcon(ICarViews& views);
 
 /// Signing in and out, its failures, the lives that friends ask for and send, and deleting the account. What this
 /// family does not have yet is `others`'s.

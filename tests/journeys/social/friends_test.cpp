@@ -23,8 +23,7 @@
 namespace Vantor {
 namespace {
 
-constexpr char kConnect[] = "FacebookLoginPopup/MainWindow/Content/FbConnector/ConnectButton";
-constexpr char kPage[] = "SignInPage/MainWindow";
+constexpr const char* kPage = kSignInPage;
 
 void OpenSignInPage(PlayingGame& game) {
     game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
@@ -36,23 +35,7 @@ void OpenSignInPage(PlayingGame& game) {
 void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureSteps = 0,
             const std::string& password = "") {
     OpenSignInPage(game);
-    game.Tap(std::string(kPage) + "/Content/Name");
-    game.Type(name);
-    game.Tap(std::string(kPage) + "/Content/Password");
-    game.Type(password.empty() ? "secret-of-" + name : password);
-    for (int i = 0; i < pictureSteps; ++i) game.Tap(std::string(kPage) + "/Content/Pictures/Next");
-    game.Tap(std::string(kPage) + (isNew ? "/CreateButton" : "/SignInButton"));
-    game.WaitUntilGone("SignInPage");
-    game.WaitUntil([&] { return game.Services().SocialService().IsLoggedIn(); }, "the sign-in");
-    game.WaitUntilGone("FacebookLoginPopup", 20'000);
-    game.WaitUntil([&] { return !game.Services().Views().Elements().Throbber().IsActive(); }, "the synchronisation",
-                   20'000);
-    // The first sign-in on a device is rewarded, and the reward is shown.
-    game.Run(1);
-    if (game.IsShown("EventYourReward")) {
-        game.Tap("EventYourReward/MainWindow/OkButton");
-        game.WaitUntilGone("EventYourReward");
-    }
+    SignInOnThePage(game, name, isNew, pictureSteps, password);
 }
 
 constexpr char kRows[] = "MessageCenterScreen/MainWindow/Content/Slots/Content";

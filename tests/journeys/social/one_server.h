@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/contracts/social/i_social_service.h"
+#include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view_elements.h"
 #include "server/http_server.h"
 #include "server/routes.h"
 #include "tests/journeys/startup/startup_fixture.h"
@@ -32,6 +35,32 @@ struct OneServer {
         database.Write(work);
     }
 };
+
+constexpr char kConnect[] = "FacebookLoginPopup/MainWindow/Content/FbConnector/ConnectButton";
+constexpr char kSignInPage[] = "SignInPage/MainWindow";
+
+/// On the network's page, which is open: a name and password typed there, as a player does. Then the reward of a
+/// first sign-in on the device, which is shown, is taken.
+inline void SignInOnThePage(PlayingGame& game, const std::string& name, bool isNew, int pictureSteps = 0,
+                            const std::string& password = "") {
+    const std::string page = kSignInPage;
+    game.Tap(page + "/Content/Name");
+    game.Type(name);
+    game.Tap(page + "/Content/Password");
+    game.Type(password.empty() ? "secret-of-" + name : password);
+    for (int i = 0; i < pictureSteps; ++i) game.Tap(page + "/Content/Pictures/Next");
+    game.Tap(page + (isNew ? "/CreateButton" : "/SignInButton"));
+    game.WaitUntilGone("SignInPage");
+    game.WaitUntil([&] { return game.Services().SocialService().IsLoggedIn(); }, "the sign-in");
+    game.WaitUntilGone("FacebookLoginPopup", 20'000);
+    game.WaitUntil([&] { return !game.Services().Views().Elements().Throbber().IsActive(); }, "the synchronisation",
+                   20'000);
+    game.Run(1);
+    if (game.IsShown("EventYourReward")) {
+        game.Tap("EventYourReward/MainWindow/OkButton");
+        game.WaitUntilGone("EventYourReward");
+    }
+}
 
 /// The server runs the star race too, whose intro greets a player on the map first.
 inline void CloseStarRaceIntro(PlayingGame& game) {

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/contracts/social/i_social_service.h"
+#include "app/contracts/state/i_settings_service.h"
+#include "app/model/content/parameters.h"
+#include "tests/journeys/social/one_server.h"
+
+namespace Vantor {
+namespace {
+
+constexpr char kIcon[] = "FacebookMapLoginIcon/Button";
+constexpr char kPopupClose[] = "FacebookLoginPopup/MainWindow/Close";
+
+TEST(FbIcon, StandsInTheRightColumnFromItsLevelWithTheCoinsOfTheFirstSignIn) {
+    const struct {
+        int level;
+        PixelSize screen;
+        bool shown;
+    } cases[] = {{27, {450, 800}, false}, {28, {450, 800}, true}, {28, {450, 1000}, true}};
+    for (const auto& c : cases) {
+        PlayingGame game(c.level, {}, c.screen);
+        game.Run(1);
+        ASSERT_EQ(game.Services().SettingsService().GetParameters().fbLoginIconLevel, 28);
+        EXPECT_EQ(game.IsShown(kIcon), c.shown) << c.level;
+        if (!c.shown) continue;
+        EXPECT_EQ(game.Text("FacebookMapLoginIcon/Coins/Description"), "x200");
+        EXPECT_GT(game.ScreenPointOf(game.At(kIcon)).x, static_cast<float>(c.screen.x) / 2);
+        game.SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/fb_icon_{}.png", c.screen.y));
+    }
+}
+
+TEST(FbIcon, ATapOpensTheSignInWhichLeavesTheIconUntilThePlayerIsSignedIn) {
+    const OneServer one;
+    PlayingGame game(28, {}, HeadlessOptions().size, one.launch);
+    game.WaitFor("StarRaceIntroPopup/Close");
+    CloseStarRaceIntro(game);
+    const int coins = game.State().stats.coins;
+
+    game.Tap(kIcon);
+    game.WaitFor(kPopupClose);
+    game.Run(0.5F);
+    game.Tap(kPopupClose);
+    game.WaitUntilGone("FacebookLoginPopup");
+    EXPECT_TRUE(game.IsShown(kIcon)) << "closed signed out";
+
+    game.Tap(kIcon);
+    game.Tap(kConnect);
+    game.WaitFor(kSignInPage);
+    SignInOnThePage(game, "Ann", true);
+    EXPECT_TRUE(game.Services().SocialService().IsLoggedIn());
+    EXPECT_FALSE(game.IsShown(kIcon));
+    EXPECT_EQ(game.State().stats.coins, coins + 200);
+}
+
+}  // namespace
+}  // namespace Vantor
