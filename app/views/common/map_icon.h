@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_view.h"
 #include "app/ui/bases/view_references.h"
 
 namespace Vantor {
@@ -36,6 +38,28 @@ private:
     std::string_view showIn_;
     std::string_view idle_;
     Column column_;
+};
+
+/// Where an icon stands on the map, for an icon that takes an object, and a place in its column, only when `shows`
+/// says so as the map shows it.
+template <class Icon>
+class MapIconSpot final : public IViewElement {
+public:
+    MapIconSpot(ICarViews& views, std::function<bool(const Icon&)> shows) : icon_(views), shows_(std::move(shows)) {}
+
+    Node Go() const override { return icon_.Go(); }
+    void SetGo(Node go) override { icon_.SetGo(go); }
+    bool IsShown() const override { return icon_.IsShown(); }
+    void Show() override {
+        if (shows_(icon_)) icon_.Show();
+    }
+    void Hide() override { icon_.Hide(); }
+    void EnableButtons() override { icon_.EnableButtons(); }
+    void DisableButtons() override { icon_.DisableButtons(); }
+
+private:
+    Icon icon_;
+    std::function<bool(const Icon&)> shows_;
 };
 
 /// Says once in the run that a feature has become something to see: true at the first look at which the condition

@@ -132,26 +132,6 @@ private:
     bool seen_ = false;
 };
 
-/// Where the icon stands on the map: it takes an object, and a place in the column, only while there is news to show.
-class CommunicationIconSpot final : public IViewElement {
-public:
-    explicit CommunicationIconSpot(ICarViews& views) : news_(views.Services().CommunicationService()), icon_(views) {}
-
-    Node Go() const override { return icon_.Go(); }
-    void SetGo(Node go) override { icon_.SetGo(go); }
-    bool IsShown() const override { return icon_.IsShown(); }
-    void Show() override {
-        if (news_.CanBeShown()) icon_.Show();
-    }
-    void Hide() override { icon_.Hide(); }
-    void EnableButtons() override { icon_.EnableButtons(); }
-    void DisableButtons() override { icon_.DisableButtons(); }
-
-private:
-    ICommunicationService& news_;
-    CommunicationIcon icon_;
-};
-
 }  // namespace
 
 TemplateBindings CommunicationTemplates() {
@@ -160,7 +140,10 @@ TemplateBindings CommunicationTemplates() {
 
 void CreateCommunicationIcon(ICarViews& views) {
     if (views.Services().Find<ICommunicationService>() == nullptr) return;
-    views.Create<IViewElement, CommunicationIconSpot, CommunicationIconSlot>(views);
+    // It takes an object, and a place in the column, only while there is news to show.
+    views.Create<IViewElement, MapIconSpot<CommunicationIcon>, CommunicationIconSlot>(
+        views,
+        [&news = views.Services().CommunicationService()](const CommunicationIcon&) { return news.CanBeShown(); });
 }
 
 PopupPtr SocialPopups::ShowCommunicationPopup(const CommunicationEntity& entity) {

@@ -83,26 +83,6 @@ private:
     bool introduced_ = false;
 };
 
-/// Where the icon stands on the map. It takes an object only when it is to be seen: nothing that happens while the
-/// map is shown can make it so, since the level and a first sign-in change elsewhere.
-class FbIconSpot final : public IViewElement {
-public:
-    explicit FbIconSpot(ICarViews& views) : icon_(views) {}
-
-    Node Go() const override { return icon_.Go(); }
-    void SetGo(Node go) override { icon_.SetGo(go); }
-    bool IsShown() const override { return icon_.IsShown(); }
-    void Show() override {
-        if (icon_.IsIconVisible()) icon_.Show();
-    }
-    void Hide() override { icon_.Hide(); }
-    void EnableButtons() override { icon_.EnableButtons(); }
-    void DisableButtons() override { icon_.DisableButtons(); }
-
-private:
-    FbIcon icon_;
-};
-
 }  // namespace
 
 TemplateBindings FbIconTemplates() {
@@ -111,7 +91,10 @@ TemplateBindings FbIconTemplates() {
 
 void CreateFbIcon(ICarViews& views) {
     if (views.Services().Find<ICarFacebookService>() == nullptr) return;
-    views.Create<IViewElement, FbIconSpot, FbIconSlot>(views);
+    // Nothing that happens while the map is shown can make the icon one to see: the level and a first sign-in
+    // change elsewhere.
+    views.Create<IViewElement, MapIconSpot<FbIcon>, FbIconSlot>(
+        views, [](const FbIcon& icon) { return icon.IsIconVisible(); });
 }
 
 }  // namespace Vantor
