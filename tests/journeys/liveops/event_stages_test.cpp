@@ -210,6 +210,18 @@ TEST_F(EventStages, AFinishedStageShowsItsRewardThenScrollsToTheNext) {
     WaitUntil([&] { return !IsShown("RewardRushExtendedStages"); }, "the level");
 }
 
+TEST_F(EventStages, TheLastBoardsPrizeKeepsTheTimeInTheHeaderAndLeadsToTheMap) {
+    RunExtended(15, RewardRushExtendedState::Won);
+    Tap("RewardRushExtendedIcon/Button");
+    WaitUntil([&] { return !rewards_->shown.empty(); }, "the last prize");
+    EXPECT_EQ(rewards_->shown[0].prefab, "EventYourRewardExtended_3v3");
+    EXPECT_TRUE(Extended().Entity().IsEmpty()) << "completed, the occurrence is no longer offered";
+    Wait(1);
+    EXPECT_EQ(Text("RewardRushExtendedStages/Header/Time/Text"), "22h 59m");
+    CloseStandIn();
+    WaitUntil([&] { return OnMap(); }, "the map");
+}
+
 TEST_F(EventStages, TheIntroSlidesFromTheLastStageDownToThePlayers) {
     RunExtended(0, RewardRushExtendedState::Default);
     Services().Views().Popups().LiveOps().ShowRewardRushExtendedIntro();

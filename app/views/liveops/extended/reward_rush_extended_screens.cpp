@@ -291,7 +291,9 @@ void RewardRushExtendedStagesView::OnShow() {
                                                                      [this](std::int64_t left) { TimeChanged(left); });
     LiveOp(services).Manager().OnChanged().Subscribe(
         UntilHidden(), [this](const LiveOpEntity<RewardRushExtendedModel>&) { OnChanged(); });
-    parts.time->SetText("");
+    // Written at once: the last board's completion in `Shown` ends the occurrence, and with it the ticks, so the
+    // header behind the last prize would otherwise stay blank.
+    TimeChanged(Views().LiveOps().RewardRushExtended().RemainingTime());
     if (!hasOccurrence_) {
         Views().Popups().LiveOps().ShowLiveOpsEnd([&views = Views()] { views.Screens().ShowMenu(SubScreenType::Map); });
         return;
