@@ -9,6 +9,7 @@
 #include "app/contracts/play/i_item_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_reward_service.h"
+#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
@@ -563,20 +564,53 @@ TEST_F(RacingGame, ALeagueThatNeverAnswersLeavesTheMapUsable) {
     EXPECT_TRUE(game.Services().InputService().IsActive());
 }
 
-TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBack) {
+TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBackAndTheIconAsksAgain) {
     ShowMap();
     IStarRace& race = game.Services().LiveOps().StarRace();
     race.GainStars(9);
     race.ResetGainedStars();
     Win();
     TakeQualificationPrize();
-    game.Tap("TimedEventSetNamePopup/Close");
+    game.WaitFor("TimedEventSetNamePopup/OkButton");
+    game.Press(Key::Escape);
     game.WaitUntilGone("TimedEventSetNamePopup");
     game.WaitUntil([this] { return game.Services().InputService().IsActive(); }, "the map's input");
     EXPECT_FALSE(race.Qualifier().IsJoining());
-    EXPECT_EQ(game.State().starRaceProgress.state, TimedContestState::Qualified);
+    const StarRaceProgress& progress = game.State().starRaceProgress;
+    EXPECT_EQ(progress.state, TimedContestState::Qualified);
+
+    // A later visit, past the intro's interval: a qualified player is not sent to collect stars again. A level left
+    // unplayed brings the player back to the map.
+    game.Services().PlayerPrefs().DeleteKey("starrace_intro_last_show");
+    game.StartLevel(game.State().Level());
+    game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+    // Whatever else the visit brings is answered, until the map takes taps again.
+    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    std::vector<std::string> shown;
+    const auto answers = [this] {
+        return game.IsShown("IconStarEvent_2.0/Button") && game.CanTap(game.At("IconStarEvent_2.0/Button"));
+    };
+    for (int tries = 0; tries < 30 && !answers(); ++tries) {
+        if (const PopupPtr popup = popups.Active()) {
+            shown.push_back(popup->Go().Name());
+            popup->Close();
+        }
+        game.Run(1);
+    }
+    ASSERT_TRUE(answers());
+    EXPECT_EQ(
+        std::count_if(shown.begin(), shown.end(), [](const std::string& name) { return name.starts_with("StarRace"); }),
+        0);
+    EXPECT_EQ(IconTitle(), std::to_string(progress.score) + "/10");
+
+    // The icon asks for the name, which joins the race.
     game.Tap("IconStarEvent_2.0/Button");
     game.WaitFor("TimedEventSetNamePopup/OkButton");
+    game.Run(0.6F);
+    game.Tap("TimedEventSetNamePopup/OkButton");
+    game.WaitUntil([&] { return progress.state == TimedContestState::Compete; }, "the join");
+    game.WaitUntil([this] { return game.Services().InputService().IsActive(); }, "the map's input");
+    EXPECT_EQ(IconTitle(), "#" + std::to_string(progress.currentPlayerPosition));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/i_view_controller.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/views/i_common_popups.h"
 #include "app/contracts/views/i_live_ops_popups.h"
@@ -238,6 +239,8 @@ public:
         services.RewardService().AddItems(rewards);
         race.Qualifier().Qualify();
         co_await services.Rx().DelayAsync(visit, kRewardPopupDelayMs);
+        // The entrance holds the back key; the prize, the name and the ranking are popups the player may dismiss.
+        views_.BackPressHandler().SetEnabled(true);
         co_await UntilCalled(visit, [&](auto closed) {
             rewardsPopup_ = views_.Popups().Shop().ShowReward(rewards, closed, "StarRaceQualificationRewards");
         });
