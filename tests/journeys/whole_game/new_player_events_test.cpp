@@ -10,11 +10,14 @@
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_popup.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/dev/dev_service.h"
 #include "app/model/enum_caster.h"
+#include "engine/ui/label.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
@@ -203,6 +206,32 @@ protected:
         EXPECT_EQ(Stock::Of(State()), paid);
     }
 
+    /// At each size of window, the time left under every icon of the map's columns lies on the screen, clear of the
+    /// quest button.
+    void ExpectIconTimesInSight() {
+        for (const PixelSize size : {PixelSize{450, 800}, PixelSize{450, 1000}, PixelSize{540, 960}}) {
+            const std::string name = fmt::format("{}x{}", size.x, size.y);
+            game_.Platform().Window().Resize(size);
+            game_.Run(0.5F);
+            ICarView& overlay = game_.Services().Views().CarView();
+            const Rect window = game_.Services().Views().Layers().GetCanvas().WorldRect();
+            const Rect quest = game_.At("ProgressEventButton").WorldRect();
+            int times = 0;
+            for (const Node column : {overlay.LeftIconContainer(), overlay.RightIconContainer()}) {
+                for (const Ref<Label>& label : column.GetAllInChildren<Label>()) {
+                    const Node node = label->GetNode();
+                    if (!node.ActiveInHierarchy() || node.Name().find("Time") == std::string::npos) continue;
+                    ++times;
+                    const Rect place = node.WorldRect();
+                    EXPECT_TRUE(place.Intersection(quest).Empty()) << name << ": " << label->Text();
+                    EXPECT_TRUE(window.Contains(place.min) && window.Contains(place.max))
+                        << name << ": " << label->Text();
+                }
+            }
+            EXPECT_GE(times, 5) << name << ": the events' icons";
+        }
+    }
+
     void Look(std::string_view name) {
         game_.Run(1);
         game_.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("new_player_{}.png", name));
@@ -257,6 +286,7 @@ TEST_F(DemoInstallation, EveryEventGreetsOnTheMapAndOpensFromItsIcon) {
     std::set<std::string> greetings;
     for (const std::string& name : CloseGreetings()) greetings.insert(name);
     Look("map_of_every_event");
+    ExpectIconTimesInSight();
     for (const Event& event : events) {
         SCOPED_TRACE(event.icon);
         game_.Tap(event.icon);
