@@ -4,14 +4,17 @@
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/views/i_live_ops_popups.h"
 #include "app/contracts/views/i_map_screen.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
+#include "app/liveops/progress/progress_event.h"
 #include "app/liveops/progress/win_streak_event.h"
 #include "app/views/liveops/progress/win_streak_popups.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/i_played_level.h"
 #include "tests/journeys/liveops/remote_events.h"
+#include "tests/support/folders.h"
 
 namespace Vantor {
 namespace {
@@ -182,6 +185,69 @@ TEST_F(WinStreakIntroduction, TheFirstVisitExplainsTheStreakThenPointsAtItsBadge
     Seconds(0.5F);
     Press(Key::Escape);
     WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
+}
+
+}  // namespace
+}  // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+/// Five tiers, the last of five rewards; and a progress event of one step, to which the level counts.
+void RunStreakAndTask(PlayingGame& game) {
+    ICarServices& services = game.Services();
+    auto streak = ThreeTiers(34);
+    streak->tiers.push_back({.rewards = {Reward::Of(RewardType::WS_MOVES, 4)}, .tierNumber = 4});
+    streak->tiers.push_back({.rewards = {Reward::Of(RewardType::WS_MOVES, 5), Reward::Of(RewardType::POLICE, 2),
+                                         Reward::Of(RewardType::WS_SILVER_GARAGEBOOST, 50),
+                                         Reward::Of(RewardType::REWIND, 1), Reward::Of(RewardType::COIN, 250)},
+                             .tierNumber = 5});
+    Schedule(services, &Settings::winStreakEvent, {RunningFor(services, streak, 1000)});
+    ChooseAgain<IWinStreakEvent, WinStreakEventKestrelActivator>(services.LiveOps().WinStreakEvent());
+    auto task = std::make_shared<ProgressEventConfig>();
+    task->featureInstanceId = 35;
+    task->minimumLevel = 1;
+    task->eventItems = {{.taskType = "WinLevels",
+                         .taskRequirement = "3",
+                         .rewardTypes = {"REWIND"},
+                         .rewardQuantities = std::vector<int>{1}}};
+    Schedule(services, &Settings::progressEvent, {RunningFor(services, task, 1000)});
+    ChooseAgain<IProgressEvent, ProgressEventKestrelActivator>(services.LiveOps().ProgressEvent());
+    services.LiveOps().WinStreakEvent().ProgressManager().SetCurrentStreak(5);
+}
+
+TEST(WinStreakLook, TheLossConfirmationFitsTheTopTiersRewardsAndThePointsBesideEachOther) {
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        PlayingGame game(kLevel, [](GameState& state) { state.winStreakEventProgress.hasSeenHowToPlayPopup = true; },
+                         {540, height});
+        game.MeetEventPopups();
+        RunStreakAndTask(game);
+        game.StartLevel(game.TextLevel(kOneRedMatch, kLevel));
+        game.WaitUntil([&] { return !PopupOnTop(game, "WinStreakRewardPopup"); }, "the tier's rewards", 12);
+        game.WaitForIntro();
+        game.Services().Views().Popups().LiveOps().ShowLoseConfirmationPopupEvents(game.Game(), {}, {});
+        game.WaitFor("LoseConfirmationPopupEvents/Exit");
+        game.Run(1.1F);
+        game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("streak_loss_{}.png", height));
+
+        // Every element lies in the window, below the description, and beside or below the one before it.
+        std::vector<Rect> places;
+        for (const char* row : {"Rewards", "Points"}) {
+            const Node line = game.At(fmt::format("LoseConfirmationPopupEvents/RewardsContainer/{}", row));
+            for (int i = 0; i < line.ChildCount(); ++i) places.push_back(line.Child(i).WorldRect());
+        }
+        ASSERT_EQ(places.size(), 7U) << "five rewards, the plus and the points";
+        const Rect window = game.At("LoseConfirmationPopupEvents/MainWindow").WorldRect();
+        const Rect description = game.At("LoseConfirmationPopupEvents/Description").WorldRect();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_TRUE(window.Contains(places[i].min) && window.Contains(places[i].max)) << i;
+            EXPECT_TRUE(places[i].Intersection(description).Empty()) << i;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(places[i].Intersection(places[j]).Empty()) << i << " " << j;
+        }
+        game.Tap("LoseConfirmationPopupEvents/Play");
+        game.WaitUntilGone("LoseConfirmationPopupEvents");
+    }
 }
 
 }  // namespace

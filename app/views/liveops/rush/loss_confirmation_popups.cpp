@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "app/contracts/assets/i_car_tween_service.h"
@@ -12,6 +13,8 @@
 #include "app/views/liveops/progress/progress_views.h"
 #include "app/views/liveops/rush/rush_templates.h"
 #include "app/views/losing/continue_popup.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/layout_groups.h"
 
 namespace Vantor {
 
@@ -32,6 +35,8 @@ struct LoseConfirmationPopupEventsReferences : PopupReferences {
     Ref<Button> play;
     Ref<Button> exit;
     Node rewardsContainer;
+    Node rewardsRow;
+    Node pointsRow;
     Node dogContainer;
     Ref<ProgressBarReferences> progressBarReferences;
 
@@ -45,6 +50,8 @@ struct LoseConfirmationPopupEventsReferences : PopupReferences {
         member("Play", play);
         member("Exit", exit);
         member("RewardsContainer", rewardsContainer);
+        member("RewardsRow", rewardsRow, "RewardsContainer/Rewards");
+        member("PointsRow", pointsRow, "RewardsContainer/Points");
         member("DogContainer", dogContainer);
         member("ProgressBarReferences", progressBarReferences, "ProgressBar");
     }
@@ -110,13 +117,13 @@ private:
         IPrefabService& prefabs = Services().PrefabService();
         for (const Reward& reward : Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
             if (reward.quantity < 1) continue;
-            const Node slot = prefabs.GetActive(kRewardSlot, parts.rewardsContainer);
+            const Node slot = prefabs.GetActive(kRewardSlot, parts.rewardsRow);
             slot.GetOrAdd<GenericPromotionSlotReference>()->SetupSlot(reward, Services().SpriteFactoryService());
             rewardControlElements_.push_back(slot);
         }
         if (!canMakeProgress_) return;
-        rewardControlElements_.push_back(prefabs.GetActive(kPlusDivider, parts.rewardsContainer));
-        points_ = &MakeChild<ProgressEventProgressControl>(parts.rewardsContainer, Views(), *game_);
+        rewardControlElements_.push_back(prefabs.GetActive(kPlusDivider, parts.pointsRow));
+        points_ = &MakeChild<ProgressEventProgressControl>(parts.pointsRow, Views(), *game_);
     }
 
     int LevelProgress() const {
@@ -139,10 +146,31 @@ private:
             Close();
         });
         if (!hasWinStreakRewardsToLose_) return;
-        for (const Node element : rewardControlElements_) element.SetLocalScale(Vec3(RewardScale));
-        if (points_ != nullptr && points_->Go()) points_->Go().SetLocalScale(Vec3(RewardScale));
+        FitRewards();
         Services().TweenService().Scale(Life(), Component().dogContainer, Vec2(dogInitialScale_), DogSeconds);
         PlaySound("scooter_streak_lost");
+    }
+
+    // The rows grow as a whole, since a layout places each element by its own size: one scaled alone would cover
+    // its neighbours. The points join the rewards' row when both fit on one line; otherwise they take a second,
+    // and the block shrinks until it lies between the sides and below the description.
+    void FitRewards() const {
+        const LoseConfirmationPopupEventsReferences& parts = Component();
+        const Node block = parts.rewardsContainer;
+        const auto length = [](Node row) { return PreferredSizeOf(row, Axis::X).value_or(0); };
+        const float spacing = parts.rewardsRow.Get<HorizontalLayout>()->Spacing().x;
+        if (parts.pointsRow.ChildCount() == 0 ||
+            length(parts.rewardsRow) + spacing + length(parts.pointsRow) <= block.Size().x) {
+            while (parts.pointsRow.ChildCount() > 0) parts.pointsRow.Child(0).SetParent(parts.rewardsRow);
+            parts.pointsRow.SetActive(false);
+        }
+        const float widest =
+            std::max(length(parts.rewardsRow), parts.pointsRow.ActiveSelf() ? length(parts.pointsRow) : 0);
+        const float height = PreferredSizeOf(block, Axis::Y).value_or(0);
+        float scale = RewardScale;
+        if (widest > 0) scale = std::min(scale, block.Size().x / widest);
+        if (height > 0) scale = std::min(scale, block.Size().y / height);
+        block.SetLocalScale(Vec3(scale));
     }
 
     void OnPopupHidden() override { CallIfSet(closeState_ == CloseState::Exit ? onClose_ : onPlay_); }
