@@ -142,6 +142,23 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
         for (const char* kind : {"EventYourReward", "EventYourRewardExtended_1v3", "EventYourRewardExtended_2v3",
                                  "EventYourRewardExtended_3v3"})
             popup(game.Services().Views().Popups().Shop().ShowReward(prize, {}, kind), kind);
+
+        // The progress event and the win streak, whose popups the journeys set aside until asked, each taken away by
+        // the popups' manager: the streak's rules ignore the back key while their steps appear.
+        game.MeetEventPopups();
+        ILiveOpsPopups& met = game.Services().Views().Popups().LiveOps();
+        IPopupsManager& manager = game.Services().Views().Popups().Manager();
+        const auto shut = [&](const PopupPtr& shown, std::string_view name) {
+            ASSERT_NE(shown, nullptr) << name;
+            game.Run(2.5F);
+            look.Look(shown->Go(), name);
+            manager.Hide(shown.get());
+            game.Run(1);
+        };
+        shut(met.ShowProgressEvent(), "progress");
+        shut(met.ShowWinStreakEventPopup({}, WinStreakPopupClickAction::Close), "streak");
+        shut(met.ShowWinStreakEventHowToPlayPopup(), "streak_rules");
+        shut(met.ShowWinStreakPause({}, false), "streak_pause");
         EXPECT_TRUE(game.CanTap(game.At("RewardRushIcon/Button"))) << "the map takes taps again";
     }
 }
