@@ -177,6 +177,7 @@ void GlPainter::UpdateTexture(TextureId texture, int x, int y, const Bitmap& pat
 
 void GlPainter::DestroyTexture(TextureId texture) {
     if (texture == TextureId::None) return;
+    Forget(texture);
     if (const GLuint name = std::exchange(Find(texture), {}).name) discarded_.push_back(name);
 }
 
@@ -225,12 +226,14 @@ void GlPainter::Prepare(const Drawing& drawing) {
     glDeleteTextures(static_cast<GLsizei>(discarded_.size()), discarded_.data());
     discarded_.clear();
     for (const Drawing::Batch& batch : drawing.Batches()) {
-        for (int slot = 0; slot < batch.textureCount; ++slot) Upload(Find(batch.textures[slot]));
-        if (batch.mask && batch.mask->texture != TextureId::None) Upload(Find(batch.mask->texture));
+        for (int slot = 0; slot < batch.textureCount; ++slot) Upload(batch.textures[slot]);
+        if (batch.mask && batch.mask->texture != TextureId::None) Upload(batch.mask->texture);
     }
 }
 
-void GlPainter::Upload(Texture& texture) {
+void GlPainter::Upload(TextureId id) {
+    Texture& texture = Find(id);
+    if (!texture.file.empty() || !texture.bitmap.pixels.empty() || !texture.patches.empty()) Forget(id);
     if (!texture.file.empty()) {
         // Forgotten first, so that a corrupt file is reported once and then paints nothing.
         const std::filesystem::path file = std::exchange(texture.file, {});
@@ -259,10 +262,11 @@ void GlPainter::Upload(Texture& texture) {
 }
 
 void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
+    Classify(drawing);
+    FindStills(drawing);
     glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
     glEnable(GL_SCISSOR_TEST);
     Scissor(origin, drawing.Size());
-    Classify(drawing);
     Cut(drawing);
     FindRuns();
     Clear(drawing.Background());
@@ -284,6 +288,10 @@ void GlPainter::Bind(int unit, TextureId texture) {
 }
 
 namespace {
+
+// The renderer's tiles, along which large quads are cut, and the least of what is cut.
+constexpr float kCell = 64;
+constexpr float kLeastArea = 4 * kCell * kCell;
 
 Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
@@ -316,10 +324,10 @@ void GlPainter::Classify(const Drawing& drawing) {
 // samples the texture as the whole quad did; pieces of a few hundred pixels cost the renderer more to set up than
 // their clear parts would to shade.
 void GlPainter::Cut(const Drawing& drawing) {
-    constexpr float kCell = 64;
-    constexpr float kLeastArea = 4 * kCell * kCell;
     const auto vertices = drawing.Vertices();
     cover_.Reset(drawing.Size());
+    std::swap(cuts_, lastCuts_);
+    cuts_.clear();
     backPieces_.clear();
     backCovers_.clear();
     quadPieces_.assign(covers_.size(), {0, 0});
@@ -339,10 +347,10 @@ void GlPainter::Cut(const Drawing& drawing) {
             const bool cut = texture && texture->name != 0 && corners[0].sharpness == 0 &&
                              shown.Width() * shown.Height() >= kLeastArea &&
                              (covers_[quad] == Cover::Blends || cover_.Meets(shown)) &&
-                             CutByCoverage(corners, texture->coverage,
-                                           !batch->mask && std::all_of(corners.begin(), corners.end(),
-                                                                       [](const auto& c) { return c.color[3] == 255; }),
-                                           batch->clip, drawing.Size().y, kCell, &cover_, backPieces_, backCovers_);
+                             CutAgain(corners, batch->textures[static_cast<size_t>(corners[0].slot)],
+                                      !batch->mask && std::all_of(corners.begin(), corners.end(),
+                                                                  [](const auto& c) { return c.color[3] == 255; }),
+                                      batch->clip, drawing.Size().y);
             if (!cut) {
                 backPieces_.insert(backPieces_.end(), corners.begin(), corners.end());
                 backCovers_.push_back(covers_[quad]);
@@ -359,6 +367,7 @@ void GlPainter::Cut(const Drawing& drawing) {
 
     painted_.clear();
     paintedCovers_.clear();
+    paintedStills_.clear();
     batchEnds_.clear();
     double area = 0;
     for (const Drawing::Batch& batch : batches) {
@@ -367,6 +376,16 @@ void GlPainter::Cut(const Drawing& drawing) {
             painted_.insert(painted_.end(), backPieces_.begin() + static_cast<ptrdiff_t>(first) * 4,
                             backPieces_.begin() + static_cast<ptrdiff_t>(end) * 4);
             paintedCovers_.insert(paintedCovers_.end(), backCovers_.begin() + first, backCovers_.begin() + end);
+            paintedStills_.insert(paintedStills_.end(), end - first, quadStills_[quad]);
+            if (const int still = quadStills_[quad]; still >= 0) {
+                // Each piece takes the texels under its own pixels.
+                const Still& painted = stills_[static_cast<size_t>(still)];
+                for (auto corner = painted_.end() - static_cast<ptrdiff_t>(end - first) * 4; corner != painted_.end();
+                     ++corner) {
+                    corner->uv = (corner->position - Vec2(painted.origin)) / Vec2(painted.size);
+                    corner->color = {255, 255, 255, 255};
+                }
+            }
             for (uint32_t piece = first; piece < end; ++piece) {
                 const Rect shown =
                     BoundsOf(std::span(backPieces_).subspan(size_t{piece} * 4, 4)).Intersection(batch.clip);
@@ -378,6 +397,33 @@ void GlPainter::Cut(const Drawing& drawing) {
     overdraw_ = static_cast<float>(area / (static_cast<double>(drawing.Size().x) * drawing.Size().y));
 }
 
+// Cuts the quad as the frame before did where nothing about it changed, which spares the most of a still frame's own
+// work.
+bool GlPainter::CutAgain(std::span<const Drawing::Vertex> corners, TextureId texture, bool mayBeOpaque,
+                         const Rect& clip, int pictureHeight) {
+    Cuts& now = cuts_.emplace_back(Cuts{.corners = {corners[0], corners[1], corners[2], corners[3]},
+                                        .texture = texture,
+                                        .mayBeOpaque = mayBeOpaque,
+                                        .clip = clip,
+                                        .pictureHeight = pictureHeight});
+    cover_.Around(BoundsOf(corners).Intersection(clip), now.cover);
+    const auto before = std::find_if(lastCuts_.begin(), lastCuts_.end(), [&](const Cuts& cuts) {
+        return cuts.corners == now.corners && cuts.texture == texture && cuts.mayBeOpaque == mayBeOpaque &&
+               cuts.clip == clip && cuts.pictureHeight == pictureHeight && cuts.cover == now.cover;
+    });
+    if (before != lastCuts_.end()) {
+        now.cut = before->cut;
+        now.pieces = std::move(before->pieces);
+        now.covers = std::move(before->covers);
+    } else {
+        now.cut = CutByCoverage(corners, Find(texture).coverage, mayBeOpaque, clip, pictureHeight, kCell, &cover_,
+                                now.pieces, now.covers);
+    }
+    backPieces_.insert(backPieces_.end(), now.pieces.begin(), now.pieces.end());
+    backCovers_.insert(backCovers_.end(), now.covers.begin(), now.covers.end());
+    return now.cut;
+}
+
 // Runs of quads that share a texture, a shader and whether they blend, batch by batch.
 void GlPainter::FindRuns() {
     // Most sprites are drawn in their own colours, and multiplying by white costs each of their pixels.
@@ -387,6 +433,7 @@ void GlPainter::FindRuns() {
             return corner.color != std::array<uint8_t, 4>{255, 255, 255, 255};
         });
         return Run{.slot = static_cast<int>(corners[0].slot),
+                   .still = paintedStills_[quad],
                    .distanceField = corners[0].sharpness > 0,
                    .tinted = tinted,
                    .cover = paintedCovers_[quad]};
@@ -407,6 +454,13 @@ void GlPainter::FindRuns() {
 }
 
 void GlPainter::PaintRun(const Drawing& drawing, const Drawing::Batch& batch, const Run& run) {
+    if (run.still >= 0) {
+        glActiveTexture(GL_TEXTURE0 + GlShader::kTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, stills_[static_cast<size_t>(run.still)].name);
+        pipeline_->Draw(drawing.Size(), batch, {.textured = true, .tinted = false}, run.cover == Cover::Opaque,
+                        run.first, run.count);
+        return;
+    }
     const Texture* texture = run.slot >= 0 ? &Find(batch.textures[static_cast<size_t>(run.slot)]) : nullptr;
     if (texture) Bind(GlShader::kTextureUnit, batch.textures[static_cast<size_t>(run.slot)]);
     const GlShader::Kind shader{.textured = texture != nullptr,
@@ -415,6 +469,121 @@ void GlPainter::PaintRun(const Drawing& drawing, const Drawing::Batch& batch, co
                                 .masked = batch.mask.has_value(),
                                 .tinted = run.tinted || texture == nullptr};
     pipeline_->Draw(drawing.Size(), batch, shader, run.cover == Cover::Opaque, run.first, run.count);
+}
+
+namespace {
+
+// A quad that covers this share of the picture or more is painted as a still once it stays the same, at most this
+// many of them at once: each holds a texture as large as what it paints.
+constexpr float kStillShare = 1.0f / 8;
+constexpr size_t kMostStills = 4;
+
+bool IsWhite(std::span<const Drawing::Vertex> corners) {
+    return std::all_of(corners.begin(), corners.end(), [](const Drawing::Vertex& corner) {
+        return corner.color == std::array<uint8_t, 4>{255, 255, 255, 255};
+    });
+}
+
+}  // namespace
+
+// A large quad becomes a still on the second frame in a row that draws it the same, so that one that moves, as
+// the map does under a finger, never pays for painting one.
+void GlPainter::FindStills(const Drawing& drawing) {
+    quadStills_.assign(covers_.size(), -1);
+    for (Still& still : stills_) still.used = false;
+    const PixelSize picture = drawing.Size();
+    const Rect all{Vec2(0), Vec2(picture)};
+    const float least = static_cast<float>(picture.x) * static_cast<float>(picture.y) * kStillShare;
+    const auto vertices = drawing.Vertices();
+    std::vector<std::pair<uint32_t, const Drawing::Batch*>> found;
+    large_.clear();
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        if (batch.mask) continue;
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            if (corners[0].slot < 0 || corners[0].sharpness > 0) continue;
+            const Rect shown = BoundsOf(corners).Intersection(all);
+            if (shown.Empty() || shown.Width() * shown.Height() < least) continue;
+            Drawn drawn{{corners[0], corners[1], corners[2], corners[3]},
+                        batch.textures[static_cast<size_t>(corners[0].slot)],
+                        picture};
+            const auto still = std::find_if(stills_.begin(), stills_.end(),
+                                            [&](const Still& painted) { return painted.drawn == drawn; });
+            if (still != stills_.end()) still->used = true;
+            found.emplace_back(quad, &batch);
+            large_.push_back(std::move(drawn));
+        }
+    }
+    for (auto still = stills_.begin(); still != stills_.end();) {
+        if (still->used) {
+            ++still;
+        } else {
+            discarded_.push_back(still->name);
+            still = stills_.erase(still);
+        }
+    }
+    std::vector<Drawn> waiting;
+    for (size_t index = 0; index < found.size(); ++index) {
+        const Drawn& drawn = large_[index];
+        auto still =
+            std::find_if(stills_.begin(), stills_.end(), [&](const Still& painted) { return painted.drawn == drawn; });
+        if (still == stills_.end()) {
+            if (stills_.size() >= kMostStills ||
+                std::find(lastLarge_.begin(), lastLarge_.end(), drawn) == lastLarge_.end()) {
+                waiting.push_back(drawn);
+                continue;
+            }
+            const uint32_t quad = found[index].first;
+            stills_.push_back(PaintStill(drawing, *found[index].second, drawn, covers_[quad] == Cover::Opaque));
+            still = stills_.end() - 1;
+        }
+        quadStills_[found[index].first] = static_cast<int>(still - stills_.begin());
+    }
+    lastLarge_ = std::move(waiting);
+}
+
+// The quad alone, into a texture as large as what it paints of the picture, pixel for pixel as the picture would have
+// it.
+GlPainter::Still GlPainter::PaintStill(const Drawing& drawing, const Drawing::Batch& batch, const Drawn& drawn,
+                                       bool opaque) {
+    Still still{.drawn = drawn};
+    const Rect shown = BoundsOf(drawn.corners).Intersection({Vec2(0), Vec2(drawn.picture)});
+    still.origin = PixelSize(glm::floor(shown.min));
+    still.size = PixelSize(glm::ceil(shown.max)) - still.origin;
+    still.name = MakeTexture({still.size.x, still.size.y, 4, {}});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.name, 0);
+    glViewport(-still.origin.x, -still.origin.y, drawn.picture.x, drawn.picture.y);
+    glDisable(GL_SCISSOR_TEST);
+    // What blends keeps its own colours and cover, to blend as it would have over what lies under it.
+    if (!opaque) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Bind(GlShader::kTextureUnit, drawn.texture);
+    glBufferData(GL_ARRAY_BUFFER, sizeof drawn.corners, drawn.corners.data(), GL_STREAM_DRAW);
+    pipeline_->Draw(drawing.Size(), batch,
+                    {.textured = true, .mipmapped = Find(drawn.texture).mipmapped, .tinted = !IsWhite(drawn.corners)},
+                    opaque, 0, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glDeleteFramebuffers(1, &framebuffer);
+    return still;
+}
+
+void GlPainter::Forget(TextureId texture) {
+    std::erase_if(cuts_, [&](const Cuts& cuts) { return cuts.texture == texture; });
+    std::erase_if(lastLarge_, [&](const Drawn& drawn) { return drawn.texture == texture; });
+    std::erase_if(stills_, [&](const Still& still) {
+        if (still.drawn.texture != texture) return false;
+        discarded_.push_back(still.name);
+        return true;
+    });
 }
 
 // Whether every pixel of the quad comes out opaque: its colour is, and so is each texel that filtering could reach

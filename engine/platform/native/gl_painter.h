@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@ public:
 /// a software renderer. Quads whose every pixel comes out opaque are painted without blending, which spares reading
 /// what lies under them, and what opaque rectangles painted after it hide is not painted at all. A large quad is
 /// painted in pieces: none where its texels are all clear or where it is hidden, and without blending where its texels
-/// are all opaque.
+/// are all opaque. A large quad that stays the same from one frame to the next is painted once into a texture at
+/// the picture's own pixels, and from then on copied from it texel for texel: sampling the nearest texel costs a
+/// software renderer less than filtering, and gives the same pixels.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
@@ -64,17 +67,40 @@ private:
         TexelCoverage coverage{};  // unknown with mipmaps, which blend each pixel with its neighbours
     };
     class Pipeline;
+    /// A quad as it was drawn.
+    struct Drawn {
+        std::array<Drawing::Vertex, 4> corners{};
+        TextureId texture = TextureId::None;
+        PixelSize picture{0};
+
+        bool operator==(const Drawn&) const = default;
+    };
+    /// What a large quad painted, at the picture's pixels from `origin` on.
+    struct Still {
+        Drawn drawn;
+        PixelSize origin{0};
+        PixelSize size{0};
+        unsigned name = 0;
+        bool used = false;
+    };
 
     Texture& Find(TextureId texture) { return textures_.at(static_cast<size_t>(texture) - 1); }
     void Prepare(const Drawing& drawing);
-    void Upload(Texture& texture);
+    void Upload(TextureId id);
     void Paint(const Drawing& drawing, PixelSize origin);
     void Bind(int unit, TextureId texture);
     void Classify(const Drawing& drawing);
     void Cut(const Drawing& drawing);
+    void FindStills(const Drawing& drawing);
+    Still PaintStill(const Drawing& drawing, const Drawing::Batch& batch, const Drawn& drawn, bool opaque);
+    /// Of what was kept of the quads that the texture paints.
+    void Forget(TextureId texture);
+    bool CutAgain(std::span<const Drawing::Vertex> corners, TextureId texture, bool mayBeOpaque, const Rect& clip,
+                  int pictureHeight);
     /// Painted quads in a row that one draw call paints.
     struct Run {
         int slot = -1;
+        int still = -1;
         bool distanceField = false;
         bool tinted = true;
         Cover cover = Cover::Blends;
@@ -82,8 +108,8 @@ private:
         uint32_t count = 0;
 
         bool SameKind(const Run& other) const {
-            return slot == other.slot && distanceField == other.distanceField && tinted == other.tinted &&
-                   cover == other.cover;
+            return slot == other.slot && still == other.still && distanceField == other.distanceField &&
+                   tinted == other.tinted && cover == other.cover;
         }
     };
     void FindRuns();
@@ -99,6 +125,7 @@ private:
     // What is painted of it, batch by batch: its quads, or the pieces of those that are cut.
     std::vector<Drawing::Vertex> painted_;
     std::vector<Cover> paintedCovers_;
+    std::vector<int> paintedStills_;
     std::vector<uint32_t> batchEnds_;
     std::vector<Run> runs_;
     std::vector<uint32_t> batchRuns_;  // where each batch's runs end
@@ -107,6 +134,24 @@ private:
     std::vector<Drawing::Vertex> backPieces_;
     std::vector<Cover> backCovers_;
     std::vector<std::pair<uint32_t, uint32_t>> quadPieces_;  // first and end in those
+    std::vector<Still> stills_;
+    std::vector<Drawn> lastLarge_;  // the large quads of the frame before, not yet painted as stills
+    std::vector<Drawn> large_;
+    std::vector<int> quadStills_;  // of each quad of the drawing being painted, or -1
+    /// How a large quad was cut, kept for the next frame: while it and what covers it stay the same, so do its pieces.
+    struct Cuts {
+        std::array<Drawing::Vertex, 4> corners{};
+        TextureId texture = TextureId::None;
+        bool mayBeOpaque = false;
+        Rect clip{};
+        int pictureHeight = 0;
+        std::vector<uint64_t> cover{};
+        bool cut = false;
+        std::vector<Drawing::Vertex> pieces{};
+        std::vector<Cover> covers{};
+    };
+    std::vector<Cuts> cuts_;
+    std::vector<Cuts> lastCuts_;
     float overdraw_ = 0;
 };
 

@@ -128,6 +128,17 @@ bool PixelCover::Meets(const Rect& area) const {
     return false;
 }
 
+void PixelCover::Around(const Rect& area, std::vector<uint64_t>& marks) const {
+    marks.clear();
+    const auto [left, right] = Touched(area.min.x - 1, area.max.x + 1, size_.x);
+    const auto [bottom, top] = Touched(area.min.y - 1, area.max.y + 1, size_.y);
+    if (left > right) return;
+    for (int y = bottom; y <= top; ++y) {
+        const uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
+        marks.insert(marks.end(), row + left / 64, row + right / 64 + 1);
+    }
+}
+
 bool PixelCover::Hides(const Rect& area) const {
     const auto [left, right] = Touched(area.min.x, area.max.x, size_.x);
     const auto [bottom, top] = Touched(area.min.y, area.max.y, size_.y);

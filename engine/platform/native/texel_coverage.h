@@ -48,6 +48,9 @@ public:
     bool Hides(const Rect& area) const;
     /// Whether any pixel that anything inside the area could paint is marked.
     bool Meets(const Rect& area) const;
+    /// The marks of the rows and words around the area, every one that the two tests above could read for any part of
+    /// it, to tell whether they would answer the same another time.
+    void Around(const Rect& area, std::vector<uint64_t>& marks) const;
 
 private:
     // First and last pixel, on one axis, whose centre lies between `low` and `high`: inside by the margin, or within

@@ -153,6 +153,57 @@ TEST_F(PainterTest, ALargeSpriteInPiecesShowsWhatLiesUnderItsClearPart) {
     for (const auto& [x, y, color] : cases) EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
 }
 
+int LargestDifference(const Bitmap& one, const Bitmap& other) {
+    int largest = one.pixels.size() == other.pixels.size() ? 0 : 255;
+    for (size_t at = 0; at < std::min(one.pixels.size(), other.pixels.size()); ++at) {
+        largest = std::max(largest, std::abs(one.pixels[at] - other.pixels[at]));
+    }
+    return largest;
+}
+
+// A large quad drawn the same from frame to frame is painted from a copy of what it painted the first time: the same
+// pixels, opaque or blended, scaled, cut against what lies in front of it, and clipped; a copy follows the quad when it
+// moves and its texture when that changes.
+TEST_F(PainterTest, ALargeQuadThatStaysPutPaintsTheSamePixelsFromFrameToFrame) {
+    Bitmap gradient{16, 16, 4, {}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const auto alpha = static_cast<uint8_t>(y < 8 ? 255 : 255 - 16 * x);
+            gradient.pixels.insert(gradient.pixels.end(), {uint8_t(16 * x), uint8_t(16 * y), 128, alpha});
+        }
+    }
+    const TextureId texture = painter.CreateTexture(gradient);
+    const TextureId letter = painter.CreateTexture({4, 4, 1, std::vector<uint8_t>(16, 255)});
+    const auto draw = [&](Vec2 shift) {
+        drawing.Begin({300, 300}, kBlack);
+        Add({{0, 0}, {150, 300}}, TextureId::None, kRed);
+        drawing.SetClip(Rect{{0, 0}, {280.5f, 300}});
+        Add({Vec2(10.3f, 20.7f) + shift, Vec2(290.1f, 280.4f) + shift}, texture);
+        drawing.SetClip(std::nullopt);
+        Add({{100.5f, 100.5f}, {180.5f, 140.5f}}, TextureId::None, kBlue);  // in front
+        Add({{0, 0}, {300, 100}}, letter, {0, 1, 0, 0.5f});                 // tinted, blended, in front
+    };
+    draw(Vec2(0));
+    const Bitmap first = painter.Capture(drawing);
+    for (int frame = 0; frame < 2; ++frame) {
+        draw(Vec2(0));
+        EXPECT_LE(LargestDifference(painter.Capture(drawing), first), 1) << frame;
+    }
+
+    // Moved, it is painted anew where it is now.
+    draw(Vec2(0, -20));
+    const Bitmap moved = painter.Capture(drawing);
+    EXPECT_THAT(moved.At(50, 150), Looks(first.At(50, 130)));
+    draw(Vec2(0, -20));
+    EXPECT_LE(LargestDifference(painter.Capture(drawing), moved), 1);
+
+    // Its texture changed, it shows the change: the letter darkened the red under it, and now shows nothing.
+    EXPECT_THAT(moved.At(5, 250), Looks(Color{0.5f, 0, 0}));
+    painter.UpdateTexture(letter, 0, 0, {4, 4, 1, std::vector<uint8_t>(16, 0)});
+    draw(Vec2(0, -20));
+    EXPECT_THAT(painter.Capture(drawing).At(5, 250), Looks(kRed));
+}
+
 TEST_F(PainterTest, TransparentBlackLeavesNoDarkFringe) {
     drawing.Begin({40, 40}, kWhite);
     Add(all, painter.CreateTexture({2, 1, 4, {255, 255, 255, 255, 0, 0, 0, 0}}));
