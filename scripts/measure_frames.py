@@ -10,7 +10,7 @@ four still screens (the consent dialog, the idle map, a popup over the map, a le
 
 - presents a second and the share of a core that the process uses, over ten seconds of the program running as it is;
 - instructions per frame and per window pixel, under callgrind, over frames that are shown one after another (the
-  developer build's `presentEveryFrame 1`, where a build has it: a still screen shows none of its own).
+  developer build's `presentEveryFrame true`, where a build has it: a still screen shows none of its own).
 
 The empty window (`carpool-showcase --empty`) is measured the same way, and so is the floor for a level's number of
 quads (`--empty --quads N`). Instructions are counted by valgrind, so they come out the same on a loaded machine; the
@@ -272,14 +272,14 @@ def main():
 
     def measure(run, automation, build, screen):
         if run.callgrind:
-            every = automation.console("presentEveryFrame 1")
+            every = automation.console("presentEveryFrame true")
             costs[build, screen], quads[build, screen] = run.instructions(keep=profile(build, screen))
             print(f"{build}, {screen}: {costs[build, screen]:.0f} instructions and {quads[build, screen]:.0f} quads "
                   "a frame", flush=True)
             if arguments.profiles:
                 print(f"{build}, {screen}: {shares(profile(build, screen))}", flush=True)
             if "executed" in every:
-                automation.console("presentEveryFrame 0")
+                automation.console("presentEveryFrame false")
         else:
             rates[build, screen] = run.rates()
             print(f"{build}, {screen}: {rates[build, screen][0]:.1f} presents a second, "

@@ -47,7 +47,7 @@ std::vector<TerminalCommand> DiagnosticCommands() {
         {"spawnLoadingTimeView", 0, TerminalCommand::kAny, "Spawns loading time summary view", SpawnLoadingTimeView},
         {"frameStats", 0, 0, "Frames shown so far, and what the next one paints: quads, draw calls, overdraw.",
          FrameStats},
-        {"presentEveryFrame", 1, 1, "[x] 1 shows every frame, changed or not, to measure what a frame costs.",
+        {"presentEveryFrame", 1, 1, "[x] true shows every frame, changed or not, to measure what a frame costs.",
          [](CommandCall& call) { call.Services().GetRuntime().SetPresentEveryFrame(call.Bool(0)); }},
     };
 }
