@@ -41,6 +41,26 @@ const T& Expect(const std::vector<Value>& values, std::size_t column, std::strin
 
 }  // namespace
 
+bool SqliteError::BlamesTheFile() const {
+    if (!code) return true;
+    switch (*code & 0xff) {
+        case SQLITE_PERM:
+        case SQLITE_ABORT:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOLFS:
+        case SQLITE_AUTH: return false;
+        default: return true;
+    }
+}
+
 std::int64_t SqliteDatabase::Row::Integer(std::size_t column) const {
     return Expect<std::int64_t>(values, column, "integer");
 }
@@ -98,7 +118,7 @@ void SqliteDatabase::Transaction(const std::function<void()>& work) {
 
 void SqliteDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    throw SqliteError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
+    throw SqliteError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())), status);
 }
 
 }  // namespace Jastrel::Shared

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +17,16 @@ namespace Jastrel::Shared {
 
 /// Its message names the database file.
 struct SqliteError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    /// For what the caller found wrong in the file itself.
+    explicit SqliteError(const std::string& message) : std::runtime_error(message) {}
+    /// For a failure that SQLite reported with its result code.
+    SqliteError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
+
+    /// False when the failure lies around the file, and says nothing against it: a lock that another connection
+    /// holds, a full disk, a missing permission, a failing read or write, too little memory.
+    bool BlamesTheFile() const;
+
+    std::optional<int> code;  ///< SQLite's, when it reported the failure
 };
 
 /// One connection to an SQLite file, for one thread at a time. Every failure throws `SqliteError`.

@@ -124,5 +124,31 @@ TEST(Sqlite, RollsAFailedTransactionBackAndNeverCreatesAFileToReadIt) {
     EXPECT_EQ(rows[0].Text(1), "it's");
 }
 
+// A store sets a file aside only when the file is at fault; a failure around it must leave the file alone.
+TEST(Sqlite, AFailureBlamesTheFileOnlyWhenItLiesInTheFile) {
+    const Testing::TemporaryFolder folder;
+    {
+        SqliteDatabase database(folder / "good.db", SqliteDatabase::Access::ReadWrite);
+        database.Execute("CREATE TABLE t (id INTEGER)");
+    }
+    std::string later = ReadFile(folder / "good.db");
+    later[47] = 5;  // the schema's format number, past the four that SQLite reads
+    WriteFile(folder / "later.db", later);
+    WriteFile(folder / "rubbish.db", std::string(4096, 'x'));
+    const struct {
+        const char* file;
+        bool blamed;
+    } cases[] = {{"absent.db", false}, {"rubbish.db", true}, {"later.db", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            SqliteDatabase(folder / c.file, SqliteDatabase::Access::ReadOnly).Query("SELECT * FROM t");
+            ADD_FAILURE() << "read";
+        } catch (const SqliteError& error) {
+            EXPECT_EQ(error.BlamesTheFile(), c.blamed) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Jastrel::Shared

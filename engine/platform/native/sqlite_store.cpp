@@ -58,10 +58,7 @@ SqliteStore::SqliteStore(const fs::path& folder) : backup_(folder / "prefs.backu
         Open(file);
     } catch (const SqliteError& error) {
         // A full disk or a missing permission says nothing against the file, and must not cost the player's progress.
-        if (!Contains(error.what(), "not a database") && !Contains(error.what(), "malformed") &&
-            !Contains(error.what(), "is empty") && !Contains(error.what(), "is damaged")) {
-            throw;
-        }
+        if (!error.BlamesTheFile()) throw;
         Log::Warning(fmt::format("Setting the damaged preferences aside: {}", error.what()));
         database_.reset();
         values_.clear();

@@ -69,6 +69,11 @@ TEST(Store, ADamagedStoreIsRestoredFromItsLastGoodCopyAndOtherwiseLost) {
         {"flipped bytes", flip},
         {"random", [](const std::string& bytes) { return std::string(bytes.size(), '\x5a'); }},
         {"empty", [](const std::string&) { return std::string(); }},
+        {"of a later format",
+         [](std::string bytes) {
+             bytes[47] = 5;
+             return bytes;
+         }},
     };
     const std::string state(30'000, 's');
     for (const auto& c : cases) {
