@@ -86,7 +86,9 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::Open(const std::filesystem::path& file) {
     database_.emplace(file, SqliteDatabase::Access::ReadWrite);
-    const auto verdict = database_->Query("PRAGMA quick_check");
+    // The whole check, not the quick one: an index that has lost rows of its table passes the quick check, and then
+    // a key that is removed through it stays in the file.
+    const auto verdict = database_->Query("PRAGMA integrity_check");
     if (verdict.empty() || verdict.front().values.front() != SqliteDatabase::Value("ok")) {
         throw SqliteError(file.string() + ": the store is damaged");
     }

@@ -69,6 +69,20 @@ TEST(Store, ADamagedStoreIsRestoredFromItsLastGoodCopyAndOtherwiseLost) {
         {"flipped bytes", flip},
         {"random", [](const std::string& bytes) { return std::string(bytes.size(), '\x5a'); }},
         {"empty", [](const std::string&) { return std::string(); }},
+        {"an index that has lost its keys",
+         [](std::string bytes) {
+             const std::size_t page =
+                 static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+             for (std::size_t at = page; at < bytes.size(); at += page) {
+                 if (bytes[at] != '\x0a') continue;  // the leaf of an index
+                 // Empty: no cells, and so no content before the page's end.
+                 bytes.replace(at + 1, 7, std::string(7, '\0'));
+                 bytes[at + 5] = static_cast<char>(page >> 8);
+                 bytes[at + 6] = static_cast<char>(page & 0xff);
+                 break;
+             }
+             return bytes;
+         }},
         {"of a later format",
          [](std::string bytes) {
              bytes[47] = 5;
