@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/layout_groups.h"
 
@@ -63,7 +65,10 @@ std::optional<float> PreferredSizeOf(Node node, Axis axis) {
     if (element && element->Preferred()[Index(axis)] >= 0) return element->Preferred()[Index(axis)];
     for (const Component* component : node.Components()) {
         const auto* source = dynamic_cast<const ILayoutSource*>(component);
-        if (source && component->Enabled()) return source->PreferredSize(axis);
+        if (!source || !component->Enabled()) continue;
+        // Less than nothing, as a text of a negative size or a group of a negative padding asks, is nothing.
+        const std::optional<float> preferred = source->PreferredSize(axis);
+        return preferred ? std::optional(std::max(0.0f, *preferred)) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -26,6 +26,10 @@ TEST_F(Layout, GroupsPlaceTheirChildren) {
         {R"({"anchor": "top", "VerticalLayout": 10, "ContentSizeFitter": "height", "/A": {"height": 300},
              "/Row": {"HorizontalLayout": {"padding": 5}, "/X": {"size": 70}}})",
          {"0 300 400 300", "0 210 400 80"}},
+        // Children that ask for less than nothing get nothing.
+        {R"({"VerticalLayout": 10, "/A": {"anchor": "stretch", "Label": {"text": "Go", "size": -30}},
+             "/B": {"anchor": "stretch", "VerticalLayout": {"padding": -50}}})",
+         {"0 305 400 0", "0 295 400 0"}},
     };
     for (const auto& c : cases) {
         const Node group = Make(c.json);
