@@ -3,8 +3,8 @@
 
 usage: fuzz.py TARGET [SECONDS [LIBFUZZER_OPTION...]]
 
-Build first: ./check (which bakes the art that templates name), then
-cmake --preset fuzz && cmake --build --preset fuzz
+Build first, with the art that templates and the game name baked beside the program:
+cmake --preset fuzz && cmake --build --preset fuzz --target carpool-fuzz data
 """
 import base64
 import hashlib
@@ -155,8 +155,8 @@ for folder in (corpus, BUILD / "findings"):
     folder.mkdir(parents=True, exist_ok=True)
 for number, seed in enumerate([*SEEDS[target](), *texts(f"tests/fuzz/regressions/{target}/*")]):
     (corpus / f"seed-{number}").write_bytes(seed)
-if not os.path.lexists(BUILD / "data"):
-    (BUILD / "data").symlink_to("../release/data")
+if target in ("template", "packets") and not (BUILD / "data").is_dir():
+    sys.exit("build/fuzz/data is missing: cmake --build --preset fuzz --target data")
 
 options = []
 if target == "packets":
