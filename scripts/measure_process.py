@@ -2,7 +2,7 @@
 """Measures the real game in a window: its start-up times and its peak memory, beside an empty window's.
 
     scripts/install_packages.sh measure
-    scripts/measure_process.py [--build build/release] [--window 450x800] [--shots DIR] [--display N]
+    scripts/measure_process.py [--build build/release] [--window 450x800] [--shots DIR] [--display N] [--no-events]
 
 Each program runs under its own Xvfb, with software OpenGL, in a fresh data folder. The peak is VmHWM of
 /proc/<pid>/status: the most that the process ever held in memory, mapped files such as the driver included.
@@ -68,6 +68,9 @@ class Display:
 
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], env=self.env, check=True)
 
     def close(self):
         self.server.terminate()
@@ -168,6 +171,28 @@ def settle(seconds=4):
     time.sleep(seconds)
 
 
+def close_greetings(display, automation, width, height):
+    """Closes what greets a returning player on the map (an event's intro, its rules) until nothing more comes."""
+    settle()
+    for _ in range(10):
+        if not (close := still(lambda: automation.on_screen("Close"))):
+            return
+        tap(display, round(close[0] * width), round((1 - close[1]) * height))
+        settle(3)
+
+
+def start_level(display, automation, level):
+    """Starts a level through the console, which refuses while a popup is over the map: the back key closes it."""
+    give_up = time.monotonic() + 180
+    while not automation.console(f"startLevel {level}").endswith("executed"):
+        if time.monotonic() > give_up:
+            raise SystemExit(f"Gave up waiting for level {level}")
+        display.key("Escape")
+        time.sleep(2)
+    wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 60)
+    settle(2)
+
+
 def row(name, megabytes, base=None):
     above = f"{megabytes - base:.0f} MB" if base is not None else ""
     return f"| {name} | {megabytes:.0f} MB | {above} |"
@@ -179,6 +204,8 @@ def main():
     parser.add_argument("--window", default="450x800")
     parser.add_argument("--shots", type=Path, help="keep a screenshot of each moment measured here")
     parser.add_argument("--display", type=int, help="the X display number to use, one after another (else free ones)")
+    parser.add_argument("--no-events", action="store_true",
+                        help="leave out the map with every event, for a build without the demo content")
     arguments = parser.parse_args()
     width, height = (int(side) for side in arguments.window.split("x"))
     bin_folder = arguments.build.resolve() / "bin"
@@ -202,6 +229,30 @@ def main():
             results.append(row(name, game.peak()["VmHWM"], base))
             shot(display, picture)
         game.stop()
+        display.close()
+
+    def measure_events_map(command):
+        """The same player on the demo content, where every event is live: the console's choice restarts the game on
+        it and is kept, so the next launch opens on the map with all the events' icons, after their intros."""
+        display = Display(width, height, arguments.display)
+        dev = Program(display, command)
+        automation = Automation(dev)
+        wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
+        automation.console("useDemoContent")
+        settle(8)
+        wait_for("the map on the demo content", lambda: automation.on_screen("MapButton"), 60)
+        dev.stop()
+        display.close()
+
+        display = Display(width, height, arguments.display)
+        dev = Program(display, command)
+        automation = Automation(dev)
+        wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
+        close_greetings(display, automation, width, height)
+        settle()
+        results.append(row("The map with every event, in carpool-dev", dev.peak()["VmHWM"], base))
+        shot(display, "events")
+        dev.stop()
         display.close()
 
     try:
@@ -230,6 +281,7 @@ def main():
         automation.console("setLevel 6")
         dev.stop()
         display.close()
+        shutil.copytree(data / "back", data / "events")
 
         # The game itself, for a new player: the loading screen, the consent dialog, then the first level by itself.
         def into_level(display):
@@ -249,10 +301,9 @@ def main():
         automation = Automation(dev)
         wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
         times.append(("A returning player, to the map, in carpool-dev", dev.seconds()))
+        close_greetings(display, automation, width, height)
         for level in (2, 6, 11):
-            wait_for(f"level {level}", lambda: automation.console(f"startLevel {level}").endswith("executed"))
-            wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 60)
-            settle(2)
+            start_level(display, automation, level)
         results.append(row("The map and three levels, in carpool-dev", dev.peak()["VmHWM"], base))
         shot(display, "levels")
         dev.stop()
@@ -263,18 +314,21 @@ def main():
         dev = Program(display, dev_command)
         automation = Automation(dev)
         wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
+        close_greetings(display, automation, width, height)
         for level in (6, 11, 5, 7):
-            wait_for(f"level {level}", lambda: automation.console(f"startLevel {level}").endswith("executed"))
-            wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 60)
-            settle(2)
+            start_level(display, automation, level)
             automation.console("win")
             close = wait_for("the won popup", lambda: still(lambda: automation.on_screen("Close")), 60)
             tap(display, round(close[0] * width), round((1 - close[1]) * height))
-            settle(6)
+            settle(2)
+            close_greetings(display, automation, width, height)
         results.append(row("Four levels, each won and back to the map, in carpool-dev", dev.peak()["VmHWM"], base))
         shot(display, "session")
         dev.stop()
         display.close()
+
+        if not arguments.no_events:
+            measure_events_map(dev_command[:-4] + ["--data-dir", data / "events", "--automation-port", "0"])
     finally:
         kill_started()
         shutil.rmtree(data, ignore_errors=True)
