@@ -1,6 +1,7 @@
 #include "shared/encoding.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -12,6 +13,17 @@ namespace Jastrel::Shared {
 namespace {
 
 constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t kNotADigit = 64;
+
+// Stored records are large base64 texts, read at every start: a lookup instead of a search for each character.
+constexpr auto kBase64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(kNotADigit);
+    for (std::size_t digit = 0; digit < kBase64Digits.size(); ++digit) {
+        values[static_cast<unsigned char>(kBase64Digits[digit])] = static_cast<std::uint8_t>(digit);
+    }
+    return values;
+}();
 
 bool IsUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -34,12 +46,13 @@ std::string ToBase64(std::string_view bytes) {
 
 std::string FromBase64(std::string_view text) {
     std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
     std::uint32_t pending = 0;
     int bits = 0;
     int padding = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::size_t digit = kBase64Digits.find(text[at]);
-        if (digit != std::string_view::npos && padding == 0) {
+        const std::uint8_t digit = kBase64Values[static_cast<unsigned char>(text[at])];
+        if (digit != kNotADigit && padding == 0) {
             pending = pending << 6 | static_cast<std::uint32_t>(digit);
             bits += 6;
             if (bits >= 8) {
