@@ -118,6 +118,18 @@ void DrawList::ApplyMaterial(const Material& material, DrawContext& context, Aff
 
 Node DrawList::HitTest(Vec2 screenPoint) {
     Build();
+    return HitBuilt(screenPoint);
+}
+
+std::vector<Node> DrawList::HitTest(std::span<const Vec2> screenPoints) {
+    Build();
+    std::vector<Node> hits;
+    hits.reserve(screenPoints.size());
+    for (const Vec2 point : screenPoints) hits.push_back(HitBuilt(point));
+    return hits;
+}
+
+Node DrawList::HitBuilt(Vec2 screenPoint) const {
     const Vec2 worldPoint = scene_.GetCamera().ScreenToWorld(screenPoint);
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
         const DrawContext& context = contexts_[item->context];

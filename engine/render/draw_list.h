@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -16,6 +17,8 @@ public:
     void Draw(Drawing& drawing);
     /// The front-most node that takes a touch at this screen point; empty when there is none.
     Node HitTest(Vec2 screenPoint);
+    /// The same for each point, over one build of the list: for many questions about a scene that stands still.
+    std::vector<Node> HitTest(std::span<const Vec2> screenPoints);
 
 private:
     struct Item {
@@ -29,6 +32,7 @@ private:
     };
 
     void Build();
+    Node HitBuilt(Vec2 screenPoint) const;
     void Gather(const NodeData& node, uint32_t contextIndex);
     void Draw(const Item& item, Drawing& drawing);
     void ApplyMaterial(const Material& material, DrawContext& context, Affine& localToWorld);

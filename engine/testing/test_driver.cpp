@@ -115,11 +115,11 @@ Vec2 TestDriver::ScreenPointOf(Node node) {
     return runtime_.GetCamera().WorldToScreen(node.WorldRect().Center());
 }
 
-std::string TestDriver::WhyNotTappable(Node node) {
+std::string TestDriver::WhyNotTappable(Node node, std::optional<Node> known) {
     if (!node.ActiveInHierarchy()) return "it is not shown";
     const Vec2 point = ScreenPointOf(node);
     if (!Rect{{0, 0}, runtime_.GetCamera().ScreenSize()}.Contains(point)) return "it is off the screen";
-    const Node hit = runtime_.GetInput().HitTest(point);
+    const Node hit = known ? *known : runtime_.GetInput().HitTest(point);
     const auto control = node.GetInParents<Control>();
     // A world object is reached where there is no UI; a button's caption is reached through the button.
     const bool reached = hit ? hit.IsWithin(node) || (control && hit == control->GetNode()) : !node.IsRect();
@@ -130,6 +130,19 @@ std::string TestDriver::WhyNotTappable(Node node) {
 
 bool TestDriver::CanTap(Node node) {
     return WhyNotTappable(node).empty();
+}
+
+std::vector<Node> TestDriver::Tappable(std::vector<Node> nodes) {
+    std::vector<Vec2> points;
+    points.reserve(nodes.size());
+    for (const Node node : nodes) points.push_back(ScreenPointOf(node));
+    const std::vector<Node> hits = runtime_.GetInput().HitTest(points);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (WhyNotTappable(nodes[i], hits[i]).empty()) nodes[kept++] = nodes[i];
+    }
+    nodes.resize(kept);
+    return nodes;
 }
 
 std::string TestDriver::Describe() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     Vec2 ScreenPointOf(Node node);
     /// Whether a tap on its middle would reach it, and its control, if it has one, would answer.
     bool CanTap(Node node);
+    /// Those of the nodes that `CanTap`, in their order: one look at the scene for them all.
+    std::vector<Node> Tappable(std::vector<Node> nodes);
     /// The active nodes as an indented list, with their texts.
     std::string Describe();
     void SaveScreenshot(const std::filesystem::path& file);
@@ -75,7 +78,8 @@ public:
 private:
     bool StepUntil(const std::function<bool()>& condition, int frameLimit);
     void TapWhenReady(const std::function<Node()>& find, std::string_view what, int frameLimit);
-    std::string WhyNotTappable(Node node);
+    /// `known`: what a touch at the node's middle reaches, where that has been asked already.
+    std::string WhyNotTappable(Node node, std::optional<Node> known = std::nullopt);
     void Post(InputEvent event);
 
     HeadlessPlatform platform_;

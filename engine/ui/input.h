@@ -32,6 +32,7 @@ public:
     bool IsHeld(Key key) const { return window_.IsHeld(key); }
 
     Node HitTest(Vec2 screenPoint) { return drawList_.HitTest(screenPoint); }
+    std::vector<Node> HitTest(std::span<const Vec2> screenPoints) { return drawList_.HitTest(screenPoints); }
     /// Also true from the start to the end of a touch that began on UI, so a tap that closes a popup never falls
     /// through.
     bool IsPointerOverUi();

@@ -40,6 +40,7 @@ TEST_F(Controls, WhatLiesInFrontDecidesWhetherAButtonIsReached) {
         const Node root = Make(fmt::format(R"({{"/Button": {{"size": 100, "Button": {{}}}}, "/Cover": {}}})", c.cover));
         clicks = 0;
         CountClicks(root.At("Button"));
+        EXPECT_EQ(driver.Tappable({root.At("Button")}).size(), c.clicks) << c.cover;
         driver.TapAt(kMiddle);
         EXPECT_EQ(clicks, c.clicks) << c.cover;
         root.Destroy();
@@ -110,6 +111,8 @@ TEST_F(Controls, AListScrollsInsteadOfClickingAndSpringsBack) {
     for (const Node row : scroll->Content().Children()) CountClicks(row);
     driver.Step();
     EXPECT_FALSE(driver.CanTap(list.Search("Row5")));
+    const std::vector<Node> rows = scroll->Content().Children();
+    EXPECT_THAT(driver.Tappable(rows), ElementsAre(rows[0], rows[1], rows[2], rows[3]));
 
     driver.Drag("Row0", {0, -100});
     EXPECT_GT(scroll->NormalizedPosition().y, 1.02f);

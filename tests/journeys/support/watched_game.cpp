@@ -91,9 +91,7 @@ std::vector<Node> WatchedGame::NodesWith() {
 }
 
 std::vector<Node> WatchedGame::Controls() {
-    std::vector<Node> controls = NodesWith<Control>();
-    std::erase_if(controls, [this](Node node) { return !CanTap(node); });
-    return controls;
+    return Tappable(NodesWith<Control>());
 }
 
 std::vector<Vec2> WatchedGame::MapObjects() {
@@ -119,10 +117,17 @@ std::vector<Point> WatchedGame::OpenArrows() {
     if (manager == nullptr || manager->Input() == nullptr || !manager->Input()->Interactivity().Enabled()) return {};
     BoardControllerBase& board = Level()->Session().Controller();
     std::vector<Point> arrows = board.ArrowModule().Arrows();
-    std::erase_if(arrows, [&](Point cell) {
-        return !board.IsTileEmpty(cell) || board.BlockedModule().IsBlocked(cell) ||
-               GetRuntime().GetInput().HitTest(PointOfCell(cell));
-    });
+    std::erase_if(arrows,
+                  [&](Point cell) { return !board.IsTileEmpty(cell) || board.BlockedModule().IsBlocked(cell); });
+    // An arrow under something that takes the touch is out of reach.
+    std::vector<Vec2> points;
+    for (const Point cell : arrows) points.push_back(PointOfCell(cell));
+    const std::vector<Node> hits = GetRuntime().GetInput().HitTest(points);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        if (!hits[i]) arrows[kept++] = arrows[i];
+    }
+    arrows.resize(kept);
     return arrows;
 }
 
