@@ -93,6 +93,27 @@ TEST_F(ProgressEventViews, AFilledStepIsPaidThenThePopupMovesOnToTheNextTask) {
     WaitForTop("PreLevelPopup");
 }
 
+// The button stands above the start popup that its own popup opened, also while that closes on its way into the level.
+TEST_F(ProgressEventViews, ItsButtonOpensNothingWhileTheStartPopupLeadsIntoTheLevel) {
+    Begin(Steps(44));
+    Tap("ProgressEventButton");
+    Tap("ProgressEventPopup/ButtonPlay");
+    WaitForTop("PreLevelPopup");
+    TapPlay();
+    int taps = 0;
+    while (!IsShown("GameView")) {
+        if (const Node button = Find("ProgressEventButton"); button && CanTap(button)) {
+            TapAt(ScreenPointOf(button));
+            ++taps;
+        }
+        Step();
+    }
+    EXPECT_GT(taps, 0);
+    WaitForIntro();
+    EXPECT_EQ(Popups().Active(), nullptr);
+    EXPECT_TRUE(TakesTaps());
+}
+
 TEST_F(ProgressEventViews, ARewardOfNothingLeavesItsSlotHiddenAndALongerListShowsWhatFits) {
     auto config = Steps(42);
     config->eventItems[0].rewardTypes = {"COIN", "POLICE", "CLEAN", "REWIND", "SPRAYER"};

@@ -85,9 +85,16 @@ private:
     }
 
     void OnClick() const {
-        if (!Services().InputService().IsActive()) return;
+        if (!Services().InputService().IsActive() || LevelIsStarting()) return;
         Views().Popups().LiveOps().ShowProgressEvent();
         Services().Get<IProgressEventAnalytics>().Event(ICON_CLICK);
+    }
+
+    // The button still stands above a start popup that closes on its way into the level; a popup opened now would
+    // come up over the board, beneath the board's blend, and nothing could close it.
+    bool LevelIsStarting() const {
+        const PopupPtr top = Views().Popups().Manager().Active();
+        return dynamic_cast<const ILevelStartPopup*>(top.get()) != nullptr && top->IsClosing();
     }
 
     void ShowTaskInfo() const {
