@@ -17,8 +17,9 @@ constexpr float kRestSeconds = 0.1F;  // a finger that stood still for this long
 
 }  // namespace
 
-void CameraMoveBehaviour::Init(const IInputService& inputService, Vec2 range) {
+void CameraMoveBehaviour::Init(const IInputService& inputService, const MapInputBlockade& blockade, Vec2 range) {
     inputService_ = &inputService;
+    blockade_ = &blockade;
     dragging_ = inertia_ = false;
     const Camera& camera = GetScene().GetCamera();
     const float height = camera.ScreenSize().y;

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/contracts/foundation/i_input_service.h"
+#include "app/views/map/map_input_blockade.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace Vantor {
 
 /// Moves the camera up and down under a dragging finger or the mouse wheel, and lets it coast to rest. It stands still
-/// while the input service is off.
+/// while the input service is off, and while the blockade holds the map still.
 class CameraMoveBehaviour final : public Component, public IDragHandler, public IWheelHandler {
 public:
     /// `range` is the camera's lowest and highest y; it is widened where the screen has a notch.
-    void Init(const IInputService& inputService, Vec2 range);
+    void Init(const IInputService& inputService, const MapInputBlockade& blockade, Vec2 range);
 
     void HandleBeginDrag(const PointerEvent& event) override;
     void HandleDrag(const PointerEvent& event) override;
@@ -22,9 +23,12 @@ private:
     void OnUpdate(float deltaTime) override;
     void MeasureDrag(float deltaTime);
     void MoveCamera(float screens);
-    bool IsInputActive() const { return inputService_ != nullptr && inputService_->IsActive(); }
+    bool IsInputActive() const {
+        return inputService_ != nullptr && inputService_->IsActive() && blockade_->LetsMapMove();
+    }
 
     const IInputService* inputService_ = nullptr;
+    const MapInputBlockade* blockade_ = nullptr;
     Vec2 area_{0};
     bool dragging_ = false;
     bool inertia_ = false;

@@ -11,6 +11,8 @@ class MapInputBlockade {
 public:
     bool CheckEnabled(int level) const { return enabledAll_ || enabledIndexes_.contains(level); }
     bool CheckEnabled(MapElementType element) const { return enabledAll_ || enabledElements_.contains(element); }
+    /// While only some answer, a lesson points at them, and the map must not slide them from under its hand.
+    bool LetsMapMove() const { return enabledAll_; }
 
     /// Calls add up.
     void EnableOnly(int level) {

@@ -35,7 +35,7 @@ void MapView::OnEarlyShow() {
 void MapView::OnShow() {
     screen_.FitScreen();
     const auto drag = Go().GetOrAdd<CameraMoveBehaviour>();
-    drag->Init(Services().InputService(), screen_.GetCameraRange());
+    drag->Init(Services().InputService(), screen_.InputBlockade(), screen_.GetCameraRange());
     screen_.OnEnter();
     if (!IsShown()) return;
     Services().Rx().Update(UntilHidden(), [this](std::int64_t) { Refresh(); });
@@ -49,7 +49,8 @@ void MapView::OnHidden() {
 
 void MapView::Refresh() {
     if (screen_.FitScreen())
-        Go().Require<CameraMoveBehaviour>()->Init(Services().InputService(), screen_.GetCameraRange());
+        Go().Require<CameraMoveBehaviour>()->Init(Services().InputService(), screen_.InputBlockade(),
+                                                  screen_.GetCameraRange());
     screen_.MapManager().Refresh(static_cast<int>(screen_.InView().second / MapInfoProvider::MapSize));
     // Everything else on the canvas gets a touch first.
     if (Go().SiblingIndex() != 0) Go().SetAsFirstSibling();

@@ -164,6 +164,13 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
         }
     }
     EXPECT_LE(glm::distance(game.PlaceOf(4), spot.Center()) + 0.5F, spot.Width() / 2) << "the button is cut off";
+    // A drag that begins in the hole reaches the map, which must not slide the button from under the hand.
+    const auto onScreen = [&](Vec2 world) { return game.GetRuntime().GetCamera().WorldToScreen(world); };
+    const Vec2 button = onScreen(game.PlaceOf(4));
+    const Vec2 hole = game.ScreenPointOf(game.At("CircleCutOff"));
+    game.DragAt(hole, hole + Vec2(0, 300));
+    game.Run(1);
+    EXPECT_LE(glm::distance(onScreen(game.PlaceOf(4)), button), 0.5F) << "the map has moved under the hole";
 
     game.TapLevel(3);
     game.Press(Key::Escape);
