@@ -24,8 +24,6 @@ struct Point {
 
     constexpr int Sum() const { return x + y; }
 
-    constexpr Point ToLeft(int steps = 1) const { return {x - steps, y}; }
-    constexpr Point ToRight(int steps = 1) const { return {x + steps, y}; }
     constexpr Point Above(int steps = 1) const { return {x, y - steps}; }
     constexpr Point Below(int steps = 1) const { return {x, y + steps}; }
 

@@ -50,7 +50,6 @@ public:
     int passes = 1;
     Loop loop = Loop::Restart;
     std::optional<Curve> warp;
-    bool unscaled = false;
 
 private:
     // These are false when a callback has taken the timeline over.

@@ -159,10 +159,6 @@ Tween Tween::Warp(Curve ease) const {
     return Edit([&](Timeline& line) { line.warp = ease; });
 }
 
-Tween Tween::Unscaled() const {
-    return Edit([](Timeline& line) { line.unscaled = true; });
-}
-
 Tween Tween::OnUpdate(std::function<void()> callback) const {
     return callback ? Edit([&](Timeline& line) { line.onUpdate.push_back(std::move(callback)); }) : *this;
 }
@@ -196,10 +192,10 @@ Tweens::~Tweens() {
 }
 
 // By index throughout, because callbacks and resumed tasks start tweens of their own.
-void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
+void Tweens::Update(float deltaTime) {
     for (size_t i = 0, count = timelines_.size(); i < count; ++i) {
         Timeline& timeline = *timelines_[i];
-        if (timeline.IsActive()) timeline.Advance(timeline.unscaled ? unscaledDeltaTime : deltaTime);
+        if (timeline.IsActive()) timeline.Advance(deltaTime);
         if (timeline.IsActive()) continue;
         timeline.End();
         timeline.Release();

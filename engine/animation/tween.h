@@ -79,8 +79,6 @@ public:
     Tween Loops(int passes, Loop loop = Loop::Restart) const;
     /// Eases the time of each pass.
     Tween Warp(Curve ease) const;
-    /// Runs on while the game's time scale is 0.
-    Tween Unscaled() const;
     // Callbacks add up, and run in the order given.
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
@@ -115,7 +113,7 @@ public:
     ~Tweens();
 
     /// A tween started in here takes its first step in the next frame.
-    void Update(float deltaTime, float unscaledDeltaTime);
+    void Update(float deltaTime);
 
     bool IsTweening(Node node) const;
     void Kill(Node node);

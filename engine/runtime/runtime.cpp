@@ -61,7 +61,7 @@ void Runtime::RunFrame() {
 
     onUpdate_.Invoke(Time().Delta());
     scene_.Update();
-    scene_.Guarded([this] { tweens_.Update(Time().Delta(), Time().UnscaledDelta()); });
+    scene_.Guarded([this] { tweens_.Update(Time().Delta()); });
     scene_.Animate();
     scene_.LateUpdate();
     onEndOfFrame_.Invoke(Time().Delta());

@@ -65,22 +65,15 @@ private:
     Event<const PointerEvent&> onClick_;
 };
 
-/// Drags and the mouse wheel as events.
-class DragListener : public Component, public IDragHandler, public IWheelHandler {
+/// Each step of a drag as an event.
+class DragListener : public Component, public IDragHandler {
 public:
-    Event<const PointerEvent&>& OnBeginDrag() { return onBeginDrag_; }
     Event<const PointerEvent&>& OnDrag() { return onDrag_; }
-    Event<const PointerEvent&>& OnEndDrag() { return onEndDrag_; }
-    Event<Vec2>& OnWheel() { return onWheel_; }
 
-    void HandleBeginDrag(const PointerEvent& event) override { onBeginDrag_.Invoke(event); }
     void HandleDrag(const PointerEvent& event) override { onDrag_.Invoke(event); }
-    void HandleEndDrag(const PointerEvent& event) override { onEndDrag_.Invoke(event); }
-    void HandleWheel(Vec2 notches) override { onWheel_.Invoke(notches); }
 
 private:
-    Event<const PointerEvent&> onBeginDrag_, onDrag_, onEndDrag_;
-    Event<Vec2> onWheel_;
+    Event<const PointerEvent&> onDrag_;
 };
 
 }  // namespace Engine

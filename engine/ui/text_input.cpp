@@ -108,7 +108,6 @@ void TextInput::HandleKey(const InputEvent& event) {
 void TextInput::HandleFocusLost() {
     if (label_) label_->SetScroll(0);
     if (caretImage_) caretImage_->SetEnabled(false);
-    if (!Destroyed()) onEndEdit_.Invoke(std::string(text_));
 }
 
 void TextInput::Show() {

@@ -18,8 +18,7 @@ public:
     bool IsFocused() const;
 
     Event<const std::string&>& OnChanged() { return onChanged_; }
-    Event<const std::string&>& OnSubmit() { return onSubmit_; }    // Enter
-    Event<const std::string&>& OnEndEdit() { return onEndEdit_; }  // the focus went, for whatever reason
+    Event<const std::string&>& OnSubmit() { return onSubmit_; }  // Enter
 
     void HandleClick(const PointerEvent& event) override;
     void HandleKey(const InputEvent& event) override;
@@ -43,7 +42,7 @@ private:
     Ref<Image> caretImage_;
     size_t caret_ = 0;  // bytes
     double caretMovedAt_ = 0;
-    Event<const std::string&> onChanged_, onSubmit_, onEndEdit_;
+    Event<const std::string&> onChanged_, onSubmit_;
 };
 
 }  // namespace Engine

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "gameplay/field/asset_traits.h"
@@ -157,8 +156,6 @@ public:
     Task<> HitAsync(HitContext context);
     void Show() { onShow_.Invoke(); }
     void Clip(Point start) { onClip_.Invoke(start); }
-    void ActivateChild(std::string_view name) { onChildActivate_.Invoke(name); }
-    void DeactivateChild(std::string_view name) { onChildDeactivate_.Invoke(name); }
     void ReplaceSortLayer(int layerId) { sortLayerChanged_.Invoke(layerId); }
     void Destroy();
 
@@ -176,8 +173,6 @@ public:
     Event<const std::shared_ptr<IHitAction>&>& OnHitAction() { return onHitAction_; }
     Event<>& OnShow() { return onShow_; }
     Event<Point>& OnClip() { return onClip_; }
-    Event<std::string_view>& OnChildActivate() { return onChildActivate_; }
-    Event<std::string_view>& OnChildDeactivate() { return onChildDeactivate_; }
     Event<int>& SortLayerChanged() { return sortLayerChanged_; }
 
     /// What the rules wait for. Each slot holds one handler, which counts as absent once `owner` has ended.
@@ -240,8 +235,6 @@ private:
     Event<const std::shared_ptr<IHitAction>&> onHitAction_;
     Event<> onShow_;
     Event<Point> onClip_;
-    Event<std::string_view> onChildActivate_;
-    Event<std::string_view> onChildDeactivate_;
     Event<int> sortLayerChanged_;
     Slot<PositionChangeDelegateAsync> positionChangedAsync_;
     Slot<ColorChangeActionDelegate> colorChangedHandler_;

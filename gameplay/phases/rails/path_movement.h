@@ -26,16 +26,13 @@ public:
 
     int AddedPoints() const { return addedPoints_; }
 
-    /// The index of the cell that the vehicle is in or moving into.
-    int PathPosition() const { return pathPosition_; }
-
     bool HasNextPoint() const { return pathPosition_ + 1 < static_cast<int>(path_.size()); }
 
     /// Advances by one cell and gives that cell. Throws at the end of the path.
     Point GetNextPoint();
     void AddPoint(Point point);
 
-    /// Turns with the piece at PathPosition.
+    /// Turns with the piece of the current cell.
     virtual void UpdateDirection() = 0;
 
     /// Advances by `diff` cells at once.
@@ -47,7 +44,7 @@ protected:
 
     BoardControllerBase& controller_;
     std::vector<Point> path_;
-    int pathPosition_ = 0;
+    int pathPosition_ = 0;  // the cell that the vehicle is in or moving into
     int addedPoints_ = 0;
     Direction currentDirection_;
     Direction previousDirection_;

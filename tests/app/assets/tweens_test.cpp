@@ -10,7 +10,7 @@ namespace {
 using namespace AnimationReference;
 
 struct NamedTweens : AssetFixture {
-    void Advance(float seconds) { driver.GetRuntime().GetTweens().Update(seconds, seconds); }
+    void Advance(float seconds) { driver.GetRuntime().GetTweens().Update(seconds); }
 
     ICarTweenService& tweens = services.TweenService();
     IAnimationCurveService& curves = services.AnimationCurveService();

@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 
 struct TweenTest : testing::Test {
-    void Pass(float seconds) { tweens.Update(seconds, seconds); }
+    void Pass(float seconds) { tweens.Update(seconds); }
     float X() const { return node.Position().x; }
     std::function<void()> Note(std::string word) {
         return [this, word] { notes.push_back(word); };

@@ -123,8 +123,6 @@ void FieldView::AddCallbacks() {
     model_.OnHitAction().Subscribe(lifetime_, [this](const auto&) { StopIdleAnimation(); });
     model_.OnClip().Subscribe(
         lifetime_, [this](Point start) { clipper_.Clip(go_, board_.PositionProvider(), start, model_.Position()); });
-    model_.OnChildActivate().Subscribe(lifetime_, [this](std::string_view name) { SetChildActive(name, true); });
-    model_.OnChildDeactivate().Subscribe(lifetime_, [this](std::string_view name) { SetChildActive(name, false); });
     model_.SortLayerChanged().Subscribe(lifetime_, [this](int layerId) {
         SetLayer(static_cast<SortingLayer>(layerId));
         statuses_.ChangeLayer(static_cast<SortingLayer>(layerId));
