@@ -84,10 +84,6 @@ void AnalyticsHelper::FocusChange(std::string_view focusState, std::string_view 
     Send(EventHead{focusState, "focus", place}.WithFacebook());
 }
 
-void AnalyticsHelper::ForceUpdateEvent(std::string_view name) {
-    Send({name, "launch", "force_update"});
-}
-
 void AnalyticsHelper::IngamePermissionDisplayed() {
     Send({"permission_displayed", "map", "info_popup", kSpinNotification});
 }

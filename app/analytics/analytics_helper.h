@@ -46,7 +46,6 @@ public:
     void RetryWindowEvent(std::string_view name, const LevelStartEventData& data) override;
     void NextLevelSummaryScreenWon() override;
     void CloseSummaryScreenWon() override;
-    void OneMoreTimeButtonLose() override;
     void CloseSummaryScreenLose() override;
     void OptionsGameplayEvent(std::string_view name) override;
 
@@ -110,7 +109,6 @@ public:
                               std::optional<bool> videoAvailable) override;
     void FBLoginPopup(std::string_view name, OpenActionType openType) override;
     void FBLoginReward(const std::vector<Reward>& rewards) override;
-    void FBLoginSummary(std::string_view status) override;
     void FBRequestFriendsForLives(int livesAsked, std::string_view popup, std::optional<bool> videoAvailable) override;
     void FBFriendInvitationFromOptions(std::string_view popup, std::optional<bool> videoAvailable) override;
     void FailFacebookLoginInMessageWindowFromMap() override;
@@ -120,7 +118,6 @@ public:
     void Launch() override;
     void GameStartInSession() override;
     void FocusChange(std::string_view focusState, std::string_view place) override;
-    void ForceUpdateEvent(std::string_view name) override;
     void ForceUpdatePopupDisplay(bool isMandatory) override;
     void ForceUpdateButtonClicked(std::string_view buttonName) override;
     void UpdateRewardPopupDisplay() override;

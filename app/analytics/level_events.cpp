@@ -70,10 +70,6 @@ void AnalyticsHelper::CloseSummaryScreenWon() {
     Send({"close", "gameplay", "summary", "win"});
 }
 
-void AnalyticsHelper::OneMoreTimeButtonLose() {
-    Send({"retry", "gameplay", "no_moves", "lose"});
-}
-
 void AnalyticsHelper::CloseSummaryScreenLose() {
     Send({"close", "gameplay", "summary", "lose"});
 }

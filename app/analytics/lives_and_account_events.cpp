@@ -109,10 +109,6 @@ void AnalyticsHelper::FBLoginPopup(std::string_view name, OpenActionType openTyp
     Send({name, "map", "fblogin_window", openType == OpenActionType::Click ? "click" : "auto"});
 }
 
-void AnalyticsHelper::FBLoginSummary(std::string_view status) {
-    Send({"fb_login", "gameplay", "summary", status});
-}
-
 void AnalyticsHelper::FailFacebookLoginInMessageWindowFromMap() {
     Send({"fb_fail", CurrentSubScreen(), "messages_window"});
 }

@@ -89,9 +89,6 @@ Task<AddressableDownloadResult> AddressableService::Download(std::vector<Address
         if (!entry) co_return AddressableDownloadResult::Invalid();
         entries.push_back(*entry);
     }
-    if (List::Any(entries, [&](const auto& entry) { return store_.DownloadSize(entry) > 0; }))
-        onDownloadStarted_.Invoke(*handle);
-
     const auto total = static_cast<float>(std::max<std::int64_t>(List::Sum(entries, &AssetStore::Entry::size), 1));
     std::int64_t finished = 0;
     std::int64_t received = 0;

@@ -15,7 +15,6 @@ public:
 
     void Init() override;
     Event<const AddressableRequestMetadata&>& OnMetadataDownloaded() override { return onMetadataDownloaded_; }
-    Event<AddressableDownloadHandle&>& OnDownloadStarted() override { return onDownloadStarted_; }
     void GetMetadataForAll(LifetimeRef lifetime, MetadataCallback onCompleted) override;
     void GetMetadata(LifetimeRef lifetime, std::vector<AddressableItem> items, MetadataCallback onCompleted) override;
     std::shared_ptr<AddressableDownloadHandle> DownloadMultiple(std::vector<AddressableItem> requests) override;
@@ -46,7 +45,6 @@ private:
     bool isActive_ = false;
     std::map<std::string, Asset, std::less<>> cache_;
     Event<const AddressableRequestMetadata&> onMetadataDownloaded_;
-    Event<AddressableDownloadHandle&> onDownloadStarted_;
     Lifetime lifetime_;
 };
 

@@ -9,7 +9,6 @@ class EmptyAddressableService : public IAddressableServiceCached {
 public:
     void Init() override {}
     Event<const AddressableRequestMetadata&>& OnMetadataDownloaded() override { return onMetadataDownloaded_; }
-    Event<AddressableDownloadHandle&>& OnDownloadStarted() override { return onDownloadStarted_; }
     void GetMetadataForAll(LifetimeRef, MetadataCallback) override {}
     void GetMetadata(LifetimeRef, std::vector<AddressableItem>, MetadataCallback) override {}
     std::shared_ptr<AddressableDownloadHandle> DownloadMultiple(std::vector<AddressableItem>) override {
@@ -22,7 +21,6 @@ public:
 
 private:
     Event<const AddressableRequestMetadata&> onMetadataDownloaded_;
-    Event<AddressableDownloadHandle&> onDownloadStarted_;
 };
 
 }  // namespace Vantor

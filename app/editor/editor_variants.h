@@ -24,7 +24,6 @@ public:
     void SaveAndSync() override {}
     void CheckForGameStateFix() override {}
     bool WasFixed(GameStateFix) const override { return false; }
-    void SetFirstRun(bool) override {}
     void SetForceDisableAds(bool) override {}
     void SetKestrelRageValuesMap(const std::string&, LiveOpValues) override {}
     void SetKestrelRageValuesMapState(const std::string&, std::string) override {}

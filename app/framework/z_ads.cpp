@@ -20,7 +20,6 @@ void ZAds::Init() {
 void ZAds::CollectSensitiveData(bool consentStatus) {
     if (framework_.PlayerPrefs().FindBool(kConsentKey) == consentStatus) return;
     framework_.PlayerPrefs().SetBool(kConsentKey, consentStatus);
-    onCollectSensitiveDataSet_.Invoke(consentStatus);
     onPersonalizedAdsConsentChanged_.Invoke(HasPersonalizedAdConsent().value_or(false));
 }
 

@@ -37,18 +37,16 @@ public:
     ZInterstitial& Interstitial() { return interstitial_; }
     ZRewarded& Rewarded() { return rewarded_; }
 
-    /// Stores the consent to personalised ads, and raises both events if it is new or has changed.
+    /// Stores the consent to personalised ads, and raises the event if it is new or has changed.
     void CollectSensitiveData(bool consentStatus);
     /// Nothing until the player has answered.
     std::optional<bool> HasPersonalizedAdConsent() const;
-    Event<bool>& OnCollectSensitiveDataSetEvent() { return onCollectSensitiveDataSet_; }
     Event<bool>& OnPersonalizedAdsConsentChanged() { return onPersonalizedAdsConsentChanged_; }
 
 private:
     ZFramework& framework_;
     ZInterstitial interstitial_;
     ZRewarded rewarded_;
-    Event<bool> onCollectSensitiveDataSet_;
     Event<bool> onPersonalizedAdsConsentChanged_;
 };
 

@@ -65,10 +65,6 @@ void ZPolicyGuard::ShowCMPOptionsForm() {
     Ask(ConsentDialog::GdprWithAds, cmpOptions_.showed, [this](bool) { cmpOptions_.closed.Invoke(); });
 }
 
-Event<bool>& ZPolicyGuard::OnAdsConsentChanged() {
-    return framework_.Ads().OnCollectSensitiveDataSetEvent();
-}
-
 Event<bool>& ZPolicyGuard::OnPersonalizedAdsConsentChanged() {
     return framework_.Ads().OnPersonalizedAdsConsentChanged();
 }

@@ -58,7 +58,6 @@ public:
     Event<>& OnCMPOptionsShowed() { return cmpOptions_.showed; }
     Event<>& OnCMPOptionsClosed() { return cmpOptions_.closed; }
     Event<bool>& OnAnalyticsConsentChanged() { return onAnalyticsConsentChanged_; }
-    Event<bool>& OnAdsConsentChanged();
     Event<bool>& OnPersonalizedAdsConsentChanged();
 
 private:

@@ -48,11 +48,6 @@ void ZSocialNetwork::Init(LifetimeRef lifetime, std::function<void()> onInitComp
     });
 }
 
-std::vector<std::string> ZSocialNetwork::Permissions() const {
-    if (!IsLoggedIn()) return {};
-    return {"public_profile", "user_friends"};
-}
-
 void ZSocialNetwork::ActivateApp() {
     if (IsLoggedIn()) LogAppEvent("fb_mobile_activate_app", std::nullopt, {});
 }
@@ -158,9 +153,6 @@ void ZSocialNetwork::LogPurchase(float amount, const std::string& currency,
 void ZSocialNetwork::Send(LifetimeRef lifetime, std::string method, std::string route, std::string body,
                           std::function<void(const HttpResponse&)> onAnswer) {
     const auto& config = framework_.Configs().GetConfig<SocialNetworkConfig>();
-    if (outage_) {
-        return framework_.After(lifetime, 0, [onAnswer] { onAnswer(HttpResponse{.error = "the network is away"}); });
-    }
     RequestData request = GameServerUtils::CreateRequestData(config, std::move(method), std::move(route));
     if (!token_.empty()) request.headers.emplace_back("X-Social-Token", token_);
     request.postData = std::move(body);

@@ -60,7 +60,6 @@ public:
     /// Unix seconds.
     std::int64_t ExpirationTime() const { return expires_; }
     const std::string& UserId() const { return userId_; }
-    std::vector<std::string> Permissions() const;
     void ActivateApp();
     void LogOut();
 
@@ -79,9 +78,6 @@ public:
                      const OrderedMap<std::string, std::string>& parameters);
     void LogPurchase(float amount, const std::string& currency, const OrderedMap<std::string, std::string>& parameters);
 
-    /// Every call fails, as though the network could not be reached.
-    void SimulateOutage(bool outage) { outage_ = outage; }
-
 private:
     void Submit(const SocialCredentials& credentials, std::function<void(std::optional<SignInProblem>)> answer,
                 LifetimeRef lifetime, ResultHandler<SocialResult> callback);
@@ -94,7 +90,6 @@ private:
     ZFramework& framework_;
     GuestSlot<ISignInPresenter> presenter_;
     bool initialized_ = false;
-    bool outage_ = false;
     std::string token_;
     std::string userId_;
     std::int64_t expires_ = 0;

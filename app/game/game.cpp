@@ -37,7 +37,7 @@ Game::Game(IApplicationServices& services, std::shared_ptr<Jastrel::Gameplay::Bo
 void Game::Init() {
     BlameLevel(*board_, [this] { session_->Init(); });
     view_->Init();
-    history_->Follow(lifetime_, session_->Controller(), session_->Garage());
+    history_->Follow(lifetime_, session_->Controller());
 }
 
 void Game::Advise(std::unique_ptr<ISuggestBoostBehaviour> advice) {

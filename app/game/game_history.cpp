@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/boosters/tile_cleaner.h"
 #include "gameplay/level/car.h"
@@ -40,9 +39,8 @@ std::string AsText(const OrderedMap<Key, int>& counts) {
 
 }  // namespace
 
-void GameHistory::Follow(LifetimeRef lifetime, IPlayedLevel& level, IGarageController& garage) {
+void GameHistory::Follow(LifetimeRef lifetime, IPlayedLevel& level) {
     level_ = &level;
-    garage.OnBoostAdded().Subscribe(lifetime, [this](BoostType type) { extraBoosts_.push_back(type); });
     level.MatchController().OnCarsMatched().Subscribe(lifetime, [this](const FieldList& cars) { CarsMatched(cars); });
     level.TileCleaner().OnCleanField().Subscribe(lifetime, [this](FieldModel& field) { RemoveField(field); });
     level.EscapeController().OnCarEscaped().Subscribe(lifetime,

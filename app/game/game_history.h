@@ -5,10 +5,6 @@
 #include "gameplay/targets/progress_model.h"
 #include "shared/ordered_map.h"
 
-namespace Jastrel::Gameplay {
-class IGarageController;
-}  // namespace Jastrel::Gameplay
-
 namespace Vantor {
 
 class GameHistory final : public IGameHistory {
@@ -16,7 +12,7 @@ public:
     static constexpr std::size_t MAX_MOVES_MADE_CAPACITY = 255;
 
     /// The level's rules have been made.
-    void Follow(LifetimeRef lifetime, IPlayedLevel& level, IGarageController& garage);
+    void Follow(LifetimeRef lifetime, IPlayedLevel& level);
     /// Before the session is destroyed: what has been recorded stays readable.
     void Close();
 
@@ -30,7 +26,6 @@ public:
     int MovesUsed() const override { return movesUsed_; }
     std::vector<int> GoalAmounts() const override;
     std::vector<int> RequiredGoalAmounts() const override;
-    const std::vector<BoostType>& ExtraBoostList() const override { return extraBoosts_; }
 
     int ReleasedCars() const override { return releasedCars_; }
     int ReleasedPlayableCars() const override { return releasedPlayableCars_; }
@@ -59,7 +54,6 @@ private:
     int movesUsed_ = 0;
     int releasedCars_ = 0;
     int releasedPlayableCars_ = 0;
-    std::vector<BoostType> extraBoosts_;
     OrderedMap<FieldColor, int> carsRemoved_;
     OrderedMap<CollectableType, int> collected_;
     OrderedMap<std::string, int> matchedLog_;

@@ -47,11 +47,6 @@ public:
         SetCurrent(Current() + 1);
     }
 
-    void CompleteEvent() {
-        Record().state = State::Completed;
-        SetCurrent(0);
-    }
-
 protected:
     void SetCurrent(int current) {
         Record().current = current;

@@ -9,11 +9,4 @@ namespace Vantor {
 CARPOOL_ENUM(Placement, AddMoves, Refill, Spin, SplashScreen, PlayGame, LostGame, GameBoost, StartLevelMoves, PriceList,
              DoubleLevelReward, None);
 
-/// Every placement but `None`.
-inline std::vector<Placement> GetAllPlacements() {
-    std::vector<Placement> placements = EnumValues<Placement>();
-    std::erase(placements, Placement::None);
-    return placements;
-}
-
 }  // namespace Vantor

@@ -2,19 +2,6 @@
 
 namespace Vantor {
 
-namespace {
-
-std::string MedalSuffix(int position) {
-    switch (position) {
-        case 1: return "_Gold";
-        case 2: return "_Silver";
-        case 3: return "_Bronze";
-        default: return {};
-    }
-}
-
-}  // namespace
-
 std::string PrefabUtils::GetBaseBarrierByDirection(Direction direction, bool isEditor) {
     switch (direction) {
         case Direction::UP: return isEditor ? "VerticalBarrierUp" : "Barrier/BarrierUp";
@@ -26,14 +13,6 @@ std::string PrefabUtils::GetBaseBarrierByDirection(Direction direction, bool isE
 
 std::string PrefabUtils::GetBarrierByDirection(Direction direction) {
     return direction == Direction::UP || direction == Direction::DOWN ? "VerticalBarrier" : "HorizontalBarrier";
-}
-
-std::string PrefabUtils::GetStarRaceRankingSlot(int position) {
-    return "BGBoxWhiteSlot" + MedalSuffix(position);
-}
-
-std::string PrefabUtils::GetStarRaceRewardsSlot(int position) {
-    return "BGBoxWhiteSlot_Rewards" + MedalSuffix(position);
 }
 
 }  // namespace Vantor

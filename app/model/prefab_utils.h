@@ -35,10 +35,6 @@ inline constexpr char QUANTITY_PREFIX[] = "x";
 std::string GetBaseBarrierByDirection(Direction direction, bool isEditor);
 std::string GetBarrierByDirection(Direction direction);
 
-/// Gold, silver and bronze for positions 1 to 3; plain for the others.
-std::string GetStarRaceRankingSlot(int position);
-std::string GetStarRaceRewardsSlot(int position);
-
 }  // namespace PrefabUtils
 
 }  // namespace Vantor

@@ -16,7 +16,6 @@ public:
 
     ICarViews& Views() override { return services_.Views(); }
     IReferences& References() override { return services_.Get<IReferences>(); }
-    Node ViewContainer() const override { return node_; }
 
     bool IsSplashScreenActive() const override;
     void HideSplashPopup() override;

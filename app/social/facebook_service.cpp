@@ -153,11 +153,6 @@ void CarFacebookService::ApiGet(LifetimeRef lifetime, std::string query, ResultH
     wrapper_->Api(std::move(lifetime), std::move(query), HttpMethod::GET, std::move(onSuccess));
 }
 
-void CarFacebookService::ApiPost(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess,
-                                 std::string postForm) {
-    wrapper_->Api(std::move(lifetime), std::move(query), HttpMethod::POST, std::move(onSuccess), std::move(postForm));
-}
-
 void CarFacebookService::ApiDelete(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess) {
     wrapper_->Api(std::move(lifetime), std::move(query), HttpMethod::DELETE, std::move(onSuccess));
 }

@@ -193,11 +193,8 @@ public:
     void LoadFriends(LifetimeRef lifetime, std::function<void(std::vector<FbFriend>)> onSuccess, OnError onError);
     void LoadRequests(LifetimeRef lifetime, std::function<void(std::vector<FbRequest>)> onSuccess, OnError onError,
                       const std::vector<std::string_view>& fields);
-    /// The game asks for no publishing, so it has whatever it needs.
-    bool HavePublishPermission() const { return true; }
     /// A path below the network, every value in it percent-encoded already; the answer comes with or without error.
     void ApiGet(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess);
-    void ApiPost(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess, std::string postForm);
     void ApiDelete(LifetimeRef lifetime, std::string query, ResultHandler<SocialResult> onSuccess);
     /// One request with `data` to the friends of `to`, answered with or without error.
     void AppRequest(LifetimeRef lifetime, const std::string& message, const std::vector<std::string>& to,
@@ -207,7 +204,6 @@ public:
     }
     /// `id` is percent-encoded here.
     void DeleteRequest(LifetimeRef lifetime, const std::string& id, std::function<void(bool)> onDone = {});
-    IFacebookWrapper& Wrapper() { return *wrapper_; }
 
 private:
     template <class Record>

@@ -47,7 +47,6 @@ public:
     IFakeFriendsProvider& FakeFriendsProvider() override { return *fakeFriends_; }
 
     std::optional<Friend> GetFriend(const std::string& id) const override;
-    const OrderedMap<std::string, Friend>& IdToFriend() const { return idToFriend_; }
     /// Their ids, in order, between separators.
     std::string GetFriendsIds(std::string_view seperator) const;
     /// A new friend goes to the end of their level; one whose level changed moves to the end of the new one.

@@ -8,7 +8,6 @@
 #include "app/contracts/startup/i_www_service.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_game_state_service.h"
-#include "app/framework/core/z_configs.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/model/state/game_state.h"
 #include "engine/platform/i_platform.h"
@@ -51,12 +50,6 @@ void PlayerService::ReplaceAvatar(const std::string& url) {
     player_.url = url;
     services_.PlayerPrefs().SaveString(kAvatarKey, url);
     onAvatarChanged_.Invoke(url);
-}
-
-bool NameService::IsNameSet() const {
-    const auto& name = services_.GameStateService().GameState().name;
-    const auto& config = services_.Framework().Configs().GetConfig<ZEBGameServerLeagueConfig>();
-    return name && !name->empty() && *name != config.defaultPlayerName;
 }
 
 std::string NameService::GetRandomName(int length) {

@@ -30,7 +30,6 @@ class NameService final : public INameService {
 public:
     explicit NameService(ICarServices& services) : services_(services) {}
 
-    bool IsNameSet() const override;
     std::string GetRandomName(int length) override;
     void SetName(LifetimeRef lifetime, std::string name, std::function<void()> onSuccess,
                  std::function<void()> onFailure) override;

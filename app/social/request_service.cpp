@@ -154,7 +154,6 @@ void RequestService::OnRequestDeleted(const RequestModel& request, RequestResult
                                       const std::function<void(RequestResult)>& onDeleted) {
     const bool succeeded = result == RequestResult::Success;
     if (succeeded) std::erase_if(requests_, [&](const RequestModel& kept) { return kept.id == request.id; });
-    onRequestsDeleted_.Invoke(result);
     if (succeeded) onRequestsCountChange_.Invoke();
     if (onDeleted) onDeleted(result);
 }

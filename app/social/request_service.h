@@ -46,7 +46,6 @@ public:
     int RequestsCount() const override { return static_cast<int>(requests_.size()); }
     Event<>& OnRequestsCountChange() override { return onRequestsCountChange_; }
     Event<RequestResult>& OnRepliesSent() override { return onRepliesSent_; }
-    Event<RequestResult>& OnRequestsDeleted() override { return onRequestsDeleted_; }
     Event<RequestResult>& OnAskForRequestsSent() override { return onAskForRequestsSent_; }
     IRequestHelper& Helper() override { return helper_; }
 
@@ -78,7 +77,6 @@ private:
     RequestHelper helper_;
     Event<> onRequestsCountChange_;
     Event<RequestResult> onRepliesSent_;
-    Event<RequestResult> onRequestsDeleted_;
     Event<RequestResult> onAskForRequestsSent_;
 };
 

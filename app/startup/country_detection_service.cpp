@@ -14,7 +14,6 @@ void CountryDetectionService::Init() {
         countryCode_ = ToUpper(services_.Framework().NativeCountryCode().GetCountryCode().country);
         services_.PlayerPrefs().SaveString(kCountryKey, countryCode_);
     }
-    onCountrySet_.Invoke();
 }
 
 }  // namespace Vantor

@@ -11,12 +11,10 @@ public:
 
     void Init() override;
     const std::string& CountryCode() const override { return countryCode_; }
-    Event<>& OnCountrySet() override { return onCountrySet_; }
 
 private:
     IApplicationServices& services_;
     std::string countryCode_;
-    Event<> onCountrySet_;
 };
 
 }  // namespace Vantor

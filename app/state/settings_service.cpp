@@ -146,16 +146,6 @@ std::shared_ptr<CommunicationModel> SettingsService::GetCommunicationModel(int p
     return FindById(Content().communicationPopups, popupId);
 }
 
-std::shared_ptr<CommunicationCalendar> SettingsService::GetCommunicationCalendar(
-    const CommunicationModel& model) const {
-    return FirstOf(GetCommunicationCalendars(model));
-}
-
-Rows<CommunicationCalendar> SettingsService::GetCommunicationCalendars(const CommunicationModel& model) const {
-    return FindRows(Content().communicationCalendar,
-                    [&](const auto& calendar) { return calendar.popupId == model.id; });
-}
-
 std::shared_ptr<SplashScreenModel> SettingsService::GetSplashScreen(int id) const {
     return FindById(Content().splashScreen, id);
 }

@@ -45,8 +45,6 @@ public:
     std::shared_ptr<AdsInterstitial> GetInterstitialAd(const std::function<bool(Placement)>& match) const override;
 
     std::shared_ptr<CommunicationModel> GetCommunicationModel(int popupId) const override;
-    std::shared_ptr<CommunicationCalendar> GetCommunicationCalendar(const CommunicationModel& model) const override;
-    Rows<CommunicationCalendar> GetCommunicationCalendars(const CommunicationModel& model) const override;
     std::shared_ptr<SplashScreenModel> GetSplashScreen(int id) const override;
     Rows<EventCalendar> GetEventCalendars(const std::function<bool(const EventCalendar&)>& match) const override;
 

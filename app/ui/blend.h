@@ -24,7 +24,6 @@ public:
     void Hide() override;
 
     int CreationSortingOrder() const override { return creationSortingOrder_; }
-    bool CanSetSortingOrder() const override { return canSetSortingOrder_; }
     void SetCanSetSortingOrder(bool can) override { canSetSortingOrder_ = can; }
     void SetSortingOrder(int sortingOrder) override;
 

@@ -15,8 +15,6 @@ public:
     TimeMeasureAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
 
     void DownloadSettings(std::int64_t milliseconds) override { Report({"download_settings", milliseconds}); }
-    void TotalSettings(std::int64_t milliseconds) override { Report({"total_settings", milliseconds}); }
-    void ParseSettings(std::int64_t milliseconds) override { Report({"parse_settings", milliseconds}); }
     void CreateServices(std::int64_t milliseconds) override { Report({"create_services", milliseconds}); }
     void InitServices(std::int64_t milliseconds) override { Report({"init_services", milliseconds}); }
     void InitViews(std::int64_t milliseconds) override { Report({"init_views", milliseconds}); }

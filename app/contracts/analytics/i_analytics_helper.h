@@ -59,7 +59,6 @@ public:
     virtual void RetryWindowEvent(std::string_view name, const LevelStartEventData& data) = 0;
     virtual void NextLevelSummaryScreenWon() = 0;
     virtual void CloseSummaryScreenWon() = 0;
-    virtual void OneMoreTimeButtonLose() = 0;
     virtual void CloseSummaryScreenLose() = 0;
     virtual void OptionsGameplayEvent(std::string_view name) = 0;
 
@@ -140,7 +139,6 @@ public:
                                       std::optional<bool> videoAvailable) = 0;
     virtual void FBLoginPopup(std::string_view name, OpenActionType openType) = 0;
     virtual void FBLoginReward(const std::vector<Reward>& rewards) = 0;
-    virtual void FBLoginSummary(std::string_view status) = 0;
     virtual void FBRequestFriendsForLives(int livesAsked, std::string_view popup,
                                           std::optional<bool> videoAvailable) = 0;
     virtual void FBFriendInvitationFromOptions(std::string_view popup, std::optional<bool> videoAvailable) = 0;
@@ -154,7 +152,6 @@ public:
     virtual void Launch() = 0;
     virtual void GameStartInSession() = 0;
     virtual void FocusChange(std::string_view focusState, std::string_view place) = 0;
-    virtual void ForceUpdateEvent(std::string_view name) = 0;
     virtual void ForceUpdatePopupDisplay(bool isMandatory) = 0;
     virtual void ForceUpdateButtonClicked(std::string_view buttonName) = 0;
     virtual void UpdateRewardPopupDisplay() = 0;

@@ -45,8 +45,6 @@ public:
     virtual ~ITimeMeasureAnalytics() = default;
 
     virtual void DownloadSettings(std::int64_t milliseconds) = 0;
-    virtual void TotalSettings(std::int64_t milliseconds) = 0;
-    virtual void ParseSettings(std::int64_t milliseconds) = 0;
     virtual void CreateServices(std::int64_t milliseconds) = 0;
     virtual void InitServices(std::int64_t milliseconds) = 0;
     virtual void InitViews(std::int64_t milliseconds) = 0;

@@ -54,8 +54,6 @@ public:
 
     /// Follows each size query's own callback.
     virtual Event<const AddressableRequestMetadata&>& OnMetadataDownloaded() = 0;
-    /// Only for a download that really transfers bytes.
-    virtual Event<AddressableDownloadHandle&>& OnDownloadStarted() = 0;
 
     /// For everything that the content will need soon.
     virtual void GetMetadataForAll(LifetimeRef lifetime, MetadataCallback onCompleted) = 0;

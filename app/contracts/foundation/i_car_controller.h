@@ -15,8 +15,6 @@ public:
 
     virtual ICarViews& Views() = 0;
     virtual IReferences& References() = 0;
-    /// The controller's own node.
-    virtual Node ViewContainer() const = 0;
 
     virtual bool IsSplashScreenActive() const = 0;
     virtual void HideSplashPopup() = 0;

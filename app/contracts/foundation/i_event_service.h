@@ -15,10 +15,6 @@ struct SocialConnectionChangeEvent {
     bool connected = false;
 };
 
-struct RankRefreshedEvent {
-    int level = 0;
-};
-
 /// A tap on the board.
 struct PlayerInputEvent {
     PlayerInputType type = PlayerInputType::Default;
@@ -45,12 +41,11 @@ public:
 
     void PopupChanged(PopupType type) { Dispatch(PopupChangeEvent{type}); }
     void SocialConnectionChange(bool connected) { Dispatch(SocialConnectionChangeEvent{connected}); }
-    void RankRefreshed(int level) { Dispatch(RankRefreshedEvent{level}); }
     void PlayerInput(PlayerInputType type, Point position) { Dispatch(PlayerInputEvent{type, position}); }
 
 protected:
-    using CarEvents = std::tuple<CarEvent<PopupChangeEvent>, CarEvent<SocialConnectionChangeEvent>,
-                                 CarEvent<RankRefreshedEvent>, CarEvent<PlayerInputEvent>>;
+    using CarEvents =
+        std::tuple<CarEvent<PopupChangeEvent>, CarEvent<SocialConnectionChangeEvent>, CarEvent<PlayerInputEvent>>;
 
     virtual CarEvents& Events() = 0;
 };

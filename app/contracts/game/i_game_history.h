@@ -28,8 +28,6 @@ public:
     /// For each goal, what is still missing, and what was asked for.
     virtual std::vector<int> GoalAmounts() const = 0;
     virtual std::vector<int> RequiredGoalAmounts() const = 0;
-    /// The boosters that the garage granted.
-    virtual const std::vector<BoostType>& ExtraBoostList() const = 0;
 
     /// Escaped fields that have an id, and escaped cars that are no boosters.
     virtual int ReleasedCars() const = 0;

@@ -32,8 +32,6 @@ public:
 
     /// Saves and posts them; does nothing while no race is active.
     virtual void GainStars(int stars) = 0;
-    /// After each gain that counted, before it is posted.
-    virtual Event<>& OnStarsGained() = 0;
     /// The last gain, until it is reset.
     virtual int GainedStars() const = 0;
     virtual void ResetGainedStars() = 0;

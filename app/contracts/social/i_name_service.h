@@ -12,7 +12,6 @@ class INameService {
 public:
     virtual ~INameService() = default;
 
-    virtual bool IsNameSet() const = 0;
     /// A placeholder of at most `length` characters.
     virtual std::string GetRandomName(int length) = 0;
     /// Asks the game server. Exactly one of the callbacks follows; either may be empty.

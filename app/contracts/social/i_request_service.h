@@ -36,15 +36,13 @@ public:
     virtual int RequestsCount() const = 0;
     virtual Event<>& OnRequestsCountChange() = 0;
     virtual Event<RequestResult>& OnRepliesSent() = 0;
-    /// Once for each deletion.
-    virtual Event<RequestResult>& OnRequestsDeleted() = 0;
     virtual Event<RequestResult>& OnAskForRequestsSent() = 0;
     virtual IRequestHelper& Helper() = 0;
 
     /// Forgets the asks that have closed, so that those friends may be asked again.
     virtual void DeleteExpiredRequests() = 0;
     /// Deletes the request on the network; one that is no longer in the list counts as deleted at once. `onDeleted`
-    /// hears this deletion's result alone, after `OnRequestsDeleted`.
+    /// hears this deletion's result.
     virtual void Delete(const RequestModel& request, std::function<void(RequestResult)> onDeleted = {}) = 0;
     virtual void DeleteAll() = 0;
     virtual void SendAskFor(const std::string& message, const std::string& title, std::vector<std::string> to) = 0;

@@ -14,7 +14,6 @@ public:
     virtual void Init() = 0;
     /// "PL"; empty while it is unknown.
     virtual const std::string& CountryCode() const = 0;
-    virtual Event<>& OnCountrySet() = 0;
 
     bool IsDetected() const { return !CountryCode().empty(); }
 };

@@ -42,7 +42,6 @@ public:
     virtual bool WasFixed(GameStateFix fix) const = 0;
 
     // Each of these saves.
-    virtual void SetFirstRun(bool isFirstRun) = 0;
     virtual void SetForceDisableAds(bool disable) = 0;
     virtual void SetKestrelRageValuesMap(const std::string& configId, LiveOpValues values) = 0;
     /// Throws when nothing is stored under that id.

@@ -37,8 +37,6 @@ public:
 
     /// Scrambled against casual editing, which keeps no secret.
     virtual void SaveEncryptedString(std::string_view key, std::string_view value) = 0;
-    /// Nothing when the value does not unscramble.
-    virtual std::optional<std::string> GetEncryptedString(std::string_view key) const = 0;
 
     template <class T>
     void SaveEncrypted(std::string_view key, const T& value) {

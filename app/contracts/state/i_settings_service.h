@@ -38,7 +38,6 @@ public:
     const Rows<Boost>& GetBoosts() const { return RowsOf(Content().boosts); }
     const Rows<Episode>& GetEpisodes() const { return RowsOf(Content().episodes); }
     const Rows<FTUEModel>& GetFTUEModels() const { return RowsOf(Content().ftue); }
-    const Rows<CommunicationModel>& GetCommunicationModels() const { return RowsOf(Content().communicationPopups); }
 
     // Levels.
     virtual bool IsTargetIdOfType(int targetId, const std::vector<TargetType>& types) const = 0;
@@ -69,8 +68,6 @@ public:
 
     // Schedules.
     virtual std::shared_ptr<CommunicationModel> GetCommunicationModel(int popupId) const = 0;
-    virtual std::shared_ptr<CommunicationCalendar> GetCommunicationCalendar(const CommunicationModel& model) const = 0;
-    virtual Rows<CommunicationCalendar> GetCommunicationCalendars(const CommunicationModel& model) const = 0;
     virtual std::shared_ptr<SplashScreenModel> GetSplashScreen(int id) const = 0;
     virtual Rows<EventCalendar> GetEventCalendars(const std::function<bool(const EventCalendar&)>& match) const = 0;
 };

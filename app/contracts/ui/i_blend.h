@@ -22,7 +22,6 @@ public:
 
     virtual int CreationSortingOrder() const = 0;
     /// While false, `SetSortingOrder` is ignored.
-    virtual bool CanSetSortingOrder() const = 0;
     virtual void SetCanSetSortingOrder(bool can) = 0;
     virtual void SetSortingOrder(int sortingOrder) = 0;
 

@@ -23,8 +23,6 @@ public:
 
     /// Of the goal's icon, in the world. A goal without a slot of its own answers the last slot.
     virtual Vec3 TargetPosition(int targetId) const = 0;
-    /// The text of the goal's counter.
-    virtual std::string ProgressResult(int targetId) const = 0;
 };
 
 class IGarageBar {
@@ -86,7 +84,6 @@ public:
     virtual void ShowRushHourScoreFx(int score, std::string_view color, Vec2 position) = 0;
 
     virtual void ChangeLayer(GameViewElement element, LayerType layer) = 0;
-    virtual void ChangeSortingOrder(GameViewElement element, int order) = 0;
 };
 
 }  // namespace Vantor

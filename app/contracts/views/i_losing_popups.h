@@ -35,7 +35,6 @@ public:
     /// Both show nothing outside a level.
     virtual PopupPtr ShowQuitLevel() = 0;
     virtual PopupPtr ShowResetLevel() = 0;
-    virtual PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) = 0;
     virtual PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) = 0;
     /// `ShowNoLifes` for a player without lives, else `ShowAskLifes`.
     virtual PopupPtr ShowLifes() = 0;

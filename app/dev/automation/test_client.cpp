@@ -27,9 +27,6 @@ void TCPTestClient::ListenForData() {
         const ssize_t count = recv(socketConnection_, buffer, sizeof buffer, 0);
         if (count > 0) {
             connecting_ = false;
-            lastRead_.clear();
-            for (const char byte : std::string_view(buffer, static_cast<std::size_t>(count)))
-                lastRead_ += static_cast<unsigned char>(byte) < 0x80 ? byte : '?';
             continue;
         }
         // Still connecting, or nothing new: try again next frame. A close or a refusal ends the client.

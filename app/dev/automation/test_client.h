@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "app/contracts/primitives.h"
@@ -9,7 +8,7 @@
 
 namespace Vantor {
 
-/// A client of a local test harness on port 8052. It reads what arrives, as ASCII, and keeps nothing of it; the socket
+/// A client of a local test harness on port 8052. It reads what arrives and keeps nothing of it; the socket
 /// is polled once a frame, so it needs no thread. A failed connection simply ends it.
 class TCPTestClient : public Component {
 public:
@@ -19,8 +18,6 @@ public:
     ~TCPTestClient() override { Disconnect(); }
 
     bool Connected() const { return socketConnection_ >= 0; }
-    /// The text of the latest read.
-    const std::string& LastRead() const { return lastRead_; }
 
 private:
     void OnStart() override { ConnectToTcpServer(); }
@@ -32,17 +29,14 @@ private:
 
     int socketConnection_ = -1;
     bool connecting_ = false;
-    std::string lastRead_;
 };
 
-/// An element that a test may look up while it is enabled. Nothing fills its position or button.
+/// An element that a test may look up while it is enabled. Nothing fills its button.
 class TelnetData : public Component {
 public:
     /// In the order in which they were enabled.
     static const std::vector<TelnetData*>& ActiveElements() { return activeElements_; }
 
-    float GetPositionX() const { return position_.x; }
-    float GetPositionY() const { return position_.y; }
     const Ref<Button>& GetButton() const { return button_; }
 
 private:
@@ -51,7 +45,6 @@ private:
     void OnDestroy() override { std::erase(activeElements_, this); }
 
     static inline std::vector<TelnetData*> activeElements_;
-    Vec2 position_{0};
     Ref<Button> button_;
 };
 

@@ -72,8 +72,6 @@ public:
     }
 
     void ClosePopup();
-    EditorView* CurrentPopup() const { return popup_.get(); }
-    EditorView* CurrentScreen() const { return screen_.get(); }
 
     /// Shows one line about what went wrong, over whatever is shown, until the next one or a click on it.
     void ShowError(const std::string& line);

@@ -36,7 +36,6 @@ public:
     /// 0 below 3, 1 below 8, else 2; a negative count is stage 0.
     int Stage() const override;
     bool InFirstStage() const { return Stage() == 0; }
-    bool InLastStage() const { return Stage() == LastStage(); }
     static int LastStage() { return kStagesCount - 1; }
     bool CurrentOutsideOfRange() const { return Current() < 0 || Current() >= kLevelsCount; }
 

@@ -26,7 +26,6 @@ public:
     const LeagueData* CurrentLeagueData() const override { return current_ ? &*current_ : nullptr; }
     const LeagueData* StoredLeagueData() const override;
     const LeaguePlayerData* CurrentPlayer() const override;
-    const LeaguePlayersList* LeaguePlayers() const { return players_ ? &*players_ : nullptr; }
     const LeagueProfileInfo* PlayerInfo() const { return playerInfo_ ? &*playerInfo_ : nullptr; }
 
     bool IsInCurrentSeason() const override;

@@ -40,7 +40,6 @@ public:
 
     /// An answer already on its way still arrives.
     void StopRequestRepeater() { interval_.reset(); }
-    bool IsRepeating() const { return interval_.has_value(); }
 
 private:
     void Request() {

@@ -132,7 +132,6 @@ void StarRace::GainStars(int stars) {
     gainedStars_ = stars;
     Progress().score += stars;
     services_.GameStateService().Save();
-    onStarsGained_.Invoke();
     PostScore();
 }
 

@@ -55,7 +55,6 @@ public:
     StarRaceProgress& Progress() const;
 
     void GainStars(int stars) override;
-    Event<>& OnStarsGained() override { return onStarsGained_; }
     int GainedStars() const override { return gainedStars_; }
     void ResetGainedStars() override { gainedStars_ = 0; }
     void PostScore() override;
@@ -72,7 +71,6 @@ private:
     StarRaceQualifier qualifier_{services_, *this};
     int gainedStars_ = 0;
     double cooldownEnd_ = 0;  // real seconds since the start; not saved
-    Event<> onStarsGained_;
     Event<> onPlayersBucketRefresh_;
     Lifetime life_;
 };

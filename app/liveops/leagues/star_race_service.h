@@ -31,9 +31,6 @@ public:
     /// The league season's window in milliseconds: it lasts until the next season starts. None without a league.
     static std::optional<DurationModel> TryGetDuration(const LeagueData& leagueData);
 
-    bool IsPollingLeague() const { return leagueDataRepeater_ && leagueDataRepeater_->IsRepeating(); }
-    bool IsPollingArchive() const { return archivedPlayersRepeater_ && archivedPlayersRepeater_->IsRepeating(); }
-
 private:
     void Start();
     void HandleEntityChanged(const LiveOpEntity<StarRaceModel>& entity);

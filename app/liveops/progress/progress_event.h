@@ -84,7 +84,6 @@ public:
     ProgressEventTaskManager& TaskManager() override { return taskManager_; }
     ProgressEventProgressManager& ProgressManager() override { return progressManager_; }
     ProgressEventHatsProvider& HatsProvider() override { return hatsProvider_; }
-    KestrelProgressEventRewarder& Rewarder() { return rewarder_; }
 
     std::int64_t TimeLeft() const override;
     bool CanMakeProgress(IGame& game) const override;

@@ -13,8 +13,6 @@ struct Player {
     std::string gender;
     std::string locale;
 
-    bool IsFake() const { return playerId.empty(); }
-
     static void Members(auto& member) {
         member("PlayerId", &Player::playerId);
         member("url", &Player::url);

@@ -125,7 +125,6 @@ class EmptyStarRace : public EmptyLiveOp<IStarRace, StarRaceModel>, private ISta
 public:
     IStarRaceQualifier& Qualifier() override { return *this; }
     void GainStars(int) override {}
-    Event<>& OnStarsGained() override { return onStarsGained_; }
     int GainedStars() const override { return 0; }
     void ResetGainedStars() override {}
     void PostScore() override {}
@@ -145,7 +144,6 @@ private:
     bool IsJoining() const override { return false; }
     Event<>& OnJoiningResolved() override { return onJoiningResolved_; }
 
-    Event<> onStarsGained_;
     Event<> onPlayersBucketRefresh_;
     Event<> onJoiningResolved_;
 };

@@ -103,7 +103,6 @@ private:
 
 class EmptyNameService : public INameService {
 public:
-    bool IsNameSet() const override { return false; }
     std::string GetRandomName(int) override { return {}; }
     void SetName(LifetimeRef lifetime, std::string, std::function<void()>, std::function<void()> onFailure) override {
         AnswerNow(lifetime, onFailure);
@@ -139,12 +138,10 @@ public:
     int RequestsCount() const override { return 0; }
     Event<>& OnRequestsCountChange() override { return onRequestsCountChange_; }
     Event<RequestResult>& OnRepliesSent() override { return onRepliesSent_; }
-    Event<RequestResult>& OnRequestsDeleted() override { return onRequestsDeleted_; }
     Event<RequestResult>& OnAskForRequestsSent() override { return onAskForRequestsSent_; }
     IRequestHelper& Helper() override { return *this; }
     void DeleteExpiredRequests() override {}
     void Delete(const RequestModel&, std::function<void(RequestResult)> onDeleted) override {
-        onRequestsDeleted_.Invoke(RequestResult::Success);
         if (onDeleted) onDeleted(RequestResult::Success);
     }
     void DeleteAll() override {}
@@ -165,7 +162,6 @@ private:
     SentRequestsModel sent_;
     Event<> onRequestsCountChange_;
     Event<RequestResult> onRepliesSent_;
-    Event<RequestResult> onRequestsDeleted_;
     Event<RequestResult> onAskForRequestsSent_;
     Event<RequestResult> onCompleted_;
 };

@@ -77,11 +77,6 @@ void GameStateService::CheckForGameStateFix() {
     Save();
 }
 
-void GameStateService::SetFirstRun(bool isFirstRun) {
-    GameState().isFirstRun = isFirstRun;
-    Save();
-}
-
 void GameStateService::SetForceDisableAds(bool disable) {
     GameState().forceDisableAds = disable;
     Save();

@@ -23,7 +23,6 @@ public:
     void CheckForGameStateFix() override;
     bool WasFixed(GameStateFix fix) const override { return converter_.WasFixed(fix); }
 
-    void SetFirstRun(bool isFirstRun) override;
     void SetForceDisableAds(bool disable) override;
     void SetKestrelRageValuesMap(const std::string& configId, LiveOpValues values) override;
     void SetKestrelRageValuesMapState(const std::string& configId, std::string state) override;

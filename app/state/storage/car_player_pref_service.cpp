@@ -72,10 +72,6 @@ void PlayerPrefsService::SaveEncryptedString(std::string_view key, std::string_v
     SaveString(key, cipher_.Encrypt(value).value_or(""));
 }
 
-std::optional<std::string> PlayerPrefsService::GetEncryptedString(std::string_view key) const {
-    return cipher_.Decrypt(GetString(key));
-}
-
 void PlayerPrefsService::Unscramble(std::string_view stored, const std::function<void(std::string_view)>& parse) const {
     const auto json = cipher_.Decrypt(stored);
     if (!json) throw EncodingError("The text does not unscramble");

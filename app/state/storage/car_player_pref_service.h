@@ -27,7 +27,6 @@ public:
     void SaveVector2IntArray(std::string_view key, const std::vector<Point>& pairs) override;
     std::vector<Point> GetVector2IntArray(std::string_view key) const override;
     void SaveEncryptedString(std::string_view key, std::string_view value) override;
-    std::optional<std::string> GetEncryptedString(std::string_view key) const override;
     bool WasLost(std::string_view key) const override { return storeLost_ || lost_.contains(key); }
 
 private:

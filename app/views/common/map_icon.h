@@ -62,24 +62,6 @@ private:
     std::function<bool(const Icon&)> shows_;
 };
 
-/// Says once in the run that a feature has become something to see: true at the first look at which the condition
-/// holds, and never again.
-class UnlockComponent {
-public:
-    explicit UnlockComponent(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
-
-    bool IsJustUnlocked() {
-        const bool holds = predicate_();
-        if (wasUnlocked_ || !holds) return false;
-        wasUnlocked_ = true;
-        return true;
-    }
-
-private:
-    std::function<bool()> predicate_;
-    bool wasUnlocked_ = false;
-};
-
 /// The parts of IconDailySpin_2.0, the daily spin's icon, which its tutorial also shows.
 struct SpinIconReferences : ViewReferences {
     Ref<Label> timeText;

@@ -141,10 +141,6 @@ void GameHud::ChangeLayer(GameViewElement element, LayerType layer) {
     if (const Ref<Canvas> canvas = CanvasOf(element)) viewModel_.Layers().SetLayer(*canvas, layer);
 }
 
-void GameHud::ChangeSortingOrder(GameViewElement element, int order) {
-    if (const Ref<Canvas> canvas = CanvasOf(element)) viewModel_.Layers().SetSortingOrder(*canvas, order);
-}
-
 Ref<Canvas> GameHud::CanvasOf(GameViewElement element) {
     switch (element) {
         case GameViewElement::RibbonPanel: return ribbonPanel_.Go().Get<Canvas>();

@@ -43,7 +43,6 @@ public:
     void ShowBanner(std::function<void()> onComplete, const std::vector<GameTarget>& targets) override;
     void ShowRushHourScoreFx(int score, std::string_view color, Vec2 position) override;
     void ChangeLayer(GameViewElement element, LayerType layer) override;
-    void ChangeSortingOrder(GameViewElement element, int order) override;
 
 private:
     Node CreateGameObject();

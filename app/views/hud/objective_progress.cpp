@@ -97,8 +97,4 @@ Vec3 ObjectiveProgress::TargetPosition(int targetId) const {
     return std::find_if(elements_.begin(), elements_.end() - 1, hasIt)->slot.elementIcon->GetNode().Position();
 }
 
-std::string ObjectiveProgress::ProgressResult(int targetId) const {
-    return StrategyOf(game_, targetId).Progress().ToString();
-}
-
 }  // namespace Vantor

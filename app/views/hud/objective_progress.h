@@ -44,7 +44,6 @@ public:
     void CleanupGame() override;
 
     Vec3 TargetPosition(int targetId) const override;
-    std::string ProgressResult(int targetId) const override;
     Ref<Animator> ArrowAnimator() const { return references_->arrowAnimator; }
 
 private:

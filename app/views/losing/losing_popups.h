@@ -19,7 +19,6 @@ public:
     PopupPtr ShowResetLevel() override;
 
     // reward_displayer_popup.cpp
-    PopupPtr ShowRewardDisplayer(RewardDisplayerConfig config) override;
     PopupPtr ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) override;
 
     // refills/

@@ -205,10 +205,6 @@ private:
 
 }  // namespace
 
-PopupPtr LosingPopups::ShowRewardDisplayer(RewardDisplayerConfig config) {
-    return views_.Popups().Manager().Create<RewardPopup>(std::move(config));
-}
-
 PopupPtr LosingPopups::ShowRewardWithMovesDisplayer(RewardWithMovesDisplayerConfig config) {
     return views_.Popups().Manager().Create<RewardPopup>(config);
 }

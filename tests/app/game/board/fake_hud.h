@@ -32,8 +32,6 @@ struct FakeHud final : IGameHud, IRibbonPanel, IObjectiveProgress {
     void ShowBanner(std::function<void()>, const std::vector<GameTarget>&) override { Absent(); }
     void ShowRushHourScoreFx(int, std::string_view, Vec2) override { Absent(); }
     void ChangeLayer(GameViewElement, LayerType) override { Absent(); }
-    void ChangeSortingOrder(GameViewElement, int) override { Absent(); }
-    std::string ProgressResult(int) const override { Absent(); }
     IRibbonAnimator& Animator() override { Absent(); }
     IMovesLeftAnimator& MovesLeftAnimator() override { Absent(); }
     void SetLayerType(LayerType) override { Absent(); }
