@@ -45,10 +45,8 @@ class INameService;
 class IOfferWatchService;
 class IOneSignalService;
 class IOutroAnimation;
-class IPaymentHistoryService;
 class IPlayService;
 class IPlayerService;
-class IPlayerStatsService;
 class IPromoService;
 class IPurchaseService;
 class IRequestService;
@@ -159,8 +157,6 @@ public:
     IAdsService& Ads() const { return Get<IAdsService>(); }
     ICurrencyService& Currency() const { return Get<ICurrencyService>(); }
     IOfferWatchService& OfferWatchService() const { return Get<IOfferWatchService>(); }
-    IPaymentHistoryService& PaymentHistoryService() const { return Get<IPaymentHistoryService>(); }
-    IPlayerStatsService& PlayerStats() const { return Get<IPlayerStatsService>(); }
     IPromoService& PromoService() const { return Get<IPromoService>(); }
     IPurchaseService& Purchase() const { return Get<IPurchaseService>(); }
     IReviewService& ReviewService() const { return Get<IReviewService>(); }

@@ -30,7 +30,6 @@ public:
     void Show(LifetimeRef lifetime, Placement placement, AdType type, std::function<void(const AdResult&)> onEnded);
     /// Throws when the parameters give the placement no id: that is a fault of the build.
     std::string GetPlacementId(Placement placement) const;
-    std::string LastNetworkName() const { return lastNetworkName_; }
 
 private:
     ZFramework& framework_;

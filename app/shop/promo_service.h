@@ -26,7 +26,6 @@ public:
     void RegisterPromotions(std::vector<std::shared_ptr<Vantor::PromoEntity>> promotions) {
         registered_ = std::move(promotions);
     }
-    const std::vector<std::shared_ptr<Vantor::PromoEntity>>& RegisteredPromotions() const { return registered_; }
     bool HasPromotionToShow() const { return !registered_.empty(); }
 
     void Refresh();

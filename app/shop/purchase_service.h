@@ -30,8 +30,6 @@ public:
     Event<>& OnPurchaseFailed() override { return onPurchaseFailed_; }
     Event<const PurchaseInfo&>& OnPurchaseCompleted() override { return onPurchaseCompleted_; }
 
-    PurchaseWrapper& Wrapper() { return wrapper_; }
-
 private:
     void Init();
     void OnInit();

@@ -52,16 +52,6 @@ PaymentHistoryService::PaymentHistoryService(ICarServices& services)
     });
 }
 
-void PaymentHistoryService::AddPaymentToHistory(const PaymentHistory& payment) {
-    services_.GameStateService().GameState().paymentHistories.push_back(payment);
-}
-
-std::optional<PaymentHistory> PaymentHistoryService::GetLastPurchase() const {
-    const auto& history = services_.GameStateService().GameState().paymentHistories;
-    if (history.empty()) return std::nullopt;
-    return history.back();
-}
-
 void PaymentHistoryService::DeleteOlderPayments() {
     auto& history = services_.GameStateService().GameState().paymentHistories;
     if (history.size() <= 10) return;

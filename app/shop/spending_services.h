@@ -38,9 +38,6 @@ public:
 
     explicit PaymentHistoryService(ICarServices& services);
 
-    void AddPaymentToHistory(const PaymentHistory& payment);
-    std::optional<PaymentHistory> GetLastPurchase() const override;
-
 private:
     void DeleteOlderPayments();
 

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <optional>
-
-#include "app/contracts/primitives.h"
-#include "app/model/state/gamer_stats.h"
-
 namespace Vantor {
 
+/// Keeps the record of purchases up to date. It works through its subscriptions alone.
 class IPaymentHistoryService {
 public:
     virtual ~IPaymentHistoryService() = default;
-
-    virtual std::optional<PaymentHistory> GetLastPurchase() const = 0;
 };
 
 }  // namespace Vantor

@@ -82,10 +82,7 @@ private:
 
 class EmptyPlayerStatsService : public IPlayerStatsService {};
 
-class EmptyPaymentHistoryService : public IPaymentHistoryService {
-public:
-    std::optional<PaymentHistory> GetLastPurchase() const override { return std::nullopt; }
-};
+class EmptyPaymentHistoryService : public IPaymentHistoryService {};
 
 class EmptyOfferWatchService : public IOfferWatchService {
 public:
