@@ -138,10 +138,6 @@ void RewardRushScreen::AddListeners() {
                                           [this](const LiveOpEntity<RewardRushModel>&) { EventChanged(); });
 }
 
-void RewardRushScreen::OnShowInComplete() {
-    if (animation_) Animate(*animation_, UntilHidden());
-}
-
 void RewardRushScreen::OnTeaserClick() {
     TempEvents(Services()).RewardRush().ChestClicked();
     teaser_->Clicked();

@@ -89,7 +89,6 @@ private:
     void AddListeners();
     void SetupView();
     void SetupRewards(int id);
-    void OnShowInComplete();
     void OnTeaserClick();
     void OnInformationClick();
     void OnCloseClick();
