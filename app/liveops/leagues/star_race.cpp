@@ -4,6 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "app/contracts/analytics/i_analytics_helper.h"
+#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/analytics/live_ops_analytics.h"
 #include "app/contracts/foundation/i_entrance_register_actions_service.h"
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/foundation/i_time_service.h"
@@ -230,7 +233,10 @@ std::vector<Reward> StarRaceResultPresenter::GetRewardsByPosition(int position) 
 void StarRaceResultPresenter::OnClose() {
     StarRaceProgress& progress = race_.Progress();
     const bool pays = progress.state == TimedContestState::Compete;
-    if (pays) progress.state = TimedContestState::Completed;
+    if (pays) {
+        progress.state = TimedContestState::Completed;
+        services_.AnalyticsService().Helper().TempEvents().StarRace().GameFinished(rewards_);
+    }
     // One save holds both the completed race and its prize, so a quit in between neither repays nor loses it.
     if (pays) services_.RewardService().AddItems(rewards_);
     services_.GameStateService().Save();

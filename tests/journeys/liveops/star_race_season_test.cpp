@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <atomic>
 
 #include <gtest/gtest.h>
 
 #include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/contracts/liveops/i_star_race_service.h"
+#include "app/framework/z_analytics.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/model/state/game_state.h"
 #include "server/http_server.h"
+#include "tests/app/support/test_framework.h"
 #include "tests/journeys/liveops/remote_events.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
@@ -125,6 +128,15 @@ TEST(StarRaceSeason, WinsFromTheMapQualifyAndTheResultOfTheSeasonIsPaidOnceAtThe
     EXPECT_EQ(Coins(*game), paid);
     game->Tap("StarRaceFinalRewards/MainWindow/OkButton");
     game->WaitUntilGone("StarRaceFinalRewards");
+    const auto reports = SinkEvents(game->Services().Framework(), kVdaSink);
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [&](const std::string& event) {
+                                return event.starts_with(R"({"name":"game_finished")") &&
+                                       event.find(R"("st2":"star_race")") != std::string::npos &&
+                                       event.find(fmt::format(R"("stars_received":{})", score)) != std::string::npos;
+                            }),
+              1)
+        << "the race's end, with the stars it counted";
     EXPECT_EQ(progress().state, TimedContestState::Qualification);
     EXPECT_EQ(progress().score, 0);
 
