@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/contracts/state/i_game_state_service.h"
+#include "app/framework/z_analytics.h"
 #include "app/root/absent/empty_shop.h"
 #include "gameplay/setup/game_session.h"
+#include "tests/app/support/test_framework.h"
 #include "tests/journeys/losing/losing_game.h"
 
 namespace Vantor {
@@ -10,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 TEST(Continues, APackIsPaidOnceWhenItsMovesLandAndTheLevelCanBeWon) {
     LosingGame game;
@@ -104,6 +107,13 @@ TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
         EXPECT_THAT(game.results, ElementsAre(GameResult::Lose));
         EXPECT_EQ(game.Coins(), 199);
         EXPECT_EQ(game.MovesLeft(), 0);
+        if (newFlow) continue;
+        std::vector<std::string> asked;
+        for (const std::string& event : SinkEvents(game.Services().Framework(), kVdaSink)) {
+            if (event.find(R"("st2":"progress_lose")") != std::string::npos) asked.push_back(event);
+        }
+        EXPECT_THAT(asked, ElementsAre(StartsWith(R"({"name":"open")"), StartsWith(R"({"name":"close")")))
+            << "the question and its answer";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/contracts/analytics/live_ops_analytics.h"
 #include "app/contracts/assets/i_car_tween_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/game/i_game.h"
@@ -82,6 +83,7 @@ public:
         SetTexts();
         SetIcon();
         AddRewards();
+        Report("open");
     }
 
 private:
@@ -131,6 +133,12 @@ private:
         return task != nullptr ? task->GetLevelProgress(*game_) : 0;
     }
 
+    void Report(std::string_view name) const {
+        IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
+        Services().Get<IProgressEventAnalytics>().SendLossScreenEvent(name, task != nullptr ? task->Name() : "",
+                                                                      LevelProgress());
+    }
+
     Sprite TaskIcon() const {
         IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
         return task != nullptr ? Services().SpriteFactoryService().Get(task->Icon()) : Sprite();
@@ -173,7 +181,11 @@ private:
         block.SetLocalScale(Vec3(scale));
     }
 
-    void OnPopupHidden() override { CallIfSet(closeState_ == CloseState::Exit ? onClose_ : onPlay_); }
+    void OnPopupHidden() override {
+        const bool exit = closeState_ == CloseState::Exit;
+        Report(exit ? "close" : "retry");
+        CallIfSet(exit ? onClose_ : onPlay_);
+    }
 
     std::shared_ptr<IGame> game_;
     Callback onPlay_;
