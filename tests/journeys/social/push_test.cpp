@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "app/contracts/analytics/i_analytics_service.h"
@@ -134,14 +136,22 @@ struct PermissionPrompt : testing::Test {
     }
 
     GamerStats& Stats() { return game.State().stats; }
-    bool Granted() {
-        bool granted = false;
+    /// What the server recorded of the device's question; nothing while it has not been asked.
+    std::optional<bool> DevicesAnswer() {
+        std::optional<bool> granted;
         one.Operate([&](Server::Sql& db) {
             const auto rows = db.Query("SELECT granted FROM push_permissions WHERE player = ?",
                                        {game.Services().AnalyticsService().VdaUserId()});
-            granted = !rows.empty() && rows[0].Integer(0) == 1;
+            if (!rows.empty()) granted = rows[0].Integer(0) == 1;
         });
         return granted;
+    }
+    void SayYesToTheGame() {
+        game.WaitFor(std::string(kAsk) + "/MainWindow/YesButton");
+        game.Run(0.5F);
+        game.Tap(std::string(kAsk) + "/MainWindow/YesButton");
+        game.WaitUntilGone(kAsk);
+        game.WaitUntil([&] { return DevicesAnswer().has_value(); }, "the device's answer");
     }
 
     OneServer one;
@@ -166,12 +176,19 @@ TEST_F(PermissionPrompt, ALaterIsAskedAgainAfterTheCooldownAndAYesGoesOnToTheDev
     game.Services().Views().Popups().Shop().ShowSpin();
     SpinForAVideo();
     CloseWheel();
-    game.WaitFor(std::string(kAsk) + "/MainWindow/YesButton");
-    game.Run(0.5F);
-    game.Tap(std::string(kAsk) + "/MainWindow/YesButton");
-    game.WaitUntilGone(kAsk);
-    game.WaitUntil([&] { return Granted(); }, "the device's answer");
+    SayYesToTheGame();
+    EXPECT_EQ(DevicesAnswer(), true);
     EXPECT_TRUE(Stats().allowedNotifications);
+    EXPECT_FALSE(game.Services().IosPromptService().CanShowSpinPrompt());
+}
+
+TEST_F(PermissionPrompt, TheDevicesNoIsRecordedAndTheGameDoesNotAskAgain) {
+    game.Services().Framework().PushNotifications().SetSystemAnswer(false);
+    SpinForFree();
+    CloseWheel();
+    SayYesToTheGame();
+    EXPECT_EQ(DevicesAnswer(), false);
+    EXPECT_TRUE(Stats().allowedNotifications) << "the game's own question had its yes";
     EXPECT_FALSE(game.Services().IosPromptService().CanShowSpinPrompt());
 }
 
