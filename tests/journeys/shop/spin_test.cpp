@@ -19,14 +19,6 @@ void FreeSpinDue(GameState& state) {
 
 struct DailySpin : testing::Test {
     void Tap(std::string_view button) { game.Tap(std::string(kWheel) + "/MainWindow/" + std::string(button)); }
-    /// Waits for the wheel to stop and closes the prize.
-    void ClaimPrize() {
-        game.WaitUntilGone(kWheel, 600);
-        game.WaitFor("YourReward/MainWindow/OkButton");
-        game.Run(0.5F);
-        game.Tap("YourReward/MainWindow/OkButton");
-        game.WaitUntilGone("YourReward");
-    }
     int Coins() { return game.Services().Coins().Coins(); }
 
     PlayingGame game{20, FreeSpinDue};
@@ -39,18 +31,15 @@ TEST_F(DailySpin, TheWheelSpinsFreeThenForAVideoThenForCoinsAndWithoutCoinsOpens
     const int jokers = game.State().boosts.GetBoostCount(BoostType::JOKER);
     const int coins = Coins();
     Tap("FreeButton");
-    ClaimPrize();
+    game.ClaimWheelPrize();
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(game.State().boosts.GetBoostCount(BoostType::JOKER), jokers + 1);
 
     // The free spin is used: the wheel comes back offering a video, which the player watches to its end.
     game.WaitFor(std::string(kWheel) + "/MainWindow/VideoButton");
     Tap("VideoButton");
-    game.WaitFor("AdScreen/MainWindow/Skip");
-    game.Run(5.5F);
-    game.Tap("AdScreen/MainWindow/Close");
-    game.WaitUntilGone("AdScreen");
-    ClaimPrize();
+    game.WatchAdToItsEnd();
+    game.ClaimWheelPrize();
 
     // The video's cap is reached, so the next spin costs coins.
     game.WaitFor(std::string(kWheel) + "/MainWindow/PayButton");
@@ -58,7 +47,7 @@ TEST_F(DailySpin, TheWheelSpinsFreeThenForAVideoThenForCoinsAndWithoutCoinsOpens
     Tap("PayButton");
     game.Run(0.5F);
     EXPECT_EQ(Coins(), beforePaying - 50);
-    ClaimPrize();
+    game.ClaimWheelPrize();
 
     // Without the coins, the wheel closes and the shop opens.
     game.WaitFor(std::string(kWheel) + "/MainWindow/PayButton");

@@ -105,26 +105,15 @@ struct PermissionPrompt : testing::Test {
         game.WaitFor(std::string(kWheel) + "/MainWindow/FreeButton");
         game.Run(0.5F);
         game.Tap(std::string(kWheel) + "/MainWindow/FreeButton");
-        ClaimPrize();
+        game.ClaimWheelPrize();
     }
 
     void SpinForAVideo() {
         game.WaitFor(std::string(kWheel) + "/MainWindow/VideoButton");
         game.Run(0.5F);
         game.Tap(std::string(kWheel) + "/MainWindow/VideoButton");
-        game.WaitFor("AdScreen/MainWindow/Skip");
-        game.Run(5.5F);
-        game.Tap("AdScreen/MainWindow/Close");
-        game.WaitUntilGone("AdScreen");
-        ClaimPrize();
-    }
-
-    void ClaimPrize() {
-        game.WaitUntilGone(kWheel, 600);
-        game.WaitFor("YourReward/MainWindow/OkButton");
-        game.Run(0.5F);
-        game.Tap("YourReward/MainWindow/OkButton");
-        game.WaitUntilGone("YourReward");
+        game.WatchAdToItsEnd();
+        game.ClaimWheelPrize();
     }
 
     /// The wheel, back after the prize, offers a video now; closing it leads to the question.

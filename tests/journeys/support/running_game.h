@@ -50,6 +50,22 @@ public:
     }
     void Look(std::string_view root, const std::filesystem::path& file) { Look(At(root), file); }
 
+    /// Watches the simulated ad that is opening to its end, and closes it.
+    void WatchAdToItsEnd() {
+        WaitFor("AdScreen/MainWindow/Skip");
+        Run(5.5F);
+        Tap("AdScreen/MainWindow/Close");
+        WaitUntilGone("AdScreen");
+    }
+    /// Waits for the daily wheel to stop, and closes the prize.
+    void ClaimWheelPrize() {
+        WaitUntilGone("DailySpin2", 600);
+        WaitFor("YourReward/MainWindow/OkButton");
+        Run(0.5F);
+        Tap("YourReward/MainWindow/OkButton");
+        WaitUntilGone("YourReward");
+    }
+
     /// Runs frames until the services exist.
     ICarServices& Services() {
         WaitUntil([this] { return app_.Services() != nullptr; }, "the services");
