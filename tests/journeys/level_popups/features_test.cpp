@@ -9,6 +9,7 @@
 #include "app/root/absent/empty_shop.h"
 #include "app/ui/bases/views.h"
 #include "tests/journeys/level_popups/popup_game.h"
+#include "tests/journeys/support/fake_ads_button.h"
 
 // What ads, promotions and events add to the level popups, played against stand-ins for those features.
 namespace Vantor {
@@ -24,27 +25,6 @@ struct Ads final : EmptyAdsService {
     int GetReward(Placement) const override { return 3; }
 };
 
-struct VideoButton final : View<ViewReferences, IAdsButton> {
-    using View::View;
-
-    bool IsActive() const override { return true; }
-    bool IsThrobber() const override { return false; }
-    bool IsNoAd() const override { return false; }
-    void UpdateState() override {}
-    void CancelFetching() override {}
-    void InvokeClick() override {}
-    Event<>& OnClick() override { return never; }
-    Event<>& OnChangedState() override { return never; }
-    Event<>& OnWatch() override { return never; }
-    Event<>& OnCompleted() override { return completed; }
-    Event<>& OnSkipped() override { return never; }
-    Event<>& OnFailed() override { return never; }
-    Event<>& CantWatch() override { return never; }
-
-    Event<> completed;
-    Event<> never;
-};
-
 struct AdsWidgets final : IAdsWidgets {
     explicit AdsWidgets(ICarViews& views) : views(views) {}
 
@@ -55,7 +35,7 @@ struct AdsWidgets final : IAdsWidgets {
 
     std::shared_ptr<IAdsButton> MakeAdsButton(AdsButtonOptions made) override {
         options = std::move(made);
-        return button = std::make_shared<VideoButton>(views);
+        return button = std::make_shared<FakeAdsButton>(views);
     }
     void ShowInterstitial(LifetimeRef, Placement placement, Callback onComplete) override {
         interstitials.push_back(placement);
@@ -64,7 +44,7 @@ struct AdsWidgets final : IAdsWidgets {
 
     ICarViews& views;
     AdsButtonOptions options;
-    std::shared_ptr<VideoButton> button;
+    std::shared_ptr<FakeAdsButton> button;
     std::vector<Placement> interstitials;
     Callback endInterstitial;
 };

@@ -3,34 +3,13 @@
 #include "app/ui/bases/views.h"
 #include "app/views/losing/continue_popup.h"
 #include "tests/journeys/losing/losing_game.h"
+#include "tests/journeys/support/fake_ads_button.h"
 
 namespace Vantor {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// The test raises its events.
-struct FakeAdsButton final : View<ViewReferences, IAdsButton> {
-    using View::View;
-
-    bool IsActive() const override { return true; }
-    bool IsThrobber() const override { return false; }
-    bool IsNoAd() const override { return false; }
-    void UpdateState() override {}
-    void CancelFetching() override {}
-    void InvokeClick() override { ++clicks; }
-    Event<>& OnClick() override { return click; }
-    Event<>& OnChangedState() override { return changedState; }
-    Event<>& OnWatch() override { return watch; }
-    Event<>& OnCompleted() override { return completed; }
-    Event<>& OnSkipped() override { return skipped; }
-    Event<>& OnFailed() override { return failed; }
-    Event<>& CantWatch() override { return cantWatch; }
-
-    int clicks = 0;
-    Event<> click, changedState, watch, completed, skipped, failed, cantWatch;
-};
 
 struct FakeAdsWidgets final : IAdsWidgets {
     explicit FakeAdsWidgets(ICarViews& owner) : views(owner) {}
