@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/encoding.h"
+#include "tests/server/asking.h"
 #include "tests/server/databases.h"
 #include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
@@ -18,11 +19,7 @@ namespace fs = std::filesystem;
 struct BackendTest : testing::TestWithParam<std::string> {
     // A device is named by the digit that its token repeats.
     Reply Ask(const std::string& route, std::string body = "{}", char device = '1') {
-        const auto space = route.find(' ');
-        return backend.Handle({route.substr(0, space),
-                               route.substr(space + 1),
-                               {{"authorization", "secret"}, {"X-Device-Token", std::string(64, device)}},
-                               std::move(body)});
+        return Testing::Ask(backend, route, std::move(body), std::string(64, device));
     }
 
     std::string Join(char device) {

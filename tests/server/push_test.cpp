@@ -2,6 +2,7 @@
 
 #include "server/backend.h"
 #include "server/routes.h"
+#include "tests/server/asking.h"
 #include "tests/server/databases.h"
 #include "tests/support/folders.h"
 
@@ -18,11 +19,7 @@ struct PushTest : testing::TestWithParam<std::string> {
     }
 
     Reply Ask(const std::string& route, std::string body = "{}", char device = '1') {
-        const auto space = route.find(' ');
-        return backend.Handle({route.substr(0, space),
-                               route.substr(space + 1),
-                               {{"authorization", "secret"}, {"X-Device-Token", std::string(64, device)}},
-                               std::move(body)});
+        return Testing::Ask(backend, route, std::move(body), std::string(64, device));
     }
 
     std::vector<std::string> Outcomes() {

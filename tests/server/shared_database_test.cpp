@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include "server/backend.h"
+#include "tests/server/asking.h"
 #include "tests/server/databases.h"
 #include "tests/server/postgres_cluster.h"
 #include "tests/support/folders.h"
@@ -16,13 +17,7 @@ namespace {
 
 using namespace Server;
 
-Reply Ask(const Backend& backend, const std::string& route, std::string body, const std::string& token) {
-    const auto space = route.find(' ');
-    return backend.Handle({route.substr(0, space),
-                           route.substr(space + 1),
-                           {{"Authorization", "secret"}, {"X-Device-Token", token}},
-                           std::move(body)});
-}
+using Testing::Ask;
 
 std::string Token(int device) {
     return fmt::format("{:064}", device);

@@ -3,6 +3,7 @@
 #include "server/backend.h"
 #include "server/routes.h"
 #include "shared/encoding.h"
+#include "tests/server/asking.h"
 #include "tests/server/databases.h"
 #include "tests/support/folders.h"
 
@@ -21,14 +22,8 @@ struct Person {
 // Each test runs on each backend.
 struct SocialTest : testing::TestWithParam<std::string> {
     Reply Ask(const std::string& route, const std::string& token = "", std::string body = "{}", char device = '1') {
-        const auto space = route.find(' ');
-        return backend.Handle({route.substr(0, space),
-                               route.substr(space + 1),
-                               {{"authorization", "secret"},
-                                {"Host", "game.test:8642"},
-                                {"X-Social-Token", token},
-                                {"X-Device-Token", std::string(64, device)}},
-                               std::move(body)});
+        return Testing::Ask(backend, route, std::move(body), std::string(64, device),
+                            {{"Host", "game.test:8642"}, {"X-Social-Token", token}});
     }
 
     JsonDocument Json(const Reply& reply) {
