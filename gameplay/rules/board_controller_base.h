@@ -62,10 +62,11 @@ public:
                         std::function<void(std::function<void()> release)> releases = {});
     ~BoardControllerBase() override;
 
-    /// Ends at `Destroy`, and with it every delay and task of the rules.
-    LifetimeRef Life() const override { return BoardGrid::Life(); }
-    const GameSettings& Settings() const override { return BoardGrid::Settings(); }
-    const BoardModel& Model() const override { return BoardGrid::Model(); }
+    /// Ends at `Destroy`, and with it every delay and task of the rules. The three are final, since the constructor
+    /// hands them to the controllers it makes.
+    LifetimeRef Life() const final { return BoardGrid::Life(); }
+    const GameSettings& Settings() const final { return BoardGrid::Settings(); }
+    const BoardModel& Model() const final { return BoardGrid::Model(); }
     Gameplay::FinderModule& FinderModule() override { return BoardGrid::FinderModule(); }
     const Gameplay::FinderModule& FinderModule() const override { return BoardGrid::FinderModule(); }
     Gameplay::BlockedModule& BlockedModule() override { return BoardGrid::BlockedModule(); }
