@@ -152,6 +152,9 @@ bool PixelCover::Hides(const Rect& area) const {
     return true;
 }
 
+// Its steps are lambdas over one quad's frame (its corners, its axes, the edge fractions); apart, each would take the
+// whole frame as arguments.
+// NOLINTNEXTLINE(readability-function-size)
 bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels, bool mayBeOpaque, const Rect& clip,
                    int pictureHeight, float cell, const PixelCover* over, std::vector<Vertex>& pieces,
                    std::vector<Cover>& covers) {
@@ -169,13 +172,18 @@ bool CutByCoverage(std::span<const Vertex> corners, const TexelCoverage& texels,
         const int to = axis == sAxis ? 1 : 3;
         return std::clamp((coordinate - at(0)[axis]) / (at(to)[axis] - at(0)[axis]), 0.0f, 1.0f);
     };
+    // The grid's lines are counted in whole cells, so that none drifts from where the cell size puts it.
     std::vector<float> columns{bounds.min.x};
-    for (float x = (std::floor(bounds.min.x / cell) + 1) * cell; x < bounds.max.x; x += cell) columns.push_back(x);
+    for (auto line = static_cast<int>(std::floor(bounds.min.x / cell)) + 1;
+         static_cast<float>(line) * cell < bounds.max.x; ++line) {
+        columns.push_back(static_cast<float>(line) * cell);
+    }
     columns.push_back(bounds.max.x);
     std::vector<float> rows{bounds.max.y};
     const float top = static_cast<float>(pictureHeight);
-    for (float y = top - (std::floor((top - bounds.max.y) / cell) + 1) * cell; y > bounds.min.y; y -= cell) {
-        rows.push_back(y);
+    for (auto line = static_cast<int>(std::floor((top - bounds.max.y) / cell)) + 1;
+         top - static_cast<float>(line) * cell > bounds.min.y; ++line) {
+        rows.push_back(top - static_cast<float>(line) * cell);
     }
     rows.push_back(bounds.min.y);
 
