@@ -449,8 +449,12 @@ void FillRows(const std::vector<Ref<RewardRow>>& rows, const std::vector<Reward>
     }
 }
 
-/// The parts of the generic templates: the default one, the offers' own skins and the remove-ads offer's.
-struct GenericPromotionPopupReferences : CommonPopupReferences {
+/// The parts of the generic templates: the default one, the offers' own skins and the remove-ads offer's. Unlike the
+/// common popup's, their title and description may be absent.
+struct GenericPromotionPopupReferences : PopupReferences {
+    Ref<Label> title;
+    Ref<Label> description;
+    Ref<Button> close;
     Ref<Label> time;
     Ref<Label> description2;
     Ref<Label> priceValue;
@@ -555,8 +559,11 @@ struct GenericPromotionOfferReferences : References {
     }
 };
 
-/// The parts of the double template.
-struct GenericMultiPromotionPopupReferences : CommonPopupReferences {
+/// The parts of the double template, whose title and description may be absent too.
+struct GenericMultiPromotionPopupReferences : PopupReferences {
+    Ref<Label> title;
+    Ref<Label> description;
+    Ref<Button> close;
     Ref<Label> time;
     std::vector<Ref<GenericPromotionOfferReferences>> offers;
 
