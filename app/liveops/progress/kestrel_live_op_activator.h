@@ -32,9 +32,12 @@ public:
     using Policy = std::function<bool(const Entity&)>;
     using Candidates = std::vector<std::pair<std::shared_ptr<Model>, std::shared_ptr<Config>>>;
 
-    KestrelLiveOpActivator(ICarServices& services, ILiveOpManager<Model>& manager)
+    /// `configs` names the settings' table of the live op's feature. It is a member rather than an override, since the
+    /// constructor reads it already.
+    KestrelLiveOpActivator(ICarServices& services, ILiveOpManager<Model>& manager, Table<Config> Settings::* configs)
         : services_(services),
           manager_(manager),
+          configs_(configs),
           stickinessHandler_(services.GameStateService(), services.TimeService()),
           triggers_(
               services, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }),
@@ -88,8 +91,6 @@ public:
     }
 
 protected:
-    /// The configurations of the live op's feature, in the settings' order.
-    virtual const Table<Config>& Configs(const Settings& settings) const = 0;
     /// Adds the event's own rules after those of the level and the window.
     virtual void UpdatePolicies(std::vector<Policy>& /*policies*/) {}
 
@@ -99,7 +100,7 @@ protected:
 private:
     Candidates CreateLiveOps(const Settings& settings) const {
         Candidates liveOps;
-        for (const auto& config : RowsOf(Configs(settings))) {
+        for (const auto& config : RowsOf(settings.*configs_)) {
             auto model = std::make_shared<Model>();
             model->config = config;
             liveOps.emplace_back(std::move(model), config);
@@ -117,6 +118,7 @@ private:
         FindActiveLiveOp();
     }
 
+    Table<Config> Settings::* configs_;
     StickinessHandler stickinessHandler_;
     Candidates liveOps_;
     std::optional<std::vector<Policy>> policies_;
@@ -137,27 +139,20 @@ struct ProgressEventKestrelProgressPolicy {
 class ProgressEventKestrelActivator final
     : public KestrelLiveOpActivator<ProgressEventKestrelModel, ProgressEventConfig> {
 public:
-    using KestrelLiveOpActivator::KestrelLiveOpActivator;
+    ProgressEventKestrelActivator(ICarServices& services, ILiveOpManager<ProgressEventKestrelModel>& manager)
+        : KestrelLiveOpActivator(services, manager, &Settings::progressEvent) {}
 
 private:
     void UpdatePolicies(std::vector<Policy>& policies) override {
         policies.push_back(ProgressEventKestrelProgressPolicy{services_});
-    }
-
-    const Table<ProgressEventConfig>& Configs(const Settings& settings) const override {
-        return settings.progressEvent;
     }
 };
 
 class WinStreakEventKestrelActivator final
     : public KestrelLiveOpActivator<WinStreakEventKestrelModel, WinStreakEventConfig> {
 public:
-    using KestrelLiveOpActivator::KestrelLiveOpActivator;
-
-private:
-    const Table<WinStreakEventConfig>& Configs(const Settings& settings) const override {
-        return settings.winStreakEvent;
-    }
+    WinStreakEventKestrelActivator(ICarServices& services, ILiveOpManager<WinStreakEventKestrelModel>& manager)
+        : KestrelLiveOpActivator(services, manager, &Settings::winStreakEvent) {}
 };
 
 }  // namespace Vantor
