@@ -50,8 +50,7 @@ void ZAuthSIWA::Init() {
     if (scripted == nullptr || !stored) return;
     try {
         scripted->Resume(JSON::Parse<UserInfo>(*stored).userId);
-    } catch (const JsonError&) {
-        // A damaged record names nobody.
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): a damaged record names nobody
     }
 }
 

@@ -15,7 +15,6 @@
 namespace Vantor {
 
 using Jastrel::Shared::Join;
-using Jastrel::Shared::ParseInt;
 using Jastrel::Shared::Split;
 
 namespace {

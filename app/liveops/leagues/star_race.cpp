@@ -165,6 +165,7 @@ void StarRace::GetPlayers(LifetimeRef lifetime, std::function<void()> onSuccess,
         {[this, lifetime, onSuccess](const LeaguePlayersList& bucket) {
              StarRaceProgress& progress = Progress();
              std::vector<ContestModel> players;
+             players.reserve(bucket.list.size());
              for (const LeaguePlayerData& player : bucket.list) {
                  players.push_back({.playerId = player.playerId, .score = player.score, .name = player.playerName});
              }

@@ -92,8 +92,7 @@ void PlayerPrefsService::ReadEncrypted(std::string_view key, const std::function
                 Log::Warning(
                     fmt::format("Restored the damaged preference {} from the last good copy: {}", key, error.what()));
                 return SaveString(key, *good);
-            } catch (const std::exception&) {
-                // Damaged too: the value is lost.
+            } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): damaged too, so the value is lost
             }
         }
         lost_.emplace(key);

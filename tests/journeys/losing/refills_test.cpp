@@ -7,7 +7,6 @@ namespace Vantor {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Refills : public testing::Test, public LosingGame {
 protected:

@@ -16,7 +16,6 @@
 namespace Vantor {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kWatch = "NoLifesPopup/AdsButton/Ready";
