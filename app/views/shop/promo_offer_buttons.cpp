@@ -38,11 +38,15 @@ struct OfferButtonReferences : ViewReferences {
     Ref<Button> bonusRetryButton;
     std::vector<Ref<OfferItemReferences>> items;
 
-    void Members(MemberVisitor& member) override {
+    void Members(MemberVisitor& member) override { Bind(member, "LightBackground/Items"); }
+
+protected:
+    /// The two templates keep their items in different places.
+    void Bind(MemberVisitor& member, const char* itemsPath) {
         ViewReferences::Members(member);
         member("Price", price, "BonusRetryButton/Price");
         member("BonusRetryButton", bonusRetryButton);
-        member("Items", items, "LightBackground/Items");
+        member("Items", items, itemsPath);
     }
 };
 
@@ -51,10 +55,7 @@ struct RescuePackButtonReferences : OfferButtonReferences {
     Node boosterRowBottom;
 
     void Members(MemberVisitor& member) override {
-        ViewReferences::Members(member);
-        member("Price", price, "BonusRetryButton/Price");
-        member("BonusRetryButton", bonusRetryButton);
-        member("Items", items, "Boosters/Item*");
+        Bind(member, "Boosters/Item*");
         member("Badge", badge, "Badge/Count");
         member("BoosterRowBottom", boosterRowBottom);
     }
