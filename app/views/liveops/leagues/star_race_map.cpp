@@ -146,21 +146,20 @@ public:
         const StarRaceProgress& progress = Progress(services);
         const bool awaitingResult = !active && progress.state == TimedContestState::Compete;
         const StarRaceIconReferences& parts = Component();
-        if (active && progress.state == TimedContestState::Qualification &&
-            !services.StarRaceLeaderboardService().IsCurrentSeasonEndsInAcceptableTime()) {
+        const bool tooLateToQualify = active && progress.state == TimedContestState::Qualification &&
+                                      !services.StarRaceLeaderboardService().IsCurrentSeasonEndsInAcceptableTime();
+        if (tooLateToQualify || (!active && !awaitingResult)) {
             icon_.SetActive(false);
         } else if (awaitingResult) {
             parts.timeGo.SetActive(false);
             const bool arrived = services.StarRaceService().ArchivedPlayerList() != nullptr;
             SetLockit(parts.titleText, arrived ? "StarRaceIcon_Complete" : "StarRaceIcon_WaitForResult");
-        } else if (active && progress.state == TimedContestState::Compete) {
+        } else if (progress.state == TimedContestState::Compete) {
             parts.timeGo.SetActive(true);
             parts.titleText->SetText("#" + std::to_string(progress.currentPlayerPosition));
-        } else if (active) {
+        } else {
             parts.timeGo.SetActive(true);
             UpdateStarsCount();
-        } else {
-            icon_.SetActive(false);
         }
     }
 
@@ -214,6 +213,7 @@ public:
         });
     }
 
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `state` lives as long as `visit`.
     Task<> Accept(LifetimeRef visit, MapEntranceState& state) override {
         ICarServices& services = views_.Services();
         IStarRace& race = Race(services);
@@ -228,7 +228,7 @@ public:
         MapScreen& map = views_.Get<MapScreen>();
         map.DisableMapInteraction();
         const std::vector<Reward> rewards = race.Entity().Model().PackRewards();
-        co_await Fly(visit, StartPosition(map), stars, *icon);
+        co_await Fly(visit, StartPosition(map), stars, icon);
         race.ResetGainedStars();
         if (!qualifies) {
             map.EnableMapInteraction();
@@ -270,15 +270,15 @@ private:
         return provider.GetButtonPosition(std::clamp(level, 1, maxLevel));
     }
 
-    Task<> Fly(LifetimeRef visit, Vec2 from, int stars, IStarRaceIcon& icon) {
+    Task<> Fly(LifetimeRef visit, Vec2 from, int stars, IStarRaceIcon* icon) {
         ICarServices& services = views_.Services();
-        const Vec2 to = icon.Position();
+        const Vec2 to = icon->Position();
         co_await UntilCalled(visit, [&](auto allArrived) {
             const auto left = std::make_shared<int>(stars);
             for (int i = 0; i < stars; ++i) {
                 services.Rx().DelayMilliseconds(
                     visit,
-                    [this, visit, from, to, left, allArrived, &icon] {
+                    [this, visit, from, to, left, allArrived, icon] {
                         ICarServices& services = views_.Services();
                         const Node star =
                             services.PrefabService().GetActive(kMapStar, views_.Get<MapScreen>().MapParent());
@@ -286,11 +286,11 @@ private:
                         services.TweenService().MoveY(visit, star, to.y, AnimationType::MapStarMoveY);
                         services.TweenService()
                             .MoveX(visit, star, to.x, AnimationType::MapStarMoveX)
-                            .OnComplete([this, star, left, allArrived, &icon] {
+                            .OnComplete([this, star, left, allArrived, icon] {
                                 views_.Services().PrefabService().Return(star);
                                 const TimedContestState state = Progress(views_.Services()).state;
                                 if (state == TimedContestState::Qualification || state == TimedContestState::Qualified)
-                                    icon.UpdateStarsCount();
+                                    icon->UpdateStarsCount();
                                 if (--*left == 0) allArrived();
                             });
                     },

@@ -157,7 +157,7 @@ private:
     void OnStageDone(int step) {
         const auto& parts = Component();
         if (step + 1 < StageCount())
-            parts.stages[static_cast<std::size_t>(step + 1)]->SetTrigger("BlockedToInProgress");
+            parts.stages[static_cast<std::size_t>(step) + 1]->SetTrigger("BlockedToInProgress");
         if (parts.animator) parts.animator->SetTrigger(fmt::format("Stage{}_Idle", Progress().step + 1));
         Tween(Life(), GetScene()).Wait(ChangeDuration).Call([this] {
             duringAnimation_ = false;

@@ -93,7 +93,10 @@ private:
 /// Ends a step when the tutorial's occurrence changes or expires while it runs.
 void OnOccurrenceGone(ICarServices& services, LifetimeRef life, const Callback& gone) {
     ILiveOpManager<RewardRushModel>& manager = services.LiveOps().RewardRush().Manager();
+    // The analyzer loses the copies of `gone` that the handlers keep on the heap, and takes them for leaks.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     manager.OnChanged().Subscribe(life, [gone](const LiveOpEntity<RewardRushModel>&) { gone(); });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     manager.OnExpired().Subscribe(life, [gone](const LiveOpEntity<RewardRushModel>&) { gone(); });
 }
 
@@ -113,6 +116,8 @@ Task<> RewardRushTutorial::Run(LifetimeRef life, Completion<> finished) {
         input.Activate();
         finished.Complete();
     });
+    // The analyzer loses the callback of `finish`, which the coroutine's frame holds, and takes it for a leak.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     RewardRushScreen* const screen = co_await StartRewardRush(life);
     // A screen whose rush ended meanwhile has closed itself as it opened.
     if (screen == nullptr || !screen->IsShown()) co_return;
