@@ -22,6 +22,7 @@ namespace {
 
 std::vector<std::string> Names(const std::vector<Reward>& rewards) {
     std::vector<std::string> names;
+    names.reserve(rewards.size());
     for (const Reward& reward : rewards) names.push_back(reward.ToString());
     return names;
 }

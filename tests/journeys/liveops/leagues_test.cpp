@@ -652,6 +652,7 @@ std::vector<ContestModel> Bucket() {
         "Maja", "<b>Tom</b>", "Olivia Longname-Smith", "Kenji", "Ann", "Rosa", "Piet", "Lena", "Omar", "Zoë",
         "Ivan", "Bea"};
     std::vector<ContestModel> bucket;
+    bucket.reserve(std::size(names));
     for (int i = 0; i < 12; ++i)
         bucket.push_back({.playerId = fmt::format("p{}", i), .score = 120 - 9 * i, .name = names[i]});
     return bucket;
