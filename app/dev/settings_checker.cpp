@@ -153,6 +153,7 @@ void SettingsCheckerWindow::Init(ICarServices& services) {
     refs_->featureDropdown->SetOptions(std::move(features));
     refs_->featureDropdown->SetValue(0, Notify::No);
     std::vector<Dropdown::Option> variants;
+    variants.reserve(kVariants);
     for (int variant = 0; variant < kVariants; ++variant) variants.push_back({VariantText(Variant(variant))});
     refs_->leftMainDropdown->SetOptions(variants);
     refs_->rightMainDropdown->SetOptions(std::move(variants));

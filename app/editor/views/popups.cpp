@@ -147,6 +147,7 @@ void ObjectivesPopup::OnTicked(std::size_t row, bool ticked) {
 
 void ObjectivesPopup::Save() {
     std::vector<GoalInput> goals;
+    goals.reserve(ticked_.size());
     for (const std::size_t row : ticked_) goals.push_back({rows_[row].targetId, rows_[row].count->Text()});
     EditedBoard& board = editor_.Builder().Board();
     const auto removed = SaveObjectives(board.data, goals, GetChild<TextInput>("Panel/InputField")->Text());
@@ -189,6 +190,7 @@ std::vector<RandomnessPopup::Row> RandomnessPopup::AddRows(std::string_view path
 
 void RandomnessPopup::Save() {
     std::vector<PoolInput> rows;
+    rows.reserve(inPool_.size());
     for (std::size_t i = 0; i < inPool_.size(); ++i) {
         rows.push_back({inPool_[i].carId, inPool_[i].count->Text(), atStart_[i].count->Text()});
     }
@@ -291,6 +293,7 @@ void TutorialEditorPopup::AddRow(std::string_view parent, std::vector<std::strin
     const Node go = windows_.Instantiate("Editor/HelperStep", GetChild(parent));
     const Ref<Dropdown> choice = go.At("Dropdown").Require<Dropdown>();
     std::vector<Dropdown::Option> texts;
+    texts.reserve(options.size());
     for (std::string& option : options) texts.push_back({std::move(option)});
     choice->SetOptions(std::move(texts));
     choice->SetValue(selected, Notify::No);
@@ -319,11 +322,13 @@ void TutorialEditorPopup::AddColor(int color) {
 
 void TutorialEditorPopup::Save() {
     std::vector<Point> steps;
+    steps.reserve(steps_.size());
     for (const Row& row : steps_) {
         const auto parts = Split(row.choice->Options().at(row.choice->Value()).text, '_');
         steps.push_back({ParseInt(parts.at(0)).value_or(0), ParseInt(parts.at(1)).value_or(0)});
     }
     std::vector<int> colors;
+    colors.reserve(colors_.size());
     for (const Row& row : colors_)
         colors.push_back(ParseInt(row.choice->Options().at(row.choice->Value()).text).value_or(1));
     tutorial_.helperSteps = std::move(steps);
