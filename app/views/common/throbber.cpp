@@ -27,7 +27,7 @@ void Throbber::Hide() {
     if (!IsShown() || std::exchange(closing_, true)) return;
     ReleaseBlend();
     Views().CarView().Blend().SetSortingOrder(kBlendUnderPopups);
-    PlayThen("showOut", [this] { BaseView::Hide(); });
+    PlayThen("showOut", [this] { View::Hide(); });
 }
 
 void Throbber::ForceHide() {
@@ -36,7 +36,7 @@ void Throbber::ForceHide() {
     // Left where it is, the blend would cover a lone popup and take its taps.
     if (Views().Popups().Manager().PopupStack().size() == 1)
         Views().CarView().Blend().SetSortingOrder(kBlendUnderPopups);
-    BaseView::Hide();
+    View::Hide();
 }
 
 void Throbber::ReleaseBlend() {
