@@ -77,6 +77,7 @@ std::int64_t AdsManager::Now() const {
     return services_.TimeService().Time();
 }
 
+// The analyzer loses the handler that std::function keeps on the heap, and takes it for a leak at the end.
 void AdsManager::Show(std::function<void(const AdResult&)> onEnded) {
     services_.AudioService().Pause();
     services_.AppStateService().Pause();
@@ -88,7 +89,7 @@ void AdsManager::Show(std::function<void(const AdResult&)> onEnded) {
         if (result.status == AdStatus::Completed) Completed();
         onEnded(result);
     });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void AdsManager::Completed() {
     AdsCompleted();
