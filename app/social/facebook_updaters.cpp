@@ -157,6 +157,7 @@ void RequestUpdater::Update() {
             const Sorted sorted = Sort(requests);
             for (const std::string& id : sorted.duplicates) facebook_.DeleteRequest(lifetime_, id);
             std::vector<RequestModel> models;
+            models.reserve(sorted.kept.size());
             for (const FbRequest& request : sorted.kept) models.push_back(RequestModel::From(request));
             const int count = static_cast<int>(models.size());
             IRequestService& service = services_.RequestService();
