@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <thread>
 
 #include <fmt/format.h>
@@ -43,13 +44,15 @@ private:
 
     static int FreePort() {
         const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (probe < 0) throw std::runtime_error("No socket to look for a free port with");
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
         socklen_t length = sizeof address;
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        const bool found = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                           ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
         ::close(probe);
+        if (!found) throw std::runtime_error("No free port on the loopback");
         return ntohs(address.sin_port);
     }
 
