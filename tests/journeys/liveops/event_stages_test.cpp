@@ -298,6 +298,8 @@ TEST_F(EventStages, TheBackKeyClosesAnOpenBubbleFirst) {
     Press(Key::Escape);
     WaitUntilGone("RewardRushExtendedStage2/Bubble/Child");
     EXPECT_TRUE(IsShown("RewardRushExtendedStages"));
+    // Nothing of the bubble stays over the boards.
+    WaitUntil([&] { return CanTap(At("RewardRushExtendedStage2/Levels/Level2")); }, "the next board");
     Press(Key::Escape);
     WaitUntil([&] { return OnMap(); }, "the map");
 }

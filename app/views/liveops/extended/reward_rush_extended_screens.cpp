@@ -222,6 +222,8 @@ void RewardRushExtendedScreen::Complete() {
 
 void RewardRushExtendedScreen::Back() {
     if (teaser_->IsShown()) teaser_->Hide();
+    // The layer that closes the bubble at a tap goes with it: left behind, it would take the taps meant for the boards.
+    Component().background->GetNode().SetActive(false);
 }
 
 void RewardRushExtendedScreen::Destroy() {
