@@ -138,7 +138,22 @@ void SteadyPlayer::Attach(ICarServices& services) {
 }
 
 void SteadyPlayer::PlayThrough(int level) {
-    for (int turn = 0; !IsPast(level); ++turn) {
+    PlayUntil(level, [this, level] { return IsPast(level); });
+}
+
+void SteadyPlayer::WinLevel(int level) {
+    // Levels that the journey played meanwhile by taps of its own are not this player's.
+    mishap_.clear();
+    stopsAtTheWin_ = true;
+    PlayUntil(level, [this, level] {
+        const Node close = game_.Find("LevelWonPopup/Close");
+        return close && game_.CanTap(close) && game_.Services().LevelService().IsConquered(level);
+    });
+    stopsAtTheWin_ = false;
+}
+
+void SteadyPlayer::PlayUntil(int level, const std::function<bool()>& done) {
+    for (int turn = 0; !done(); ++turn) {
         if (turn == kTurnsPerLevel) mishap_ = "Nothing leads on";
         if (!mishap_.empty()) {
             throw std::runtime_error(
@@ -161,6 +176,7 @@ void SteadyPlayer::Act() {
     // Every frame, as a text that is wrong may show only for a moment.
     game_.Inspect();
     LookAround();
+    if (stopsAtTheWin_ && game_.IsShown("LevelWonPopup")) return;
     const IGame* const level = game_.Level();
     if (level != nullptr && level->Type() == GameType::RegularGame && game_.IsInTutorial() &&
         (lessons_.empty() || lessons_.back() != level->Position())) {
@@ -173,7 +189,7 @@ void SteadyPlayer::Act() {
     if (TapNextArrow()) return;
     // The first sign-in's reward and the synchronisation come after it as popups do.
     if (game_.IsShown(kSignInPage) && !habits_.name.empty()) return CreateAccount(game_, habits_.name);
-    if (game_.HasPopup() || game_.IsShown("PopupCanvas/PrimaryButton")) return TapOnward(PlaysOn());
+    if (game_.HasPopup() || game_.IsShown("PopupCanvas/PrimaryButton")) return TapOnward(PlaysOn() && !Declines());
     if (game_.IsInTutorial() && game_.Level()->Session().IsAtRest()) return TapOnward(true);
     if (game_.IsOnMap() && TapWhereTheHandPoints()) return;
     if (game_.IsOnMap() && TapEventIcon()) return;
@@ -275,6 +291,13 @@ bool SteadyPlayer::TapWhereTheHandPoints() {
     if (nearest == controls.end() || distance(*nearest) > kReachOfTheHand) return false;
     TapChoosingSeeds(game_.ScreenPointOf(*nearest));
     return true;
+}
+
+bool SteadyPlayer::Declines() {
+    const PopupPtr top = game_.HasPopup() ? game_.Services().Views().Popups().Manager().Active() : nullptr;
+    if (!top || !top->Go()) return false;
+    const std::string name = top->Go().Name();
+    return habits_.popupsDeclined.contains(name.substr(0, name.find('(')));
 }
 
 void SteadyPlayer::TapNextLevel() {

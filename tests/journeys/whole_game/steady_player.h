@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 #include "app/contracts/ui/i_popup.h"
 #include "app/model/reward_type.h"
@@ -25,6 +27,8 @@ public:
         std::string name;
         /// Board events whose screens it leaves at once.
         std::set<GameType> eventsLeftAlone;
+        /// Popups that it closes instead of answering, by their names.
+        std::set<std::string> popupsDeclined;
     };
 
     /// The game must have only just been launched.
@@ -33,6 +37,9 @@ public:
     /// Until that level is won, and the map or the next level waits for the player. Throws when a level is lost or
     /// does not go as its solution says, and when nothing leads on.
     void PlayThrough(int level);
+    /// Plays as `PlayThrough` does until that level is won, and leaves its won popup open for whoever looks on. What
+    /// went amiss in levels played meanwhile by others is forgotten.
+    void WinLevel(int level);
 
     /// Answers the popups that come, until the map has been calm for a moment.
     void SettleOnTheMap();
@@ -54,6 +61,8 @@ public:
 
 private:
     void Attach(ICarServices& services);
+    void PlayUntil(int level, const std::function<bool()>& done);
+    bool Declines();
     void Act();
     void LookAround();
     bool TapNextArrow();
@@ -90,6 +99,7 @@ private:
     std::set<std::string> tried_;  ///< the buttons of that popup that were tapped
     std::string mishap_;
     int idleTurns_ = 0;
+    bool stopsAtTheWin_ = false;
     Lifetime lifetime_;
 };
 
