@@ -12,6 +12,7 @@
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/views/common/top_counters.h"
 #include "engine/ui/canvas.h"
 #include "tests/journeys/support/playing_game.h"
@@ -149,8 +150,15 @@ TEST_F(Menu, TheSupportDeskStacksThreeDimmedPagesAndBackUnwindsThemInOrder) {
     game.Tap("FaqButton");
     game.Tap("Faq/OkButton");
     game.WaitFor("Conversation");
-    game.Tap("Conversation/OkButton");
+    // Two taps in one frame copy once.
+    const Vec2 copy = game.ScreenPointOf(game.At("Conversation/OkButton"));
+    for (int taps = 0; taps < 2; ++taps) {
+        for (const auto type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
+            game.Platform().Window().Post({.type = type, .position = copy});
+        }
+    }
     game.WaitFor("Copied");
+    EXPECT_EQ(services.Views().Popups().Manager().PopupStack().size(), 3U);
     EXPECT_EQ(game.Platform().Window().Clipboard(), game.Text("Conversation/Description"));
     EXPECT_EQ(orderOf(game.At("Conversation")), 110);
     EXPECT_EQ(orderOf(game.At("Copied")), 210);

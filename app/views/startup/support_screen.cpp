@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "app/contracts/play/i_play_service.h"
 #include "app/contracts/startup/i_support_service.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_support_desk.h"
 #include "app/views/common/notice_popup.h"
@@ -12,11 +14,17 @@
 namespace Vantor {
 namespace {
 
-class FaqPopup final : public Popup<DialogReferences> {
+/// A page of the desk.
+class DeskPage : public Popup<DialogReferences> {
+public:
+    DeskPage(ICarViews& views, PrefabType prefab) : Popup(views, prefab, PopupType::SIMPLE_COMMUNICATION) {}
+};
+
+class FaqPopup final : public DeskPage {
 public:
     static constexpr PrefabType kPrefab{"Support/Faq"};
 
-    explicit FaqPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}) {}
+    explicit FaqPopup(ICarViews& views) : DeskPage(views, kPrefab), notice_(*this, {}) {}
 
 private:
     // The conversation opens over the answers, and closing it comes back to them.
@@ -28,12 +36,11 @@ private:
     Notice notice_;
 };
 
-class CopiedPopup final : public Popup<DialogReferences> {
+class CopiedPopup final : public DeskPage {
 public:
     static constexpr PrefabType kPrefab{"Support/Copied"};
 
-    explicit CopiedPopup(ICarViews& views)
-        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}) {}
+    explicit CopiedPopup(ICarViews& views) : DeskPage(views, kPrefab), notice_(*this, {}) {}
 
 private:
     void OnPopupShown() override { notice_.Shown(Component()); }
@@ -43,12 +50,11 @@ private:
 };
 
 /// Shows what a real desk would be told, and lets the player copy it for a message of their own.
-class ConversationPopup final : public Popup<DialogReferences> {
+class ConversationPopup final : public DeskPage {
 public:
     static constexpr PrefabType kPrefab{"Support/Conversation"};
 
-    ConversationPopup(ICarViews& views, const IssueFields& fields)
-        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}) {
+    ConversationPopup(ICarViews& views, const IssueFields& fields) : DeskPage(views, kPrefab), notice_(*this, {}) {
         for (const auto& [name, value] : fields) lines_ += fmt::format("{}: {}\n", name, value);
         Component().description->SetText(lines_);
     }
@@ -68,7 +74,9 @@ private:
 
 class SupportPresenter final : public ISupportPresenter {
 public:
-    explicit SupportPresenter(ICarViews& views) : views_(views) {}
+    explicit SupportPresenter(ICarViews& views) : views_(views) {
+        views.Services().PlayService().OnStart().Subscribe(views.Life(), [this](IGame&) { CloseDesk(); });
+    }
 
     void ShowSupport(SupportPage page, const IssueFields& fields) override {
         if (page == SupportPage::Faq) {
@@ -79,6 +87,17 @@ public:
     }
 
 private:
+    // The desk is left before a level: the popups that lead into one come up over it, and a lesson would dim it and
+    // wait for a tap that the desk keeps from the lesson's hand.
+    void CloseDesk() const {
+        IPopupsManager& popups = views_.Popups().Manager();
+        std::vector<PopupPtr> pages;
+        for (const PopupPtr& open : popups.PopupStack()) {
+            if (dynamic_cast<const DeskPage*>(open.get()) != nullptr) pages.push_back(open);
+        }
+        for (auto page = pages.rbegin(); page != pages.rend(); ++page) popups.Hide(page->get());
+    }
+
     ICarViews& views_;
 };
 

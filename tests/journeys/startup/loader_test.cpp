@@ -1,6 +1,7 @@
 #include "app/contracts/assets/i_audio_service.h"
 #include "app/contracts/foundation/i_entrance_register_actions_service.h"
 #include "app/contracts/i_tutorial_service.h"
+#include "app/contracts/i_tutorials.h"
 #include "app/contracts/i_zeb_wrapper.h"
 #include "app/contracts/play/i_coins_service.h"
 #include "app/contracts/play/i_life_service.h"
@@ -179,6 +180,34 @@ TEST(GameLoader, ShowsItsPicturesInTurnAndIgnoresTheBackKey) {
         EXPECT_FALSE(game.IsShown("LevelLoaderScreen"));
     }
     EXPECT_FALSE(game.Services().AudioService().MusicPlayer().IsPlaying(MusicType::Menu));
+}
+
+// Asked for while loading, the desk stays open beneath the map's popups; one of them leads into a level with a lesson,
+// and the desk is left on the way, or the lesson would dim it and wait for a tap that the desk keeps from its hand.
+TEST(Loader, TheSupportDeskAskedForWhileLoadingIsLeftOnTheWayIntoALevel) {
+    const SavedPlayer player(11, {});
+    RunningGame game(player.Options());
+    game.WaitUntil(
+        [&] {
+            if (game.IsShown("Conversation")) return true;
+            // The button answers only once the desk has started.
+            const Node button = game.Find("LoaderScreen/SupportButton");
+            if (button && game.CanTap(button)) game.TapAt(game.ScreenPointOf(button));
+            return false;
+        },
+        "the desk");
+    Load(game);
+    bool lesson = false;
+    const Lifetime listening;
+    game.Services().Tutorials().OnStarted().Subscribe(listening, [&](ITutorial&) { lesson = true; });
+    game.Tap("ProgressEventPopup/ButtonPlay");
+    game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
+    game.WaitUntil([&] { return lesson; }, "the lesson");
+    game.Run(3);
+    EXPECT_FALSE(game.IsShown("Conversation"));  // the lesson's bubble is the one popup left
+    const auto& stack = game.Services().Views().Popups().Manager().PopupStack();
+    ASSERT_EQ(stack.size(), 1U);
+    EXPECT_EQ(stack.back()->Go().Name(), "TutorialBubble(Clone)");
 }
 
 TEST(DownloadPopup, TellsTheSizeAndTheAnswer) {
