@@ -59,6 +59,7 @@ void AskBucketsOfAThousandPlayers(benchmark::State& state) {
     static std::vector<Player> players = [] {
         std::vector<Player> joined(kPlayers);
         std::vector<std::jthread> posters;
+        posters.reserve(kPosters);
         for (int poster = 0; poster < kPosters; ++poster) {
             posters.emplace_back([&joined, poster] {
                 httplib::Client client(server.Address());
@@ -71,11 +72,11 @@ void AskBucketsOfAThousandPlayers(benchmark::State& state) {
                     const int season =
                         JsonDocument::Parse(client.Get(league, headers)->body).Root()["seasonNumber"].AsInt();
                     for (int post = 0; post < 10; ++post) {
-                        client.Post(league + "/players/" + id + "/addScore", headers,
+                        client.Post(fmt::format("{}/players/{}/addScore", league, id), headers,
                                     fmt::format(R"({{"score": {}, "season": {}}})", (i * 7 + post) % 4, season),
                                     "application/json");
                     }
-                    joined[i] = {token, league + "/players/" + id + "/bucket?from=0&count=20"};
+                    joined[i] = {token, fmt::format("{}/players/{}/bucket?from=0&count=20", league, id)};
                 }
             });
         }

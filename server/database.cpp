@@ -150,6 +150,8 @@ private:
 
 }  // namespace
 
+// The schema is one table of statements, each long one split across literals at a clause.
+// NOLINTBEGIN(readability-function-size, bugprone-suspicious-missing-comma)
 const std::vector<Migration>& Migrations() {
     // A season's scores stay as they were when it ended: its standings are the league_scores rows.
     static const std::vector<Migration> migrations = {
@@ -255,6 +257,7 @@ const std::vector<Migration>& Migrations() {
     };
     return migrations;
 }
+// NOLINTEND(readability-function-size, bugprone-suspicious-missing-comma)
 
 void Migrate(Sql& sql, bool isPostgres) {
     sql.Execute("CREATE TABLE IF NOT EXISTS schema_versions (version INTEGER PRIMARY KEY)");

@@ -19,7 +19,8 @@ void PrintLine(const std::string& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
+// One option after another, each read where it is used.
+int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     using namespace Vantor::Server;
     const char* const secret = std::getenv("CARPOOL_SECRET");
     BackendOptions backend{.secret = secret != nullptr ? secret : "", .dataFolder = "carpool-server-data"};

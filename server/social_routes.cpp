@@ -37,7 +37,7 @@ std::string NameKey(std::string_view name) {
 
 std::string PasswordHash(const std::string& salt, const std::string& password) {
     std::string hash = GetSha256Hash(salt + password);
-    for (int round = 1; round < kPasswordRounds; ++round) hash = GetSha256Hash(hash + salt);
+    for (int round = 1; round < kPasswordRounds; ++round) hash = GetSha256Hash(hash.append(salt));
     return hash;
 }
 
