@@ -32,32 +32,52 @@ bool IsUnreserved(char c) {
 
 }  // namespace
 
+// Stored records run to megabytes and are written and read at every start, so both directions take whole groups of
+// three bytes and four digits into a buffer sized beforehand, and only the ends and anything unusual go by the bit.
 std::string ToBase64(std::string_view bytes) {
-    std::string text;
-    std::uint32_t pending = 0;
-    int bits = 0;
-    for (const unsigned char byte : bytes) {
-        pending = pending << 8 | byte;
-        for (bits += 8; bits >= 6; bits -= 6) text += kBase64Digits[pending >> (bits - 6) & 63];
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    const auto byteAt = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    std::size_t out = 0;
+    std::size_t at = 0;
+    for (; at + 3 <= bytes.size(); at += 3) {
+        const std::uint32_t group = byteAt(at) << 16 | byteAt(at + 1) << 8 | byteAt(at + 2);
+        for (int shift = 18; shift >= 0; shift -= 6) text[out++] = kBase64Digits[group >> shift & 63];
     }
-    if (bits > 0) text += kBase64Digits[pending << (6 - bits) & 63];
-    return text.append((4 - text.size() % 4) % 4, '=');
+    if (const std::size_t left = bytes.size() - at; left > 0) {
+        const std::uint32_t group = byteAt(at) << 16 | (left == 2 ? byteAt(at + 1) << 8 : 0);
+        for (std::size_t digit = 0; digit <= left; ++digit) text[out++] = kBase64Digits[group >> (18 - 6 * digit) & 63];
+    }
+    return text;
 }
 
 std::string FromBase64(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    std::string bytes((text.size() + 3) / 4 * 3, '\0');
+    std::size_t out = 0;
     std::uint32_t pending = 0;
     int bits = 0;
     int padding = 0;
+    const auto valueAt = [&](std::size_t at) { return kBase64Values[static_cast<unsigned char>(text[at])]; };
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::uint8_t digit = kBase64Values[static_cast<unsigned char>(text[at])];
+        if (bits == 0 && padding == 0 && at + 4 <= text.size()) {
+            const std::uint32_t a = valueAt(at), b = valueAt(at + 1), c = valueAt(at + 2), d = valueAt(at + 3);
+            if ((a | b | c | d) < kNotADigit) {
+                const std::uint32_t group = a << 18 | b << 12 | c << 6 | d;
+                bytes[out++] = static_cast<char>(group >> 16);
+                bytes[out++] = static_cast<char>(group >> 8);
+                bytes[out++] = static_cast<char>(group);
+                at += 3;
+                continue;
+            }
+        }
+        const std::uint8_t digit = valueAt(at);
         if (digit != kNotADigit && padding == 0) {
             pending = pending << 6 | static_cast<std::uint32_t>(digit);
             bits += 6;
             if (bits >= 8) {
                 bits -= 8;
-                bytes += static_cast<char>(pending >> bits);
+                bytes[out++] = static_cast<char>(pending >> bits);
             }
         } else if (text[at] == '=') {
             ++padding;
@@ -69,6 +89,7 @@ std::string FromBase64(std::string_view text) {
     if (padding > 2 || bits != 2 * padding) {
         throw EncodingError(fmt::format("Not base64: it ends in mid-group at byte {}", text.size()));
     }
+    bytes.resize(out);
     return bytes;
 }
 

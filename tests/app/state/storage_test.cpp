@@ -3,6 +3,7 @@
 #include "app/state/storage/car_player_pref_service.h"
 #include "app/state/storage/install_version_service.h"
 #include "app/state/storage/score_store.h"
+#include "app/state/storage/utf16.h"
 #include "shared/storage/compression.h"
 #include "tests/app/state/state_fixture.h"
 
@@ -36,6 +37,19 @@ TEST_F(Storage, FilesAreNamedAndEncodedForOutsideTools) {
     Local().Save("é€😀"s, {}, false);
     EXPECT_EQ(FromBase64(Files().Read("String.bin")), "\"\0\xE9\0\xAC\x20\x3D\xD8\0\xDE\"\0"s);
     EXPECT_EQ(Local().Load<std::string>({}, false), "é€😀");
+}
+
+// Records are mostly ASCII, with any other letter among it; a bad byte must neither be lost nor run past the text.
+TEST(Utf16, EveryLetterComesBackAndBrokenTextIsRefusedOrReplaced) {
+    for (const std::string& text : {""s, "a"s, "{\"Name\": \"Zoë\"}"s, "€😀x😀"s, std::string(1000, 'q') + "é"}) {
+        EXPECT_EQ(FromUtf16(ToUtf16(text)), text) << text;
+    }
+    for (const auto& [utf8, back] : {std::pair{"a\xFF"s, "a\uFFFD"s}, {"\xE2\x82"s, "\uFFFD"s}, {"\xF0"s, "\uFFFD"s}}) {
+        EXPECT_EQ(FromUtf16(ToUtf16(utf8)), back);
+    }
+    for (const std::string& bytes : {"a"s, "a\0b"s, "\x3D\xD8"s, "\0\xDE"s, "\x3D\xD8\x41\0"s}) {
+        EXPECT_THROW(FromUtf16(bytes), EncodingError) << bytes.size();
+    }
 }
 
 TEST_F(Storage, AMissingFileStaysMissing) {
