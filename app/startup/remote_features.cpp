@@ -72,15 +72,18 @@ bool HasChanged(const Table<Row>& stored, const Identifiers& remote) {
                                                      : differs(rows.front());
 }
 
+/// Whether there was anything to take out.
 template <class Value>
-void Withdraw(Settings& settings, Value Settings::* member) {
+bool Withdraw(Settings& settings, Value Settings::* member) {
     if constexpr (FeatureTraits<Value>::kIsList) {
-        if (RowsOf(settings.*member).empty()) return;
+        if (RowsOf(settings.*member).empty()) return false;
         (settings.*member)->clear();
         Converters::ClearCachedData(settings, member);
     } else {
+        if (!(settings.*member)) return false;
         settings.*member = nullptr;
     }
+    return true;
 }
 
 }  // namespace
@@ -102,20 +105,23 @@ FeatureFailures FillSettings(Settings& settings, const FeatureDictionary& featur
     return failures;
 }
 
-std::vector<std::string> GetChangedFeatureNames(Settings& localSettings, const FeatureIdentifiers& identifiers) {
-    std::vector<std::string> changed;
+ChangedFeatures GetChangedFeatureNames(Settings& localSettings, const FeatureIdentifiers& identifiers) {
+    ChangedFeatures result;
     ForEachFeature([&]<class Value>(std::string_view name, Value Settings::* member, MemberFlags markers) {
         if constexpr (RemoteRecord<typename FeatureTraits<Value>::Type>) {
-            if constexpr (FeatureTraits<Value>::kIsList) EnsureRows(localSettings.*member);
+            if constexpr (FeatureTraits<Value>::kIsList) {
+                result.alteredLocalSettings |= !(localSettings.*member);
+                EnsureRows(localSettings.*member);
+            }
             // A single identifier is metadata without any economy.
             if (const Identifiers* remote = identifiers.Find(name); remote != nullptr && remote->size() > 1) {
-                if (HasChanged(localSettings.*member, *remote)) changed.emplace_back(name);
+                if (HasChanged(localSettings.*member, *remote)) result.names.emplace_back(name);
             } else if (!(markers & kAlwaysActiveFeature)) {
-                Withdraw(localSettings, member);
+                result.alteredLocalSettings |= Withdraw(localSettings, member);
             }
         }
     });
-    return changed;
+    return result;
 }
 
 }  // namespace Vantor

@@ -27,7 +27,13 @@ ConvertedAnswer CleanupAndConvertKestrelDictionary(std::string_view answer);
 /// A feature that fails changes nothing.
 FeatureFailures FillSettings(Settings& settings, const FeatureDictionary& features);
 
+struct ChangedFeatures {
+    std::vector<std::string> names;
+    /// Features were taken out, or empty lists put in: the stored copy is no longer the same.
+    bool alteredLocalSettings = false;
+};
+
 /// The features to fetch again. Those that the service no longer lists are taken out of `localSettings`.
-std::vector<std::string> GetChangedFeatureNames(Settings& localSettings, const FeatureIdentifiers& identifiers);
+ChangedFeatures GetChangedFeatureNames(Settings& localSettings, const FeatureIdentifiers& identifiers);
 
 }  // namespace Vantor

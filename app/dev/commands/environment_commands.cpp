@@ -192,7 +192,7 @@ void LogChangedFeatures(Call& call) {
                 services.Life(), [&services, settings](const std::optional<ZKestrelRage::FeatureIdentifiers>& ids) {
                     if (!ids) return;
                     std::string text = "Features that have changed:";
-                    for (const std::string& name : GetChangedFeatureNames(*settings, *ids)) text += "\n" + name;
+                    for (const std::string& name : GetChangedFeatureNames(*settings, *ids).names) text += "\n" + name;
                     services.Platform().Window().SetClipboard(text);
                     Log::Info(text);
                 });

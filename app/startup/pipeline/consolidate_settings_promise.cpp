@@ -83,8 +83,9 @@ Task<std::shared_ptr<Settings>> ConsolidateSettingsPromise::Take(std::shared_ptr
 }
 
 Task<std::shared_ptr<Settings>> ConsolidateSettingsPromise::FallBackOnBuiltIn() {
-    // The boards must be the matching ones. The settings are read from the app, as the disk may be the trouble.
-    co_await StoredContent::InstallBuiltIn(Life(), services_);
+    // The boards must be the matching ones. Where they cannot be stored, the settings are read from the app again, as
+    // the disk may be the trouble.
+    if (auto installed = co_await StoredContent::InstallBuiltIn(Life(), services_)) co_return installed;
     const std::string json = services_.Resources().LoadCompressedString(ResourcePaths::kSettings);
     co_return std::make_shared<Settings>(JSON::Parse<Settings>(json));
 }

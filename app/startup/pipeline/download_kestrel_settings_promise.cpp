@@ -29,19 +29,26 @@ Task<> DownloadKestrelSettingsPromise::Run() {
     services_.AnalyticsService().Helper().KestrelRage().SendEventOnProcessingKestrel();
 }
 
+// A copy that the service says is current is stored already, so it goes to the cache as it is. Without the service's
+// answer the cache stays empty and the merge reads the stored copy.
 Task<> DownloadKestrelSettingsPromise::Update() {
     IKestrelRageService& remote = services_.KestrelRageService();
     std::shared_ptr<Settings> settings = co_await remote.GetKestrelSettings();
     if (!services_.App().InternetReachable()) co_return;
 
+    ISettingsService::Caches& cache = services_.SettingsService().Cache();
     FeatureDictionary features;
     if (settings) {
         co_await services_.Rx().DelayAsync(Life(), kIdentifiersDelayMilliseconds);
         const FeatureIdentifiers identifiers = co_await remote.FetchAllFeaturesIdentifiers();
         if (identifiers.empty()) co_return;
-        const std::vector<std::string> changed = GetChangedFeatureNames(*settings, identifiers);
-        Log::Info("Features that have changed:\n" + Join(changed, "\n"));
-        if (!changed.empty()) features = co_await remote.FetchSelectedFeatures(changed);
+        const ChangedFeatures changed = GetChangedFeatureNames(*settings, identifiers);
+        Log::Info("Features that have changed:\n" + Join(changed.names, "\n"));
+        if (changed.names.empty() && !changed.alteredLocalSettings) {
+            cache.kestrelRageSettings = settings;
+            co_return;
+        }
+        if (!changed.names.empty()) features = co_await remote.FetchSelectedFeatures(changed.names);
     } else {
         features = co_await remote.FetchAllFeatures();
         if (features.empty()) co_return;
@@ -49,7 +56,7 @@ Task<> DownloadKestrelSettingsPromise::Update() {
     }
     if (!features.empty()) co_await remote.FillSettingsWithFeaturesDictionary(settings, std::move(features));
     co_await remote.SaveSettingsInLocalStorage(settings);
-    services_.SettingsService().Cache().kestrelRageSettings = settings;
+    cache.kestrelRageSettings = settings;
 }
 
 }  // namespace Vantor

@@ -36,7 +36,10 @@ Task<> GetContentPromise::Run() {
     } catch (...) {
         ReportException(services_, "The downloaded content was dropped");
     }
-    if (!AreSettingsAndBoardsInLocalStorage()) co_await StoredContent::InstallBuiltIn(Life(), services_);
+    if (!AreSettingsAndBoardsInLocalStorage()) {
+        services_.SettingsService().Cache().spreadsheetSettings =
+            co_await StoredContent::InstallBuiltIn(Life(), services_);
+    }
 }
 
 bool GetContentPromise::IsDownloadingNeeded() const {

@@ -101,17 +101,20 @@ Task<std::shared_ptr<Settings>> StoredContent::Install(LifetimeRef lifetime, ICa
     throw std::runtime_error("The content cannot be written");
 }
 
-Task<> StoredContent::InstallBuiltIn(LifetimeRef lifetime, ICarServices& services) {
+Task<std::shared_ptr<Settings>> StoredContent::InstallBuiltIn(LifetimeRef lifetime, ICarServices& services) {
     const Measured measured(services.Process().Measurements(), "SaveResourcesSettingsAndBoards");
     try {
         const IResourcesService& resources = services.Resources();
-        co_await Install(lifetime, services,
-                         {resources.LoadBytes(ResourcePaths::kSettings), resources.LoadBytes(ResourcePaths::kBoards)});
+        auto settings = co_await Install(
+            lifetime, services,
+            {resources.LoadBytes(ResourcePaths::kSettings), resources.LoadBytes(ResourcePaths::kBoards)});
         services.PlayerPrefs().SaveInt(kDownloadedTestIdKey, 0);
         services.Version().UpdateSettingsVersion(false);
+        co_return settings;
     } catch (...) {
         ReportException(services, "No boards or settings found in resources");
     }
+    co_return nullptr;
 }
 
 // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)

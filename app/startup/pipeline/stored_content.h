@@ -31,8 +31,9 @@ Task<> SetAsideDamagedBoards(LifetimeRef lifetime, ICarServices& services);
 /// write fails.
 Task<std::shared_ptr<Settings>> Install(LifetimeRef lifetime, ICarServices& services, Packed packed);
 
-/// Also records the versions. A failure is reported.
-Task<> InstallBuiltIn(LifetimeRef lifetime, ICarServices& services);
+/// Also records the versions, and gives the settings that it stored, so that nobody reads them back. A failure is
+/// reported, and gives null.
+Task<std::shared_ptr<Settings>> InstallBuiltIn(LifetimeRef lifetime, ICarServices& services);
 
 }  // namespace StoredContent
 

@@ -109,11 +109,23 @@ TEST(RemoteFeatures, OffersPopupsAndShopsGetTheirCalendarsAndIds) {
 TEST(RemoteFeatures, OnlyOtherIdentifiersMakeAFeatureChanged) {
     Settings settings;
     Apply(settings, "Parameters", {Instance(3, {}), R"([{"identifiers": [1, 2]}])"});
-    EXPECT_THAT(GetChangedFeatureNames(settings, {{"Parameters", {3, 2, 1, 1}}}), IsEmpty());
-    EXPECT_THAT(GetChangedFeatureNames(settings, {{"Parameters", {1, 2, 3, 4}}, {"LosingFlow", {1, 2}}}),
+    EXPECT_THAT(GetChangedFeatureNames(settings, {{"Parameters", {3, 2, 1, 1}}}).names, IsEmpty());
+    EXPECT_THAT(GetChangedFeatureNames(settings, {{"Parameters", {1, 2, 3, 4}}, {"LosingFlow", {1, 2}}}).names,
                 ElementsAre("Parameters", "LosingFlow"));
-    EXPECT_THAT(GetChangedFeatureNames(settings, {{"Parameters", {1}}}), IsEmpty());
+    EXPECT_THAT(GetChangedFeatureNames(settings, {{"Parameters", {1}}}).names, IsEmpty());
     EXPECT_EQ(settings.parameters->size(), 1U) << "it is always active";
+}
+
+// The stored copy is written again only when this says so.
+TEST(RemoteFeatures, TheLocalSettingsCountAsAlteredOnlyWhenSomethingWasTakenOutOrPutIn) {
+    Settings settings;
+    ASSERT_THAT(Apply(settings, "RewardRush", {Instance(1, {1}), R"({"parentFeatureId": 1, "Id": 4})"}), IsEmpty());
+    const FeatureIdentifiers listed = {{"RewardRush", {1, 2}}};
+    EXPECT_TRUE(GetChangedFeatureNames(settings, listed).alteredLocalSettings) << "the other lists were missing";
+    EXPECT_FALSE(GetChangedFeatureNames(settings, listed).alteredLocalSettings);
+    EXPECT_TRUE(GetChangedFeatureNames(settings, {}).alteredLocalSettings) << "the reward rush was withdrawn";
+    EXPECT_THAT(*settings.rewardRush, IsEmpty());
+    EXPECT_FALSE(GetChangedFeatureNames(settings, {}).alteredLocalSettings);
 }
 
 TEST(CombineSettings, TheSpreadsheetWinsUntilItHandsOver) {

@@ -1,8 +1,10 @@
 #include "app/contracts/startup/i_ab_test_service.h"
 #include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/startup/i_version_service.h"
+#include "app/contracts/state/i_local_storage_service.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
+#include "app/model/game_config.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
@@ -195,6 +197,33 @@ TEST(StartupContent, ARemoteFeatureIsFetchedKeptThroughABadEditAndWithdrawn) {
 
     folder.SetFeature("GoldenGrandPrix", "[{}]");
     EXPECT_FALSE(hasGrandPrix(Launched(device, backend)));
+}
+
+TEST(StartupContent, TheRemoteSettingsAreStoredAgainOnlyWhenTheyChange) {
+    const ServerFolder folder;
+    const Server::Backend backend(folder.Options());
+    const Device device;
+    const auto hasGrandPrix = [](Launched&& game) {
+        return game.Services().SettingsService().Content().goldenGrandPrix != nullptr;
+    };
+    const fs::path stored = device.folder.Path() /
+                            (ILocalStorageService::FileName<Settings>(GameConfig::KESTREL_RAGE_SETTINGS_FILE) + ".bin");
+    const auto storedAgain = [&](const std::function<bool()>& launch) {
+        const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        fs::last_write_time(stored, longAgo);
+        const bool hasIt = launch();
+        return std::pair{fs::last_write_time(stored) != longAgo, hasIt};
+    };
+    Launched(device, backend);
+    EXPECT_FALSE(storedAgain([&] { return hasGrandPrix(Launched(device, backend)); }).first) << "nothing changed";
+
+    folder.SetFeature("GoldenGrandPrix", kGrandPrixFeature);
+    EXPECT_EQ(storedAgain([&] { return hasGrandPrix(Launched(device, backend)); }), std::pair(true, true));
+    EXPECT_EQ(storedAgain([&] { return hasGrandPrix(Launched(device)); }), std::pair(false, true)) << "offline";
+
+    folder.SetFeature("GoldenGrandPrix", "[{}]");
+    EXPECT_EQ(storedAgain([&] { return hasGrandPrix(Launched(device, backend)); }), std::pair(true, false));
+    EXPECT_FALSE(hasGrandPrix(Launched(device))) << "the withdrawal was stored";
 }
 
 TEST(StartupContent, APromotionDrawnWithBuiltInArtLeavesTheDownloadStepWhole) {
