@@ -151,6 +151,7 @@ TEST_F(StorageTest, SavesAlwaysCallBackAndASaveAsThatFailsKeepsTheOldId) {
 BoardData Level(std::vector<int> goals, int moves) {
     BoardData board;
     std::vector<TargetData> targets;
+    targets.reserve(goals.size());
     for (int goal : goals) targets.push_back({{goal}, 1});
     board.SetTargets(targets);
     board.moves = moves;

@@ -35,6 +35,7 @@ struct Grid final : IBoardPanel {
     }
     std::vector<int> Barriers(int y) const {
         std::vector<int> row;
+        row.reserve(8);
         for (int x = 0; x < 8; ++x) row.push_back(At(x, y)->objectData.barrier);
         return row;
     }
@@ -132,6 +133,7 @@ TEST(Tools, FountainsAndSilosAreRemovedOnlyFromTheirAnchorAndLeaveOtherShapesAlo
     ASSERT_TRUE(grid.Click(silos, 0, 0));
     const auto obstacles = [&](std::vector<Point> cells) {
         std::vector<int> parts;
+        parts.reserve(cells.size());
         for (Point p : cells) parts.push_back(grid.At(p.x, p.y)->objectData.obstacle);
         return parts;
     };

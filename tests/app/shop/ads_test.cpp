@@ -143,6 +143,7 @@ TEST_F(AdsTest, OnlyAVideoSeenToItsEndOrSkippedCountsAsShown) {
     Watch(Placement::PriceList, std::nullopt);  // no ad is loaded
 
     // The network's Capped passes as the value 4, which has no name here.
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): that unnamed value is what the caller is given
     EXPECT_THAT(results, ElementsAre(AdStatus::Failed, AdStatus::Completed, AdStatus::Skipped, static_cast<AdStatus>(4),
                                      AdStatus::Failed, AdStatus::Failed));
     EXPECT_THAT(shown, ElementsAre(true, true, false, false, false));

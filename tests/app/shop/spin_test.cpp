@@ -75,6 +75,7 @@ TEST(RewardPicker, DrawsWithoutReplacementAndStartsOverWhenAllAreUsedUp) {
     const std::vector<SpinReward> rows = {Row(0, RewardType::COIN, 10, 3, 1), Row(1, RewardType::LIFE, 1, 1, 2)};
     OrderedMap<int, int> counts;
     std::vector<int> drawn;
+    drawn.reserve(4);
     for (int i = 0; i < 4; ++i) drawn.push_back(picker.Pick(rows, counts));
     EXPECT_THAT(drawn, ElementsAre(0, 0, 0, 1));
     EXPECT_EQ(counts.At(1), 3);
@@ -153,6 +154,7 @@ TEST_F(Spin, TheWheelOpensByItselfAtMostTheDailyCapAndOnlyFromItsLevel) {
         opened_ = 0;
         Service().ResetSpinCapCounter();
         std::vector<bool> answers;
+        answers.reserve(c.answers.size());
         for (std::size_t i = 0; i < c.answers.size(); ++i) answers.push_back(Service().OpenSpinWhenAdOrFreeSpinReady());
         EXPECT_EQ(answers, c.answers) << "level " << c.level;
         EXPECT_EQ(opened_, std::count(answers.begin(), answers.end(), true));

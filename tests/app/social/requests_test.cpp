@@ -165,6 +165,7 @@ TEST_F(RequestServiceTest, AcceptAllWithoutAsksOrRequestsOrWithAFailedReply) {
 
     // Replies only: no app request, straight to the deletions; the lives stop at the maximum.
     std::vector<RequestModel> replies;
+    replies.reserve(8);
     for (int i = 0; i < 8; ++i) {
         replies.push_back(
             Request(std::to_string(i), "f" + std::to_string(i), PlayerRequestType::HEART_ASK_REPLY, Now()));

@@ -123,6 +123,7 @@ TEST(RequestSortTest, RepeatsAreDeletedAndUnknownOrBrokenRequestsLeftOut) {
         Request("8", "HEART_ASK", "cid", "yesterday at noon"),                            // no readable time
     });
     std::vector<std::string> kept;
+    kept.reserve(sorted.kept.size());
     for (const FbRequest& request : sorted.kept) kept.push_back(request.id);
     EXPECT_THAT(kept, ElementsAre("1", "3", "6"));
     EXPECT_THAT(sorted.duplicates, ElementsAre("2", "4"));
