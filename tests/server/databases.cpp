@@ -1,6 +1,7 @@
 #include "tests/server/databases.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include <fmt/format.h>
@@ -29,8 +30,17 @@ void Run(const std::string& clusterUrl, const std::string& sql) {
     if (!done) throw std::runtime_error(sql + ": " + why);
 }
 
-}  // namespace
+// A value that tests/server/postgres.sh wrote to its state file: "url", "folder" or "port".
+std::string PostgresState(const std::filesystem::path& state, std::string_view key) {
+    const std::string prefix = std::string(key) + "=";
+    for (const std::string& line : Split(ReadFile(state), '\n')) {
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
+    }
+    return "";
+}
 
+// The address of a throw-away PostgreSQL cluster that tests/server/postgres.sh started: ctest starts one for the
+// server's tests and names its file in CARPOOL_TEST_POSTGRES. Fails the test without one.
 std::string PostgresClusterUrl() {
     const char* state = std::getenv("CARPOOL_TEST_POSTGRES");
     if (state == nullptr) {
@@ -43,13 +53,7 @@ std::string PostgresClusterUrl() {
     return url;
 }
 
-std::string PostgresState(const std::filesystem::path& state, std::string_view key) {
-    const std::string prefix = std::string(key) + "=";
-    for (const std::string& line : Split(ReadFile(state), '\n')) {
-        if (line.starts_with(prefix)) return line.substr(prefix.size());
-    }
-    return "";
-}
+}  // namespace
 
 TestDatabase::TestDatabase(const std::string& backend) {
     if (backend == "sqlite") return;

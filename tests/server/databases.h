@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,13 +13,6 @@ inline const auto kServerBackends = testing::Values(std::string("sqlite"), std::
 inline std::string BackendName(const testing::TestParamInfo<std::string>& info) {
     return info.param;
 }
-
-/// The address of a throw-away PostgreSQL cluster that tests/server/postgres.sh started: ctest starts one for the
-/// server's tests and names its file in CARPOOL_TEST_POSTGRES. Fails the test without one.
-std::string PostgresClusterUrl();
-
-/// A value that tests/server/postgres.sh wrote to its state file: "url", "folder" or "port".
-std::string PostgresState(const std::filesystem::path& state, std::string_view key);
 
 /// A database of its own for one test: empty for "sqlite", which keeps its file in the data folder, and for
 /// "postgresql" a new database in the cluster, dropped at the end.
