@@ -76,7 +76,8 @@ TEST_F(RealWindowTest, EscapeIsTheBackKeyAndAHiddenWindowDrawsNothing) {
 // The opener starts wherever a desktop does, but finds no browser on a machine that has none: the caller must hear so.
 TEST_F(RealWindowTest, AnAddressIsOpenedOnlyIfTheOpenerSaysSo) {
     const Testing::TemporaryFolder bin;
-    const std::string path = std::getenv("PATH");
+    const char* const searched = std::getenv("PATH");
+    const std::string path = searched != nullptr ? searched : "";
     setenv("PATH", (bin.Path().string() + ":" + path).c_str(), 1);
     for (const int exitCode : {3, 0}) {
         {

@@ -97,13 +97,17 @@ TEST(CutByCoverage, PaintsEveryPixelThatShowsOnceAndSamplesItAsTheWholeQuad) {
         EXPECT_TRUE(someOpaque);
 
         std::vector<Rect> painted;
+        painted.reserve(covers.size());
         for (size_t piece = 0; piece < covers.size(); ++piece)
             painted.push_back(BoundsOf(std::span(pieces).subspan(piece * 4, 4)));
+        // The quads and clips lie on whole pixels; each pixel that shows is sampled at its centre.
         const Rect shown = BoundsOf(quad).Intersection(clip);
         int paintedClear = 0;  // painted, yet reaching nothing visible
         int paintedOver = 0;   // painted, yet hidden
-        for (float y = shown.min.y + 0.5f; y < shown.max.y; ++y) {
-            for (float x = shown.min.x + 0.5f; x < shown.max.x; ++x) {
+        for (int row = static_cast<int>(shown.min.y); row < static_cast<int>(shown.max.y); ++row) {
+            for (int column = static_cast<int>(shown.min.x); column < static_cast<int>(shown.max.x); ++column) {
+                const float x = static_cast<float>(column) + 0.5f;
+                const float y = static_cast<float>(row) + 0.5f;
                 const Vec2 uv = UvAt(quad, {x, y});
                 const auto [first, last] = texels.Reached(uv, uv);
                 const bool hidden = over.Hides({{x, y}, {x, y}});
