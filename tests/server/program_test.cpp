@@ -27,8 +27,8 @@ std::vector<std::string> ServerCommand(const std::filesystem::path& folder, std:
 class RunningServer : public Testing::Process {
 public:
     explicit RunningServer(const std::filesystem::path& folder, const std::string& secret = kSecret,
-                           std::vector<std::string> options = {})
-        : Process(WithSecret(secret, ServerCommand(folder, {"--port", "0"}), std::move(options))) {}
+                           const std::vector<std::string>& options = {})
+        : Process(WithSecret(secret, ServerCommand(folder, {"--port", "0"}), options)) {}
 
     std::string Address() const {
         for (int tries = 0; tries < 3000 && Output().find('\n') == std::string::npos; ++tries) {
