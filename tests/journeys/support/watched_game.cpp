@@ -121,6 +121,7 @@ std::vector<Point> WatchedGame::OpenArrows() {
                   [&](Point cell) { return !board.IsTileEmpty(cell) || board.BlockedModule().IsBlocked(cell); });
     // An arrow under something that takes the touch is out of reach.
     std::vector<Vec2> points;
+    points.reserve(arrows.size());
     for (const Point cell : arrows) points.push_back(PointOfCell(cell));
     const std::vector<Node> hits = GetRuntime().GetInput().HitTest(points);
     std::size_t kept = 0;
