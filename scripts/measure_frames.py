@@ -9,8 +9,10 @@ Each program runs under an X server of its own, with Mesa's software OpenGL (llv
 four still screens (the consent dialog, the idle map, a popup over the map, a level at rest) it counts:
 
 - presents a second and the share of a core that the process uses, over ten seconds of the program running as it is;
-- instructions per frame and per window pixel, under callgrind, over frames that are shown one after another (the
-  developer build's `presentEveryFrame true`, where a build has it: a still screen shows none of its own).
+- instructions per frame and per window pixel, under callgrind: first over the frames that the screen shows on its
+  own (its idle clips; a still screen shows none), then over frames painted whole and shown one after another (the
+  developer build's `presentEveryFrame true`, where a build has it), which is what a frame costs where everything
+  moves, as on a map being scrolled.
 
 The empty window (`carpool-showcase --empty`) is measured the same way, and so is the floor for a level's number of
 quads (`--empty --quads N`). Instructions are counted by valgrind, so they come out the same on a loaded machine; the
@@ -115,15 +117,20 @@ class Run:
         elapsed = time.monotonic() - started
         return (self.counts.read()[0] - presents) / elapsed, (cpu_seconds(self.pid) - cpu) / elapsed
 
-    def instructions(self, frames=12, keep=None):
-        """Instructions and quads for each of the next frames shown."""
+    def instructions(self, frames=12, keep=None, limit=1800):
+        """Instructions and quads for each of the next frames shown, or None where none was shown within the limit."""
         control = ["callgrind_control"]
         subprocess.run([*control, "--zero", str(self.pid)], check=True, capture_output=True)
         subprocess.run([*control, "--instr=on", str(self.pid)], check=True, capture_output=True)
         presents, quads = self.counts.read()
-        wait_for("frames under callgrind", lambda: self.counts.read()[0] >= presents + frames, 1800)
+        try:
+            wait_for("frames under callgrind", lambda: self.counts.read()[0] >= presents + frames, limit)
+        except SystemExit:
+            pass
         subprocess.run([*control, "--instr=off", str(self.pid)], check=True, capture_output=True)
         shown, painted = (now - before for now, before in zip(self.counts.read(), (presents, quads)))
+        if shown == 0:
+            return None
         for dump in self.out.parent.glob(self.out.name + ".*"):
             dump.unlink()
         subprocess.run([*control, "--dump", str(self.pid)], check=True, capture_output=True)
@@ -216,22 +223,25 @@ def screens(automation, display, width, height, slow, map_only):
     yield "The idle map"
     if map_only:
         return
-    # The episode's chest, which opens a popup of what it holds.
-    chest = wait_for("the chest", lambda: still(lambda: place(automation, "Button")), 60 * slow)
-    display.click(round(chest[0] * width), round((1 - chest[1]) * height))
-    try:
-        wait_for("the popup", lambda: place(automation, "Continue"), 30 * slow)
-    except SystemExit as missing:
-        # The first button of the map may open something else than the chest: that screen is left out.
-        print(missing, "- measuring without the popup", flush=True)
-        if close := still(lambda: place(automation, "Close")):
-            display.click(round(close[0] * width), round((1 - close[1]) * height))
-    else:
+    # The episode's chest, which opens a popup of what it holds; where the map's first button opens another screen,
+    # the lives' popup, which the map always has.
+    for opener, closer in (("Button", "Continue"), ("AddButton", "Close")):
+        button = wait_for(opener, lambda: still(lambda: place(automation, opener)), 60 * slow)
+        display.click(round(button[0] * width), round((1 - button[1]) * height))
+        try:
+            wait_for("the popup", lambda: place(automation, closer), 30 * slow)
+        except SystemExit as missing:
+            print(missing, f"- {opener} opened no popup", flush=True)
+            if close := still(lambda: place(automation, "Close")):
+                display.click(round(close[0] * width), round((1 - close[1]) * height))
+                settle(automation, 3 * slow)
+            continue
         settle(automation, 3 * slow)
         yield "A popup over the map"
-        close = wait_for("its button", lambda: still(lambda: place(automation, "Continue")), 60 * slow)
+        close = wait_for("its button", lambda: still(lambda: place(automation, closer)), 60 * slow)
         display.click(round(close[0] * width), round((1 - close[1]) * height))
-        wait_for("the popup to close", lambda: not place(automation, "Continue"), 60 * slow)
+        wait_for("the popup to close", lambda: not place(automation, closer), 60 * slow)
+        break
     wait_for("level 6", lambda: automation.console("startLevel 6").endswith("executed"), 60 * slow)
     wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 120 * slow)
     settle(automation, 4 * slow)
@@ -257,7 +267,7 @@ def main():
             folder.mkdir(parents=True, exist_ok=True)
     builds = {"before": arguments.before.resolve()} if arguments.before else {}
     builds["after"] = arguments.build.resolve()
-    rates, costs, quads = {}, {}, {}
+    rates, costs, quads, own = {}, {}, {}, {}
 
     def game(build, player, callgrind):
         data = tools.scratch / f"{build}-{player}-{'callgrind' if callgrind else 'native'}"
@@ -272,6 +282,13 @@ def main():
 
     def measure(run, automation, build, screen):
         if run.callgrind:
+            # What the screen shows on its own first: a still screen shows nothing, which a few minutes tell.
+            own[build, screen] = run.instructions(limit=300)
+            if own[build, screen]:
+                print(f"{build}, {screen}, its own frames: {own[build, screen][0]:.0f} instructions and "
+                      f"{own[build, screen][1]:.0f} quads a frame", flush=True)
+            else:
+                print(f"{build}, {screen}: shows no frame of its own", flush=True)
             every = automation.console("presentEveryFrame true")
             costs[build, screen], quads[build, screen] = run.instructions(keep=profile(build, screen))
             print(f"{build}, {screen}: {costs[build, screen]:.0f} instructions and {quads[build, screen]:.0f} quads "
@@ -344,9 +361,19 @@ def main():
             continue
         before, after = rates.get(("before", screen), nothing), rates[("after", screen)]
         print(f"| {screen} | {before[0]:.0f} / {after[0]:.1f} | {before[1] * 100:.0f} % / {after[1] * 100:.1f} % |")
+    if own:
+        print("\n| The frames that it shows on its own | Instructions, before / after | Per window pixel, before / after |"
+              "\n|---|---|---|")
+        for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+            if ("after", screen) not in own:
+                continue
+            before, after = own.get(("before", screen)), own[("after", screen)]
+            cells = [f"{cost[0] / 1e6:.1f} M" if cost else "none" for cost in (before, after)]
+            pixel = [f"{cost[0] / pixels:.0f}" if cost else "" for cost in (before, after)]
+            print(f"| {screen} | {cells[0]} / {cells[1]} | {pixel[0]} / {pixel[1]} |")
     if costs:
-        print("\n| Frame | Instructions, before / after | Per window pixel, before / after | Quads, before / after |\n"
-              "|---|---|---|---|")
+        print("\n| Frames painted whole | Instructions, before / after | Per window pixel, before / after | "
+              "Quads, before / after |\n|---|---|---|---|")
         for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
             if ("after", screen) not in costs:
                 continue

@@ -22,13 +22,16 @@ public:
     /// Quads that still name the texture paint nothing.
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Shows the drawing in the window.
-    virtual void Present(const Drawing& drawing) = 0;
+    /// Shows the drawing in the window, repainting only what changed since the last one shown, or `whole` of it.
+    virtual void Present(const Drawing& drawing, bool whole) = 0;
     /// Paints the drawing off screen and reads it back.
     virtual Bitmap Capture(const Drawing& drawing) = 0;
     /// Of the last drawing painted, the area of its quads that was painted, over the whole picture's: 1 is as if each
     /// pixel were painted once. What a quad in front hides entirely need not be painted.
     virtual float Overdraw() const = 0;
+    /// Of the last drawing presented, the share of the picture that was painted again: 1 where all of it was, 0 where
+    /// nothing had changed.
+    virtual float Repainted() const = 0;
 };
 
 }  // namespace Engine

@@ -85,10 +85,11 @@ void Runtime::Present() {
     if (window.IsVisible()) {
         scene_.Guarded([&] {
             changed = BuildDrawing() != presented_;
-            if (!changed && !presentEveryFrame_ && !window.WasExposed()) return;
+            const bool whole = presentEveryFrame_ || window.WasExposed();
+            if (!changed && !whole) return;
             std::swap(drawing_, presented_);
             ++presents_;
-            platform_.Painter().Present(presented_);
+            platform_.Painter().Present(presented_, whole);
         });
     }
     const bool moving = changed || tweens_.ActiveCount() > 0 || platform_.AwaitsResults() || input_.GetPointer().held;

@@ -48,7 +48,7 @@ public:
     double SecondsUntilNextFrame() const { return secondsUntilNextFrame_; }
     /// Frames shown in the window. One whose picture is what the window shows already is not shown again.
     int64_t Presents() const { return presents_; }
-    /// Shows every frame, changed or not: for measuring what a frame costs.
+    /// Shows every frame, changed or not, each painted whole: for measuring what a frame costs.
     void SetPresentEveryFrame(bool on) { presentEveryFrame_ = on; }
 
     IPlatform& Platform() { return platform_; }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) try {
             }
             drawing.Begin(window.Size(), Color::Hex(0x3a7bd5));
             AddSmallQuads(drawing, quads);
-            painter.Present(drawing);
+            painter.Present(drawing, true);
             return 0.0;
         });
         return 0;

@@ -35,9 +35,11 @@ void FrameStats(CommandCall& call) {
         }
     }
     const Vec2 window(drawing.Size());
-    call.result = fmt::format("presents: {}, quads: {}, draw calls: {}, overdraw: {:.2f}, painted: {:.2f}",
-                              runtime.Presents(), vertices.size() / 4, drawing.Batches().size(),
-                              painted / (window.x * window.y), runtime.Platform().Painter().Overdraw());
+    const IPainter& painter = runtime.Platform().Painter();
+    call.result = fmt::format(
+        "presents: {}, quads: {}, draw calls: {}, overdraw: {:.2f}, painted: {:.2f}, last repainted: {:.3f}",
+        runtime.Presents(), vertices.size() / 4, drawing.Batches().size(), painted / (window.x * window.y),
+        painter.Overdraw(), painter.Repainted());
 }
 
 }  // namespace
@@ -45,9 +47,12 @@ void FrameStats(CommandCall& call) {
 std::vector<TerminalCommand> DiagnosticCommands() {
     return {
         {"spawnLoadingTimeView", 0, TerminalCommand::kAny, "Spawns loading time summary view", SpawnLoadingTimeView},
-        {"frameStats", 0, 0, "Frames shown so far, and what the next one paints: quads, draw calls, overdraw.",
+        {"frameStats", 0, 0,
+         "Frames shown so far, and what the next one paints: quads, draw calls, overdraw; and the share of the window "
+         "that the last one painted again.",
          FrameStats},
-        {"presentEveryFrame", 1, 1, "[x] true shows every frame, changed or not, to measure what a frame costs.",
+        {"presentEveryFrame", 1, 1,
+         "[x] true shows every frame, changed or not, painted whole, to measure what a frame costs.",
          [](CommandCall& call) { call.Services().GetRuntime().SetPresentEveryFrame(call.Bool(0)); }},
     };
 }

@@ -205,6 +205,10 @@ void SdlWindow::SwapBuffers() {
     SDL_GL_SwapWindow(window_.get());
 }
 
+void* SdlWindow::Function(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
 void SdlWindow::SetIcon(const Bitmap& icon) {
     std::vector<uint8_t> pixels = icon.pixels;  // SDL wants them writable
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(

@@ -50,6 +50,7 @@ public:
     bool HasWindow() const override { return true; }
     PixelSize ViewportOrigin() const override { return (drawable_ - viewport_) / 2; }
     void SwapBuffers() override;
+    void* Function(const char* name) override;
 
 private:
     struct Video {

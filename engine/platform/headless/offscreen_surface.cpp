@@ -31,4 +31,8 @@ void OffscreenSurface::MakeCurrent() {
     }
 }
 
+void* OffscreenSurface::Function(const char* name) {
+    return reinterpret_cast<void*>(eglGetProcAddress(name));
+}
+
 }  // namespace Engine

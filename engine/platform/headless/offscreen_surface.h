@@ -16,6 +16,7 @@ public:
     bool HasWindow() const override { return false; }
     PixelSize ViewportOrigin() const override { return PixelSize(0); }
     void SwapBuffers() override {}
+    void* Function(const char* name) override;
 
 private:
     void* context_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/platform/native/gl_painter.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -101,6 +102,30 @@ void Scissor(PixelSize corner, PixelSize size) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+// The pixels that a batch's clip lets through.
+PixelBox ScissorOf(const Drawing::Batch& batch) {
+    return {PixelSize(batch.clip.min), PixelSize(batch.clip.min) + PixelSize(batch.clip.Size())};
+}
+
+// The renderer's tiles, along which large quads are cut, and the least of what is cut.
+constexpr float kCell = 64;
+constexpr float kLeastArea = 4 * kCell * kCell;
+
+Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Drawing::Vertex& corner : corners) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    }
+    return bounds;
+}
+
+// Upright, or turned by a quarter.
+bool IsRectangle(std::span<const Drawing::Vertex> corners) {
+    const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
+    return (at(0).x == at(3).x && at(1).x == at(2).x && at(0).y == at(1).y && at(2).y == at(3).y) ||
+           (at(0).y == at(3).y && at(1).y == at(2).y && at(0).x == at(1).x && at(2).x == at(3).x);
+}
+
 }  // namespace
 
 // The buffers, shaders and stand-in textures that every frame uses.
@@ -179,6 +204,7 @@ void GlPainter::DestroyTexture(TextureId texture) {
     if (texture == TextureId::None) return;
     Forget(texture);
     if (const GLuint name = std::exchange(Find(texture), {}).name) discarded_.push_back(name);
+    Find(texture).version = ++versions_;
 }
 
 std::string GlPainter::Renderer() {
@@ -186,15 +212,31 @@ std::string GlPainter::Renderer() {
     return std::string(GlString(GL_RENDERER));
 }
 
-void GlPainter::Present(const Drawing& drawing) {
+void GlPainter::Present(const Drawing& drawing, bool whole) {
     if (!surface_.HasWindow()) return;
     Prepare(drawing);
-    const PixelSize origin = surface_.ViewportOrigin();
-    if (origin != PixelSize(0)) {
-        glDisable(GL_SCISSOR_TEST);
-        Clear(kBars);
+    if (!KeepPicture(drawing.Size())) {
+        glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+        const PixelSize origin = surface_.ViewportOrigin();
+        if (origin != PixelSize(0)) {
+            glDisable(GL_SCISSOR_TEST);
+            Clear(kBars);
+        }
+        Paint(drawing, origin);
+        surface_.SwapBuffers();
+        repainted_ = 1;
+        return;
     }
-    Paint(drawing, origin);
+    Plan(drawing);
+    const std::vector<PixelBox> damage = FindDamage(drawing, whole);
+    int64_t area = 0;
+    for (const PixelBox& region : damage) area += region.Area();
+    repainted_ = static_cast<float>(static_cast<double>(area) /
+                                    static_cast<double>(PixelBox{PixelSize(0), drawing.Size()}.Area()));
+    if (damage.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+    for (const PixelBox& region : damage) PaintRegion(drawing, PixelSize(0), region);
+    ShowPicture(drawing);
     surface_.SwapBuffers();
 }
 
@@ -233,7 +275,9 @@ void GlPainter::Prepare(const Drawing& drawing) {
 
 void GlPainter::Upload(TextureId id) {
     Texture& texture = Find(id);
-    if (!texture.file.empty() || !texture.bitmap.pixels.empty() || !texture.patches.empty()) Forget(id);
+    if (texture.file.empty() && texture.bitmap.pixels.empty() && texture.patches.empty()) return;
+    Forget(id);
+    texture.version = ++versions_;
     if (!texture.file.empty()) {
         // Forgotten first, so that a corrupt file is reported once and then paints nothing.
         const std::filesystem::path file = std::exchange(texture.file, {});
@@ -262,19 +306,45 @@ void GlPainter::Upload(TextureId id) {
 }
 
 void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
+    Plan(drawing);
+    PaintRegion(drawing, origin, {PixelSize(0), drawing.Size()});
+}
+
+void GlPainter::Plan(const Drawing& drawing) {
     Classify(drawing);
     FindStills(drawing);
+    Cut(drawing);
+}
+
+void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region) {
+    shown_.clear();
+    shownCovers_.clear();
+    shownStills_.clear();
+    shownEnds_.clear();
+    const auto& batches = drawing.Batches();
+    for (uint32_t piece = 0, index = 0; index < batchEnds_.size(); ++index) {
+        for (; piece < batchEnds_[index]; ++piece) {
+            const auto corners = std::span(painted_).subspan(size_t{piece} * 4, 4);
+            if (!region.Meets(BoundsOf(corners).Intersection(batches[index].clip))) continue;
+            shown_.insert(shown_.end(), corners.begin(), corners.end());
+            shownCovers_.push_back(paintedCovers_[piece]);
+            shownStills_.push_back(paintedStills_[piece]);
+        }
+        shownEnds_.push_back(static_cast<uint32_t>(shownCovers_.size()));
+    }
+    FindRuns(shown_, shownCovers_, shownStills_, shownEnds_);
+
     glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
     glEnable(GL_SCISSOR_TEST);
-    Scissor(origin, drawing.Size());
-    Cut(drawing);
-    FindRuns();
+    Scissor(origin + region.min, region.max - region.min);
     Clear(drawing.Background());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painted_.size() * sizeof(Drawing::Vertex)), painted_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown_.size() * sizeof(Drawing::Vertex)), shown_.data(),
                  GL_STREAM_DRAW);
-    for (size_t index = 0; index < drawing.Batches().size(); ++index) {
-        const Drawing::Batch& batch = drawing.Batches()[index];
-        Scissor(origin + PixelSize(batch.clip.min), PixelSize(batch.clip.Size()));
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Drawing::Batch& batch = batches[index];
+        const PixelBox scissor = ScissorOf(batch).Intersection(region);
+        if (scissor.Empty()) continue;
+        Scissor(origin + scissor.min, scissor.max - scissor.min);
         if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
         const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
         for (uint32_t run = first; run < batchRuns_[index]; ++run) PaintRun(drawing, batch, runs_[run]);
@@ -286,29 +356,6 @@ void GlPainter::Bind(int unit, TextureId texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name ? name : pipeline_->transparent);
 }
-
-namespace {
-
-// The renderer's tiles, along which large quads are cut, and the least of what is cut.
-constexpr float kCell = 64;
-constexpr float kLeastArea = 4 * kCell * kCell;
-
-Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
-    Rect bounds{corners[0].position, corners[0].position};
-    for (const Drawing::Vertex& corner : corners) {
-        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-    }
-    return bounds;
-}
-
-// Upright, or turned by a quarter.
-bool IsRectangle(std::span<const Drawing::Vertex> corners) {
-    const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
-    return (at(0).x == at(3).x && at(1).x == at(2).x && at(0).y == at(1).y && at(2).y == at(3).y) ||
-           (at(0).y == at(3).y && at(1).y == at(2).y && at(0).x == at(1).x && at(2).x == at(3).x);
-}
-
-}  // namespace
 
 void GlPainter::Classify(const Drawing& drawing) {
     covers_.assign(drawing.Vertices().size() / 4, Cover::Blends);
@@ -425,23 +472,24 @@ bool GlPainter::CutAgain(std::span<const Drawing::Vertex> corners, TextureId tex
 }
 
 // Runs of quads that share a texture, a shader and whether they blend, batch by batch.
-void GlPainter::FindRuns() {
+void GlPainter::FindRuns(std::span<const Drawing::Vertex> vertices, std::span<const Cover> covers,
+                         std::span<const int> stills, std::span<const uint32_t> batchEnds) {
     // Most sprites are drawn in their own colours, and multiplying by white costs each of their pixels.
     const auto kindOf = [&](uint32_t quad) {
-        const auto corners = std::span(painted_).subspan(size_t{quad} * 4, 4);
+        const auto corners = vertices.subspan(size_t{quad} * 4, 4);
         const bool tinted = std::any_of(corners.begin(), corners.end(), [](const Drawing::Vertex& corner) {
             return corner.color != std::array<uint8_t, 4>{255, 255, 255, 255};
         });
         return Run{.slot = static_cast<int>(corners[0].slot),
-                   .still = paintedStills_[quad],
+                   .still = stills[quad],
                    .distanceField = corners[0].sharpness > 0,
                    .tinted = tinted,
-                   .cover = paintedCovers_[quad]};
+                   .cover = covers[quad]};
     };
     runs_.clear();
     batchRuns_.clear();
     uint32_t first = 0;
-    for (const uint32_t end : batchEnds_) {
+    for (const uint32_t end : batchEnds) {
         for (uint32_t next = first + 1; first < end; first = next++) {
             Run run = kindOf(first);
             while (next < end && next - first < Drawing::kMaxBatchQuads && kindOf(next).SameKind(run)) ++next;
@@ -546,7 +594,7 @@ void GlPainter::FindStills(const Drawing& drawing) {
 // it.
 GlPainter::Still GlPainter::PaintStill(const Drawing& drawing, const Drawing::Batch& batch, const Drawn& drawn,
                                        bool opaque) {
-    Still still{.drawn = drawn};
+    Still still{.drawn = drawn, .version = ++versions_};
     const Rect shown = BoundsOf(drawn.corners).Intersection({Vec2(0), Vec2(drawn.picture)});
     still.origin = PixelSize(glm::floor(shown.min));
     still.size = PixelSize(glm::ceil(shown.max)) - still.origin;
@@ -606,6 +654,220 @@ bool GlPainter::IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, ui
     }
     const auto [first, last] = texture.coverage.Reached(low, high);
     return texture.coverage.AllOpaque(first, last);
+}
+
+namespace {
+
+// The pixels that a piece's corners can reach.
+PixelBox PixelsOf(const Rect& bounds, PixelSize picture) {
+    const PixelBox all{PixelSize(0), picture};
+    if (!std::isfinite(bounds.min.x + bounds.min.y + bounds.max.x + bounds.max.y)) return all;
+    const Vec2 low = glm::clamp(bounds.min, Vec2(0), Vec2(picture));
+    const Vec2 high = glm::clamp(bounds.max, Vec2(0), Vec2(picture));
+    return {PixelSize(glm::floor(low)), PixelSize(glm::ceil(high))};
+}
+
+uint64_t Mix(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * 0xff51afd7ed558ccdULL;
+    return hash ^ (hash >> 29);
+}
+
+template <typename T>
+uint64_t HashOf(const T& piece) {
+    uint64_t hash = Mix(static_cast<uint64_t>(piece.texture), piece.version);
+    std::array<uint32_t, sizeof piece.corners / sizeof(uint32_t)> words{};
+    std::memcpy(words.data(), piece.corners.data(), sizeof piece.corners);
+    for (const uint32_t word : words) hash = Mix(hash, word);
+    return Mix(hash, static_cast<uint64_t>(piece.cover));
+}
+
+// Damage close together is repainted as one region, since each region costs the renderer a pass of its own; where
+// it is spread wide, the picture is repainted whole.
+constexpr int64_t kJoinedWaste = 64 * 64;
+constexpr size_t kMostRegions = 8;
+constexpr int64_t kWholeShare = 2;  // of the picture, in halves
+
+void AddRegion(std::vector<PixelBox>& regions, PixelBox box) {
+    if (box.Empty()) return;
+    const auto waste = [](const PixelBox& one, const PixelBox& other) {
+        return one.Union(other).Area() - one.Area() - other.Area();
+    };
+    for (auto joined = regions.begin(); joined != regions.end();) {
+        if (waste(*joined, box) <= kJoinedWaste) {
+            box = joined->Union(box);
+            regions.erase(joined);
+            joined = regions.begin();
+        } else {
+            ++joined;
+        }
+    }
+    regions.push_back(box);
+    if (regions.size() <= kMostRegions) return;
+    std::pair<size_t, size_t> cheapest{0, 1};
+    for (size_t one = 0; one < regions.size(); ++one) {
+        for (size_t other = one + 1; other < regions.size(); ++other) {
+            if (waste(regions[one], regions[other]) < waste(regions[cheapest.first], regions[cheapest.second])) {
+                cheapest = {one, other};
+            }
+        }
+    }
+    regions[cheapest.first] = regions[cheapest.first].Union(regions[cheapest.second]);
+    regions.erase(regions.begin() + static_cast<ptrdiff_t>(cheapest.second));
+}
+
+// Which of the pieces, in order, keep their order among themselves: the longest run of rising places in the frame
+// before.
+std::vector<bool> KeptInOrder(std::span<const int> before) {
+    std::vector<int> ends;  // of each length of run found, the piece that ends the run with the lowest place
+    std::vector<int> previous(before.size(), -1);
+    for (int piece = 0; piece < static_cast<int>(before.size()); ++piece) {
+        if (before[static_cast<size_t>(piece)] < 0) continue;
+        const auto longer =
+            std::lower_bound(ends.begin(), ends.end(), before[static_cast<size_t>(piece)],
+                             [&](int end, int place) { return before[static_cast<size_t>(end)] < place; });
+        if (longer != ends.begin()) previous[static_cast<size_t>(piece)] = *(longer - 1);
+        if (longer == ends.end()) {
+            ends.push_back(piece);
+        } else {
+            *longer = piece;
+        }
+    }
+    std::vector<bool> kept(before.size(), false);
+    for (int piece = ends.empty() ? -1 : ends.back(); piece >= 0; piece = previous[static_cast<size_t>(piece)]) {
+        kept[static_cast<size_t>(piece)] = true;
+    }
+    return kept;
+}
+
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
+using BlitFramebuffer = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
+
+}  // namespace
+
+// A pixel that no piece which changed, came, went or moved in the order could paint shows the same pieces in the same
+// order as before, and so comes out the same.
+std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) {
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    const auto& batches = drawing.Batches();
+    nowPainted_.clear();
+    for (uint32_t piece = 0, index = 0; index < batchEnds_.size(); ++index) {
+        const Drawing::Batch& batch = batches[index];
+        const PixelBox scissor = ScissorOf(batch).Intersection(all);
+        const bool masked = batch.mask && batch.mask->texture != TextureId::None;
+        const uint64_t maskVersion = masked ? Find(batch.mask->texture).version : 0;
+        for (; piece < batchEnds_[index]; ++piece) {
+            if (paintedCovers_[piece] == Cover::Hidden) continue;
+            Painted& now = nowPainted_.emplace_back();
+            std::copy_n(painted_.begin() + static_cast<ptrdiff_t>(piece) * 4, 4, now.corners.begin());
+            if (const int still = paintedStills_[piece]; still >= 0) {
+                now.version = stills_[static_cast<size_t>(still)].version;
+            } else if (now.corners[0].slot >= 0) {
+                now.texture = batch.textures[static_cast<size_t>(now.corners[0].slot)];
+                now.version = Find(now.texture).version;
+            }
+            now.cover = paintedCovers_[piece];
+            now.mask = batch.mask;
+            now.maskVersion = maskVersion;
+            now.pixels = PixelsOf(BoundsOf(now.corners), drawing.Size()).Intersection(scissor);
+        }
+    }
+    const bool fresh = whole || kept_.whole || drawing.Background() != lastBackground_;
+    kept_.whole = false;
+    lastBackground_ = drawing.Background();
+    std::vector<PixelBox> regions;
+    if (fresh) {
+        std::swap(lastPainted_, nowPainted_);
+        return {all};
+    }
+
+    // Each piece now takes the first equal one of the frame before that no other took.
+    std::vector<std::pair<uint64_t, int>> before;
+    before.reserve(lastPainted_.size());
+    for (size_t piece = 0; piece < lastPainted_.size(); ++piece) {
+        before.emplace_back(HashOf(lastPainted_[piece]), static_cast<int>(piece));
+    }
+    std::sort(before.begin(), before.end());
+    std::vector<bool> taken(lastPainted_.size(), false);
+    std::vector<int> places(nowPainted_.size(), -1);
+    for (size_t piece = 0; piece < nowPainted_.size(); ++piece) {
+        const uint64_t hash = HashOf(nowPainted_[piece]);
+        for (auto equal = std::lower_bound(before.begin(), before.end(), std::pair{hash, -1});
+             equal != before.end() && equal->first == hash; ++equal) {
+            const auto place = static_cast<size_t>(equal->second);
+            if (taken[place] || !(lastPainted_[place] == nowPainted_[piece])) continue;
+            taken[place] = true;
+            places[piece] = equal->second;
+            break;
+        }
+    }
+    const std::vector<bool> kept = KeptInOrder(places);
+    for (size_t piece = 0; piece < nowPainted_.size(); ++piece) {
+        if (!kept[piece]) AddRegion(regions, nowPainted_[piece].pixels);
+    }
+    for (size_t piece = 0; piece < lastPainted_.size(); ++piece) {
+        if (!taken[piece]) AddRegion(regions, lastPainted_[piece].pixels);
+    }
+    std::swap(lastPainted_, nowPainted_);
+    int64_t area = 0;
+    for (const PixelBox& region : regions) area += region.Area();
+    if (area * kWholeShare > all.Area()) return {all};
+    return regions;
+}
+
+bool GlPainter::KeepPicture(PixelSize size) {
+    if (!keeps_) return false;
+    if (kept_.framebuffer != 0 && kept_.size == size) return true;
+    if (kept_.framebuffer != 0) {
+        glDeleteFramebuffers(1, &kept_.framebuffer);
+        glDeleteTextures(1, &kept_.texture);
+    }
+    kept_ = {.texture = MakeTexture({size.x, size.y, 4, {}}), .size = size};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &kept_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.texture, 0);
+    keeps_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+    if (!keeps_) {
+        glDeleteFramebuffers(1, &kept_.framebuffer);
+        glDeleteTextures(1, &kept_.texture);
+        kept_ = {};
+    }
+    return keeps_;
+}
+
+// A copy from framebuffer to framebuffer where the context has one; else the picture as one opaque quad, each pixel
+// its nearest texel.
+void GlPainter::ShowPicture(const Drawing& drawing) {
+    if (!std::exchange(askedForBlit_, true) && GlString(GL_VERSION).starts_with("OpenGL ES 3")) {
+        blit_ = surface_.Function("glBlitFramebuffer");
+    }
+    const PixelSize origin = surface_.ViewportOrigin();
+    const PixelSize size = drawing.Size();
+    glDisable(GL_SCISSOR_TEST);
+    if (blit_) {
+        glBindFramebuffer(kReadFramebuffer, kept_.framebuffer);
+        glBindFramebuffer(kDrawFramebuffer, surface_.Framebuffer());
+        if (origin != PixelSize(0)) Clear(kBars);
+        reinterpret_cast<BlitFramebuffer>(blit_)(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x,
+                                                 origin.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+    if (origin != PixelSize(0)) Clear(kBars);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    const auto corner = [far = Vec2(size)](Vec2 at) {
+        return Drawing::Vertex{
+            .position = at, .uv = at / far, .color = {255, 255, 255, 255}, .slot = 0, .sharpness = 0, .edge = 0.5f};
+    };
+    const std::array corners{corner({0, 0}), corner({size.x, 0}), corner(Vec2(size)), corner({0, size.y})};
+    glActiveTexture(GL_TEXTURE0 + GlShader::kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    pipeline_->Draw(size, {}, {.textured = true, .tinted = false}, true, 0, 1);
 }
 
 }  // namespace Engine

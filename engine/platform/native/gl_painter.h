@@ -13,6 +13,22 @@ namespace Engine {
 
 class ImageCodec;
 
+/// Whole pixels of a picture, from `min` up to `max` (not included), y upwards.
+struct PixelBox {
+    PixelSize min{0};
+    PixelSize max{0};
+
+    bool Empty() const { return max.x <= min.x || max.y <= min.y; }
+    int64_t Area() const { return Empty() ? 0 : int64_t{max.x - min.x} * (max.y - min.y); }
+    PixelBox Union(const PixelBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    PixelBox Intersection(const PixelBox& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool Meets(const Rect& area) const {
+        return area.max.x > static_cast<float>(min.x) && area.min.x < static_cast<float>(max.x) &&
+               area.max.y > static_cast<float>(min.y) && area.min.y < static_cast<float>(max.y);
+    }
+    bool operator==(const PixelBox&) const = default;
+};
+
 /// An OpenGL ES 2 context, and the window behind it if there is one.
 class IGlSurface {
 public:
@@ -22,6 +38,10 @@ public:
     /// The viewport's lower left corner in the window, in pixels.
     virtual PixelSize ViewportOrigin() const = 0;
     virtual void SwapBuffers() = 0;
+    /// The framebuffer that shows in the window.
+    virtual unsigned Framebuffer() const { return 0; }
+    /// An OpenGL function beyond ES 2's, or null where the driver has none.
+    virtual void* Function(const char* /*name*/) { return nullptr; }
 };
 
 /// Touches OpenGL only while painting, so a run that never paints needs no context and decodes no atlas.
@@ -34,6 +54,9 @@ public:
 /// are all opaque. A large quad that stays the same from one frame to the next is painted once into a texture at
 /// the picture's own pixels, and from then on copied from it texel for texel: sampling the nearest texel costs a
 /// software renderer less than filtering, and gives the same pixels.
+///
+/// The window is painted from a picture that the painter keeps from frame to frame: each frame repaints there only
+/// the pixels of what was added, removed or changed since the last one, and copies the picture to the window.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
@@ -43,9 +66,10 @@ public:
     TextureId LoadTexture(const std::filesystem::path& file, int halvings, bool mipmaps) override;
     void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) override;
     void DestroyTexture(TextureId texture) override;
-    void Present(const Drawing& drawing) override;
+    void Present(const Drawing& drawing, bool whole) override;
     Bitmap Capture(const Drawing& drawing) override;
     float Overdraw() const override { return overdraw_; }
+    float Repainted() const override { return repainted_; }
 
     /// The graphics device's name.
     std::string Renderer();
@@ -64,6 +88,7 @@ private:
         Bitmap bitmap{};
         std::vector<Patch> patches{};
         bool mipmapped = false;    // as it turned out on the card
+        uint64_t version = 0;      // changes with what it paints
         TexelCoverage coverage{};  // unknown with mipmaps, which blend each pixel with its neighbours
     };
     class Pipeline;
@@ -82,12 +107,23 @@ private:
         PixelSize size{0};
         unsigned name = 0;
         bool used = false;
+        uint64_t version = 0;
     };
 
     Texture& Find(TextureId texture) { return textures_.at(static_cast<size_t>(texture) - 1); }
     void Prepare(const Drawing& drawing);
     void Upload(TextureId id);
+    /// The whole drawing, into the framebuffer bound.
     void Paint(const Drawing& drawing, PixelSize origin);
+    /// What is painted of each quad, and how.
+    void Plan(const Drawing& drawing);
+    /// The pieces planned that meet the region, scissored to it, after clearing it.
+    void PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region);
+    /// The regions of the picture kept whose pixels the planned pieces change, or the whole picture.
+    std::vector<PixelBox> FindDamage(const Drawing& drawing, bool whole);
+    bool KeepPicture(PixelSize size);
+    /// Copies the picture kept to the window.
+    void ShowPicture(const Drawing& drawing);
     void Bind(int unit, TextureId texture);
     void Classify(const Drawing& drawing);
     void Cut(const Drawing& drawing);
@@ -112,7 +148,8 @@ private:
                    tinted == other.tinted && cover == other.cover;
         }
     };
-    void FindRuns();
+    void FindRuns(std::span<const Drawing::Vertex> vertices, std::span<const Cover> covers, std::span<const int> stills,
+                  std::span<const uint32_t> batchEnds);
     void PaintRun(const Drawing& drawing, const Drawing::Batch& batch, const Run& run);
     bool IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, uint32_t quad);
 
@@ -153,6 +190,40 @@ private:
     std::vector<Cuts> cuts_;
     std::vector<Cuts> lastCuts_;
     float overdraw_ = 0;
+    float repainted_ = 0;
+    uint64_t versions_ = 0;  // the last version given to a texture or a still
+
+    /// A piece as painted: the same piece painted over the same pixels in the same order gives the same pixels.
+    struct Painted {
+        std::array<Drawing::Vertex, 4> corners{};
+        TextureId texture = TextureId::None;
+        uint64_t version = 0;  // of its texture or still
+        Cover cover = Cover::Blends;
+        std::optional<AlphaMask> mask{};
+        uint64_t maskVersion = 0;
+        PixelBox pixels{};  // what it can paint, inside its clip
+
+        bool operator==(const Painted&) const = default;
+    };
+    std::vector<Painted> lastPainted_;  // of the picture kept
+    std::vector<Painted> nowPainted_;
+    Color lastBackground_{};
+    // The picture kept, and how it reaches the window.
+    struct Kept {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        PixelSize size{0};
+        bool whole = true;  // what it holds is no longer known
+    };
+    Kept kept_;
+    bool keeps_ = true;     // false where the driver cannot paint into a texture
+    void* blit_ = nullptr;  // glBlitFramebuffer, where the context has it
+    bool askedForBlit_ = false;
+    // The planned pieces that meet the region being painted.
+    std::vector<Drawing::Vertex> shown_;
+    std::vector<Cover> shownCovers_;
+    std::vector<int> shownStills_;
+    std::vector<uint32_t> shownEnds_;
 };
 
 }  // namespace Engine

@@ -1,0 +1,182 @@
+#include <GLES2/gl2.h>
+#include <gmock/gmock.h>
+
+#include "engine/platform/headless/offscreen_surface.h"
+#include "engine/platform/native/gl_painter.h"
+#include "engine/platform/native/image_codec.h"
+
+namespace Engine {
+namespace {
+
+// A window that is a framebuffer of an offscreen context, with bars around the picture. What it shows is read at each
+// swap, after which its back buffer is lost, as a real window's may be.
+class FramebufferWindow final : public IGlSurface {
+public:
+    explicit FramebufferWindow(bool blits) : blits_(blits) {}
+
+    void SetPicture(PixelSize size) { size_ = size + 2 * kOrigin; }
+    void MakeCurrent() override {
+        context_.MakeCurrent();
+        if (made_ == size_) return;
+        made_ = size_;
+        glDeleteTextures(1, &texture_);
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (framebuffer_ == 0) glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        Lose();
+    }
+    bool HasWindow() const override { return true; }
+    PixelSize ViewportOrigin() const override { return kOrigin; }
+    unsigned Framebuffer() const override { return framebuffer_; }
+    void* Function(const char* name) override { return blits_ ? context_.Function(name) : nullptr; }
+    void SwapBuffers() override {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        shown = {size_.x, size_.y, 4, std::vector<uint8_t>(size_t{4} * size_.x * size_.y)};
+        glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        ++swaps;
+        Lose();
+    }
+
+    /// The picture inside the bars, from its top left.
+    Bitmap Picture() const {
+        const PixelSize size = size_ - 2 * kOrigin;
+        Bitmap picture{size.x, size.y, 4, {}};
+        for (int y = size.y - 1; y >= 0; --y) {
+            const auto row = shown.pixels.begin() + 4 * ((y + kOrigin.y) * size_.x + kOrigin.x);
+            picture.pixels.insert(picture.pixels.end(), row, row + 4 * size.x);
+        }
+        return picture;
+    }
+
+    static constexpr PixelSize kOrigin{3, 5};
+    Bitmap shown;
+    int swaps = 0;
+
+private:
+    void Lose() {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    bool blits_;
+    OffscreenSurface context_;
+    PixelSize size_{1};
+    PixelSize made_{0};
+    unsigned texture_ = 0;
+    unsigned framebuffer_ = 0;
+};
+
+// What changes from one frame to the next.
+struct Frame {
+    const char* what;
+    Vec2 mover{40, 40};    // a blended quad over the others
+    bool cover = false;    // an opaque rectangle over part of the scenery
+    bool swapped = false;  // two blended quads over each other, the other one in front
+    Vec2 scenery{0};       // a large textured quad, which becomes a still while it stays put
+    uint8_t letter = 255;  // a distance field's texels
+    PixelSize size{300, 200};
+    Color background{0, 0, 0};
+    bool shows = true;  // whether the window is painted again
+    float most = 1;     // of the picture painted again
+};
+
+int LargestDifference(const Bitmap& one, const Bitmap& other) {
+    int largest = one.pixels.size() == other.pixels.size() ? 0 : 255;
+    for (size_t at = 0; at < std::min(one.pixels.size(), other.pixels.size()); ++at) {
+        largest = std::max(largest, std::abs(one.pixels[at] - other.pixels[at]));
+    }
+    return largest;
+}
+
+// Each frame repaints only what changed in the picture that it keeps, and shows the same pixels as painting the frame
+// whole would; with a copy from framebuffer to framebuffer or without.
+TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
+    Bitmap gradient{16, 16, 4, {}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const auto alpha = static_cast<uint8_t>(y < 8 ? 255 : 255 - 16 * x);
+            gradient.pixels.insert(gradient.pixels.end(), {uint8_t(16 * x), uint8_t(16 * y), 128, alpha});
+        }
+    }
+    const Frame frames[] = {
+        {.what = "the first"},
+        {.what = "the same, its scenery now a still"},
+        {.what = "the same again", .shows = false},
+        {.what = "the mover moved", .mover = {47.5f, 52.3f}, .most = 0.1f},
+        {.what = "a cover came", .mover = {47.5f, 52.3f}, .cover = true},
+        {.what = "the pair changed places", .mover = {47.5f, 52.3f}, .cover = true, .swapped = true, .most = 0.2f},
+        {.what = "the cover went", .mover = {180, 20}, .swapped = true},
+        {.what = "the scenery moved", .mover = {180, 20}, .scenery = {0, -7}},
+        {.what = "the scenery stayed", .mover = {180, 20}, .scenery = {0, -7}},
+        {.what = "a letter changed", .mover = {180, 20}, .scenery = {0, -7}, .letter = 0},
+        {.what = "the window grew", .mover = {180, 20}, .scenery = {0, -7}, .letter = 0, .size = {340, 230}},
+        {.what = "the background changed",
+         .mover = {180, 20},
+         .scenery = {0, -7},
+         .letter = 0,
+         .size = {340, 230},
+         .background = {0, 0.5f, 0}},
+    };
+    const ImageCodec codec;
+    for (const bool blits : {true, false}) {
+        FramebufferWindow window(blits);
+        OffscreenSurface whole;
+        GlPainter painter(window, codec);
+        GlPainter reference(whole, codec);
+        const auto texture = [&](const Bitmap& bitmap) {
+            const TextureId made = painter.CreateTexture(bitmap);
+            EXPECT_EQ(reference.CreateTexture(bitmap), made);
+            return made;
+        };
+        const TextureId scenery = texture(gradient);
+        const TextureId letter = texture({4, 4, 1, std::vector<uint8_t>(16, 255)});
+        const TextureId dot = texture({2, 2, 4, {255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 0, 0, 0, 0}});
+        uint8_t letterNow = 255;
+
+        Drawing drawing;
+        for (const Frame& frame : frames) {
+            if (frame.letter != letterNow) {
+                letterNow = frame.letter;
+                for (IPainter* each : {static_cast<IPainter*>(&painter), static_cast<IPainter*>(&reference)}) {
+                    each->UpdateTexture(letter, 0, 0, {4, 4, 1, std::vector<uint8_t>(16, letterNow)});
+                }
+            }
+            const auto add = [&](const Rect& area, TextureId texture, const Color& color) {
+                drawing.Add(Quad::Of(area, {}, texture, {{0, 0}, {1, 1}}, color));
+            };
+            drawing.Begin(frame.size, frame.background);
+            add({{0, 0}, {150, 200}}, TextureId::None, {1, 0, 0});
+            drawing.SetClip(Rect{{0, 0}, {280.5f, 200}});
+            add({Vec2(10.3f, 20.7f) + frame.scenery, Vec2(290.1f, 180.4f) + frame.scenery}, scenery, {});
+            drawing.SetClip(std::nullopt);
+            if (frame.cover) add({{100.5f, 60.5f}, {180.5f, 140.5f}}, TextureId::None, {0, 0, 1});
+            const auto pair = [&](int which) {
+                if (which == 0) add({{200, 100}, {260, 160}}, TextureId::None, {1, 0.5f, 0, 0.6f});
+                if (which == 1) add({{230, 130}, {290, 190}}, TextureId::None, {0, 1, 1, 0.5f});
+            };
+            pair(frame.swapped ? 1 : 0);
+            pair(frame.swapped ? 0 : 1);
+            add({frame.mover, frame.mover + Vec2(33.3f, 21.1f)}, dot, {1, 1, 1, 0.7f});
+            Quad text = Quad::Of({{20, 150}, {60, 190}}, {}, letter, {{0, 0}, {1, 1}}, {1, 1, 0, 0.5f});
+            text.sharpness = 4;
+            drawing.Add(text);
+
+            window.SetPicture(frame.size);
+            const int swaps = window.swaps;
+            painter.Present(drawing, false);
+            EXPECT_EQ(window.swaps, swaps + (frame.shows ? 1 : 0)) << frame.what;
+            EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
+            EXPECT_EQ(LargestDifference(window.Picture(), reference.Capture(drawing)), 0)
+                << frame.what << ", " << blits;
+            EXPECT_THAT(std::span(window.shown.pixels).first(4), testing::ElementsAre(0x1d, 0x18, 0x38, 255))
+                << frame.what;  // a bar
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
