@@ -212,7 +212,11 @@ def settle(automation, seconds):
     time.sleep(seconds)
 
 
-def screens(automation, display, width, height, slow, map_only):
+# Which button opened the popup in a build's first run, so that its run under callgrind tries only that one.
+OPENERS = {}
+
+
+def screens(automation, display, width, height, slow, map_only, build):
     """Drives a returning player from the map to a popup and a level, yielding at each still screen."""
     wait_for("the map", lambda: place(automation, "MapButton"), 60 * slow)
     settle(automation, 3 * slow)
@@ -225,7 +229,7 @@ def screens(automation, display, width, height, slow, map_only):
         return
     # The episode's chest, which opens a popup of what it holds; where the map's first button opens another screen,
     # the lives' popup, which the map always has.
-    for opener, closer in (("Button", "Continue"), ("AddButton", "Close")):
+    for opener, closer in OPENERS.get(build, (("Button", "Continue"), ("AddButton", "Close"))):
         button = wait_for(opener, lambda: still(lambda: place(automation, opener)), 60 * slow)
         display.click(round(button[0] * width), round((1 - button[1]) * height))
         try:
@@ -236,6 +240,7 @@ def screens(automation, display, width, height, slow, map_only):
                 display.click(round(close[0] * width), round((1 - close[1]) * height))
                 settle(automation, 3 * slow)
             continue
+        OPENERS[build] = ((opener, closer),)
         settle(automation, 3 * slow)
         yield "A popup over the map"
         close = wait_for("its button", lambda: still(lambda: place(automation, closer)), 60 * slow)
@@ -324,7 +329,7 @@ def main():
                 slow = 20 if callgrind else 1
                 run = game(build, "back", callgrind)
                 automation = Automation(run.program)
-                for screen in screens(automation, run.display, width, height, slow, arguments.level != 6):
+                for screen in screens(automation, run.display, width, height, slow, arguments.level != 6, build):
                     measure(run, automation, build, screen)
                 run.stop()
                 if callgrind and arguments.level == 6:

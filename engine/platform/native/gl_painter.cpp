@@ -215,28 +215,39 @@ std::string GlPainter::Renderer() {
 void GlPainter::Present(const Drawing& drawing, bool whole) {
     if (!surface_.HasWindow()) return;
     Prepare(drawing);
-    if (!KeepPicture(drawing.Size())) {
+    Plan(drawing);
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    const std::vector<PixelBox> damage = FindDamage(drawing, whole);
+    if (damage.empty()) {
+        repainted_ = 0;
+        return;
+    }
+    // What is painted whole goes straight to the window: the copy would cost a good part of painting it again.
+    if (damage.front() == all || !KeepPicture(drawing.Size())) {
         glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
         const PixelSize origin = surface_.ViewportOrigin();
         if (origin != PixelSize(0)) {
             glDisable(GL_SCISSOR_TEST);
             Clear(kBars);
         }
-        Paint(drawing, origin);
-        surface_.SwapBuffers();
+        PaintRegion(drawing, origin, all);
+        kept_.holds = false;
         repainted_ = 1;
-        return;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+        int64_t area = all.Area();
+        if (std::exchange(kept_.holds, true)) {
+            area = 0;
+            for (const PixelBox& region : damage) {
+                PaintRegion(drawing, PixelSize(0), region);
+                area += region.Area();
+            }
+        } else {
+            PaintRegion(drawing, PixelSize(0), all);
+        }
+        repainted_ = static_cast<float>(static_cast<double>(area) / static_cast<double>(all.Area()));
+        ShowPicture(drawing);
     }
-    Plan(drawing);
-    const std::vector<PixelBox> damage = FindDamage(drawing, whole);
-    int64_t area = 0;
-    for (const PixelBox& region : damage) area += region.Area();
-    repainted_ = static_cast<float>(static_cast<double>(area) /
-                                    static_cast<double>(PixelBox{PixelSize(0), drawing.Size()}.Area()));
-    if (damage.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-    for (const PixelBox& region : damage) PaintRegion(drawing, PixelSize(0), region);
-    ShowPicture(drawing);
     surface_.SwapBuffers();
 }
 
@@ -772,8 +783,8 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
             now.pixels = PixelsOf(BoundsOf(now.corners), drawing.Size()).Intersection(scissor);
         }
     }
-    const bool fresh = whole || kept_.whole || drawing.Background() != lastBackground_;
-    kept_.whole = false;
+    const bool fresh = whole || drawing.Size() != lastSize_ || drawing.Background() != lastBackground_;
+    lastSize_ = drawing.Size();
     lastBackground_ = drawing.Background();
     std::vector<PixelBox> regions;
     if (fresh) {

@@ -55,8 +55,9 @@ public:
 /// the picture's own pixels, and from then on copied from it texel for texel: sampling the nearest texel costs a
 /// software renderer less than filtering, and gives the same pixels.
 ///
-/// The window is painted from a picture that the painter keeps from frame to frame: each frame repaints there only
-/// the pixels of what was added, removed or changed since the last one, and copies the picture to the window.
+/// A frame that changes only part of the picture is painted into a picture that the painter keeps, and copied from
+/// there to the window: only the pixels of what was added, removed or changed since the last frame are painted again.
+/// A frame that changes most of it is painted whole, straight into the window.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
@@ -207,13 +208,14 @@ private:
     };
     std::vector<Painted> lastPainted_;  // of the picture kept
     std::vector<Painted> nowPainted_;
+    PixelSize lastSize_{0};
     Color lastBackground_{};
     // The picture kept, and how it reaches the window.
     struct Kept {
         unsigned texture = 0;
         unsigned framebuffer = 0;
         PixelSize size{0};
-        bool whole = true;  // what it holds is no longer known
+        bool holds = false;  // the picture that the window shows
     };
     Kept kept_;
     bool keeps_ = true;     // false where the driver cannot paint into a texture
