@@ -570,7 +570,7 @@ void GlPainter::FindStills(const Drawing& drawing) {
                                             [&](const Still& painted) { return painted.drawn == drawn; });
             if (still != stills_.end()) still->used = true;
             found.emplace_back(quad, &batch);
-            large_.push_back(std::move(drawn));
+            large_.push_back(drawn);
         }
     }
     for (auto still = stills_.begin(); still != stills_.end();) {
