@@ -206,7 +206,7 @@ private:
 
         bool operator==(const Painted&) const = default;
     };
-    std::vector<Painted> lastPainted_;  // of the picture kept
+    std::vector<Painted> lastPainted_;  // of the last frame shown
     std::vector<Painted> nowPainted_;
     PixelSize lastSize_{0};
     Color lastBackground_{};
