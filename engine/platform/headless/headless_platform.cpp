@@ -11,6 +11,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       files_(options.dataFolder.empty() ? scratch_.Path() : options.dataFolder, DiskFiles::Use::Private),
       store_(files_.FullPath("")) {
     device_.facts.language = options.language;
+    if (options.utcMilliseconds) clock_.SetUtcMilliseconds(*options.utcMilliseconds);
 }
 
 void HeadlessPlatform::BeginFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/platform/headless/headless_system.h"
 #include "engine/platform/headless/headless_window.h"
@@ -22,6 +23,9 @@ struct HeadlessOptions {
     std::filesystem::path resourceFolder = BakedDataFolder();
     uint32_t seed = 1;
     std::string language = "en";  // the device's
+    /// The device's calendar at the start, when not the clock's own. A game never goes back from the latest time that
+    /// it has read, so one that plays on after another must start at that one's time, not be set to it later.
+    std::optional<int64_t> utcMilliseconds{};
 };
 
 /// Runs the same way every time and as fast as it can. The accessors give the types that a test can steer.

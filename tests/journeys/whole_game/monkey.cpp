@@ -44,9 +44,9 @@ void Monkey::Launch() {
     screen_ = AnyOf(kScreens);
     HeadlessOptions options = save_.Options(screen_);
     options.seed = static_cast<std::uint32_t>(random_());
+    options.utcMilliseconds = now;
     game_.emplace(options, server_ ? Online() : LaunchSettings{});
     if (server_) game_->Serve(*server_);
-    if (now) game_->Platform().Clock().SetUtcMilliseconds(*now);
     game_->App().OnServicesReady().Subscribe(lifetime_, [this](ICarServices& services) { LearnSolutions(services); });
 }
 
