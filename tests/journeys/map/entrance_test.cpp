@@ -208,6 +208,24 @@ TEST(MapEntrance, ANewBoosterOrTheGarageIsAnnouncedAndLeadsIntoItsLevel) {
     }
 }
 
+// The back key on the way from the won popup to the map asks whether to quit, and the announcement comes over that
+// question. Its level has a lesson, whose blend would cover a question left beneath it, out of reach of any tap.
+TEST(MapEntrance, TheQuestionBeforeQuittingGoesWhenTheAnnouncementLeadsIntoItsLevel) {
+    Traveller game(25);
+    game.StartLevel(game.TextLevel("moves: 1\ncars: R9\n> . . R R bin", 25));
+    game.Move({0, 0});
+    game.Tap("LevelWonPopup/NextButton");
+    game.WaitUntil([&] { return game.Map().IsVisible(); }, "the map");
+    game.Press(Key::Escape);
+    game.WaitFor("QuitAppPopup");
+    game.WaitFor("FullScreenUnlockPopup");
+    game.Tap("FullScreenUnlockPopup/Accept");
+    EXPECT_EQ(game.WaitForIntro().Position(), 26);
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("QuitAppPopup"));
+    EXPECT_TRUE(game.FollowTutorial().has_value()) << "the lesson's hand points at an arrow";
+}
+
 TEST(MapEntrance, ABoosterOfTheOlderKindIsHandedOverHalfwayThroughTheWalk) {
     Traveller game(11);
     game.Services().SettingsService().GetBoosts().front()->newUnlockFlow = false;
