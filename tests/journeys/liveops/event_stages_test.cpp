@@ -9,12 +9,14 @@
 #include "app/contracts/ui/i_events_screens.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_common_popups.h"
+#include "app/contracts/views/i_level_popups.h"
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/root/absent/empty_live_ops_popups.h"
 #include "app/views/liveops/extended/extended_views.h"
 #include "app/views/liveops/extended/stage_animations.h"
 #include "app/views/liveops/extended/tropical_adventure_screen.h"
+#include "tests/journeys/liveops/remote_events.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
@@ -235,6 +237,21 @@ TEST_F(EventStages, TheIntroSlidesFromTheLastStageDownToThePlayers) {
     Wait(2.5F);
     EXPECT_NEAR(Container().AnchoredPosition().y, StageHeight(), 1) << "ends on the first";
     Tap("RewardRushExtendedStage1/Levels/Level1");
+}
+
+// The stages keep the back key while they slide to the player's stage. A start popup that comes over them meanwhile
+// (from the quest's button, which an occurrence that begins shows above them) leads into a level that needs the key.
+TEST_F(EventStages, ALevelStartedWhileTheStagesSlideHasTheBackKey) {
+    RunExtended(0, RewardRushExtendedState::Default);
+    Services().Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
+    Tap("RewardRushExtendedIntroPopup/OkButton");
+    WaitFor("RewardRushExtendedStages");
+    Wait(1);
+    ASSERT_FALSE(CanTap(At("RewardRushExtendedStages/Header/Back"))) << "still sliding";
+    Services().Views().Popups().Level().ShowLevelStart(TextLevel(kOneRedMatch, 120), GameType::RegularGame);
+    TapPlay();
+    WaitForIntro();
+    LeaveLevel();
 }
 
 TEST_F(EventStages, ABoardPlayedFromItsStageMovesTheAvatarOn) {

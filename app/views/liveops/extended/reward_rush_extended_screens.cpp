@@ -316,6 +316,12 @@ void RewardRushExtendedStagesView::OnShow() {
     LiveOp(services).Shown();
 }
 
+// The stages keep the back key while one of them moves, and a popup over them (a start popup from the quest's button)
+// may lead into a level before that is over: whatever takes their place gets the key.
+void RewardRushExtendedStagesView::OnHidden() {
+    Views().BackPressHandler().SetEnabled(true);
+}
+
 void RewardRushExtendedStagesView::TimeChanged(std::int64_t milliseconds) {
     Component().time->SetText(EventTimeLeft(milliseconds));
 }

@@ -107,6 +107,7 @@ public:
 
 private:
     void OnShow() override;
+    void OnHidden() override;
     void TimeChanged(std::int64_t milliseconds);
     void OnChanged();
     void CloseClick();
