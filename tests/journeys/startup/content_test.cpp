@@ -214,7 +214,9 @@ TEST(StartupContent, TheRemoteSettingsAreStoredAgainOnlyWhenTheyChange) {
         const bool hasIt = launch();
         return std::pair{fs::last_write_time(stored) != longAgo, hasIt};
     };
-    Launched(device, backend);
+    {
+        const Launched firstStart(device, backend);
+    }
     EXPECT_FALSE(storedAgain([&] { return hasGrandPrix(Launched(device, backend)); }).first) << "nothing changed";
 
     folder.SetFeature("GoldenGrandPrix", kGrandPrixFeature);
