@@ -140,6 +140,37 @@ TEST(RewardedVideosByPlay, OutOfLivesAFailedVideoGivesNothingAndTheButtonWorksAg
     EXPECT_EQ(game.State().adsStats[Placement::Refill].watched, 1);
 }
 
+// The settings tab and the shop's video tapped in one frame: the settings page comes, and a sign-in begun there at once
+// puts its busy indicator up while the video is on its way. The video stands over the indicator, so it closes by its
+// button; then the network's page that the sign-in opens shows.
+TEST(RewardedVideosByPlay, AVideoOverASignInClosesByItsButton) {
+    constexpr char kShopVideo[] = "Shop/Slots/Content/PaymentsSlotAd/AdsButton/AdsButton/Ready";
+    PlayingGame game(10);
+    game.Tap("BottomBar/ShopButton");
+    game.WaitUntil(
+        [&] {
+            return game.IsShown(kShopVideo) && game.CanTap(game.At(kShopVideo)) &&
+                   game.CanTap(game.At("BottomBar/SettingsButton"));
+        },
+        "the video's and the settings' buttons");
+    for (const char* button : {"BottomBar/SettingsButton", kShopVideo}) {
+        const Vec2 point = game.ScreenPointOf(game.At(button));
+        for (const InputEvent::Type type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
+            game.Platform().Window().Post({.type = type, .position = point});
+        }
+    }
+    game.Step();
+    game.TapAt(game.ScreenPointOf(game.WaitFor("Account/Row/FacebookConnect")));
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    ASSERT_TRUE(game.IsShown("FacebookConnectThrobber"));
+
+    game.Run(5.5F);
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitUntilGone("AdScreen");
+    game.WaitFor("SignInPage");
+    EXPECT_FALSE(game.IsShown("FacebookConnectThrobber"));
+}
+
 TEST(RewardedVideosLook, TheAdSaysThatItIsOurs) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
         PlayingGame game(3, {}, screen);
