@@ -2,6 +2,7 @@
 
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/native/image_codec.h"
+#include "tests/engine/platform/native/test_pictures.h"
 
 namespace Engine {
 namespace {
@@ -153,25 +154,11 @@ TEST_F(PainterTest, ALargeSpriteInPiecesShowsWhatLiesUnderItsClearPart) {
     for (const auto& [x, y, color] : cases) EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
 }
 
-int LargestDifference(const Bitmap& one, const Bitmap& other) {
-    int largest = one.pixels.size() == other.pixels.size() ? 0 : 255;
-    for (size_t at = 0; at < std::min(one.pixels.size(), other.pixels.size()); ++at) {
-        largest = std::max(largest, std::abs(one.pixels[at] - other.pixels[at]));
-    }
-    return largest;
-}
-
 // A large quad drawn the same from frame to frame is painted from a copy of what it painted the first time: the same
 // pixels, opaque or blended, scaled, cut against what lies in front of it, and clipped; a copy follows the quad when it
 // moves and its texture when that changes.
 TEST_F(PainterTest, ALargeQuadThatStaysPutPaintsTheSamePixelsFromFrameToFrame) {
-    Bitmap gradient{16, 16, 4, {}};
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const auto alpha = static_cast<uint8_t>(y < 8 ? 255 : 255 - 16 * x);
-            gradient.pixels.insert(gradient.pixels.end(), {uint8_t(16 * x), uint8_t(16 * y), 128, alpha});
-        }
-    }
+    const Bitmap gradient = Gradient();
     const TextureId texture = painter.CreateTexture(gradient);
     const TextureId letter = painter.CreateTexture({4, 4, 1, std::vector<uint8_t>(16, 255)});
     const auto draw = [&](Vec2 shift) {

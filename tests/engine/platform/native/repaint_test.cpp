@@ -4,6 +4,7 @@
 #include "engine/platform/headless/offscreen_surface.h"
 #include "engine/platform/native/gl_painter.h"
 #include "engine/platform/native/image_codec.h"
+#include "tests/engine/platform/native/test_pictures.h"
 
 namespace Engine {
 namespace {
@@ -84,24 +85,10 @@ struct Frame {
     float most = 1;     // of the picture painted again
 };
 
-int LargestDifference(const Bitmap& one, const Bitmap& other) {
-    int largest = one.pixels.size() == other.pixels.size() ? 0 : 255;
-    for (size_t at = 0; at < std::min(one.pixels.size(), other.pixels.size()); ++at) {
-        largest = std::max(largest, std::abs(one.pixels[at] - other.pixels[at]));
-    }
-    return largest;
-}
-
 // Each frame repaints only what changed in the picture that it keeps, and shows the same pixels as painting the frame
 // whole would; with a copy from framebuffer to framebuffer or without.
 TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
-    Bitmap gradient{16, 16, 4, {}};
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const auto alpha = static_cast<uint8_t>(y < 8 ? 255 : 255 - 16 * x);
-            gradient.pixels.insert(gradient.pixels.end(), {uint8_t(16 * x), uint8_t(16 * y), 128, alpha});
-        }
-    }
+    const Bitmap gradient = Gradient();
     const Frame frames[] = {
         {.what = "the first"},
         {.what = "the same, its scenery now a still"},  // painted whole, straight into the window
