@@ -1,6 +1,7 @@
 #include "app/ui/popups_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/contracts/foundation/i_input_service.h"
@@ -52,6 +53,15 @@ void PopupsManager::Hide(IPopup* popup) {
         for (PopupPtr& waiting : std::exchange(waiting_, {})) Show(std::move(waiting));
     }
     if (stack_.empty()) views_.Services().InputService().Activate();
+}
+
+void PopupsManager::HideForLevel() {
+    std::vector<PopupPtr> leaving;
+    for (const auto* popups : {&waiting_, &stack_}) {
+        std::copy_if(popups->begin(), popups->end(), std::back_inserter(leaving),
+                     [](const PopupPtr& popup) { return popup->LeavesForLevel(); });
+    }
+    for (auto popup = leaving.rbegin(); popup != leaving.rend(); ++popup) Hide(popup->get());
 }
 
 bool PopupsManager::HoldsBack() const {

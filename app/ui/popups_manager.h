@@ -14,6 +14,7 @@ public:
     const std::vector<PopupPtr>& PopupStack() const override { return stack_; }
     void Show(PopupPtr popup) override;
     void Hide(IPopup* popup) override;
+    void HideForLevel() override;
 
     Event<IPopup&>& OnPopupShow() override { return onPopupShow_; }
     Event<IPopup&>& OnPopupHide() override { return onPopupHide_; }

@@ -19,6 +19,7 @@
 #include "app/contracts/state/i_settings_service.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/ui/i_view_elements.h"
 #include "app/contracts/views/i_common_popups.h"
 #include "app/contracts/views/i_level_popups.h"
@@ -45,6 +46,7 @@ const LosingFlowConfig* LosingFlowOf(const ICarViews& views) {
 
 void ShowPlayPopupsOnRequest(ICarViews& views, IPlayService& play) {
     const ICarPopups& popups = views.Popups();
+    play.OnStart().Subscribe(views.Life(), [&views](IGame&) { views.Popups().Manager().HideForLevel(); });
     play.OnShowLevelWin().Subscribe(views.Life(), [&](IGame& game) { popups.Level().ShowLevelWin(game); });
     play.OnShowLevelLose().Subscribe(views.Life(), [&](IGame& game) {
         popups.Level().ShowOnLevelEnd(game, GameExitType::Lose, LosingFlowOf(views));

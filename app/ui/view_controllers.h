@@ -9,7 +9,7 @@ class ICarViews;
 
 // The glue between services and popups. Each listens for as long as the views live.
 
-/// Opens the popups that services ask for.
+/// Opens the popups that services ask for, and hides those that leave as a level starts.
 void ShowPopupsOnRequest(ICarViews& views);
 
 /// Answers the start-up step that has measured the downloadable assets, after telling the player their size.

@@ -21,6 +21,8 @@ public:
     virtual void SetSortingOrder(int order) = 0;
     /// Whether it covers the whole screen and takes every tap, so that a popup shown meanwhile waits until it has gone.
     virtual bool HoldsBackPopups() const { return false; }
+    /// Whether it has no sense once a level starts, so that the popups manager hides it then.
+    virtual bool LeavesForLevel() const { return false; }
 };
 
 /// Null when nothing was shown. The stack keeps an open popup alive, so a caller may drop it.

@@ -23,6 +23,8 @@ public:
     virtual void Show(PopupPtr popup) = 0;
     /// At once, without the closing clip, also one that waits. Null is ignored.
     virtual void Hide(IPopup* popup) = 0;
+    /// A level starts: hides every popup that `LeavesForLevel`, also one that waits, the top one first.
+    virtual void HideForLevel() = 0;
 
     /// Shows a new `T(views, arguments...)`. When a T is on top already, that one is the answer and the arguments are
     /// dropped, callbacks included.

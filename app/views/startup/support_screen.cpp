@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "app/contracts/play/i_play_service.h"
 #include "app/contracts/startup/i_support_service.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/framework/z_framework.h"
@@ -18,6 +17,10 @@ namespace {
 class DeskPage : public Popup<DialogReferences> {
 public:
     DeskPage(ICarViews& views, PrefabType prefab) : Popup(views, prefab, PopupType::SIMPLE_COMMUNICATION) {}
+
+    /// The desk is left before a level: the popups that lead into one come up over it, and a lesson would dim it and
+    /// wait for a tap that the desk keeps from the lesson's hand.
+    bool LeavesForLevel() const override { return true; }
 };
 
 class FaqPopup final : public DeskPage {
@@ -74,9 +77,7 @@ private:
 
 class SupportPresenter final : public ISupportPresenter {
 public:
-    explicit SupportPresenter(ICarViews& views) : views_(views) {
-        views.Services().PlayService().OnStart().Subscribe(views.Life(), [this](IGame&) { CloseDesk(); });
-    }
+    explicit SupportPresenter(ICarViews& views) : views_(views) {}
 
     void ShowSupport(SupportPage page, const IssueFields& fields) override {
         if (page == SupportPage::Faq) {
@@ -87,17 +88,6 @@ public:
     }
 
 private:
-    // The desk is left before a level: the popups that lead into one come up over it, and a lesson would dim it and
-    // wait for a tap that the desk keeps from the lesson's hand.
-    void CloseDesk() const {
-        IPopupsManager& popups = views_.Popups().Manager();
-        std::vector<PopupPtr> pages;
-        for (const PopupPtr& open : popups.PopupStack()) {
-            if (dynamic_cast<const DeskPage*>(open.get()) != nullptr) pages.push_back(open);
-        }
-        for (auto page = pages.rbegin(); page != pages.rend(); ++page) popups.Hide(page->get());
-    }
-
     ICarViews& views_;
 };
 

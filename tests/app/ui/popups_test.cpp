@@ -45,6 +45,7 @@ struct Sample : Popup<> {
 
     bool ShowBlend() const override { return dims; }
     bool HoldsBackPopups() const override { return holdsBack; }
+    bool LeavesForLevel() const override { return leavesForLevel; }
     void OnPopupShown() override {
         CloseOnClick(Go().Search("Close").template Get<Button>());
         if (closesAtOnce) Close();
@@ -53,6 +54,7 @@ struct Sample : Popup<> {
     bool dims;
     bool closesAtOnce = false;
     bool holdsBack = false;
+    bool leavesForLevel = false;
 };
 
 int OrderOf(Node node) {
@@ -208,6 +210,23 @@ TEST_F(Popups, OnesShownWhileAnotherHoldsThemBackWaitUntilItHasGone) {
     driver.WaitUntilGone("ConnectScreen");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(dropped->IsShown());
+}
+
+TEST_F(Popups, AStartingLevelHidesThoseThatLeaveForItEvenWhileTheyWait) {
+    const auto stays = popups.Create<Sample<1>>();
+    const auto leaves = popups.Create<Sample<2>>();
+    leaves->leavesForLevel = true;
+    const auto ad = popups.Create<Sample<3>>("Question", false);
+    ad->holdsBack = true;
+    const auto waits = popups.Create<Sample<4>>();
+    waits->leavesForLevel = true;
+    driver.Step(2);
+
+    popups.HideForLevel();
+    EXPECT_THAT(popups.PopupStack(), ElementsAre(stays, ad));
+    EXPECT_FALSE(leaves->IsShown());
+    popups.Hide(ad.get());
+    EXPECT_THAT(popups.PopupStack(), ElementsAre(stays));
 }
 
 // A lesson's bubble stays undimmed while a popup opens over it and closes; the lesson then dims the screen itself.
