@@ -29,14 +29,16 @@ Task<> DownloadKestrelSettingsPromise::Run() {
     services_.AnalyticsService().Helper().KestrelRage().SendEventOnProcessingKestrel();
 }
 
-// A copy that the service says is current is stored already, so it goes to the cache as it is. Without the service's
-// answer the cache stays empty and the merge reads the stored copy.
+// The copy in hand is the stored one, or the built-in one that has just been stored, so it goes to the cache as it is
+// and the merge need not read it back; a newer one from the service takes its place. Only without any copy does the
+// merge read the storage.
 Task<> DownloadKestrelSettingsPromise::Update() {
     IKestrelRageService& remote = services_.KestrelRageService();
     std::shared_ptr<Settings> settings = co_await remote.GetKestrelSettings();
+    ISettingsService::Caches& cache = services_.SettingsService().Cache();
+    cache.kestrelRageSettings = settings;
     if (!services_.App().InternetReachable()) co_return;
 
-    ISettingsService::Caches& cache = services_.SettingsService().Cache();
     FeatureDictionary features;
     if (settings) {
         co_await services_.Rx().DelayAsync(Life(), kIdentifiersDelayMilliseconds);
@@ -44,10 +46,7 @@ Task<> DownloadKestrelSettingsPromise::Update() {
         if (identifiers.empty()) co_return;
         const ChangedFeatures changed = GetChangedFeatureNames(*settings, identifiers);
         Log::Info("Features that have changed:\n" + Join(changed.names, "\n"));
-        if (changed.names.empty() && !changed.alteredLocalSettings) {
-            cache.kestrelRageSettings = settings;
-            co_return;
-        }
+        if (changed.names.empty() && !changed.alteredLocalSettings) co_return;
         if (!changed.names.empty()) features = co_await remote.FetchSelectedFeatures(changed.names);
     } else {
         features = co_await remote.FetchAllFeatures();

@@ -185,7 +185,11 @@ std::string IconTime(PlayingGame& game) {
 TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
     ServedPlayer served(20);
     PlayingGame& game = served.game;
-    EXPECT_EQ(IconTime(game), "48h 00m");
+    // The icon ticks once a second; half a minute on, it tells the same minute whichever frame began the two days.
+    game.WaitFor("IconPromotion/Button");
+    game.SkipTime(30);
+    game.Run(1.5F);
+    EXPECT_EQ(IconTime(game), "47h 59m");
     game.Tap("IconPromotion/Button");
     game.WaitFor("PromoDouble/Offer1/BuyButton");
     game.Run(1);
