@@ -44,6 +44,8 @@ public:
     bool HasWindow() const override { return true; }
     PixelSize ViewportOrigin() const override { return {0, 0}; }
     void SwapBuffers() override {}
+    /// The canvas is made to keep its drawing buffer.
+    bool KeepsPicture() const override { return true; }
 
     // For the page's event handlers.
     void Add(InputEvent event);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <spawn.h>
@@ -86,14 +87,39 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
 
     const PixelSize points = size ? *size : SizeForScreen();
     askedAspect_ = static_cast<float>(points.x) / static_cast<float>(points.y);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    const auto open = [&] {
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x,
+                                       points.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+        if (!context_) window_.reset();
+    };
+    // EGL can promise that the window's picture outlasts a swap; GLX cannot say. Where the driver has no EGL, GLX.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool choosesEgl = driver == "x11" && SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") == nullptr;
+    if (choosesEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    open();
+    if (!context_ && choosesEgl) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        open();
+    }
     if (!context_) throw std::runtime_error(fmt::format("Cannot open an OpenGL ES 2 window: {}", SDL_GetError()));
+    const bool egl = driver == "wayland" || SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+    if (egl) KeepPictureAcrossSwaps();
     SDL_SetWindowMinimumSize(window_.get(), 180, 180);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     Measure();
+}
+
+// The picture that was shown stays in the back buffer, for the next frame to paint over only what changed.
+void SdlWindow::KeepPictureAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return;
+    EGLint behaviour = 0;
+    keepsPicture_ = eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+                    eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+                    behaviour == EGL_BUFFER_PRESERVED;
 }
 
 void SdlWindow::Measure() {

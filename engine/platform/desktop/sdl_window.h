@@ -50,6 +50,7 @@ public:
     bool HasWindow() const override { return true; }
     PixelSize ViewportOrigin() const override { return (drawable_ - viewport_) / 2; }
     void SwapBuffers() override;
+    bool KeepsPicture() const override { return keepsPicture_; }
     void* Function(const char* name) override;
 
 private:
@@ -64,6 +65,7 @@ private:
         std::function<void(bool opened)> done;
     };
 
+    void KeepPictureAcrossSwaps();
     void Measure();
     Vec2 ToViewport(int x, int y) const;
     void Translate(const SDL_Event& event);
@@ -84,6 +86,7 @@ private:
     bool focused_ = true;
     bool exposed_ = true;
     bool closed_ = false;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace Engine

@@ -217,38 +217,42 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
     Prepare(drawing);
     Plan(drawing);
     const PixelBox all{PixelSize(0), drawing.Size()};
-    const std::vector<PixelBox> damage = FindDamage(drawing, whole);
+    std::vector<PixelBox> damage = FindDamage(drawing, whole);
     if (damage.empty()) {
         repainted_ = 0;
         return;
     }
-    // What is painted whole goes straight to the window: the copy would cost a good part of painting it again.
-    if (damage.front() == all || !KeepPicture(drawing.Size())) {
+    const bool wholly = damage.front() == all;
+    // A window that keeps its picture is repainted where it changed. Else what is painted whole goes straight to the
+    // window, since the copy would cost a good part of painting it again, and what changed in part goes to the
+    // picture kept, which then is copied.
+    if (wholly || surface_.KeepsPicture() || !KeepPicture(drawing.Size())) {
         glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
         const PixelSize origin = surface_.ViewportOrigin();
-        if (origin != PixelSize(0)) {
+        if (!surface_.KeepsPicture()) damage = {all};
+        if (damage.front() == all && origin != PixelSize(0)) {
             glDisable(GL_SCISSOR_TEST);
             Clear(kBars);
         }
-        PaintRegion(drawing, origin, all);
+        repainted_ = PaintDamage(drawing, origin, damage);
         kept_.holds = false;
-        repainted_ = 1;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-        int64_t area = all.Area();
-        if (std::exchange(kept_.holds, true)) {
-            area = 0;
-            for (const PixelBox& region : damage) {
-                PaintRegion(drawing, PixelSize(0), region);
-                area += region.Area();
-            }
-        } else {
-            PaintRegion(drawing, PixelSize(0), all);
-        }
-        repainted_ = static_cast<float>(static_cast<double>(area) / static_cast<double>(all.Area()));
+        if (!std::exchange(kept_.holds, true)) damage = {all};
+        repainted_ = PaintDamage(drawing, PixelSize(0), damage);
         ShowPicture(drawing);
     }
     surface_.SwapBuffers();
+}
+
+float GlPainter::PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage) {
+    int64_t area = 0;
+    for (const PixelBox& region : damage) {
+        PaintRegion(drawing, origin, region);
+        area += region.Area();
+    }
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    return static_cast<float>(static_cast<double>(area) / static_cast<double>(all.Area()));
 }
 
 Bitmap GlPainter::Capture(const Drawing& drawing) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     /// The viewport's lower left corner in the window, in pixels.
     virtual PixelSize ViewportOrigin() const = 0;
     virtual void SwapBuffers() = 0;
+    /// Whether the framebuffer still holds the picture just shown after a swap, as it need not.
+    virtual bool KeepsPicture() const { return false; }
     /// The framebuffer that shows in the window.
     virtual unsigned Framebuffer() const { return 0; }
     /// An OpenGL function beyond ES 2's, or null where the driver has none.
@@ -55,9 +58,10 @@ public:
 /// the picture's own pixels, and from then on copied from it texel for texel: sampling the nearest texel costs a
 /// software renderer less than filtering, and gives the same pixels.
 ///
-/// A frame that changes only part of the picture is painted into a picture that the painter keeps, and copied from
-/// there to the window: only the pixels of what was added, removed or changed since the last frame are painted again.
-/// A frame that changes most of it is painted whole, straight into the window.
+/// A frame that changes only part of the picture repaints only the pixels of what was added, removed or changed since
+/// the last frame: in the window itself where it keeps its picture across a swap, else in a picture that the painter
+/// keeps, which is then copied to the window. A frame that changes most of it is painted whole, straight into the
+/// window.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
@@ -120,6 +124,8 @@ private:
     void Plan(const Drawing& drawing);
     /// The pieces planned that meet the region, scissored to it, after clearing it.
     void PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region);
+    /// Each region in turn; the share of the picture that they cover.
+    float PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage);
     /// The regions of the picture kept whose pixels the planned pieces change, or the whole picture.
     std::vector<PixelBox> FindDamage(const Drawing& drawing, bool whole);
     bool KeepPicture(PixelSize size);

@@ -9,11 +9,15 @@
 namespace Engine {
 namespace {
 
+// How a window shows what was painted: its back buffer lost at each swap, the picture kept copied to it from
+// framebuffer to framebuffer or drawn as a quad; or its back buffer kept.
+enum class Showing { Blits, Draws, Keeps };
+
 // A window that is a framebuffer of an offscreen context, with bars around the picture. What it shows is read at each
-// swap, after which its back buffer is lost, as a real window's may be.
+// swap, after which its back buffer is lost, as a real window's may be, unless the window keeps it.
 class FramebufferWindow final : public IGlSurface {
 public:
-    explicit FramebufferWindow(bool blits) : blits_(blits) {}
+    explicit FramebufferWindow(Showing showing) : showing_(showing) {}
 
     void SetPicture(PixelSize size) { size_ = size + 2 * kOrigin; }
     void MakeCurrent() override {
@@ -32,13 +36,14 @@ public:
     bool HasWindow() const override { return true; }
     PixelSize ViewportOrigin() const override { return kOrigin; }
     unsigned Framebuffer() const override { return framebuffer_; }
-    void* Function(const char* name) override { return blits_ ? context_.Function(name) : nullptr; }
+    bool KeepsPicture() const override { return showing_ == Showing::Keeps; }
+    void* Function(const char* name) override { return showing_ == Showing::Draws ? nullptr : context_.Function(name); }
     void SwapBuffers() override {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         shown = {size_.x, size_.y, 4, std::vector<uint8_t>(size_t{4} * size_.x * size_.y)};
         glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
         ++swaps;
-        Lose();
+        if (showing_ != Showing::Keeps) Lose();
     }
 
     /// The picture inside the bars, from its top left.
@@ -63,7 +68,7 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    bool blits_;
+    Showing showing_;
     OffscreenSurface context_;
     PixelSize size_{1};
     PixelSize made_{0};
@@ -85,8 +90,8 @@ struct Frame {
     float most = 1;     // of the picture painted again
 };
 
-// Each frame repaints only what changed in the picture that it keeps, and shows the same pixels as painting the frame
-// whole would; with a copy from framebuffer to framebuffer or without.
+// Each frame repaints only what changed, in the picture that it keeps or in a window that keeps its own, and shows the
+// same pixels as painting the frame whole would.
 TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
     const Bitmap gradient = Gradient();
     const Frame frames[] = {
@@ -110,8 +115,8 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
          .background = {0, 0.5f, 0}},
     };
     const ImageCodec codec;
-    for (const bool blits : {true, false}) {
-        FramebufferWindow window(blits);
+    for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps}) {
+        FramebufferWindow window(showing);
         OffscreenSurface whole;
         GlPainter painter(window, codec);
         GlPainter reference(whole, codec);
@@ -159,7 +164,7 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
             EXPECT_EQ(window.swaps, swaps + (frame.shows ? 1 : 0)) << frame.what;
             EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
             EXPECT_EQ(LargestDifference(window.Picture(), reference.Capture(drawing)), 0)
-                << frame.what << ", " << blits;
+                << frame.what << ", " << static_cast<int>(showing);
             EXPECT_THAT(std::span(window.shown.pixels).first(4), testing::ElementsAre(0x1d, 0x18, 0x38, 255))
                 << frame.what;  // a bar
         }
