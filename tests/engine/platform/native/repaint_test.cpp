@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
@@ -86,8 +88,9 @@ struct Frame {
     uint8_t letter = 255;  // a distance field's texels
     PixelSize size{300, 200};
     Color background{0, 0, 0};
-    bool shows = true;  // whether the window is painted again
-    float most = 1;     // of the picture painted again
+    bool shows = true;      // whether the window is painted again
+    float most = 1;         // of the picture painted again
+    float mostInPlace = 1;  // where the window keeps its picture, and so needs no picture kept anew
 };
 
 // Each frame repaints only what changed, in the picture that it keeps or in a window that keeps its own, and shows the
@@ -98,7 +101,7 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
         {.what = "the first"},
         {.what = "the same, its scenery now a still"},  // painted whole, straight into the window
         {.what = "the same again", .shows = false},
-        {.what = "the mover moved, into a picture kept anew", .mover = {47.5f, 52.3f}},
+        {.what = "the mover moved, into a picture kept anew", .mover = {47.5f, 52.3f}, .mostInPlace = 0.05f},
         {.what = "a cover came", .mover = {47.5f, 52.3f}, .cover = true},
         {.what = "the pair changed places", .mover = {47.5f, 52.3f}, .cover = true, .swapped = true, .most = 0.2f},
         {.what = "the cover went", .mover = {180, 20}, .swapped = true},
@@ -162,7 +165,9 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
             const int swaps = window.swaps;
             painter.Present(drawing, false);
             EXPECT_EQ(window.swaps, swaps + (frame.shows ? 1 : 0)) << frame.what;
-            EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
+            EXPECT_LE(painter.Repainted(),
+                      showing == Showing::Keeps ? std::min(frame.most, frame.mostInPlace) : frame.most)
+                << frame.what;
             EXPECT_EQ(LargestDifference(window.Picture(), reference.Capture(drawing)), 0)
                 << frame.what << ", " << static_cast<int>(showing);
             EXPECT_THAT(std::span(window.shown.pixels).first(4), testing::ElementsAre(0x1d, 0x18, 0x38, 255))
