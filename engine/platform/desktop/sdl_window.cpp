@@ -50,6 +50,14 @@ Key ToKey(SDL_Keycode code) {
     return Key::Unknown;
 }
 
+// Asked before SDL is told to use EGL, since it keeps to EGL once it has tried it.
+bool EglStarts() {
+    const EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) != EGL_TRUE) return false;
+    eglTerminate(display);
+    return true;
+}
+
 PixelSize SizeForScreen() {
     SDL_Rect screen{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &screen);
@@ -84,24 +92,17 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
+    // EGL can promise that the window's picture outlasts a swap; GLX cannot say. Where EGL does not start, GLX.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "x11" && SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") == nullptr && EglStarts()) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    }
 
     const PixelSize points = size ? *size : SizeForScreen();
     askedAspect_ = static_cast<float>(points.x) / static_cast<float>(points.y);
-    const auto open = [&] {
-        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x,
-                                       points.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-        if (!context_) window_.reset();
-    };
-    // EGL can promise that the window's picture outlasts a swap; GLX cannot say. Where the driver has no EGL, GLX.
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const bool choosesEgl = driver == "x11" && SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") == nullptr;
-    if (choosesEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    open();
-    if (!context_ && choosesEgl) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        open();
-    }
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw std::runtime_error(fmt::format("Cannot open an OpenGL ES 2 window: {}", SDL_GetError()));
     const bool egl = driver == "wayland" || SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
     if (egl) KeepPictureAcrossSwaps();
