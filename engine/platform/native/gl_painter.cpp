@@ -1,5 +1,6 @@
 #include "engine/platform/native/gl_painter.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -111,6 +112,9 @@ PixelBox ScissorOf(const Drawing::Batch& batch) {
 constexpr float kCell = 64;
 constexpr float kLeastArea = 4 * kCell * kCell;
 
+// Frames shown without a move, after which the picture that a move paints into is let go.
+constexpr int kForgetMoving = 60;
+
 Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Drawing::Vertex& corner : corners) {
@@ -124,6 +128,12 @@ bool IsRectangle(std::span<const Drawing::Vertex> corners) {
     const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
     return (at(0).x == at(3).x && at(1).x == at(2).x && at(0).y == at(1).y && at(2).y == at(3).y) ||
            (at(0).y == at(3).y && at(1).y == at(2).y && at(0).x == at(1).x && at(2).x == at(3).x);
+}
+
+int64_t AreaOf(std::span<const PixelBox> boxes) {
+    int64_t area = 0;
+    for (const PixelBox& box : boxes) area += box.Area();
+    return area;
 }
 
 }  // namespace
@@ -215,13 +225,26 @@ std::string GlPainter::Renderer() {
 void GlPainter::Present(const Drawing& drawing, bool whole) {
     if (!surface_.HasWindow()) return;
     Prepare(drawing);
-    Plan(drawing);
+    Place(drawing);
     const PixelBox all{PixelSize(0), drawing.Size()};
-    std::vector<PixelBox> damage = FindDamage(drawing, whole);
+    const bool fresh = whole || drawing.Size() != lastSize_ || drawing.Background() != lastBackground_;
+    lastSize_ = drawing.Size();
+    lastBackground_ = drawing.Background();
+    const PixelSize by = fresh || !Blitter() ? PixelSize(0) : FindMove(drawing.Size());
+    if (by != PixelSize(0) && KeepPicture(drawing.Size())) {
+        PresentMoved(drawing, by);
+        KeepPlaced();
+        return;
+    }
+    layerEnd_ = 0;
+    Plan(drawing);
+    std::vector<PixelBox> damage = FindDamage(drawing, fresh);
+    KeepPlaced();
     if (damage.empty()) {
         repainted_ = 0;
         return;
     }
+    layer_.clear();
     const bool wholly = damage.front() == all;
     // A window that keeps its picture is repainted where it changed. Else what is painted whole goes straight to the
     // window, since the copy would cost a good part of painting it again, and what changed in part goes to the
@@ -242,17 +265,49 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
         repainted_ = PaintDamage(drawing, PixelSize(0), damage);
         ShowPicture(drawing);
     }
+    // What a move needs is let go a while after it ends; a window that keeps its own picture needs no other.
+    if (++unmoved_ == kForgetMoving) {
+        Release(moving_);
+        if (surface_.KeepsPicture()) Release(kept_);
+    }
+    surface_.SwapBuffers();
+}
+
+// The quads that moved with the picture, and all before them, are its layer, which is kept on its own: moved, and
+// repainted where what is in it changed or came into view. What comes after them (what stands still over the
+// picture, as bars and buttons over a map do) is painted anew over a copy of it.
+void GlPainter::PresentMoved(const Drawing& drawing, PixelSize by) {
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    Plan(drawing);
+    FindDamage(drawing, true);  // for the frame after, which may not move
+    const auto layer = std::span(nowPlaced_).first(layerEnd_);
+    std::vector<PixelBox> damage{all};
+    if (!layer_.empty()) {
+        std::vector<PixelBox> changed = FindMovedDamage(drawing.Size(), by, layer, layer_);
+        if (AreaOf(changed) * 4 <= all.Area() * 3 && MovePicture(drawing.Size(), by)) damage = std::move(changed);
+    }
+    layer_.assign(layer.begin(), layer.end());
+    kept_.holds = false;  // as what the window shows
+    unmoved_ = 0;
+
+    uint32_t layerPieces = 0;
+    for (uint32_t quad = 0; quad < layerEnd_; ++quad) layerPieces += quadPieces_[quad].second - quadPieces_[quad].first;
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+    for (const PixelBox& region : damage) PaintRegion(drawing, PixelSize(0), region, {0, layerPieces});
+    ShowPicture(drawing);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+    PaintRegion(drawing, surface_.ViewportOrigin(), all, {layerPieces, UINT32_MAX}, false);
+    int64_t over = 0;
+    for (const Placed& placed : std::span(nowPlaced_).subspan(layerEnd_)) over += placed.pixels.Area();
+    repainted_ =
+        static_cast<float>(std::min(1.0, static_cast<double>(AreaOf(damage) + over) / static_cast<double>(all.Area())));
     surface_.SwapBuffers();
 }
 
 float GlPainter::PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage) {
-    int64_t area = 0;
-    for (const PixelBox& region : damage) {
-        PaintRegion(drawing, origin, region);
-        area += region.Area();
-    }
+    for (const PixelBox& region : damage) PaintRegion(drawing, origin, region);
     const PixelBox all{PixelSize(0), drawing.Size()};
-    return static_cast<float>(static_cast<double>(area) / static_cast<double>(all.Area()));
+    return static_cast<float>(static_cast<double>(AreaOf(damage)) / static_cast<double>(all.Area()));
 }
 
 Bitmap GlPainter::Capture(const Drawing& drawing) {
@@ -331,7 +386,8 @@ void GlPainter::Plan(const Drawing& drawing) {
     Cut(drawing);
 }
 
-void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region) {
+void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region,
+                            std::pair<uint32_t, uint32_t> pieces, bool clear) {
     shown_.clear();
     shownCovers_.clear();
     shownStills_.clear();
@@ -339,6 +395,7 @@ void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const Pixe
     const auto& batches = drawing.Batches();
     for (uint32_t piece = 0, index = 0; index < batchEnds_.size(); ++index) {
         for (; piece < batchEnds_[index]; ++piece) {
+            if (piece < pieces.first || piece >= pieces.second) continue;
             const auto corners = std::span(painted_).subspan(size_t{piece} * 4, 4);
             if (!region.Meets(BoundsOf(corners).Intersection(batches[index].clip))) continue;
             shown_.insert(shown_.end(), corners.begin(), corners.end());
@@ -352,7 +409,7 @@ void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const Pixe
     glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
     glEnable(GL_SCISSOR_TEST);
     Scissor(origin + region.min, region.max - region.min);
-    Clear(drawing.Background());
+    if (clear) Clear(drawing.Background());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown_.size() * sizeof(Drawing::Vertex)), shown_.data(),
                  GL_STREAM_DRAW);
     for (size_t index = 0; index < batches.size(); ++index) {
@@ -405,8 +462,9 @@ void GlPainter::Cut(const Drawing& drawing) {
             const auto first = static_cast<uint32_t>(backCovers_.size());
             const Texture* texture =
                 corners[0].slot >= 0 ? &Find(batch->textures[static_cast<size_t>(corners[0].slot)]) : nullptr;
-            // An opaque quad is cut only to leave out what is painted over it.
-            const bool cut = texture && texture->name != 0 && corners[0].sharpness == 0 &&
+            // An opaque quad is cut only to leave out what is painted over it. The layer of a picture that moves is
+            // repainted only in strips, and would be cut anew on every frame.
+            const bool cut = quad >= layerEnd_ && texture && texture->name != 0 && corners[0].sharpness == 0 &&
                              shown.Width() * shown.Height() >= kLeastArea &&
                              (covers_[quad] == Cover::Blends || cover_.Meets(shown)) &&
                              CutAgain(corners, batch->textures[static_cast<size_t>(corners[0].slot)],
@@ -420,7 +478,9 @@ void GlPainter::Cut(const Drawing& drawing) {
             quadPieces_[quad] = {first, static_cast<uint32_t>(backCovers_.size())};
             for (uint32_t piece = first; piece < backCovers_.size(); ++piece) {
                 const auto pieceCorners = std::span(backPieces_).subspan(size_t{piece} * 4, 4);
-                if (backCovers_[piece] == Cover::Opaque && IsRectangle(pieceCorners)) {
+                // What stands over a layer that is kept on its own hides nothing of it.
+                if ((layerEnd_ == 0 || quad < layerEnd_) && backCovers_[piece] == Cover::Opaque &&
+                    IsRectangle(pieceCorners)) {
                     cover_.Add(BoundsOf(pieceCorners).Intersection(batch->clip).Intersection(scissor));
                 }
             }
@@ -754,6 +814,75 @@ std::vector<bool> KeptInOrder(std::span<const int> before) {
     return kept;
 }
 
+// How near a corner must come to where a move by whole pixels takes it: close enough that no pixel shows the
+// difference, far enough for the rounding of a transform that moved.
+constexpr float kMoveSlack = 1.0f / 64;
+// A move is taken when the quads that made it paint this share of the picture or more (in parts of it): less of it
+// costs less to repaint than to copy the whole.
+constexpr int64_t kLeastMovedShare = 2;
+
+uint64_t WordOf(float value) {
+    uint32_t word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
+
+// What a quad samples and how, and its shape, but not where it stands; 0 for one whose corners are not all finite.
+template <typename T>
+uint64_t LookOf(const T& placed) {
+    uint64_t hash = Mix(static_cast<uint64_t>(placed.texture), placed.version);
+    for (const Drawing::Vertex& corner : placed.corners) {
+        const Vec2 from = (corner.position - placed.corners[0].position) / kMoveSlack;
+        if (!std::isfinite(from.x) || !std::isfinite(from.y) || std::abs(from.x) > 1e9f || std::abs(from.y) > 1e9f) {
+            return 0;
+        }
+        hash = Mix(hash, static_cast<uint64_t>(std::llround(from.x)));
+        hash = Mix(hash, static_cast<uint64_t>(std::llround(from.y)));
+        hash = Mix(hash, WordOf(corner.uv.x) << 32 | WordOf(corner.uv.y));
+        uint32_t color = 0;
+        std::memcpy(&color, corner.color.data(), sizeof color);
+        hash = Mix(hash, uint64_t{color} << 32 | WordOf(corner.sharpness));
+        hash = Mix(hash, WordOf(corner.edge));
+    }
+    if (placed.mask) hash = Mix(hash, static_cast<uint64_t>(placed.mask->texture) * 2 + (placed.mask->hole ? 1 : 0));
+    return hash | 1;
+}
+
+bool Near(Vec2 one, Vec2 other) {
+    return !glm::any(glm::greaterThan(glm::abs(one - other), Vec2(kMoveSlack)));
+}
+
+// Whether the quad paints what the other painted the frame before, moved by whole pixels, wherever the picture moved
+// holds pixels: the same texels in the same colours, and cut by the scissor alike.
+template <typename T>
+bool MovedBy(const T& now, const T& before, PixelSize by, const PixelBox& valid, PixelSize picture) {
+    if (now.look != before.look || now.texture != before.texture || now.version != before.version ||
+        now.maskVersion != before.maskVersion || now.mask.has_value() != before.mask.has_value()) {
+        return false;
+    }
+    const Vec2 step(by);
+    for (size_t corner = 0; corner < now.corners.size(); ++corner) {
+        const Drawing::Vertex& one = now.corners[corner];
+        const Drawing::Vertex& other = before.corners[corner];
+        if (!Near(one.position, other.position + step) || one.uv != other.uv || one.color != other.color ||
+            one.sharpness != other.sharpness || one.edge != other.edge) {
+            return false;
+        }
+    }
+    if (now.mask) {
+        const AlphaMask& one = *now.mask;
+        const AlphaMask& other = *before.mask;
+        if (one.texture != other.texture || one.uv != other.uv || one.hole != other.hole ||
+            !Near(one.area.min, other.area.min + step) || !Near(one.area.max, other.area.max + step)) {
+            return false;
+        }
+    }
+    const PixelBox reach = PixelsOf(BoundsOf(now.corners), picture).Intersection(valid);
+    const PixelBox cut = now.scissor.Intersection(reach);
+    const PixelBox cutBefore = PixelBox{before.scissor.min + by, before.scissor.max + by}.Intersection(reach);
+    return (cut.Empty() && cutBefore.Empty()) || cut == cutBefore;
+}
+
 constexpr GLenum kReadFramebuffer = 0x8CA8;
 constexpr GLenum kDrawFramebuffer = 0x8CA9;
 using BlitFramebuffer = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
@@ -787,11 +916,8 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
             now.pixels = PixelsOf(BoundsOf(now.corners), drawing.Size()).Intersection(scissor);
         }
     }
-    const bool fresh = whole || drawing.Size() != lastSize_ || drawing.Background() != lastBackground_;
-    lastSize_ = drawing.Size();
-    lastBackground_ = drawing.Background();
     std::vector<PixelBox> regions;
-    if (fresh) {
+    if (whole) {
         std::swap(lastPainted_, nowPainted_);
         return {all};
     }
@@ -824,45 +950,190 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
         if (!taken[piece]) AddRegion(regions, lastPainted_[piece].pixels);
     }
     std::swap(lastPainted_, nowPainted_);
-    int64_t area = 0;
-    for (const PixelBox& region : regions) area += region.Area();
-    if (area * kWholeShare > all.Area()) return {all};
+    if (AreaOf(regions) * kWholeShare > all.Area()) return {all};
+    return regions;
+}
+
+void GlPainter::KeepPlaced() {
+    std::swap(lastPlaced_, nowPlaced_);
+    lastLooks_.clear();
+    for (size_t quad = 0; quad < lastPlaced_.size(); ++quad) {
+        lastLooks_.emplace_back(lastPlaced_[quad].look, static_cast<int>(quad));
+    }
+    std::sort(lastLooks_.begin(), lastLooks_.end());
+}
+
+void GlPainter::Place(const Drawing& drawing) {
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    const auto vertices = drawing.Vertices();
+    nowPlaced_.clear();
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        const bool masked = batch.mask && batch.mask->texture != TextureId::None;
+        const uint64_t maskVersion = masked ? Find(batch.mask->texture).version : 0;
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            Placed& placed = nowPlaced_.emplace_back();
+            std::copy(corners.begin(), corners.end(), placed.corners.begin());
+            if (corners[0].slot >= 0) {
+                placed.texture = batch.textures[static_cast<size_t>(corners[0].slot)];
+                placed.version = Find(placed.texture).version;
+            }
+            placed.mask = batch.mask;
+            placed.maskVersion = maskVersion;
+            placed.scissor = ScissorOf(batch).Intersection(all);
+            placed.pixels = PixelsOf(BoundsOf(corners), drawing.Size()).Intersection(placed.scissor);
+            placed.look = LookOf(placed);
+        }
+    }
+}
+
+// Each quad votes, by the pixels that it paints, for how far it moved since the frame before: from each quad of that
+// frame that looks the same, near it in the order, to it. The layer that moved ends with the last quad that moved so.
+PixelSize GlPainter::FindMove(PixelSize picture) {
+    constexpr ptrdiff_t kNearest = 4;  // looked at on either side of its own place in the order
+    std::vector<std::pair<PixelSize, int64_t>> votes;
+    int64_t stayed = 0;
+    const auto steps = [&](size_t quad, const auto& vote) {
+        const Placed& now = nowPlaced_[quad];
+        if (now.look == 0) return;
+        const auto first = std::lower_bound(lastLooks_.begin(), lastLooks_.end(), std::pair{now.look, INT_MIN});
+        const auto end = std::upper_bound(first, lastLooks_.end(), std::pair{now.look, INT_MAX});
+        const auto here = std::lower_bound(first, end, std::pair{now.look, static_cast<int>(quad)});
+        for (auto other = here - std::min(kNearest, here - first); other != here + std::min(kNearest, end - here);
+             ++other) {
+            const Vec2 step =
+                now.corners[0].position - lastPlaced_[static_cast<size_t>(other->second)].corners[0].position;
+            const Vec2 whole = glm::round(step);
+            if (!glm::any(glm::greaterThan(glm::abs(step - whole), Vec2(kMoveSlack)))) vote(PixelSize(whole));
+        }
+    };
+    for (size_t quad = 0; quad < nowPlaced_.size(); ++quad) {
+        const int64_t area = nowPlaced_[quad].pixels.Area();
+        steps(quad, [&](PixelSize step) {
+            if (step == PixelSize(0)) {
+                stayed += area;
+                return;
+            }
+            const auto cast = std::find_if(votes.begin(), votes.end(), [&](const auto& v) { return v.first == step; });
+            if (cast == votes.end()) {
+                votes.emplace_back(step, area);
+            } else {
+                cast->second += area;
+            }
+        });
+    }
+    const auto most = std::max_element(votes.begin(), votes.end(),
+                                       [](const auto& one, const auto& other) { return one.second < other.second; });
+    if (most == votes.end() || most->second <= stayed ||
+        most->second * kLeastMovedShare < int64_t{picture.x} * picture.y) {
+        return PixelSize(0);
+    }
+    layerEnd_ = 0;
+    for (size_t quad = 0; quad < nowPlaced_.size(); ++quad) {
+        steps(quad, [&](PixelSize step) {
+            if (step == most->first) layerEnd_ = static_cast<uint32_t>(quad + 1);
+        });
+    }
+    return most->first;
+}
+
+// As for a frame that did not move, but each quad of the frame before is taken to have moved with the picture, and
+// what no pixel of the picture kept was moved into came into view.
+std::vector<PixelBox> GlPainter::FindMovedDamage(PixelSize picture, PixelSize by, std::span<const Placed> now,
+                                                 std::span<const Placed> before) {
+    const PixelBox all{PixelSize(0), picture};
+    const PixelBox valid = all.Intersection({by, picture + by});
+    std::vector<std::pair<uint64_t, int>> looks;
+    looks.reserve(before.size());
+    for (size_t quad = 0; quad < before.size(); ++quad) looks.emplace_back(before[quad].look, static_cast<int>(quad));
+    std::sort(looks.begin(), looks.end());
+    std::vector<bool> taken(before.size(), false);
+    std::vector<int> places(now.size(), -1);
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        if (now[quad].look == 0) continue;
+        for (auto other = std::lower_bound(looks.begin(), looks.end(), std::pair{now[quad].look, INT_MIN});
+             other != looks.end() && other->first == now[quad].look; ++other) {
+            const auto place = static_cast<size_t>(other->second);
+            if (taken[place] || !MovedBy(now[quad], before[place], by, valid, picture)) continue;
+            taken[place] = true;
+            places[quad] = other->second;
+            break;
+        }
+    }
+    std::vector<PixelBox> regions;
+    const std::vector<bool> kept = KeptInOrder(places);
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        if (!kept[quad]) AddRegion(regions, now[quad].pixels);
+    }
+    for (size_t quad = 0; quad < before.size(); ++quad) {
+        const PixelBox& was = before[quad].pixels;
+        if (!taken[quad]) AddRegion(regions, PixelBox{was.min + by, was.max + by}.Intersection(all));
+    }
+    AddRegion(regions, {PixelSize(0), {picture.x, valid.min.y}});
+    AddRegion(regions, {{0, valid.max.y}, picture});
+    AddRegion(regions, {{0, valid.min.y}, {valid.min.x, valid.max.y}});
+    AddRegion(regions, {{valid.max.x, valid.min.y}, {picture.x, valid.max.y}});
     return regions;
 }
 
 bool GlPainter::KeepPicture(PixelSize size) {
-    if (!keeps_) return false;
-    if (kept_.framebuffer != 0 && kept_.size == size) return true;
-    if (kept_.framebuffer != 0) {
-        glDeleteFramebuffers(1, &kept_.framebuffer);
-        glDeleteTextures(1, &kept_.texture);
-    }
-    kept_ = {.texture = MakeTexture({size.x, size.y, 4, {}}), .size = size};
+    keeps_ = keeps_ && Make(kept_, size);
+    return keeps_;
+}
+
+bool GlPainter::Make(Kept& kept, PixelSize size) {
+    if (kept.framebuffer != 0 && kept.size == size) return true;
+    Release(kept);
+    kept = {.texture = MakeTexture({size.x, size.y, 4, {}}), .size = size};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenFramebuffers(1, &kept_.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.texture, 0);
-    keeps_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glGenFramebuffers(1, &kept.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
-    if (!keeps_) {
-        glDeleteFramebuffers(1, &kept_.framebuffer);
-        glDeleteTextures(1, &kept_.texture);
-        kept_ = {};
+    if (!complete) Release(kept);
+    return complete;
+}
+
+void GlPainter::Release(Kept& kept) {
+    if (kept.framebuffer == 0) return;
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteTextures(1, &kept.texture);
+    kept = {};
+}
+
+// From one texture into the other, which then becomes the picture kept: a plain copy, where drawing it would shade
+// each pixel. What no pixel was moved into is left for the frame to paint.
+bool GlPainter::MovePicture(PixelSize size, PixelSize by) {
+    if (!Blitter() || !Make(moving_, size)) return false;
+    const PixelBox to = PixelBox{PixelSize(0), size}.Intersection({by, size + by});
+    const PixelBox from{to.min - by, to.max - by};
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(kReadFramebuffer, kept_.framebuffer);
+    glBindFramebuffer(kDrawFramebuffer, moving_.framebuffer);
+    reinterpret_cast<BlitFramebuffer>(blit_)(from.min.x, from.min.y, from.max.x, from.max.y, to.min.x, to.min.y,
+                                             to.max.x, to.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+    std::swap(kept_, moving_);
+    moving_.holds = false;
+    return true;
+}
+
+void* GlPainter::Blitter() {
+    if (!std::exchange(askedForBlit_, true) && GlString(GL_VERSION).starts_with("OpenGL ES 3")) {
+        blit_ = surface_.Function("glBlitFramebuffer");
     }
-    return keeps_;
+    return blit_;
 }
 
 // A copy from framebuffer to framebuffer where the context has one; else the picture as one opaque quad, each pixel
 // its nearest texel.
 void GlPainter::ShowPicture(const Drawing& drawing) {
-    if (!std::exchange(askedForBlit_, true) && GlString(GL_VERSION).starts_with("OpenGL ES 3")) {
-        blit_ = surface_.Function("glBlitFramebuffer");
-    }
     const PixelSize origin = surface_.ViewportOrigin();
     const PixelSize size = drawing.Size();
     glDisable(GL_SCISSOR_TEST);
-    if (blit_) {
+    if (Blitter()) {
         glBindFramebuffer(kReadFramebuffer, kept_.framebuffer);
         glBindFramebuffer(kDrawFramebuffer, surface_.Framebuffer());
         if (origin != PixelSize(0)) Clear(kBars);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -60,8 +62,9 @@ public:
 ///
 /// A frame that changes only part of the picture repaints only the pixels of what was added, removed or changed since
 /// the last frame: in the window itself where it keeps its picture across a swap, else in a picture that the painter
-/// keeps, which is then copied to the window. A frame that changes most of it is painted whole, straight into the
-/// window.
+/// keeps, which is then copied to the window. A frame in which most of the picture moved by whole pixels, as the map
+/// does under a finger, moves the picture kept and repaints only what did not move with it and what came into view.
+/// A frame that changes most of it otherwise is painted whole, straight into the window.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
@@ -122,13 +125,26 @@ private:
     void Paint(const Drawing& drawing, PixelSize origin);
     /// What is painted of each quad, and how.
     void Plan(const Drawing& drawing);
-    /// The pieces planned that meet the region, scissored to it, after clearing it.
-    void PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region);
+    /// The pieces planned that meet the region, of those from `pieces.first` up to `pieces.second`, scissored to it,
+    /// after clearing it unless told not to.
+    void PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region,
+                     std::pair<uint32_t, uint32_t> pieces = {0, UINT32_MAX}, bool clear = true);
+    /// A frame in which most of the picture moved by whole pixels.
+    void PresentMoved(const Drawing& drawing, PixelSize by);
     /// Each region in turn; the share of the picture that they cover.
     float PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage);
     /// The regions of the picture kept whose pixels the planned pieces change, or the whole picture.
     std::vector<PixelBox> FindDamage(const Drawing& drawing, bool whole);
+    /// Of each quad, where it stands and what it paints.
+    void Place(const Drawing& drawing);
+    void KeepPlaced();
+    /// How far most of the picture moved since the frame before, by whole pixels, or nothing; and where the layer
+    /// that moved ends.
+    PixelSize FindMove(PixelSize picture);
     bool KeepPicture(PixelSize size);
+    /// Moves the picture kept by whole pixels.
+    bool MovePicture(PixelSize size, PixelSize by);
+    void* Blitter();
     /// Copies the picture kept to the window.
     void ShowPicture(const Drawing& drawing);
     void Bind(int unit, TextureId texture);
@@ -223,9 +239,32 @@ private:
         PixelSize size{0};
         bool holds = false;  // the picture that the window shows
     };
+    bool Make(Kept& kept, PixelSize size);
+    void Release(Kept& kept);
     Kept kept_;
-    bool keeps_ = true;     // false where the driver cannot paint into a texture
-    void* blit_ = nullptr;  // glBlitFramebuffer, where the context has it
+    Kept moving_;  // what the picture kept moves into, and then becomes
+    /// A quad that shows, as it was drawn, to tell whether it came again moved by whole pixels.
+    struct Placed {
+        std::array<Drawing::Vertex, 4> corners{};
+        TextureId texture = TextureId::None;
+        uint64_t version = 0;
+        std::optional<AlphaMask> mask{};
+        uint64_t maskVersion = 0;
+        PixelBox scissor{};  // of its batch
+        PixelBox pixels{};   // what it can paint, inside the scissor
+        uint64_t look = 0;   // of all but where it stands
+    };
+    /// What changed in a layer since the frame before, once the picture kept has moved by whole pixels.
+    static std::vector<PixelBox> FindMovedDamage(PixelSize picture, PixelSize by, std::span<const Placed> now,
+                                                 std::span<const Placed> before);
+    std::vector<Placed> lastPlaced_;
+    std::vector<Placed> nowPlaced_;
+    std::vector<std::pair<uint64_t, int>> lastLooks_;  // of the quads of the frame before, sorted
+    uint32_t layerEnd_ = 0;                            // of the quads that the layer of a moving picture holds
+    std::vector<Placed> layer_;                        // what the picture kept holds, where it is a layer
+    int unmoved_ = 0;                                  // frames shown since the picture last moved
+    bool keeps_ = true;                                // false where the driver cannot paint into a texture
+    void* blit_ = nullptr;                             // glBlitFramebuffer, where the context has it
     bool askedForBlit_ = false;
     // The planned pieces that meet the region being painted.
     std::vector<Drawing::Vertex> shown_;

@@ -176,5 +176,74 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
     }
 }
 
+// A picture that moves by whole pixels, as a map does under a finger, over which some things stand still and one
+// moves on its own: what moved with the picture is moved, not painted, and each frame still shows what painting it
+// whole would.
+TEST(RepaintTest, APictureMovedByWholePixelsRepaintsWhatDidNotMoveWithIt) {
+    struct Move {
+        const char* what;
+        Vec2 world{0};        // where the picture stands
+        float bob = 0;        // of the quad that moves on its own as well
+        float mostMoved = 1;  // of the picture painted again, where the context can copy a picture
+    };
+    const Move moves[] = {
+        {.what = "the first"},
+        {.what = "up by seven", .world = {0, 7}},  // the picture starts to be kept
+        {.what = "up by seven again", .world = {0, 14}, .bob = 3, .mostMoved = 0.45f},
+        {.what = "down and across", .world = {-3, 2}, .bob = 1, .mostMoved = 0.45f},
+        {.what = "by a fraction", .world = {-3, 2.5f}, .bob = 1},
+        {.what = "whole pixels from there", .world = {-3, -9.5f}, .bob = 2},  // kept anew
+        {.what = "and again", .world = {-3, -21.5f}, .bob = 2, .mostMoved = 0.45f},
+        {.what = "out of sight and back", .world = {-3, -700.5f}, .bob = 2},
+    };
+    const Bitmap gradient = Gradient();
+    const ImageCodec codec;
+    for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps}) {
+        FramebufferWindow window(showing);
+        OffscreenSurface whole;
+        GlPainter painter(window, codec);
+        GlPainter reference(whole, codec);
+        const auto texture = [&](const Bitmap& bitmap) {
+            const TextureId made = painter.CreateTexture(bitmap);
+            EXPECT_EQ(reference.CreateTexture(bitmap), made);
+            return made;
+        };
+        const TextureId scenery = texture(gradient);
+        const TextureId dot = texture({2, 2, 4, {255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 0, 0, 0, 0}});
+
+        Drawing drawing;
+        window.SetPicture({300, 200});
+        for (const Move& move : moves) {
+            const auto add = [&](const Rect& area, TextureId texture, const Color& color) {
+                drawing.Add(Quad::Of(area, {}, texture, {{0, 0}, {1, 1}}, color));
+            };
+            const auto world = [&](Vec2 at) { return at + move.world; };
+            drawing.Begin({300, 200}, {0.1f, 0.2f, 0.3f});
+            add({world({-40.3f, -60.2f}), world({340.1f, 260.4f})}, scenery, {});
+            // Dots that look alike, in a row, and one clipped by a frame that stands still.
+            for (int column = 0; column < 6; ++column) {
+                add({world({20.5f + 45 * column, 30.25f}), world({50.5f + 45 * column, 52.75f})}, dot, {});
+            }
+            // One that the bar hides until the picture moves down.
+            add({world({60, 165}), world({90, 172})}, dot, {});
+            drawing.SetClip(Rect{{100, 60}, {220, 150}});
+            add({world({90.2f, 80.6f}), world({170.9f, 170.1f})}, scenery, {1, 1, 1, 0.8f});
+            drawing.SetClip(std::nullopt);
+            add({world({150, 100 + move.bob}), world({183.3f, 121.1f + move.bob})}, dot, {1, 1, 1, 0.7f});
+            // What stands still over it: an opaque bar and a blended badge.
+            add({{0, 170}, {300, 200}}, TextureId::None, {0.3f, 0.1f, 0.5f});
+            add({{240.5f, 20.5f}, {280.5f, 60.5f}}, dot, {1, 1, 1, 0.6f});
+
+            painter.Present(drawing, false);
+            const bool copies = showing != Showing::Draws;
+            EXPECT_LE(painter.Repainted(), copies ? move.mostMoved : 1.0f) << move.what << ", " << int(showing);
+            EXPECT_EQ(LargestDifference(window.Picture(), reference.Capture(drawing)), 0)
+                << move.what << ", " << static_cast<int>(showing);
+            EXPECT_THAT(std::span(window.shown.pixels).first(4), testing::ElementsAre(0x1d, 0x18, 0x38, 255))
+                << move.what;  // a bar
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
