@@ -245,6 +245,7 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
         return;
     }
     layer_.clear();
+    over_.holds = false;
     const bool wholly = damage.front() == all;
     // A window that keeps its picture is repainted where it changed. Else what is painted whole goes straight to the
     // window, since the copy would cost a good part of painting it again, and what changed in part goes to the
@@ -268,6 +269,7 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
     // What a move needs is let go a while after it ends; a window that keeps its own picture needs no other.
     if (++unmoved_ == kForgetMoving) {
         Release(moving_);
+        Release(over_);
         if (surface_.KeepsPicture()) Release(kept_);
     }
     surface_.SwapBuffers();
@@ -295,13 +297,96 @@ void GlPainter::PresentMoved(const Drawing& drawing, PixelSize by) {
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
     for (const PixelBox& region : damage) PaintRegion(drawing, PixelSize(0), region, {0, layerPieces});
     ShowPicture(drawing);
-    glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
-    PaintRegion(drawing, surface_.ViewportOrigin(), all, {layerPieces, UINT32_MAX}, false);
-    int64_t over = 0;
-    for (const Placed& placed : std::span(nowPlaced_).subspan(layerEnd_)) over += placed.pixels.Area();
+    const int64_t over = PaintOver(drawing, layerPieces);
     repainted_ =
         static_cast<float>(std::min(1.0, static_cast<double>(AreaOf(damage) + over) / static_cast<double>(all.Area())));
+    layerEnd_ = 0;
     surface_.SwapBuffers();
+}
+
+// What stands over a moving layer is kept too, painted over nothing, and repainted where it changed; it is then laid
+// over the layer's copy in the window, in pieces along the renderer's tiles: none where nothing of it shows, and
+// without blending where it is opaque. Laying a picture over another gives what painting its quads over it one after
+// the other would, but for rounding. Returns the area of what was painted again.
+int64_t GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece) {
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    const PixelSize origin = surface_.ViewportOrigin();
+    const auto over = std::span(nowPlaced_).subspan(layerEnd_);
+    if (!Make(over_, drawing.Size())) {
+        glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+        PaintRegion(drawing, origin, all, {firstPiece, UINT32_MAX}, false);
+        return all.Area();
+    }
+    std::vector<PixelBox> damage{all};
+    if (over_.holds) {
+        damage = FindMovedDamage(drawing.Size(), PixelSize(0), over, overPlaced_);
+        if (AreaOf(damage) * 2 > all.Area()) damage = {all};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, over_.framebuffer);
+    for (const PixelBox& region : damage) {
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(region.min, region.max - region.min);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        PaintRegion(drawing, PixelSize(0), region, {firstPiece, UINT32_MAX}, false);
+    }
+    over_.holds = true;
+    overPlaced_.assign(over.begin(), over.end());
+
+    // What of it is opaque, and where anything of it is.
+    overCover_.Reset(drawing.Size());
+    const auto vertices = drawing.Vertices();
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        for (uint32_t quad = std::max(batch.firstQuad, layerEnd_); quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            if (covers_[quad] == Cover::Opaque && IsRectangle(corners)) {
+                overCover_.Add(BoundsOf(corners).Intersection(batch.clip));
+            }
+        }
+    }
+    std::vector<Drawing::Vertex> pieces;
+    std::vector<Cover> covers;
+    const auto corner = [size = Vec2(drawing.Size())](Vec2 at) {
+        return Drawing::Vertex{
+            .position = at, .uv = at / size, .color = {255, 255, 255, 255}, .slot = 0, .sharpness = 0, .edge = 0.5f};
+    };
+    const int cell = static_cast<int>(kCell);
+    for (int top = drawing.Size().y; top > 0; top -= cell) {
+        const int bottom = std::max(0, top - cell);
+        std::optional<Cover> running;  // of the run of alike cells that reaches the one at hand
+        for (int left = 0; left < drawing.Size().x; left += cell) {
+            const PixelBox box{{left, bottom}, {std::min(drawing.Size().x, left + cell), top}};
+            const Rect area{Vec2(box.min), Vec2(box.max)};
+            std::optional<Cover> cover;
+            if (std::any_of(over.begin(), over.end(),
+                            [&](const Placed& placed) { return !placed.pixels.Intersection(box).Empty(); })) {
+                cover = overCover_.Hides(area) ? Cover::Opaque : Cover::Blends;
+            }
+            if (cover && cover == running) {
+                // Widened to this cell: the right-hand corners move.
+                pieces[pieces.size() - 3] = corner(area.max);
+                pieces[pieces.size() - 2] = corner({area.max.x, area.min.y});
+            } else if (cover) {
+                pieces.insert(pieces.end(), {corner({area.min.x, area.max.y}), corner(area.max),
+                                             corner({area.max.x, area.min.y}), corner(area.min)});
+                covers.push_back(*cover);
+            }
+            running = cover;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
+    glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
+    glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0 + GlShader::kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, over_.texture);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pieces.size() * sizeof(Drawing::Vertex)), pieces.data(),
+                 GL_STREAM_DRAW);
+    for (uint32_t first = 0, next = 0; first < covers.size(); first = next) {
+        while (next < covers.size() && covers[next] == covers[first]) ++next;
+        pipeline_->Draw(drawing.Size(), {}, {.textured = true, .tinted = false}, covers[first] == Cover::Opaque, first,
+                        next - first);
+    }
+    return AreaOf(damage);
 }
 
 float GlPainter::PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage) {

@@ -131,6 +131,7 @@ private:
                      std::pair<uint32_t, uint32_t> pieces = {0, UINT32_MAX}, bool clear = true);
     /// A frame in which most of the picture moved by whole pixels.
     void PresentMoved(const Drawing& drawing, PixelSize by);
+    int64_t PaintOver(const Drawing& drawing, uint32_t firstPiece);
     /// Each region in turn; the share of the picture that they cover.
     float PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage);
     /// The regions of the picture kept whose pixels the planned pieces change, or the whole picture.
@@ -243,6 +244,7 @@ private:
     void Release(Kept& kept);
     Kept kept_;
     Kept moving_;  // what the picture kept moves into, and then becomes
+    Kept over_;    // what stands over a moving layer, over nothing
     /// A quad that shows, as it was drawn, to tell whether it came again moved by whole pixels.
     struct Placed {
         std::array<Drawing::Vertex, 4> corners{};
@@ -262,9 +264,11 @@ private:
     std::vector<std::pair<uint64_t, int>> lastLooks_;  // of the quads of the frame before, sorted
     uint32_t layerEnd_ = 0;                            // of the quads that the layer of a moving picture holds
     std::vector<Placed> layer_;                        // what the picture kept holds, where it is a layer
-    int unmoved_ = 0;                                  // frames shown since the picture last moved
-    bool keeps_ = true;                                // false where the driver cannot paint into a texture
-    void* blit_ = nullptr;                             // glBlitFramebuffer, where the context has it
+    std::vector<Placed> overPlaced_;                   // what stands over it
+    PixelCover overCover_;
+    int unmoved_ = 0;       // frames shown since the picture last moved
+    bool keeps_ = true;     // false where the driver cannot paint into a texture
+    void* blit_ = nullptr;  // glBlitFramebuffer, where the context has it
     bool askedForBlit_ = false;
     // The planned pieces that meet the region being painted.
     std::vector<Drawing::Vertex> shown_;

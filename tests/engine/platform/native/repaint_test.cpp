@@ -91,6 +91,7 @@ struct Frame {
     bool shows = true;      // whether the window is painted again
     float most = 1;         // of the picture painted again
     float mostInPlace = 1;  // where the window keeps its picture, and so needs no picture kept anew
+    int rounding = 0;       // where what stands over a picture that moved is laid over it as a picture of its own
 };
 
 // Each frame repaints only what changed, in the picture that it keeps or in a window that keeps its own, and shows the
@@ -105,7 +106,7 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
         {.what = "a cover came", .mover = {47.5f, 52.3f}, .cover = true},
         {.what = "the pair changed places", .mover = {47.5f, 52.3f}, .cover = true, .swapped = true, .most = 0.2f},
         {.what = "the cover went", .mover = {180, 20}, .swapped = true},
-        {.what = "the scenery moved", .mover = {180, 20}, .scenery = {0, -7}},
+        {.what = "the scenery moved", .mover = {180, 20}, .scenery = {0, -7}, .rounding = 1},
         {.what = "the scenery stayed", .mover = {180, 20}, .scenery = {0, -7}},
         {.what = "the mover moved again", .mover = {170, 25}, .scenery = {0, -7}},
         {.what = "a letter changed", .mover = {170, 25}, .scenery = {0, -7}, .letter = 0, .most = 0.1f},
@@ -168,7 +169,7 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
             EXPECT_LE(painter.Repainted(),
                       showing == Showing::Keeps ? std::min(frame.most, frame.mostInPlace) : frame.most)
                 << frame.what;
-            EXPECT_EQ(LargestDifference(window.Picture(), reference.Capture(drawing)), 0)
+            EXPECT_LE(LargestDifference(window.Picture(), reference.Capture(drawing)), frame.rounding)
                 << frame.what << ", " << static_cast<int>(showing);
             EXPECT_THAT(std::span(window.shown.pixels).first(4), testing::ElementsAre(0x1d, 0x18, 0x38, 255))
                 << frame.what;  // a bar
@@ -237,7 +238,8 @@ TEST(RepaintTest, APictureMovedByWholePixelsRepaintsWhatDidNotMoveWithIt) {
             painter.Present(drawing, false);
             const bool copies = showing != Showing::Draws;
             EXPECT_LE(painter.Repainted(), copies ? move.mostMoved : 1.0f) << move.what << ", " << int(showing);
-            EXPECT_EQ(LargestDifference(window.Picture(), reference.Capture(drawing)), 0)
+            // What stands still over it is laid over it as a picture of its own, which rounds once more.
+            EXPECT_LE(LargestDifference(window.Picture(), reference.Capture(drawing)), 1)
                 << move.what << ", " << static_cast<int>(showing);
             EXPECT_THAT(std::span(window.shown.pixels).first(4), testing::ElementsAre(0x1d, 0x18, 0x38, 255))
                 << move.what;  // a bar
