@@ -63,8 +63,10 @@ public:
 /// A frame that changes only part of the picture repaints only the pixels of what was added, removed or changed since
 /// the last frame: in the window itself where it keeps its picture across a swap, else in a picture that the painter
 /// keeps, which is then copied to the window. A frame in which most of the picture moved by whole pixels, as the map
-/// does under a finger, moves the picture kept and repaints only what did not move with it and what came into view.
-/// A frame that changes most of it otherwise is painted whole, straight into the window.
+/// does under a finger, keeps what moved (and all painted before it) as a layer of its own, which it moves by a copy
+/// and repaints only where something in it changed or came into view; what stands still over it, as bars and buttons
+/// do, is kept as a picture of its own too and laid over the layer. A frame that changes most of the picture
+/// otherwise is painted whole, straight into the window.
 class GlPainter final : public IPainter {
 public:
     GlPainter(IGlSurface& surface, const ImageCodec& codec);
