@@ -112,7 +112,9 @@ PixelBox ScissorOf(const Drawing::Batch& batch) {
 constexpr float kCell = 64;
 constexpr float kLeastArea = 4 * kCell * kCell;
 
-// Frames shown without a move, after which the picture that a move paints into is let go.
+// Frames shown without a move: while the layer that moved stays one, and after which the pictures that a move paints
+// into are let go.
+constexpr int kStillLayer = 20;
 constexpr int kForgetMoving = 60;
 
 Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
@@ -230,8 +232,9 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
     const bool fresh = whole || drawing.Size() != lastSize_ || drawing.Background() != lastBackground_;
     lastSize_ = drawing.Size();
     lastBackground_ = drawing.Background();
+    layerEnd_ = 0;
     const PixelSize by = fresh || !Blitter() ? PixelSize(0) : FindMove(drawing.Size());
-    if (by != PixelSize(0) && KeepPicture(drawing.Size())) {
+    if ((by != PixelSize(0) || (layerEnd_ > 0 && unmoved_ < kStillLayer)) && KeepPicture(drawing.Size())) {
         PresentMoved(drawing, by);
         KeepPlaced();
         return;
@@ -286,20 +289,34 @@ void GlPainter::PresentMoved(const Drawing& drawing, PixelSize by) {
     std::vector<PixelBox> damage{all};
     if (!layer_.empty()) {
         std::vector<PixelBox> changed = FindMovedDamage(drawing.Size(), by, layer, layer_);
-        if (AreaOf(changed) * 4 <= all.Area() * 3 && MovePicture(drawing.Size(), by)) damage = std::move(changed);
+        if (AreaOf(changed) * 4 <= all.Area() * 3 && (by == PixelSize(0) || MovePicture(drawing.Size(), by))) {
+            damage = std::move(changed);
+        }
+    }
+    const auto over = std::span(nowPlaced_).subspan(layerEnd_);
+    std::vector<PixelBox> overDamage{all};
+    if (over_.holds && over_.size == drawing.Size()) {
+        overDamage = FindMovedDamage(drawing.Size(), PixelSize(0), over, overPlaced_);
+        if (AreaOf(overDamage) * 2 > all.Area()) overDamage = {all};
     }
     layer_.assign(layer.begin(), layer.end());
+    overPlaced_.assign(over.begin(), over.end());
+    unmoved_ = by == PixelSize(0) ? unmoved_ + 1 : 0;
+    if (damage.empty() && overDamage.empty()) {
+        repainted_ = 0;
+        layerEnd_ = 0;
+        return;
+    }
     kept_.holds = false;  // as what the window shows
-    unmoved_ = 0;
 
     uint32_t layerPieces = 0;
     for (uint32_t quad = 0; quad < layerEnd_; ++quad) layerPieces += quadPieces_[quad].second - quadPieces_[quad].first;
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
     for (const PixelBox& region : damage) PaintRegion(drawing, PixelSize(0), region, {0, layerPieces});
     ShowPicture(drawing);
-    const int64_t over = PaintOver(drawing, layerPieces);
-    repainted_ =
-        static_cast<float>(std::min(1.0, static_cast<double>(AreaOf(damage) + over) / static_cast<double>(all.Area())));
+    PaintOver(drawing, layerPieces, overDamage);
+    repainted_ = static_cast<float>(
+        std::min(1.0, static_cast<double>(AreaOf(damage) + AreaOf(overDamage)) / static_cast<double>(all.Area())));
     layerEnd_ = 0;
     surface_.SwapBuffers();
 }
@@ -307,21 +324,19 @@ void GlPainter::PresentMoved(const Drawing& drawing, PixelSize by) {
 // What stands over a moving layer is kept too, painted over nothing, and repainted where it changed; it is then laid
 // over the layer's copy in the window, in pieces along the renderer's tiles: none where nothing of it shows, and
 // without blending where it is opaque. Laying a picture over another gives what painting its quads over it one after
-// the other would, but for rounding. Returns the area of what was painted again.
-int64_t GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece) {
+// the other would, but for rounding.
+void GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece, std::span<const PixelBox> damage) {
     const PixelBox all{PixelSize(0), drawing.Size()};
     const PixelSize origin = surface_.ViewportOrigin();
     const auto over = std::span(nowPlaced_).subspan(layerEnd_);
+    const bool held = over_.holds && over_.size == drawing.Size();
     if (!Make(over_, drawing.Size())) {
         glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
         PaintRegion(drawing, origin, all, {firstPiece, UINT32_MAX}, false);
-        return all.Area();
+        return;
     }
-    std::vector<PixelBox> damage{all};
-    if (over_.holds) {
-        damage = FindMovedDamage(drawing.Size(), PixelSize(0), over, overPlaced_);
-        if (AreaOf(damage) * 2 > all.Area()) damage = {all};
-    }
+    const std::vector<PixelBox> whole{all};
+    if (!held) damage = whole;
     glBindFramebuffer(GL_FRAMEBUFFER, over_.framebuffer);
     for (const PixelBox& region : damage) {
         glEnable(GL_SCISSOR_TEST);
@@ -331,7 +346,6 @@ int64_t GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece) {
         PaintRegion(drawing, PixelSize(0), region, {firstPiece, UINT32_MAX}, false);
     }
     over_.holds = true;
-    overPlaced_.assign(over.begin(), over.end());
 
     // What of it is opaque, and where anything of it is.
     overCover_.Reset(drawing.Size());
@@ -386,7 +400,6 @@ int64_t GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece) {
         pipeline_->Draw(drawing.Size(), {}, {.textured = true, .tinted = false}, covers[first] == Cover::Opaque, first,
                         next - first);
     }
-    return AreaOf(damage);
 }
 
 float GlPainter::PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage) {
@@ -1089,12 +1102,14 @@ PixelSize GlPainter::FindMove(PixelSize picture) {
             const Vec2 step =
                 now.corners[0].position - lastPlaced_[static_cast<size_t>(other->second)].corners[0].position;
             const Vec2 whole = glm::round(step);
-            if (!glm::any(glm::greaterThan(glm::abs(step - whole), Vec2(kMoveSlack)))) vote(PixelSize(whole));
+            if (!glm::any(glm::greaterThan(glm::abs(step - whole), Vec2(kMoveSlack)))) {
+                vote(PixelSize(whole), static_cast<size_t>(other->second));
+            }
         }
     };
     for (size_t quad = 0; quad < nowPlaced_.size(); ++quad) {
         const int64_t area = nowPlaced_[quad].pixels.Area();
-        steps(quad, [&](PixelSize step) {
+        steps(quad, [&](PixelSize step, size_t) {
             if (step == PixelSize(0)) {
                 stayed += area;
                 return;
@@ -1109,17 +1124,18 @@ PixelSize GlPainter::FindMove(PixelSize picture) {
     }
     const auto most = std::max_element(votes.begin(), votes.end(),
                                        [](const auto& one, const auto& other) { return one.second < other.second; });
-    if (most == votes.end() || most->second <= stayed ||
-        most->second * kLeastMovedShare < int64_t{picture.x} * picture.y) {
-        return PixelSize(0);
-    }
-    layerEnd_ = 0;
+    const bool moved = most != votes.end() && most->second > stayed &&
+                       most->second * kLeastMovedShare >= int64_t{picture.x} * picture.y;
+    const PixelSize by = moved ? most->first : PixelSize(0);
+    // A layer that moved stays one while it stands still for a moment, as under a finger that pauses: it ends with
+    // the last quad that stood still in it.
+    if (!moved && layer_.empty()) return by;
     for (size_t quad = 0; quad < nowPlaced_.size(); ++quad) {
-        steps(quad, [&](PixelSize step) {
-            if (step == most->first) layerEnd_ = static_cast<uint32_t>(quad + 1);
+        steps(quad, [&](PixelSize step, size_t before) {
+            if (step == by && (moved || before < layer_.size())) layerEnd_ = static_cast<uint32_t>(quad + 1);
         });
     }
-    return most->first;
+    return by;
 }
 
 // As for a frame that did not move, but each quad of the frame before is taken to have moved with the picture, and

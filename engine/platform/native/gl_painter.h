@@ -133,7 +133,7 @@ private:
                      std::pair<uint32_t, uint32_t> pieces = {0, UINT32_MAX}, bool clear = true);
     /// A frame in which most of the picture moved by whole pixels.
     void PresentMoved(const Drawing& drawing, PixelSize by);
-    int64_t PaintOver(const Drawing& drawing, uint32_t firstPiece);
+    void PaintOver(const Drawing& drawing, uint32_t firstPiece, std::span<const PixelBox> damage);
     /// Each region in turn; the share of the picture that they cover.
     float PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage);
     /// The regions of the picture kept whose pixels the planned pieces change, or the whole picture.

@@ -91,7 +91,10 @@ struct Frame {
     bool shows = true;      // whether the window is painted again
     float most = 1;         // of the picture painted again
     float mostInPlace = 1;  // where the window keeps its picture, and so needs no picture kept anew
-    int rounding = 0;       // where what stands over a picture that moved is laid over it as a picture of its own
+    // Where the context can copy a picture, one that moved is kept as a layer, and what stands over it is laid over
+    // it as a picture of its own, which rounds once more; while nothing in either changes, nothing is shown.
+    int rounding = 0;
+    bool layerStill = false;
 };
 
 // Each frame repaints only what changed, in the picture that it keeps or in a window that keeps its own, and shows the
@@ -107,9 +110,10 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
         {.what = "the pair changed places", .mover = {47.5f, 52.3f}, .cover = true, .swapped = true, .most = 0.2f},
         {.what = "the cover went", .mover = {180, 20}, .swapped = true},
         {.what = "the scenery moved", .mover = {180, 20}, .scenery = {0, -7}, .rounding = 1},
-        {.what = "the scenery stayed", .mover = {180, 20}, .scenery = {0, -7}},
-        {.what = "the mover moved again", .mover = {170, 25}, .scenery = {0, -7}},
-        {.what = "a letter changed", .mover = {170, 25}, .scenery = {0, -7}, .letter = 0, .most = 0.1f},
+        // The scenery that moved stays a layer of its own for a while.
+        {.what = "the scenery stayed", .mover = {180, 20}, .scenery = {0, -7}, .rounding = 1, .layerStill = true},
+        {.what = "the mover moved again", .mover = {170, 25}, .scenery = {0, -7}, .rounding = 1},
+        {.what = "a letter changed", .mover = {170, 25}, .scenery = {0, -7}, .letter = 0, .most = 0.1f, .rounding = 1},
         {.what = "the window grew", .mover = {170, 25}, .scenery = {0, -7}, .letter = 0, .size = {340, 230}},
         {.what = "the background changed",
          .mover = {170, 25},
@@ -165,11 +169,12 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
             window.SetPicture(frame.size);
             const int swaps = window.swaps;
             painter.Present(drawing, false);
-            EXPECT_EQ(window.swaps, swaps + (frame.shows ? 1 : 0)) << frame.what;
+            const bool copies = showing != Showing::Draws;
+            EXPECT_EQ(window.swaps, swaps + (frame.shows && !(copies && frame.layerStill) ? 1 : 0)) << frame.what;
             EXPECT_LE(painter.Repainted(),
                       showing == Showing::Keeps ? std::min(frame.most, frame.mostInPlace) : frame.most)
                 << frame.what;
-            EXPECT_LE(LargestDifference(window.Picture(), reference.Capture(drawing)), frame.rounding)
+            EXPECT_LE(LargestDifference(window.Picture(), reference.Capture(drawing)), copies ? frame.rounding : 0)
                 << frame.what << ", " << static_cast<int>(showing);
             EXPECT_THAT(std::span(window.shown.pixels).first(4), testing::ElementsAre(0x1d, 0x18, 0x38, 255))
                 << frame.what;  // a bar
@@ -191,6 +196,7 @@ TEST(RepaintTest, APictureMovedByWholePixelsRepaintsWhatDidNotMoveWithIt) {
         {.what = "the first"},
         {.what = "up by seven", .world = {0, 7}},  // the picture starts to be kept
         {.what = "up by seven again", .world = {0, 14}, .bob = 3, .mostMoved = 0.45f},
+        {.what = "a pause, while the bob goes on", .world = {0, 14}, .bob = 5, .mostMoved = 0.45f},
         {.what = "down and across", .world = {-3, 2}, .bob = 1, .mostMoved = 0.45f},
         {.what = "by a fraction", .world = {-3, 2.5f}, .bob = 1},
         {.what = "whole pixels from there", .world = {-3, -9.5f}, .bob = 2},  // kept anew
