@@ -43,11 +43,13 @@ void CameraMoveBehaviour::HandleEndDrag(const PointerEvent&) {
     MeasureDrag(0);
     dragging_ = false;
     inertia_ = true;
+    carried_ = 0;
 }
 
 void CameraMoveBehaviour::HandleWheel(Vec2 notches) {
     if (dragging_) return;
-    offset_ = (inertia_ ? offset_ : 0) + notches.y * kWheelPush;
+    if (!inertia_) offset_ = carried_ = 0;
+    offset_ += notches.y * kWheelPush;
     inertia_ = true;
 }
 
@@ -56,8 +58,18 @@ void CameraMoveBehaviour::OnUpdate(float deltaTime) {
     inertia_ = inertia_ && !dragging_ && IsInputActive();
     if (!inertia_) return;
     offset_ *= std::max(0.0F, 1 - DecelerationRate * deltaTime);
-    MoveCamera(offset_);
+    Coast(offset_);
     inertia_ = std::abs(offset_) >= Epsilon;
+}
+
+void CameraMoveBehaviour::Coast(float screens) {
+    // By whole pixels, so that the picture moves as a whole from one frame to the next; what is left of a pixel goes
+    // into the next frame's move, so the coast goes as far as it would smoothly.
+    const float height = GetScene().GetCamera().ScreenSize().y;
+    const float pixels = screens * height + carried_;
+    const float whole = std::round(pixels);
+    carried_ = pixels - whole;
+    if (whole != 0 && !MoveCamera(whole / height)) carried_ = 0;
 }
 
 void CameraMoveBehaviour::MeasureDrag(float deltaTime) {
@@ -70,11 +82,13 @@ void CameraMoveBehaviour::MeasureDrag(float deltaTime) {
     }
 }
 
-void CameraMoveBehaviour::MoveCamera(float screens) {
+bool CameraMoveBehaviour::MoveCamera(float screens) {
     const Camera& camera = GetScene().GetCamera();
     const Vec3 from = camera.GetNode().Position();
     const float y = from.y + camera.ViewSize().y * screens;
-    camera.GetNode().SetPosition(Vec2(from.x, std::max(area_.x, std::min(area_.y, y))));
+    const float to = std::max(area_.x, std::min(area_.y, y));
+    camera.GetNode().SetPosition(Vec2(from.x, to));
+    return to == y;
 }
 
 }  // namespace Vantor

@@ -22,7 +22,9 @@ public:
 private:
     void OnUpdate(float deltaTime) override;
     void MeasureDrag(float deltaTime);
-    void MoveCamera(float screens);
+    void Coast(float screens);
+    /// Whether the camera went all the way, not stopped at an end of its range.
+    bool MoveCamera(float screens);
     bool IsInputActive() const {
         return inputService_ != nullptr && inputService_->IsActive() && blockade_->LetsMapMove();
     }
@@ -35,6 +37,7 @@ private:
     float offset_ = 0;   // screen heights a frame
     float dragged_ = 0;  // in this frame, which may hold many pointer events
     float resting_ = 0;  // seconds since the finger moved
+    float carried_ = 0;  // pixels that the coast owes the next frame's move, under half of one
 };
 
 }  // namespace Vantor

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/contracts/play/i_level_service.h"
@@ -79,6 +82,50 @@ TEST(Map, FollowsTheFingerCoastsAndStopsAtItsEnds) {
     game.Services().InputService().Deactivate();
     game.DragAt(high, low);
     EXPECT_EQ(map.CameraY(), lowest);
+}
+
+TEST(Map, ACoastMovesItByWholePixelsAsFarAsASmoothOneWouldGo) {
+    MapGame game(37);
+    MapScreen& map = game.Map();
+    const Camera& camera = game.GetScene().GetCamera();
+    const float pixel = camera.ViewSize().y / camera.ScreenSize().y;
+    // Smoothly, each frame's move is the last one slowed down, so a coast adds up to its first move times this.
+    const float frameSeconds = game.Platform().Clock().FrameSeconds();
+    const float slowed = 1 - 5 * frameSeconds;
+    const float firstMoves = slowed / (1 - slowed);
+    const int longAfterItRests = static_cast<int>(25 / frameSeconds);
+    const Vec2 finger = glm::round(camera.ScreenSize() * Vec2(0.9F, 0.5F));
+
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        float pixels;  // the smooth coast's move in its first frame, up the map
+    } coasts[] = {
+        {"a throw of 7 pixels a frame",
+         [&] {
+             game.Pointer(InputEvent::Type::PointerDown, finger);
+             for (int i = 1; i <= 4; ++i) game.Pointer(InputEvent::Type::PointerMove, finger - Vec2(0, 7 * i));
+             game.Pointer(InputEvent::Type::PointerUp, finger - Vec2(0, 28));
+         },
+         7 * slowed},
+        {"two notches of the wheel", [&] { game.Wheel("MapScreen", -2); }, -0.02F * camera.ScreenSize().y * slowed},
+    };
+    for (const auto& coast : coasts) {
+        SCOPED_TRACE(coast.what);
+        coast.start();
+        const float start = map.CameraY();
+        float last = start;
+        int fractional = 0;
+        for (int frame = 0; frame < longAfterItRests; ++frame) {
+            game.Step();
+            const float moved = (map.CameraY() - last) / pixel;
+            last = map.CameraY();
+            if (std::abs(moved - std::round(moved)) > 0.01F && fractional++ == 0)
+                ADD_FAILURE() << "frame " << frame << " moved " << moved << " pixels";
+        }
+        EXPECT_EQ(fractional, 0);
+        EXPECT_NEAR((last - start) / pixel, coast.pixels * firstMoves, 1);
+    }
 }
 
 TEST(Map, ThePlayerHasOneAvatarWhicheverWayTheLevelChanges) {
