@@ -6,13 +6,15 @@
                               [--profiles DIR] [--level N]
 
 Each program runs under an X server of its own, with Mesa's software OpenGL (llvmpipe), in a fresh data folder. On
-four still screens (the consent dialog, the idle map, a popup over the map, a level at rest) it counts:
+four still screens (the consent dialog, the idle map, a popup over the map, a level at rest) and on the map under a
+finger (the mouse held down on an empty spot of the idle map and moved up and down by a few pixels at a time, so that
+the map follows it on every frame without reaching an end) it counts:
 
 - presents a second and the share of a core that the process uses, over ten seconds of the program running as it is;
 - instructions per frame and per window pixel, under callgrind: first over the frames that the screen shows on its
-  own (its idle clips; a still screen shows none), then over frames painted whole and shown one after another (the
-  developer build's `presentEveryFrame true`, where a build has it), which is what a frame costs where everything
-  moves, as on a map being scrolled.
+  own (its idle clips; a still screen shows none; under the finger, the map as it is dragged), then, on the still
+  screens, over frames painted whole and shown one after another (the developer build's `presentEveryFrame true`,
+  where a build has it), which is what a frame costs where everything moves.
 
 The empty window (`carpool-showcase --empty`) is measured the same way, and so is the floor for a level's number of
 quads (`--empty --quads N`). Instructions are counted by valgrind, so they come out the same on a loaded machine; the
@@ -31,6 +33,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -198,6 +201,45 @@ def shares(dump):
     return ", ".join(f"{part} {count / total * 100:.0f} %" for part, count in sorted(parts.items(), key=lambda p: -p[1]))
 
 
+SCREENS = ("The consent dialog", "A popup over the map", "The idle map", "The map under a finger", "A level at rest")
+DRAGGED = "The map under a finger"
+
+
+class Finger:
+    """The mouse held down at a spot and moved up and down by whole steps, on a thread of its own, while it lasts:
+    `step` pixels every `pause` seconds, `turn` steps up from the spot and back, then as many down and back. Before it
+    lets go, it goes back to the spot and rests there, so that it throws nothing."""
+
+    def __init__(self, display, spot, step, pause, turn, rest):
+        self.display, self.spot, self.step, self.pause, self.turn, self.rest = display, spot, step, pause, turn, rest
+        self.stop = threading.Event()
+        self.thread = threading.Thread(target=self.move)
+
+    def xdotool(self, *command):
+        subprocess.run(["xdotool", *map(str, command)], env=self.display.env, check=True)
+
+    def move(self):
+        # Where it is, in steps from the spot: 0, 1 .. turn .. 0 .. -turn .. 0, and again.
+        at, way = 0, 1
+        while not self.stop.wait(self.pause):
+            if abs(at + way) > self.turn:
+                way = -way
+            at += way
+            self.xdotool("mousemove_relative", "--", 0, way * self.step)
+        self.xdotool("mousemove", *self.spot)
+
+    def __enter__(self):
+        self.xdotool("mousemove", *self.spot, "mousedown", 1)
+        self.thread.start()
+        return self
+
+    def __exit__(self, *_):
+        self.stop.set()
+        self.thread.join()
+        time.sleep(self.rest)
+        self.xdotool("mouseup", 1)
+
+
 def place(automation, name):
     """Where a button shows, or None, also when it goes while it is being asked about."""
     try:
@@ -225,6 +267,14 @@ def screens(automation, display, width, height, slow, map_only, build):
         display.click(round(close[0] * width), round((1 - close[1]) * height))
         settle(automation, 3 * slow)
     yield "The idle map"
+    # Between the road and the right edge, a little below the middle, where a tap opens nothing on the map of level 6
+    # or of 120. Natively the map moves 3 pixels on nearly every frame; under callgrind, where a frame takes seconds,
+    # it moves by the steps that came since the last one, some 10 pixels a second. It swings 120 pixels each way of
+    # where it was, short of the map's ends.
+    with Finger(display, (round(width * 0.95), round(height * 0.55)), 3, 0.015 * slow, 40, 3 * slow):
+        settle(automation, 1 * slow)
+        yield DRAGGED
+    settle(automation, 3 * slow)
     if map_only:
         return
     # The episode's chest, which opens a popup of what it holds; where the map's first button opens another screen,
@@ -262,8 +312,9 @@ def main():
     parser.add_argument("--skip-callgrind", action="store_true", help="only the presents and the share of a core")
     parser.add_argument("--profiles", type=Path, help="keep each callgrind dump here")
     parser.add_argument("--level", type=int, default=6,
-                        help="the returning player's level; another than 6 measures only the idle map, where from 120 "
-                        "the events' icons stand in its left column, without the empty window and the floor")
+                        help="the returning player's level; another than 6 measures only the idle map and the map "
+                        "under a finger, where from 120 the events' icons stand in its left column, without the empty "
+                        "window and the floor")
     arguments = parser.parse_args()
     width, height = (int(side) for side in arguments.window.split("x"))
     tools = Tools((width, height))
@@ -294,6 +345,8 @@ def main():
                       f"{own[build, screen][1]:.0f} quads a frame", flush=True)
             else:
                 print(f"{build}, {screen}: shows no frame of its own", flush=True)
+            if screen == DRAGGED:
+                return
             every = automation.console("presentEveryFrame true")
             costs[build, screen], quads[build, screen] = run.instructions(keep=profile(build, screen))
             print(f"{build}, {screen}: {costs[build, screen]:.0f} instructions and {quads[build, screen]:.0f} quads "
@@ -361,7 +414,7 @@ def main():
     print(f"\nWindow {width} x {height}, Mesa llvmpipe.\n")
     print("| Screen | Presents a second, before / after | Share of a core, before / after |\n|---|---|---|")
     nothing = (float("nan"), float("nan"))
-    for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+    for screen in SCREENS:
         if ("after", screen) not in rates:
             continue
         before, after = rates.get(("before", screen), nothing), rates[("after", screen)]
@@ -369,7 +422,7 @@ def main():
     if own:
         print("\n| The frames that it shows on its own | Instructions, before / after | Per window pixel, before / after |"
               "\n|---|---|---|")
-        for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+        for screen in SCREENS:
             if ("after", screen) not in own:
                 continue
             before, after = own.get(("before", screen)), own[("after", screen)]
@@ -379,7 +432,7 @@ def main():
     if costs:
         print("\n| Frames painted whole | Instructions, before / after | Per window pixel, before / after | "
               "Quads, before / after |\n|---|---|---|---|")
-        for screen in ("The consent dialog", "A popup over the map", "The idle map", "A level at rest"):
+        for screen in SCREENS:
             if ("after", screen) not in costs:
                 continue
             before, after = costs.get(("before", screen), nothing[0]), costs[("after", screen)]
