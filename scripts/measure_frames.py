@@ -126,12 +126,14 @@ class Run:
         subprocess.run([*control, "--zero", str(self.pid)], check=True, capture_output=True)
         subprocess.run([*control, "--instr=on", str(self.pid)], check=True, capture_output=True)
         presents, quads = self.counts.read()
+        started = time.monotonic()
         try:
             wait_for("frames under callgrind", lambda: self.counts.read()[0] >= presents + frames, limit)
         except SystemExit:
             pass
         subprocess.run([*control, "--instr=off", str(self.pid)], check=True, capture_output=True)
         shown, painted = (now - before for now, before in zip(self.counts.read(), (presents, quads)))
+        self.seconds_a_frame = (time.monotonic() - started) / max(shown, 1)
         if shown == 0:
             return None
         for dump in self.out.parent.glob(self.out.name + ".*"):
@@ -210,10 +212,17 @@ class Finger:
     `step` pixels every `pause` seconds, `turn` steps up from the spot and back, then as many down and back. Before it
     lets go, it goes back to the spot and rests there, so that it throws nothing."""
 
+    held = None  # the one held down now
+
     def __init__(self, display, spot, step, pause, turn, rest):
         self.display, self.spot, self.step, self.pause, self.turn, self.rest = display, spot, step, pause, turn, rest
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.move)
+        self.travelled, self.started = 0, time.monotonic()
+
+    def speed(self):
+        """Pixels a second, as it has gone so far."""
+        return self.travelled / (time.monotonic() - self.started)
 
     def xdotool(self, *command):
         subprocess.run(["xdotool", *map(str, command)], env=self.display.env, check=True)
@@ -226,14 +235,17 @@ class Finger:
                 way = -way
             at += way
             self.xdotool("mousemove_relative", "--", 0, way * self.step)
+            self.travelled += self.step
         self.xdotool("mousemove", *self.spot)
 
     def __enter__(self):
         self.xdotool("mousemove", *self.spot, "mousedown", 1)
         self.thread.start()
+        Finger.held = self
         return self
 
     def __exit__(self, *_):
+        Finger.held = None
         self.stop.set()
         self.thread.join()
         time.sleep(self.rest)
@@ -268,10 +280,10 @@ def screens(automation, display, width, height, slow, map_only, build):
         settle(automation, 3 * slow)
     yield "The idle map"
     # Between the road and the right edge, a little below the middle, where a tap opens nothing on the map of level 6
-    # or of 120. Natively the map moves 3 pixels on nearly every frame; under callgrind, where a frame takes seconds,
-    # it moves by the steps that came since the last one, some 10 pixels a second. It swings 120 pixels each way of
+    # or of 120. Natively the map moves some 5 pixels a frame; under callgrind, where a frame takes most of a second,
+    # it moves by the steps that came since the last one, some 20 pixels a second. It swings 120 pixels each way of
     # where it was, short of the map's ends.
-    with Finger(display, (round(width * 0.95), round(height * 0.55)), 3, 0.015 * slow, 40, 3 * slow):
+    with Finger(display, (round(width * 0.95), round(height * 0.55)), 5, 0.01 * slow, 24, 3 * slow):
         settle(automation, 1 * slow)
         yield DRAGGED
     settle(automation, 3 * slow)
@@ -339,13 +351,18 @@ def main():
     def measure(run, automation, build, screen):
         if run.callgrind:
             # What the screen shows on its own first: a still screen shows nothing, which a few minutes tell.
-            own[build, screen] = run.instructions(limit=300)
+            own[build, screen] = run.instructions(limit=300, keep=screen == DRAGGED and profile(build, screen))
             if own[build, screen]:
                 print(f"{build}, {screen}, its own frames: {own[build, screen][0]:.0f} instructions and "
                       f"{own[build, screen][1]:.0f} quads a frame", flush=True)
             else:
                 print(f"{build}, {screen}: shows no frame of its own", flush=True)
             if screen == DRAGGED:
+                if own[build, screen]:
+                    print(f"{build}, {screen}: {run.seconds_a_frame:.2f} s a frame, while the finger went "
+                          f"{Finger.held.speed():.0f} pixels a second", flush=True)
+                    if arguments.profiles:
+                        print(f"{build}, {screen}: {shares(profile(build, screen))}", flush=True)
                 return
             every = automation.console("presentEveryFrame true")
             costs[build, screen], quads[build, screen] = run.instructions(keep=profile(build, screen))
@@ -359,6 +376,8 @@ def main():
             rates[build, screen] = run.rates()
             print(f"{build}, {screen}: {rates[build, screen][0]:.1f} presents a second, "
                   f"{rates[build, screen][1] * 100:.1f} % of a core", flush=True)
+            if screen == DRAGGED:
+                print(f"{build}, {screen}: the finger went {Finger.held.speed():.0f} pixels a second", flush=True)
             if arguments.shots:
                 run.shot(arguments.shots / f"{build}-{screen.lower().replace(' ', '-')}.png")
             if build == "after":
