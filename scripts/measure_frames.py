@@ -209,8 +209,8 @@ DRAGGED = "The map under a finger"
 
 class Finger:
     """The mouse held down at a spot and moved up and down by whole steps, on a thread of its own, while it lasts:
-    `step` pixels every `pause` seconds, `turn` steps up from the spot and back, then as many down and back. Before it
-    lets go, it goes back to the spot and rests there, so that it throws nothing."""
+    `step` pixels every `pause` seconds, `turn` steps one way from the spot and back, then as many the other way.
+    Before it lets go, it goes back to the spot and rests there, so that it throws nothing."""
 
     held = None  # the one held down now
 
