@@ -78,6 +78,25 @@ private:
     unsigned framebuffer_ = 0;
 };
 
+// A painter for the window, and one that paints each frame whole off screen, with the same textures.
+struct Painters {
+    explicit Painters(Showing showing) : window(showing), painter(window, codec), reference(whole, codec) {}
+
+    TextureId Texture(const Bitmap& bitmap) {
+        const TextureId made = painter.CreateTexture(bitmap);
+        EXPECT_EQ(reference.CreateTexture(bitmap), made);
+        return made;
+    }
+
+    const ImageCodec codec;
+    FramebufferWindow window;
+    OffscreenSurface whole;
+    GlPainter painter;
+    GlPainter reference;
+};
+
+const Bitmap kDot{2, 2, 4, {255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 0, 0, 0, 0}};
+
 // What changes from one frame to the next.
 struct Frame {
     const char* what;
@@ -122,20 +141,12 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
          .size = {340, 230},
          .background = {0, 0.5f, 0}},
     };
-    const ImageCodec codec;
     for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps}) {
-        FramebufferWindow window(showing);
-        OffscreenSurface whole;
-        GlPainter painter(window, codec);
-        GlPainter reference(whole, codec);
-        const auto texture = [&](const Bitmap& bitmap) {
-            const TextureId made = painter.CreateTexture(bitmap);
-            EXPECT_EQ(reference.CreateTexture(bitmap), made);
-            return made;
-        };
-        const TextureId scenery = texture(gradient);
-        const TextureId letter = texture({4, 4, 1, std::vector<uint8_t>(16, 255)});
-        const TextureId dot = texture({2, 2, 4, {255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 0, 0, 0, 0}});
+        Painters painters(showing);
+        auto& [codec, window, whole, painter, reference] = painters;
+        const TextureId scenery = painters.Texture(gradient);
+        const TextureId letter = painters.Texture({4, 4, 1, std::vector<uint8_t>(16, 255)});
+        const TextureId dot = painters.Texture(kDot);
         uint8_t letterNow = 255;
 
         Drawing drawing;
@@ -203,20 +214,11 @@ TEST(RepaintTest, APictureMovedByWholePixelsRepaintsWhatDidNotMoveWithIt) {
         {.what = "and again", .world = {-3, -21.5f}, .bob = 2, .mostMoved = 0.45f},
         {.what = "out of sight and back", .world = {-3, -700.5f}, .bob = 2},
     };
-    const Bitmap gradient = Gradient();
-    const ImageCodec codec;
     for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps}) {
-        FramebufferWindow window(showing);
-        OffscreenSurface whole;
-        GlPainter painter(window, codec);
-        GlPainter reference(whole, codec);
-        const auto texture = [&](const Bitmap& bitmap) {
-            const TextureId made = painter.CreateTexture(bitmap);
-            EXPECT_EQ(reference.CreateTexture(bitmap), made);
-            return made;
-        };
-        const TextureId scenery = texture(gradient);
-        const TextureId dot = texture({2, 2, 4, {255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 0, 0, 0, 0}});
+        Painters painters(showing);
+        auto& [codec, window, whole, painter, reference] = painters;
+        const TextureId scenery = painters.Texture(Gradient());
+        const TextureId dot = painters.Texture(kDot);
 
         Drawing drawing;
         window.SetPicture({300, 200});
