@@ -364,16 +364,28 @@ void GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece, std::span
         return Drawing::Vertex{
             .position = at, .uv = at / size, .color = {255, 255, 255, 255}, .slot = 0, .sharpness = 0, .edge = 0.5f};
     };
+    // The cells, counted in rows from the top, that anything of it meets.
     const int cell = static_cast<int>(kCell);
-    for (int top = drawing.Size().y; top > 0; top -= cell) {
+    const PixelSize cells = (drawing.Size() + PixelSize(cell - 1)) / cell;
+    std::vector<bool> met(static_cast<size_t>(cells.x) * cells.y, false);
+    for (const Placed& placed : over) {
+        if (placed.pixels.Empty()) continue;
+        const PixelSize first{placed.pixels.min.x / cell, (drawing.Size().y - placed.pixels.max.y) / cell};
+        const PixelSize last{(placed.pixels.max.x - 1) / cell, (drawing.Size().y - 1 - placed.pixels.min.y) / cell};
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column)
+                met[static_cast<size_t>(row) * cells.x + column] = true;
+        }
+    }
+    for (int row = 0; row < cells.y; ++row) {
+        const int top = drawing.Size().y - row * cell;
         const int bottom = std::max(0, top - cell);
         std::optional<Cover> running;  // of the run of alike cells that reaches the one at hand
-        for (int left = 0; left < drawing.Size().x; left += cell) {
-            const PixelBox box{{left, bottom}, {std::min(drawing.Size().x, left + cell), top}};
-            const Rect area{Vec2(box.min), Vec2(box.max)};
+        for (int column = 0; column < cells.x; ++column) {
+            const int left = column * cell;
+            const Rect area{Vec2(left, bottom), Vec2(std::min(drawing.Size().x, left + cell), top)};
             std::optional<Cover> cover;
-            if (std::any_of(over.begin(), over.end(),
-                            [&](const Placed& placed) { return !placed.pixels.Intersection(box).Empty(); })) {
+            if (met[static_cast<size_t>(row) * cells.x + column]) {
                 cover = overCover_.Hides(area) ? Cover::Opaque : Cover::Blends;
             }
             if (cover && cover == running) {
