@@ -1066,6 +1066,32 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
 
 void GlPainter::KeepPlaced() {
     std::swap(lastPlaced_, nowPlaced_);
+    lastLooked_ = std::exchange(nowLooked_, false);
+}
+
+// A frame in which most of what it paints stands where it stood, in the same order, moved nothing: most frames, which
+// need not look further.
+bool GlPainter::MostlyInPlace() const {
+    int64_t stayed = 0;
+    int64_t all = 0;
+    for (size_t quad = 0; quad < nowPlaced_.size(); ++quad) {
+        const Placed& now = nowPlaced_[quad];
+        all += now.pixels.Area();
+        if (quad < lastPlaced_.size() && lastPlaced_[quad].corners == now.corners &&
+            lastPlaced_[quad].texture == now.texture) {
+            stayed += now.pixels.Area();
+        }
+    }
+    return stayed * 2 >= all;
+}
+
+void GlPainter::Look() {
+    if (!std::exchange(nowLooked_, true)) {
+        for (Placed& placed : nowPlaced_) placed.look = LookOf(placed);
+    }
+    if (!std::exchange(lastLooked_, true)) {
+        for (Placed& placed : lastPlaced_) placed.look = LookOf(placed);
+    }
     lastLooks_.clear();
     for (size_t quad = 0; quad < lastPlaced_.size(); ++quad) {
         lastLooks_.emplace_back(lastPlaced_[quad].look, static_cast<int>(quad));
@@ -1077,6 +1103,7 @@ void GlPainter::Place(const Drawing& drawing) {
     const PixelBox all{PixelSize(0), drawing.Size()};
     const auto vertices = drawing.Vertices();
     nowPlaced_.clear();
+    nowLooked_ = false;
     for (const Drawing::Batch& batch : drawing.Batches()) {
         const bool masked = batch.mask && batch.mask->texture != TextureId::None;
         const uint64_t maskVersion = masked ? Find(batch.mask->texture).version : 0;
@@ -1092,7 +1119,6 @@ void GlPainter::Place(const Drawing& drawing) {
             placed.maskVersion = maskVersion;
             placed.scissor = ScissorOf(batch).Intersection(all);
             placed.pixels = PixelsOf(BoundsOf(corners), drawing.Size()).Intersection(placed.scissor);
-            placed.look = LookOf(placed);
         }
     }
 }
@@ -1101,6 +1127,8 @@ void GlPainter::Place(const Drawing& drawing) {
 // frame that looks the same, near it in the order, to it. The layer that moved ends with the last quad that moved so.
 PixelSize GlPainter::FindMove(PixelSize picture) {
     constexpr ptrdiff_t kNearest = 4;  // looked at on either side of its own place in the order
+    if (layer_.empty() && MostlyInPlace()) return PixelSize(0);
+    Look();
     std::vector<std::pair<PixelSize, int64_t>> votes;
     int64_t stayed = 0;
     const auto steps = [&](size_t quad, const auto& vote) {

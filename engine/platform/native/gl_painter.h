@@ -141,6 +141,9 @@ private:
     /// Of each quad, where it stands and what it paints.
     void Place(const Drawing& drawing);
     void KeepPlaced();
+    bool MostlyInPlace() const;
+    /// Tells how each quad of this frame and the one before looks, wherever it stands.
+    void Look();
     /// How far most of the picture moved since the frame before, by whole pixels, or nothing; and where the layer
     /// that moved ends.
     PixelSize FindMove(PixelSize picture);
@@ -264,9 +267,11 @@ private:
     std::vector<Placed> lastPlaced_;
     std::vector<Placed> nowPlaced_;
     std::vector<std::pair<uint64_t, int>> lastLooks_;  // of the quads of the frame before, sorted
-    uint32_t layerEnd_ = 0;                            // of the quads that the layer of a moving picture holds
-    std::vector<Placed> layer_;                        // what the picture kept holds, where it is a layer
-    std::vector<Placed> overPlaced_;                   // what stands over it
+    bool nowLooked_ = false;
+    bool lastLooked_ = false;
+    uint32_t layerEnd_ = 0;           // of the quads that the layer of a moving picture holds
+    std::vector<Placed> layer_;       // what the picture kept holds, where it is a layer
+    std::vector<Placed> overPlaced_;  // what stands over it
     PixelCover overCover_;
     int unmoved_ = 0;       // frames shown since the picture last moved
     bool keeps_ = true;     // false where the driver cannot paint into a texture
