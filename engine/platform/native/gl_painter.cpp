@@ -492,6 +492,7 @@ void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
 
 void GlPainter::Plan(const Drawing& drawing) {
     Classify(drawing);
+    FindBack(drawing);
     FindStills(drawing);
     Cut(drawing);
 }
@@ -566,6 +567,11 @@ void GlPainter::Cut(const Drawing& drawing) {
         const Rect scissor{Vec2(PixelSize(batch->clip.min)),
                            Vec2(PixelSize(batch->clip.min) + PixelSize(batch->clip.Size()))};
         for (uint32_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
+            if (quad < backQuads_) {
+                // The still of the back stands for them all, behind what is painted after them.
+                if (quad == 0) CutBack(drawing);
+                continue;
+            }
             const auto corners = vertices.subspan(size_t{quad} * 4, 4);
             const Rect shown = BoundsOf(corners).Intersection(batch->clip).Intersection(scissor);
             if (cover_.Hides(shown)) continue;
@@ -711,6 +717,31 @@ namespace {
 constexpr float kStillShare = 1.0f / 8;
 constexpr size_t kMostStills = 4;
 
+// A new texture to paint a still into, sampled at its nearest texels, as the framebuffer while it lasts.
+class StillTarget {
+public:
+    explicit StillTarget(PixelSize size) : texture(MakeTexture({size.x, size.y, 4, {}})) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before_);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    StillTarget(const StillTarget&) = delete;
+    StillTarget& operator=(const StillTarget&) = delete;
+    ~StillTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(before_));
+        glDeleteFramebuffers(1, &framebuffer_);
+    }
+
+    const GLuint texture;
+
+private:
+    GLint before_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
 bool IsWhite(std::span<const Drawing::Vertex> corners) {
     return std::all_of(corners.begin(), corners.end(), [](const Drawing::Vertex& corner) {
         return corner.color == std::array<uint8_t, 4>{255, 255, 255, 255};
@@ -723,7 +754,7 @@ bool IsWhite(std::span<const Drawing::Vertex> corners) {
 // the map does under a finger, never pays for painting one.
 void GlPainter::FindStills(const Drawing& drawing) {
     quadStills_.assign(covers_.size(), -1);
-    for (Still& still : stills_) still.used = false;
+    for (Still& still : stills_) still.used = still.back;
     const PixelSize picture = drawing.Size();
     const Rect all{Vec2(0), Vec2(picture)};
     const float least = static_cast<float>(picture.x) * static_cast<float>(picture.y) * kStillShare;
@@ -732,7 +763,7 @@ void GlPainter::FindStills(const Drawing& drawing) {
     large_.clear();
     for (const Drawing::Batch& batch : drawing.Batches()) {
         if (batch.mask) continue;
-        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        for (uint32_t quad = std::max(batch.firstQuad, backQuads_); quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto corners = vertices.subspan(size_t{quad} * 4, 4);
             if (corners[0].slot < 0 || corners[0].sharpness > 0) continue;
             const Rect shown = BoundsOf(corners).Intersection(all);
@@ -773,6 +804,10 @@ void GlPainter::FindStills(const Drawing& drawing) {
         quadStills_[found[index].first] = static_cast<int>(still - stills_.begin());
     }
     lastLarge_ = std::move(waiting);
+    if (backQuads_ > 0) {
+        const auto back = std::find_if(stills_.begin(), stills_.end(), [](const Still& still) { return still.back; });
+        quadStills_[0] = static_cast<int>(back - stills_.begin());
+    }
 }
 
 // The quad alone, into a texture as large as what it paints of the picture, pixel for pixel as the picture would have
@@ -783,15 +818,8 @@ GlPainter::Still GlPainter::PaintStill(const Drawing& drawing, const Drawing::Ba
     const Rect shown = BoundsOf(drawn.corners).Intersection({Vec2(0), Vec2(drawn.picture)});
     still.origin = PixelSize(glm::floor(shown.min));
     still.size = PixelSize(glm::ceil(shown.max)) - still.origin;
-    still.name = MakeTexture({still.size.x, still.size.y, 4, {}});
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.name, 0);
+    const StillTarget target(still.size);
+    still.name = target.texture;
     glViewport(-still.origin.x, -still.origin.y, drawn.picture.x, drawn.picture.y);
     glDisable(GL_SCISSOR_TEST);
     // What blends keeps its own colours and cover, to blend as it would have over what lies under it.
@@ -804,9 +832,129 @@ GlPainter::Still GlPainter::PaintStill(const Drawing& drawing, const Drawing::Ba
     pipeline_->Draw(drawing.Size(), batch,
                     {.textured = true, .mipmapped = Find(drawn.texture).mipmapped, .tinted = !IsWhite(drawn.corners)},
                     opaque, 0, 1);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glDeleteFramebuffers(1, &framebuffer);
     return still;
+}
+
+namespace {
+
+// The leading quads that two backs share.
+size_t Shared(const auto& one, const auto& other) {
+    if (one.background != other.background) return 0;
+    const size_t most = std::min(one.quads.size(), other.quads.size());
+    size_t shared = 0;
+    while (shared < most && one.quads[shared] == other.quads[shared] &&
+           one.versions[shared] == other.versions[shared]) {
+        ++shared;
+    }
+    return shared;
+}
+
+}  // namespace
+
+// The quads at the back of a drawing that stay the same from frame to frame, as a level's board does under what moves
+// on it or under a popup fading in, are painted once into a texture as large as the picture, over its background, and
+// from then on copied from it texel for texel, as a large quad's still is. Such a still begins on the second frame in a
+// row that draws them the same. A quad that changes under it lets it go, and keeps itself and the quads after it out of
+// the next one until the quad at the very back changes, as it does on another screen: what changes now and then, a
+// counter or a clock, would otherwise have the back painted anew each time.
+void GlPainter::FindBack(const Drawing& drawing) {
+    const PixelSize picture = drawing.Size();
+    const Rect all{Vec2(0), Vec2(picture)};
+    Back now{.background = drawing.Background()};
+    const auto vertices = drawing.Vertices();
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        // The still is painted without a mask or a scissor.
+        if (batch.mask || !(batch.clip == all)) break;
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            const TextureId texture =
+                corners[0].slot >= 0 ? batch.textures[static_cast<size_t>(corners[0].slot)] : TextureId::None;
+            now.quads.push_back({{corners[0], corners[1], corners[2], corners[3]}, texture, picture});
+            now.versions.push_back(texture == TextureId::None ? 0 : Find(texture).version);
+        }
+    }
+    const size_t steady = Shared(now, lastBack_);
+    if (steady == 0) backBarrier_ = UINT32_MAX;
+    backQuads_ = 0;
+    const auto held = std::find_if(stills_.begin(), stills_.end(), [](const Still& still) { return still.back; });
+    if (held != stills_.end()) {
+        const size_t shared = Shared(now, back_);
+        if (shared == back_.quads.size()) {
+            backQuads_ = static_cast<uint32_t>(shared);
+        } else {
+            if (steady > 0) backBarrier_ = std::min(backBarrier_, static_cast<uint32_t>(shared));
+            discarded_.push_back(held->name);
+            stills_.erase(held);
+        }
+    }
+    const auto wanted = static_cast<uint32_t>(std::min<size_t>(steady, backBarrier_));
+    double area = 0;
+    for (uint32_t quad = 0; quad < wanted; ++quad) {
+        const Rect shown = BoundsOf(now.quads[quad].corners).Intersection(all);
+        if (!shown.Empty()) area += double{shown.Width()} * shown.Height();
+    }
+    // The still costs a layer over the whole picture, sampled at its nearest texels: less than the quads that it
+    // stands for where they paint as much, filtered.
+    if (wanted > backQuads_ && wanted >= 2 && area >= static_cast<double>(picture.x) * picture.y) {
+        std::erase_if(stills_, [&](const Still& still) {
+            if (still.back) discarded_.push_back(still.name);
+            return still.back;
+        });
+        stills_.push_back(PaintBack(drawing, wanted));
+        back_ = {.quads = {now.quads.begin(), now.quads.begin() + wanted},
+                 .versions = {now.versions.begin(), now.versions.begin() + wanted},
+                 .background = now.background};
+        backQuads_ = wanted;
+    }
+    lastBack_ = std::move(now);
+}
+
+// The back's quads over the background, each painted as it would be into the picture.
+GlPainter::Still GlPainter::PaintBack(const Drawing& drawing, uint32_t quads) {
+    const PixelSize picture = drawing.Size();
+    const auto corner = [far = Vec2(picture)](Vec2 at) {
+        return Drawing::Vertex{
+            .position = at, .uv = at / far, .color = {255, 255, 255, 255}, .slot = 0, .sharpness = 0, .edge = 0.5f};
+    };
+    Still still{.drawn = {{corner({0, 0}), corner({picture.x, 0}), corner(Vec2(picture)), corner({0, picture.y})},
+                          TextureId::None,
+                          picture},
+                .size = picture,
+                .version = ++versions_,
+                .back = true};
+    const StillTarget target(picture);
+    still.name = target.texture;
+    glViewport(0, 0, picture.x, picture.y);
+    glDisable(GL_SCISSOR_TEST);
+    Clear(drawing.Background());
+
+    const auto vertices = drawing.Vertices().first(size_t{quads} * 4);
+    std::vector<uint32_t> ends;
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        if (batch.firstQuad >= quads) break;
+        ends.push_back(std::min(batch.firstQuad + batch.quadCount, quads));
+    }
+    FindRuns(vertices, std::span(covers_).first(quads), std::vector<int>(quads, -1), ends);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    for (size_t index = 0; index < ends.size(); ++index) {
+        const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
+        for (uint32_t run = first; run < batchRuns_[index]; ++run) {
+            PaintRun(drawing, drawing.Batches()[index], runs_[run]);
+        }
+    }
+    return still;
+}
+
+// The still of the back in the first quad's place: one opaque quad over the picture. It is not cut around what is
+// painted over it, so that something small coming or going over it repaints only itself.
+void GlPainter::CutBack(const Drawing& drawing) {
+    const Still& back = stills_[static_cast<size_t>(quadStills_[0])];
+    const auto first = static_cast<uint32_t>(backCovers_.size());
+    if (!cover_.Hides({Vec2(0), Vec2(drawing.Size())})) {
+        backPieces_.insert(backPieces_.end(), back.drawn.corners.begin(), back.drawn.corners.end());
+        backCovers_.push_back(Cover::Opaque);
+    }
+    quadPieces_[0] = {first, static_cast<uint32_t>(backCovers_.size())};
 }
 
 void GlPainter::Forget(TextureId texture) {

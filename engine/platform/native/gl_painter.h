@@ -58,7 +58,9 @@ public:
 /// painted in pieces: none where its texels are all clear or where it is hidden, and without blending where its texels
 /// are all opaque. A large quad that stays the same from one frame to the next is painted once into a texture at
 /// the picture's own pixels, and from then on copied from it texel for texel: sampling the nearest texel costs a
-/// software renderer less than filtering, and gives the same pixels.
+/// software renderer less than filtering, and gives the same pixels. So are the quads at the back of the picture that
+/// stay the same, a level's board under the cars that move on it, painted together once into a texture as large as the
+/// picture.
 ///
 /// A frame that changes only part of the picture repaints only the pixels of what was added, removed or changed since
 /// the last frame: in the window itself where it keeps its picture across a swap, else in a picture that the painter
@@ -118,6 +120,7 @@ private:
         unsigned name = 0;
         bool used = false;
         uint64_t version = 0;
+        bool back = false;  // of the quads at the back, the whole picture
     };
 
     Texture& Find(TextureId texture) { return textures_.at(static_cast<size_t>(texture) - 1); }
@@ -157,6 +160,10 @@ private:
     void Classify(const Drawing& drawing);
     void Cut(const Drawing& drawing);
     void FindStills(const Drawing& drawing);
+    /// How many quads at the back of the drawing one still paints.
+    void FindBack(const Drawing& drawing);
+    Still PaintBack(const Drawing& drawing, uint32_t quads);
+    void CutBack(const Drawing& drawing);
     Still PaintStill(const Drawing& drawing, const Drawing::Batch& batch, const Drawn& drawn, bool opaque);
     /// Of what was kept of the quads that the texture paints.
     void Forget(TextureId texture);
@@ -204,6 +211,17 @@ private:
     std::vector<Drawn> lastLarge_;  // the large quads of the frame before, not yet painted as stills
     std::vector<Drawn> large_;
     std::vector<int> quadStills_;  // of each quad of the drawing being painted, or -1
+    /// The quads at the back of a drawing, as the still of them needs them to stay.
+    struct Back {
+        std::vector<Drawn> quads{};
+        std::vector<uint64_t> versions{};  // of their textures
+        Color background{};
+    };
+    Back back_;               // what the still of the back paints, if there is one
+    Back lastBack_;           // the frame before's
+    uint32_t backQuads_ = 0;  // of the drawing being painted, that the still of the back paints
+    // Quads from here on have changed under a still of the back, and are kept out of the next until the back changes.
+    uint32_t backBarrier_ = UINT32_MAX;
     /// How a large quad was cut, kept for the next frame: while it and what covers it stay the same, so do its pieces.
     struct Cuts {
         std::array<Drawing::Vertex, 4> corners{};

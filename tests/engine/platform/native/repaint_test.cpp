@@ -255,5 +255,101 @@ TEST(RepaintTest, APictureMovedByWholePixelsRepaintsWhatDidNotMoveWithIt) {
     }
 }
 
+// What changes from one frame to the next at the back of the picture and over it.
+struct BackFrame {
+    const char* what;
+    bool cover = false;    // an opaque rectangle over part of the back
+    uint8_t counter = 0;   // the colour of a small quad at the back that changes now and then
+    uint8_t letter = 255;  // the texels of a blended quad at the back
+    Color background{0.2f, 0.1f, 0};
+    PixelSize size{300, 200};
+    bool backShown = true;  // the back painted as one quad over the picture
+    float most = 1;         // of the picture painted again, in a window that keeps it
+};
+
+// Quads at the back that stay the same are painted once and copied from then on, under a quad that moves on every
+// frame. A frame shows what a painter that never saw the frames before would paint, and a quad at the back that
+// changes again and again stops being a part of the back, so that it repaints only itself.
+TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
+    const BackFrame frames[] = {
+        {.what = "the first", .backShown = false},
+        {.what = "the back the same, now a still"},
+        {.what = "only the mover moved", .most = 0.05f},
+        {.what = "a cover came over the back", .cover = true, .most = 0.2f},
+        {.what = "the cover went", .most = 0.2f},
+        // The quads before it were the same in the frame before, so they make a still at once.
+        {.what = "the counter changed, and the back is painted again without it", .counter = 100},
+        {.what = "the counter stayed", .counter = 100, .most = 0.05f},
+        {.what = "the counter changed again", .counter = 200, .most = 0.05f},
+        {.what = "a letter changed, and the back is painted again without it", .counter = 200, .letter = 60},
+        {.what = "the background changed",
+         .counter = 200,
+         .letter = 60,
+         .background = {0, 0.3f, 0.6f},
+         .backShown = false},
+        {.what = "the window grew",
+         .counter = 200,
+         .letter = 60,
+         .background = {0, 0.3f, 0.6f},
+         .size = {340, 230},
+         .backShown = false},
+    };
+    const ImageCodec codec;
+    const Bitmap dot{2, 2, 4, {255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 0, 0, 0, 0}};
+    const Vec2 moverSize{33.3f, 21.1f};
+    for (const Showing showing : {Showing::Blits, Showing::Keeps}) {
+        FramebufferWindow window(showing);
+        GlPainter painter(window, codec);
+        const TextureId letter = painter.CreateTexture({4, 4, 1, std::vector<uint8_t>(16, 255)});
+        const TextureId gradient = painter.CreateTexture(Gradient());
+        const TextureId mover = painter.CreateTexture(dot);
+        uint8_t letterNow = 255;
+        Drawing drawing;
+        for (const BackFrame& frame : frames) {
+            if (frame.letter != letterNow) {
+                letterNow = frame.letter;
+                painter.UpdateTexture(letter, 0, 0, {4, 4, 1, std::vector<uint8_t>(16, letterNow)});
+            }
+            const auto add = [&](const Rect& area, TextureId texture, const Color& color) {
+                drawing.Add(Quad::Of(area, {}, texture, {{0, 0}, {1, 1}}, color));
+            };
+            drawing.Begin(frame.size, frame.background);
+            add({{0, 0}, Vec2(frame.size)}, TextureId::None, {0.3f, 0.3f, 0.3f, 0.8f});
+            // A board of opaque tiles, none large enough to be cut, a blended one over them and a letter.
+            for (int tile = 0; tile < 5; ++tile) {
+                add({{10.5f + 55 * tile, 20.2f}, {60.5f + 55 * tile, 70.2f}}, TextureId::None,
+                    {0.1f * tile, 0.5f, 0.9f});
+            }
+            add({{5.3f, 60.1f}, {140.7f, 110.9f}}, gradient, {});
+            Quad text = Quad::Of({{150, 80}, {190, 120}}, {}, letter, {{0, 0}, {1, 1}}, {1, 1, 0, 0.5f});
+            text.sharpness = 4;
+            drawing.Add(text);
+            add({{200, 150}, {220, 160}}, TextureId::None, {frame.counter / 255.0f, 0, 1});
+            if (frame.cover) add({{30.5f, 10.5f}, {150.5f, 90.5f}}, TextureId::None, {0, 0, 0.5f});
+            const Vec2 moverAt{40.5f + static_cast<float>(&frame - frames), 130.3f};
+            add({moverAt, moverAt + moverSize}, mover, {1, 1, 1, 0.7f});
+
+            window.SetPicture(frame.size);
+            painter.Present(drawing, false);
+            if (showing == Showing::Keeps) EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
+            // Without the still, the quads at the back paint 1.28 of the picture or more.
+            if (!frame.backShown) {
+                EXPECT_GT(painter.Overdraw(), 1.2f) << frame.what;
+            } else if (!frame.cover) {
+                EXPECT_LT(painter.Overdraw(), 1.05f) << frame.what;
+            }
+
+            // A painter that never saw a frame before paints every quad.
+            OffscreenSurface whole;
+            GlPainter fresh(whole, codec);
+            EXPECT_EQ(fresh.CreateTexture({4, 4, 1, std::vector<uint8_t>(16, letterNow)}), letter);
+            EXPECT_EQ(fresh.CreateTexture(Gradient()), gradient);
+            EXPECT_EQ(fresh.CreateTexture(dot), mover);
+            EXPECT_EQ(LargestDifference(window.Picture(), fresh.Capture(drawing)), 0)
+                << frame.what << ", " << static_cast<int>(showing);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
