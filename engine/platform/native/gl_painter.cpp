@@ -1,5 +1,6 @@
 #include "engine/platform/native/gl_painter.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -837,6 +838,9 @@ GlPainter::Still GlPainter::PaintStill(const Drawing& drawing, const Drawing::Ba
 
 namespace {
 
+// How long quads that changed under a still of the back must stay the same to be a part of the next one.
+constexpr auto kBackSettles = std::chrono::seconds(3);
+
 // The leading quads that two backs share.
 size_t Shared(const auto& one, const auto& other) {
     if (one.background != other.background) return 0;
@@ -855,8 +859,9 @@ size_t Shared(const auto& one, const auto& other) {
 // on it or under a popup fading in, are painted once into a texture as large as the picture, over its background, and
 // from then on copied from it texel for texel, as a large quad's still is. Such a still begins on the second frame in a
 // row that draws them the same. A quad that changes under it lets it go, and keeps itself and the quads after it out of
-// the next one until the quad at the very back changes, as it does on another screen: what changes now and then, a
-// counter or a clock, would otherwise have the back painted anew each time.
+// the next one until they have stayed the same for some seconds, or the quad at the very back changes, as it does on
+// another screen: what changes now and then, a counter or a clock, would otherwise have the back painted anew each
+// time.
 void GlPainter::FindBack(const Drawing& drawing) {
     const PixelSize picture = drawing.Size();
     const Rect all{Vec2(0), Vec2(picture)};
@@ -875,6 +880,10 @@ void GlPainter::FindBack(const Drawing& drawing) {
     }
     const size_t steady = Shared(now, lastBack_);
     if (steady == 0) backBarrier_ = UINT32_MAX;
+    // When each quad was last the first to differ from the frame before.
+    const auto time = std::chrono::steady_clock::now();
+    backChanges_.resize(now.quads.size(), time);
+    if (steady < backChanges_.size()) backChanges_[steady] = time;
     backQuads_ = 0;
     const auto held = std::find_if(stills_.begin(), stills_.end(), [](const Still& still) { return still.back; });
     if (held != stills_.end()) {
@@ -887,7 +896,15 @@ void GlPainter::FindBack(const Drawing& drawing) {
             stills_.erase(held);
         }
     }
-    const auto wanted = static_cast<uint32_t>(std::min<size_t>(steady, backBarrier_));
+    auto wanted = static_cast<uint32_t>(std::min<size_t>(steady, backBarrier_));
+    // Past the barrier, as far as the quads have stayed the same for a while.
+    auto latest = std::chrono::steady_clock::time_point::min();
+    for (uint32_t quad = 0; quad < steady; ++quad) {
+        latest = std::max(latest, backChanges_[quad]);
+        if (quad < wanted) continue;
+        if (time - latest < kBackSettles) break;
+        wanted = quad + 1;
+    }
     double area = 0;
     for (uint32_t quad = 0; quad < wanted; ++quad) {
         const Rect shown = BoundsOf(now.quads[quad].corners).Intersection(all);
@@ -905,6 +922,7 @@ void GlPainter::FindBack(const Drawing& drawing) {
                  .versions = {now.versions.begin(), now.versions.begin() + wanted},
                  .background = now.background};
         backQuads_ = wanted;
+        if (wanted > backBarrier_) backBarrier_ = UINT32_MAX;
     }
     lastBack_ = std::move(now);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -220,8 +221,9 @@ private:
     Back back_;               // what the still of the back paints, if there is one
     Back lastBack_;           // the frame before's
     uint32_t backQuads_ = 0;  // of the drawing being painted, that the still of the back paints
-    // Quads from here on have changed under a still of the back, and are kept out of the next until the back changes.
+    // Quads from here on have changed under a still of the back, and are kept out of the next until they settle.
     uint32_t backBarrier_ = UINT32_MAX;
+    std::vector<std::chrono::steady_clock::time_point> backChanges_;
     /// How a large quad was cut, kept for the next frame: while it and what covers it stay the same, so do its pieces.
     struct Cuts {
         std::array<Drawing::Vertex, 4> corners{};
