@@ -251,6 +251,7 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
     layer_.clear();
     over_.holds = false;
     const bool wholly = damage.front() == all;
+    paintedWhole_ = wholly ? paintedWhole_ + 1 : 0;
     // A window that keeps its picture is repainted where it changed. Else what is painted whole goes straight to the
     // window, since the copy would cost a good part of painting it again, and what changed in part goes to the
     // picture kept, which then is copied.
@@ -284,6 +285,7 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
 // picture, as bars and buttons over a map do) is painted anew over a copy of it.
 void GlPainter::PresentMoved(const Drawing& drawing, PixelSize by) {
     const PixelBox all{PixelSize(0), drawing.Size()};
+    paintedWhole_ = 0;
     Plan(drawing);
     FindDamage(drawing, true);  // for the frame after, which may not move
     const auto layer = std::span(nowPlaced_).first(layerEnd_);
@@ -423,6 +425,7 @@ float GlPainter::PaintDamage(const Drawing& drawing, PixelSize origin, std::span
 
 Bitmap GlPainter::Capture(const Drawing& drawing) {
     Prepare(drawing);
+    paintedWhole_ = 2;
     Bitmap picture{drawing.Size().x, drawing.Size().y, 4, {}};
     const GLuint target = MakeTexture(picture);
     discarded_.push_back(target);
@@ -912,7 +915,11 @@ void GlPainter::FindBack(const Drawing& drawing) {
     }
     // The still costs a layer over the whole picture, sampled at its nearest texels: less than the quads that it
     // stands for where they paint as much, filtered.
-    if (wanted > backQuads_ && wanted >= 2 && area >= static_cast<double>(picture.x) * picture.y) {
+    // It is painted only for a frame that follows two painted whole, as while a popup's dimming fades in: a frame
+    // that repaints a part of the picture would pay for all of it, and one painted whole as the still went would
+    // paint it again at once.
+    if (paintedWhole_ >= 2 && wanted > backQuads_ && wanted >= 2 &&
+        area >= static_cast<double>(picture.x) * picture.y) {
         std::erase_if(stills_, [&](const Still& still) {
             if (still.back) discarded_.push_back(still.name);
             return still.back;

@@ -223,6 +223,7 @@ private:
     uint32_t backQuads_ = 0;  // of the drawing being painted, that the still of the back paints
     // Quads from here on have changed under a still of the back, and are kept out of the next until they settle.
     uint32_t backBarrier_ = UINT32_MAX;
+    int paintedWhole_ = 0;  // frames in a row up to the one before, or 2 where a picture was captured
     std::vector<std::chrono::steady_clock::time_point> backChanges_;
     /// How a large quad was cut, kept for the next frame: while it and what covers it stay the same, so do its pieces.
     struct Cuts {
