@@ -263,25 +263,31 @@ struct BackFrame {
     uint8_t letter = 255;  // the texels of a blended quad at the back
     Color background{0.2f, 0.1f, 0};
     PixelSize size{300, 200};
+    bool whole = false;     // painted whole, as while a popup's dimming fades in over it
     bool backShown = true;  // the back painted as one quad over the picture
     float most = 1;         // of the picture painted again, in a window that keeps it
 };
 
-// Quads at the back that stay the same are painted once and copied from then on, under a quad that moves on every
-// frame. A frame shows what a painter that never saw the frames before would paint, and a quad at the back that
-// changes again and again stops being a part of the back, so that it repaints only itself.
+// Quads at the back that stay the same are painted once, while frames are painted whole, and copied from then on,
+// under a quad that moves on every frame. A frame shows what a painter that never saw the frames before would paint,
+// and a quad at the back that changes again and again stops being a part of the back, so that it repaints only itself.
 TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
     const BackFrame frames[] = {
         {.what = "the first", .backShown = false},
-        {.what = "the back the same, now a still"},
+        // A still of the back pays only for frames painted whole, and not for the one painted whole as a still went.
+        {.what = "painted whole again", .whole = true, .backShown = false},
+        {.what = "and again, now over a still of the back", .whole = true},
         {.what = "only the mover moved", .most = 0.05f},
         {.what = "a cover came over the back", .cover = true, .most = 0.2f},
         {.what = "the cover went", .most = 0.2f},
-        // The quads before it were the same in the frame before, so they make a still at once.
-        {.what = "the counter changed, and the back is painted again without it", .counter = 100},
-        {.what = "the counter stayed", .counter = 100, .most = 0.05f},
+        {.what = "the counter changed, and the still went", .counter = 100, .backShown = false},
+        {.what = "the counter stayed, and no still came", .counter = 100, .backShown = false, .most = 0.05f},
+        {.what = "painted whole", .counter = 100, .whole = true, .backShown = false},
+        {.what = "painted whole again", .counter = 100, .whole = true, .backShown = false},
+        // The quads before the counter, which changed a moment ago, make the still.
+        {.what = "and again, now over a still without the counter", .counter = 100, .whole = true},
         {.what = "the counter changed again", .counter = 200, .most = 0.05f},
-        {.what = "a letter changed, and the back is painted again without it", .counter = 200, .letter = 60},
+        {.what = "a letter changed, and the still went", .counter = 200, .letter = 60, .backShown = false},
         {.what = "the background changed",
          .counter = 200,
          .letter = 60,
@@ -330,7 +336,7 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
             add({moverAt, moverAt + moverSize}, mover, {1, 1, 1, 0.7f});
 
             window.SetPicture(frame.size);
-            painter.Present(drawing, false);
+            painter.Present(drawing, frame.whole);
             if (showing == Showing::Keeps) EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
             // Without the still, the quads at the back paint 1.28 of the picture or more.
             if (!frame.backShown) {
