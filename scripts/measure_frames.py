@@ -14,7 +14,8 @@ the map follows it on every frame without reaching an end) it counts:
 - instructions per frame and per window pixel, under callgrind: first over the frames that the screen shows on its
   own (its idle clips; a still screen shows none; under the finger, the map as it is dragged), then, on the still
   screens, over frames painted whole and shown one after another (the developer build's `presentEveryFrame true`,
-  where a build has it), which is what a frame costs where everything moves.
+  where a build has it), which is what a frame costs where everything moves: the first three of them on their own,
+  since a build may paint on them what it then keeps for the frames after, and the twelve after those.
 
 The empty window (`carpool-showcase --empty`) is measured the same way, and so is the floor for a level's number of
 quads (`--empty --quads N`). Instructions are counted by valgrind, so they come out the same on a loaded machine; the
@@ -335,7 +336,7 @@ def main():
             folder.mkdir(parents=True, exist_ok=True)
     builds = {"before": arguments.before.resolve()} if arguments.before else {}
     builds["after"] = arguments.build.resolve()
-    rates, costs, quads, own = {}, {}, {}, {}
+    rates, costs, quads, own, first = {}, {}, {}, {}, {}
 
     def game(build, player, callgrind):
         data = tools.scratch / f"{build}-{player}-{'callgrind' if callgrind else 'native'}"
@@ -365,6 +366,9 @@ def main():
                         print(f"{build}, {screen}: {shares(profile(build, screen))}", flush=True)
                 return
             every = automation.console("presentEveryFrame true")
+            first[build, screen] = (run.instructions(frames=3) or (float("nan"),))[0]
+            print(f"{build}, {screen}, the first three frames painted whole: {first[build, screen]:.0f} instructions "
+                  "a frame", flush=True)
             costs[build, screen], quads[build, screen] = run.instructions(keep=profile(build, screen))
             print(f"{build}, {screen}: {costs[build, screen]:.0f} instructions and {quads[build, screen]:.0f} quads "
                   "a frame", flush=True)
@@ -460,6 +464,14 @@ def main():
                   f"{quads[('after', screen)]:.0f} |")
         for name, cost in empty.items():
             print(f"| {name} | {cost / 1e6:.1f} M | {cost / pixels:.0f} | |")
+        print("\n| The first three frames painted whole | Instructions, before / after | Per window pixel, before / after "
+              "|\n|---|---|---|")
+        for screen in SCREENS:
+            if ("after", screen) not in first:
+                continue
+            before, after = first.get(("before", screen), nothing[0]), first[("after", screen)]
+            print(f"| {screen} | {before / 1e6:.1f} M / {after / 1e6:.1f} M | {before / pixels:.0f} / "
+                  f"{after / pixels:.0f} |")
 
 
 if __name__ == "__main__":

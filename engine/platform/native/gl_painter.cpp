@@ -231,6 +231,7 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
     Place(drawing);
     const PixelBox all{PixelSize(0), drawing.Size()};
     const bool fresh = whole || drawing.Size() != lastSize_ || drawing.Background() != lastBackground_;
+    wholeAsked_ = fresh;
     lastSize_ = drawing.Size();
     lastBackground_ = drawing.Background();
     layerEnd_ = 0;
@@ -418,14 +419,16 @@ void GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece, std::span
 }
 
 float GlPainter::PaintDamage(const Drawing& drawing, PixelSize origin, std::span<const PixelBox> damage) {
-    for (const PixelBox& region : damage) PaintRegion(drawing, origin, region);
+    for (const PixelBox& region : damage) PaintArea(drawing, origin, region);
     const PixelBox all{PixelSize(0), drawing.Size()};
     return static_cast<float>(static_cast<double>(AreaOf(damage)) / static_cast<double>(all.Area()));
 }
 
 Bitmap GlPainter::Capture(const Drawing& drawing) {
     Prepare(drawing);
+    Place(drawing);
     paintedWhole_ = 2;
+    wholeAsked_ = true;
     Bitmap picture{drawing.Size().x, drawing.Size().y, 4, {}};
     const GLuint target = MakeTexture(picture);
     discarded_.push_back(target);
@@ -491,7 +494,26 @@ void GlPainter::Upload(TextureId id) {
 
 void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
     Plan(drawing);
-    PaintRegion(drawing, origin, {PixelSize(0), drawing.Size()});
+    PaintArea(drawing, origin, {PixelSize(0), drawing.Size()});
+}
+
+// The region as planned, and then where a quad that changes lies under the still of the back, every quad there in its
+// order.
+void GlPainter::PaintArea(const Drawing& drawing, PixelSize origin, const PixelBox& region) {
+    PaintRegion(drawing, origin, region);
+    if (repairs_.empty()) return;
+    const auto swapPlans = [this] {
+        std::swap(painted_, repairPainted_);
+        std::swap(paintedCovers_, repairCovers_);
+        std::swap(paintedStills_, repairStills_);
+        std::swap(batchEnds_, repairEnds_);
+    };
+    swapPlans();
+    for (const PixelBox& repair : repairs_) {
+        const PixelBox area = repair.Intersection(region);
+        if (!area.Empty()) PaintRegion(drawing, origin, area);
+    }
+    swapPlans();
 }
 
 void GlPainter::Plan(const Drawing& drawing) {
@@ -499,6 +521,37 @@ void GlPainter::Plan(const Drawing& drawing) {
     FindBack(drawing);
     FindStills(drawing);
     Cut(drawing);
+    PlanRepairs(drawing);
+}
+
+// Every quad that meets a region where the still of the back is painted over, whole, batch by batch.
+void GlPainter::PlanRepairs(const Drawing& drawing) {
+    repairPainted_.clear();
+    repairCovers_.clear();
+    repairStills_.clear();
+    repairEnds_.clear();
+    if (repairs_.empty()) return;
+    const auto vertices = drawing.Vertices();
+    double area = 0;
+    for (const Drawing::Batch& batch : drawing.Batches()) {
+        const PixelBox scissor = ScissorOf(batch);
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const PixelBox& pixels = nowPlaced_[quad].pixels;
+            bool meets = false;
+            for (const PixelBox& repair : repairs_) {
+                const int64_t shown = pixels.Intersection(repair).Intersection(scissor).Area();
+                meets = meets || shown > 0;
+                area += static_cast<double>(shown);
+            }
+            if (!meets) continue;
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            repairPainted_.insert(repairPainted_.end(), corners.begin(), corners.end());
+            repairCovers_.push_back(covers_[quad]);
+            repairStills_.push_back(-1);
+        }
+        repairEnds_.push_back(static_cast<uint32_t>(repairCovers_.size()));
+    }
+    overdraw_ += static_cast<float>(area / (static_cast<double>(drawing.Size().x) * drawing.Size().y));
 }
 
 void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region,
@@ -571,7 +624,7 @@ void GlPainter::Cut(const Drawing& drawing) {
         const Rect scissor{Vec2(PixelSize(batch->clip.min)),
                            Vec2(PixelSize(batch->clip.min) + PixelSize(batch->clip.Size()))};
         for (uint32_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
-            if (quad < backQuads_) {
+            if (backShown_ && inBack_[quad]) {
                 // The still of the back stands for them all, behind what is painted after them.
                 if (quad == 0) CutBack(drawing);
                 continue;
@@ -767,7 +820,8 @@ void GlPainter::FindStills(const Drawing& drawing) {
     large_.clear();
     for (const Drawing::Batch& batch : drawing.Batches()) {
         if (batch.mask) continue;
-        for (uint32_t quad = std::max(batch.firstQuad, backQuads_); quad < batch.firstQuad + batch.quadCount; ++quad) {
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (backShown_ && inBack_[quad]) continue;
             const auto corners = vertices.subspan(size_t{quad} * 4, 4);
             if (corners[0].slot < 0 || corners[0].sharpness > 0) continue;
             const Rect shown = BoundsOf(corners).Intersection(all);
@@ -808,7 +862,7 @@ void GlPainter::FindStills(const Drawing& drawing) {
         quadStills_[found[index].first] = static_cast<int>(still - stills_.begin());
     }
     lastLarge_ = std::move(waiting);
-    if (backQuads_ > 0) {
+    if (backShown_) {
         const auto back = std::find_if(stills_.begin(), stills_.end(), [](const Still& still) { return still.back; });
         quadStills_[0] = static_cast<int>(back - stills_.begin());
     }
@@ -836,137 +890,6 @@ GlPainter::Still GlPainter::PaintStill(const Drawing& drawing, const Drawing::Ba
     pipeline_->Draw(drawing.Size(), batch,
                     {.textured = true, .mipmapped = Find(drawn.texture).mipmapped, .tinted = !IsWhite(drawn.corners)},
                     opaque, 0, 1);
-    return still;
-}
-
-namespace {
-
-// How long quads that changed under a still of the back must stay the same to be a part of the next one.
-constexpr auto kBackSettles = std::chrono::seconds(3);
-
-// The leading quads that two backs share.
-size_t Shared(const auto& one, const auto& other) {
-    if (one.background != other.background) return 0;
-    const size_t most = std::min(one.quads.size(), other.quads.size());
-    size_t shared = 0;
-    while (shared < most && one.quads[shared] == other.quads[shared] &&
-           one.versions[shared] == other.versions[shared]) {
-        ++shared;
-    }
-    return shared;
-}
-
-}  // namespace
-
-// The quads at the back of a drawing that stay the same from frame to frame, as a level's board does under what moves
-// on it or under a popup fading in, are painted once into a texture as large as the picture, over its background, and
-// from then on copied from it texel for texel, as a large quad's still is. Such a still begins on the second frame in a
-// row that draws them the same. A quad that changes under it lets it go, and keeps itself and the quads after it out of
-// the next one until they have stayed the same for some seconds, or the quad at the very back changes, as it does on
-// another screen: what changes now and then, a counter or a clock, would otherwise have the back painted anew each
-// time.
-void GlPainter::FindBack(const Drawing& drawing) {
-    const PixelSize picture = drawing.Size();
-    const Rect all{Vec2(0), Vec2(picture)};
-    Back now{.background = drawing.Background()};
-    const auto vertices = drawing.Vertices();
-    for (const Drawing::Batch& batch : drawing.Batches()) {
-        // The still is painted without a mask or a scissor.
-        if (batch.mask || !(batch.clip == all)) break;
-        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
-            const TextureId texture =
-                corners[0].slot >= 0 ? batch.textures[static_cast<size_t>(corners[0].slot)] : TextureId::None;
-            now.quads.push_back({{corners[0], corners[1], corners[2], corners[3]}, texture, picture});
-            now.versions.push_back(texture == TextureId::None ? 0 : Find(texture).version);
-        }
-    }
-    const size_t steady = Shared(now, lastBack_);
-    if (steady == 0) backBarrier_ = UINT32_MAX;
-    // When each quad was last the first to differ from the frame before.
-    const auto time = std::chrono::steady_clock::now();
-    backChanges_.resize(now.quads.size(), time);
-    if (steady < backChanges_.size()) backChanges_[steady] = time;
-    backQuads_ = 0;
-    const auto held = std::find_if(stills_.begin(), stills_.end(), [](const Still& still) { return still.back; });
-    if (held != stills_.end()) {
-        const size_t shared = Shared(now, back_);
-        if (shared == back_.quads.size()) {
-            backQuads_ = static_cast<uint32_t>(shared);
-        } else {
-            if (steady > 0) backBarrier_ = std::min(backBarrier_, static_cast<uint32_t>(shared));
-            discarded_.push_back(held->name);
-            stills_.erase(held);
-        }
-    }
-    auto wanted = static_cast<uint32_t>(std::min<size_t>(steady, backBarrier_));
-    // Past the barrier, as far as the quads have stayed the same for a while.
-    auto latest = std::chrono::steady_clock::time_point::min();
-    for (uint32_t quad = 0; quad < steady; ++quad) {
-        latest = std::max(latest, backChanges_[quad]);
-        if (quad < wanted) continue;
-        if (time - latest < kBackSettles) break;
-        wanted = quad + 1;
-    }
-    double area = 0;
-    for (uint32_t quad = 0; quad < wanted; ++quad) {
-        const Rect shown = BoundsOf(now.quads[quad].corners).Intersection(all);
-        if (!shown.Empty()) area += double{shown.Width()} * shown.Height();
-    }
-    // The still costs a layer over the whole picture, sampled at its nearest texels: less than the quads that it
-    // stands for where they paint as much, filtered.
-    // It is painted only for a frame that follows two painted whole, as while a popup's dimming fades in: a frame
-    // that repaints a part of the picture would pay for all of it, and one painted whole as the still went would
-    // paint it again at once.
-    if (paintedWhole_ >= 2 && wanted > backQuads_ && wanted >= 2 &&
-        area >= static_cast<double>(picture.x) * picture.y) {
-        std::erase_if(stills_, [&](const Still& still) {
-            if (still.back) discarded_.push_back(still.name);
-            return still.back;
-        });
-        stills_.push_back(PaintBack(drawing, wanted));
-        back_ = {.quads = {now.quads.begin(), now.quads.begin() + wanted},
-                 .versions = {now.versions.begin(), now.versions.begin() + wanted},
-                 .background = now.background};
-        backQuads_ = wanted;
-        if (wanted > backBarrier_) backBarrier_ = UINT32_MAX;
-    }
-    lastBack_ = std::move(now);
-}
-
-// The back's quads over the background, each painted as it would be into the picture.
-GlPainter::Still GlPainter::PaintBack(const Drawing& drawing, uint32_t quads) {
-    const PixelSize picture = drawing.Size();
-    const auto corner = [far = Vec2(picture)](Vec2 at) {
-        return Drawing::Vertex{
-            .position = at, .uv = at / far, .color = {255, 255, 255, 255}, .slot = 0, .sharpness = 0, .edge = 0.5f};
-    };
-    Still still{.drawn = {{corner({0, 0}), corner({picture.x, 0}), corner(Vec2(picture)), corner({0, picture.y})},
-                          TextureId::None,
-                          picture},
-                .size = picture,
-                .version = ++versions_,
-                .back = true};
-    const StillTarget target(picture);
-    still.name = target.texture;
-    glViewport(0, 0, picture.x, picture.y);
-    glDisable(GL_SCISSOR_TEST);
-    Clear(drawing.Background());
-
-    const auto vertices = drawing.Vertices().first(size_t{quads} * 4);
-    std::vector<uint32_t> ends;
-    for (const Drawing::Batch& batch : drawing.Batches()) {
-        if (batch.firstQuad >= quads) break;
-        ends.push_back(std::min(batch.firstQuad + batch.quadCount, quads));
-    }
-    FindRuns(vertices, std::span(covers_).first(quads), std::vector<int>(quads, -1), ends);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    for (size_t index = 0; index < ends.size(); ++index) {
-        const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
-        for (uint32_t run = first; run < batchRuns_[index]; ++run) {
-            PaintRun(drawing, drawing.Batches()[index], runs_[run]);
-        }
-    }
     return still;
 }
 
@@ -1171,6 +1094,326 @@ constexpr GLenum kDrawFramebuffer = 0x8CA9;
 using BlitFramebuffer = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
 
 }  // namespace
+
+namespace {
+
+// How far around a change that let a still go is restless: text that changes, as a counter or a clock, comes back in
+// glyphs of other widths.
+constexpr int kRestlessMargin = 8;
+constexpr size_t kMostRestless = 64;  // the oldest go first
+// A quad that has stayed the same this long is a part of a still even where it lies among what is restless, as the
+// tiles under a level's cars that play their clips.
+constexpr auto kSettled = std::chrono::seconds(10);
+// A change over this share of the picture or more (in parts of it) makes nothing restless.
+constexpr int64_t kRestlessShare = 4;
+// A still of the back held is painted anew with more quads only where those cover this share of the picture more (in
+// parts of it), since painting it costs about as much as painting all that it holds.
+constexpr int64_t kBackGrowth = 4;
+// A quad that changes is painted over the still of the back, so where it lies under quads of the still, those are
+// painted again after it, in their order, there only. That is worth it for a quad of the still as large as this share
+// of the picture or more (in parts of it), as a popup's dimming over a map's pin; a smaller one over a quad that
+// changes is left out of the still instead. A still stays only while what is so painted again covers less than this
+// other share of the picture.
+constexpr int64_t kRepairedShare = 16;
+constexpr int64_t kMostRepairedShare = 4;
+
+template <typename T>
+uint64_t PlaceOf(const T& placed) {
+    uint64_t hash = Mix(static_cast<uint64_t>(placed.texture), placed.version);
+    std::array<uint32_t, sizeof placed.corners / sizeof(uint32_t)> words{};
+    std::memcpy(words.data(), placed.corners.data(), sizeof placed.corners);
+    for (const uint32_t word : words) hash = Mix(hash, word);
+    hash = Mix(hash, placed.maskVersion);
+    return Mix(hash,
+               static_cast<uint64_t>(placed.scissor.min.x) << 48 ^ static_cast<uint64_t>(placed.scissor.min.y) << 32 ^
+                   static_cast<uint64_t>(placed.scissor.max.x) << 16 ^ static_cast<uint64_t>(placed.scissor.max.y));
+}
+
+// Whether the quad paints the same pixels as the other: the same corners and texels, cut alike.
+template <typename T>
+bool SamePlace(const T& one, const T& other) {
+    return one.corners == other.corners && one.texture == other.texture && one.version == other.version &&
+           one.mask == other.mask && one.maskVersion == other.maskVersion && one.scissor == other.scissor;
+}
+
+// Of each quad, the one of the others that it is the same as, where those that are keep their order; or -1.
+template <typename T>
+std::vector<int> Matched(std::span<const T> now, std::span<const T> before) {
+    std::vector<std::pair<uint64_t, int>> sorted;
+    sorted.reserve(before.size());
+    for (size_t quad = 0; quad < before.size(); ++quad)
+        sorted.emplace_back(PlaceOf(before[quad]), static_cast<int>(quad));
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<bool> taken(before.size(), false);
+    std::vector<int> places(now.size(), -1);
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        const uint64_t hash = PlaceOf(now[quad]);
+        for (auto equal = std::lower_bound(sorted.begin(), sorted.end(), std::pair{hash, -1});
+             equal != sorted.end() && equal->first == hash; ++equal) {
+            const auto place = static_cast<size_t>(equal->second);
+            if (taken[place] || !SamePlace(before[place], now[quad])) continue;
+            taken[place] = true;
+            places[quad] = equal->second;
+            break;
+        }
+    }
+    const std::vector<bool> kept = KeptInOrder(places);
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        if (!kept[quad]) places[quad] = -1;
+    }
+    return places;
+}
+
+Rect RectOf(const PixelBox& box) {
+    return {Vec2(box.min), Vec2(box.max)};
+}
+
+// Whether the quad lies inside the box, the part of it outside the picture too.
+template <typename T>
+bool Inside(const T& placed, const PixelBox& box) {
+    const Rect bounds = BoundsOf(placed.corners);
+    return bounds.min.x >= static_cast<float>(box.min.x) && bounds.min.y >= static_cast<float>(box.min.y) &&
+           bounds.max.x <= static_cast<float>(box.max.x) && bounds.max.y <= static_cast<float>(box.max.y);
+}
+
+}  // namespace
+
+// The quads that stay the same from frame to frame, as a level's board does under what moves on it or under a popup
+// fading in, are painted once into a texture as large as the picture, over its background, and from then on copied
+// from it texel for texel, as a large quad's still is, at the back of the picture. What the still paints is painted
+// before all else, so where a quad that it does not paint, one that changes, lies under quads that it does, those are
+// either left out of it or painted again over that one. Such a still begins on the second frame in a
+// row that draws its quads the same, and a quad of it that changes lets it go. What lies around a quad that changed
+// after it had stayed the same is left out of it, until the quad at the very back changes, as it does on another
+// screen: what changes now and then, a counter, a clock or an idle clip, would otherwise have the back painted anew
+// each time.
+void GlPainter::FindBack(const Drawing& drawing) {
+    const std::span<const Placed> now = nowPlaced_;
+    const bool anotherScreen = now.empty() || drawing.Background() != lastBack_.background ||
+                               drawing.Size() != lastBack_.picture || lastBack_.quads.empty() ||
+                               !SamePlace(now[0], lastBack_.quads[0]);
+    if (anotherScreen) restless_.clear();
+    const std::vector<int> before = TrackChanges(drawing, anotherScreen);
+    KeepBack(drawing);
+    if (!anotherScreen && WantsBack(drawing, before)) FormBack(drawing, before);
+    lastBack_ = {.quads = {now.begin(), now.end()}, .background = drawing.Background(), .picture = drawing.Size()};
+    std::swap(lastSame_, nowSame_);
+    std::swap(lastSince_, nowSince_);
+}
+
+// Of each quad, the one of the frame before that it is the same as, or -1; and for how many frames in a row it has
+// been the same. Where something changes after it stayed the same is restless from then on, unless much of the picture
+// changes at once, as when a popup comes or goes.
+std::vector<int> GlPainter::TrackChanges(const Drawing& drawing, bool anotherScreen) {
+    const std::span<const Placed> now = nowPlaced_;
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    const auto time = std::chrono::steady_clock::now();
+    nowSame_.assign(now.size(), 0);
+    nowSince_.assign(now.size(), time);
+    if (anotherScreen) return std::vector<int>(now.size(), -1);
+    std::vector<int> before = Matched(now, std::span<const Placed>(lastBack_.quads));
+    std::vector<bool> came(lastBack_.quads.size(), false);
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        if (before[quad] < 0) continue;
+        came[static_cast<size_t>(before[quad])] = true;
+        nowSame_[quad] = lastSame_[static_cast<size_t>(before[quad])] + 1;
+        nowSince_[quad] = lastSince_[static_cast<size_t>(before[quad])];
+    }
+    std::vector<PixelBox> changed;
+    for (size_t quad = 0; quad < came.size(); ++quad) {
+        if (!came[quad] && lastSame_[quad] >= 2) changed.push_back(lastBack_.quads[quad].pixels);
+    }
+    if (AreaOf(changed) * kRestlessShare >= all.Area()) return before;
+    // Each apart, so that what lies between two of them stays a part of the still.
+    const auto holds = [](const PixelBox& one, const PixelBox& other) { return one.Intersection(other) == other; };
+    for (const PixelBox& box : changed) {
+        const PixelBox around =
+            PixelBox{box.min - PixelSize(kRestlessMargin), box.max + PixelSize(kRestlessMargin)}.Intersection(all);
+        if (std::any_of(restless_.begin(), restless_.end(), [&](const PixelBox& r) { return holds(r, around); })) {
+            continue;
+        }
+        std::erase_if(restless_, [&](const PixelBox& r) { return holds(around, r); });
+        restless_.push_back(around);
+        if (restless_.size() > kMostRestless) restless_.erase(restless_.begin());
+    }
+    return before;
+}
+
+// The still held stays while its quads all come again, in their order, and what is to be painted again over the quads
+// that it does not paint stays small.
+void GlPainter::KeepBack(const Drawing& drawing) {
+    const std::span<const Placed> now = nowPlaced_;
+    backShown_ = false;
+    repairs_.clear();
+    inBack_.assign(now.size(), false);
+    const auto held = std::find_if(stills_.begin(), stills_.end(), [](const Still& still) { return still.back; });
+    if (held == stills_.end()) return;
+    std::vector<bool> came(back_.quads.size(), false);
+    bool kept = back_.background == drawing.Background() && back_.picture == drawing.Size() && layerEnd_ == 0;
+    if (kept) {
+        const std::vector<int> places = Matched(now, std::span<const Placed>(back_.quads));
+        for (size_t quad = 0; quad < now.size(); ++quad) {
+            if (places[quad] < 0) continue;
+            inBack_[quad] = true;
+            came[static_cast<size_t>(places[quad])] = true;
+        }
+    }
+    if (kept && !now.empty() && inBack_[0] && std::all_of(came.begin(), came.end(), [](bool c) { return c; }) &&
+        FindRepairs(inBack_, {PixelSize(0), drawing.Size()})) {
+        backShown_ = true;
+        return;
+    }
+    discarded_.push_back(held->name);
+    stills_.erase(held);
+    inBack_.assign(now.size(), false);
+    repairs_.clear();
+}
+
+// The still costs a layer over the whole picture, sampled at its nearest texels: less than the quads that it stands
+// for where they paint as much, filtered. It is painted only for a frame that is painted whole and follows two painted
+// whole, as while a popup's dimming fades in: a frame that repaints a part of the picture would pay for all of it, and
+// one painted whole as the still went would paint it again at once. It is painted with the first batch, so that batch
+// must paint the whole picture.
+bool GlPainter::WantsBack(const Drawing& drawing, std::span<const int> before) const {
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    const auto& batches = drawing.Batches();
+    if (paintedWhole_ < 2 || batches.empty() || batches.front().mask ||
+        !(ScissorOf(batches.front()).Intersection(all) == all)) {
+        return false;
+    }
+    if (wholeAsked_) return true;
+    // Whether what changed since the frame before has it painted whole.
+    int64_t changed = 0;
+    std::vector<bool> came(lastBack_.quads.size(), false);
+    for (size_t quad = 0; quad < before.size(); ++quad) {
+        if (before[quad] >= 0) {
+            came[static_cast<size_t>(before[quad])] = true;
+        } else {
+            changed += nowPlaced_[quad].pixels.Area();
+        }
+    }
+    for (size_t quad = 0; quad < came.size(); ++quad) {
+        if (!came[quad]) changed += lastBack_.quads[quad].pixels.Area();
+    }
+    return changed * kWholeShare >= all.Area();
+}
+
+// The quads that were the same on the frame before, but where something changes after it stayed the same, and but
+// small ones over a quad that changes.
+void GlPainter::FormBack(const Drawing& drawing, std::span<const int> before) {
+    const std::span<const Placed> now = nowPlaced_;
+    const PixelBox all{PixelSize(0), drawing.Size()};
+    std::vector<bool> wanted(now.size(), false);
+    int64_t area = 0;
+    int64_t heldArea = 0;
+    size_t count = 0;
+    backCover_.Reset(drawing.Size());
+    const auto old = std::chrono::steady_clock::now() - kSettled;
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        const PixelBox& pixels = now[quad].pixels;
+        if (inBack_[quad]) heldArea += pixels.Area();
+        const bool settled =
+            before[quad] >= 0 && (lastSince_[static_cast<size_t>(before[quad])] <= old ||
+                                  std::none_of(restless_.begin(), restless_.end(),
+                                               [&](const PixelBox& box) { return Inside(now[quad], box); }));
+        if (settled && (pixels.Area() * kRepairedShare >= all.Area() || !backCover_.Meets(RectOf(pixels)))) {
+            wanted[quad] = true;
+            area += pixels.Area();
+            ++count;
+        } else {
+            backCover_.Add(RectOf(pixels));
+        }
+    }
+    if (!wanted[0] || count < 2 || area < all.Area() || (backShown_ && (area - heldArea) * kBackGrowth < all.Area())) {
+        return;
+    }
+    const std::vector<PixelBox> heldRepairs = repairs_;
+    if (!FindRepairs(wanted, all)) {
+        repairs_ = heldRepairs;
+        return;
+    }
+    std::erase_if(stills_, [&](const Still& still) {
+        if (still.back) discarded_.push_back(still.name);
+        return still.back;
+    });
+    stills_.push_back(PaintBack(drawing, wanted));
+    back_ = {.background = drawing.Background(), .picture = drawing.Size()};
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        if (wanted[quad]) back_.quads.push_back(now[quad]);
+    }
+    inBack_ = std::move(wanted);
+    backShown_ = true;
+}
+
+// Where a quad that the still of the back does not paint lies under one that it does, which must be painted again
+// after it there; or false where that is too much.
+bool GlPainter::FindRepairs(const std::vector<bool>& inBack, const PixelBox& all) {
+    repairs_.clear();
+    backCover_.Reset(all.max);
+    for (size_t quad = nowPlaced_.size(); quad-- > 0;) {
+        const PixelBox& pixels = nowPlaced_[quad].pixels;
+        if (inBack[quad]) {
+            backCover_.Add(RectOf(pixels));
+        } else if (backCover_.Meets(RectOf(pixels))) {
+            AddRegion(repairs_, pixels);
+        }
+    }
+    if (AreaOf(repairs_) * kMostRepairedShare < all.Area()) return true;
+    repairs_.clear();
+    return false;
+}
+
+// The back's quads over the background, each painted as it would be into the picture, in its batch's scissor and
+// under its mask.
+GlPainter::Still GlPainter::PaintBack(const Drawing& drawing, const std::vector<bool>& quads) {
+    const PixelSize picture = drawing.Size();
+    const PixelBox all{PixelSize(0), picture};
+    const auto corner = [far = Vec2(picture)](Vec2 at) {
+        return Drawing::Vertex{
+            .position = at, .uv = at / far, .color = {255, 255, 255, 255}, .slot = 0, .sharpness = 0, .edge = 0.5f};
+    };
+    Still still{.drawn = {{corner({0, 0}), corner({picture.x, 0}), corner(Vec2(picture)), corner({0, picture.y})},
+                          TextureId::None,
+                          picture},
+                .size = picture,
+                .version = ++versions_,
+                .back = true};
+    const StillTarget target(picture);
+    still.name = target.texture;
+    glViewport(0, 0, picture.x, picture.y);
+    glDisable(GL_SCISSOR_TEST);
+    Clear(drawing.Background());
+
+    const auto vertices = drawing.Vertices();
+    const auto& batches = drawing.Batches();
+    std::vector<Drawing::Vertex> painted;
+    std::vector<Cover> covers;
+    std::vector<uint32_t> ends;
+    for (const Drawing::Batch& batch : batches) {
+        for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (!quads[quad]) continue;
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            painted.insert(painted.end(), corners.begin(), corners.end());
+            covers.push_back(covers_[quad]);
+        }
+        ends.push_back(static_cast<uint32_t>(covers.size()));
+    }
+    FindRuns(painted, covers, std::vector<int>(covers.size(), -1), ends);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painted.size() * sizeof(Drawing::Vertex)), painted.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
+        if (first == batchRuns_[index]) continue;
+        const Drawing::Batch& batch = batches[index];
+        const PixelBox scissor = ScissorOf(batch).Intersection(all);
+        if (scissor.Empty()) continue;
+        Scissor(scissor.min, scissor.max - scissor.min);
+        if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
+        for (uint32_t run = first; run < batchRuns_[index]; ++run) PaintRun(drawing, batch, runs_[run]);
+    }
+    return still;
+}
 
 // A pixel that no piece which changed, came, went or moved in the order could paint shows the same pieces in the same
 // order as before, and so comes out the same.

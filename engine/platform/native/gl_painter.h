@@ -59,9 +59,9 @@ public:
 /// painted in pieces: none where its texels are all clear or where it is hidden, and without blending where its texels
 /// are all opaque. A large quad that stays the same from one frame to the next is painted once into a texture at
 /// the picture's own pixels, and from then on copied from it texel for texel: sampling the nearest texel costs a
-/// software renderer less than filtering, and gives the same pixels. So are the quads at the back of the picture that
-/// stay the same, a level's board under the cars that move on it, painted together once into a texture as large as the
-/// picture.
+/// software renderer less than filtering, and gives the same pixels. So are the quads that stay the same, a level's
+/// board under the cars that move on it or a map under its pin, painted together once into a texture as large as the
+/// picture, at the back of it: all of them but those where something that changes and lies under them could paint.
 ///
 /// A frame that changes only part of the picture repaints only the pixels of what was added, removed or changed since
 /// the last frame: in the window itself where it keeps its picture across a swap, else in a picture that the painter
@@ -161,9 +161,16 @@ private:
     void Classify(const Drawing& drawing);
     void Cut(const Drawing& drawing);
     void FindStills(const Drawing& drawing);
-    /// How many quads at the back of the drawing one still paints.
+    /// Which quads of the drawing one still paints, at the back of it.
     void FindBack(const Drawing& drawing);
-    Still PaintBack(const Drawing& drawing, uint32_t quads);
+    std::vector<int> TrackChanges(const Drawing& drawing, bool anotherScreen);
+    void KeepBack(const Drawing& drawing);
+    bool WantsBack(const Drawing& drawing, std::span<const int> before) const;
+    void FormBack(const Drawing& drawing, std::span<const int> before);
+    Still PaintBack(const Drawing& drawing, const std::vector<bool>& quads);
+    bool FindRepairs(const std::vector<bool>& inBack, const PixelBox& all);
+    void PlanRepairs(const Drawing& drawing);
+    void PaintArea(const Drawing& drawing, PixelSize origin, const PixelBox& region);
     void CutBack(const Drawing& drawing);
     Still PaintStill(const Drawing& drawing, const Drawing::Batch& batch, const Drawn& drawn, bool opaque);
     /// Of what was kept of the quads that the texture paints.
@@ -212,19 +219,8 @@ private:
     std::vector<Drawn> lastLarge_;  // the large quads of the frame before, not yet painted as stills
     std::vector<Drawn> large_;
     std::vector<int> quadStills_;  // of each quad of the drawing being painted, or -1
-    /// The quads at the back of a drawing, as the still of them needs them to stay.
-    struct Back {
-        std::vector<Drawn> quads{};
-        std::vector<uint64_t> versions{};  // of their textures
-        Color background{};
-    };
-    Back back_;               // what the still of the back paints, if there is one
-    Back lastBack_;           // the frame before's
-    uint32_t backQuads_ = 0;  // of the drawing being painted, that the still of the back paints
-    // Quads from here on have changed under a still of the back, and are kept out of the next until they settle.
-    uint32_t backBarrier_ = UINT32_MAX;
-    int paintedWhole_ = 0;  // frames in a row up to the one before, or 2 where a picture was captured
-    std::vector<std::chrono::steady_clock::time_point> backChanges_;
+    int paintedWhole_ = 0;         // frames in a row up to the one before, or 2 where a picture was captured
+    bool wholeAsked_ = false;      // of the frame being painted
     /// How a large quad was cut, kept for the next frame: while it and what covers it stay the same, so do its pieces.
     struct Cuts {
         std::array<Drawing::Vertex, 4> corners{};
@@ -287,6 +283,29 @@ private:
                                                  std::span<const Placed> before);
     std::vector<Placed> lastPlaced_;
     std::vector<Placed> nowPlaced_;
+    /// Quads of a drawing, as the still of the back needs them to stay, in their order.
+    struct Back {
+        std::vector<Placed> quads{};
+        Color background{};
+        PixelSize picture{0};
+    };
+    Back back_;                  // what the still of the back paints, if there is one
+    Back lastBack_;              // the frame before's quads, all of them
+    std::vector<int> lastSame_;  // of each of those, frames in a row that it was the same
+    std::vector<int> nowSame_;
+    std::vector<std::chrono::steady_clock::time_point> lastSince_;  // since when each was the same
+    std::vector<std::chrono::steady_clock::time_point> nowSince_;
+    std::vector<bool> inBack_;  // of each quad of the drawing being painted, whether the still of the back paints it
+    bool backShown_ = false;
+    PixelCover backCover_;  // what the quads that the still does not paint could paint, while they are sorted
+    // Where quads that it does not paint lie under those that it does, and what is painted again there.
+    std::vector<PixelBox> repairs_;
+    std::vector<Drawing::Vertex> repairPainted_;
+    std::vector<Cover> repairCovers_;
+    std::vector<int> repairStills_;
+    std::vector<uint32_t> repairEnds_;
+    // Where a change let a still of the back go: what lies inside is left out of the next ones on this screen.
+    std::vector<PixelBox> restless_;
     std::vector<std::pair<uint64_t, int>> lastLooks_;  // of the quads of the frame before, sorted
     bool nowLooked_ = false;
     bool lastLooked_ = false;

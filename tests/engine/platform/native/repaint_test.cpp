@@ -268,25 +268,26 @@ struct BackFrame {
     float most = 1;         // of the picture painted again, in a window that keeps it
 };
 
-// Quads at the back that stay the same are painted once, while frames are painted whole, and copied from then on,
-// under a quad that moves on every frame. A frame shows what a painter that never saw the frames before would paint,
-// and a quad at the back that changes again and again stops being a part of the back, so that it repaints only itself.
+// Quads that stay the same are painted once, while frames are painted whole, and copied from then on at the back of
+// the picture, under a quad that moves on every frame and around one near the back that blinks on every frame, under
+// quads that stay. A frame shows what a painter that never saw the frames before would paint, and a quad at the back
+// that changes again and again stops being a part of the back, so that it repaints only itself.
 TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
     const BackFrame frames[] = {
         {.what = "the first", .backShown = false},
         // A still of the back pays only for frames painted whole, and not for the one painted whole as a still went.
         {.what = "painted whole again", .whole = true, .backShown = false},
         {.what = "and again, now over a still of the back", .whole = true},
-        {.what = "only the mover moved", .most = 0.05f},
+        {.what = "only the mover moved", .most = 0.08f},
         {.what = "a cover came over the back", .cover = true, .most = 0.2f},
         {.what = "the cover went", .most = 0.2f},
         {.what = "the counter changed, and the still went", .counter = 100, .backShown = false},
-        {.what = "the counter stayed, and no still came", .counter = 100, .backShown = false, .most = 0.05f},
+        {.what = "the counter stayed, and no still came", .counter = 100, .backShown = false, .most = 0.08f},
         {.what = "painted whole", .counter = 100, .whole = true, .backShown = false},
         {.what = "painted whole again", .counter = 100, .whole = true, .backShown = false},
         // The quads before the counter, which changed a moment ago, make the still.
         {.what = "and again, now over a still without the counter", .counter = 100, .whole = true},
-        {.what = "the counter changed again", .counter = 200, .most = 0.05f},
+        {.what = "the counter changed again", .counter = 200, .most = 0.08f},
         {.what = "a letter changed, and the still went", .counter = 200, .letter = 60, .backShown = false},
         {.what = "the background changed",
          .counter = 200,
@@ -321,6 +322,8 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
             };
             drawing.Begin(frame.size, frame.background);
             add({{0, 0}, Vec2(frame.size)}, TextureId::None, {0.3f, 0.3f, 0.3f, 0.8f});
+            const auto index = static_cast<float>(&frame - frames);
+            add({{250, 165}, {270, 185}}, TextureId::None, {index / 16, 1, 0});
             // A board of opaque tiles, none large enough to be cut, a blended one over them and a letter.
             for (int tile = 0; tile < 5; ++tile) {
                 add({{10.5f + 55 * tile, 20.2f}, {60.5f + 55 * tile, 70.2f}}, TextureId::None,
@@ -331,8 +334,18 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
             text.sharpness = 4;
             drawing.Add(text);
             add({{200, 150}, {220, 160}}, TextureId::None, {frame.counter / 255.0f, 0, 1});
+            // Over the blinker a small badge, which is left out of the still, and a large shade, which is painted again
+            // over it; and quads of the back in a clip and under a mask.
+            add({{262.5f, 175.5f}, {275.5f, 188.5f}}, TextureId::None, {1, 1, 1, 0.6f});
+            add({{225.5f, 139.5f}, {300, 200}}, TextureId::None, {0, 0.5f, 0.5f, 0.4f});
+            drawing.SetClip(Rect{{100, 160}, {140, 190}});
+            add({{90.2f, 150.2f}, {150.2f, 199.2f}}, TextureId::None, {0.8f, 0.2f, 0.2f});
+            drawing.SetClip(std::nullopt);
+            drawing.SetMask(AlphaMask{.area = {{150, 160}, {190, 190}}, .texture = gradient});
+            add({{145.5f, 155.5f}, {195.5f, 195.5f}}, TextureId::None, {0.2f, 0.8f, 0.2f});
+            drawing.SetMask(std::nullopt);
             if (frame.cover) add({{30.5f, 10.5f}, {150.5f, 90.5f}}, TextureId::None, {0, 0, 0.5f});
-            const Vec2 moverAt{40.5f + static_cast<float>(&frame - frames), 130.3f};
+            const Vec2 moverAt{40.5f + index, 130.3f};
             add({moverAt, moverAt + moverSize}, mover, {1, 1, 1, 0.7f});
 
             window.SetPicture(frame.size);
@@ -342,7 +355,7 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
             if (!frame.backShown) {
                 EXPECT_GT(painter.Overdraw(), 1.2f) << frame.what;
             } else if (!frame.cover) {
-                EXPECT_LT(painter.Overdraw(), 1.05f) << frame.what;
+                EXPECT_LT(painter.Overdraw(), 1.1f) << frame.what;
             }
 
             // A painter that never saw a frame before paints every quad.
