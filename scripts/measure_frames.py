@@ -452,26 +452,23 @@ def main():
             cells = [f"{cost[0] / 1e6:.1f} M" if cost else "none" for cost in (before, after)]
             pixel = [f"{cost[0] / pixels:.0f}" if cost else "" for cost in (before, after)]
             print(f"| {screen} | {cells[0]} / {cells[1]} | {pixel[0]} / {pixel[1]} |")
+    def instructions(values, screen):
+        """A screen's instructions a frame and a window pixel in both builds, as two cells."""
+        before, after = values.get(("before", screen), nothing[0]), values[("after", screen)]
+        return f"{before / 1e6:.1f} M / {after / 1e6:.1f} M | {before / pixels:.0f} / {after / pixels:.0f}"
+
     if costs:
         print("\n| Frames painted whole | Instructions, before / after | Per window pixel, before / after | "
               "Quads, before / after |\n|---|---|---|---|")
-        for screen in SCREENS:
-            if ("after", screen) not in costs:
-                continue
-            before, after = costs.get(("before", screen), nothing[0]), costs[("after", screen)]
-            print(f"| {screen} | {before / 1e6:.1f} M / {after / 1e6:.1f} M | {before / pixels:.0f} / "
-                  f"{after / pixels:.0f} | {quads.get(('before', screen), nothing[0]):.0f} / "
+        for screen in (screen for screen in SCREENS if ("after", screen) in costs):
+            print(f"| {screen} | {instructions(costs, screen)} | {quads.get(('before', screen), nothing[0]):.0f} / "
                   f"{quads[('after', screen)]:.0f} |")
         for name, cost in empty.items():
             print(f"| {name} | {cost / 1e6:.1f} M | {cost / pixels:.0f} | |")
         print("\n| The first three frames painted whole | Instructions, before / after | Per window pixel, before / after "
               "|\n|---|---|---|")
-        for screen in SCREENS:
-            if ("after", screen) not in first:
-                continue
-            before, after = first.get(("before", screen), nothing[0]), first[("after", screen)]
-            print(f"| {screen} | {before / 1e6:.1f} M / {after / 1e6:.1f} M | {before / pixels:.0f} / "
-                  f"{after / pixels:.0f} |")
+        for screen in (screen for screen in SCREENS if ("after", screen) in first):
+            print(f"| {screen} | {instructions(first, screen)} |")
 
 
 if __name__ == "__main__":

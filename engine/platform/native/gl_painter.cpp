@@ -953,13 +953,19 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
     return hash ^ (hash >> 29);
 }
 
+// Of what a piece or a quad samples, and where.
 template <typename T>
-uint64_t HashOf(const T& piece) {
+uint64_t CornersOf(const T& piece) {
     uint64_t hash = Mix(static_cast<uint64_t>(piece.texture), piece.version);
     std::array<uint32_t, sizeof piece.corners / sizeof(uint32_t)> words{};
     std::memcpy(words.data(), piece.corners.data(), sizeof piece.corners);
     for (const uint32_t word : words) hash = Mix(hash, word);
-    return Mix(hash, static_cast<uint64_t>(piece.cover));
+    return hash;
+}
+
+template <typename T>
+uint64_t HashOf(const T& piece) {
+    return Mix(CornersOf(piece), static_cast<uint64_t>(piece.cover));
 }
 
 // Damage close together is repainted as one region, since each region costs the renderer a pass of its own; where
@@ -1119,11 +1125,7 @@ constexpr int64_t kMostRepairedShare = 4;
 
 template <typename T>
 uint64_t PlaceOf(const T& placed) {
-    uint64_t hash = Mix(static_cast<uint64_t>(placed.texture), placed.version);
-    std::array<uint32_t, sizeof placed.corners / sizeof(uint32_t)> words{};
-    std::memcpy(words.data(), placed.corners.data(), sizeof placed.corners);
-    for (const uint32_t word : words) hash = Mix(hash, word);
-    hash = Mix(hash, placed.maskVersion);
+    const uint64_t hash = Mix(CornersOf(placed), placed.maskVersion);
     return Mix(hash,
                static_cast<uint64_t>(placed.scissor.min.x) << 48 ^ static_cast<uint64_t>(placed.scissor.min.y) << 32 ^
                    static_cast<uint64_t>(placed.scissor.max.x) << 16 ^ static_cast<uint64_t>(placed.scissor.max.y));
@@ -1136,32 +1138,37 @@ bool SamePlace(const T& one, const T& other) {
            one.mask == other.mask && one.maskVersion == other.maskVersion && one.scissor == other.scissor;
 }
 
-// Of each quad, the one of the others that it is the same as, where those that are keep their order; or -1.
-template <typename T>
-std::vector<int> Matched(std::span<const T> now, std::span<const T> before) {
+// Of each one, the first of the others that it is the same as and that no other took, where those that are keep their
+// order; or -1.
+template <typename T, typename Hash, typename Same>
+std::vector<int> Matched(std::span<const T> now, std::span<const T> before, Hash hash, Same same) {
     std::vector<std::pair<uint64_t, int>> sorted;
     sorted.reserve(before.size());
-    for (size_t quad = 0; quad < before.size(); ++quad)
-        sorted.emplace_back(PlaceOf(before[quad]), static_cast<int>(quad));
+    for (size_t one = 0; one < before.size(); ++one) sorted.emplace_back(hash(before[one]), static_cast<int>(one));
     std::sort(sorted.begin(), sorted.end());
     std::vector<bool> taken(before.size(), false);
     std::vector<int> places(now.size(), -1);
-    for (size_t quad = 0; quad < now.size(); ++quad) {
-        const uint64_t hash = PlaceOf(now[quad]);
-        for (auto equal = std::lower_bound(sorted.begin(), sorted.end(), std::pair{hash, -1});
-             equal != sorted.end() && equal->first == hash; ++equal) {
+    for (size_t one = 0; one < now.size(); ++one) {
+        const uint64_t hashed = hash(now[one]);
+        for (auto equal = std::lower_bound(sorted.begin(), sorted.end(), std::pair{hashed, -1});
+             equal != sorted.end() && equal->first == hashed; ++equal) {
             const auto place = static_cast<size_t>(equal->second);
-            if (taken[place] || !SamePlace(before[place], now[quad])) continue;
+            if (taken[place] || !same(before[place], now[one])) continue;
             taken[place] = true;
-            places[quad] = equal->second;
+            places[one] = equal->second;
             break;
         }
     }
     const std::vector<bool> kept = KeptInOrder(places);
-    for (size_t quad = 0; quad < now.size(); ++quad) {
-        if (!kept[quad]) places[quad] = -1;
+    for (size_t one = 0; one < now.size(); ++one) {
+        if (!kept[one]) places[one] = -1;
     }
     return places;
+}
+
+template <typename T>
+std::vector<int> Matched(std::span<const T> now, std::span<const T> before) {
+    return Matched(now, before, PlaceOf<T>, SamePlace<T>);
 }
 
 Rect RectOf(const PixelBox& box) {
@@ -1448,29 +1455,18 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
         return {all};
     }
 
-    // Each piece now takes the first equal one of the frame before that no other took.
-    std::vector<std::pair<uint64_t, int>> before;
-    before.reserve(lastPainted_.size());
-    for (size_t piece = 0; piece < lastPainted_.size(); ++piece) {
-        before.emplace_back(HashOf(lastPainted_[piece]), static_cast<int>(piece));
-    }
-    std::sort(before.begin(), before.end());
+    // Each piece now takes the first equal one of the frame before that no other took; where what they take is out of
+    // order, both changed.
+    const std::vector<int> places =
+        Matched(std::span<const Painted>(nowPainted_), std::span<const Painted>(lastPainted_), HashOf<Painted>,
+                std::equal_to<Painted>());
     std::vector<bool> taken(lastPainted_.size(), false);
-    std::vector<int> places(nowPainted_.size(), -1);
     for (size_t piece = 0; piece < nowPainted_.size(); ++piece) {
-        const uint64_t hash = HashOf(nowPainted_[piece]);
-        for (auto equal = std::lower_bound(before.begin(), before.end(), std::pair{hash, -1});
-             equal != before.end() && equal->first == hash; ++equal) {
-            const auto place = static_cast<size_t>(equal->second);
-            if (taken[place] || !(lastPainted_[place] == nowPainted_[piece])) continue;
-            taken[place] = true;
-            places[piece] = equal->second;
-            break;
+        if (places[piece] >= 0) {
+            taken[static_cast<size_t>(places[piece])] = true;
+        } else {
+            AddRegion(regions, nowPainted_[piece].pixels);
         }
-    }
-    const std::vector<bool> kept = KeptInOrder(places);
-    for (size_t piece = 0; piece < nowPainted_.size(); ++piece) {
-        if (!kept[piece]) AddRegion(regions, nowPainted_[piece].pixels);
     }
     for (size_t piece = 0; piece < lastPainted_.size(); ++piece) {
         if (!taken[piece]) AddRegion(regions, lastPainted_[piece].pixels);
