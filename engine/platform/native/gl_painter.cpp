@@ -1201,7 +1201,7 @@ void GlPainter::FindBack(const Drawing& drawing) {
                                !SamePlace(now[0], lastBack_.quads[0]);
     if (anotherScreen) restless_.clear();
     const std::vector<int> before = TrackChanges(drawing, anotherScreen);
-    KeepBack(drawing);
+    KeepBack(drawing, before);
     if (!anotherScreen && WantsBack(drawing, before)) FormBack(drawing, before);
     lastBack_ = {.quads = {now.begin(), now.end()}, .background = drawing.Background(), .picture = drawing.Size()};
     std::swap(lastSame_, nowSame_);
@@ -1248,24 +1248,22 @@ std::vector<int> GlPainter::TrackChanges(const Drawing& drawing, bool anotherScr
 
 // The still held stays while its quads all come again, in their order, and what is to be painted again over the quads
 // that it does not paint stays small.
-void GlPainter::KeepBack(const Drawing& drawing) {
+void GlPainter::KeepBack(const Drawing& drawing, std::span<const int> before) {
     const std::span<const Placed> now = nowPlaced_;
     backShown_ = false;
     repairs_.clear();
+    std::swap(lastInBack_, inBack_);
     inBack_.assign(now.size(), false);
     const auto held = std::find_if(stills_.begin(), stills_.end(), [](const Still& still) { return still.back; });
     if (held == stills_.end()) return;
-    std::vector<bool> came(back_.quads.size(), false);
-    bool kept = back_.background == drawing.Background() && back_.picture == drawing.Size() && layerEnd_ == 0;
-    if (kept) {
-        const std::vector<int> places = Matched(now, std::span<const Placed>(back_.quads));
-        for (size_t quad = 0; quad < now.size(); ++quad) {
-            if (places[quad] < 0) continue;
-            inBack_[quad] = true;
-            came[static_cast<size_t>(places[quad])] = true;
-        }
+    // The frame before showed it, so its quads are those that are the same as its quads there, in the same order.
+    size_t came = 0;
+    for (size_t quad = 0; quad < now.size(); ++quad) {
+        if (before[quad] < 0 || !lastInBack_[static_cast<size_t>(before[quad])]) continue;
+        inBack_[quad] = true;
+        ++came;
     }
-    if (kept && !now.empty() && inBack_[0] && std::all_of(came.begin(), came.end(), [](bool c) { return c; }) &&
+    if (layerEnd_ == 0 && came == back_.quads.size() && !now.empty() && inBack_[0] &&
         FindRepairs(inBack_, {PixelSize(0), drawing.Size()})) {
         backShown_ = true;
         return;

@@ -164,7 +164,7 @@ private:
     /// Which quads of the drawing one still paints, at the back of it.
     void FindBack(const Drawing& drawing);
     std::vector<int> TrackChanges(const Drawing& drawing, bool anotherScreen);
-    void KeepBack(const Drawing& drawing);
+    void KeepBack(const Drawing& drawing, std::span<const int> before);
     bool WantsBack(const Drawing& drawing, std::span<const int> before) const;
     void FormBack(const Drawing& drawing, std::span<const int> before);
     Still PaintBack(const Drawing& drawing, const std::vector<bool>& quads);
@@ -296,6 +296,7 @@ private:
     std::vector<std::chrono::steady_clock::time_point> lastSince_;  // since when each was the same
     std::vector<std::chrono::steady_clock::time_point> nowSince_;
     std::vector<bool> inBack_;  // of each quad of the drawing being painted, whether the still of the back paints it
+    std::vector<bool> lastInBack_;
     bool backShown_ = false;
     PixelCover backCover_;  // what the quads that the still does not paint could paint, while they are sorted
     // Where quads that it does not paint lie under those that it does, and what is painted again there.
