@@ -1354,8 +1354,11 @@ void GlPainter::FormBack(const Drawing& drawing, std::span<const int> before) {
 // after it there; or false where that is too much.
 bool GlPainter::FindRepairs(const std::vector<bool>& inBack, const PixelBox& all) {
     repairs_.clear();
+    // What the still paints before the first quad that it does not is painted over by that quad, as it should be.
+    const size_t first = static_cast<size_t>(std::find(inBack.begin(), inBack.end(), false) - inBack.begin());
+    if (first >= nowPlaced_.size()) return true;
     backCover_.Reset(all.max);
-    for (size_t quad = nowPlaced_.size(); quad-- > 0;) {
+    for (size_t quad = nowPlaced_.size(); quad-- > first;) {
         const PixelBox& pixels = nowPlaced_[quad].pixels;
         if (inBack[quad]) {
             backCover_.Add(RectOf(pixels));
