@@ -126,6 +126,21 @@ Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
     return bounds;
 }
 
+// The pixels that a piece's corners can reach.
+PixelBox PixelsOf(const Rect& bounds, PixelSize picture) {
+    const PixelBox all{PixelSize(0), picture};
+    if (!std::isfinite(bounds.min.x + bounds.min.y + bounds.max.x + bounds.max.y)) return all;
+    const Vec2 low = glm::clamp(bounds.min, Vec2(0), Vec2(picture));
+    const Vec2 high = glm::clamp(bounds.max, Vec2(0), Vec2(picture));
+    return {PixelSize(glm::floor(low)), PixelSize(glm::ceil(high))};
+}
+
+// What a quad of the batch can paint, inside its clip and what the scissor lets through.
+Rect ShownOf(const Drawing::Batch& batch, std::span<const Drawing::Vertex> corners) {
+    const PixelBox scissor = ScissorOf(batch);
+    return BoundsOf(corners).Intersection(batch.clip).Intersection(Rect{Vec2(scissor.min), Vec2(scissor.max)});
+}
+
 // Upright, or turned by a quarter.
 bool IsRectangle(std::span<const Drawing::Vertex> corners) {
     const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
@@ -500,7 +515,7 @@ void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
 // The region as planned, and then where a quad that changes lies under the still of the back, every quad there in its
 // order.
 void GlPainter::PaintArea(const Drawing& drawing, PixelSize origin, const PixelBox& region) {
-    PaintRegion(drawing, origin, region);
+    PaintRegion(drawing, origin, region, {0, UINT32_MAX}, true, repairs_);
     if (repairs_.empty()) return;
     const auto swapPlans = [this] {
         std::swap(painted_, repairPainted_);
@@ -555,7 +570,7 @@ void GlPainter::PlanRepairs(const Drawing& drawing) {
 }
 
 void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region,
-                            std::pair<uint32_t, uint32_t> pieces, bool clear) {
+                            std::pair<uint32_t, uint32_t> pieces, bool clear, std::span<const PixelBox> later) {
     shown_.clear();
     shownCovers_.clear();
     shownStills_.clear();
@@ -565,7 +580,15 @@ void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const Pixe
         for (; piece < batchEnds_[index]; ++piece) {
             if (piece < pieces.first || piece >= pieces.second) continue;
             const auto corners = std::span(painted_).subspan(size_t{piece} * 4, 4);
-            if (!region.Meets(BoundsOf(corners).Intersection(batches[index].clip))) continue;
+            const Rect shown = BoundsOf(corners).Intersection(batches[index].clip);
+            if (!region.Meets(shown)) continue;
+            if (!later.empty()) {
+                const PixelBox pixels = PixelsOf(shown, drawing.Size()).Intersection(region);
+                if (std::any_of(later.begin(), later.end(),
+                                [&](const PixelBox& box) { return box.Intersection(pixels) == pixels; })) {
+                    continue;
+                }
+            }
             shown_.insert(shown_.end(), corners.begin(), corners.end());
             shownCovers_.push_back(paintedCovers_[piece]);
             shownStills_.push_back(paintedStills_[piece]);
@@ -573,7 +596,6 @@ void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const Pixe
         shownEnds_.push_back(static_cast<uint32_t>(shownCovers_.size()));
     }
     FindRuns(shown_, shownCovers_, shownStills_, shownEnds_);
-
     glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
     glEnable(GL_SCISSOR_TEST);
     Scissor(origin + region.min, region.max - region.min);
@@ -620,9 +642,6 @@ void GlPainter::Cut(const Drawing& drawing) {
     quadPieces_.assign(covers_.size(), {0, 0});
     const auto& batches = drawing.Batches();
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        // What the scissor lets through.
-        const Rect scissor{Vec2(PixelSize(batch->clip.min)),
-                           Vec2(PixelSize(batch->clip.min) + PixelSize(batch->clip.Size()))};
         for (uint32_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
             if (backShown_ && inBack_[quad]) {
                 // The still of the back stands for them all, behind what is painted after them.
@@ -630,8 +649,8 @@ void GlPainter::Cut(const Drawing& drawing) {
                 continue;
             }
             const auto corners = vertices.subspan(size_t{quad} * 4, 4);
-            const Rect shown = BoundsOf(corners).Intersection(batch->clip).Intersection(scissor);
-            if (cover_.Hides(shown)) continue;
+            const Rect shown = ShownOf(*batch, corners);
+            if (hidden_[quad] || cover_.Hides(shown)) continue;
             const auto first = static_cast<uint32_t>(backCovers_.size());
             const Texture* texture =
                 corners[0].slot >= 0 ? &Find(batch->textures[static_cast<size_t>(corners[0].slot)]) : nullptr;
@@ -654,7 +673,7 @@ void GlPainter::Cut(const Drawing& drawing) {
                 // What stands over a layer that is kept on its own hides nothing of it.
                 if ((layerEnd_ == 0 || quad < layerEnd_) && backCovers_[piece] == Cover::Opaque &&
                     IsRectangle(pieceCorners)) {
-                    cover_.Add(BoundsOf(pieceCorners).Intersection(batch->clip).Intersection(scissor));
+                    cover_.Add(ShownOf(*batch, pieceCorners));
                 }
             }
         }
@@ -939,15 +958,6 @@ bool GlPainter::IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, ui
 
 namespace {
 
-// The pixels that a piece's corners can reach.
-PixelBox PixelsOf(const Rect& bounds, PixelSize picture) {
-    const PixelBox all{PixelSize(0), picture};
-    if (!std::isfinite(bounds.min.x + bounds.min.y + bounds.max.x + bounds.max.y)) return all;
-    const Vec2 low = glm::clamp(bounds.min, Vec2(0), Vec2(picture));
-    const Vec2 high = glm::clamp(bounds.max, Vec2(0), Vec2(picture));
-    return {PixelSize(glm::floor(low)), PixelSize(glm::ceil(high))};
-}
-
 uint64_t Mix(uint64_t hash, uint64_t word) {
     hash = (hash ^ word) * 0xff51afd7ed558ccdULL;
     return hash ^ (hash >> 29);
@@ -1200,12 +1210,32 @@ void GlPainter::FindBack(const Drawing& drawing) {
                                drawing.Size() != lastBack_.picture || lastBack_.quads.empty() ||
                                !SamePlace(now[0], lastBack_.quads[0]);
     if (anotherScreen) restless_.clear();
+    FindHidden(drawing);
     const std::vector<int> before = TrackChanges(drawing, anotherScreen);
     KeepBack(drawing, before);
     if (!anotherScreen && WantsBack(drawing, before)) FormBack(drawing, before);
     lastBack_ = {.quads = {now.begin(), now.end()}, .background = drawing.Background(), .picture = drawing.Size()};
     std::swap(lastSame_, nowSame_);
     std::swap(lastSince_, nowSince_);
+}
+
+// The quads that opaque rectangles painted after them hide, which no one sees change. What stands over the layer of a
+// picture that moves hides nothing of it.
+void GlPainter::FindHidden(const Drawing& drawing) {
+    std::swap(lastHidden_, hidden_);
+    hidden_.assign(nowPlaced_.size(), false);
+    if (layerEnd_ > 0) return;
+    const auto vertices = drawing.Vertices();
+    hiddenCover_.Reset(drawing.Size());
+    const auto& batches = drawing.Batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        for (uint32_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            const Rect shown = ShownOf(*batch, corners);
+            hidden_[quad] = hiddenCover_.Hides(shown);
+            if (!hidden_[quad] && covers_[quad] == Cover::Opaque && IsRectangle(corners)) hiddenCover_.Add(shown);
+        }
+    }
 }
 
 // Of each quad, the one of the frame before that it is the same as, or -1; and for how many frames in a row it has
@@ -1228,7 +1258,7 @@ std::vector<int> GlPainter::TrackChanges(const Drawing& drawing, bool anotherScr
     }
     std::vector<PixelBox> changed;
     for (size_t quad = 0; quad < came.size(); ++quad) {
-        if (!came[quad] && lastSame_[quad] >= 2) changed.push_back(lastBack_.quads[quad].pixels);
+        if (!came[quad] && lastSame_[quad] >= 2 && !lastHidden_[quad]) changed.push_back(lastBack_.quads[quad].pixels);
     }
     if (AreaOf(changed) * kRestlessShare >= all.Area()) return before;
     // Each apart, so that what lies between two of them stays a part of the still.
@@ -1304,28 +1334,48 @@ bool GlPainter::WantsBack(const Drawing& drawing, std::span<const int> before) c
 }
 
 // The quads that were the same on the frame before, but where something changes after it stayed the same, and but
-// small ones over a quad that changes.
+// small ones over a quad that changes where nothing large that stays lies over it.
 void GlPainter::FormBack(const Drawing& drawing, std::span<const int> before) {
     const std::span<const Placed> now = nowPlaced_;
     const PixelBox all{PixelSize(0), drawing.Size()};
+    const auto old = std::chrono::steady_clock::now() - kSettled;
+    const auto isSettled = [&](size_t quad) {
+        return before[quad] >= 0 && (lastSince_[static_cast<size_t>(before[quad])] <= old ||
+                                     std::none_of(restless_.begin(), restless_.end(),
+                                                  [&](const PixelBox& box) { return Inside(now[quad], box); }));
+    };
+    // A still held is painted anew only where that adds much to it.
+    if (backShown_) {
+        int64_t more = 0;
+        for (size_t quad = 0; quad < now.size(); ++quad) {
+            if (!inBack_[quad] && isSettled(quad)) more += now[quad].pixels.Area();
+        }
+        if (more * kBackGrowth < all.Area()) return;
+    }
+    std::vector<bool> settled(now.size(), false);
+    for (size_t quad = 0; quad < now.size(); ++quad) settled[quad] = isSettled(quad);
+    const auto large = [&](size_t quad) { return now[quad].pixels.Area() * kRepairedShare >= all.Area(); };
+    // Where a quad that changes lies under a large one that stays, everything there is painted again in its order, so
+    // what is small over it may stay in the still as well.
+    std::vector<bool> repaired(now.size(), false);
+    backCover_.Reset(drawing.Size());
+    for (size_t quad = now.size(); quad-- > 0;) {
+        repaired[quad] = backCover_.Meets(RectOf(now[quad].pixels));
+        if (settled[quad] && large(quad)) backCover_.Add(RectOf(now[quad].pixels));
+    }
     std::vector<bool> wanted(now.size(), false);
     int64_t area = 0;
     int64_t heldArea = 0;
     size_t count = 0;
     backCover_.Reset(drawing.Size());
-    const auto old = std::chrono::steady_clock::now() - kSettled;
     for (size_t quad = 0; quad < now.size(); ++quad) {
         const PixelBox& pixels = now[quad].pixels;
         if (inBack_[quad]) heldArea += pixels.Area();
-        const bool settled =
-            before[quad] >= 0 && (lastSince_[static_cast<size_t>(before[quad])] <= old ||
-                                  std::none_of(restless_.begin(), restless_.end(),
-                                               [&](const PixelBox& box) { return Inside(now[quad], box); }));
-        if (settled && (pixels.Area() * kRepairedShare >= all.Area() || !backCover_.Meets(RectOf(pixels)))) {
+        if (settled[quad] && (large(quad) || !backCover_.Meets(RectOf(pixels)))) {
             wanted[quad] = true;
             area += pixels.Area();
             ++count;
-        } else {
+        } else if (!repaired[quad] && !hidden_[quad]) {
             backCover_.Add(RectOf(pixels));
         }
     }
@@ -1362,7 +1412,7 @@ bool GlPainter::FindRepairs(const std::vector<bool>& inBack, const PixelBox& all
         const PixelBox& pixels = nowPlaced_[quad].pixels;
         if (inBack[quad]) {
             backCover_.Add(RectOf(pixels));
-        } else if (backCover_.Meets(RectOf(pixels))) {
+        } else if (!hidden_[quad] && backCover_.Meets(RectOf(pixels))) {
             AddRegion(repairs_, pixels);
         }
     }

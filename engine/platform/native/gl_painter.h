@@ -132,9 +132,11 @@ private:
     /// What is painted of each quad, and how.
     void Plan(const Drawing& drawing);
     /// The pieces planned that meet the region, of those from `pieces.first` up to `pieces.second`, scissored to it,
-    /// after clearing it unless told not to.
+    /// after clearing it unless told not to; but those that lie inside one of the `later` boxes, which are painted
+    /// anew after it.
     void PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region,
-                     std::pair<uint32_t, uint32_t> pieces = {0, UINT32_MAX}, bool clear = true);
+                     std::pair<uint32_t, uint32_t> pieces = {0, UINT32_MAX}, bool clear = true,
+                     std::span<const PixelBox> later = {});
     /// A frame in which most of the picture moved by whole pixels.
     void PresentMoved(const Drawing& drawing, PixelSize by);
     void PaintOver(const Drawing& drawing, uint32_t firstPiece, std::span<const PixelBox> damage);
@@ -163,6 +165,7 @@ private:
     void FindStills(const Drawing& drawing);
     /// Which quads of the drawing one still paints, at the back of it.
     void FindBack(const Drawing& drawing);
+    void FindHidden(const Drawing& drawing);
     std::vector<int> TrackChanges(const Drawing& drawing, bool anotherScreen);
     void KeepBack(const Drawing& drawing, std::span<const int> before);
     bool WantsBack(const Drawing& drawing, std::span<const int> before) const;
@@ -295,6 +298,10 @@ private:
     std::vector<int> nowSame_;
     std::vector<std::chrono::steady_clock::time_point> lastSince_;  // since when each was the same
     std::vector<std::chrono::steady_clock::time_point> nowSince_;
+    std::vector<bool>
+        hidden_;  // of each quad of the drawing being painted, whether opaque ones painted after it hide it
+    std::vector<bool> lastHidden_;
+    PixelCover hiddenCover_;
     std::vector<bool> inBack_;  // of each quad of the drawing being painted, whether the still of the back paints it
     std::vector<bool> lastInBack_;
     bool backShown_ = false;

@@ -83,6 +83,18 @@ uint64_t Bits(int left, int right, int word) {
     return (~uint64_t{0} >> (63 - to)) & (~uint64_t{0} << from);
 }
 
+// The words of a row that pixels `left` to `right` lie in, and their bits in the first and the last: those between
+// hold nothing else.
+struct Words {
+    Words(int left, int right)
+        : first(left / 64), last(right / 64), firstBits(Bits(left, right, first)), lastBits(Bits(left, right, last)) {}
+
+    int first;
+    int last;
+    uint64_t firstBits;
+    uint64_t lastBits;
+};
+
 }  // namespace
 
 void PixelCover::Reset(PixelSize size) {
@@ -109,9 +121,12 @@ void PixelCover::Add(const Rect& area) {
     if (left > right || bottom > top) return;
     const Rect marked{Vec2(left, bottom), Vec2(right + 1, top + 1)};
     marked_ = marked_.Empty() ? marked : Rect{glm::min(marked_.min, marked.min), glm::max(marked_.max, marked.max)};
+    const Words words(left, right);
     for (int y = bottom; y <= top; ++y) {
         uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
-        for (int word = left / 64; word <= right / 64; ++word) row[word] |= Bits(left, right, word);
+        row[words.first] |= words.firstBits;
+        std::fill(row + words.first + 1, row + std::max(words.first + 1, words.last), ~uint64_t{0});
+        row[words.last] |= words.lastBits;
     }
 }
 
@@ -119,10 +134,14 @@ bool PixelCover::Meets(const Rect& area) const {
     if (marked_.Intersection(area).Empty()) return false;
     const auto [left, right] = Touched(area.min.x, area.max.x, size_.x);
     const auto [bottom, top] = Touched(area.min.y, area.max.y, size_.y);
-    for (int y = bottom; y <= top && left <= right; ++y) {
+    if (left > right) return false;
+    const Words words(left, right);
+    for (int y = bottom; y <= top; ++y) {
         const uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
-        for (int word = left / 64; word <= right / 64; ++word) {
-            if (row[word] & Bits(left, right, word)) return true;
+        if ((row[words.first] & words.firstBits) != 0 || (row[words.last] & words.lastBits) != 0 ||
+            std::any_of(row + words.first + 1, row + std::max(words.first + 1, words.last),
+                        [](uint64_t word) { return word != 0; })) {
+            return true;
         }
     }
     return false;
@@ -143,10 +162,14 @@ bool PixelCover::Hides(const Rect& area) const {
     const auto [left, right] = Touched(area.min.x, area.max.x, size_.x);
     const auto [bottom, top] = Touched(area.min.y, area.max.y, size_.y);
     if (left > right) return true;
+    const Words words(left, right);
     for (int y = bottom; y <= top; ++y) {
         const uint64_t* row = bits_.data() + static_cast<ptrdiff_t>(y) * words_;
-        for (int word = left / 64; word <= right / 64; ++word) {
-            if ((row[word] & Bits(left, right, word)) != Bits(left, right, word)) return false;
+        if ((row[words.first] & words.firstBits) != words.firstBits ||
+            (row[words.last] & words.lastBits) != words.lastBits ||
+            !std::all_of(row + words.first + 1, row + std::max(words.first + 1, words.last),
+                         [](uint64_t word) { return word == ~uint64_t{0}; })) {
+            return false;
         }
     }
     return true;

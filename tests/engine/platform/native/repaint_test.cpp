@@ -279,15 +279,15 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
         {.what = "painted whole again", .whole = true, .backShown = false},
         {.what = "and again, now over a still of the back", .whole = true},
         {.what = "only the mover moved", .most = 0.08f},
-        {.what = "a cover came over the back", .cover = true, .most = 0.2f},
-        {.what = "the cover went", .most = 0.2f},
+        {.what = "a cover came over the back", .cover = true, .most = 0.25f},
+        {.what = "the cover went", .most = 0.25f},
         {.what = "the counter changed, and the still went", .counter = 100, .backShown = false},
         {.what = "the counter stayed, and no still came", .counter = 100, .backShown = false, .most = 0.08f},
         {.what = "painted whole", .counter = 100, .whole = true, .backShown = false},
         {.what = "painted whole again", .counter = 100, .whole = true, .backShown = false},
         // The quads before the counter, which changed a moment ago, make the still.
         {.what = "and again, now over a still without the counter", .counter = 100, .whole = true},
-        {.what = "the counter changed again", .counter = 200, .most = 0.08f},
+        {.what = "the counter changed again", .counter = 200, .most = 0.1f},
         {.what = "a letter changed, and the still went", .counter = 200, .letter = 60, .backShown = false},
         {.what = "the background changed",
          .counter = 200,
@@ -324,18 +324,25 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
             add({{0, 0}, Vec2(frame.size)}, TextureId::None, {0.3f, 0.3f, 0.3f, 0.8f});
             const auto index = static_cast<float>(&frame - frames);
             add({{250, 165}, {270, 185}}, TextureId::None, {index / 16, 1, 0});
+            // Two more that blink: one with a small badge over it and nothing large, and one that an opaque panel
+            // hides, with a label over it on the panel, which stays in the still.
+            add({{20, 150}, {40, 170}}, TextureId::None, {1, index / 16, 0});
+            add({{180, 40}, {200, 60}}, TextureId::None, {0, index / 16, 1});
             // A board of opaque tiles, none large enough to be cut, a blended one over them and a letter.
             for (int tile = 0; tile < 5; ++tile) {
                 add({{10.5f + 55 * tile, 20.2f}, {60.5f + 55 * tile, 70.2f}}, TextureId::None,
                     {0.1f * tile, 0.5f, 0.9f});
             }
             add({{5.3f, 60.1f}, {140.7f, 110.9f}}, gradient, {});
+            add({{30.5f, 160.5f}, {45.5f, 175.5f}}, TextureId::None, {1, 1, 1, 0.5f});
+            add({{160, 20}, {230, 80}}, TextureId::None, {0.9f, 0.9f, 0.8f});
+            add({{185.5f, 45.5f}, {215.5f, 70.5f}}, TextureId::None, {0.5f, 0, 0, 0.5f});
             Quad text = Quad::Of({{150, 80}, {190, 120}}, {}, letter, {{0, 0}, {1, 1}}, {1, 1, 0, 0.5f});
             text.sharpness = 4;
             drawing.Add(text);
             add({{200, 150}, {220, 160}}, TextureId::None, {frame.counter / 255.0f, 0, 1});
-            // Over the blinker a small badge, which is left out of the still, and a large shade, which is painted again
-            // over it; and quads of the back in a clip and under a mask.
+            // Over the first blinker a small badge and a large shade, which are painted again over it, and so both stay
+            // in the still; and quads of the back in a clip and under a mask.
             add({{262.5f, 175.5f}, {275.5f, 188.5f}}, TextureId::None, {1, 1, 1, 0.6f});
             add({{225.5f, 139.5f}, {300, 200}}, TextureId::None, {0, 0.5f, 0.5f, 0.4f});
             drawing.SetClip(Rect{{100, 160}, {140, 190}});
@@ -351,11 +358,13 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
             window.SetPicture(frame.size);
             painter.Present(drawing, frame.whole);
             if (showing == Showing::Keeps) EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
-            // Without the still, the quads at the back paint 1.28 of the picture or more.
+            // Without the still, the quads at the back paint 1.4 of the picture or more; with it, they paint it once,
+            // and what changes over it, and all that lies where the blinker under the shade does, but nothing where the
+            // panel hides its blinker.
             if (!frame.backShown) {
-                EXPECT_GT(painter.Overdraw(), 1.2f) << frame.what;
+                EXPECT_GT(painter.Overdraw(), 1.4f) << frame.what;
             } else if (!frame.cover) {
-                EXPECT_LT(painter.Overdraw(), 1.1f) << frame.what;
+                EXPECT_LT(painter.Overdraw(), 1.07f) << frame.what;
             }
 
             // A painter that never saw a frame before paints every quad.
