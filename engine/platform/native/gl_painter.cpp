@@ -211,6 +211,23 @@ GlPainter::GlPainter(IGlSurface& surface, const ImageCodec& codec) : surface_(su
 
 GlPainter::~GlPainter() = default;
 
+void GlPainter::Pieces::Clear() {
+    corners.clear();
+    covers.clear();
+    stills.clear();
+    batchEnds.clear();
+}
+
+void GlPainter::Pieces::Add(std::span<const Drawing::Vertex> piece, Cover cover, int still) {
+    corners.insert(corners.end(), piece.begin(), piece.end());
+    covers.push_back(cover);
+    stills.push_back(still);
+}
+
+void GlPainter::Pieces::EndBatch() {
+    batchEnds.push_back(static_cast<uint32_t>(covers.size()));
+}
+
 TextureId GlPainter::CreateTexture(Bitmap bitmap) {
     CheckShape(bitmap);
     textures_.push_back({.bitmap = std::move(bitmap)});
@@ -331,7 +348,7 @@ void GlPainter::PresentMoved(const Drawing& drawing, PixelSize by) {
     uint32_t layerPieces = 0;
     for (uint32_t quad = 0; quad < layerEnd_; ++quad) layerPieces += quadPieces_[quad].second - quadPieces_[quad].first;
     glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-    for (const PixelBox& region : damage) PaintRegion(drawing, PixelSize(0), region, {0, layerPieces});
+    for (const PixelBox& region : damage) PaintRegion(drawing, PixelSize(0), region, planned_, {0, layerPieces});
     ShowPicture(drawing);
     PaintOver(drawing, layerPieces, overDamage);
     repainted_ = static_cast<float>(
@@ -351,7 +368,7 @@ void GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece, std::span
     const bool held = over_.holds && over_.size == drawing.Size();
     if (!Make(over_, drawing.Size())) {
         glBindFramebuffer(GL_FRAMEBUFFER, surface_.Framebuffer());
-        PaintRegion(drawing, origin, all, {firstPiece, UINT32_MAX}, false);
+        PaintRegion(drawing, origin, all, planned_, {firstPiece, UINT32_MAX}, false);
         return;
     }
     const std::vector<PixelBox> whole{all};
@@ -362,7 +379,7 @@ void GlPainter::PaintOver(const Drawing& drawing, uint32_t firstPiece, std::span
         Scissor(region.min, region.max - region.min);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        PaintRegion(drawing, PixelSize(0), region, {firstPiece, UINT32_MAX}, false);
+        PaintRegion(drawing, PixelSize(0), region, planned_, {firstPiece, UINT32_MAX}, false);
     }
     over_.holds = true;
 
@@ -515,20 +532,11 @@ void GlPainter::Paint(const Drawing& drawing, PixelSize origin) {
 // The region as planned, and then where a quad that changes lies under the still of the back, every quad there in its
 // order.
 void GlPainter::PaintArea(const Drawing& drawing, PixelSize origin, const PixelBox& region) {
-    PaintRegion(drawing, origin, region, {0, UINT32_MAX}, true, repairs_);
-    if (repairs_.empty()) return;
-    const auto swapPlans = [this] {
-        std::swap(painted_, repairPainted_);
-        std::swap(paintedCovers_, repairCovers_);
-        std::swap(paintedStills_, repairStills_);
-        std::swap(batchEnds_, repairEnds_);
-    };
-    swapPlans();
+    PaintRegion(drawing, origin, region, planned_, {0, UINT32_MAX}, true, repairs_);
     for (const PixelBox& repair : repairs_) {
         const PixelBox area = repair.Intersection(region);
-        if (!area.Empty()) PaintRegion(drawing, origin, area);
+        if (!area.Empty()) PaintRegion(drawing, origin, area, repairPlan_);
     }
-    swapPlans();
 }
 
 void GlPainter::Plan(const Drawing& drawing) {
@@ -541,10 +549,7 @@ void GlPainter::Plan(const Drawing& drawing) {
 
 // Every quad that meets a region where the still of the back is painted over, whole, batch by batch.
 void GlPainter::PlanRepairs(const Drawing& drawing) {
-    repairPainted_.clear();
-    repairCovers_.clear();
-    repairStills_.clear();
-    repairEnds_.clear();
+    repairPlan_.Clear();
     if (repairs_.empty()) return;
     const auto vertices = drawing.Vertices();
     double area = 0;
@@ -560,26 +565,21 @@ void GlPainter::PlanRepairs(const Drawing& drawing) {
             }
             if (!meets) continue;
             const auto corners = vertices.subspan(size_t{quad} * 4, 4);
-            repairPainted_.insert(repairPainted_.end(), corners.begin(), corners.end());
-            repairCovers_.push_back(covers_[quad]);
-            repairStills_.push_back(-1);
+            repairPlan_.Add(corners, covers_[quad], -1);
         }
-        repairEnds_.push_back(static_cast<uint32_t>(repairCovers_.size()));
+        repairPlan_.EndBatch();
     }
     overdraw_ += static_cast<float>(area / (static_cast<double>(drawing.Size().x) * drawing.Size().y));
 }
 
-void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region,
+void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region, const Pieces& plan,
                             std::pair<uint32_t, uint32_t> pieces, bool clear, std::span<const PixelBox> later) {
-    shown_.clear();
-    shownCovers_.clear();
-    shownStills_.clear();
-    shownEnds_.clear();
+    shown_.Clear();
     const auto& batches = drawing.Batches();
-    for (uint32_t piece = 0, index = 0; index < batchEnds_.size(); ++index) {
-        for (; piece < batchEnds_[index]; ++piece) {
+    for (uint32_t piece = 0, index = 0; index < plan.batchEnds.size(); ++index) {
+        for (; piece < plan.batchEnds[index]; ++piece) {
             if (piece < pieces.first || piece >= pieces.second) continue;
-            const auto corners = std::span(painted_).subspan(size_t{piece} * 4, 4);
+            const auto corners = plan.CornersOf(piece);
             const Rect shown = BoundsOf(corners).Intersection(batches[index].clip);
             if (!region.Meets(shown)) continue;
             if (!later.empty()) {
@@ -589,19 +589,17 @@ void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const Pixe
                     continue;
                 }
             }
-            shown_.insert(shown_.end(), corners.begin(), corners.end());
-            shownCovers_.push_back(paintedCovers_[piece]);
-            shownStills_.push_back(paintedStills_[piece]);
+            shown_.Add(corners, plan.covers[piece], plan.stills[piece]);
         }
-        shownEnds_.push_back(static_cast<uint32_t>(shownCovers_.size()));
+        shown_.EndBatch();
     }
-    FindRuns(shown_, shownCovers_, shownStills_, shownEnds_);
+    FindRuns(shown_);
     glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
     glEnable(GL_SCISSOR_TEST);
     Scissor(origin + region.min, region.max - region.min);
     if (clear) Clear(drawing.Background());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown_.size() * sizeof(Drawing::Vertex)), shown_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown_.corners.size() * sizeof(Drawing::Vertex)),
+                 shown_.corners.data(), GL_STREAM_DRAW);
     for (size_t index = 0; index < batches.size(); ++index) {
         const Drawing::Batch& batch = batches[index];
         const PixelBox scissor = ScissorOf(batch).Intersection(region);
@@ -679,23 +677,20 @@ void GlPainter::Cut(const Drawing& drawing) {
         }
     }
 
-    painted_.clear();
-    paintedCovers_.clear();
-    paintedStills_.clear();
-    batchEnds_.clear();
+    planned_.Clear();
     double area = 0;
     for (const Drawing::Batch& batch : batches) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto [first, end] = quadPieces_[quad];
-            painted_.insert(painted_.end(), backPieces_.begin() + static_cast<ptrdiff_t>(first) * 4,
-                            backPieces_.begin() + static_cast<ptrdiff_t>(end) * 4);
-            paintedCovers_.insert(paintedCovers_.end(), backCovers_.begin() + first, backCovers_.begin() + end);
-            paintedStills_.insert(paintedStills_.end(), end - first, quadStills_[quad]);
+            for (uint32_t piece = first; piece < end; ++piece) {
+                planned_.Add(std::span(backPieces_).subspan(size_t{piece} * 4, 4), backCovers_[piece],
+                             quadStills_[quad]);
+            }
             if (const int still = quadStills_[quad]; still >= 0) {
                 // Each piece takes the texels under its own pixels.
                 const Still& painted = stills_[static_cast<size_t>(still)];
-                for (auto corner = painted_.end() - static_cast<ptrdiff_t>(end - first) * 4; corner != painted_.end();
-                     ++corner) {
+                for (auto corner = planned_.corners.end() - static_cast<ptrdiff_t>(end - first) * 4;
+                     corner != planned_.corners.end(); ++corner) {
                     corner->uv = (corner->position - Vec2(painted.origin)) / Vec2(painted.size);
                     corner->color = {255, 255, 255, 255};
                 }
@@ -706,7 +701,7 @@ void GlPainter::Cut(const Drawing& drawing) {
                 if (!shown.Empty()) area += double{shown.Width()} * shown.Height();
             }
         }
-        batchEnds_.push_back(static_cast<uint32_t>(paintedCovers_.size()));
+        planned_.EndBatch();
     }
     overdraw_ = static_cast<float>(area / (static_cast<double>(drawing.Size().x) * drawing.Size().y));
 }
@@ -739,24 +734,23 @@ bool GlPainter::CutAgain(std::span<const Drawing::Vertex> corners, TextureId tex
 }
 
 // Runs of quads that share a texture, a shader and whether they blend, batch by batch.
-void GlPainter::FindRuns(std::span<const Drawing::Vertex> vertices, std::span<const Cover> covers,
-                         std::span<const int> stills, std::span<const uint32_t> batchEnds) {
+void GlPainter::FindRuns(const Pieces& pieces) {
     // Most sprites are drawn in their own colours, and multiplying by white costs each of their pixels.
     const auto kindOf = [&](uint32_t quad) {
-        const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+        const auto corners = pieces.CornersOf(quad);
         const bool tinted = std::any_of(corners.begin(), corners.end(), [](const Drawing::Vertex& corner) {
             return corner.color != std::array<uint8_t, 4>{255, 255, 255, 255};
         });
         return Run{.slot = static_cast<int>(corners[0].slot),
-                   .still = stills[quad],
+                   .still = pieces.stills[quad],
                    .distanceField = corners[0].sharpness > 0,
                    .tinted = tinted,
-                   .cover = covers[quad]};
+                   .cover = pieces.covers[quad]};
     };
     runs_.clear();
     batchRuns_.clear();
     uint32_t first = 0;
-    for (const uint32_t end : batchEnds) {
+    for (const uint32_t end : pieces.batchEnds) {
         for (uint32_t next = first + 1; first < end; first = next++) {
             Run run = kindOf(first);
             while (next < end && next - first < Drawing::kMaxBatchQuads && kindOf(next).SameKind(run)) ++next;
@@ -1444,21 +1438,16 @@ GlPainter::Still GlPainter::PaintBack(const Drawing& drawing, const std::vector<
 
     const auto vertices = drawing.Vertices();
     const auto& batches = drawing.Batches();
-    std::vector<Drawing::Vertex> painted;
-    std::vector<Cover> covers;
-    std::vector<uint32_t> ends;
+    Pieces painted;
     for (const Drawing::Batch& batch : batches) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            if (!quads[quad]) continue;
-            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
-            painted.insert(painted.end(), corners.begin(), corners.end());
-            covers.push_back(covers_[quad]);
+            if (quads[quad]) painted.Add(vertices.subspan(size_t{quad} * 4, 4), covers_[quad], -1);
         }
-        ends.push_back(static_cast<uint32_t>(covers.size()));
+        painted.EndBatch();
     }
-    FindRuns(painted, covers, std::vector<int>(covers.size(), -1), ends);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painted.size() * sizeof(Drawing::Vertex)), painted.data(),
-                 GL_STREAM_DRAW);
+    FindRuns(painted);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painted.corners.size() * sizeof(Drawing::Vertex)),
+                 painted.corners.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     for (size_t index = 0; index < batches.size(); ++index) {
         const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
@@ -1479,22 +1468,22 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
     const PixelBox all{PixelSize(0), drawing.Size()};
     const auto& batches = drawing.Batches();
     nowPainted_.clear();
-    for (uint32_t piece = 0, index = 0; index < batchEnds_.size(); ++index) {
+    for (uint32_t piece = 0, index = 0; index < planned_.batchEnds.size(); ++index) {
         const Drawing::Batch& batch = batches[index];
         const PixelBox scissor = ScissorOf(batch).Intersection(all);
         const bool masked = batch.mask && batch.mask->texture != TextureId::None;
         const uint64_t maskVersion = masked ? Find(batch.mask->texture).version : 0;
-        for (; piece < batchEnds_[index]; ++piece) {
-            if (paintedCovers_[piece] == Cover::Hidden) continue;
+        for (; piece < planned_.batchEnds[index]; ++piece) {
+            if (planned_.covers[piece] == Cover::Hidden) continue;
             Painted& now = nowPainted_.emplace_back();
-            std::copy_n(painted_.begin() + static_cast<ptrdiff_t>(piece) * 4, 4, now.corners.begin());
-            if (const int still = paintedStills_[piece]; still >= 0) {
+            std::ranges::copy(planned_.CornersOf(piece), now.corners.begin());
+            if (const int still = planned_.stills[piece]; still >= 0) {
                 now.version = stills_[static_cast<size_t>(still)].version;
             } else if (now.corners[0].slot >= 0) {
                 now.texture = batch.textures[static_cast<size_t>(now.corners[0].slot)];
                 now.version = Find(now.texture).version;
             }
-            now.cover = paintedCovers_[piece];
+            now.cover = planned_.covers[piece];
             now.mask = batch.mask;
             now.maskVersion = maskVersion;
             now.pixels = PixelsOf(BoundsOf(now.corners), drawing.Size()).Intersection(scissor);

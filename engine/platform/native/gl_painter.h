@@ -131,10 +131,24 @@ private:
     void Paint(const Drawing& drawing, PixelSize origin);
     /// What is painted of each quad, and how.
     void Plan(const Drawing& drawing);
-    /// The pieces planned that meet the region, of those from `pieces.first` up to `pieces.second`, scissored to it,
-    /// after clearing it unless told not to; but those that lie inside one of the `later` boxes, which are painted
+    /// Pieces to paint, batch by batch, and how.
+    struct Pieces {
+        std::vector<Drawing::Vertex> corners;
+        std::vector<Cover> covers;
+        std::vector<int> stills;          // of each, the still whose texels it takes, or -1
+        std::vector<uint32_t> batchEnds;  // where each batch's pieces end
+
+        std::span<const Drawing::Vertex> CornersOf(uint32_t piece) const {
+            return std::span(corners).subspan(size_t{piece} * 4, 4);
+        }
+        void Clear();
+        void Add(std::span<const Drawing::Vertex> piece, Cover cover, int still);
+        void EndBatch();
+    };
+    /// The pieces of the plan that meet the region, of those from `pieces.first` up to `pieces.second`, scissored to
+    /// it, after clearing it unless told not to; but those that lie inside one of the `later` boxes, which are painted
     /// anew after it.
-    void PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region,
+    void PaintRegion(const Drawing& drawing, PixelSize origin, const PixelBox& region, const Pieces& plan,
                      std::pair<uint32_t, uint32_t> pieces = {0, UINT32_MAX}, bool clear = true,
                      std::span<const PixelBox> later = {});
     /// A frame in which most of the picture moved by whole pixels.
@@ -195,8 +209,7 @@ private:
                    tinted == other.tinted && cover == other.cover;
         }
     };
-    void FindRuns(std::span<const Drawing::Vertex> vertices, std::span<const Cover> covers, std::span<const int> stills,
-                  std::span<const uint32_t> batchEnds);
+    void FindRuns(const Pieces& pieces);
     void PaintRun(const Drawing& drawing, const Drawing::Batch& batch, const Run& run);
     bool IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, uint32_t quad);
 
@@ -206,11 +219,7 @@ private:
     std::vector<unsigned> discarded_;
     std::unique_ptr<Pipeline> pipeline_;
     std::vector<Cover> covers_;  // of each quad of the drawing being painted
-    // What is painted of it, batch by batch: its quads, or the pieces of those that are cut.
-    std::vector<Drawing::Vertex> painted_;
-    std::vector<Cover> paintedCovers_;
-    std::vector<int> paintedStills_;
-    std::vector<uint32_t> batchEnds_;
+    Pieces planned_;             // what is painted of it: its quads, or the pieces of those that are cut
     std::vector<Run> runs_;
     std::vector<uint32_t> batchRuns_;  // where each batch's runs end
     PixelCover cover_;                 // of what is painted after the quad at hand
@@ -306,12 +315,10 @@ private:
     std::vector<bool> lastInBack_;
     bool backShown_ = false;
     PixelCover backCover_;  // what the quads that the still does not paint could paint, while they are sorted
-    // Where quads that it does not paint lie under those that it does, and what is painted again there.
+    // Where quads that it does not paint lie under those that it does, and what is painted again there: every quad
+    // that meets them, whole.
     std::vector<PixelBox> repairs_;
-    std::vector<Drawing::Vertex> repairPainted_;
-    std::vector<Cover> repairCovers_;
-    std::vector<int> repairStills_;
-    std::vector<uint32_t> repairEnds_;
+    Pieces repairPlan_;
     // Where a change let a still of the back go: what lies inside is left out of the next ones on this screen.
     std::vector<PixelBox> restless_;
     std::vector<std::pair<uint64_t, int>> lastLooks_;  // of the quads of the frame before, sorted
@@ -325,11 +332,7 @@ private:
     bool keeps_ = true;     // false where the driver cannot paint into a texture
     void* blit_ = nullptr;  // glBlitFramebuffer, where the context has it
     bool askedForBlit_ = false;
-    // The planned pieces that meet the region being painted.
-    std::vector<Drawing::Vertex> shown_;
-    std::vector<Cover> shownCovers_;
-    std::vector<int> shownStills_;
-    std::vector<uint32_t> shownEnds_;
+    Pieces shown_;  // of a plan, those that meet the region being painted
 };
 
 }  // namespace Engine
