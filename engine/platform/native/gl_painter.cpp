@@ -1476,7 +1476,8 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
         for (; piece < planned_.batchEnds[index]; ++piece) {
             if (planned_.covers[piece] == Cover::Hidden) continue;
             Painted& now = nowPainted_.emplace_back();
-            std::ranges::copy(planned_.CornersOf(piece), now.corners.begin());
+            const auto corners = planned_.CornersOf(piece);
+            std::copy(corners.begin(), corners.end(), now.corners.begin());
             if (const int still = planned_.stills[piece]; still >= 0) {
                 now.version = stills_[static_cast<size_t>(still)].version;
             } else if (now.corners[0].slot >= 0) {
