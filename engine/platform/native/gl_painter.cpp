@@ -1432,33 +1432,15 @@ GlPainter::Still GlPainter::PaintBack(const Drawing& drawing, const std::vector<
                 .back = true};
     const StillTarget target(picture);
     still.name = target.texture;
-    glViewport(0, 0, picture.x, picture.y);
-    glDisable(GL_SCISSOR_TEST);
-    Clear(drawing.Background());
-
     const auto vertices = drawing.Vertices();
-    const auto& batches = drawing.Batches();
     Pieces painted;
-    for (const Drawing::Batch& batch : batches) {
+    for (const Drawing::Batch& batch : drawing.Batches()) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             if (quads[quad]) painted.Add(vertices.subspan(size_t{quad} * 4, 4), covers_[quad], -1);
         }
         painted.EndBatch();
     }
-    FindRuns(painted);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painted.corners.size() * sizeof(Drawing::Vertex)),
-                 painted.corners.data(), GL_STREAM_DRAW);
-    glEnable(GL_SCISSOR_TEST);
-    for (size_t index = 0; index < batches.size(); ++index) {
-        const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
-        if (first == batchRuns_[index]) continue;
-        const Drawing::Batch& batch = batches[index];
-        const PixelBox scissor = ScissorOf(batch).Intersection(all);
-        if (scissor.Empty()) continue;
-        Scissor(scissor.min, scissor.max - scissor.min);
-        if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
-        for (uint32_t run = first; run < batchRuns_[index]; ++run) PaintRun(drawing, batch, runs_[run]);
-    }
+    PaintRegion(drawing, PixelSize(0), all, painted);
     return still;
 }
 
