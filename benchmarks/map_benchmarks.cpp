@@ -13,6 +13,9 @@
 namespace Vantor {
 namespace {
 
+// Far more than the map's length needs, so that a fling that no longer moves it ends the run.
+constexpr int kMostFlings = 500;
+
 double FrameMilliseconds(MapGame& game) {
     const auto start = std::chrono::steady_clock::now();
     game.Step();
@@ -20,16 +23,23 @@ double FrameMilliseconds(MapGame& game) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// From the first level to the last, with a button on every one.
+// From the first level to the last, with a button on every one. The finger starts in the middle, clear of the
+// buttons that stand over the map at its sides.
 void Fling(benchmark::State& state, MapGame& game) {
     const Vec2 screen = game.GetScene().GetCamera().ScreenSize();
-    const float top = game.Map().GetCameraRange().y;
+    const Camera& camera = game.GetScene().GetCamera();
+    // The map coasts by whole screen pixels, so it may stop short of its top by less than one.
+    const float top = game.Map().GetCameraRange().y - camera.ViewSize().y / camera.ScreenSize().y;
     FrameMilliseconds(game);  // a headless game has drawn nothing yet, so this frame makes the glyphs
     std::vector<double> frames;
     for (auto _ : state) {
         game.LookAt(0);
-        while (game.Map().CameraY() < top) {
-            game.DragAt(screen * Vec2(0.9F, 0.6F), screen * Vec2(0.9F, 0.4F), 2);
+        for (int flings = 0; game.Map().CameraY() < top; ++flings) {
+            if (flings == kMostFlings) {
+                state.SkipWithError(fmt::format("the map stopped at {} of {}", game.Map().CameraY(), top).c_str());
+                return;
+            }
+            game.DragAt(screen * Vec2(0.5F, 0.6F), screen * Vec2(0.5F, 0.4F), 2);
             for (int i = 0; i < 30; ++i) frames.push_back(FrameMilliseconds(game));
         }
     }
