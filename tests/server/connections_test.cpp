@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -103,7 +105,7 @@ TEST_F(ServerConnections, AnOversizedHeadIsRefusedWith431) {
 }
 
 TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
-    Start({.threads = 4, .perAddress = 2, .head = 1s, .exchange = 1500ms, .pause = 1s});
+    Start({.threads = 4, .perAddress = 2, .head = 1s, .body = 1s});
     const std::string post = "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
     const std::pair<std::string, std::string> scripts[] = {{"", std::string(kAskTime)}, {post, std::string(100, ' ')}};
     for (const auto& [atOnce, byteByByte] : scripts) {
@@ -127,6 +129,68 @@ TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
         for (const auto& peer : slow) EXPECT_THAT(peer->Receive(3s), testing::Not(testing::EndsWith("<open>")));
         EXPECT_LT(Clock::now() - start, 3s) << "the slow ones are cut off";
     }
+}
+
+// While `attack` runs, asks for the time from an address of its own every `every`, and answers the slowest of the
+// fastest 99 in a hundred; a request that gets no 200 ends the asking.
+template <class Attack>
+Clock::duration P99WhileUnderAttack(const ServerConnections& test, Attack attack, int asks,
+                                    std::chrono::milliseconds every) {
+    std::jthread attacking(attack);
+    std::this_thread::sleep_for(1s);
+    std::vector<Clock::duration> waits;
+    for (int ask = 0; ask < asks; ++ask) {
+        const auto start = Clock::now();
+        const std::string answer = test.Ask("127.0.0.9");
+        waits.push_back(Clock::now() - start);
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200")) << "ask " << ask;
+        if (!answer.starts_with("HTTP/1.1 200")) break;
+        std::this_thread::sleep_for(every);
+    }
+    std::sort(waits.begin(), waits.end());
+    const auto p99 = waits[std::min(waits.size() - 1, waits.size() * 99 / 100)];
+    std::printf("p99 of %zu requests: %.1f ms\n", waits.size(), std::chrono::duration<double, std::milli>(p99).count());
+    return p99;
+}
+
+// Far above the figure on an idle machine, which is a few milliseconds, and far below a request that waits for a
+// thread or is refused.
+constexpr auto kNormalP99 = 1s;
+
+TEST_F(ServerConnections, SlowBodiesFromManyAddressesKeepNobodyElseWaiting) {
+    Start({});
+    const std::string post = "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
+    std::vector<std::unique_ptr<Peer>> slow;
+    for (int address = 1; address <= 5; ++address) {
+        for (int i = 0; i < 16; ++i) {
+            slow.push_back(std::make_unique<Peer>(port, fmt::format("127.0.1.{}", address).c_str()));
+            slow.back()->Send(post);
+        }
+    }
+    const auto trickle = [&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& peer : slow) peer->Send(" ");
+            for (int i = 0; i < 40 && !stop.stop_requested(); ++i) std::this_thread::sleep_for(100ms);
+        }
+    };
+    EXPECT_LT(P99WhileUnderAttack(*this, trickle, 60, 100ms), kNormalP99);
+}
+
+TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
+    Start({});
+    constexpr int kFlood = 1500;
+    const auto flood = [&](const std::stop_token& stop) {
+        std::vector<std::unique_ptr<Peer>> peers;
+        for (int i = 0; i < kFlood && !stop.stop_requested(); ++i) {
+            peers.push_back(std::make_unique<Peer>(port, "127.0.2.1"));
+            peers.back()->Send("GET /game/time HTTP/1.1\r\n");
+        }
+        while (!stop.stop_requested()) {
+            for (const auto& peer : peers) peer->Send("X-Flood: aaaaaaaa\r\n");
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    EXPECT_LT(P99WhileUnderAttack(*this, flood, 60, 50ms), kNormalP99);
 }
 
 TEST_F(ServerConnections, AllConnectionsTogetherAreCapped) {
