@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -18,6 +19,7 @@ namespace {
 using namespace Server;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr std::string_view kAskTime = "GET /game/time HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\n";
@@ -65,9 +67,28 @@ private:
 };
 
 struct ServerConnections : testing::Test {
-    void Start(const ConnectionLimits& limits) {
-        server.emplace(BackendOptions{"secret", folder / "data", folder / "baked"}, ListenOptions{.limits = limits});
+    void Start(const ConnectionLimits& limits, std::vector<std::string> proxies = {}) {
+        const auto log = [this](const std::string& line) {
+            const std::lock_guard lock(logMutex);
+            logged.push_back(line);
+        };
+        server.emplace(BackendOptions{"secret", folder / "data", folder / "baked"},
+                       ListenOptions{.log = log, .limits = limits, .proxies = std::move(proxies)});
         port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    }
+
+    /// The line logged for the request with that id, once it is.
+    std::string LineOf(const std::string& requestId) {
+        for (int tries = 0; tries < 100; ++tries) {
+            {
+                const std::lock_guard lock(logMutex);
+                for (const std::string& line : logged) {
+                    if (line.ends_with(" " + requestId)) return line;
+                }
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return "";
     }
 
     std::string Ask(const char* from) const {
@@ -77,9 +98,18 @@ struct ServerConnections : testing::Test {
     }
 
     Testing::TemporaryFolder folder;
+    std::mutex logMutex;
+    std::vector<std::string> logged;
     std::optional<HttpServer> server;
     int port = 0;
 };
+
+std::string HeaderOf(const std::string& answer, const std::string& name) {
+    const auto at = answer.find("\r\n" + name + ": ");
+    return at == std::string::npos
+               ? ""
+               : answer.substr(at + name.size() + 4, answer.find("\r\n", at + 2) - at - name.size() - 4);
+}
 
 TEST_F(ServerConnections, AnOversizedHeadIsRefusedWith431) {
     Start({});
@@ -229,6 +259,65 @@ TEST_F(ServerConnections, AKeptConnectionServesAFewRequestsAndIsClosedWhenIdle) 
     EXPECT_EQ(answers(received), 1);
     EXPECT_THAT(received, testing::Not(testing::EndsWith("<open>")));
     EXPECT_LT(Clock::now() - start, 2s);
+}
+
+TEST_F(ServerConnections, LogsEachRequestWithTheClientThatANamedProxySpeaksFor) {
+    Start({}, {"127.0.0.1"});
+    const struct {
+        const char* from;
+        const char* forwardedFor;
+        const char* requestId;
+        const char* client;
+        bool keepsId;
+    } cases[] = {
+        {"127.0.0.1", "203.0.113.9", "a1b2-c3", "203.0.113.9", true},
+        {"127.0.0.1", "198.51.100.1, 203.0.113.9", "d4e5", "203.0.113.9", true},  // the first hop is the client's word
+        {"127.0.0.1", "no address", "f6", "127.0.0.1", true},
+        {"127.0.0.1", "203.0.113.9", "a b;c", "203.0.113.9", false},
+        {"127.0.0.2", "203.0.113.9", "a1b2-c3", "127.0.0.2", false},  // not a proxy
+    };
+    for (const auto& c : cases) {
+        const Peer peer(port, c.from);
+        peer.Send(fmt::format("{}X-Forwarded-For: {}\r\nX-Request-Id: {}\r\nConnection: close\r\n\r\n", kAskTime,
+                              c.forwardedFor, c.requestId));
+        const std::string answer = peer.Receive();
+        ASSERT_THAT(answer, StartsWith("HTTP/1.1 200")) << c.forwardedFor;
+        const std::string id = HeaderOf(answer, "X-Request-Id");
+        EXPECT_EQ(id == c.requestId, c.keepsId) << id;
+        EXPECT_THAT(
+            LineOf(id),
+            testing::MatchesRegex(fmt::format(
+                R"([0-9]{{4}}-[0-9]{{2}}-[0-9]{{2}}T[0-9:]{{8}}\.[0-9]{{3}}Z {} GET /game/time 200 [0-9]+ [0-9.]+ms [0-9a-z-]+)",
+                c.client)))
+            << c.forwardedFor;
+    }
+}
+
+TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
+    Start({.perAddress = 1});
+    const Peer idle(port, "127.0.0.5");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_THAT(Ask("127.0.0.5"), StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(Ask("127.0.0.1"), StartsWith("HTTP/1.1 200"));
+    const Peer missing(port, "127.0.0.1");
+    missing.Send("GET /nowhere HTTP/1.1\r\nAuthorization: secret\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(missing.Receive(), StartsWith("HTTP/1.1 404"));
+
+    const Peer scraper(port, "127.0.0.1");
+    scraper.Send("GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const std::string metrics = scraper.Receive();
+    ASSERT_THAT(metrics, StartsWith("HTTP/1.1 200"));
+    for (const char* line : {
+             "# TYPE carpool_http_requests_total counter",
+             R"(carpool_http_requests_total{method="GET",route="/game/time",status="200"} 1)",
+             R"(carpool_http_requests_total{method="GET",route="-",status="404"} 1)",
+             R"(carpool_http_request_duration_seconds_count{method="GET",route="/game/time"} 1)",
+             R"(carpool_http_refusals_total{cause="per_address"} 1)",
+             "carpool_database_connections_busy 0",
+         }) {
+        EXPECT_THAT(metrics, HasSubstr(line));
+    }
+    EXPECT_THAT(metrics, testing::ContainsRegex("carpool_http_connections_open [23]\n")) << "the idle one and this";
 }
 
 }  // namespace
