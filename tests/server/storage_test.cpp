@@ -5,6 +5,7 @@
 #include "shared/storage/json_writer.h"
 #include "tests/server/databases.h"
 #include "tests/server/storage_nginx.h"
+#include "tools/load/load_run.h"
 
 namespace Vantor {
 namespace {
@@ -69,6 +70,10 @@ TEST(DeployedStorage, NginxServesTheStorageToHoldersOfTheSecretAndTheRestFromEit
                                             "connect=[0-9.]+ header=[0-9.]+ response=[0-9.]+"));
     EXPECT_THAT(log, Not(HasSubstr(options.secret)));
     EXPECT_THAT(log, Not(HasSubstr("/profiles/")));
+
+    const Tools::LoadReport load = Tools::RunLoad({nginx.Address(), options.secret, 4, 200, std::chrono::seconds(30)});
+    EXPECT_EQ(load.Requests(), 200);
+    EXPECT_EQ(load.Errors(), 0) << Tools::Describe(load);
 }
 
 // A request over TLS that trusts nginx's own certificate alone: its status and its body.
