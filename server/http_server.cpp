@@ -128,7 +128,8 @@ private:
     // Only the network's thread touches these.
     std::map<std::string, int> byAddress_;
     std::set<Session*> sessions_;
-    std::array<int, 2> refused_{};
+    std::array<int, 2> refused_{};  // by address, in all, since the last summary
+    std::uint64_t bodyBytes_ = 0;
     bool stopping_ = false;
     std::array<char, 64 << 10> dropped_{};  // what lingering connections send, unread
     std::atomic<std::uint64_t> requests_ = 0;
@@ -146,6 +147,7 @@ public:
         listener_.backend_.Meters().Opened();
     }
     ~Session() {
+        Release();
         listener_.backend_.Meters().Closed();
         listener_.Closed(*this);
     }
@@ -198,6 +200,10 @@ private:
         request_ = {std::string(head.method_string()), std::string(head.target()), {}, {}};
         for (const auto& field : head) request_.headers.emplace_back(field.name_string(), field.value());
         if (const auto refusal = RefuseEarly(listener_.backend_, request_, *parser_)) return Answer(*refusal, false);
+        if (!Reserve(parser_->content_length().value_or(0))) {
+            listener_.backend_.Meters().Refused(Shed::BodyBytes);
+            return Answer(Reply::Error(503, "the server is busy"), false);
+        }
         if (parser_->is_done()) return Handle();
         if (EqualsIgnoringCase(request_.Header("Expect"), "100-continue")) {
             stream_.expires_after(listener_.limits_.write);
@@ -256,6 +262,7 @@ private:
         stream_.expires_after(listener_.limits_.write);
         http::async_write(stream_, answer_, [self = shared_from_this(), whole](ErrorCode error, std::size_t) {
             self->Answered();
+            self->Release();
             if (error) return self->Close();
             if (!whole) return self->Linger();
             if (!self->keep_) return self->Close();
@@ -272,6 +279,19 @@ private:
         listener_.backend_.Meters().Answered(request_.method, route_, status, took);
         listener_.Log(fmt::format("{} {} {} {} {} {} {:.1f}ms {}", Now(), listener_.ClientOf(peer_, request_), method,
                                   route_, status, answer_.body().size(), took.count() * 1000, requestId_));
+    }
+
+    // Holds room for a body among all that are read at once, until its request is answered.
+    bool Reserve(std::uint64_t bytes) {
+        if (listener_.bodyBytes_ + bytes > listener_.limits_.bodyBytes) return false;
+        listener_.bodyBytes_ += bytes;
+        reserved_ = bytes;
+        return true;
+    }
+
+    void Release() {
+        listener_.bodyBytes_ -= reserved_;
+        reserved_ = 0;
     }
 
     void Linger() {
@@ -311,6 +331,7 @@ private:
     int served_ = 0;
     bool keep_ = false;
     std::size_t lingered_ = 0;
+    std::uint64_t reserved_ = 0;
 };
 
 HttpServer::Listener::Listener(Backend& backend, const ListenOptions& options)

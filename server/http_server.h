@@ -20,6 +20,9 @@ struct ConnectionLimits {
     Duration write{30'000};       ///< for its answer
     Duration nextRequest{2'000};  ///< for the first byte of a request: the next on a kept connection, or the first
     int requestsPerConnection = 10;
+    /// The bodies of the requests read and not yet answered, in all; a request whose body would take more is answered
+    /// 503 before it is read.
+    std::size_t bodyBytes = 512 << 20;
     std::size_t headBytes = 16 << 10;  ///< more is answered 431, without reading on
     int headLines = 100;               ///< the same
 };

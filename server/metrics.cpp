@@ -110,7 +110,8 @@ void Metrics::Closed() {
 }
 
 void Metrics::Refused(Shed why) {
-    refusals_.Add({{"cause", why == Shed::PerAddress ? "per_address" : "in_all"}}).Increment();
+    constexpr std::array<const char*, 3> kCauses{"per_address", "in_all", "body_bytes"};
+    refusals_.Add({{"cause", kCauses.at(static_cast<std::size_t>(why))}}).Increment();
 }
 
 void Metrics::RefusedHead() {

@@ -18,8 +18,9 @@ class Family;
 
 namespace Vantor::Server {
 
-/// Why a connection was closed at once, without a request read.
-enum class Shed { PerAddress, InAll };
+/// Why a connection was closed without its request being served: too many connections from its address, or in all,
+/// or too many bodies being read at once.
+enum class Shed { PerAddress, InAll, BodyBytes };
 
 /// What the server has done since it started, in Prometheus's text format. Any thread may count.
 class Metrics {

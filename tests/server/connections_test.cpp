@@ -223,6 +223,26 @@ TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
     EXPECT_LT(P99WhileUnderAttack(*this, flood, 60, 50ms), kNormalP99);
 }
 
+TEST_F(ServerConnections, BodiesBeingReadAreCappedInAll) {
+    Start({.bodyBytes = 150});
+    const std::string post =
+        "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\nConnection: close\r\n\r\n";
+    const std::string body(100, ' ');
+    const Peer holding(port, "127.0.0.1");
+    holding.Send(post);
+    std::this_thread::sleep_for(100ms);
+    const Peer second(port, "127.0.0.2");
+    second.Send(post + body);
+    EXPECT_THAT(second.Receive(), StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(Ask("127.0.0.3"), StartsWith("HTTP/1.1 200")) << "a request without a body";
+
+    holding.Send(body);
+    EXPECT_THAT(holding.Receive(), StartsWith("HTTP/1.1 403")) << "served: no device";
+    const Peer third(port, "127.0.0.2");
+    third.Send(post + body);
+    EXPECT_THAT(third.Receive(), StartsWith("HTTP/1.1 403")) << "in the room of an answered one";
+}
+
 TEST_F(ServerConnections, AllConnectionsTogetherAreCapped) {
     Start({.threads = 8, .inAll = 3});
     std::vector<std::unique_ptr<Peer>> idle;
