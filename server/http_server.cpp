@@ -161,7 +161,8 @@ public:
     // Closes the connection where it waits for a request to begin, or for all its requests when `now`, but for one
     // being handled; the others end after their answer.
     void Stop(bool now) {
-        if (phase_ == Phase::Waiting || (now && phase_ != Phase::Handling)) stream_.socket().close();
+        ErrorCode ignored;
+        if (phase_ == Phase::Waiting || (now && phase_ != Phase::Handling)) stream_.socket().close(ignored);
     }
 
 private:

@@ -281,6 +281,18 @@ TEST_F(ServerConnections, AKeptConnectionServesAFewRequestsAndIsClosedWhenIdle) 
     EXPECT_LT(Clock::now() - start, 2s);
 }
 
+// As libcurl asks before it sends a large body.
+TEST_F(ServerConnections, AClientThatAsksToContinueIsToldToBeforeItSendsItsBody) {
+    Start({});
+    const Peer peer(port, "127.0.0.1");
+    peer.Send(
+        "PUT /profiles/x/data HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 2\r\n"
+        "Expect: 100-continue\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(peer.Receive(1s), "HTTP/1.1 100 Continue\r\n\r\n<open>");
+    peer.Send("{}");
+    EXPECT_THAT(peer.Receive(), StartsWith("HTTP/1.1 403")) << "no device";
+}
+
 TEST_F(ServerConnections, LogsEachRequestWithTheClientThatANamedProxySpeaksFor) {
     Start({}, {"127.0.0.1"});
     const struct {
