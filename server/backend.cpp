@@ -21,7 +21,18 @@ std::string HashOfSecret(const std::string& secret) {
 
 Backend::Backend(const BackendOptions& options)
     : secretHash_(HashOfSecret(options.secret)),
-      database_(options.database, options.dataFolder, options.databaseConnections) {
+      database_(options.database, options.dataFolder, options.databaseConnections),
+      metrics_([this] { return database_.Use(); }) {
+    // For the balancer's checks and the operator's scraper, which hold no secret: the process answers, the database
+    // answers, and what the server has counted.
+    router_.Add("GET /health", [](const Call&) { return Reply{}; });
+    router_.Add("GET /ready", database_.Reading([](const Call&, Sql& db) {
+        db.Query("SELECT 1");
+        return Reply{};
+    }));
+    router_.Add("GET /metrics", [this](const Call&) {
+        return Reply{.body = metrics_.Text(), .contentType = "text/plain; version=0.0.4; charset=utf-8"};
+    });
     const bool hasOwnStorage = std::filesystem::is_directory(options.dataFolder / "storage");
     const fs::path storage = (hasOwnStorage ? options.dataFolder : options.bakedFolder) / "storage";
     AddFileRoute(
@@ -43,10 +54,12 @@ Backend::Backend(const BackendOptions& options)
 
 bool Backend::IsAuthorized(const Request& request) const {
     // The player's browser opens the pages, and the rates are public. The editor's page holds no secret: the designer
-    // types it in, and the page sends it with each request to the storage.
+    // types it in, and the page sends it with each request to the storage. The checks and the metrics are for the
+    // operator's machines; the balancer does not pass them on.
     const auto path = request.Segments();
+    const bool isCheck = path.size() == 1 && (path[0] == "health" || path[0] == "ready" || path[0] == "metrics");
     const bool isPublic = request.method == "GET" && !path.empty() &&
-                          (path[0] == "pages" || path[0] == "currency" || path[0] == "editor" ||
+                          (path[0] == "pages" || path[0] == "currency" || path[0] == "editor" || isCheck ||
                            (path[0] == "social" && path.size() > 1 && path[1] == "pictures"));
     return isPublic || GetSha256Hash(request.Header("Authorization")) == secretHash_;
 }

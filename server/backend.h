@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/database.h"
+#include "server/metrics.h"
 #include "shared/storage/files.h"
 
 namespace Vantor::Server {
@@ -51,9 +52,13 @@ public:
 
     Reply Handle(const Request& request) const;
 
+    /// What the server counts, which `GET /metrics` answers.
+    Metrics& Meters() { return metrics_; }
+
 private:
     std::string secretHash_;
     Database database_;
+    Metrics metrics_;
     Router router_;
 };
 

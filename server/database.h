@@ -42,10 +42,22 @@ const std::vector<Migration>& Migrations();
 /// Brings the database to the last version, inside the caller's transaction.
 void Migrate(Sql& sql, bool isPostgres);
 
+/// How a store's connections are used, since it began.
+struct PoolUse {
+    int size = 0;  ///< the most that it keeps open; 0 where it keeps no pool
+    int open = 0;
+    int busy = 0;
+    std::uint64_t waits = 0;     ///< calls that found every connection busy
+    double waitSeconds = 0;      ///< the time they waited, together
+    std::uint64_t timeouts = 0;  ///< calls that gave up waiting, and were answered 503
+};
+
 /// Where the server keeps its state. Its own state is none: several servers may share one database.
 class Store {
 public:
     virtual ~Store() = default;
+    /// Any thread may ask.
+    virtual PoolUse Use() const { return {}; }
     /// Commits all of the work, before returning, or none of it. Throws `Unavailable` when the database is away.
     virtual void Write(const std::function<void(Sql&)>& work) = 0;
     /// The work sees one committed state, beside any writes.
@@ -71,6 +83,7 @@ public:
     void Write(const std::function<void(Sql&)>& work);
     /// Runs the work on the last committed state, as `Reading` does.
     void Read(const std::function<void(Sql&)>& work);
+    PoolUse Use() const { return store_->Use(); }
 
 private:
     std::unique_ptr<Store> store_;

@@ -1,415 +1,472 @@
 #include "server/http_server.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <random>
+#include <set>
 #include <thread>
 
-#include <arpa/inet.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <httplib.h>
-#include <poll.h>
 #include <sys/socket.h>
 
 #include "shared/encoding.h"
+#include "shared/text.h"
 
 namespace Vantor::Server {
 
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+using ErrorCode = beast::error_code;
+
 // Twice the largest profile, which its JSON escapes may need, and some room for the rest.
 constexpr std::size_t kMaxBodySize = 9 << 20;
 constexpr std::size_t kMaxTargetSize = 1024;
-constexpr int kBacklog = 512;
-constexpr const char* kRouteHeader = "X-Route";
+constexpr int kBacklog = 1024;
+// What a client still sends after an answer that did not read its request whole is read and dropped for this long,
+// so that closing does not reset the connection before the client has read the answer.
+constexpr auto kLinger = std::chrono::seconds(2);
+constexpr std::size_t kLingerBytes = 2 * kMaxBodySize;
+// Sockets run out now and then under a flood; the server takes connections again after this pause.
+constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+// Refusals are logged together, once a second, so that a flood does not flood the log too.
+constexpr auto kRefusalSummary = std::chrono::seconds(1);
+// On the way down, the requests still being read get this long to arrive whole.
+constexpr auto kStopWait = std::chrono::seconds(10);
+constexpr std::size_t kMostRequestIdLength = 64;
 
-template <class Action>
-struct AtExit {
-    Action action;
-    ~AtExit() { action(); }
-};
+constexpr std::string_view kRefusal =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: 32\r\n"
+    "Connection: close\r\n\r\n{\"error\":\"too many connections\"}";
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-Request Convert(const httplib::Request& request) {
-    return {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body};
-}
-
-void Send(const Reply& reply, httplib::Response& response) {
-    response.status = reply.status;
-    response.set_header(kRouteHeader, reply.route);
-    if (!reply.body.empty()) response.set_content(reply.body, reply.contentType);
-}
-
-// What is refused before the body is read. The library bounds neither a chunked nor a compressed body.
-std::optional<Reply> RefuseEarly(const Backend& backend, const httplib::Request& request) {
+// What is refused before the body is read. A chunked or compressed body would have no bound that the head tells.
+std::optional<Reply> RefuseEarly(const Backend& backend, const Request& request,
+                                 const http::request_parser<http::string_body>& parser) {
+    const auto& head = parser.get();
     if (request.target.size() > kMaxTargetSize) return Reply::Error(414, "the address is too long");
-    if (!backend.IsAuthorized(Convert(request))) return Reply::Error(401, "missing or wrong secret");
+    if (!backend.IsAuthorized(request)) return Reply::Error(401, "missing or wrong secret");
     const bool hasBody = request.method != "GET" && request.method != "HEAD";
-    if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length"))) {
+    if (parser.chunked() || head.count(http::field::transfer_encoding) > 0 || (hasBody && !parser.content_length())) {
         return Reply::Error(411, "the body needs a length");
     }
-    if (request.has_header("Content-Encoding")) return Reply::Error(415, "the body must not be compressed");
+    if (head.count(http::field::content_encoding) > 0) return Reply::Error(415, "the body must not be compressed");
+    if (parser.content_length().value_or(0) > kMaxBodySize) return Reply::Error(413, "the body is too large");
     return std::nullopt;
 }
 
-using Clock = std::chrono::steady_clock;
-
-// Enough of what a refused client still sends to let it read the answer before the connection closes.
-constexpr std::size_t kDrainBytes = 1 << 20;
-constexpr auto kDrainTime = std::chrono::milliseconds(500);
-constexpr auto kQuiet = std::chrono::milliseconds(50);  // a client that has stopped sending can be closed at once
-
-std::string_view StatusText(int status) {
-    switch (status) {
-        case 431: return "Request Header Fields Too Large";
-        case 503: return "Service Unavailable";
-        default: return "Error";
-    }
+// Anything else that ends a head is the client's going away, or its being too slow, and needs no answer.
+bool IsMalformed(const ErrorCode& error) {
+    return error.category() == http::make_error_code(http::error::bad_method).category() &&
+           error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
-void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET) {
-        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-        port = ntohs(v4.sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-        port = ntohs(v6.sin6_port);
-    }
-    ip = text;
+// Letters, digits and dashes, as a balancer's ids are, so that one passed on cannot break the log's line.
+bool IsRequestId(std::string_view id) {
+    return !id.empty() && id.size() <= kMostRequestIdLength && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+    });
 }
 
-// The library times out each read and write, but not a request as a whole, nor a client as a whole: these do.
-
-// Counts the connections, in all and by address, that the worker threads have yet to close.
-class Admission {
-public:
-    explicit Admission(const ConnectionLimits& limits) : limits_(limits) {}
-
-    void Accepted();
-    // False when the address, or the server, has too many already; the connection stays counted until `Closed`.
-    bool Admit(const std::string& address);
-    void Closed(const std::string& address, bool admitted);
-
-private:
-    const ConnectionLimits& limits_;
-    std::mutex mutex_;
-    int open_ = 0;
-    std::map<std::string, int> byAddress_;
-};
-
-// The library's worker threads, which count what they are handed.
-class Workers final : public httplib::ThreadPool {
-public:
-    Workers(std::size_t threads, Admission& admission) : ThreadPool(threads), admission_(admission) {}
-
-    void enqueue(std::function<void()> work) override;
-
-private:
-    Admission& admission_;
-};
-
-// One accepted socket. It gives each request its own deadlines and reads a request's head only up to its limit.
-class GuardedStream final : public httplib::Stream {
-public:
-    GuardedStream(int socket, const ConnectionLimits& limits);
-
-    // Waits up to `wait` for the next request to begin, and starts its clocks. False when none came.
-    bool BeginRequest(ConnectionLimits::Duration wait);
-    // Sends a bare answer, closes the sending side and drops what the client still sends, for a short while.
-    void Refuse(int status, std::string_view why);
-    bool Refused() const { return refused_; }
-    const std::string& Address() const { return address_; }
-
-    bool is_readable() const override;
-    bool is_writable() const override;
-    ssize_t read(char* bytes, size_t size) override;
-    ssize_t write(const char* bytes, size_t size) override;
-    void get_remote_ip_and_port(std::string& ip, int& port) const override;
-    void get_local_ip_and_port(std::string& ip, int& port) const override;
-    socket_t socket() const override { return socket_; }
-
-private:
-    bool Wait(short events, Clock::time_point deadline) const;
-    Clock::time_point Deadline() const;
-    bool Fill();
-    // Follows the head byte by byte; false once it is over its limits.
-    bool Count(char byte);
-
-    int socket_;
-    const ConnectionLimits& limits_;
-    std::string address_;
-    int port_ = 0;
-    std::array<char, 4096> buffer_{};
-    std::size_t start_ = 0;
-    std::size_t end_ = 0;
-    Clock::time_point headDeadline_;
-    Clock::time_point exchangeDeadline_;
-    bool inHead_ = true;
-    std::size_t headBytes_ = 0;
-    int headLines_ = 0;
-    int lineLength_ = 0;
-    bool refused_ = false;
-    bool broken_ = false;  // a read or a write failed
-};
-
-void Admission::Accepted() {
-    const std::lock_guard lock(mutex_);
-    ++open_;
-}
-
-bool Admission::Admit(const std::string& address) {
-    const std::lock_guard lock(mutex_);
-    if (open_ > limits_.inAll) return false;
-    int& fromThere = byAddress_[address];
-    if (fromThere >= limits_.perAddress) return false;
-    ++fromThere;
-    return true;
-}
-
-void Admission::Closed(const std::string& address, bool admitted) {
-    const std::lock_guard lock(mutex_);
-    --open_;
-    if (!admitted) return;
-    const auto found = byAddress_.find(address);
-    if (--found->second == 0) byAddress_.erase(found);
-}
-
-void Workers::enqueue(std::function<void()> work) {
-    admission_.Accepted();
-    ThreadPool::enqueue(std::move(work));
-}
-
-GuardedStream::GuardedStream(int socket, const ConnectionLimits& limits) : socket_(socket), limits_(limits) {
-    sockaddr_storage peer{};
-    socklen_t size = sizeof peer;
-    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&peer), &size) == 0) Describe(peer, address_, port_);
-    headDeadline_ = exchangeDeadline_ = Clock::now() + limits_.head;
-}
-
-bool GuardedStream::BeginRequest(ConnectionLimits::Duration wait) {
-    if (refused_ || broken_ || (start_ == end_ && !Wait(POLLIN, Clock::now() + wait))) return false;
-    const auto now = Clock::now();
-    headDeadline_ = now + limits_.head;
-    exchangeDeadline_ = now + limits_.exchange;
-    inHead_ = true;
-    headBytes_ = 0;
-    headLines_ = 0;
-    lineLength_ = 0;
-    return true;
-}
-
-void GuardedStream::Refuse(int status, std::string_view why) {
-    const std::string body = Reply::Error(status, why).body;
-    const std::string answer = fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
-        StatusText(status), body.size(), body);
-    exchangeDeadline_ = Clock::now() + limits_.pause;
-    for (std::size_t sent = 0; sent < answer.size();) {
-        const ssize_t length = write(answer.data() + sent, answer.size() - sent);
-        if (length <= 0) break;
-        sent += static_cast<std::size_t>(length);
-    }
-    refused_ = true;
-    ::shutdown(socket_, SHUT_WR);
-    const auto until = Clock::now() + kDrainTime;
-    for (std::size_t drained = 0; drained < kDrainBytes && Wait(POLLIN, std::min(until, Clock::now() + kQuiet));) {
-        const ssize_t length = recv(socket_, buffer_.data(), buffer_.size(), 0);
-        if (length <= 0) break;
-        drained += static_cast<std::size_t>(length);
-    }
-    start_ = end_ = 0;
-}
-
-bool GuardedStream::is_readable() const {
-    return !refused_ && (start_ < end_ || Wait(POLLIN, std::min(Clock::now() + limits_.pause, Deadline())));
-}
-
-bool GuardedStream::is_writable() const {
-    return !refused_ && Wait(POLLOUT, std::min(Clock::now() + limits_.pause, exchangeDeadline_));
-}
-
-ssize_t GuardedStream::read(char* bytes, size_t size) {
-    if (refused_ || !Fill()) return -1;
-    std::size_t given = 0;
-    if (!inHead_) {
-        given = std::min(size, end_ - start_);
-        std::memcpy(bytes, buffer_.data() + start_, given);
-        start_ += given;
-        return static_cast<ssize_t>(given);
-    }
-    while (given < size && start_ < end_ && inHead_) {
-        const char byte = buffer_[start_++];
-        bytes[given++] = byte;
-        if (!Count(byte)) {
-            Refuse(431, "the headers are too large");
-            return -1;
-        }
-    }
-    return static_cast<ssize_t>(given);
-}
-
-ssize_t GuardedStream::write(const char* bytes, size_t size) {
-    if (refused_ || !Wait(POLLOUT, std::min(Clock::now() + limits_.pause, exchangeDeadline_))) {
-        broken_ = true;
-        return -1;
-    }
-    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL);
-    broken_ = broken_ || sent <= 0;
-    return sent;
-}
-
-void GuardedStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    ip = address_;
-    port = port_;
-}
-
-void GuardedStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage local{};
-    socklen_t size = sizeof local;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &size) == 0) Describe(local, ip, port);
-}
-
-bool GuardedStream::Wait(short events, Clock::time_point deadline) const {
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd watched{.fd = socket_, .events = events, .revents = 0};
-        const int ready = poll(&watched, 1, static_cast<int>(left));
-        if (ready > 0) return true;
-        if (ready == 0 || errno != EINTR) return false;
-    }
-}
-
-Clock::time_point GuardedStream::Deadline() const {
-    return inHead_ ? std::min(headDeadline_, exchangeDeadline_) : exchangeDeadline_;
-}
-
-bool GuardedStream::Fill() {
-    if (start_ < end_) return true;
-    const bool ready = !broken_ && Wait(POLLIN, std::min(Clock::now() + limits_.pause, Deadline()));
-    const ssize_t length = ready ? recv(socket_, buffer_.data(), buffer_.size(), 0) : -1;
-    if (length <= 0) {
-        broken_ = true;  // whatever the request still held is lost, so the connection serves no more
-        return false;
-    }
-    start_ = 0;
-    end_ = static_cast<std::size_t>(length);
-    return true;
-}
-
-bool GuardedStream::Count(char byte) {
-    ++headBytes_;
-    if (byte == '\n') {
-        if (lineLength_ == 0) inHead_ = false;  // the empty line that ends the head
-        ++headLines_;
-        lineLength_ = 0;
-    } else if (byte != '\r') {
-        ++lineLength_;
-    }
-    return headBytes_ <= limits_.headBytes && headLines_ <= limits_.headLines;
+// "2026-12-30T13:05:07.123Z"
+std::string Now() {
+    const auto now = std::chrono::system_clock::now();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", fmt::gmtime(std::chrono::system_clock::to_time_t(now)),
+                       milliseconds.count());
 }
 
 }  // namespace
 
-class HttpServer::Listener : public httplib::Server {
+class HttpServer::Listener {
 public:
-    Listener(const Backend& backend, const ListenOptions& options)
-        : limits_(options.limits), log_(options.log), admission_(limits_) {
-        set_payload_max_length(kMaxBodySize);
-        set_tcp_nodelay(true);
-        new_task_queue = [this] { return new Workers(static_cast<std::size_t>(limits_.threads), admission_); };
-        // The library's default would let a second server share the port.
-        set_socket_options([](int socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        Route(backend);
-        if (options.log) LogTo(options.log);
-        Start(options);
-    }
-
-    ~Listener() override {
-        // `stop` does nothing until the thread has begun to listen.
-        while (!is_running() && !ended_) std::this_thread::yield();
-        stop();
-        thread_.join();
-    }
+    Listener(Backend& backend, const ListenOptions& options);
+    ~Listener();
 
     int Port() const { return port_; }
 
 private:
-    void Route(const Backend& backend) {
-        set_pre_routing_handler([&backend](const httplib::Request& request, httplib::Response& response) {
-            const auto refusal = RefuseEarly(backend, request);
-            if (refusal) Send(*refusal, response);
-            return refusal ? HandlerResponse::Handled : HandlerResponse::Unhandled;
-        });
-        const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
-            Send(backend.Handle(Convert(request)), response);
-        };
-        Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
-    }
+    class Session;
 
-    void LogTo(const std::function<void(const std::string&)>& log) {
-        set_logger([log](const httplib::Request& request, const httplib::Response& response) {
-            log(fmt::format("{} {} {} {} {}", request.remote_addr, EscapeUrl(request.method.substr(0, 8)),
-                            response.has_header(kRouteHeader) ? response.get_header_value(kRouteHeader) : "-",
-                            response.status, response.body.size()));
-        });
+    void Accept();
+    void Admit(tcp::socket socket);
+    // Answers at once and closes: a refused connection costs no more than its accept.
+    void Refuse(tcp::socket& socket, Shed why);
+    void Closed(Session& session);
+    // The client that the request speaks for: a proxy that the operator names tells it in X-Forwarded-For.
+    std::string ClientOf(const std::string& peer, const Request& request) const;
+    std::string RequestId(const std::string& peer, const Request& request);
+    void Log(const std::string& line) const {
+        if (log_) log_(line);
     }
+    void Stop();
 
-    void Start(const ListenOptions& options) {
-        port_ = options.port == 0                          ? bind_to_any_port(options.host)
-                : bind_to_port(options.host, options.port) ? options.port
-                                                           : -1;
-        if (port_ < 0) throw std::runtime_error(fmt::format("Cannot listen on {} port {}", options.host, options.port));
-        ::listen(svr_sock_, kBacklog);  // the library was built with a backlog of five
-        thread_ = std::thread([this] {
-            listen_after_bind();
-            ended_ = true;
-        });
-    }
-
-    // Serves one connection's requests, each within the limits, and closes it.
-    bool process_and_close_socket(socket_t socket) override {
-        GuardedStream stream(socket, limits_);
-        const bool admitted = admission_.Admit(stream.Address());
-        const AtExit closing{[&] {
-            admission_.Closed(stream.Address(), admitted);
-            ::shutdown(socket, SHUT_RDWR);
-            ::close(socket);
-        }};
-        if (!admitted) {
-            stream.Refuse(503, "too many connections");
-            Note(stream.Address(), 503);
-            return false;
-        }
-        bool kept = true;
-        for (int served = 0; kept && served < limits_.requestsPerConnection; ++served) {
-            if (!stream.BeginRequest(served == 0 ? limits_.head : limits_.nextRequest)) break;
-            bool closed = false;
-            const bool last = served + 1 == limits_.requestsPerConnection;
-            kept = process_request(stream, last, closed, nullptr) && !closed;
-            if (stream.Refused()) Note(stream.Address(), 431);
-            kept = kept && !stream.Refused();
-        }
-        return kept;
-    }
-
-    void Note(const std::string& address, int status) const {
-        if (log_) log_(fmt::format("{} - - {} 0", address, status));
-    }
-
+    Backend& backend_;
     const ConnectionLimits limits_;
     const std::function<void(const std::string&)> log_;
-    Admission admission_;
+    const std::set<std::string> proxies_;
+    asio::io_context network_;
+    asio::executor_work_guard<asio::io_context::executor_type> running_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer acceptPause_;
+    asio::steady_timer summary_;
+    asio::steady_timer stopWait_;
+    asio::thread_pool handlers_;
+    // Only the network's thread touches these.
+    std::map<std::string, int> byAddress_;
+    std::set<Session*> sessions_;
+    std::array<int, 2> refused_{};  // by address, in all, since the last summary
+    std::uint64_t bodyBytes_ = 0;
+    bool stopping_ = false;
+    std::array<char, 64 << 10> dropped_{};  // what lingering connections send, unread
+    std::atomic<std::uint64_t> requests_ = 0;
+    const std::uint64_t runId_;
     int port_ = 0;
-    std::atomic<bool> ended_ = false;
     std::thread thread_;
 };
+
+// One client's connection, from its accept to its close. It waits for the client on the network's thread and hands
+// each request that has arrived whole to a handler's thread.
+class HttpServer::Listener::Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(Listener& listener, tcp::socket socket, std::string peer)
+        : listener_(listener), stream_(std::move(socket)), peer_(std::move(peer)) {
+        listener_.backend_.Meters().Opened();
+    }
+    ~Session() {
+        Release();
+        listener_.backend_.Meters().Closed();
+        listener_.Closed(*this);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const std::string& Peer() const { return peer_; }
+
+    void Start() { AwaitRequest(); }
+
+    // Closes the connection where it waits for a request to begin, or for all its requests when `now`, but for one
+    // being handled; the others end after their answer.
+    void Stop(bool now) {
+        ErrorCode ignored;
+        if (phase_ == Phase::Waiting || (now && phase_ != Phase::Handling)) stream_.socket().close(ignored);
+    }
+
+private:
+    enum class Phase { Waiting, Reading, Handling, Answering, Lingering };
+
+    void AwaitRequest() {
+        phase_ = Phase::Waiting;
+        if (listener_.stopping_) return Close();
+        if (buffer_.size() > 0) return ReadHead();
+        stream_.expires_after(listener_.limits_.nextRequest);
+        stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](ErrorCode error, std::size_t size) {
+            if (error) return self->Close();
+            self->buffer_.commit(size);
+            self->ReadHead();
+        });
+    }
+
+    void ReadHead() {
+        phase_ = Phase::Reading;
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(listener_.limits_.headBytes));
+        // The body's length is judged with the rest of the head, which answers a long one with 413.
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        stream_.expires_after(listener_.limits_.head);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnHead(error); });
+    }
+
+    void OnHead(ErrorCode error) {
+        if (error == http::error::header_limit) return TooLargeHead();
+        if (IsMalformed(error)) return Answer(Reply::Error(400, "a malformed request"), false);
+        if (error) return Close();  // the client went away, or was too slow
+        const auto& head = parser_->get();
+        if (std::distance(head.begin(), head.end()) + 1 > listener_.limits_.headLines) return TooLargeHead();
+        begun_ = SteadyClock::now();
+        request_ = {std::string(head.method_string()), std::string(head.target()), {}, {}};
+        for (const auto& field : head) request_.headers.emplace_back(field.name_string(), field.value());
+        if (const auto refusal = RefuseEarly(listener_.backend_, request_, *parser_)) return Answer(*refusal, false);
+        if (!Reserve(parser_->content_length().value_or(0))) {
+            listener_.backend_.Meters().Refused(Shed::BodyBytes);
+            return Answer(Reply::Error(503, "the server is busy"), false);
+        }
+        if (parser_->is_done()) return Handle();
+        if (EqualsIgnoringCase(request_.Header("Expect"), "100-continue")) {
+            stream_.expires_after(listener_.limits_.write);
+            asio::async_write(stream_, asio::buffer(kContinue),
+                              [self = shared_from_this()](ErrorCode failed, std::size_t) {
+                                  if (failed) return self->Close();
+                                  self->ReadBody();
+                              });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        parser_->body_limit(kMaxBodySize);
+        stream_.expires_after(listener_.limits_.body);
+        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return self->Close();
+            self->Handle();
+        });
+    }
+
+    void TooLargeHead() {
+        listener_.backend_.Meters().RefusedHead();
+        if (begun_ == SteadyClock::time_point()) begun_ = SteadyClock::now();
+        Answer(Reply::Error(431, "the headers are too large"), false);
+    }
+
+    void Handle() {
+        phase_ = Phase::Handling;
+        request_.body = std::move(parser_->get().body());
+        // The network's thread waits for this answer, so that it stops only after it has sent it.
+        asio::post(listener_.handlers_, [self = shared_from_this(),
+                                         running = asio::make_work_guard(listener_.network_)] {
+            Reply reply = self->listener_.backend_.Handle(self->request_);
+            asio::post(self->stream_.get_executor(), [self, reply = std::move(reply)] { self->Answer(reply, true); });
+        });
+    }
+
+    // `whole` says that the request was read to its end, so that the connection may serve another.
+    void Answer(const Reply& reply, bool whole) {
+        phase_ = Phase::Answering;
+        if (begun_ == SteadyClock::time_point()) begun_ = SteadyClock::now();
+        keep_ = whole && parser_ && parser_->get().keep_alive() &&
+                ++served_ < listener_.limits_.requestsPerConnection && !listener_.stopping_;
+        requestId_ = listener_.RequestId(peer_, request_);
+        answer_ = {};
+        answer_.version(11);
+        answer_.result(static_cast<unsigned>(reply.status));
+        answer_.set("X-Request-Id", requestId_);
+        if (!reply.body.empty()) answer_.set(http::field::content_type, reply.contentType);
+        answer_.body() = reply.body;
+        answer_.keep_alive(keep_);
+        answer_.prepare_payload();
+        route_ = reply.route;
+        stream_.expires_after(listener_.limits_.write);
+        http::async_write(stream_, answer_, [self = shared_from_this(), whole](ErrorCode error, std::size_t) {
+            self->Answered();
+            self->Release();
+            if (error) return self->Close();
+            if (!whole) return self->Linger();
+            if (!self->keep_) return self->Close();
+            self->request_ = {};
+            self->begun_ = {};
+            self->AwaitRequest();
+        });
+    }
+
+    void Answered() {
+        const int status = answer_.result_int();
+        const auto took = std::chrono::duration<double>(SteadyClock::now() - begun_);
+        const std::string method = request_.method.empty() ? "-" : EscapeUrl(request_.method.substr(0, 8));
+        listener_.backend_.Meters().Answered(request_.method, route_, status, took);
+        listener_.Log(fmt::format("{} {} {} {} {} {} {:.1f}ms {}", Now(), listener_.ClientOf(peer_, request_), method,
+                                  route_, status, answer_.body().size(), took.count() * 1000, requestId_));
+    }
+
+    // Holds room for a body among all that are read at once, until its request is answered.
+    bool Reserve(std::uint64_t bytes) {
+        if (listener_.bodyBytes_ + bytes > listener_.limits_.bodyBytes) return false;
+        listener_.bodyBytes_ += bytes;
+        reserved_ = bytes;
+        return true;
+    }
+
+    void Release() {
+        listener_.bodyBytes_ -= reserved_;
+        reserved_ = 0;
+    }
+
+    void Linger() {
+        phase_ = Phase::Lingering;
+        ErrorCode ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(kLinger);
+        Drop();
+    }
+
+    void Drop() {
+        stream_.async_read_some(asio::buffer(listener_.dropped_),
+                                [self = shared_from_this()](ErrorCode error, std::size_t size) {
+                                    self->lingered_ += size;
+                                    if (error || self->lingered_ > kLingerBytes) return self->Close();
+                                    self->Drop();
+                                });
+    }
+
+    void Close() {
+        ErrorCode ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.socket().close(ignored);
+    }
+
+    Listener& listener_;
+    beast::tcp_stream stream_;
+    const std::string peer_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    Request request_;
+    http::response<http::string_body> answer_;
+    std::string route_ = "-";
+    std::string requestId_;
+    SteadyClock::time_point begun_;
+    Phase phase_ = Phase::Waiting;
+    int served_ = 0;
+    bool keep_ = false;
+    std::size_t lingered_ = 0;
+    std::uint64_t reserved_ = 0;
+};
+
+HttpServer::Listener::Listener(Backend& backend, const ListenOptions& options)
+    : backend_(backend),
+      limits_(options.limits),
+      log_(options.log),
+      proxies_(options.proxies.begin(), options.proxies.end()),
+      running_(asio::make_work_guard(network_)),
+      acceptor_(network_),
+      acceptPause_(network_),
+      summary_(network_),
+      stopWait_(network_),
+      handlers_(static_cast<std::size_t>(limits_.threads)),
+      runId_(std::random_device()()) {
+    try {
+        const auto endpoint = *tcp::resolver(network_)
+                                   .resolve(options.host, std::to_string(options.port), tcp::resolver::passive)
+                                   .begin();
+        acceptor_.open(endpoint.endpoint().protocol());
+        acceptor_.set_option(asio::socket_base::reuse_address(true));
+        acceptor_.bind(endpoint);
+        acceptor_.listen(kBacklog);
+        port_ = acceptor_.local_endpoint().port();
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot listen on {} port {}: {}", options.host, options.port, error.code().message()));
+    }
+    Accept();
+    thread_ = std::thread([this] { network_.run(); });
+}
+
+HttpServer::Listener::~Listener() {
+    asio::post(network_, [this] { Stop(); });
+    thread_.join();
+    handlers_.join();
+}
+
+void HttpServer::Listener::Accept() {
+    acceptor_.async_accept([this](ErrorCode error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted || stopping_) return;
+        if (error) {
+            // Out of sockets, or a connection that the client reset before it was taken: a moment later, go on.
+            acceptPause_.expires_after(kAcceptPause);
+            acceptPause_.async_wait([this](ErrorCode paused) {
+                if (!paused && !stopping_) Accept();
+            });
+            return;
+        }
+        Admit(std::move(socket));
+        Accept();
+    });
+}
+
+void HttpServer::Listener::Admit(tcp::socket socket) {
+    ErrorCode error;
+    auto ip = socket.remote_endpoint(error).address();
+    if (error) return;
+    // A server that listens on IPv6 hears IPv4 clients as mapped addresses; they are counted and logged as themselves.
+    if (ip.is_v6() && ip.to_v6().is_v4_mapped()) ip = asio::ip::make_address_v4(asio::ip::v4_mapped, ip.to_v6());
+    std::string address = ip.to_string();
+    if (static_cast<int>(sessions_.size()) >= limits_.inAll) return Refuse(socket, Shed::InAll);
+    int& fromThere = byAddress_[address];
+    if (fromThere >= limits_.perAddress) return Refuse(socket, Shed::PerAddress);
+    ++fromThere;
+    socket.set_option(tcp::no_delay(true), error);
+    const auto session = std::make_shared<Session>(*this, std::move(socket), std::move(address));
+    sessions_.insert(session.get());
+    session->Start();
+}
+
+void HttpServer::Listener::Refuse(tcp::socket& socket, Shed why) {
+    backend_.Meters().Refused(why);
+    const int descriptor = socket.native_handle();
+    ::send(descriptor, kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    // What came with the connection is read, but nothing is waited for: a close with unread bytes would reset it.
+    ::recv(descriptor, dropped_.data(), dropped_.size(), MSG_DONTWAIT);
+    ErrorCode ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+    if (refused_[0] + refused_[1] == 0) {
+        summary_.expires_after(kRefusalSummary);
+        summary_.async_wait([this](ErrorCode) {
+            Log(fmt::format("{} refused {} connections: {} from an address that had {} open, {} with {} open in all",
+                            Now(), refused_[0] + refused_[1], refused_[0], limits_.perAddress, refused_[1],
+                            limits_.inAll));
+            refused_ = {};
+        });
+    }
+    ++refused_[why == Shed::PerAddress ? 0 : 1];
+}
+
+void HttpServer::Listener::Closed(Session& session) {
+    sessions_.erase(&session);
+    const auto found = byAddress_.find(session.Peer());
+    if (--found->second == 0) byAddress_.erase(found);
+    if (stopping_ && sessions_.empty()) stopWait_.cancel();
+}
+
+std::string HttpServer::Listener::ClientOf(const std::string& peer, const Request& request) const {
+    if (!proxies_.contains(peer)) return peer;
+    // Each proxy adds the address that it heard from, so the last one that is not a proxy's is the client's.
+    const auto hops = Split(request.Header("X-Forwarded-For"), ',');
+    std::string client = peer;
+    for (auto hop = hops.rbegin(); hop != hops.rend() && proxies_.contains(client); ++hop) {
+        ErrorCode error;
+        const auto address = asio::ip::make_address(Trim(*hop), error);
+        if (error) break;
+        client = address.to_string();
+    }
+    return client;
+}
+
+std::string HttpServer::Listener::RequestId(const std::string& peer, const Request& request) {
+    const std::string given = request.Header("X-Request-Id");
+    if (proxies_.contains(peer) && IsRequestId(given)) return given;
+    return fmt::format("{:08x}{:08x}", runId_ & 0xffffffffU, ++requests_);
+}
+
+void HttpServer::Listener::Stop() {
+    stopping_ = true;
+    ErrorCode ignored;
+    acceptor_.close(ignored);
+    acceptPause_.cancel();
+    summary_.cancel();
+    for (Session* session : sessions_) session->Stop(false);
+    stopWait_.expires_after(kStopWait);
+    stopWait_.async_wait([this](ErrorCode error) {
+        if (error) return;
+        for (Session* session : sessions_) session->Stop(true);
+    });
+    running_.reset();
+    // The network's thread ends once every session has; the wait for the slow ones must not keep it.
+    if (sessions_.empty()) stopWait_.cancel();
+}
 
 HttpServer::HttpServer(const BackendOptions& backend, const ListenOptions& listen)
     : backend_(backend),

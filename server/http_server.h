@@ -7,18 +7,22 @@
 
 namespace Vantor::Server {
 
-/// What one client may take of the server, so that a slow or hostile one costs a connection and nobody else waits.
+/// What one client may take of the server. A connection that waits for its client holds no thread, only a socket, so
+/// a slow or hostile client costs its own connections and nobody else waits.
 struct ConnectionLimits {
     using Duration = std::chrono::milliseconds;
 
-    int threads = 64;             ///< connections served at once; most of their time is spent waiting on the network
-    int perAddress = 16;          ///< connections open at once from one address; more are answered 503
-    int inAll = 1024;             ///< connections accepted and not yet closed; more are answered 503
+    int threads = 64;             ///< requests handled at once; more wait for a thread, their connections for them
+    int perAddress = 16;          ///< connections open at once from one address; more are answered 503 and closed
+    int inAll = 1024;             ///< connections open at once in all; the same
     Duration head{10'000};        ///< for a request's line and headers, from its first byte
-    Duration exchange{60'000};    ///< for a whole request and its answer
-    Duration pause{5'000};        ///< the longest silence while a request or an answer moves
-    Duration nextRequest{2'000};  ///< for the next request on a connection that is kept open
+    Duration body{60'000};        ///< for its body, from the end of its head
+    Duration write{30'000};       ///< for its answer
+    Duration nextRequest{2'000};  ///< for the first byte of a request: the next on a kept connection, or the first
     int requestsPerConnection = 10;
+    /// The bodies of the requests read and not yet answered, in all; a request whose body would take more is answered
+    /// 503 before it is read.
+    std::size_t bodyBytes = 512 << 20;
     std::size_t headBytes = 16 << 10;  ///< more is answered 431, without reading on
     int headLines = 100;               ///< the same
 };
@@ -26,17 +30,21 @@ struct ConnectionLimits {
 struct ListenOptions {
     std::string host = "127.0.0.1";
     int port = 0;  ///< 0 takes a free one
-    /// Gets one line for each request, on that request's thread.
+    /// Gets one line for each request, and a line for the refusals of each second that had any.
     std::function<void(const std::string&)> log;
     ConnectionLimits limits;
+    /// The addresses of the operator's balancers: a request from one of them is logged as from the client that its
+    /// X-Forwarded-For names, and keeps the X-Request-Id that it carries.
+    std::vector<std::string> proxies;
 };
 
-/// Serves a backend over HTTP, on threads of its own, for as long as it exists.
+/// Serves a backend over HTTP for as long as it exists: one thread waits on every socket, and `threads` others run
+/// the requests that have arrived whole.
 class HttpServer {
 public:
     /// Throws when it cannot listen.
     HttpServer(const BackendOptions& backend, const ListenOptions& listen);
-    /// Lets the requests in progress finish.
+    /// Takes no more connections, closes the idle ones and lets the requests in progress finish.
     ~HttpServer();
 
     /// "http://127.0.0.1:8642"

@@ -41,7 +41,8 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
                         "them wait for one. Servers on one database must keep within its max_connections together")
             ->check(CLI::PositiveNumber);
     ConnectionLimits& limits = listen.limits;
-    line.add_option("--threads", limits.threads, "Connections served at once")
+    line.add_option("--threads", limits.threads,
+                    "Requests handled at once; connections that wait for their clients hold none")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     line.add_option("--connections-per-address", limits.perAddress, "Connections open at once from one address")
@@ -50,6 +51,9 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     line.add_option("--connections", limits.inAll, "Connections open at once in all")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    line.add_option("--trusted-proxy", listen.proxies,
+                    "The address of a balancer whose X-Forwarded-For names the client in the log, and whose "
+                    "X-Request-Id is kept; repeat for more");
     line.add_flag("--refuse-board-saves", backend.refuseBoardSaves,
                   "Answers the level editor's saves with a refusal and keeps no board");
     line.add_option("--editor-page", backend.editorPage,
@@ -99,7 +103,7 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
                      "game opens")
         ->capture_default_str();
     CLI11_PARSE(line, argc, argv);
-    // A thread holds at most one connection, so that more would stay idle.
+    // A thread holds at most one database connection, so that more would stay idle.
     if (databaseConnections->count() == 0) backend.databaseConnections = limits.threads;
 
     if (*notify) {

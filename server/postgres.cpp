@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -35,8 +36,16 @@ constexpr Oid kFloat4 = 700;
 constexpr Oid kFloat8 = 701;
 constexpr Oid kNumeric = 1700;
 
+// libpq's messages end in a newline and may hold several lines; the log takes one for each error.
+std::string OneLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 struct PostgresError : std::runtime_error {
-    PostgresError(const std::string& why, std::string state) : std::runtime_error(why), state(std::move(state)) {}
+    PostgresError(const std::string& why, std::string state)
+        : std::runtime_error(OneLine(why)), state(std::move(state)) {}
     std::string state;  ///< the SQLSTATE, empty when the connection failed
 };
 
@@ -226,8 +235,16 @@ public:
     /// Throws `PostgresError` when a new connection fails, `Unavailable` when none came free in time.
     std::unique_ptr<Connection> Take(bool& isNew) {
         std::unique_lock lock(mutex_);
-        if (!freed_.wait_for(lock, kLongestWait, [&] { return !idle_.empty() || open_ < size_; })) {
-            throw Unavailable("every connection to the database is busy");
+        const auto isFree = [&] { return !idle_.empty() || open_ < size_; };
+        if (!isFree()) {
+            const auto start = std::chrono::steady_clock::now();
+            const bool freed = freed_.wait_for(lock, kLongestWait, isFree);
+            ++use_.waits;
+            use_.waitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (!freed) {
+                ++use_.timeouts;
+                throw Unavailable("every connection to the database is busy");
+            }
         }
         isNew = idle_.empty();
         if (!isNew) {
@@ -259,6 +276,15 @@ public:
         Closed(1);
     }
 
+    PoolUse Use() const {
+        const std::lock_guard lock(mutex_);
+        PoolUse use = use_;
+        use.size = size_;
+        use.open = open_;
+        use.busy = open_ - static_cast<int>(idle_.size());
+        return use;
+    }
+
     /// Closes the idle connections, which are as stale as one that was found broken.
     void Forget() {
         std::vector<std::unique_ptr<Connection>> stale;
@@ -278,10 +304,11 @@ private:
 
     const std::string url_;
     const int size_;
-    std::mutex mutex_;  ///< held only to take or return a connection
+    mutable std::mutex mutex_;  ///< held only to take or return a connection
     std::condition_variable freed_;
     int open_ = 0;  ///< idle or taken
     std::vector<std::unique_ptr<Connection>> idle_;
+    PoolUse use_;
 };
 
 class PostgresStore final : public Store {
@@ -293,6 +320,8 @@ public:
     void Read(const std::function<void(Sql&)>& work) override {
         Run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);
     }
+
+    PoolUse Use() const override { return pool_.Use(); }
 
 private:
     // A connection that broke before COMMIT was sent took nothing with it, so the work runs again on a new one; one
@@ -338,7 +367,8 @@ private:
     }
 
     [[noreturn]] void Away(const std::string& why) {
-        if (!away_.exchange(true)) Log::Error("The database cannot be reached: " + why);
+        away_ = true;
+        Log::Error("The database cannot be reached: " + why);
         throw Unavailable("the database cannot be reached");
     }
 

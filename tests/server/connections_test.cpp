@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -16,6 +19,7 @@ namespace {
 using namespace Server;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr std::string_view kAskTime = "GET /game/time HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\n";
@@ -63,9 +67,28 @@ private:
 };
 
 struct ServerConnections : testing::Test {
-    void Start(const ConnectionLimits& limits) {
-        server.emplace(BackendOptions{"secret", folder / "data", folder / "baked"}, ListenOptions{.limits = limits});
+    void Start(const ConnectionLimits& limits, std::vector<std::string> proxies = {}) {
+        const auto log = [this](const std::string& line) {
+            const std::lock_guard lock(logMutex);
+            logged.push_back(line);
+        };
+        server.emplace(BackendOptions{"secret", folder / "data", folder / "baked"},
+                       ListenOptions{.log = log, .limits = limits, .proxies = std::move(proxies)});
         port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    }
+
+    /// The line logged for the request with that id, once it is.
+    std::string LineOf(const std::string& requestId) {
+        for (int tries = 0; tries < 100; ++tries) {
+            {
+                const std::lock_guard lock(logMutex);
+                for (const std::string& line : logged) {
+                    if (line.ends_with(" " + requestId)) return line;
+                }
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return "";
     }
 
     std::string Ask(const char* from) const {
@@ -75,9 +98,18 @@ struct ServerConnections : testing::Test {
     }
 
     Testing::TemporaryFolder folder;
+    std::mutex logMutex;
+    std::vector<std::string> logged;
     std::optional<HttpServer> server;
     int port = 0;
 };
+
+std::string HeaderOf(const std::string& answer, const std::string& name) {
+    const auto at = answer.find("\r\n" + name + ": ");
+    return at == std::string::npos
+               ? ""
+               : answer.substr(at + name.size() + 4, answer.find("\r\n", at + 2) - at - name.size() - 4);
+}
 
 TEST_F(ServerConnections, AnOversizedHeadIsRefusedWith431) {
     Start({});
@@ -103,7 +135,7 @@ TEST_F(ServerConnections, AnOversizedHeadIsRefusedWith431) {
 }
 
 TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
-    Start({.threads = 4, .perAddress = 2, .head = 1s, .exchange = 1500ms, .pause = 1s});
+    Start({.threads = 4, .perAddress = 2, .head = 1s, .body = 1s});
     const std::string post = "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
     const std::pair<std::string, std::string> scripts[] = {{"", std::string(kAskTime)}, {post, std::string(100, ' ')}};
     for (const auto& [atOnce, byteByByte] : scripts) {
@@ -127,6 +159,88 @@ TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
         for (const auto& peer : slow) EXPECT_THAT(peer->Receive(3s), testing::Not(testing::EndsWith("<open>")));
         EXPECT_LT(Clock::now() - start, 3s) << "the slow ones are cut off";
     }
+}
+
+// While `attack` runs, asks for the time from an address of its own every `every`, and answers the slowest of the
+// fastest 99 in a hundred; a request that gets no 200 ends the asking.
+template <class Attack>
+Clock::duration P99WhileUnderAttack(const ServerConnections& test, Attack attack, int asks,
+                                    std::chrono::milliseconds every) {
+    std::jthread attacking(attack);
+    std::this_thread::sleep_for(1s);
+    std::vector<Clock::duration> waits;
+    for (int ask = 0; ask < asks; ++ask) {
+        const auto start = Clock::now();
+        const std::string answer = test.Ask("127.0.0.9");
+        waits.push_back(Clock::now() - start);
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200")) << "ask " << ask;
+        if (!answer.starts_with("HTTP/1.1 200")) break;
+        std::this_thread::sleep_for(every);
+    }
+    std::sort(waits.begin(), waits.end());
+    const auto p99 = waits[std::min(waits.size() - 1, waits.size() * 99 / 100)];
+    std::printf("p99 of %zu requests: %.1f ms\n", waits.size(), std::chrono::duration<double, std::milli>(p99).count());
+    return p99;
+}
+
+// Far above the figure on an idle machine, which is a few milliseconds, and far below a request that waits for a
+// thread or is refused.
+constexpr auto kNormalP99 = 1s;
+
+TEST_F(ServerConnections, SlowBodiesFromManyAddressesKeepNobodyElseWaiting) {
+    Start({});
+    const std::string post = "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
+    std::vector<std::unique_ptr<Peer>> slow;
+    for (int address = 1; address <= 5; ++address) {
+        for (int i = 0; i < 16; ++i) {
+            slow.push_back(std::make_unique<Peer>(port, fmt::format("127.0.1.{}", address).c_str()));
+            slow.back()->Send(post);
+        }
+    }
+    const auto trickle = [&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& peer : slow) peer->Send(" ");
+            for (int i = 0; i < 40 && !stop.stop_requested(); ++i) std::this_thread::sleep_for(100ms);
+        }
+    };
+    EXPECT_LT(P99WhileUnderAttack(*this, trickle, 60, 100ms), kNormalP99);
+}
+
+TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
+    Start({});
+    constexpr int kFlood = 1500;
+    const auto flood = [&](const std::stop_token& stop) {
+        std::vector<std::unique_ptr<Peer>> peers;
+        for (int i = 0; i < kFlood && !stop.stop_requested(); ++i) {
+            peers.push_back(std::make_unique<Peer>(port, "127.0.2.1"));
+            peers.back()->Send("GET /game/time HTTP/1.1\r\n");
+        }
+        while (!stop.stop_requested()) {
+            for (const auto& peer : peers) peer->Send("X-Flood: aaaaaaaa\r\n");
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    EXPECT_LT(P99WhileUnderAttack(*this, flood, 60, 50ms), kNormalP99);
+}
+
+TEST_F(ServerConnections, BodiesBeingReadAreCappedInAll) {
+    Start({.bodyBytes = 150});
+    const std::string post =
+        "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\nConnection: close\r\n\r\n";
+    const std::string body(100, ' ');
+    const Peer holding(port, "127.0.0.1");
+    holding.Send(post);
+    std::this_thread::sleep_for(100ms);
+    const Peer second(port, "127.0.0.2");
+    second.Send(post + body);
+    EXPECT_THAT(second.Receive(), StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(Ask("127.0.0.3"), StartsWith("HTTP/1.1 200")) << "a request without a body";
+
+    holding.Send(body);
+    EXPECT_THAT(holding.Receive(), StartsWith("HTTP/1.1 403")) << "served: no device";
+    const Peer third(port, "127.0.0.2");
+    third.Send(post + body);
+    EXPECT_THAT(third.Receive(), StartsWith("HTTP/1.1 403")) << "in the room of an answered one";
 }
 
 TEST_F(ServerConnections, AllConnectionsTogetherAreCapped) {
@@ -165,6 +279,77 @@ TEST_F(ServerConnections, AKeptConnectionServesAFewRequestsAndIsClosedWhenIdle) 
     EXPECT_EQ(answers(received), 1);
     EXPECT_THAT(received, testing::Not(testing::EndsWith("<open>")));
     EXPECT_LT(Clock::now() - start, 2s);
+}
+
+// As libcurl asks before it sends a large body.
+TEST_F(ServerConnections, AClientThatAsksToContinueIsToldToBeforeItSendsItsBody) {
+    Start({});
+    const Peer peer(port, "127.0.0.1");
+    peer.Send(
+        "PUT /profiles/x/data HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 2\r\n"
+        "Expect: 100-continue\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(peer.Receive(1s), "HTTP/1.1 100 Continue\r\n\r\n<open>");
+    peer.Send("{}");
+    EXPECT_THAT(peer.Receive(), StartsWith("HTTP/1.1 403")) << "no device";
+}
+
+TEST_F(ServerConnections, LogsEachRequestWithTheClientThatANamedProxySpeaksFor) {
+    Start({}, {"127.0.0.1"});
+    const struct {
+        const char* from;
+        const char* forwardedFor;
+        const char* requestId;
+        const char* client;
+        bool keepsId;
+    } cases[] = {
+        {"127.0.0.1", "203.0.113.9", "a1b2-c3", "203.0.113.9", true},
+        {"127.0.0.1", "198.51.100.1, 203.0.113.9", "d4e5", "203.0.113.9", true},  // the first hop is the client's word
+        {"127.0.0.1", "no address", "f6", "127.0.0.1", true},
+        {"127.0.0.1", "203.0.113.9", "a b;c", "203.0.113.9", false},
+        {"127.0.0.2", "203.0.113.9", "a1b2-c3", "127.0.0.2", false},  // not a proxy
+    };
+    for (const auto& c : cases) {
+        const Peer peer(port, c.from);
+        peer.Send(fmt::format("{}X-Forwarded-For: {}\r\nX-Request-Id: {}\r\nConnection: close\r\n\r\n", kAskTime,
+                              c.forwardedFor, c.requestId));
+        const std::string answer = peer.Receive();
+        ASSERT_THAT(answer, StartsWith("HTTP/1.1 200")) << c.forwardedFor;
+        const std::string id = HeaderOf(answer, "X-Request-Id");
+        EXPECT_EQ(id == c.requestId, c.keepsId) << id;
+        EXPECT_THAT(
+            LineOf(id),
+            testing::MatchesRegex(fmt::format(
+                R"([0-9]{{4}}-[0-9]{{2}}-[0-9]{{2}}T[0-9:]{{8}}\.[0-9]{{3}}Z {} GET /game/time 200 [0-9]+ [0-9.]+ms [0-9a-z-]+)",
+                c.client)))
+            << c.forwardedFor;
+    }
+}
+
+TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
+    Start({.perAddress = 1});
+    const Peer idle(port, "127.0.0.5");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_THAT(Ask("127.0.0.5"), StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(Ask("127.0.0.1"), StartsWith("HTTP/1.1 200"));
+    const Peer missing(port, "127.0.0.1");
+    missing.Send("GET /nowhere HTTP/1.1\r\nAuthorization: secret\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(missing.Receive(), StartsWith("HTTP/1.1 404"));
+
+    const Peer scraper(port, "127.0.0.1");
+    scraper.Send("GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const std::string metrics = scraper.Receive();
+    ASSERT_THAT(metrics, StartsWith("HTTP/1.1 200"));
+    for (const char* line : {
+             "# TYPE carpool_http_requests_total counter",
+             R"(carpool_http_requests_total{method="GET",route="/game/time",status="200"} 1)",
+             R"(carpool_http_requests_total{method="GET",route="-",status="404"} 1)",
+             R"(carpool_http_request_duration_seconds_count{method="GET",route="/game/time"} 1)",
+             R"(carpool_http_refusals_total{cause="per_address"} 1)",
+             "carpool_database_connections_busy 0",
+         }) {
+        EXPECT_THAT(metrics, HasSubstr(line));
+    }
+    EXPECT_THAT(metrics, testing::ContainsRegex("carpool_http_connections_open [23]\n")) << "the idle one and this";
 }
 
 }  // namespace

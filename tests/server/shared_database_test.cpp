@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include "server/backend.h"
+#include "shared/log.h"
 #include "tests/server/asking.h"
 #include "tests/server/databases.h"
 #include "tests/server/postgres_cluster.h"
@@ -18,6 +19,8 @@ namespace {
 using namespace Server;
 
 using Testing::Ask;
+using testing::HasSubstr;
+using testing::Not;
 
 std::string Token(int device) {
     return fmt::format("{:064}", device);
@@ -198,6 +201,39 @@ TEST(DatabaseOutage, IsAnsweredWith503UntilTheDatabaseIsBackAndLosesNothingAckno
     devices.Stop();
     EXPECT_GT(devices.Unavailable(), 0);
     devices.ExpectKept();
+}
+
+TEST(DatabaseOutage, MakesTheServerUnreadyWhileWhatNeedsNoDatabaseAnswersAndLogsEachFailure) {
+    const Testing::TemporaryFolder folder;
+    const Testing::PostgresCluster cluster;
+    const Backend backend({.secret = "secret", .dataFolder = folder / "data", .database = cluster.Url()});
+    const auto status = [&](const std::string& route, bool withSecret = false) {
+        const auto space = route.find(' ');
+        std::vector<std::pair<std::string, std::string>> headers;
+        if (withSecret) headers = {{"Authorization", "secret"}, {"X-Device-Token", Token(1)}};
+        return backend.Handle({route.substr(0, space), route.substr(space + 1), headers, "{}"}).status;
+    };
+    EXPECT_EQ(status("GET /ready"), 200);
+    EXPECT_EQ(status("GET /health"), 200);
+
+    std::vector<std::string> errors;
+    const Log::ErrorWatch watch([&](std::string_view line) { errors.emplace_back(line); });
+    cluster.Run("pause");
+    const struct {
+        const char* route;
+        bool withSecret;
+        int status;
+    } whileAway[] = {
+        {"GET /ready", false, 503},     {"GET /health", false, 200},           {"GET /currency", false, 200},
+        {"GET /game/time", true, 200},  {"POST /profiles/session", true, 503}, {"GET /ready", false, 503},
+        {"GET /game/time", false, 401},
+    };
+    for (const auto& c : whileAway) EXPECT_EQ(status(c.route, c.withSecret), c.status) << c.route;
+    EXPECT_EQ(errors.size(), 3) << "one line for each call that the database failed";
+    for (const std::string& line : errors) EXPECT_THAT(line, Not(HasSubstr("\n")));
+
+    cluster.Run("resume");
+    EXPECT_EQ(status("GET /ready"), 200);
 }
 
 // One number that a statement returns, asked on a connection of its own.

@@ -10,17 +10,19 @@
 #include <unistd.h>
 
 #include "shared/storage/files.h"
+#include "shared/text.h"
 #include "tests/support/folders.h"
 #include "tests/support/processes.h"
 
 namespace Testing {
 
-/// nginx with the configuration of server/deploy: the baked storage, and the game servers at `upstreams` behind it,
-/// on a loopback port of its own. Under root it runs as the user nobody, from a copy of the storage that nobody reads.
+/// nginx with the configuration of server/deploy, as shipped but for its ports, paths and servers: the baked storage,
+/// and the game servers at `upstreams` behind it, over plain HTTP and over TLS with a certificate of its own, on
+/// loopback ports. Under root it runs as the user nobody, from a copy of the storage that nobody reads.
 class StorageNginx {
 public:
     StorageNginx(const std::string& secret, const std::vector<std::string>& upstreams)
-        : port_(FreePort()), process_(Command(secret, upstreams)) {
+        : port_(FreePort()), tlsPort_(FreePort()), process_(Command(secret, upstreams)) {
         httplib::Client client(Address());
         for (int tries = 0; tries < 500 && !client.Get("/storage/"); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -36,11 +38,20 @@ public:
     StorageNginx& operator=(const StorageNginx&) = delete;
 
     std::string Address() const { return fmt::format("http://127.0.0.1:{}", port_); }
-    std::string Log() const { return process_.Output() + Jastrel::Shared::ReadFile(prefix_ / "error.log"); }
+    std::string TlsAddress() const { return fmt::format("https://127.0.0.1:{}", tlsPort_); }
+    /// The certificate that the TLS server shows, which a client can trust.
+    std::filesystem::path Certificate() const { return prefix_ / "tls/fullchain.pem"; }
+    std::string AccessLog() const { return ReadIfThere(prefix_ / "logs/access.log"); }
+    std::string Log() const {
+        return process_.Output() + ReadIfThere(prefix_ / "error.log") + ReadIfThere(prefix_ / "logs/error.log");
+    }
 
 private:
     static bool IsRoot() { return ::geteuid() == 0; }
     static std::string AsOwner() { return IsRoot() ? "runuser -u nobody --" : ""; }
+    static std::string ReadIfThere(const std::filesystem::path& file) {
+        return std::filesystem::exists(file) ? Jastrel::Shared::ReadFile(file) : "";
+    }
 
     static int FreePort() {
         const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -56,10 +67,25 @@ private:
         return ntohs(address.sin_port);
     }
 
+    // Each line marked "edit" in the shipped file, as this test runs it. A line that is not there fails the test, so
+    // that the shipped file cannot drift from what is tested.
+    static std::string Edited(std::string text, const std::vector<std::pair<std::string, std::string>>& edits) {
+        for (const auto& [line, replacement] : edits) {
+            for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + replacement.size())) {
+                text.replace(at, line.size(), replacement);
+            }
+        }
+        if (Jastrel::Shared::Contains(text, "# edit")) throw std::runtime_error("nginx.conf has an edit left: " + text);
+        return text;
+    }
+
     std::vector<std::string> Command(const std::string& secret, const std::vector<std::string>& upstreams) {
         namespace fs = std::filesystem;
         prefix_ = folder_ / "nginx";
         fs::create_directories(prefix_ / "data");
+        fs::create_directories(prefix_ / "logs");
+        fs::create_directories(prefix_ / "temp");
+        fs::create_directories(prefix_ / "tls");
         fs::copy(BuildFolder() / "data/storage", prefix_ / "data/storage", fs::copy_options::recursive);
         const fs::path deploy = SourceFolder() / "server/deploy";
         fs::copy_file(deploy / "storage.conf", prefix_ / "storage.conf");
@@ -69,39 +95,32 @@ private:
             fmt::format(R"sh(CARPOOL_SECRET="$(cat '{}')" '{}' '{}')sh", (folder_ / "secret").string(),
                         (deploy / "nginx_secret.sh").string(), (prefix_ / "secret.conf").string());
         if (std::system(write.c_str()) != 0) throw std::runtime_error("nginx_secret.sh failed");
+        const std::string certify = fmt::format(
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+            "-keyout '{0}/privkey.pem' -out '{0}/fullchain.pem' 2>/dev/null",
+            (prefix_ / "tls").string());
+        if (std::system(certify.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+
         std::string servers;
         for (const std::string& upstream : upstreams) servers += fmt::format("server {};\n", upstream);
-        Jastrel::Shared::WriteFile(prefix_ / "nginx.conf", fmt::format(R"(daemon off;
-worker_processes 2;
-pid nginx.pid;
-events {{ worker_connections 256; }}
-http {{
-    access_log off;
-    client_body_temp_path temp/body;
-    proxy_temp_path temp/proxy;
-    fastcgi_temp_path temp/fastcgi;
-    uwsgi_temp_path temp/uwsgi;
-    scgi_temp_path temp/scgi;
-    include secret.conf;
-    upstream carpool_servers {{
-        {}
-        keepalive 16;
-    }}
-    server {{
-        listen 127.0.0.1:{};
-        root data;
-        include storage.conf;
-    }}
-}}
-)",
-                                                                       servers, port_));
-        fs::create_directories(prefix_ / "temp");
+        const std::string tls = (prefix_ / "tls").string();
+        Jastrel::Shared::WriteFile(
+            prefix_ / "nginx.conf",
+            Edited(Jastrel::Shared::ReadFile(deploy / "nginx.conf"),
+                   {{"worker_processes auto;", "worker_processes 2;"},
+                    {"server 127.0.0.1:8642;  # edit", servers},
+                    {"server 127.0.0.1:8643;  # edit", ""},
+                    {"listen 8443 ssl;  # edit", fmt::format("listen 127.0.0.1:{} ssl;", tlsPort_)},
+                    {"listen 8080;  # edit", fmt::format("listen 127.0.0.1:{};", port_)},
+                    {"/etc/carpool/tls/fullchain.pem;  # edit", tls + "/fullchain.pem;"},
+                    {"/etc/carpool/tls/privkey.pem;  # edit", tls + "/privkey.pem;"},
+                    {"root /opt/carpool/data;  # edit", "root data;"}}));
         if (IsRoot()) {
             fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::others_exec, fs::perm_options::add);
             std::system(fmt::format("chown -R nobody '{}'", prefix_.string()).c_str());
         }
-        std::vector<std::string> command{"/usr/sbin/nginx", "-p", prefix_.string(), "-c",
-                                         "nginx.conf",      "-e", "error.log"};
+        std::vector<std::string> command{"/usr/sbin/nginx", "-p", prefix_.string(), "-c", "nginx.conf", "-e",
+                                         "error.log",       "-g", "daemon off;"};
         if (IsRoot()) command.insert(command.begin(), {"runuser", "-u", "nobody", "--"});
         return command;
     }
@@ -109,6 +128,7 @@ http {{
     TemporaryFolder folder_;
     std::filesystem::path prefix_;
     int port_;
+    int tlsPort_;
     Process process_;
 };
 

@@ -1,13 +1,18 @@
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 
 #include "server/http_server.h"
+#include "shared/storage/json_writer.h"
 #include "tests/server/databases.h"
 #include "tests/server/storage_nginx.h"
+#include "tools/load/load_run.h"
 
 namespace Vantor {
 namespace {
 
 using namespace Server;
+using testing::HasSubstr;
+using testing::Not;
 
 // nginx serves the baked storage and balances two servers on one PostgreSQL database, as a deployment does.
 TEST(DeployedStorage, NginxServesTheStorageToHoldersOfTheSecretAndTheRestFromEitherServer) {
@@ -48,6 +53,77 @@ TEST(DeployedStorage, NginxServesTheStorageToHoldersOfTheSecretAndTheRestFromEit
         EXPECT_EQ(client.Get(data, device)->body, fmt::format(R"({{"data":"{}","revision":{}}})", save, save + 1));
     }
     EXPECT_EQ(client.Get("/game/time")->status, 401);
+
+    // The largest save escapes to nearly 6 MB of JSON, and still reaches a server.
+    const std::string largest = std::string(2'000'000, '"') + std::string(2'190'000, 'a');
+    const std::string body =
+        JsonWriter().BeginObject().Key("data").String(largest).Key("revision").Integer(4).EndObject().Text();
+    ASSERT_GT(body.size(), 5'900'000);
+    const auto saved = client.Put(data, device, body, "application/json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->status, 200) << saved->body;
+    for (const char* check : {"/health", "/ready", "/metrics", "//metrics/"}) {
+        EXPECT_EQ(client.Get(check)->status, 404) << check << ": for the operator's machines alone";
+    }
+    const std::string log = nginx.AccessLog();
+    EXPECT_THAT(log, testing::ContainsRegex("PUT 200 [0-9]+ [0-9.]+ id=[0-9a-f]+ upstream=127.0.0.1:[0-9]+ "
+                                            "connect=[0-9.]+ header=[0-9.]+ response=[0-9.]+"));
+    EXPECT_THAT(log, Not(HasSubstr(options.secret)));
+    EXPECT_THAT(log, Not(HasSubstr("/profiles/")));
+
+    const Tools::LoadReport load = Tools::RunLoad({nginx.Address(), options.secret, 4, 200, std::chrono::seconds(30)});
+    EXPECT_EQ(load.Requests(), 200);
+    EXPECT_EQ(load.Errors(), 0) << Tools::Describe(load);
+}
+
+// A request over TLS that trusts nginx's own certificate alone: its status and its body.
+std::pair<long, std::string> AskOverTls(const Testing::StorageNginx& nginx, const std::string& path,
+                                        const std::vector<std::string>& headers, const std::string& body = "") {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::string received;
+    curl_slist* list = nullptr;
+    for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
+    const std::string url = nginx.TlsAddress() + path;
+    const std::string certificate = nginx.Certificate().string();
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, certificate.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 30L);
+    if (!body.empty()) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(
+        curl.get(), CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t size, size_t count, void* to) {
+            static_cast<std::string*>(to)->append(bytes, size * count);
+            return size * count;
+        });
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &received);
+    const CURLcode done = curl_easy_perform(curl.get());
+    curl_slist_free_all(list);
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    return {done == CURLE_OK ? status : -static_cast<long>(done), received};
+}
+
+// The friends' pictures are addressed as the device reached nginx: the scheme, the host and the port.
+TEST(DeployedStorage, NginxTellsTheServersHowTheDeviceCameOverTlsAndPlainHttp) {
+    const Testing::TemporaryFolder folder;
+    const Testing::TestDatabase database("postgresql");
+    const BackendOptions options{.secret = "secret", .dataFolder = folder / "data", .database = database.Url()};
+    const HttpServer server(options, {});
+    const Testing::StorageNginx nginx(options.secret, {server.Address().substr(server.Address().find("//") + 2)});
+
+    const auto [made, account] = AskOverTls(nginx, "/social/accounts", {"Authorization: secret"},
+                                            R"({"name": "Ann", "password": "secret-ann", "picture": 3})");
+    ASSERT_EQ(made, 200) << account << nginx.Log();
+    const std::string token = "X-Social-Token: " + JsonDocument::Parse(account).Root()["token"].AsString();
+    const auto [asked, me] = AskOverTls(nginx, "/social/me?fields=picture", {"Authorization: secret", token});
+    EXPECT_EQ(asked, 200);
+    EXPECT_THAT(me, HasSubstr(nginx.TlsAddress() + "/social/pictures/"));
+
+    httplib::Client plain(nginx.Address());
+    const auto overPlain =
+        plain.Get("/social/me?fields=picture", {{"Authorization", "secret"}, {"X-Social-Token", token.substr(16)}});
+    ASSERT_TRUE(overPlain);
+    EXPECT_THAT(overPlain->body, HasSubstr(nginx.Address() + "/social/pictures/"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and on 1, 2 and 4 processes that share one PostgreSQL database; then kills one of several processes in the middle of
 // the load and checks that every acknowledged write is still there. Everything runs on loopback.
 
+#include "tools/load/loopback_bench.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -9,7 +11,6 @@
 #include <cstdio>
 #include <thread>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <libpq-fe.h>
@@ -18,6 +19,7 @@
 
 #include "shared/storage/files.h"
 #include "shared/storage/json_reader.h"
+#include "tools/load/load_run.h"
 
 namespace {
 
@@ -27,16 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kSecret = "load-secret";
 constexpr const char* kLeague = "/leagues/league/StarRace";
 
-struct Settings {
-    int devices = 1000;
-    int clients = 64;  ///< requests in flight at once
-    double seconds = 5;
-    std::string postgres;  ///< a cluster's address, whose user may make databases
-    std::vector<int> processes{1, 2, 4};
-    int databaseConnections = 0;  ///< the server's own number when 0
-    bool sqlite = true;
-    bool killOne = true;
-};
+using Settings = Tools::LoopbackSettings;
 
 // One carpool-server process, whose output goes to a file.
 class ServerProcess {
@@ -150,11 +143,7 @@ struct Figures {
     int unavailable = 0;
 };
 
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-}
+using Tools::Percentile;
 
 // The devices' requests go to their own server, and to the next one when it cannot be reached, as a load balancer
 // sends them.
@@ -347,26 +336,7 @@ Outcome Measure(const Settings& settings, const std::string& name, int processes
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-    Settings settings;
-    CLI::App line("Loads carpool-server processes with many devices' saves and score posts over loopback",
-                  "carpool-load");
-    line.add_option("--postgres", settings.postgres,
-                    "A PostgreSQL cluster whose user may make databases, as postgresql://user:password@host:port/db")
-        ->required();
-    line.add_option("--devices", settings.devices, "Simulated devices")->capture_default_str();
-    line.add_option("--clients", settings.clients, "Requests in flight at once")->capture_default_str();
-    line.add_option("--seconds", settings.seconds, "How long each run lasts")->capture_default_str();
-    line.add_option("--processes", settings.processes,
-                    "The numbers of PostgreSQL processes to measure; the ratios are to the first")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    line.add_option("--database-connections", settings.databaseConnections,
-                    "The PostgreSQL connections that each process keeps, when not the server's own number");
-    line.add_flag("--sqlite,!--no-sqlite", settings.sqlite, "Measures one process on SQLite too");
-    line.add_flag("--kill,!--no-kill", settings.killOne, "Kills one of 4 processes halfway through a last run");
-    CLI11_PARSE(line, argc, argv);
-
+int Tools::RunLoopbackBench(const LoopbackSettings& settings) {
     std::signal(SIGPIPE, SIG_IGN);
     fmt::print(
         "| database | processes | saves/s | score posts/s | ratio to one | p99 save ms | p99 post ms | 503s |\n");
@@ -392,7 +362,4 @@ int main(int argc, char** argv) try {
         "{} devices of {} missing an acknowledged write.\n",
         killed.writesPerSecond, killed.postsPerSecond, killed.lost, settings.devices);
     return killed.lost == 0 ? 0 : 1;
-} catch (const std::exception& error) {
-    std::fprintf(stderr, "carpool-load: %s\n", error.what());
-    return 1;
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/database.h"
+
+namespace prometheus {
+class Counter;
+class Gauge;
+class Histogram;
+class Registry;
+template <typename T>
+class Family;
+}  // namespace prometheus
+
+namespace Vantor::Server {
+
+/// Why a connection was closed without its request being served: too many connections from its address, or in all,
+/// or too many bodies being read at once.
+enum class Shed { PerAddress, InAll, BodyBytes };
+
+/// What the server has done since it started, in Prometheus's text format. Any thread may count.
+class Metrics {
+public:
+    /// `pool` tells how the database's connections are used, when the metrics are read.
+    explicit Metrics(std::function<PoolUse()> pool);
+    ~Metrics();
+    Metrics(const Metrics&) = delete;
+    Metrics& operator=(const Metrics&) = delete;
+
+    /// A request answered, by the route's pattern ("-" where none matched).
+    void Answered(std::string_view method, const std::string& route, int status, std::chrono::duration<double> took);
+    void Opened();
+    void Closed();
+    void Refused(Shed why);
+    /// A request whose head was more than the server reads.
+    void RefusedHead();
+
+    std::string Text() const;
+
+private:
+    class PoolCollector;
+
+    std::shared_ptr<prometheus::Registry> registry_;
+    prometheus::Family<prometheus::Counter>& requests_;
+    prometheus::Family<prometheus::Counter>& errors_;
+    prometheus::Family<prometheus::Histogram>& latency_;
+    prometheus::Gauge& open_;
+    prometheus::Family<prometheus::Counter>& refusals_;
+    std::shared_ptr<PoolCollector> pool_;
+};
+
+}  // namespace Vantor::Server
