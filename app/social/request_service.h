@@ -14,7 +14,7 @@ class CarFacebookService;
 class RequestService;
 
 /// Sends a life to every friend who asked and accepts every life that was sent, in one pass: one reply to all the
-/// askers, then a deletion of every request. A life is granted for each reply whose deletion succeeded.
+/// askers, then a life for each reply not taken before, saved, and a deletion of every request.
 class RequestHelper final : public IRequestHelper {
 public:
     RequestHelper(ICarServices& services, RequestService& requests);
@@ -24,12 +24,10 @@ public:
 
 private:
     void DeleteAll();
-    void Finish();
 
     ICarServices& services_;
     RequestService& requests_;
     Lifetime run_;
-    int livesToAdd_ = 0;
     int pending_ = 0;
     RequestResult result_ = RequestResult::Success;
     Event<RequestResult> onCompleted_;
