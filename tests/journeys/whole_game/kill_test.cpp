@@ -56,22 +56,29 @@ constexpr std::string_view kWritten = "written";
     _exit(1);
 }
 
-/// Kills a playing process after some frames, or as it next saves. Gives the states that the disk may then hold: the
-/// last one that was written, and those that were on their way.
-std::vector<std::string> PlayAndKill(const HeadlessOptions& options, int day, int frames, bool whileSaving,
-                                     std::string before) {
+/// Runs `play` in a process of its own, which never returns from it, with the writing end of a pipe; gives the
+/// process and the reading end.
+template <class Play>
+std::pair<pid_t, int> Fork(Play play) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("No pipe");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("No process");
     if (child == 0) {
         close(ends[0]);
-        PlayUntilKilled(options, day, ends[1]);
+        play(ends[1]);
     }
     close(ends[1]);
+    return {child, ends[0]};
+}
 
+/// Kills a playing process after some frames, or as it next saves. Gives the states that the disk may then hold: the
+/// last one that was written, and those that were on their way.
+std::vector<std::string> PlayAndKill(const HeadlessOptions& options, int day, int frames, bool whileSaving,
+                                     std::string before) {
+    const auto [child, reading] = Fork([&](int pipe) { PlayUntilKilled(options, day, pipe); });
     std::vector<std::string> states{std::move(before)};
-    std::FILE* const reports = fdopen(ends[0], "r");
+    std::FILE* const reports = fdopen(reading, "r");
     if (reports == nullptr) throw std::runtime_error("No pipe from the process");
     for (char buffer[4096]; std::fgets(buffer, sizeof buffer, reports) != nullptr;) {
         const std::string line(buffer, std::strcspn(buffer, "\n"));
@@ -211,22 +218,16 @@ TEST(Kill, APackPaidForJustBeforeAKillArrivesOnceAtTheNextStart) {
 /// Runs `play` in a process of its own, which ends by killing itself; gives the number that it reported before.
 template <class Play>
 int InAProcessThatIsKilled(Play play) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("No pipe");
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("No process");
-    if (child == 0) {
-        close(ends[0]);
+    const auto [child, reading] = Fork([&](int pipe) {
         try {
-            play([pipe = ends[1]](int number) { dprintf(pipe, "%d\n", number); });
+            play([pipe](int number) { dprintf(pipe, "%d\n", number); });
             fmt::print(stderr, "The game was not killed\n");
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}\n", error.what());
         }
         _exit(1);
-    }
-    close(ends[1]);
-    std::FILE* const reports = fdopen(ends[0], "r");
+    });
+    std::FILE* const reports = fdopen(reading, "r");
     int number = -1;
     const bool reported = reports != nullptr && std::fscanf(reports, "%d", &number) == 1;
     if (reports != nullptr) std::fclose(reports);
