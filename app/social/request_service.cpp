@@ -51,26 +51,10 @@ void RequestHelper::AcceptAll() {
     services_.AnalyticsService().Helper().SendOrDeclineLivesToFriends("send_lives", 1);
 }
 
-// A reply's life is granted and saved before its request is deleted from the network, so that a kill in between
-// loses nothing. Its id stays in the saved state until the deletion is confirmed, and the same request met again gives
-// no second life. Each deletion answers for itself, and a failure anywhere is the outcome.
+// Each deletion answers for itself, and a failure anywhere is the outcome.
 void RequestHelper::DeleteAll() {
     const std::vector<RequestModel> requests = requests_.Requests();
-    IGameStateService& states = services_.GameStateService();
-    std::vector<std::string>& taken = states.GameState().takenRequests;
-    int lives = 0;
-    for (const RequestModel& request : requests) {
-        if (request.type != PlayerRequestType::HEART_ASK_REPLY || List::Contains(taken, request.id)) continue;
-        taken.push_back(request.id);
-        ++lives;
-    }
-    ILifeService& life = services_.LifeService();
-    if (lives > 0 && !life.IsFull()) {
-        life.AddLifes(lives);
-        services_.AnalyticsService().Helper().LifesFromRquest(lives);
-    }
-    states.Save();
-
+    requests_.TakeLives(requests);
     result_ = RequestResult::Success;
     pending_ = static_cast<int>(requests.size());
     if (pending_ == 0) return onCompleted_.Invoke(result_);
@@ -163,6 +147,25 @@ void RequestService::OnRequestDeleted(const RequestModel& request, RequestResult
         onRequestsCountChange_.Invoke();
     }
     if (onDeleted) onDeleted(result);
+}
+
+// The life goes into the saved state before the request is deleted from the network, so that a kill in between loses
+// nothing; its id stays there until the deletion is confirmed, and the same request met again gives no second life.
+void RequestService::TakeLives(const std::vector<RequestModel>& requests) {
+    IGameStateService& states = services_.GameStateService();
+    std::vector<std::string>& taken = states.GameState().takenRequests;
+    int lives = 0;
+    for (const RequestModel& request : requests) {
+        if (request.type != PlayerRequestType::HEART_ASK_REPLY || List::Contains(taken, request.id)) continue;
+        taken.push_back(request.id);
+        ++lives;
+    }
+    ILifeService& life = services_.LifeService();
+    if (lives > 0 && !life.IsFull()) {
+        life.AddLifes(lives);
+        services_.AnalyticsService().Helper().LifesFromRquest(lives);
+    }
+    states.Save();
 }
 
 void RequestService::DeleteAll() {

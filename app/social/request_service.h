@@ -53,6 +53,7 @@ public:
     void SendAskFor(const std::string& message, const std::string& title, std::vector<std::string> to) override;
     void SendReply(const std::string& message, const std::string& title, std::vector<std::string> to) override;
     void SetRequests(std::vector<RequestModel> requests) override;
+    void TakeLives(const std::vector<RequestModel>& requests) override;
     bool IsExpired(const RequestModel& request) const override;
 
     /// How long a request of that type stays open, in milliseconds; none for a type the configuration lacks.

@@ -6,7 +6,6 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/play/i_life_service.h"
 #include "app/contracts/social/i_avatar_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/social/i_friend_service.h"
@@ -291,15 +290,11 @@ private:
             return EnableButtons();
         }
         operation_.Renew();
+        Requests().TakeLives({model});
         Requests().Delete(model, Guarded([this](RequestResult deleted) {
                               if (deleted == RequestResult::Cancel) return EnableButtons();
                               if (deleted != RequestResult::Success) {
                                   return Quit(MessageCenterPopupQuitState::NO_INTERNET);
-                              }
-                              ILifeService& lives = Services().LifeService();
-                              if (!lives.IsFull()) {
-                                  lives.AddLifesWithoutLimit(1);
-                                  AnalyticsOf(Services()).LifesFromRquest(1);
                               }
                               Remove(current_.id);
                               EnableButtons();

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include <fmt/format.h>
@@ -248,7 +249,13 @@ void SignInAs(PlayingGame& game, const std::string& name) {
 
 constexpr char kAcceptAll[] = "MessageCenterScreen/MainWindow/AcceptAllButton";
 
-TEST(Kill, AFriendsLifeTakenWithSendAndAcceptAllIsKeptWhenTheKillComesAsTheServerLetsItsRequestGo) {
+Node FirstRowButton(PlayingGame& game) {
+    return game.At("MessageCenterScreen/MainWindow/Content/Slots/Content").Child(0).Find("ButtonAccept");
+}
+
+/// Bob sends Ann the life she asked for, and Ann's game takes it in her message center by `take`; it is killed the
+/// moment the network has deleted the request, before anything else runs.
+void KeepsAFriendsLifeOverAKill(const std::function<void(PlayingGame&)>& take) {
     const OneServer one;
     const PixelSize size = HeadlessOptions().size;
     std::optional<PlayingGame> ann(std::in_place, 20, PlayingGame::Edit{}, size, one.launch);
@@ -274,7 +281,7 @@ TEST(Kill, AFriendsLifeTakenWithSendAndAcceptAllIsKeptWhenTheKillComesAsTheServe
         bob.Services().Views().Popups().Social().ShowMessageCenter();
         bob.WaitFor(kAcceptAll);
         bob.Run(1);
-        bob.Tap(bob.Find("MessageCenterScreen/MainWindow/Content/Slots/Content").Child(0).Find("ButtonAccept"));
+        bob.Tap(FirstRowButton(bob));
         bob.WaitUntil([&] { return bob.Services().RequestService().RequestsCount() == 0; }, "the life to go");
     }
     ann.reset();
@@ -290,11 +297,10 @@ TEST(Kill, AFriendsLifeTakenWithSendAndAcceptAllIsKeptWhenTheKillComesAsTheServe
         IRequestService& requests = game.Services().RequestService();
         if (requests.RequestsCount() != 1) throw std::runtime_error("Bob's life is not in the message center");
         report(game.Services().LifeService().Lifes());
-        // The moment the network has deleted the request, before anything else runs.
         requests.OnRequestsCountChange().Subscribe(game.Services().Life(), [&] {
             if (requests.RequestsCount() == 0) kill(getpid(), SIGKILL);
         });
-        game.Tap(kAcceptAll);
+        take(game);
         game.Run(10);
     });
 
@@ -306,6 +312,15 @@ TEST(Kill, AFriendsLifeTakenWithSendAndAcceptAllIsKeptWhenTheKillComesAsTheServe
     std::int64_t left = -1;
     one.Operate([&](Server::Sql& db) { left = db.Query("SELECT COUNT(*) FROM social_requests", {})[0].Integer(0); });
     EXPECT_EQ(left, 0);
+}
+
+TEST(Kill, AFriendsLifeTakenInTheMessageCenterIsKeptWhenTheKillComesAsTheServerLetsItsRequestGo) {
+    {
+        SCOPED_TRACE("by Send & accept all");
+        KeepsAFriendsLifeOverAKill([](PlayingGame& game) { game.Tap(kAcceptAll); });
+    }
+    SCOPED_TRACE("by its row");
+    KeepsAFriendsLifeOverAKill([](PlayingGame& game) { game.Tap(FirstRowButton(game)); });
 }
 
 TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStart) {
