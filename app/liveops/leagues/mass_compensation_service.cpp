@@ -124,7 +124,9 @@ void MassCompensationService::OnRewardRemovedFromServer(const ServerResponse& re
     messages_.pop_front();
     if (response.IsSuccess()) {
         std::erase_if(messagesFromService_, [&](const Message& known) { return known.first == acknowledged.first; });
-        std::erase(services_.GameStateService().GameState().grantedCompensations, acknowledged.first);
+        IGameStateService& states = services_.GameStateService();
+        std::erase(states.GameState().grantedCompensations, acknowledged.first);
+        states.Save();
     } else if (auto* analytics = services_.Find<IMassCompensationAnalytics>()) {
         if (response.status == GameServerResponseStatus::NotInitialized) {
             analytics->SendNotInitializedEvent();
