@@ -114,6 +114,7 @@ void CreateScreens(ICarViews& views) {
     AddSpinIcon(views);
     CreateCommunicationIcon(views);
     CreateFbIcon(views);
+    RefreshFriendsOnTheMap(views);
     AddSpinTutorial(views);
     views.Create<IViewElement, TropicalAdventureIcon, TropicalAdventureIconSlot>(views);
 }

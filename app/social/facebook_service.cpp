@@ -38,6 +38,7 @@ bool CarFacebookServiceHelper::FirstTimeLogin() const {
 }
 
 void CarFacebookServiceHelper::AwardFirstFBLogin() {
+    if (services_.GameStateService().GameState().facebookRewardCollected) return;  // once, whichever popup offered it
     const std::vector<Reward> rewards = services_.SettingsService().GetFBLoginRewards();
     services_.RewardService().AddItems(rewards);
     services_.AnalyticsService().Helper().FBLoginReward(rewards);

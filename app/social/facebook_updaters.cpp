@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <set>
+#include <utility>
 
 #include "app/contracts/analytics/i_analytics_helper.h"
 #include "app/contracts/analytics/i_analytics_service.h"
@@ -15,8 +16,10 @@
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/model/social/request_model.h"
+#include "app/model/state/game_state.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
+#include "shared/list.h"
 
 namespace Vantor {
 
@@ -156,15 +159,29 @@ void RequestUpdater::Update() {
         [this](const std::vector<FbRequest>& requests) {
             const Sorted sorted = Sort(requests);
             for (const std::string& id : sorted.duplicates) facebook_.DeleteRequest(lifetime_, id);
+            IGameStateService& states = services_.GameStateService();
+            std::vector<std::string> taken;
+            if (states.HasGameState()) taken = std::exchange(states.GameState().takenRequests, {});
             std::vector<RequestModel> models;
+            std::vector<RequestModel> left;  // their lives were granted before a kill came between
             models.reserve(sorted.kept.size());
-            for (const FbRequest& request : sorted.kept) models.push_back(RequestModel::From(request));
+            for (const FbRequest& request : sorted.kept) {
+                const bool wasTaken = List::Contains(taken, request.id);
+                (wasTaken ? left : models).push_back(RequestModel::From(request));
+            }
+            if (states.HasGameState()) {
+                for (const RequestModel& request : left) states.GameState().takenRequests.push_back(request.id);
+            }
             const int count = static_cast<int>(models.size());
             IRequestService& service = services_.RequestService();
             service.SetRequests(std::move(models));
-            if (services_.GameStateService().HasGameState()) {
-                services_.AnalyticsService().Helper().StartRequestSession(count);
+            for (const RequestModel& request : left) {
+                facebook_.DeleteRequest(lifetime_, request.id, [this, id = request.id](bool deleted) {
+                    IGameStateService& states = services_.GameStateService();
+                    if (deleted && states.HasGameState()) std::erase(states.GameState().takenRequests, id);
+                });
             }
+            if (states.HasGameState()) services_.AnalyticsService().Helper().StartRequestSession(count);
             // The deletions of expired requests answer later; the update does not wait for them.
             const std::vector<RequestModel> current = service.Requests();
             for (const RequestModel& request : current) {

@@ -11,9 +11,12 @@
 #include "app/contracts/play/i_life_service.h"
 #include "app/contracts/social/i_player_service.h"
 #include "app/contracts/startup/i_translation_service.h"
+#include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_local_storage_service.h"
+#include "app/model/state/game_state.h"
 #include "app/social/facebook_service.h"
 #include "shared/encoding.h"
+#include "shared/list.h"
 #include "shared/storage/json_reader.h"
 
 namespace Vantor {
@@ -48,36 +51,20 @@ void RequestHelper::AcceptAll() {
     services_.AnalyticsService().Helper().SendOrDeclineLivesToFriends("send_lives", 1);
 }
 
-// Each deletion answers for itself: a reply gives its life only once it is gone from the network, so that it cannot
-// be accepted twice, and a failure anywhere is the outcome.
+// Each deletion answers for itself, and a failure anywhere is the outcome.
 void RequestHelper::DeleteAll() {
     const std::vector<RequestModel> requests = requests_.Requests();
-    livesToAdd_ = 0;
+    requests_.TakeLives(requests);
     result_ = RequestResult::Success;
     pending_ = static_cast<int>(requests.size());
-    if (pending_ == 0) return Finish();
+    if (pending_ == 0) return onCompleted_.Invoke(result_);
     for (const RequestModel& request : requests) {
-        const bool isReply = request.type == PlayerRequestType::HEART_ASK_REPLY;
-        requests_.Delete(request, [this, isReply, life = LifetimeRef(run_)](RequestResult result) {
+        requests_.Delete(request, [this, life = LifetimeRef(run_)](RequestResult result) {
             if (!life.Alive()) return;
-            if (result == RequestResult::Success) {
-                if (isReply) ++livesToAdd_;
-            } else if (result_ == RequestResult::Success) {
-                result_ = result;
-            }
-            if (--pending_ == 0) Finish();
+            if (result != RequestResult::Success && result_ == RequestResult::Success) result_ = result;
+            if (--pending_ == 0) onCompleted_.Invoke(result_);
         });
     }
-}
-
-void RequestHelper::Finish() {
-    ILifeService& lives = services_.LifeService();
-    if (livesToAdd_ > 0 && !lives.IsFull()) {
-        lives.AddLifes(livesToAdd_);
-        services_.AnalyticsService().Helper().LifesFromRquest(livesToAdd_);
-    }
-    livesToAdd_ = 0;
-    onCompleted_.Invoke(result_);
 }
 
 RequestService::RequestService(ICarServices& services, CarFacebookService& facebook)
@@ -153,9 +140,32 @@ void RequestService::Delete(const RequestModel& request, std::function<void(Requ
 void RequestService::OnRequestDeleted(const RequestModel& request, RequestResult result,
                                       const std::function<void(RequestResult)>& onDeleted) {
     const bool succeeded = result == RequestResult::Success;
-    if (succeeded) std::erase_if(requests_, [&](const RequestModel& kept) { return kept.id == request.id; });
-    if (succeeded) onRequestsCountChange_.Invoke();
+    if (succeeded) {
+        std::erase_if(requests_, [&](const RequestModel& kept) { return kept.id == request.id; });
+        if (services_.GameStateService().HasGameState())
+            std::erase(services_.GameStateService().GameState().takenRequests, request.id);
+        onRequestsCountChange_.Invoke();
+    }
     if (onDeleted) onDeleted(result);
+}
+
+// The life goes into the saved state before the request is deleted from the network, so that a kill in between loses
+// nothing; its id stays there until the deletion is confirmed, and the same request met again gives no second life.
+void RequestService::TakeLives(const std::vector<RequestModel>& requests) {
+    IGameStateService& states = services_.GameStateService();
+    std::vector<std::string>& taken = states.GameState().takenRequests;
+    int lives = 0;
+    for (const RequestModel& request : requests) {
+        if (request.type != PlayerRequestType::HEART_ASK_REPLY || List::Contains(taken, request.id)) continue;
+        taken.push_back(request.id);
+        ++lives;
+    }
+    ILifeService& life = services_.LifeService();
+    if (lives > 0 && !life.IsFull()) {
+        life.AddLifes(lives);
+        services_.AnalyticsService().Helper().LifesFromRquest(lives);
+    }
+    states.Save();
 }
 
 void RequestService::DeleteAll() {

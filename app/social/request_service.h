@@ -14,7 +14,7 @@ class CarFacebookService;
 class RequestService;
 
 /// Sends a life to every friend who asked and accepts every life that was sent, in one pass: one reply to all the
-/// askers, then a deletion of every request. A life is granted for each reply whose deletion succeeded.
+/// askers, then a life for each reply not taken before, saved, and a deletion of every request.
 class RequestHelper final : public IRequestHelper {
 public:
     RequestHelper(ICarServices& services, RequestService& requests);
@@ -24,12 +24,10 @@ public:
 
 private:
     void DeleteAll();
-    void Finish();
 
     ICarServices& services_;
     RequestService& requests_;
     Lifetime run_;
-    int livesToAdd_ = 0;
     int pending_ = 0;
     RequestResult result_ = RequestResult::Success;
     Event<RequestResult> onCompleted_;
@@ -55,6 +53,7 @@ public:
     void SendAskFor(const std::string& message, const std::string& title, std::vector<std::string> to) override;
     void SendReply(const std::string& message, const std::string& title, std::vector<std::string> to) override;
     void SetRequests(std::vector<RequestModel> requests) override;
+    void TakeLives(const std::vector<RequestModel>& requests) override;
     bool IsExpired(const RequestModel& request) const override;
 
     /// How long a request of that type stays open, in milliseconds; none for a type the configuration lacks.

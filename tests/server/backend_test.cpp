@@ -118,6 +118,8 @@ TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
     EXPECT_THAT(Ask("GET /game/messages/a?subchannel=%24Rewards").body, HasSubstr(R"("body":{"coins":5})"));
     Ask("POST /game/messages/a/ack", R"({"ids": ["1", "7"]})");
     EXPECT_EQ(Ask("GET /game/messages/a").body, "[]");
+    // The game acknowledges a compensation again when it never heard the first answer.
+    EXPECT_EQ(Ask("POST /game/messages/a/ack", R"({"ids": ["1"]})").body, "{}");
 }
 
 TEST_P(BackendTest, APlayersIdServesOnlyTheProfileThatWroteUnderItFirst) {

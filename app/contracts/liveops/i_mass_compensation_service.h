@@ -15,7 +15,9 @@ public:
 
     /// The most kinds of reward granted and shown for one message.
     virtual int MaxAmountOfRewards() const = 0;
-    /// Acknowledges the message; it is granted only once the server has confirmed.
+    /// Shows the messages with rewards that have come and are not granted yet; true when it opened their popup.
+    virtual bool TryShowPopup() = 0;
+    /// Grants the message once, saves, and then acknowledges it on the server.
     virtual void RemoveRewardsFromServer(const std::string& rewardId, const CompensationMessage& message) = 0;
 };
 

@@ -48,6 +48,8 @@ public:
     virtual void SendAskFor(const std::string& message, const std::string& title, std::vector<std::string> to) = 0;
     virtual void SendReply(const std::string& message, const std::string& title, std::vector<std::string> to) = 0;
     virtual void SetRequests(std::vector<RequestModel> requests) = 0;
+    /// Grants the life of each reply among them that was not taken before, and saves; before they are deleted.
+    virtual void TakeLives(const std::vector<RequestModel>& requests) = 0;
     /// Whether it has outlived its type's lifetime.
     virtual bool IsExpired(const RequestModel& request) const = 0;
 };

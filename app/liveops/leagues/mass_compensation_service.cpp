@@ -14,6 +14,8 @@
 #include "app/contracts/views/i_map_screen.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/z_analytics.h"
+#include "app/model/state/game_state.h"
+#include "shared/list.h"
 
 namespace Vantor {
 
@@ -30,8 +32,11 @@ bool HasRewards(const CompensationMessage& message) {
 }  // namespace
 
 MassCompensationService::MassCompensationService(ICarServices& services) : services_(services) {
-    services.EntranceRegisterActionsService().Register(
-        life_, [this] { return TryShowPopup(); }, EntranceOrder::MassCompensationPopup, {EntranceListType::Startup});
+    // The messages arrive some time after the start, often after the start-up list has run: every entrance that
+    // reaches the registered popups offers those that have come.
+    services.EntranceRegisterActionsService().Register(life_, [this] { return TryShowPopup(); },
+                                                       EntranceOrder::MassCompensationPopup,
+                                                       {EntranceListType::Startup, EntranceListType::Map});
     ZInitializationPipeline& pipeline = services.Framework().InitializationPipeline();
     if (pipeline.IsFullyInitialized()) {
         OpenChannel();
@@ -57,25 +62,35 @@ void MassCompensationService::OpenChannel() {
 }
 
 bool MassCompensationService::TryShowPopup() {
+    if (shown_) return false;
     FilterMessages();
     if (messagesWithtRewards_.empty()) {
         ConsumeNonRewardMessages();
         return false;
     }
+    shown_ = true;
     services_.Views().Popups().LiveOps().ShowMassCompensationPopup(messagesWithtRewards_,
                                                                    life_.Guard([this] { OnPopupHide(); }));
     return true;
 }
 
-// Only the messages with the highest level move the player; the others keep their rewards.
+void MassCompensationService::OnPopupHide() {
+    shown_ = false;
+    ConsumeNonRewardMessages();
+}
+
+// Only the messages with the highest level move the player; the others keep their rewards. One granted already, whose
+// acknowledgement did not get through, is only acknowledged again.
 void MassCompensationService::FilterMessages() {
+    const std::vector<std::string>& granted = services_.GameStateService().GameState().grantedCompensations;
     int target = 0;
     for (const auto& [id, message] : messagesFromService_) target = std::max(target, message.playerLevel);
     messagesWithtRewards_.clear();
     messagesWithoutRewards_.clear();
     for (auto [id, message] : messagesFromService_) {
         if (message.playerLevel != 0 && message.playerLevel < target) message.playerLevel = 0;
-        (HasRewards(message) ? messagesWithtRewards_ : messagesWithoutRewards_).emplace_back(id, message);
+        const bool offered = HasRewards(message) && !List::Contains(granted, id);
+        (offered ? messagesWithtRewards_ : messagesWithoutRewards_).emplace_back(id, message);
     }
 }
 
@@ -85,10 +100,19 @@ void MassCompensationService::ConsumeNonRewardMessages() {
     for (const auto& [id, message] : silent) RemoveRewardsFromServer(id, message);
 }
 
+// Granted and saved before the server is told, since a kill after the server has let the message go would lose it;
+// the saved id keeps the message that comes again from being granted twice.
 void MassCompensationService::RemoveRewardsFromServer(const std::string& rewardId, const CompensationMessage& message) {
     const auto same = [&](const Message& known) { return known.first == rewardId; };
     const bool received = std::any_of(messagesFromService_.begin(), messagesFromService_.end(), same);
-    if (!mesService_ || !received || std::any_of(messages_.begin(), messages_.end(), same)) return;
+    if (!mesService_ || !received) return;
+    IGameStateService& states = services_.GameStateService();
+    if (!List::Contains(states.GameState().grantedCompensations, rewardId)) {
+        AddReward(message);
+        states.GameState().grantedCompensations.push_back(rewardId);
+        states.Save();
+    }
+    if (std::any_of(messages_.begin(), messages_.end(), same)) return;
     messages_.emplace_back(rewardId, message);
     mesService_->AcknowledgeMessage(life_, rewardId,
                                     [this](const ServerResponse& response) { OnRewardRemovedFromServer(response); });
@@ -100,7 +124,9 @@ void MassCompensationService::OnRewardRemovedFromServer(const ServerResponse& re
     messages_.pop_front();
     if (response.IsSuccess()) {
         std::erase_if(messagesFromService_, [&](const Message& known) { return known.first == acknowledged.first; });
-        AddReward(acknowledged.second);
+        IGameStateService& states = services_.GameStateService();
+        std::erase(states.GameState().grantedCompensations, acknowledged.first);
+        states.Save();
     } else if (auto* analytics = services_.Find<IMassCompensationAnalytics>()) {
         if (response.status == GameServerResponseStatus::NotInitialized) {
             analytics->SendNotInitializedEvent();

@@ -12,8 +12,9 @@
 
 namespace Vantor {
 
-/// Collects the operators' compensation messages from the player's own channel, shows those with rewards at
-/// start-up, and grants each only after the server has acknowledged it, so that none is granted twice.
+/// Collects the operators' compensation messages from the player's own channel and shows those with rewards at the
+/// first map entrance that comes to them. Each is granted and saved once, as the player confirms it, and then
+/// acknowledged; its id stays in the saved state until the server has confirmed, so that none is granted twice.
 class MassCompensationService final : public IMassCompensationService {
 public:
     using Message = std::pair<std::string, CompensationMessage>;
@@ -23,10 +24,10 @@ public:
     int MaxAmountOfRewards() const override { return 4; }
     void RemoveRewardsFromServer(const std::string& rewardId, const CompensationMessage& message) override;
 
-    /// The entrance action: true when the popup was opened.
-    bool TryShowPopup();
+    /// The entrance action. While its popup is open it shows nothing more.
+    bool TryShowPopup() override;
     /// Messages without rewards are acknowledged once the popup has gone.
-    void OnPopupHide() { ConsumeNonRewardMessages(); }
+    void OnPopupHide();
 
 private:
     void OpenChannel();
@@ -43,6 +44,7 @@ private:
     std::deque<Message> messages_;  // awaiting their acknowledgement, in the order asked
     ZMessagingService* mesService_ = nullptr;
     bool refreshMap_ = false;
+    bool shown_ = false;
     Lifetime life_;
 };
 

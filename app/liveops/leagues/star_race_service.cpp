@@ -163,6 +163,9 @@ void StarRaceService::KillStarRace() {
 
 void StarRaceService::StartGetConfigRepeater() {
     if (leagueDataRepeater_) leagueDataRepeater_->StopRequestRepeater();
+    // Content without a race names no league: there is no season to wait for, and asking for one would fail (and say
+    // "No connection") at every poll while the server answers.
+    if (services_.StarRaceLeaderboardService().LeagueId().empty()) return leagueDataRepeater_.reset();
     leagueDataRepeater_ = std::make_unique<GetLeagueRepeater>(services_.Rx(), services_.StarRaceLeaderboardService());
     const auto onMap = [this] {
         IMapScreen* map = services_.Views().Find<IMapScreen>();

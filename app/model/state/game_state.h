@@ -66,6 +66,11 @@ struct GameState {
     std::shared_ptr<PromoOffer> restorablePromoPurchase;  ///< while its purchase is pending
     std::shared_ptr<ExchangePack> restorableCoinsPurchase;
     bool facebookRewardCollected = false;
+    /// Granted and saved before the server was told, so that a kill in between loses nothing: the ids of friends'
+    /// lives whose requests are still to be deleted, and of compensations still to be acknowledged. A request or
+    /// message that comes again under one of them is only deleted.
+    std::vector<std::string> takenRequests;
+    std::vector<std::string> grantedCompensations;
 
     int Level() const { return playerProgress.Level(); }
 
@@ -123,6 +128,8 @@ struct GameState {
         member("RestorablePromoPurchase", &GameState::restorablePromoPurchase);
         member("RestorableCoinsPurchase", &GameState::restorableCoinsPurchase);
         member("facebookRewardCollected", &GameState::facebookRewardCollected);
+        member("takenRequests", &GameState::takenRequests);
+        member("grantedCompensations", &GameState::grantedCompensations);
         member("Level", Computed(&GameState::Level));
     }
 };

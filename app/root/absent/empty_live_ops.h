@@ -28,6 +28,7 @@ public:
 class EmptyMassCompensationService : public IMassCompensationService {
 public:
     int MaxAmountOfRewards() const override { return 0; }
+    bool TryShowPopup() override { return false; }
     void RemoveRewardsFromServer(const std::string&, const CompensationMessage&) override {}
 };
 

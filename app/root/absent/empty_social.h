@@ -152,6 +152,7 @@ public:
         onRepliesSent_.Invoke(RequestResult::Error);
     }
     void SetRequests(std::vector<RequestModel>) override {}
+    void TakeLives(const std::vector<RequestModel>&) override {}
     bool IsExpired(const RequestModel&) const override { return false; }
 
 private:

@@ -7,6 +7,7 @@
 #include "app/contracts/i_reward_rush_tutorial_service.h"
 #include "app/contracts/i_tutorial_service.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/liveops/i_mass_compensation_service.h"
 #include "app/contracts/play/i_boost_service.h"
 #include "app/contracts/play/i_unlock_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
@@ -230,9 +231,12 @@ Task<> Entrance::FirstTimeOnLandingPageAction(Visit& visit) {
 }
 
 Task<> Entrance::UnlockWinStreakEventAction(Visit& visit) {
-    if (auto* const step = visit.views.Find<IVisitable, WinStreakIntroductionSlot>()) {
-        co_await step->Accept(visit.Life(), visit.state);
-    }
+    auto* const step = visit.views.Find<IVisitable, WinStreakIntroductionSlot>();
+    if (step == nullptr) co_return;
+    co_await step->Accept(visit.Life(), visit.state);
+    // The introduction took the visit over, and has handed the map back: an operator's compensation, the first of the
+    // registered popups, still has its turn in this visit rather than waiting for another.
+    if (visit.Has(Abort) && !visit.views.Popups().Manager().Active()) visit.services.MassCompensation().TryShowPopup();
 }
 
 // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)

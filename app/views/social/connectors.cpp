@@ -70,6 +70,13 @@ public:
     /// Takes over the sign-in popup's close callback, so that the popup does not call it too.
     void TakeOnClose(Callback onClose) { onRewardPopupClose_ = std::move(onClose); }
 
+    /// A sign-in of an earlier run whose reward was never taken, as when the game stopped before its Collect.
+    void OfferIfOwed() {
+        const ICarServices& services = views_.Services();
+        if (services.FacebookService().IsLoggedIn() && !services.GameStateService().GameState().facebookRewardCollected)
+            ShowReward();
+    }
+
     void ShowRewardPopupIfFirstLogin() {
         const ICarServices& services = views_.Services();
         if (!isFirstFbLogin_ || services.GameStateService().GameState().facebookRewardCollected) {
@@ -78,8 +85,13 @@ public:
         isFirstFbLogin_ = false;
         const PopupPtr hidden = views_.Popups().Manager().Active();
         if (hidden) views_.Popups().Manager().Hide(hidden.get());
+        ShowReward();
+    }
+
+private:
+    void ShowReward() {
         views_.Popups().Shop().ShowReward(
-            services.SettingsService().GetFBLoginRewards(),
+            views_.Services().SettingsService().GetFBLoginRewards(),
             [this, lifetime = views_.Life()] {
                 if (!lifetime.Alive()) return;
                 views_.Services().FacebookService().ServiceHelper().AwardFirstFBLogin();
@@ -88,7 +100,6 @@ public:
             "EventYourReward");
     }
 
-private:
     void CallOnce() {
         if (auto onClose = std::exchange(onRewardPopupClose_, {})) onClose();
     }
@@ -259,6 +270,18 @@ private:
     ICarViews& views_;
 };
 
+/// The first sign-in's reward is granted when its popup is collected, so a game stopped in between would leave the
+/// player signed in without it for good: the first synchronisation of each run offers it again.
+class OwedFirstLoginReward {
+public:
+    explicit OwedFirstLoginReward(ICarViews& views) : reward_(views) {
+        views.Services().UpdateService().OnComplete().Once(views.Life(), [this] { reward_.OfferIfOwed(); });
+    }
+
+private:
+    FirstLoginReward reward_;
+};
+
 }  // namespace
 
 TemplateBindings SocialConnectorTemplates() {
@@ -267,6 +290,7 @@ TemplateBindings SocialConnectorTemplates() {
 
 void CreateSocialConnectors(ICarViews& views) {
     views.Create<ISocialConnectorFactory, SocialConnectorFactory>(views);
+    views.Create<OwedFirstLoginReward>(views);
 }
 
 }  // namespace Vantor

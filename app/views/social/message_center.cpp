@@ -6,7 +6,6 @@
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/foundation/i_input_service.h"
 #include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/play/i_life_service.h"
 #include "app/contracts/social/i_avatar_service.h"
 #include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/social/i_friend_service.h"
@@ -79,6 +78,7 @@ public:
     void SetButtonsEnabled(bool enabled) const {
         for (const auto& [id, row] : rows_) enabled ? row->EnableButtons() : row->DisableButtons();
     }
+    bool empty() const { return rows_.empty(); }
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }
 
@@ -215,24 +215,36 @@ private:
         const bool connected = state_ != MessageCenterPopupState::NOT_CONNECTED;
         parts.empty.SetActive(!connected);
         parts.slots.SetActive(connected);
-        SetLockit(parts.description, state_ == MessageCenterPopupState::NO_GAME_FRIENDS
-                                         ? "MessageCenterPopup_DescriptionConnected"
-                                         : "MessageCenterPopup_DescriptionNotConnected");
         SetLockit(parts.acceptAllButtonText, "MessageCenterPopup_ButtonSendAndAccept");
         parts.acceptAllButton->GetNode().SetActive(connected);
         ClearRows();
-        if (state_ != MessageCenterPopupState::HAS_GAME_FRIENDS) return;
-        for (const RequestModel& request : Requests().Requests()) {
-            auto row = std::make_shared<MessageCenterSlot>(Views(), request, [this](const RequestModel& model) {
-                model.type == PlayerRequestType::HEART_ASK ? TrySendReply(model) : TrySendAccept(model);
-            });
-            rows_.Add(request.id, std::move(row), parts.container);
+        if (state_ == MessageCenterPopupState::HAS_GAME_FRIENDS) {
+            for (const RequestModel& request : Requests().Requests()) {
+                auto row = std::make_shared<MessageCenterSlot>(Views(), request, [this](const RequestModel& model) {
+                    model.type == PlayerRequestType::HEART_ASK ? TrySendReply(model) : TrySendAccept(model);
+                });
+                rows_.Add(request.id, std::move(row), parts.container);
+            }
         }
+        Describe();
+    }
+
+    // With friends but no request, it says that there is nothing, rather than showing an empty list.
+    void Describe() {
+        std::string_view key = "MessageCenterPopup_DescriptionNotConnected";
+        if (state_ == MessageCenterPopupState::NO_GAME_FRIENDS) key = "MessageCenterPopup_DescriptionConnected";
+        if (state_ == MessageCenterPopupState::HAS_GAME_FRIENDS && rows_.empty()) {
+            key = "MessageCenterPopup_DescriptionEmpty";
+        }
+        SetLockit(Component().description, key);
     }
 
     void ClearRows() { rows_.Clear(); }
 
-    void Remove(const std::string& id) { rows_.Remove(id); }
+    void Remove(const std::string& id) {
+        rows_.Remove(id);
+        Describe();
+    }
 
     // A deletion's answer reaches only the operation that asked for it, and only while the popup is open.
     std::function<void(RequestResult)> Guarded(std::function<void(RequestResult)> handler) {
@@ -278,15 +290,11 @@ private:
             return EnableButtons();
         }
         operation_.Renew();
+        Requests().TakeLives({model});
         Requests().Delete(model, Guarded([this](RequestResult deleted) {
                               if (deleted == RequestResult::Cancel) return EnableButtons();
                               if (deleted != RequestResult::Success) {
                                   return Quit(MessageCenterPopupQuitState::NO_INTERNET);
-                              }
-                              ILifeService& lives = Services().LifeService();
-                              if (!lives.IsFull()) {
-                                  lives.AddLifesWithoutLimit(1);
-                                  AnalyticsOf(Services()).LifesFromRquest(1);
                               }
                               Remove(current_.id);
                               EnableButtons();
@@ -302,6 +310,7 @@ private:
             if (result == RequestResult::Cancel) return EnableButtons();
             if (result != RequestResult::Success) return Quit(MessageCenterPopupQuitState::NO_INTERNET);
             ClearRows();
+            Describe();
             EnableButtons();
         });
         Requests().Helper().AcceptAll();
@@ -388,6 +397,7 @@ private:
 struct RequestAskPopupReferences : PopupReferences {
     Node container;
     Node checkMark;
+    Node empty;
     Ref<Label> title;
     Ref<Label> selectAll;
     Ref<Label> sendButtonText;
@@ -399,6 +409,7 @@ struct RequestAskPopupReferences : PopupReferences {
         PopupReferences::Members(member);
         member("Container", container, "MainWindow/Content/Slots/Content");
         member("CheckMark", checkMark, "MainWindow/Content/SelectAllButton/Box/CheckMark");
+        member("Empty", empty, "MainWindow/Content/Empty");
         member("Title", title);
         member("SelectAll", selectAll, "MainWindow/Content/SelectAllButton/SelectAll");
         member("SendButtonText", sendButtonText, "MainWindow/SendButton/Text");
@@ -446,6 +457,11 @@ private:
             toSend_.push_back(person.playerId);
         }
         parts.checkMark.SetActive(true);
+        // Nobody to ask: it says so, rather than offering an Ask that would do nothing.
+        const bool nobody = toSend_.empty();
+        parts.empty.SetActive(nobody);
+        parts.checkButton->GetNode().SetActive(!nobody);
+        parts.sendButton->GetNode().SetActive(!nobody);
     }
 
     void ClearRows() { rows_.Clear(); }

@@ -1,9 +1,13 @@
 #include "app/contracts/analytics/i_analytics_helper.h"
 #include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/foundation/i_app_state_service.h"
+#include "app/contracts/social/i_car_facebook_service.h"
 #include "app/contracts/social/i_social_connector.h"
 #include "app/contracts/social/i_social_service.h"
+#include "app/contracts/startup/i_update_service.h"
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_map_screen.h"
 #include "app/ui/bases/popup.h"
 #include "app/views/common/notice_popup.h"
 #include "app/views/social/social_views.h"
@@ -156,9 +160,45 @@ TemplateBindings SocialTemplates() {
          FbIconTemplates()});
 }
 
+namespace {
+
+/// Friends and their requests are read again wherever the player may look for them: on each map entrance and on the
+/// return to the foreground, besides the start-up synchronisation, which also follows a sign-in.
+class FriendsRefresh {
+public:
+    explicit FriendsRefresh(ICarViews& views) : services_(views.Services()) {
+        IUpdateService& update = services_.UpdateService();
+        update.OnUpdate().Subscribe(views.Life(), [this] { synchronising_ = true; });
+        update.OnComplete().Subscribe(views.Life(), [this] { synchronising_ = false; });
+        views.MapScreen().OnMapEnter().Subscribe(views.Life(), [this] { Refresh(); });
+        services_.AppStateService().OnApplicationResume().Subscribe(views.Life(), [this] { Refresh(); });
+    }
+
+private:
+    // A synchronisation under way reads them itself. The requests follow the friends, as in a synchronisation, once
+    // the sign-in's token is fresh.
+    void Refresh() {
+        ICarFacebookService& network = services_.FacebookService();
+        if (synchronising_ || !network.IsLoggedIn()) return;
+        refresh_.Renew();
+        network.Updater().OnSuccess().Once(refresh_, [&network] { network.RequestUpdater().Update(); });
+        network.Updater().Update();
+    }
+
+    ICarServices& services_;
+    Lifetime refresh_;
+    bool synchronising_ = true;  // the start-up one is under way until it first completes
+};
+
+}  // namespace
+
 void CreateSocialViews(ICarViews& views) {
     CreateSocialConnectors(views);
     CreateSignInPage(views);
+}
+
+void RefreshFriendsOnTheMap(ICarViews& views) {
+    views.Create<FriendsRefresh>(views);
 }
 
 }  // namespace Vantor

@@ -16,6 +16,8 @@ void CreateSocialViews(ICarViews& views);
 void CreateCommunicationIcon(ICarViews& views);
 /// The map's icon that offers the first sign-in's coins, which the map shows with itself.
 void CreateFbIcon(ICarViews& views);
+/// Reads the friends and their requests again at each map entrance and return to the foreground; after the map.
+void RefreshFriendsOnTheMap(ICarViews& views);
 
 /// Signing in and out, its failures, the lives that friends ask for and send, and deleting the account. What this
 /// family does not have yet is `others`'s.

@@ -8,7 +8,9 @@
 #include "app/contracts/foundation/i_time_service.h"
 #include "app/contracts/play/i_life_service.h"
 #include "app/contracts/social/i_friend_service.h"
+#include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/state/i_local_storage_service.h"
+#include "app/model/state/game_state.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/request_service.h"
@@ -116,19 +118,20 @@ struct RequestServiceTest : testing::Test {
     RequestService* requests = nullptr;
 };
 
-TEST_F(RequestServiceTest, AcceptAllRepliesToTheAskersAtOnceAndGrantsALifePerReplyThatIsGone) {
+// A reply's life is granted and saved before its request is deleted, so that a kill in between loses nothing; a
+// request whose deletion failed stays on offer, and taking it again only deletes it.
+TEST_F(RequestServiceTest, AcceptAllRepliesToTheAskersAtOnceAndGrantsALifePerReplyOnceBeforeItsDeletion) {
     struct Case {
         std::set<std::string> failingDeletes;
         RequestResult result;
-        int lives;
         std::vector<std::string> left;
     };
-    for (const auto& [failing, result, lives, left] : {
-             Case{{}, RequestResult::Success, 4, {}},
-             // A failure early or last: the others still give their lives, and the failed one stays on offer.
-             Case{{"requests/3"}, RequestResult::Error, 3, {"3"}},
-             Case{{"requests/5"}, RequestResult::Error, 3, {"5"}},
-             Case{{"requests/1"}, RequestResult::Error, 4, {"1"}},
+    for (const auto& [failing, result, left] : {
+             Case{{}, RequestResult::Success, {}},
+             // A failure early or last: the others are gone all the same, and the failed one stays on offer.
+             Case{{"requests/3"}, RequestResult::Error, {"3"}},
+             Case{{"requests/5"}, RequestResult::Error, {"5"}},
+             Case{{"requests/1"}, RequestResult::Error, {"1"}},
          }) {
         network->failingDeletes = failing;
         network->sent.clear();
@@ -139,21 +142,24 @@ TEST_F(RequestServiceTest, AcceptAllRepliesToTheAskersAtOnceAndGrantsALifePerRep
                                Request("3", "cy", PlayerRequestType::HEART_ASK_REPLY, Now()),
                                Request("4", "dee", PlayerRequestType::HEART_ASK_REPLY, Now()),
                                Request("5", "eve", PlayerRequestType::HEART_ASK_REPLY, Now())});
+        services.GameStateService().GameState().takenRequests.clear();
 
         EXPECT_EQ(AcceptAll(), result);
         ASSERT_EQ(network->sent.size(), 1U);
         EXPECT_THAT(network->sent[0].to, testing::ElementsAre("ann", "bob"));
         EXPECT_EQ(network->sent[0].data, "HEART_ASK_REPLY");
         EXPECT_EQ(network->deleted.size(), 5U);
-        EXPECT_EQ(services.LifeService().Lifes(), lives);
+        EXPECT_EQ(services.LifeService().Lifes(), 4);
         std::vector<std::string> remaining;
         for (const RequestModel& request : requests->Requests()) remaining.push_back(request.id);
         EXPECT_EQ(remaining, left);
-        // What was deleted cannot be claimed again; what failed can.
+        // Only the reply that is still to be deleted is remembered as taken.
+        const bool replyLeft = !left.empty() && left[0] != "1";
+        EXPECT_EQ(services.GameStateService().GameState().takenRequests, replyLeft ? left : std::vector<std::string>{});
         network->failingDeletes.clear();
         EXPECT_EQ(AcceptAll(), RequestResult::Success);
-        const bool replyLeft = !left.empty() && left[0] != "1";
-        EXPECT_EQ(services.LifeService().Lifes(), lives + (replyLeft ? 1 : 0));
+        EXPECT_EQ(services.LifeService().Lifes(), 4) << "no second life";
+        EXPECT_TRUE(requests->Requests().empty());
     }
 }
 
@@ -287,6 +293,26 @@ TEST_F(RequestServiceTest, TheUpdaterDeletesExpiredRequestsWithoutWaiting) {
     std::vector<std::string> left;
     for (const RequestModel& request : requests->Requests()) left.push_back(request.id);
     EXPECT_THAT(left, testing::ElementsAre("2", "3"));
+}
+
+// A kill between the saved life and the deletion leaves the request on the network: met again, it is only deleted.
+// A taken id that the network no longer has is forgotten.
+TEST_F(RequestServiceTest, TheUpdaterDeletesARequestWhoseLifeWasTakenAndListsTheRest) {
+    const std::string created = DateTime{Now() / 1000 * 1000}.ToString();
+    network->requestsPage = fmt::format(
+        R"({{"data":[
+        {{"id":"1","data":"HEART_ASK_REPLY","from":{{"id":"ann","name":"Ann"}},"created_time":"{0}"}},
+        {{"id":"2","data":"HEART_ASK_REPLY","from":{{"id":"bob","name":"Bob"}},"created_time":"{0}"}}]}})",
+        created.substr(0, created.size() - 1) + "+0000");
+    std::vector<std::string>& taken = services.GameStateService().GameState().takenRequests;
+    taken = {"1", "9"};
+    facebook->RequestUpdater().Update();
+    network->AnswerAll();
+    std::vector<std::string> listed;
+    for (const RequestModel& request : requests->Requests()) listed.push_back(request.id);
+    EXPECT_THAT(listed, testing::ElementsAre("2"));
+    EXPECT_THAT(network->deleted, testing::ElementsAre("requests/1"));
+    EXPECT_TRUE(taken.empty()) << "gone from the network, and so forgotten";
 }
 
 }  // namespace

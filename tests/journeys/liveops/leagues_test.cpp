@@ -26,6 +26,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 #include "server/http_server.h"
+#include "tests/journeys/social/one_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
@@ -222,7 +223,7 @@ TEST(Leagues, AScoreThatIsRefusedLateOrGarbledSavesNothingAndIsPostedAgain) {
     EXPECT_EQ(game->Services().StarRaceLeaderboardService().CurrentPlayer()->score, kStars + 3);
 }
 
-TEST(Leagues, ACompensationIsGrantedOnlyAfterItsAcknowledgementWithAtMostFourKinds) {
+TEST(Leagues, ACompensationIsGrantedOnceAsItIsConfirmedWithAtMostFourKindsAndThenAcknowledged) {
     League league;
     const Device device;
     const auto game = league.Launch(device);
@@ -259,25 +260,81 @@ TEST(Leagues, ACompensationIsGrantedOnlyAfterItsAcknowledgementWithAtMostFourKin
         game->Services().MassCompensation().RemoveRewardsFromServer("1", gift);
         game->Step(5);
     };
+    // Granted and saved before the server hears of it, so that a refused acknowledgement keeps it for the next one.
     game->Platform().Http().Serve([](const Engine::HttpRequest&) { return HttpResponse{.status = 403, .body = "{}"}; });
     acknowledge();
-    EXPECT_EQ(game->State().boosts.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER))
-        << "a refused acknowledgement grants nothing";
-    EXPECT_EQ(reports.sent, std::vector<std::string>{"failed"});
+    const auto granted = [&] {
+        const Boosts& after = game->State().boosts;
+        EXPECT_EQ(after.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER) + 1);
+        EXPECT_EQ(after.GetBoostCount(BoostType::CLOWN), before.GetBoostCount(BoostType::CLOWN) + 2);
+        EXPECT_EQ(after.GetBoostCount(BoostType::POLICE), before.GetBoostCount(BoostType::POLICE) + 3);
+        EXPECT_EQ(after.GetBoostCount(BoostType::TOWTRUCK), before.GetBoostCount(BoostType::TOWTRUCK));
+        EXPECT_EQ(Coins(*game), coins);
+    };
+    granted();
+    EXPECT_THAT(reports.sent, testing::ElementsAre("received LIVES_NOLIMIT 60000", "received REWIND 1",
+                                                   "received CLEAN 2", "received POLICE 3", "failed"));
+    EXPECT_THAT(game->State().grantedCompensations, testing::ElementsAre("1"));
+
     game->Serve(*league.backend);
     acknowledge();
-    const Boosts& after = game->State().boosts;
-    EXPECT_EQ(after.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER) + 1);
-    EXPECT_EQ(after.GetBoostCount(BoostType::CLOWN), before.GetBoostCount(BoostType::CLOWN) + 2);
-    EXPECT_EQ(after.GetBoostCount(BoostType::POLICE), before.GetBoostCount(BoostType::POLICE) + 3);
-    EXPECT_EQ(after.GetBoostCount(BoostType::TOWTRUCK), before.GetBoostCount(BoostType::TOWTRUCK));
-    EXPECT_EQ(Coins(*game), coins);
-    EXPECT_THAT(reports.sent, testing::ElementsAre("failed", "received LIVES_NOLIMIT 60000", "received REWIND 1",
-                                                   "received CLEAN 2", "received POLICE 3"));
-
+    granted();
+    EXPECT_EQ(reports.sent.size(), 5U) << "acknowledged again, granted no more";
+    EXPECT_THAT(game->State().grantedCompensations, testing::IsEmpty());
     acknowledge();
-    EXPECT_EQ(game->State().boosts.GetBoostCount(BoostType::JOKER), before.GetBoostCount(BoostType::JOKER) + 1)
-        << "a second confirmation grants nothing";
+    granted();
+}
+
+// As the operator's command queues it, while the game is closed. The next start greets the player with the win
+// streak's introduction, which takes that first map visit over; the compensation follows once the map is handed back.
+TEST(Leagues, ACompensationComesAtTheFirstMapVisitOfTheNextStartAfterTheWinStreaksIntroductionAndOnce) {
+    constexpr int kCoins = 500;
+    const OneServer one;
+    std::optional<PlayingGame> game(std::in_place, 20, PlayingGame::Edit{}, HeadlessOptions().size, one.launch);
+    const SavedPlayer device = *game;
+    const std::string player = game->Services().Framework().AnalyticsVDA().UserId();
+    WinStreakEventProgress& streak = game->State().winStreakEventProgress;
+    streak.hasSeenHowToPlayPopup = streak.hasSeenStartIndicationTooltip = false;
+    game->Services().GameStateService().Save();
+    const int coins = Coins(*game);
+    game.reset();
+    one.Operate([&](Server::Sql& db) {
+        Server::QueueMessage(db, player, "Reward", "$Rewards",
+                             fmt::format(R"({{"name": "Sorry", "coins": {}, "inf_lives": 3600000}})", kCoins));
+    });
+    const auto launch = [&] {
+        game.emplace(
+            device, [](PlayingGame& next) { next.MeetEventPopupsFromTheStart(); }, HeadlessOptions().size, one.launch);
+    };
+
+    launch();
+    game->WaitFor("WinStreakHowToPlayPopup/Close");
+    EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
+    game->Tap("WinStreakHowToPlayPopup/Close");
+    game->WaitFor("WinStreakEventPopup/Close", 2000);
+    game->Tap("WinStreakEventPopup/Close");
+    game->WaitFor("MassCompensationPopup/MainWindow/Confirm");
+    EXPECT_EQ(game->Text("MassCompensationPopup/MainWindow/Ribbon/Title"), "A Gift for You");
+    EXPECT_EQ(Coins(*game), coins) << "granted as it is confirmed";
+    game->Tap("MassCompensationPopup/MainWindow/Confirm");
+    game->WaitUntilGone("MassCompensationPopup");
+    EXPECT_EQ(Coins(*game), coins + kCoins);
+    game->WaitUntil([&] { return game->State().grantedCompensations.empty(); }, "the acknowledgement");
+    std::int64_t left = -1;
+    one.Operate([&](Server::Sql& db) { left = db.Query("SELECT COUNT(*) FROM messages", {})[0].Integer(0); });
+    EXPECT_EQ(left, 0);
+
+    // Neither the next visit nor the next start shows it again.
+    game->WinFromTheMap(20);
+    game->Tap("LevelWonPopup/Close");
+    game->Run(4);
+    EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
+    const int after = Coins(*game);
+    game.reset();
+    launch();
+    game->Run(4);
+    EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
+    EXPECT_EQ(Coins(*game), after);
 }
 
 TEST(Leagues, TheGrandPrixLeagueIsAskedAtStartUpOnlyWhenItIsOnAndAJoinNeedsItsSeason) {

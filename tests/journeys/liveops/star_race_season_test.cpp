@@ -12,6 +12,7 @@
 #include "tests/app/support/test_framework.h"
 #include "tests/journeys/liveops/remote_events.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/dev_console.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -42,6 +43,26 @@ struct LeagueServer {
 
 int Coins(PlayingGame& game) {
     return game.State().stats.coins;
+}
+
+/// Qualifies by wins from the map, and takes the race under the name Ann.
+void QualifyAndJoin(PlayingGame& game, int& wins) {
+    while (!game.IsShown("StarRaceQualificationRewards")) {
+        if (wins >= kStarsToQualify) throw std::runtime_error("every win brings a star");
+        game.WinFromTheMap(kLevel + wins++);
+        game.Tap("LevelWonPopup/Close");
+        game.Run(4);
+    }
+    game.Tap("StarRaceQualificationRewards/MainWindow/OkButton");
+    game.WaitFor("TimedEventSetNamePopup/InputField");
+    game.Run(0.6F);
+    for (int i = 0; i < 12; ++i) game.Press(Key::Backspace);  // the proposed name
+    game.Type("Ann");
+    game.Tap("TimedEventSetNamePopup/OkButton");
+    game.WaitFor("StarRaceRankingPopup/Close");
+    game.Tap("StarRaceRankingPopup/Close");
+    game.WaitUntilGone("StarRaceRankingPopup");
+    game.Run(1);
 }
 
 void Picture(PlayingGame& game, std::string_view name) {
@@ -152,6 +173,37 @@ TEST(StarRaceSeason, WinsFromTheMapQualifyAndTheResultOfTheSeasonIsPaidOnceAtThe
     // The next season has begun from nothing.
     EXPECT_EQ(game->State().seasonData.seasonId, season + 1);
     EXPECT_EQ(game->Text("IconStarEvent_2.0/TitleText"), "0/10");
+}
+
+// The console ends the race within a minute and leaves none after it in the content, as an operator who stops the
+// race does. Once its result is collected the game has no league to ask about, and says nothing of a connection.
+TEST(StarRaceSeason, ARaceThatEndsWithNoneAfterItLeavesTheMapQuietOnceItsResultIsCollected) {
+    LeagueServer league;
+    PlayingGame game(kLevel, PlayingGame::Edit{}, HeadlessOptions().size, league.Launch());
+    DevConsole console(game);
+    Schedule(game.Services(), &Settings::progressEvent, {});
+    ChooseAgain<IProgressEvent, ProgressEventKestrelActivator>(game.Services().LiveOps().ProgressEvent());
+    game.WaitFor("StarRaceIntroPopup/Close");
+    game.Tap("StarRaceIntroPopup/Close");
+    game.WaitUntilGone("StarRaceIntroPopup");
+    int wins = 0;
+    QualifyAndJoin(game, wins);
+
+    console.Send("setStarRaceToFinish");
+    game.Run(95);  // past its end, and the first poll of its final ranking
+    game.WinFromTheMap(kLevel + wins++);
+    game.Tap("LevelWonPopup/Close");
+    game.WaitFor("StarRaceResultPopup/OkButton");
+    game.Tap("StarRaceResultPopup/OkButton");
+    game.WaitFor("StarRaceFinalRewards/MainWindow/OkButton");
+    game.Tap("StarRaceFinalRewards/MainWindow/OkButton");
+    game.WaitUntilGone("StarRaceFinalRewards");
+    game.WinFromTheMap(kLevel + wins++);
+    game.Tap("LevelWonPopup/Close");
+    for (int second = 0; second < 100; ++second) {
+        game.Run(1);
+        ASSERT_FALSE(game.IsShown("ConnectScreen")) << "after " << second << " s";
+    }
 }
 
 }  // namespace Vantor

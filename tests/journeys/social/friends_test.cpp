@@ -256,6 +256,80 @@ TEST(LifeRequests, AFriendSendsTheLifeThatWasAskedForAndAcceptAllTakesTheRest) {
     EXPECT_EQ(cy.Services().RequestService().Requests()[0].type, PlayerRequestType::HEART_ASK_REPLY);
 }
 
+/// A won level, and the way back to the map by its won popup.
+void WinAndGoBackToTheMap(PlayingGame& game, int level) {
+    game.PlaySolution(level);
+    game.WaitForResult();
+    game.Tap("LevelWonPopup/Close");
+    game.WaitUntilGone("LevelWonPopup");
+    game.Run(3);
+}
+
+std::vector<std::string> AskRows(PlayingGame& game) {
+    game.Services().Views().Popups().Social().ShowRequestAsk();
+    game.WaitFor("RequestAskScreen/Close");
+    game.Run(1);
+    std::vector<std::string> names;
+    const Node rows = game.At("RequestAskScreen/MainWindow/Content/Slots/Content");
+    for (int i = 0; i < rows.ChildCount(); ++i) {
+        if (rows.Child(i).ActiveSelf()) names.push_back(rows.Child(i).Find("Name").GetInChildren<Label>()->Text());
+    }
+    return names;
+}
+
+constexpr char kMessageCenterText[] = "MessageCenterScreen/MainWindow/Content/Description";
+
+// Neither game is started again: a friend comes with the return to the foreground, and a request at a map entrance.
+TEST(Friends, AFriendAndTheirRequestsReachTheOtherGameWithoutARestartAndEmptyListsSaySo) {
+    const OneServer one;
+    PlayingGame ann(20, {}, HeadlessOptions().size, one.launch);
+    PlayingGame bob(20, {}, HeadlessOptions().size, one.launch, 2);
+    for (auto [game, name] : {std::pair(&ann, "Ann"), std::pair(&bob, "Bob")}) {
+        CloseStarRaceIntro(*game);
+        SignIn(*game, name, true);
+        WinAndGoBackToTheMap(*game, 20);
+    }
+
+    EXPECT_THAT(AskRows(bob), testing::IsEmpty());
+    EXPECT_TRUE(bob.IsShown("RequestAskScreen/MainWindow/Content/Empty"));
+    EXPECT_FALSE(bob.IsShown("RequestAskScreen/MainWindow/SendButton")) << "no Ask that would do nothing";
+    bob.Tap("RequestAskScreen/Close");
+    bob.WaitUntilGone("RequestAskScreen");
+
+    one.Befriend("Ann", "Bob");
+    for (PlayingGame* game : {&ann, &bob}) game->SkipTime(301);  // friends are loaded at most every 300 s
+    bob.SetFocus(false);
+    bob.Step(2);
+    bob.SetFocus(true);
+    bob.Run(3);
+    EXPECT_THAT(AskRows(bob), testing::ElementsAre("Ann"));
+    EXPECT_FALSE(bob.IsShown("RequestAskScreen/MainWindow/Content/Empty"));
+    bob.Tap("RequestAskScreen/MainWindow/SendButton");
+    bob.WaitUntilGone("RequestAskScreen");
+
+    WinAndGoBackToTheMap(ann, 21);
+    ann.Services().Views().Popups().Social().ShowMessageCenter();
+    ann.WaitFor("MessageCenterScreen/MainWindow/AcceptAllButton");
+    ann.Run(2);
+    ASSERT_THAT(Rows(ann), testing::ElementsAre("Bob needs a life!"));
+    ann.Tap(RowButton(ann, "Bob"));
+    ann.WaitUntil([&] { return Rows(ann).empty(); }, "the row to go");
+    EXPECT_EQ(ann.Text(kMessageCenterText),
+              "No messages right now. When a friend asks for a life or sends you one, it shows up here.");
+
+    WinAndGoBackToTheMap(bob, 21);
+    bob.Services().LifeService().SetLifesAndDispatch(1);
+    bob.Services().Views().Popups().Social().ShowMessageCenter();
+    bob.WaitFor("MessageCenterScreen/MainWindow/AcceptAllButton");
+    bob.Run(2);
+    EXPECT_THAT(Rows(bob), testing::ElementsAre("Ann sent you a life!"));
+    bob.Tap("MessageCenterScreen/MainWindow/AcceptAllButton");
+    bob.WaitUntil([&] { return Rows(bob).empty(); }, "accept-all");
+    EXPECT_EQ(Lives(bob), 2);
+    EXPECT_EQ(bob.Text(kMessageCenterText),
+              "No messages right now. When a friend asks for a life or sends you one, it shows up here.");
+}
+
 TEST(AccountDeletion, AConfirmedRequestMarksTheSaveAndOfflineOnlyWarns) {
     constexpr char kDelete[] = "SettingsScreen_2.0/Safe/Column/Account/Row/DeleteAccountButton";
     constexpr char kInitial[] = "AccountDeletionInitialPopup/MainWindow";

@@ -158,7 +158,7 @@ void PlayingGame::Start(const LaunchSettings& launch, const Prepare& prepare) {
     framework.Analytics().SetGDPRConsent(true);
     framework.Ads().CollectSensitiveData(true);
     Services().TutorialService().SetDisableForceLaunchFirstLevel(true);
-    SetEventPopupsAside();
+    if (eventPopupsAside_) SetEventPopupsAside();
     Load(*this);
 }
 

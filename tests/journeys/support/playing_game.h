@@ -66,6 +66,8 @@ public:
     void MeetEventPopups();
     /// Puts them aside again, as every launch does: after an in-app restart, before loading.
     void SetEventPopupsAside();
+    /// For `prepare`: this launch meets the events' own popups from its first screen on, as a player does.
+    void MeetEventPopupsFromTheStart() { eventPopupsAside_ = false; }
 
     /// These start the level past its start popup, and wait until its intro is over.
     IGame& StartLevel(int position);
@@ -116,6 +118,7 @@ private:
     void TapWhicheverShows(const std::vector<std::string>& paths, std::string_view what);
 
     std::string leftGameId_;
+    bool eventPopupsAside_ = true;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include <fmt/format.h>
@@ -8,12 +9,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/contracts/play/i_life_service.h"
+#include "app/contracts/social/i_request_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/i_car_popups.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/views/i_social_popups.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
+#include "app/model/state/game_state.h"
+#include "tests/journeys/social/one_server.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
 
@@ -51,22 +57,29 @@ constexpr std::string_view kWritten = "written";
     _exit(1);
 }
 
-/// Kills a playing process after some frames, or as it next saves. Gives the states that the disk may then hold: the
-/// last one that was written, and those that were on their way.
-std::vector<std::string> PlayAndKill(const HeadlessOptions& options, int day, int frames, bool whileSaving,
-                                     std::string before) {
+/// Runs `play` in a process of its own, which never returns from it, with the writing end of a pipe; gives the
+/// process and the reading end.
+template <class Play>
+std::pair<pid_t, int> Fork(Play play) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("No pipe");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("No process");
     if (child == 0) {
         close(ends[0]);
-        PlayUntilKilled(options, day, ends[1]);
+        play(ends[1]);
     }
     close(ends[1]);
+    return {child, ends[0]};
+}
 
+/// Kills a playing process after some frames, or as it next saves. Gives the states that the disk may then hold: the
+/// last one that was written, and those that were on their way.
+std::vector<std::string> PlayAndKill(const HeadlessOptions& options, int day, int frames, bool whileSaving,
+                                     std::string before) {
+    const auto [child, reading] = Fork([&](int pipe) { PlayUntilKilled(options, day, pipe); });
     std::vector<std::string> states{std::move(before)};
-    std::FILE* const reports = fdopen(ends[0], "r");
+    std::FILE* const reports = fdopen(reading, "r");
     if (reports == nullptr) throw std::runtime_error("No pipe from the process");
     for (char buffer[4096]; std::fgets(buffer, sizeof buffer, reports) != nullptr;) {
         const std::string line(buffer, std::strcspn(buffer, "\n"));
@@ -201,6 +214,149 @@ TEST(Kill, APackPaidForJustBeforeAKillArrivesOnceAtTheNextStart) {
     const Purse again = StartAndCount(folder, server, coins + kPackCoins);
     EXPECT_EQ(again.coins, first.coins);
     EXPECT_EQ(again.transactions, 1);
+}
+
+/// Runs `play` in a process of its own, which ends by killing itself; gives the number that it reported before.
+template <class Play>
+int InAProcessThatIsKilled(Play play) {
+    const auto [child, reading] = Fork([&](int pipe) {
+        try {
+            play([pipe](int number) { dprintf(pipe, "%d\n", number); });
+            fmt::print(stderr, "The game was not killed\n");
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        _exit(1);
+    });
+    std::FILE* const reports = fdopen(reading, "r");
+    int number = -1;
+    const bool reported = reports != nullptr && std::fscanf(reports, "%d", &number) == 1;
+    if (reports != nullptr) std::fclose(reports);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!reported || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        throw std::runtime_error("The game ended before its kill");
+    }
+    return number;
+}
+
+void SignInAs(PlayingGame& game, const std::string& name) {
+    game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
+    game.Tap(kConnect);
+    game.WaitFor(kSignInPage);
+    SignInOnThePage(game, name, true);
+}
+
+constexpr char kAcceptAll[] = "MessageCenterScreen/MainWindow/AcceptAllButton";
+
+Node FirstRowButton(PlayingGame& game) {
+    return game.At("MessageCenterScreen/MainWindow/Content/Slots/Content").Child(0).Find("ButtonAccept");
+}
+
+/// Bob sends Ann the life she asked for, and Ann's game takes it in her message center by `take`; it is killed the
+/// moment the network has deleted the request, before anything else runs.
+void KeepsAFriendsLifeOverAKill(const std::function<void(PlayingGame&)>& take) {
+    const OneServer one;
+    const PixelSize size = HeadlessOptions().size;
+    std::optional<PlayingGame> ann(std::in_place, 20, PlayingGame::Edit{}, size, one.launch);
+    const SavedPlayer annDevice = *ann;
+    {
+        PlayingGame bob(20, {}, size, one.launch, 2);
+        for (auto [game, name] : {std::pair(&*ann, "Ann"), std::pair(&bob, "Bob")}) {
+            CloseStarRaceIntro(*game);
+            SignInAs(*game, name);
+            game->PlaySolution(20);
+            game->WaitForResult();
+        }
+        one.Befriend("Ann", "Bob");
+        for (PlayingGame* game : {&*ann, &bob}) {
+            game->SkipTime(301);
+            Reload(*game);
+        }
+        // Ann asks, and Bob sends her a life.
+        ann->Services().Views().Popups().Social().ShowRequestAsk();
+        ann->Tap("RequestAskScreen/MainWindow/SendButton");
+        ann->WaitUntilGone("RequestAskScreen");
+        Reload(bob);
+        bob.Services().Views().Popups().Social().ShowMessageCenter();
+        bob.WaitFor(kAcceptAll);
+        bob.Run(1);
+        bob.Tap(FirstRowButton(bob));
+        bob.WaitUntil([&] { return bob.Services().RequestService().RequestsCount() == 0; }, "the life to go");
+    }
+    ann.reset();
+
+    const int lives = InAProcessThatIsKilled([&](const auto& report) {
+        PlayingGame game(annDevice, {}, size, one.launch);
+        Reload(game);
+        game.Services().LifeService().SetLifesAndDispatch(1);
+        game.Services().GameStateService().Save();
+        game.Services().Views().Popups().Social().ShowMessageCenter();
+        game.WaitFor(kAcceptAll);
+        game.Run(1);
+        IRequestService& requests = game.Services().RequestService();
+        if (requests.RequestsCount() != 1) throw std::runtime_error("Bob's life is not in the message center");
+        report(game.Services().LifeService().Lifes());
+        requests.OnRequestsCountChange().Subscribe(game.Services().Life(), [&] {
+            if (requests.RequestsCount() == 0) kill(getpid(), SIGKILL);
+        });
+        take(game);
+        game.Run(10);
+    });
+
+    PlayingGame again(annDevice, {}, size, one.launch);
+    EXPECT_EQ(again.Services().LifeService().Lifes(), lives + 1);
+    again.Run(2);
+    EXPECT_EQ(again.Services().RequestService().RequestsCount(), 0) << "it gives nothing again";
+    EXPECT_EQ(again.Services().LifeService().Lifes(), lives + 1);
+    std::int64_t left = -1;
+    one.Operate([&](Server::Sql& db) { left = db.Query("SELECT COUNT(*) FROM social_requests", {})[0].Integer(0); });
+    EXPECT_EQ(left, 0);
+}
+
+TEST(Kill, AFriendsLifeTakenInTheMessageCenterIsKeptWhenTheKillComesAsTheServerLetsItsRequestGo) {
+    {
+        SCOPED_TRACE("by Send & accept all");
+        KeepsAFriendsLifeOverAKill([](PlayingGame& game) { game.Tap(kAcceptAll); });
+    }
+    SCOPED_TRACE("by its row");
+    KeepsAFriendsLifeOverAKill([](PlayingGame& game) { game.Tap(FirstRowButton(game)); });
+}
+
+TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStart) {
+    const OneServer one;
+    const PixelSize size = HeadlessOptions().size;
+    const SavedPlayer device(20, {});
+    const int coins = InAProcessThatIsKilled([&](const auto& report) {
+        PlayingGame game(device, {}, size, one.launch);
+        CloseStarRaceIntro(game);
+        report(game.State().stats.coins);
+        game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
+        game.Tap(kConnect);
+        game.WaitFor(kSignInPage);
+        game.Tap(std::string(kSignInPage) + "/Content/Name");
+        game.Type("Dee");
+        game.Tap(std::string(kSignInPage) + "/Content/Password");
+        game.Type("secret-of-Dee");
+        game.Tap(std::string(kSignInPage) + "/CreateButton");
+        game.WaitFor("EventYourReward/MainWindow/OkButton", 20'000);
+        kill(getpid(), SIGKILL);
+    });
+
+    const int reward = [&] {
+        PlayingGame game(device, {}, size, one.launch);
+        EXPECT_TRUE(game.Services().SocialService().IsLoggedIn());
+        game.WaitFor("EventYourReward/MainWindow/OkButton");
+        EXPECT_EQ(game.State().stats.coins, coins) << "granted as it is collected";
+        game.Tap("EventYourReward/MainWindow/OkButton");
+        game.WaitUntilGone("EventYourReward");
+        return game.State().stats.coins - coins;
+    }();
+    EXPECT_EQ(reward, 200);
+    PlayingGame game(device, {}, size, one.launch);
+    game.Run(3);
+    EXPECT_FALSE(game.IsShown("EventYourReward"));
+    EXPECT_EQ(game.State().stats.coins, coins + reward);
 }
 
 }  // namespace
