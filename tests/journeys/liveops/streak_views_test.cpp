@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/contracts/game/i_game.h"
 #include "app/contracts/liveops/i_live_ops_service.h"
@@ -74,6 +74,9 @@ TEST_F(WinStreakViews, TheBadgeCountsTheStreakAndItsPopupMarksTheTiersReached) {
     // The tier rose: the map shows the event by itself, with the first tier reached and glowing.
     WaitForTop("WinStreakEventPopup");
     Seconds(0.5F);
+    // Its tiers start the levels with moves, and it says so rather than promising boosters alone.
+    EXPECT_THAT(Text("WinStreakEventPopup/Description"), testing::HasSubstr("extra moves"));
+    EXPECT_THAT(Text("WinStreakEventPopup/BoostersText"), testing::HasSubstr("Moves"));
     EXPECT_TRUE(IsShown("WinStreakTierRow/Glow"));
     EXPECT_TRUE(IsShown("WinStreakTierRow/Checkmark"));
     EXPECT_FALSE(Text("WinStreakEventPopup/Timer/Text").empty());

@@ -65,6 +65,27 @@ TEST(Placements, AVideoOnTheWonPopupDoublesTheLevelsCoins) {
     EXPECT_EQ(Watched(game, Placement::DoubleLevelReward), 1);
 }
 
+// A lesson offers no video: neither a free police car beside the board nor more coins on its won popup.
+TEST(Placements, TheLessonsOfferNoVideo) {
+    for (const int level : {1, 11}) {
+        SCOPED_TRACE(level);
+        PlayingGame game(level);
+        const StoredSolution solution = StoredSolution::Of(level);
+        game.TapLevelOnTheMap(level);
+        game.Play().UseSeedsForNextGame(solution.seeds);
+        game.TapPlay();
+        game.WaitForIntro();
+        ASSERT_TRUE(game.InTutorial());
+        for (const Point arrow : solution.taps) {
+            game.Move(arrow);
+            EXPECT_FALSE(game.IsShown("IconFreeBoost"));
+        }
+        game.WaitFor("LevelWonPopup/NextButton");
+        game.Run(1.5F);
+        EXPECT_FALSE(game.IsShown("LevelWonPopup/DoubleReward"));
+    }
+}
+
 // Without a life, Play leads to the lives, whose video gives one; back at the level's start, Play starts it.
 TEST(Placements, WithoutALifeAVideoGivesOneAndPlayThenStartsTheLevel) {
     PlayingGame game(10);
