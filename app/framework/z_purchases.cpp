@@ -73,6 +73,16 @@ void ZPurchases::BuyProduct(const std::string& productId) {
     const ProductInfo* known = FindProduct(productId);
     const ProductInfo product = known != nullptr ? *known : ProductInfo(IAPProductType::Consumable, productId);
     if (const auto refusal = Refusal(productId)) return onPurchaseFailure_.Invoke(product, *refusal);
+    if (simulatedFailure_) {
+        // A store tells the player itself why it took no payment, and answers once that is read.
+        buying_ = presenter_.Life();
+        presenter_.Get()->ShowRefusal(*simulatedFailure_,
+                                      framework_.Life().Guard([this, product, failure = *simulatedFailure_] {
+                                          buying_ = {};
+                                          onPurchaseFailure_.Invoke(product, failure);
+                                      }));
+        return;
+    }
     IKeyValueStore& store = framework_.Platform().Store();
     for (const std::string& key : store.Keys()) {
         if (key.starts_with(kUnfinishedPrefix) && store.Find(key) == productId) {
@@ -177,7 +187,6 @@ std::optional<PurchaseFailureType> ZPurchases::Refusal(const std::string& produc
     }
     if (buying_.Alive()) return ExistingPurchasePending;
     if (framework_.Platform().Store().Has(OwnedKey(productId))) return NonConsumableAlreadyPurchased;
-    if (simulatedFailure_) return simulatedFailure_;
     if (presenter_.Get() == nullptr) return PurchasingUnavailable;
     return std::nullopt;
 }

@@ -67,6 +67,8 @@ public:
     /// may be a key of the game's texts.
     virtual void ShowPurchase(const std::string& title, const std::string& localizedPrice,
                               std::function<void(std::optional<PurchaseFailureType>)> onClosed) = 0;
+    /// Says why the store took no payment, as a store's own sheet does, and calls back once when it is closed.
+    virtual void ShowRefusal(PurchaseFailureType failure, std::function<void()> onClosed) = 0;
 };
 
 /// Sells through a local store, which offers what `PurchasesConfig` prices and remembers what can be restored.

@@ -19,6 +19,12 @@ public:
 
 private:
     void MakeHand();
+    void Turn(bool flipped, Vec3 rotation) const;
+    /// The box that the hand covers at any moment of its tap.
+    Rect Reach() const;
+    void KeepInsideWindow() const;
+    /// Along one axis: 0 across, 1 up.
+    void MirrorIfItFitsBetter(const Rect& window, int axis, float (*mirrored)(float)) const;
 
     ICarViews& views_;
     Node hand_;

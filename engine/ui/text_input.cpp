@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kCaretWidth = 4;
 constexpr double kBlinkSeconds = 1.06;
+constexpr std::string_view kSecretMark = "\u2022";
 
 bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
@@ -84,14 +85,17 @@ bool TextInput::IsFocused() const {
 
 void TextInput::HandleClick(const PointerEvent& event) {
     Focus();
-    if (IsFocused() && label_) MoveCaret(label_->Layout().OffsetAt(event.In(label_->GetNode())));
+    if (IsFocused() && label_) MoveCaret(TextOffset(label_->Layout().OffsetAt(event.In(label_->GetNode()))));
 }
 
 void TextInput::HandleKey(const InputEvent& event) {
     if (event.type == InputEvent::Type::Text) return Replace(caret_, caret_, event.text);
     IWindow& window = GetScene().Service<Input>().Window();
     if (event.control && event.key == Key::V) return Replace(caret_, caret_, window.Clipboard());
-    if (event.control && event.key == Key::C) return window.SetClipboard(text_);
+    if (event.control && event.key == Key::C) {
+        if (!secret_) window.SetClipboard(text_);
+        return;
+    }
     switch (event.key) {
         case Key::Backspace: return Replace(event.control ? 0 : Before(text_, caret_), caret_, {});
         case Key::Delete: return Replace(caret_, After(text_, caret_), {});
@@ -112,8 +116,25 @@ void TextInput::HandleFocusLost() {
 
 void TextInput::Show() {
     caret_ = std::min(caret_, text_.size());
-    if (label_) label_->SetText(text_);
+    if (label_) {
+        std::string marks;
+        if (secret_)
+            for (int left = CountCharacters(text_); left > 0; --left) marks += kSecretMark;
+        label_->SetText(secret_ ? marks : text_);
+    }
     if (placeholder_) placeholder_.SetActive(text_.empty());
+}
+
+size_t TextInput::ShownOffset(size_t offset) const {
+    if (!secret_) return offset;
+    return CountCharacters(std::string_view(text_).substr(0, offset)) * kSecretMark.size();
+}
+
+size_t TextInput::TextOffset(size_t shown) const {
+    if (!secret_) return shown;
+    size_t offset = 0;
+    for (size_t marks = shown / kSecretMark.size(); marks > 0; --marks) offset = After(text_, offset);
+    return offset;
 }
 
 void TextInput::OnAwake() {
@@ -138,10 +159,11 @@ void TextInput::OnDisable() {
 void TextInput::OnLateUpdate(float) {
     if (!caretImage_ || !IsFocused()) return;
     const Rect room = Insets{0, 0, kCaretWidth, 0}.Shrink(label_->GetNode().LocalRect());
-    const float unscrolled = label_->Layout().CaretAt(caret_).min.x + label_->Scroll();
+    const size_t shownCaret = ShownOffset(caret_);
+    const float unscrolled = label_->Layout().CaretAt(shownCaret).min.x + label_->Scroll();
     label_->SetScroll(std::round(std::max(unscrolled - room.max.x, 0.0f) + std::min(unscrolled - room.min.x, 0.0f)));
 
-    const Rect caret = label_->Layout().CaretAt(caret_);
+    const Rect caret = label_->Layout().CaretAt(shownCaret);
     const Node node = caretImage_->GetNode();
     node.SetSize({kCaretWidth, caret.Height() * 0.85f});
     node.SetLocalPosition(caret.Center() + Vec2(kCaretWidth / 2, 0));
@@ -154,6 +176,7 @@ void TextInput::OnLateUpdate(float) {
 void TextInput::Members(MemberVisitor& member) {
     member("text", text_);
     member("limit", limit_);
+    member("secret", secret_);
     member("label", label_, "Text");
     member.Optional("placeholder", placeholder_, "Placeholder");
     Control::Members(member);

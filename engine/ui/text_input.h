@@ -7,6 +7,7 @@
 namespace Engine {
 
 /// One line of editable text, shown in its descendant label "Text". A descendant "Placeholder" shows while it is empty.
+/// A secret text, such as a password, shows a dot for each character and is never copied.
 class TextInput : public Control, public IKeyHandler {
 public:
     const std::string& Text() const { return text_; }
@@ -34,9 +35,13 @@ private:
     void Replace(size_t from, size_t to, std::string_view typed, Notify notify = Notify::Yes);
     void MoveCaret(size_t offset);
     void Show();
+    /// Between offsets in the text and in what the label shows of it.
+    size_t ShownOffset(size_t offset) const;
+    size_t TextOffset(size_t shown) const;
 
     std::string text_;
     int limit_ = 0;
+    bool secret_ = false;
     Ref<Label> label_;
     Node placeholder_;
     Ref<Image> caretImage_;

@@ -101,7 +101,7 @@ std::vector<Definition> Definitions() {
              .bubble = Bubble{"Ftue_Joker_Tutorial_1", kGuideLeft, 120, kUntilBoosterTap}, .booster = kArrowAtButton},
             {.tap = Point{7, 8}, .lit = {{7, 2}, {5, 3}, {6, 3}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7}, {7, 8}},
              .bubble = Bubble{"Ftue_Joker_Tutorial_2", kGuideLeft, 780}},
-            {.tap = Point{4, 8}, .booster = kHandAtButton},
+            {.tap = Point{4, 8}, .bubble = Bubble{"Ftue_Joker_Tutorial_3", kGuideLeft, 780}, .booster = kHandAtButton},
             {.booster = kGrant}},
             BoostType::JOKER, 2},
         {{1, 12}, 5922, "Helipad", {kRed, kGreen, kYellow, kRed}, {
@@ -194,7 +194,7 @@ std::vector<Definition> Definitions() {
              .bubble = Bubble{"Ftue_Joker_Tutorial_1", kGuideLeft, 120, kUntilBoosterTap}, .booster = kArrowAtButton},
             {.tap = Point{7, 4}, .lit = {{7, 4}, {6, 4}, {5, 4}, {4, 4}, {3, 4}},
              .bubble = Bubble{"Ftue_Joker_Tutorial_2", kGuideLeft, 650}},
-            {.tap = Point{4, 8}, .booster = kHandAtButton},
+            {.tap = Point{4, 8}, .bubble = Bubble{"Ftue_Joker_Tutorial_3", kGuideLeft, 650}, .booster = kHandAtButton},
             {.booster = kGrant}},
             BoostType::JOKER, 2},
         {{2, 12}, 6997, "Helipad", {kRed, kYellow, kGreen}, {

@@ -59,8 +59,8 @@ struct ProgressEventRule : RemoteEventRule<ProgressEventConfig> {
     }
 };
 
-/// A copy of the content for tests and for looking at the events: every event opens at this level, and the
-/// tutorial event is off.
+/// A copy of the content for tests and for looking at the events: every event opens at this level, the tutorial
+/// event is off and the grand prix is on.
 struct DemoRule {
     int minimumLevel = 1;
 

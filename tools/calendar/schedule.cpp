@@ -95,13 +95,19 @@ std::string Lines(const std::vector<Record>& records) {
     return text + "]\n";
 }
 
-/// The board events' models and the tutorial, as they are, with the level lowered.
+/// The board events' models, the tutorial and the grand prix, as they are, with the level lowered, the tutorial off
+/// and the grand prix on.
 std::string DemoVariant(const fs::path& content, const DemoRule& demo) {
     const auto read = [&](const char* file) { return JsonDocument::Parse(ReadFile(content / file), file); };
     const JsonDocument tutorialDocument = read("features/RewardRushTutorial.json");
     auto tutorial = JSON::Read<std::vector<RewardRushTutorialConfig>>(tutorialDocument.Root());
     Require(tutorial.size() == 1, "features/RewardRushTutorial.json must hold one configuration");
     tutorial.front().isActive = false;
+    const JsonDocument grandPrixDocument = read("features/GoldenGrandPrix.json");
+    auto grandPrix = JSON::Read<std::vector<GrandPrixEventConfig>>(grandPrixDocument.Root());
+    Require(grandPrix.size() == 1, "features/GoldenGrandPrix.json must hold one configuration");
+    grandPrix.front().enable = true;
+    grandPrix.front().minimumLevel = demo.minimumLevel;
 
     const auto lowered = [&]<class Model>(const char* file, Model*) {
         auto rows = JSON::Read<std::vector<Model>>(read(file).Root());
@@ -115,7 +121,8 @@ std::string DemoVariant(const fs::path& content, const DemoRule& demo) {
     text += "\"EventMiniEpisode\": " +
             lowered("tables/EventMiniEpisode.json", static_cast<TropicalAdventureModel*>(nullptr)) + ",\n";
     text += "\"StarRace\": " + lowered("tables/StarRace.json", static_cast<StarRaceModel*>(nullptr)) + ",\n";
-    text += "\"RewardRushTutorial\": " + JSON::Stringify(tutorial.front()) + "\n}\n";
+    text += "\"RewardRushTutorial\": " + JSON::Stringify(tutorial.front()) + ",\n";
+    text += "\"GoldenGrandPrix\": " + JSON::Stringify(grandPrix.front()) + "\n}\n";
     return text;
 }
 

@@ -44,6 +44,8 @@ public:
     virtual std::shared_ptr<IGame> Game() const = 0;
     /// A grand prix level answers `EndlessLevels`.
     virtual Vantor::GameType GameType() const = 0;
+    /// The game type that the level was started as: `GoldenGrandPrix` for a grand prix level, else `GameType`.
+    virtual Vantor::GameType StartedAs() const = 0;
     /// The board's position on the map; 0 without a game.
     virtual int Position() const = 0;
     /// The level's number within its game type.

@@ -21,6 +21,7 @@ public:
 
     std::shared_ptr<IGame> Game() const final { return game_; }
     Vantor::GameType GameType() const final { return type_; }
+    Vantor::GameType StartedAs() const override { return type_; }
     int Position() const final { return game_ ? game_->Position() : 0; }
     int CurrentLevel() const final { return currentLevel_; }
     int CurrentId() const final { return currentId_; }

@@ -37,10 +37,11 @@ class EndlessLevelPlayManager
     void OnWon(const IGame& game) override { services_.EndlessLevels().Won(game); }
 };
 
-/// An endless level in all but where its win is recorded.
+/// An endless level in all but where its win is recorded and what it started as.
 class GrandPrixEndlessLevelPlayManager final : public EndlessLevelPlayManager {
     using EndlessLevelPlayManager::EndlessLevelPlayManager;
 
+    Vantor::GameType StartedAs() const override { return Vantor::GameType::GoldenGrandPrix; }
     void OnWon(const IGame& game) override { services_.GrandPrixEndlessLevels().Won(game); }
 };
 

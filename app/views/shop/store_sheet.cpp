@@ -45,6 +45,35 @@ private:
     std::optional<PurchaseFailureType> answer_ = PurchaseFailureType::UserCancelled;
 };
 
+const char* RefusalText(PurchaseFailureType failure) {
+    switch (failure) {
+        case PurchaseFailureType::PaymentDeclined: return "Store_Refusal_Declined";
+        case PurchaseFailureType::PurchasingUnavailable: return "Store_Refusal_Unavailable";
+        default: return "Store_Refusal_Failed";
+    }
+}
+
+/// Stands where a store's own word on a payment it did not take would.
+class StoreRefusalPopup final : public Popup<DialogReferences> {
+public:
+    static constexpr PrefabType kPrefab{"Shop/StoreRefusal"};
+
+    StoreRefusalPopup(ICarViews& views, PurchaseFailureType failure, Callback onClosed)
+        : Popup(views, kPrefab, PopupType::PAYMENTS), failure_(failure), notice_(*this, std::move(onClosed)) {}
+
+    void Back() override { Close(); }
+
+private:
+    void OnPopupShown() override {
+        SetLockit(Component().description, RefusalText(failure_));
+        notice_.Shown(Component());
+    }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    PurchaseFailureType failure_;
+    Notice notice_;
+};
+
 class StorePresenter final : public IStorePresenter {
 public:
     explicit StorePresenter(ICarViews& views) : views_(views) {}
@@ -52,6 +81,9 @@ public:
     void ShowPurchase(const std::string& title, const std::string& localizedPrice,
                       std::function<void(std::optional<PurchaseFailureType>)> onClosed) override {
         views_.Popups().Manager().Create<StoreSheetPopup>(title, localizedPrice, std::move(onClosed));
+    }
+    void ShowRefusal(PurchaseFailureType failure, std::function<void()> onClosed) override {
+        views_.Popups().Manager().Create<StoreRefusalPopup>(failure, std::move(onClosed));
     }
 
 private:
@@ -61,7 +93,7 @@ private:
 }  // namespace
 
 TemplateBindings StoreSheetTemplates() {
-    return {BindingOf<StoreSheetPopup>()};
+    return {BindingOf<StoreSheetPopup>(), BindingOf<StoreRefusalPopup>()};
 }
 
 void PresentStore(ICarViews& views) {

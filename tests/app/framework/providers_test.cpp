@@ -73,6 +73,10 @@ struct StoreTest : testing::Test, FrameworkDevice, IStorePresenter {
         sheets.push_back(title + " " + price);
         close = onClosed;
     }
+    void ShowRefusal(PurchaseFailureType failure, std::function<void()> onClosed) override {
+        sheets.push_back("refused: " + EnumName(failure));
+        onClosed();
+    }
 
     ZPurchases& store = framework.Purchases();
     std::function<void(std::optional<PurchaseFailureType>)> close;
@@ -91,6 +95,7 @@ TEST_F(StoreTest, EveryRefusalIsReported) {
     store.BuyProduct("coins");
     EXPECT_EQ(ends, (Texts{"PurchasingUnavailable", "ProductUnavailable", "ProductUnavailable",
                            "ExistingPurchasePending", "UserCancelled", "PaymentDeclined"}));
+    EXPECT_EQ(sheets.back(), "refused: PaymentDeclined") << "the player is told, as by a store's own sheet";
 }
 
 TEST_F(StoreTest, SellsWithAReceiptAndRestoresWhatIsOwned) {

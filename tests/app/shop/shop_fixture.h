@@ -86,6 +86,8 @@ struct ShopDevice : IStorePresenter {
         sheets.push_back(title);
         close = std::move(onClosed);
     }
+    /// Read at once.
+    void ShowRefusal(PurchaseFailureType, std::function<void()> onClosed) override { onClosed(); }
 
     /// Pays, or closes the sheet so.
     void Answer(std::optional<PurchaseFailureType> failure = std::nullopt) {

@@ -160,6 +160,20 @@ TEST_F(Controls, ATextInputEditsWholeCharactersWithinItsLimit) {
     EXPECT_FALSE(driver.Platform().Window().TakesText());
 }
 
+TEST_F(Controls, ASecretTextInputShowsADotForEachCharacterAndIsNeverCopied) {
+    const auto input =
+        Make(R"({"size": [300, 60], "TextInput": {"secret": true}, "/Text": {"Label": {}}})").Get<TextInput>();
+    driver.Tap("Test");
+    driver.Type("pąss");
+    driver.Press(Key::Left);
+    driver.Type("w");
+    EXPECT_EQ(input->Text(), "pąsws") << "the caret stands between the same characters as its dots";
+    EXPECT_EQ(driver.Text("Text"), "\u2022\u2022\u2022\u2022\u2022");
+    driver.Platform().Window().SetClipboard("kept");
+    driver.Press(Key::C, true);
+    EXPECT_EQ(driver.Platform().Window().Clipboard(), "kept");
+}
+
 TEST_F(Controls, ADropdownOpensAboveEverythingAndClosesAgain) {
     const auto dropdown = Make(R"({"size": [200, 50], "anchor": "bottom", "RectMask": {}, "/Text": {"Label": {}},
         "Dropdown": [{"text": "Red"}, {"text": "Blue"}, {"text": "Green"}]})")

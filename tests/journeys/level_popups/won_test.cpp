@@ -124,18 +124,26 @@ TEST(LevelWonPopup, ANewPlayerIsLedOnWithoutTheMap) {
     }
 }
 
+// The grand prix is played on the endless levels' boards, and titled as itself.
 TEST(LevelWonPopup, AnEndlessLevelPaysAndNeverLeadsIntoAMapLevel) {
-    PopupGame game(kLevel);
-    game.Services().Create<ITutorialService, LeadingOn>();
-    game.Play().StartEndlessLevelGame(game.TextLevel(PopupGame::kOneMove, 2), 0);
-    game.WaitForIntro();
-    game.Move({0, 0});
-    game.WaitFor("LevelWonPopup/CoinRewardComponent");
-    EXPECT_EQ(game.Text("LevelWonPopup/Title"), "Endless Road");
+    const struct {
+        void (IPlayService::*start)(std::shared_ptr<Board>, int);
+        const char* title;
+    } cases[] = {{&IPlayService::StartEndlessLevelGame, "Endless Road"},
+                 {&IPlayService::StarGrandPrixEndlessLevelGame, "Grand Prix"}};
+    for (const auto& c : cases) {
+        PopupGame game(kLevel);
+        game.Services().Create<ITutorialService, LeadingOn>();
+        (game.Play().*c.start)(game.TextLevel(PopupGame::kOneMove, 2), 0);
+        game.WaitForIntro();
+        game.Move({0, 0});
+        game.WaitFor("LevelWonPopup/CoinRewardComponent");
+        EXPECT_EQ(game.Text("LevelWonPopup/Title"), c.title);
 
-    game.Tap("LevelWonPopup/NextButton");
-    game.WaitUntilGone("LevelWonPopup");
-    EXPECT_TRUE(game.OnMap());
+        game.Tap("LevelWonPopup/NextButton");
+        game.WaitUntilGone("LevelWonPopup");
+        EXPECT_TRUE(game.OnMap()) << c.title;
+    }
 }
 
 }  // namespace

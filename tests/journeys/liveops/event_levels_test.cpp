@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/state/i_settings_service.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
 
@@ -69,6 +70,29 @@ TEST_F(EventLevels, ALevelWonAfterTheWeekTurnedIsNotBookedOnTheNextWeek) {
     EXPECT_EQ(State().happeningProgress.id, Rush().Entity().Model().id);
     EXPECT_EQ(State().happeningProgress.current, 0) << "the new week's first level is still to be played";
     EXPECT_EQ(State().happeningProgress.state, RewardRushState::Default);
+}
+
+// Winning moves the event on before the popup shows; the popup still names the board that was won.
+TEST_F(EventLevels, TheGrandRushsWonPopupNamesTheBoardJustWon) {
+    IRewardRushExtended& rush = Services().LiveOps().RewardRushExtended();
+    const auto& models = Services().SettingsService().Content().extendedRewardRush;
+    const std::int64_t now = Platform().Clock().UtcMilliseconds();
+    const LiveOpEntity<RewardRushExtendedModel> entity{models->at(0),
+                                                       {.startTime = now - 3'600'000, .duration = 86'400'000}};
+    rush.Manager().SetEntity(entity);
+    RewardRushExtendedProgress& progress = State().rewardRushExtendedProgress;
+    progress.Reset(entity.Model().Id(), entity.duration.startTime);
+    progress.current = 1;
+
+    const StoredSolution solution = StoredSolution::Of(entity.Model().boards.at(1));
+    Play().UseSeedsForNextGame(solution.seeds);
+    Lifetime listening;
+    rush.Play(listening, {});
+    WaitForIntro();
+    Win(solution);
+    EXPECT_EQ(progress.current, 2);
+    WaitFor("LevelWonPopup/Title");
+    EXPECT_EQ(Text("LevelWonPopup/Title"), "Event level 2");
 }
 
 }  // namespace

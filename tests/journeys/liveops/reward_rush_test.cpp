@@ -98,9 +98,13 @@ protected:
         WaitForIntro();
         return solution;
     }
+    /// The won popup names the board just won.
     void WinAndGoOn(const StoredSolution& solution) {
+        const int board = Rush().Level();
         for (const Point arrow : solution.taps) Move(arrow);
         EXPECT_EQ(WaitForResult(), GameResult::Won);
+        WaitFor("LevelWonPopup/Title");
+        EXPECT_EQ(Text("LevelWonPopup/Title"), fmt::format("Event level {}", board));
         Tap("LevelWonPopup/NextButton");
         WaitFor("EventWindow2");
     }

@@ -29,7 +29,7 @@ Server::BackendOptions GrandPrixOn(const ServerFolder& folder) {
 
 }  // namespace
 
-TEST(GrandPrixLeague, JoiningFromTheMapsEndTakesAPlaceInTheSeasonThatTheNextVisitShows) {
+TEST(GrandPrixLeague, JoiningFromTheMapsEndTakesAPlaceInTheSeasonThatTheBannerShowsAtOnce) {
     ServerFolder folder;
     Server::HttpServer server{GrandPrixOn(folder), {}};
     PlayingGame game(kLastLevel + 1, {}, {540, 960}, {server.Address(), Online().serverSecret, ""});
@@ -44,6 +44,20 @@ TEST(GrandPrixLeague, JoiningFromTheMapsEndTakesAPlaceInTheSeasonThatTheNextVisi
     game.TapWorld(banner("JoinButton").Position());  // a part of the map, below its canvas
     game.WaitUntil([&] { return game.State().grandPrixLeagueData.seasonNumber > 0; }, "the join");
     EXPECT_EQ(game.State().grandPrixLeagueData.leagueId, "GoldenGrandPrix");
+    game.WaitUntil([&] { return banner("PlayerStripe") && banner("PlayerStripe").ActiveInHierarchy(); },
+                   "the player's entry in place of the invitation");
+    EXPECT_FALSE(banner("JoinButton"));
+    EXPECT_EQ(game.Text("MapBannerGrandPrix/PlayerStripe/Stars"), "0");
+
+    // The leaderboard lists the player's group, the player's own row among them.
+    game.TapWorld(banner("LeaderboardButton").Position());
+    game.WaitUntil([&] { return static_cast<bool>(game.Find("GrandPrixLeaderboardPopup/PlayerContainer/Points")); },
+                   "the standings");
+    EXPECT_EQ(game.Text("GrandPrixLeaderboardPopup/PlayerContainer/Points"), "0");
+    game.Run(1);
+    game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / "map_grand_prix_leaderboard.png");
+    game.Tap("GrandPrixLeaderboardPopup/MainWindow/Close");
+    game.WaitUntilGone("GrandPrixLeaderboardPopup");
 
     game.Tap("BottomBar/SettingsButton");
     game.Run(1);

@@ -59,14 +59,15 @@ TEST(GrandPrixBanner, PastTheLastLevelItInvitesThePlayerToJoinTheSeason) {
     EXPECT_FALSE(game.Shows("LeaderboardButton"));
     game.Screenshot("grand_prix_join");
 
+    // Without the game's server the join is refused, and the player is told so.
     game.TapWorld(game.Banner().At("JoinButton").Position());
-    game.Run(1);
-    EXPECT_TRUE(game.Shows("JoinButton")) << "the banner stays as it is until the next visit";
+    game.WaitFor("ConnectScreen");
+    EXPECT_TRUE(game.Shows("JoinButton"));
 }
 
 // The player's entry in this season, as the segment shows it to a player in the grand prix, at the end of a map that
 // has no banner of its own yet.
-TEST(GrandPrixBanner, ThePlayersEntryLeadsIntoTheGrandPrixAndTheLeaderboardsButtonOnlyLooksPressed) {
+TEST(GrandPrixBanner, ThePlayersEntryLeadsIntoTheGrandPrixAndItsLeaderboard) {
     GrandPrixMap game(kLastLevel - 1);
     BannerGrandPrixOn banner(game.Views(), LeaguePlayerData{.position = 2, .score = 57});
     banner.ShowAt(game.Map().MapParent(), game.Map().Provider().MapGrandPrixBannerPosition());
@@ -80,9 +81,11 @@ TEST(GrandPrixBanner, ThePlayersEntryLeadsIntoTheGrandPrixAndTheLeaderboardsButt
     EXPECT_EQ(go.At("LeaderboardButton/ButtonContent/ButtonLeaderboardText").Require<Label>()->Text(), "Leaderboard");
     game.Screenshot("grand_prix_on");
 
+    // Without the game's server the standings cannot be had, and the player is told so.
     game.TapWorld(go.At("LeaderboardButton").Position());
-    game.Run(0.5F);
-    EXPECT_EQ(game.Views().Popups().Manager().Active(), nullptr) << "the leaderboard's button leads nowhere";
+    game.WaitFor("ConnectScreen/OkButton");
+    game.Tap("ConnectScreen/OkButton");
+    game.WaitUntilGone("ConnectScreen");
 
     game.Map().SetLastLevelFromEndlessLevels(1);
     game.TapWorld(go.At("MapButtonBig").Position());

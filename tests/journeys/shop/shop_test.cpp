@@ -141,20 +141,33 @@ TEST_F(Shop, EveryPackAndOfferOfThePageIsBoughtByTapsAndCountedOnce) {
     }
 }
 
-// A tester tells the store from the console to turn payments down, before its sheet: nothing is granted and the pack
-// can be tapped again at once.
-TEST_F(Shop, ADeclinedPaymentGrantsNothingAndLeavesThePageReady) {
+// A tester tells the store from the console to turn payments down, before its sheet: the store says so, as a store's
+// own sheet does, nothing is granted, and once that is read the pack can be tapped again.
+TEST_F(Shop, ADeclinedPaymentIsSaidGrantsNothingAndLeavesThePageReady) {
     DevConsole console(game);
     EXPECT_EQ(console.Send("storeFail decline"), "Every purchase ends PaymentDeclined");
     game.Tap("BottomBar/ShopButton");
     game.Run(1);
     ScrollTo(game, "Shop/Slots", kFirstBuy);
     const int coins = game.State().stats.coins;
-    game.Tap(kFirstBuy);
-    game.Run(1);
-    EXPECT_FALSE(game.IsShown("StoreSheet"));
-    EXPECT_FALSE(game.IsShown("ConfirmScreen"));
-    EXPECT_TRUE(game.CanTap(game.At(kFirstBuy)));
+    const struct {
+        const char* how;
+        const char* said;
+    } cases[] = {{"decline", "Your payment was declined. Nothing was charged."},
+                 {"fail", "The purchase could not be completed. Nothing was charged."},
+                 {"unavailable", "Purchases are not available right now."}};
+    for (const auto& c : cases) {
+        console.Send(std::string("storeFail ") + c.how);
+        game.Tap(kFirstBuy);
+        game.WaitFor("StoreRefusal/MainWindow/OkButton");
+        EXPECT_EQ(game.Text("StoreRefusal/MainWindow/Content/Description"), c.said);
+        EXPECT_FALSE(game.IsShown("StoreSheet"));
+        game.Tap("StoreRefusal/MainWindow/OkButton");
+        game.WaitUntilGone("StoreRefusal");
+        game.Run(0.5F);
+        EXPECT_FALSE(game.IsShown("ConfirmScreen"));
+        EXPECT_TRUE(game.CanTap(game.At(kFirstBuy))) << c.how;
+    }
     EXPECT_EQ(game.State().stats.coins, coins);
     EXPECT_EQ(game.State().transactionCount, 0);
 

@@ -47,15 +47,19 @@ TEST_F(StoreSheet, ThePlayerPaysOnceOrLeavesWithoutPaying) {
     EXPECT_EQ(game.State().transactionCount, 1);
 }
 
-TEST_F(StoreSheet, ADeclinedPaymentShowsNoSheetAndGrantsNothing) {
+TEST_F(StoreSheet, ADeclinedPaymentShowsNoSheetAndEndsWhenItsRefusalIsRead) {
     const int coins = Coins();
     services.Framework().Purchases().SimulateFailure(PurchaseFailureType::PaymentDeclined);
     services.Purchase().Buy(
         services.Life(), *services.StoreService().GetAvailableCoinPacks().front(), [this] { ++bought; },
         [this] { ++failed; });
-    game.Run(0.5F);
+    game.WaitFor("StoreRefusal/MainWindow/OkButton");
     EXPECT_FALSE(game.IsShown("StoreSheet"));
+    EXPECT_EQ(failed, 0);
+    game.Press(Key::Escape);
+    game.WaitUntilGone("StoreRefusal");
     EXPECT_EQ(failed, 1);
+    EXPECT_EQ(bought, 0);
     EXPECT_EQ(Coins(), coins);
 }
 

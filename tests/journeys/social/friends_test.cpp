@@ -192,6 +192,10 @@ TEST(Friends, AWrongPasswordIsSaidOnThePageAndCancellingShowsTheFailure) {
     ann.Type("Ann");
     ann.Tap(std::string(kPage) + "/Content/Password");
     ann.Type("not the password");
+    std::string dots;
+    for (int character = 0; character < 16; ++character) dots += "\u2022";
+    EXPECT_EQ(ann.Text(std::string(kPage) + "/Content/Password/Text"), dots) << "the password is hidden";
+    EXPECT_EQ(ann.Text(std::string(kPage) + "/Content/Name/Text"), "Ann");
     ann.Tap(std::string(kPage) + "/SignInButton");
     ann.WaitUntil([&] { return !ann.Text(std::string(kPage) + "/Content/Problem").empty(); }, "the problem");
     EXPECT_EQ(ann.Text(std::string(kPage) + "/Content/Problem"), "Wrong name or password.");

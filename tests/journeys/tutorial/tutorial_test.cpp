@@ -125,24 +125,36 @@ INSTANTIATE_TEST_SUITE_P(Level, BuiltInTutorial,
                          testing::Values(1, 2, 3, 4, 5, 7, 9, 11, 12, 16, 20, 22, 26, 30, 31, 36, 40, 43, 46, 51, 56),
                          testing::PrintToStringParamName());
 
-TEST(Tutorial, TheHandReachesEveryBoosterButtonMirroredAndTurnedAlike) {
-    for (const int level : {11, 26}) {
-        SCOPED_TRACE(level);
-        Learner game(level);
-        const StoredSolution solution = game.StartWithSolution(level, 0);
+// Turned to the button from the side, the hand comes from whichever side keeps it inside the window.
+TEST(Tutorial, TheHandReachesEveryBoosterButtonFromInsideTheWindow) {
+    const struct {
+        int level;
+        BoostType booster;
+        bool says;  // whether a bubble tells what to do while the hand waits at the button
+    } cases[] = {{11, BoostType::JOKER, true}, {26, BoostType::CLOWN, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Learner game(c.level);
+        const StoredSolution solution = game.StartWithSolution(c.level, 0);
         const HardcodedTutorials scripts;
-        std::set<BoostType> pointedAt;
+        const Camera& camera = game.GetRuntime().GetCamera();
+        const Vec2 corner = camera.ViewportToWorld({0, 0});
+        const Vec2 opposite = camera.ViewportToWorld({1, 1});
+        const Rect window{glm::min(corner, opposite), glm::max(corner, opposite)};
+        bool pointedAt = false;
+        bool said = false;
         const Lifetime watching;
         game.Services().Rx().Update(watching, [&](std::int64_t) {
             const Node hand = game.Views().HandDrawer().GO();
             if (!hand || !hand.ActiveInHierarchy() || hand.Rotation() == 0) return;  // at an arrow on the board
             const IBoostPanel& panel = game.Services().ViewService().Hud().BoostPanel();
-            for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN}) {
-                if (glm::distance(Vec2(hand.Position()), panel.GetPosition(type)) > 0.01F) continue;
-                if (pointedAt.insert(type).second) game.Screenshot(fmt::format("{:02}_hand", level));
-                EXPECT_LT(hand.LocalScale().x, 0);
-                EXPECT_NEAR(std::remainder(hand.Rotation(), 360.0F), -90, 0.01F);
-            }
+            if (glm::distance(Vec2(hand.Position()), panel.GetPosition(c.booster)) > 0.01F) return;
+            if (!std::exchange(pointedAt, true)) game.Screenshot(fmt::format("{:02}_hand", c.level));
+            EXPECT_NEAR(std::abs(std::remainder(hand.Rotation(), 360.0F)), 90, 0.01F);
+            const Rect drawn = hand.Find("Finger/Hand").WorldRect();
+            EXPECT_TRUE(window.Contains(drawn))
+                << drawn.min.x << "," << drawn.min.y << " " << drawn.max.x << "," << drawn.max.y;
+            said = said || game.IsShown("TutorialBubble");
         });
         auto tap = solution.taps.begin();
         for (const TutorialStep& step : scripts.Find(game.Game().Board().id)->steps) {
@@ -150,7 +162,8 @@ TEST(Tutorial, TheHandReachesEveryBoosterButtonMirroredAndTurnedAlike) {
             ASSERT_EQ(game.FollowTutorial(), step.handPoint);
             game.Move(*tap++);
         }
-        EXPECT_THAT(pointedAt, testing::SizeIs(1));
+        EXPECT_TRUE(pointedAt);
+        EXPECT_EQ(said, c.says);
     }
 }
 

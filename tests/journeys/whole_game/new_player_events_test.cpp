@@ -142,7 +142,10 @@ protected:
                 game_.Inspect();
                 seen.push_back(top);
             }
-            if (stopAt.contains(top)) return seen;
+            if (stopAt.contains(top)) {
+                game_.WaitFor(top);  // it may come in after the map has moved
+                return seen;
+            }
             game_.Press(Key::Escape);
         }
         return seen;

@@ -112,6 +112,9 @@ TEST(EventsContent, TheDemoVariantOpensEveryEventAtOnceWithoutTheTutorial) {
         EXPECT_THAT(found, ElementsAre(1));
     for (const auto& config : RowsOf(content.progressEvent)) ASSERT_EQ(config->minimumLevel, 1);
     for (const auto& config : RowsOf(content.winStreakEvent)) ASSERT_EQ(config->minimumLevel, 1);
+    ASSERT_TRUE(content.goldenGrandPrix);
+    EXPECT_TRUE(content.goldenGrandPrix->enable) << "shipped off, the grand prix runs in the demo";
+    EXPECT_EQ(content.goldenGrandPrix->minimumLevel, 1);
 }
 
 TEST(EventsContent, ABrokenCalendarRowIsReportedByName) {

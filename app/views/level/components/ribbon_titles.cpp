@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/contracts/play/i_play_service.h"
 #include "app/contracts/startup/i_translation_service.h"
 
 namespace Vantor {
@@ -27,15 +28,27 @@ Keys OwnKeys(GameType gameType) {
         case GameType::EndlessLevels:
             return {"EndlessLevel_StartPopup_Title", "EndlessLevel_LosePopup_Title", "EndlessLevel_WinPopup_Title",
                     "EndlessLevel_LosePopup_Title"};
-        case GameType::GoldenGrandPrix: return {"GGP_Round", nullptr, nullptr, nullptr};
+        case GameType::GoldenGrandPrix: return {"GGP_Round", nullptr, "GGP_Round", "GGP_Round"};
         default: return {};
     }
 }
 
-TextParameters EventLevel(ILiveOpsService& liveOps, TitleOccasion occasion, GameType gameType) {
+bool AfterPlay(TitleOccasion occasion) {
+    return occasion == TitleOccasion::Won || occasion == TitleOccasion::Lost;
+}
+
+// A won level has already moved its event on to the next one, so the title after a level names the level played.
+int RushLevel(const ICarServices& services, TitleOccasion occasion, int next) {
+    const IPlayManager* const manager = services.PlayService().Manager();
+    return AfterPlay(occasion) && manager != nullptr ? manager->CurrentLevel() : next;
+}
+
+TextParameters EventLevel(const ICarServices& services, TitleOccasion occasion, GameType gameType) {
+    ILiveOpsService& liveOps = services.LiveOps();
     switch (gameType) {
-        case GameType::RewardRush: return {{"eventLevel", liveOps.RewardRush().Level()}};
-        case GameType::RewardRushExtended: return {{"eventLevel", liveOps.RewardRushExtended().Level()}};
+        case GameType::RewardRush: return {{"eventLevel", RushLevel(services, occasion, liveOps.RewardRush().Level())}};
+        case GameType::RewardRushExtended:
+            return {{"eventLevel", RushLevel(services, occasion, liveOps.RewardRushExtended().Level())}};
         case GameType::TropicalAdventure: {
             ITropicalAdventure& event = liveOps.TropicalAdventure();
             return {{"level", occasion == TitleOccasion::Won ? event.ProgressProvider().Current() : event.Level()}};
@@ -44,13 +57,21 @@ TextParameters EventLevel(ILiveOpsService& liveOps, TitleOccasion occasion, Game
     }
 }
 
+// A grand prix level is played as an endless level, and titled as the grand prix.
+GameType TitledType(const ICarServices& services, TitleOccasion occasion, GameType gameType) {
+    const IPlayManager* const manager = services.PlayService().Manager();
+    if (!AfterPlay(occasion) || manager == nullptr || manager->GameType() != gameType) return gameType;
+    return manager->StartedAs();
+}
+
 }  // namespace
 
 std::string RibbonTitle(const ICarServices& services, TitleOccasion occasion, const Board& board, GameType gameType) {
     const ITranslationService& texts = services.TranslationService();
     const auto column = static_cast<std::size_t>(occasion);
+    gameType = TitledType(services, occasion, gameType);
     if (const char* const key = OwnKeys(gameType)[column]) {
-        return texts.Translate(key, EventLevel(services.LiveOps(), occasion, gameType));
+        return texts.Translate(key, EventLevel(services, occasion, gameType));
     }
     return texts.Translate((board.isHard ? kHard : kNormal)[column], {{"level", board.position}});
 }

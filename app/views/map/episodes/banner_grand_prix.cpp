@@ -9,7 +9,9 @@
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/views/i_common_popups.h"
 #include "app/contracts/views/i_level_popups.h"
+#include "app/contracts/views/i_map_popups.h"
 #include "app/model/time_format_utils.h"
 #include "app/views/map/map_screen.h"
 #include "app/views/map/map_taps.h"
@@ -142,8 +144,20 @@ void ShowSeasonTime(ICarServices& services, const BannerGrandPrixRefs& parts) {
 
 }  // namespace
 
-BannerGrandPrixJoin::BannerGrandPrixJoin(ICarViews& views) : BannerGrandPrix(views) {
-    AddButton(&BannerGrandPrixRefs::joinButton, [this] { GrandPrix(Services()).JoinLeague(Life(), {}); });
+BannerGrandPrixJoin::BannerGrandPrixJoin(ICarViews& views, Callback onJoined)
+    : BannerGrandPrix(views), onJoined_(std::move(onJoined)) {
+    AddButton(&BannerGrandPrixRefs::joinButton, [this] { Join(); });
+}
+
+// One join at a time; `onJoined` may replace this banner, so nothing of it is touched after.
+void BannerGrandPrixJoin::Join() {
+    if (std::exchange(joining_, true)) return;
+    GrandPrix(Services())
+        .JoinLeague(Life(), {[onJoined = onJoined_](int) { CallIfSet(onJoined); },
+                             [this] {
+                                 joining_ = false;
+                                 Views().Popups().Common().ShowConnect();
+                             }});
 }
 
 void BannerGrandPrixJoin::SetupLayout(const BannerGrandPrixRefs& parts) {
@@ -157,8 +171,7 @@ BannerGrandPrixOn::BannerGrandPrixOn(ICarViews& views, LeaguePlayerData playerDa
     : BannerGrandPrix(views), playerData_(std::move(playerData)) {
     AddChild(std::make_shared<GrandPrixPlayerStripe>(views, playerData_), [this] { return Component().playerStripe; });
     AddButton(&BannerGrandPrixRefs::mapButtonBig, [this] { OpenGrandPrix(); });
-    // The leaderboard's button is pressed and released, and leads nowhere.
-    AddButton(&BannerGrandPrixRefs::leaderboardButton, {});
+    AddButton(&BannerGrandPrixRefs::leaderboardButton, [this] { OpenLeaderboard(); });
 }
 
 void BannerGrandPrixOn::SetupLayout(const BannerGrandPrixRefs& parts) {
@@ -178,6 +191,12 @@ void BannerGrandPrixOn::OpenGrandPrix() const {
     Views().Popups().Level().ShowLevelStart(
         services.EndlessLevels().Board(), GameType::GoldenGrandPrix, LevelStartSource::Default, [] {}, false);
     services.AudioService().Play("click2", AudioPlayMode::Normal);
+}
+
+void BannerGrandPrixOn::OpenLeaderboard() const {
+    if (!IsMapTheCurrentPage(Views())) return;
+    Views().Popups().Map().ShowGrandPrixLeaderboard();
+    Services().AudioService().Play("click2", AudioPlayMode::Normal);
 }
 
 void BannerGrandPrixOff::SetupLayout(const BannerGrandPrixRefs& parts) {

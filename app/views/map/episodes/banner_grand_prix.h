@@ -102,16 +102,22 @@ private:
     void ClearLayout() const;
 };
 
-/// For a player past the last level who is not in this season's grand prix.
+/// For a player past the last level who is not in this season's grand prix. `onJoined` follows a join that the
+/// server took, with the player's entry fetched; a join that fails says that there is no connection.
 class BannerGrandPrixJoin final : public BannerGrandPrix {
 public:
-    explicit BannerGrandPrixJoin(ICarViews& views);
+    BannerGrandPrixJoin(ICarViews& views, Callback onJoined);
 
 private:
     void SetupLayout(const BannerGrandPrixRefs& parts) override;
+    void Join();
+
+    Callback onJoined_;
+    bool joining_ = false;
 };
 
-/// For a player in this season's grand prix: the place and the stars, and the way into the grand prix's level.
+/// For a player in this season's grand prix: the place and the stars, the way into the grand prix's level, and its
+/// leaderboard.
 class BannerGrandPrixOn final : public BannerGrandPrix {
 public:
     BannerGrandPrixOn(ICarViews& views, LeaguePlayerData playerData);
@@ -119,6 +125,7 @@ public:
 private:
     void SetupLayout(const BannerGrandPrixRefs& parts) override;
     void OpenGrandPrix() const;
+    void OpenLeaderboard() const;
 
     LeaguePlayerData playerData_;
 };

@@ -71,18 +71,21 @@ void Map::CreateEndPieces() {
     // The grand prix takes the place of the endless levels.
     const auto& grandPrix = services.SettingsService().Content().goldenGrandPrix;
     if (grandPrix && grandPrix->enable) {
-        if (!bannerGrandPrix_) {
-            bannerGrandPrix_ = CreateGrandPrixBanner();
-            if (bannerGrandPrix_)
-                bannerGrandPrix_->ShowAt(screen_.MapParent(), screen_.Provider().MapGrandPrixBannerPosition());
-        }
+        if (!bannerGrandPrix_) ShowGrandPrixBanner();
     } else if (!endlessLevelButton_ && services.SettingsService().GetGatekeeper().endlessLevelActive) {
         endlessLevelButton_ = std::make_unique<EndlessLevelButton>(screen_);
     }
 }
 
-// On the last level, a word of encouragement; past it, the player's entry in this season or an invitation to it.
-std::unique_ptr<BannerGrandPrix> Map::CreateGrandPrixBanner() const {
+void Map::ShowGrandPrixBanner() {
+    bannerGrandPrix_ = CreateGrandPrixBanner();
+    if (bannerGrandPrix_)
+        bannerGrandPrix_->ShowAt(screen_.MapParent(), screen_.Provider().MapGrandPrixBannerPosition());
+}
+
+// On the last level, a word of encouragement; past it, the player's entry in this season or an invitation to it,
+// which gives way to the entry once the player has joined.
+std::unique_ptr<BannerGrandPrix> Map::CreateGrandPrixBanner() {
     ICarServices& services = screen_.Services();
     ICarViews& views = screen_.Views();
     const int progress = services.GameStateService().GameState().Level();
@@ -91,7 +94,12 @@ std::unique_ptr<BannerGrandPrix> Map::CreateGrandPrixBanner() const {
     if (progress == last) return std::make_unique<BannerGrandPrixOff>(views);
     const ILeaderboardService& league = services.GrandPrixLeaderboardService();
     const LeaguePlayerData* const player = league.CurrentPlayer();
-    if (player == nullptr || !league.IsInCurrentSeason()) return std::make_unique<BannerGrandPrixJoin>(views);
+    if (player == nullptr || !league.IsInCurrentSeason()) {
+        return std::make_unique<BannerGrandPrixJoin>(views, [this] {
+            if (const auto banner = std::move(bannerGrandPrix_)) banner->Hide();
+            ShowGrandPrixBanner();
+        });
+    }
     return std::make_unique<BannerGrandPrixOn>(views, *player);
 }
 

@@ -25,7 +25,8 @@ private:
     Node CreateScenery(int index) const;
     void CreateButtons();
     void CreateEndPieces();
-    std::unique_ptr<BannerGrandPrix> CreateGrandPrixBanner() const;
+    std::unique_ptr<BannerGrandPrix> CreateGrandPrixBanner();
+    void ShowGrandPrixBanner();
     void RemoveEndPieces();
 
     MapScreen& screen_;

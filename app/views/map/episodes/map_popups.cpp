@@ -1,8 +1,16 @@
 #include "app/views/map/episodes/map_popups.h"
 
+#include <algorithm>
+
+#include "app/contracts/liveops/i_leaderboard_service.h"
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/ui/i_car_view.h"
+#include "app/contracts/ui/i_popups_manager.h"
+#include "app/contracts/ui/i_slot_factory.h"
+#include "app/contracts/views/i_common_popups.h"
 #include "app/model/content/episode.h"
+#include "app/model/state/live_ops_progress.h"
+#include "app/model/time_format_utils.h"
 #include "app/ui/bases/popup.h"
 #include "app/views/common/reward_slots.h"
 #include "app/views/map/map_templates.h"
@@ -82,10 +90,73 @@ private:
     ChestContents chest_;
 };
 
+struct GrandPrixLeaderboardReferences : CommonPopupReferences {
+    Node container;
+    Node playerContainer;
+    Ref<Label> time;
+
+    void Members(MemberVisitor& member) override {
+        CommonPopupReferences::Members(member);
+        member("Container", container, "List/Content");
+        member("PlayerContainer", playerContainer);
+        member("Time", time, "Timer/Count");
+    }
+};
+
+/// The rows of the player's group, best first, and the player's own row below them. They come once the server has
+/// answered; a popup that gets no answer gives way to the connect popup.
+class GrandPrixLeaderboardPopup final : public Popup<GrandPrixLeaderboardReferences> {
+public:
+    static constexpr PrefabType kPrefab{"GrandPrixLeaderboardPopup"};
+
+    explicit GrandPrixLeaderboardPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::STAR_RACE) {}
+
+    void Back() override { Close(); }
+
+private:
+    ILeaderboardService& League() const { return Services().GrandPrixLeaderboardService(); }
+
+    void OnPopupShown() override {
+        const GrandPrixLeaderboardReferences& parts = Component();
+        AddOnClickEvent(parts.close, [this] { Close(); });
+        const std::int64_t left = std::max<std::int64_t>(0, League().GetTimeLeftTillSeasonEnd());
+        parts.time->SetText(TimeFormatUtils::HumanizeUpToDays(left));
+        League().GetPlayersFromPlayerBucket(UntilHidden(),
+                                            {[this](const LeaguePlayersList& players) { BuildRows(players); },
+                                             [this] {
+                                                 Close();
+                                                 Views().Popups().Common().ShowConnect();
+                                             }});
+    }
+    void OnPopupHidden() override {
+        ISlotFactory& factory = Views().SlotFactory();
+        for (auto& slot : std::exchange(slots_, {})) factory.Save(std::move(slot));
+    }
+
+    void BuildRows(const LeaguePlayersList& players) {
+        const GrandPrixLeaderboardReferences& parts = Component();
+        ISlotFactory& factory = Views().SlotFactory();
+        const std::optional<LeaguePlayerData>& user = players.currentUser;
+        for (std::size_t i = 0; i < players.list.size(); ++i) {
+            const LeaguePlayerData& player = players.list[i];
+            const ContestModel row{.playerId = player.playerId, .score = player.score, .name = player.playerName};
+            slots_.push_back(factory.LoadRankingSlot(parts.container, row, static_cast<int>(i) + 1, nullptr));
+            if (user && player.playerId == user->playerId)
+                slots_.push_back(factory.LoadPlayerRankingSlot(parts.playerContainer, row, user->position, nullptr));
+        }
+    }
+
+    std::vector<std::unique_ptr<IStarRaceRankingSlot>> slots_;
+};
+
 }  // namespace
 
 TemplateBindings MapPopupTemplates() {
-    return {BindingOf<ChestRewardPopup>(), BindingOf<EpisodeRewardPopup>()};
+    return {BindingOf<ChestRewardPopup>(), BindingOf<EpisodeRewardPopup>(), BindingOf<GrandPrixLeaderboardPopup>()};
+}
+
+PopupPtr MapPopups::ShowGrandPrixLeaderboard() {
+    return views_.Popups().Manager().Create<GrandPrixLeaderboardPopup>();
 }
 
 PopupPtr MapPopups::ShowChestRewardPopup(Callback onClose) {

@@ -11,6 +11,7 @@ public:
 
     PopupPtr ShowChestRewardPopup(Callback onClose) override;
     PopupPtr ShowEpisodeReward(const Episode& episode, Callback onClose) override;
+    PopupPtr ShowGrandPrixLeaderboard() override;
 
 private:
     ICarViews& views_;
