@@ -31,7 +31,11 @@ struct AtExit {
 };
 
 Request Convert(const httplib::Request& request) {
-    return {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body};
+    return {request.method,
+            request.target,
+            {request.headers.begin(), request.headers.end()},
+            request.body,
+            request.remote_addr};
 }
 
 void Send(const Reply& reply, httplib::Response& response) {
@@ -350,7 +354,9 @@ private:
         const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
             Send(backend.Handle(Convert(request)), response);
         };
-        Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
+        // The backend refuses a path with a control character itself; "." would match no line break in it.
+        constexpr const char* kAnyPath = "[\\s\\S]*";
+        Get(kAnyPath, handle).Post(kAnyPath, handle).Put(kAnyPath, handle).Delete(kAnyPath, handle);
     }
 
     void LogTo(const std::function<void(const std::string&)>& log) {
