@@ -25,8 +25,10 @@ bool IsDamage(const SqliteError& error) {
     return Contains(error.what(), "file is not a database") || Contains(error.what(), "disk image is malformed");
 }
 
+// One that is there already is made private too: it holds the players' tokens and saves.
 void MakePrivateFolder(const fs::path& folder) {
-    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }
 
 // SQLite gives its journal files the mode of the database, so they are private too.
@@ -80,7 +82,11 @@ void SetAside(const fs::path& file) {
 
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(fs::path file) : file_(std::move(file)) {
+    SqliteStore(fs::path file, Schema schema) : file_(std::move(file)) {
+        if (schema == Schema::Keep) {
+            idle_.push_back(std::make_unique<SqliteDatabase>(file_, SqliteDatabase::Access::ReadOnly));
+            return;
+        }
         MakePrivateFolder(file_.parent_path());
         MakePrivateFile(file_);
         try {
@@ -254,16 +260,38 @@ const std::vector<Migration>& Migrations() {
                  " PRIMARY KEY, player TEXT NOT NULL, text TEXT NOT NULL, data TEXT NOT NULL, created BIGINT NOT NULL)",
                  "CREATE INDEX IF NOT EXISTS push_inboxes ON push_notifications (player, id)",
              }},
+        // What proves a simulated provider's sign-in, and the friend network's failed sign-ins.
+        {.sqlite =
+             {
+                 "CREATE TABLE IF NOT EXISTS sign_in_proofs (provider TEXT, network_id TEXT, proof_hash TEXT NOT NULL,"
+                 " PRIMARY KEY (provider, network_id))",
+                 "CREATE TABLE IF NOT EXISTS social_failures (key TEXT PRIMARY KEY, failures INTEGER NOT NULL,"
+                 " last INTEGER NOT NULL)",
+             },
+         .postgres =
+             {
+                 "CREATE TABLE IF NOT EXISTS sign_in_proofs (provider TEXT, network_id TEXT, proof_hash TEXT NOT NULL,"
+                 " PRIMARY KEY (provider, network_id))",
+                 "CREATE TABLE IF NOT EXISTS social_failures (key TEXT PRIMARY KEY, failures BIGINT NOT NULL,"
+                 " last BIGINT NOT NULL)",
+             }},
     };
     return migrations;
 }
 // NOLINTEND(readability-function-size, bugprone-suspicious-missing-comma)
 
+std::int64_t SchemaVersion(Sql& sql, bool isPostgres) {
+    const auto made = sql.Query(isPostgres ? "SELECT COUNT(*) FROM pg_tables WHERE tablename = 'schema_versions'"
+                                           : "SELECT COUNT(*) FROM sqlite_master WHERE name = 'schema_versions'");
+    if (made.at(0).Integer(0) == 0) return 0;
+    return sql.Query("SELECT COALESCE(MAX(version), 0) FROM schema_versions").at(0).Integer(0);
+}
+
 void Migrate(Sql& sql, bool isPostgres) {
     sql.Execute("CREATE TABLE IF NOT EXISTS schema_versions (version INTEGER PRIMARY KEY)");
-    const auto last = sql.Query("SELECT COALESCE(MAX(version), 0) FROM schema_versions");
-    const std::int64_t taken = last.at(0).Integer(0);
+    const std::int64_t taken = SchemaVersion(sql, isPostgres);
     const auto& migrations = Migrations();
+    if (taken > static_cast<std::int64_t>(migrations.size())) throw NewerSchema(taken);
     for (std::size_t i = 0; i < migrations.size(); ++i) {
         const auto version = static_cast<std::int64_t>(i + 1);
         // The first version makes only what is missing, so it runs at every start and mends a lost table.
@@ -275,19 +303,24 @@ void Migrate(Sql& sql, bool isPostgres) {
     }
 }
 
+NewerSchema::NewerSchema(std::int64_t version)
+    : std::runtime_error(fmt::format("The database's schema is at version {}, and this server knows only {}: run a "
+                                     "newer server on it",
+                                     version, Migrations().size())) {}
+
 bool IsPostgresUrl(std::string_view url) {
     return url.starts_with("postgresql://") || url.starts_with("postgres://");
 }
 
-std::unique_ptr<Store> OpenSqliteStore(fs::path file) {
-    return std::make_unique<SqliteStore>(std::move(file));
+std::unique_ptr<Store> OpenSqliteStore(fs::path file, Schema schema) {
+    return std::make_unique<SqliteStore>(std::move(file), schema);
 }
 
-Database::Database(const std::string& url, const fs::path& dataFolder, int connections) {
+Database::Database(const std::string& url, const fs::path& dataFolder, int connections, Schema schema) {
     if (IsPostgresUrl(url)) {
-        store_ = OpenPostgresStore(url, connections);
+        store_ = OpenPostgresStore(url, connections, schema);
     } else if (url.empty()) {
-        store_ = OpenSqliteStore(dataFolder / "server.db");
+        store_ = OpenSqliteStore(dataFolder / "server.db", schema);
     } else {
         throw std::invalid_argument("A database is named by a postgresql:// address");
     }

@@ -39,7 +39,13 @@ struct Migration {
 /// Every version of the schema, oldest first. A database records the last one it has taken.
 const std::vector<Migration>& Migrations();
 
-/// Brings the database to the last version, inside the caller's transaction.
+/// The database was brought to a schema by a newer server, which this one would misread.
+struct NewerSchema : std::runtime_error {
+    explicit NewerSchema(std::int64_t version);
+};
+
+/// Brings the database to the last version, inside the caller's transaction. Throws `NewerSchema` for a database that
+/// is past it.
 void Migrate(Sql& sql, bool isPostgres);
 
 /// How a store's connections are used, since it began.
@@ -51,6 +57,12 @@ struct PoolUse {
     double waitSeconds = 0;      ///< the time they waited, together
     std::uint64_t timeouts = 0;  ///< calls that gave up waiting, and were answered 503
 };
+
+/// The last version that the database has taken; 0 before the first.
+std::int64_t SchemaVersion(Sql& sql, bool isPostgres);
+
+/// Whether opening a database brings its schema to the last version, as a server does, or leaves it as it is.
+enum class Schema { Migrate, Keep };
 
 /// Where the server keeps its state. Its own state is none: several servers may share one database.
 class Store {
@@ -72,7 +84,8 @@ public:
 
     /// A PostgreSQL database need not be up: the calls answer 503 until it is, and the schema is made then. It is
     /// reached through up to `connections` connections that stay open.
-    Database(const std::string& url, const std::filesystem::path& dataFolder, int connections = 1);
+    Database(const std::string& url, const std::filesystem::path& dataFolder, int connections = 1,
+             Schema schema = Schema::Migrate);
     ~Database();
 
     /// Runs the handler in a transaction, which is on the disk before the reply leaves.
@@ -91,14 +104,15 @@ private:
 
 /// The server's one SQLite file. SQLite alone orders the writes, as it does between several servers on one file.
 /// A file that SQLite cannot read, or whose pages are damaged, is set aside beside it and a new one begun. The folder
-/// is made for the server's eyes only, and so is a new file.
-std::unique_ptr<Store> OpenSqliteStore(std::filesystem::path file);
+/// is made for the server's eyes only, and so is a new file. To keep the schema, the file must be there, and it is only
+/// read.
+std::unique_ptr<Store> OpenSqliteStore(std::filesystem::path file, Schema schema = Schema::Migrate);
 
 /// Writes run at PostgreSQL's read committed level: a statement sees what was committed before it began, a row that
 /// another transaction updates is read again once that one ends, and `Sql::Lock` takes an advisory lock. A write
 /// that deadlocks is run again.
 /// It keeps up to `connections` connections open, and a call waits for one of them when all are busy.
-std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections);
+std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections, Schema schema = Schema::Migrate);
 
 bool IsPostgresUrl(std::string_view url);
 

@@ -58,10 +58,24 @@ Reply GetLevels(const Call& call, Sql& db) {
     return {.body = json.EndArray().Text()};
 }
 
+// Every friend knows a player's friend network id, so it is the player's own only while their profile holds that
+// sign-in, which takes the network's own token to link.
+const std::string& OwnNetworkId(const Call& call, Sql& db) {
+    const auto profile = BoundProfile(call, db);
+    if (!profile) throw Refusal(403, "unknown device");
+    const std::string& id = call.arguments.at(0);
+    if (db.Query("SELECT 1 FROM sign_ins WHERE provider = 'Facebook' AND network_id = ? AND profile = ?",
+                 {id, *profile})
+            .empty()) {
+        throw Refusal(403, "not this player's sign-in");
+    }
+    return id;
+}
+
 Reply SetLevel(const Call& call, Sql& db) {
     const std::int64_t level = call.Body().Root()["level"].AsInt();
     db.Execute("INSERT INTO levels VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET level = excluded.level",
-               {OwnId(call, db, PlayerIdUse::Take), level});
+               {OwnNetworkId(call, db), level});
     return {};
 }
 

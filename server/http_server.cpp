@@ -200,6 +200,7 @@ private:
         begun_ = SteadyClock::now();
         request_ = {std::string(head.method_string()), std::string(head.target()), {}, {}};
         for (const auto& field : head) request_.headers.emplace_back(field.name_string(), field.value());
+        request_.address = listener_.ClientOf(peer_, request_);
         if (const auto refusal = RefuseEarly(listener_.backend_, request_, *parser_)) return Answer(*refusal, false);
         if (!Reserve(parser_->content_length().value_or(0))) {
             listener_.backend_.Meters().Refused(Shed::BodyBytes);
@@ -278,7 +279,7 @@ private:
         const auto took = std::chrono::duration<double>(SteadyClock::now() - begun_);
         const std::string method = request_.method.empty() ? "-" : EscapeUrl(request_.method.substr(0, 8));
         listener_.backend_.Meters().Answered(request_.method, route_, status, took);
-        listener_.Log(fmt::format("{} {} {} {} {} {} {:.1f}ms {}", Now(), listener_.ClientOf(peer_, request_), method,
+        listener_.Log(fmt::format("{} {} {} {} {} {} {:.1f}ms {}", Now(), (request_.address.empty() ? peer_ : request_.address), method,
                                   route_, status, answer_.body().size(), took.count() * 1000, requestId_));
     }
 

@@ -208,7 +208,10 @@ Reply PostScore(const Call& call, Sql& db, const League& league, bool additive) 
     const std::string& id = league.Id(call);
     const std::string player = OwnPlayer(call, db, league.options);
     const JsonDocument body = call.Body();
-    const std::int64_t score = body.Root()["score"].AsInt();
+    const JsonReader scoreField = body.Root()["score"];
+    // A score is a number: text that holds one comes from no game of ours.
+    if (!scoreField.IsNumber()) throw Refusal(400, "a score is a number");
+    const std::int64_t score = scoreField.AsInt();
     const int season = body.Root()["season"].AsInt();
     const Season current = league.Current();
     if (season != current.number) throw Refusal(409, "that season is over");

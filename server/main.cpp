@@ -17,6 +17,16 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+std::string SchemaReport(Vantor::Server::Database& database, bool isPostgres) {
+    using namespace Vantor::Server;
+    std::int64_t version = 0;
+    database.Read([&](Sql& db) { version = SchemaVersion(db, isPostgres); });
+    const auto known = static_cast<std::int64_t>(Migrations().size());
+    if (version > known) throw NewerSchema(version);
+    return fmt::format("The database's schema is at version {} of this server's {}{}", version, known,
+                       version < known ? ": the server takes the rest at its start, or migrate does" : "");
+}
+
 }  // namespace
 
 // One option after another, each read where it is used.
@@ -102,9 +112,22 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
                      "What it carries, a JSON object of texts; a first key such as window_daily_spin names where the "
                      "game opens")
         ->capture_default_str();
+    CLI::App* migrate = line.add_subcommand(
+        "migrate",
+        "Brings the database's schema to this server's version, as a server does at its start, and prints it");
+    migrate->fallthrough();
+    CLI::App* status = line.add_subcommand(
+        "status", "Prints the version of the database's schema and of this server's, and changes nothing");
+    status->fallthrough();
     CLI11_PARSE(line, argc, argv);
     // A thread holds at most one database connection, so that more would stay idle.
     if (databaseConnections->count() == 0) backend.databaseConnections = limits.threads;
+
+    if (*migrate || *status) {
+        Database database(backend.database, backend.dataFolder, 1, *migrate ? Schema::Migrate : Schema::Keep);
+        PrintLine(SchemaReport(database, IsPostgresUrl(backend.database)));
+        return 0;
+    }
 
     if (*notify) {
         Database database(backend.database, backend.dataFolder);

@@ -313,7 +313,15 @@ private:
 
 class PostgresStore final : public Store {
 public:
-    PostgresStore(std::string url, int connections) : pool_(std::move(url), connections) {}
+    // A database that answers at the start is brought to the schema then, so that a server too old for it stops.
+    PostgresStore(std::string url, int connections, Schema schema)
+        : pool_(std::move(url), connections), migrated_(schema == Schema::Keep) {
+        try {
+            Read([](Sql&) {});
+        } catch (const Unavailable&) {
+            // It is made when the database comes.
+        }
+    }
 
     void Write(const std::function<void(Sql&)>& work) override { Run("BEGIN ISOLATION LEVEL READ COMMITTED", work); }
 
@@ -412,8 +420,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections) {
-    return std::make_unique<PostgresStore>(std::move(url), connections);
+std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections, Schema schema) {
+    return std::make_unique<PostgresStore>(std::move(url), connections, schema);
 }
 
 }  // namespace Vantor::Server

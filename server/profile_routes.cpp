@@ -13,6 +13,12 @@ constexpr std::size_t kMaxNameSize = 256;
 constexpr std::string_view kProviders[] = {"ZEB",        "Custom",     "Facebook", "GooglePlay",
                                            "GameCenter", "GameCircle", "SIWA",     "KRS_ID"};
 
+// The providers that the server stands in for: it hands out their ids, each with a proof that only the devices it was
+// given to know. The friend network proves its ids with its own tokens, and an Apple id is kept as secret as a proof.
+constexpr std::string_view kSimulatedProviders[] = {"ZEB",        "Custom",     "GooglePlay",
+                                                    "GameCenter", "GameCircle", "KRS_ID"};
+constexpr std::size_t kProofSize = 64;
+
 struct SignIn {
     std::string provider;
     std::string networkId;
@@ -30,12 +36,23 @@ SignIn SignInOf(const Call& call) {
     return signIn;
 }
 
-// The friend network's ids are seen by every friend, so taking one needs that account's own token as well.
+bool HasProof(const Call& call, Sql& db, const SignIn& signIn) {
+    const JsonDocument body = call.Body();
+    const auto proof = body.Root().Find("proof");
+    if (!proof || proof->AsString().size() != kProofSize) return false;
+    const auto rows = db.Query("SELECT proof_hash FROM sign_in_proofs WHERE provider = ? AND network_id = ?",
+                               {signIn.provider, signIn.networkId});
+    return !rows.empty() && rows[0].Text(0) == GetSha256Hash(proof->AsString());
+}
+
+// A friend network's id is seen by every friend, so taking one needs that account's own token as well; a simulated
+// provider's id needs the proof that came with it.
 SignIn ProvenSignInOf(const Call& call, Sql& db, const Clock& clock) {
     SignIn signIn = SignInOf(call);
-    if (signIn.provider == "Facebook" && SocialAccount(call, db, clock()) != signIn.networkId) {
-        throw Refusal(403, "the sign-in is not the caller's");
-    }
+    const bool isProven = signIn.provider == "Facebook" ? SocialAccount(call, db, clock()) == signIn.networkId
+                          : List::Contains(kSimulatedProviders, signIn.provider) ? HasProof(call, db, signIn)
+                                                                                 : true;
+    if (!isProven) throw Refusal(403, "the sign-in is not the caller's");
     return signIn;
 }
 
@@ -83,6 +100,20 @@ Reply StartSession(const Call& call, Sql& db) {
     db.Execute("INSERT INTO profiles (id, name, country) VALUES (?, ?, ?)", {id, text("name"), text("country")});
     db.Execute("INSERT INTO devices VALUES (?, ?)", {DeviceOf(call), id});
     return Describe(id, db);
+}
+
+// A simulated provider's new account: an id and its proof, which the device keeps as it keeps its token.
+Reply NewSignIn(const Call& call, Sql& db) {
+    if (!BoundProfile(call, db)) throw Refusal(403, "unknown device");
+    const JsonDocument body = call.Body();
+    const std::string& provider = body.Root()["provider"].AsString();
+    if (!List::Contains(kSimulatedProviders, provider)) throw Refusal(400, "not a simulated provider");
+    const std::string networkId = RandomId();
+    const std::string proof = RandomId() + RandomId();
+    db.Execute("INSERT INTO sign_in_proofs VALUES (?, ?, ?)", {provider, networkId, GetSha256Hash(proof)});
+    JsonWriter json;
+    json.BeginObject().Key("provider").String(provider).Key("networkId").String(networkId);
+    return {.body = json.Key("proof").String(proof).EndObject().Text()};
 }
 
 Reply Restore(const Call& call, Sql& db, const Clock& clock) {
@@ -158,6 +189,7 @@ std::optional<std::string> BoundProfile(const Call& call, Sql& db) {
 
 void AddProfileRoutes(Router& router, Database& database, Clock clock) {
     router.Add("POST /profiles/session", database.Writing(StartSession));
+    router.Add("POST /profiles/sign-ins", database.Writing(NewSignIn));
     router.Add("POST /profiles/restore",
                database.Writing([clock](const Call& call, Sql& db) { return Restore(call, db, clock); }));
     router.Add("POST /profiles/{playerId}/link",

@@ -17,6 +17,8 @@ struct Request {
     std::string target;  ///< the path and the query, still percent-encoded
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// The client's address, empty when unknown.
+    std::string address;
 
     /// Empty when absent.
     std::string Header(std::string_view name) const;

@@ -21,6 +21,13 @@ constexpr std::size_t kMaxTextSize = 1024;
 constexpr int kPictures = 15;
 // Makes guessing a password from a stolen database slow.
 constexpr int kPasswordRounds = 20'000;
+// Guessing one on the server is slowed down too: after a few wrong passwords for one account, or from one address,
+// each further attempt waits twice as long as the last, up to a quarter of an hour. A mistyped password costs nothing.
+constexpr std::int64_t kFreeFailures = 3;
+constexpr std::int64_t kFirstDelaySeconds = 2;
+constexpr std::int64_t kLongestDelaySeconds = 15 * 60;
+// Failures are forgotten after this long without another one.
+constexpr std::int64_t kFailureMemorySeconds = 24 * 60 * 60;
 
 struct Account {
     std::string id;
@@ -97,15 +104,26 @@ public:
         return Issue(db, id);
     }
 
+    // A failure is answered rather than thrown, so that its count is kept.
     Reply SignIn(const Call& call, Sql& db) const {
         const JsonDocument body = call.Body();
         const std::string name = AccountName(body.Root()["name"]);
         const std::string password = Text(body.Root()["password"], kMaxPasswordSize);
+        std::vector<std::string> guessers{"account/" + NameKey(name)};
+        if (!call.request.address.empty()) guessers.push_back("address/" + call.request.address);
+        for (const std::string& guesser : guessers) {
+            db.Lock("social-failures/" + guesser);
+            if (const std::int64_t wait = Wait(db, guesser); wait > 0) {
+                return Reply::Error(429, fmt::format("too many wrong passwords: try again in {} s", wait));
+            }
+        }
         const auto rows =
             db.Query("SELECT id, salt, password_hash FROM social_accounts WHERE name_key = ?", {NameKey(name)});
         if (rows.empty() || PasswordHash(rows[0].Text(1), password) != rows[0].Text(2)) {
-            throw Refusal(403, "wrong name or password");
+            for (const std::string& guesser : guessers) Fail(db, guesser);
+            return Reply::Error(403, "wrong name or password");
         }
+        db.Execute("DELETE FROM social_failures WHERE key = ?", {guessers[0]});
         return Issue(db, rows[0].Text(0));
     }
 
@@ -254,15 +272,31 @@ private:
         return {.body = json.EndObject().Text()};
     }
 
+    // The seconds that the guesser must still wait before the next attempt.
+    std::int64_t Wait(Sql& db, const std::string& guesser) const {
+        const auto rows = db.Query("SELECT failures, last FROM social_failures WHERE key = ?", {guesser});
+        if (rows.empty() || rows[0].Integer(0) < kFreeFailures) return 0;
+        const std::int64_t doublings = std::min<std::int64_t>(rows[0].Integer(0) - kFreeFailures, 20);
+        const std::int64_t delay = std::min(kFirstDelaySeconds << doublings, kLongestDelaySeconds);
+        return std::max<std::int64_t>(rows[0].Integer(1) + delay - clock_(), 0);
+    }
+
+    void Fail(Sql& db, const std::string& guesser) const {
+        db.Execute(
+            "INSERT INTO social_failures VALUES (?1, 1, ?2) ON CONFLICT (key) DO UPDATE SET last = ?2,"
+            " failures = CASE WHEN social_failures.last < ?3 THEN 1 ELSE social_failures.failures + 1 END",
+            {guesser, clock_(), clock_() - kFailureMemorySeconds});
+    }
+
     static std::vector<std::string> Fields(const Call& call) { return Split(call.request.Query("fields"), ','); }
 
     static std::size_t Limit(const Call& call, std::size_t most) {
         const std::string text = call.request.Query("limit");
         if (text.empty()) return most;
-        if (text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) {
-            throw Refusal(400, "limit is a number");
+        if (!IsNumber(text) || std::stoull(text) < 1 || std::stoull(text) > most) {
+            throw Refusal(400, fmt::format("limit is 1 to {}", most));
         }
-        return std::clamp<std::size_t>(std::stoul(text), 1, most);
+        return std::stoull(text);
     }
 
     // A cursor is the last id of the page before, hidden from view.

@@ -19,6 +19,8 @@ constexpr std::string_view kExpiresKey = "SocialNetworkExpires";
 constexpr int kForbidden = 403;
 constexpr int kConflict = 409;
 constexpr int kBadRequest = 400;
+// The server makes a guesser of passwords wait.
+constexpr int kTooManyRequests = 429;
 
 std::string ErrorOf(const HttpResponse& http) {
     if (http.Ok()) return {};
@@ -86,10 +88,11 @@ void ZSocialNetwork::Submit(const SocialCredentials& credentials,
                  Dispatch(page, answer, std::optional<SignInProblem>());
                  return Dispatch(lifetime, callback, SocialResult{.error = std::nullopt, .rawResult = token_});
              }
-             const SignInProblem problem = http.status == kConflict     ? SignInProblem::NameTaken
-                                           : http.status == kForbidden  ? SignInProblem::WrongPassword
-                                           : http.status == kBadRequest ? SignInProblem::BadInput
-                                                                        : SignInProblem::Unreachable;
+             const SignInProblem problem = http.status == kConflict          ? SignInProblem::NameTaken
+                                           : http.status == kForbidden       ? SignInProblem::WrongPassword
+                                           : http.status == kBadRequest      ? SignInProblem::BadInput
+                                           : http.status == kTooManyRequests ? SignInProblem::TooManyAttempts
+                                                                             : SignInProblem::Unreachable;
              Dispatch(page, answer, std::optional(problem));
          });
 }

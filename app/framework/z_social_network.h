@@ -15,7 +15,7 @@ namespace Vantor {
 
 CARPOOL_ENUM(HttpMethod, GET, POST, DELETE);
 /// Why the sign-in page could not sign the player in.
-CARPOOL_ENUM(SignInProblem, NameTaken, WrongPassword, BadInput, Unreachable);
+CARPOOL_ENUM(SignInProblem, NameTaken, WrongPassword, BadInput, TooManyAttempts, Unreachable);
 
 /// What the player typed on the sign-in page.
 struct SocialCredentials {

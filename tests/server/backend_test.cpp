@@ -26,6 +26,14 @@ struct BackendTest : testing::TestWithParam<std::string> {
         return JsonDocument::Parse(Ask("POST /profiles/session", "{}", device).body).Root()["playerId"].AsString();
     }
 
+    // Links a friend network id to the device's profile, as signing in to the network does.
+    void SignInToFriends(char device, const std::string& networkId) {
+        const std::string profile = Join(device);
+        Database(database.Url(), folder / "data").Write([&](Sql& db) {
+            db.Execute("INSERT INTO sign_ins VALUES ('Facebook', ?, ?)", {networkId, profile});
+        });
+    }
+
     Testing::TemporaryFolder folder;
     Testing::TestDatabase database{GetParam()};
     Backend backend{{"secret", folder / "data", folder / "baked", database.Url()}};
@@ -68,6 +76,33 @@ TEST_P(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
     EXPECT_EQ(Ask("GET " + profile + "/data", "", '2').status, 200);
 }
 
+// Anyone may learn a simulated provider's id; only the devices that got its proof may sign in with it.
+TEST_P(BackendTest, ASimulatedProvidersSignInNeedsTheProofThatCameWithIt) {
+    const std::string profile = "/profiles/" + Join('1');
+    Join('2');
+    for (const char* provider : {"ZEB", "Custom", "GooglePlay", "GameCenter", "GameCircle", "KRS_ID"}) {
+        const Reply given = Ask("POST /profiles/sign-ins", fmt::format(R"({{"provider": "{}"}})", provider));
+        ASSERT_EQ(given.status, 200) << provider << given.body;
+        const JsonDocument answer = JsonDocument::Parse(given.body);
+        const std::string bare =
+            fmt::format(R"({{"provider": "{}", "networkId": "{}")", provider, answer.Root()["networkId"].AsString());
+        const std::string proof = answer.Root()["proof"].AsString();
+        const auto withProof = [&](const std::string& given) { return bare + R"(, "proof": ")" + given + R"("})"; };
+        const std::string wrong = std::string(proof.size() - 1, '0') + (proof.back() == '1' ? "2" : "1");
+        for (const std::string& signIn : {bare + "}", withProof(wrong), withProof(proof.substr(1))}) {
+            EXPECT_EQ(Ask("POST " + profile + "/link", signIn).status, 403) << signIn;
+        }
+        const std::string proven = withProof(proof);
+        EXPECT_EQ(Ask("POST " + profile + "/link", proven).status, 200) << provider;
+        EXPECT_EQ(Ask("POST /profiles/restore", bare + "}", '2').status, 403) << provider;
+        EXPECT_THAT(Ask("POST /profiles/restore", proven, '2').body, HasSubstr(profile.substr(10))) << provider;
+    }
+    for (const char* provider : {"Facebook", "SIWA", "Nobody"}) {
+        EXPECT_EQ(Ask("POST /profiles/sign-ins", fmt::format(R"({{"provider": "{}"}})", provider)).status, 400);
+    }
+    EXPECT_EQ(Ask("POST /profiles/sign-ins", R"({"provider": "Custom"})", '3').status, 403) << "an unknown device";
+}
+
 TEST_P(BackendTest, AWriteOverAnotherDevicesUnreadOneIsAConflict) {
     const std::string profile = "/profiles/" + Join('1');
     Join('2');
@@ -106,7 +141,7 @@ TEST_P(BackendTest, BadBodiesChangeNothing) {
 }
 
 TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
-    Join('1');
+    SignInToFriends('1', "a/'b");
     Ask("POST /game/levels/a%2F'b/", R"({"level": "12"})");
     EXPECT_EQ(Ask("POST /game/levels/", R"({"ids": "c,a/'b,a/'b"})").body, R"([{"Id":"a/'b","Level":"12"}])");
     Ask("PUT /game/abtest/a/", R"({"id": 9})");
@@ -124,6 +159,7 @@ TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
 
 TEST_P(BackendTest, APlayersIdServesOnlyTheProfileThatWroteUnderItFirst) {
     const std::string profile = "/profiles/" + Join('1');
+    SignInToFriends('1', "a");
     Join('2');
     Ask("POST /game/levels/a/", R"({"level": "12"})");
     Ask("PUT /game/abtest/a/", R"({"id": 9})");
@@ -145,7 +181,7 @@ TEST_P(BackendTest, APlayersIdServesOnlyTheProfileThatWroteUnderItFirst) {
 }
 
 TEST_P(BackendTest, AsksForAFriendListsLevelsInOneGo) {
-    Join('1');
+    SignInToFriends('1', "p7");
     Ask("POST /game/levels/p7/", R"({"level": "3"})");
     std::string ids = "p0";
     for (int i = 1; i < 500; ++i) ids += fmt::format(",p{}", i);
@@ -179,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, BackendTest, Testing::kServerBackends, Testing
 
 TEST(ServerDatabase, IsPrivateToTheServer) {
     const Testing::TemporaryFolder folder;
+    fs::create_directories(folder / "data");
+    fs::permissions(folder / "data", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
     const Backend backend{{"secret", folder / "data", folder / "baked"}};
     backend.Handle(
         {"POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"});

@@ -134,6 +134,34 @@ TEST_F(ServerConnections, AnOversizedHeadIsRefusedWith431) {
     }
 }
 
+// Whatever reads the request line must hand such a path on, so that the backend refuses it as it does any other.
+TEST_F(ServerConnections, AControlCharacterInThePathIsRefusedWith400) {
+    Start({});
+    for (const char* path : {"/game/time%0A", "/game/time%0d", "/game/ti%0Ame", "/pages/help%00"}) {
+        const Peer peer(port, "127.0.0.1");
+        peer.Send(
+            fmt::format("GET {} HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nConnection: close\r\n\r\n", path));
+        EXPECT_THAT(peer.Receive(), StartsWith("HTTP/1.1 400")) << path;
+    }
+}
+
+// The friend network's passwords are guessed no faster than the server lets one address try them.
+TEST_F(ServerConnections, WrongPasswordsSlowDownTheirAddress) {
+    Start({});
+    const auto signIn = [&](const char* from, int guess) {
+        const std::string body = fmt::format(R"({{"name": "Nobody{}", "password": "guess"}})", guess);
+        const Peer peer(port, from);
+        peer.Send(
+            fmt::format("POST /social/sessions HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\n"
+                        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                        body.size(), body));
+        return peer.Receive();
+    };
+    for (int guess = 0; guess < 3; ++guess) EXPECT_THAT(signIn("127.0.0.1", guess), StartsWith("HTTP/1.1 403"));
+    EXPECT_THAT(signIn("127.0.0.1", 3), StartsWith("HTTP/1.1 429"));
+    EXPECT_THAT(signIn("127.0.0.2", 4), StartsWith("HTTP/1.1 403")) << "another address";
+}
+
 TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
     Start({.threads = 4, .perAddress = 2, .head = 1s, .body = 1s});
     const std::string post = "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";

@@ -113,7 +113,13 @@ TEST_P(LeagueTest, ScoresAreSetOrAddedInTheLiveSeasonOnly) {
         EXPECT_EQ(reply.status, post.status) << post.kind << " " << post.score;
         if (post.answer != nullptr) EXPECT_EQ(reply.body, post.answer) << post.kind << " " << post.score;
     }
-    EXPECT_EQ(Ask("POST " + Player(me) + "/setScore", R"({"score": "many", "season": 1})").status, 400);
+    for (const char* score : {R"("many")", R"("7")", "null", "[7]"}) {
+        EXPECT_EQ(
+            Ask("POST " + Player(me) + "/setScore", fmt::format(R"({{"score": {}, "season": {}}})", score, season))
+                .status,
+            400)
+            << score;
+    }
     EXPECT_EQ(Bucket(me).Root()["currentUser"]["score"].AsInt(), 40);
 }
 

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "server/database.h"
+#include "shared/storage/files.h"
 #include "shared/storage/json_reader.h"
 #include "tests/server/databases.h"
 #include "tests/support/processes.h"
@@ -220,7 +222,78 @@ TEST_P(ServerProgram, AQueuedCompensationComesWithEveryPullUntilAcknowledged) {
     EXPECT_EQ(Device(second.Address(), 1).Get(channel), "[]");
 }
 
+// A server that is older than the database's schema would misread it, and must neither change nor serve it.
+TEST_P(ServerProgram, MigratesOnAskingAndRefusesASchemaNewerThanItKnows) {
+    const auto run = [&](const std::string& command) {
+        Testing::Process process(ServerCommand(folder.Path(), On({command})));
+        const int exitCode = process.Wait();
+        return std::pair(exitCode, process.Output());
+    };
+    const std::string known = std::to_string(Server::Migrations().size());
+    if (GetParam() == "sqlite") {
+        EXPECT_EQ(run("status").first, 1) << "there is no database yet";
+        EXPECT_FALSE(std::filesystem::exists(folder / "server.db"));
+    } else {
+        EXPECT_THAT(run("status"), testing::Pair(0, HasSubstr("at version 0 of this server's " + known)));
+    }
+    EXPECT_THAT(run("migrate"), testing::Pair(0, HasSubstr("at version " + known + " of this server's " + known)));
+    EXPECT_THAT(run("status"), testing::Pair(0, HasSubstr("at version " + known + " of")));
+
+    Server::Database(database.Url(), folder.Path()).Write([&](Server::Sql& db) {
+        db.Execute("INSERT INTO schema_versions VALUES (?)",
+                   {static_cast<std::int64_t>(Server::Migrations().size() + 1)});
+    });
+    for (const char* command : {"migrate", "status"}) {
+        EXPECT_THAT(run(command), testing::Pair(1, HasSubstr("newer server"))) << command;
+    }
+    RunningServer server(folder.Path(), kSecret, On());
+    for (int tries = 0; tries < 3000 && server.Output().empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(server.Terminate(), 1) << "it must not start";
+    EXPECT_THAT(server.Output(), HasSubstr("newer server"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backend, ServerProgram, Testing::kServerBackends, Testing::BackendName);
+
+// The password stays off the command line, where every user of the machine could read it: libpq takes it from the
+// environment, a password file or a service file.
+TEST(ServerOnPostgres, TakesTheDatabasePasswordFromTheEnvironmentOrAFile) {
+    const Testing::TestDatabase database("postgresql");
+    const Testing::TemporaryFolder folder;
+    // postgresql://carpool:PASSWORD@127.0.0.1:PORT/NAME
+    const std::string& url = database.Url();
+    const std::size_t colon = url.find(':', std::string("postgresql://").size());
+    const std::size_t at = url.find('@');
+    const std::string password = url.substr(colon + 1, at - colon - 1);
+    const std::string bare = url.substr(0, colon) + url.substr(at);
+    const std::string host = url.substr(at + 1, url.find('/', at) - at - 1);
+    const std::string name = url.substr(url.rfind('/') + 1);
+    WriteFile(folder / "pgpass", fmt::format("{}:{}:carpool:{}\n", host, name, password), Readers::Owner);
+    WriteFile(folder / "services", fmt::format("[carpool]\nhost={}\nport={}\ndbname={}\nuser=carpool\n",
+                                               host.substr(0, host.find(':')), host.substr(host.find(':') + 1), name));
+    const struct {
+        std::vector<std::string> environment;
+        std::string database;
+        int exitCode;
+    } cases[] = {
+        {{}, bare, 1},
+        {{"PGPASSWORD=" + password}, bare, 0},
+        {{"PGPASSFILE=" + (folder / "pgpass").string()}, bare, 0},
+        {{"PGPASSFILE=" + (folder / "pgpass").string(), "PGSERVICEFILE=" + (folder / "services").string()},
+         "postgresql://?service=carpool",
+         0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> command{"env", "PGPASSFILE=/nonexistent"};
+        command.insert(command.end(), c.environment.begin(), c.environment.end());
+        for (const std::string& part : ServerCommand(folder / "data", {"--database", c.database, "migrate"})) {
+            command.push_back(part);
+        }
+        Testing::Process migrate(command);
+        EXPECT_EQ(migrate.Wait(), c.exitCode) << c.database << " " << migrate.Output();
+    }
+}
 
 }  // namespace
 }  // namespace Vantor

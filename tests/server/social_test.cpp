@@ -87,6 +87,36 @@ TEST_P(SocialTest, AccountsSignInWithTheirPasswordAndTokensExpire) {
     EXPECT_EQ(Ask("GET /social/me", refreshed).status, 403);
 }
 
+// A password cannot be guessed at the server's speed: each guess past the first few waits longer than the last.
+TEST_P(SocialTest, WrongPasswordsSlowDownTheAccountAndTheAddressThatTryThem) {
+    Register("Ann");
+    Register("Bob");
+    const auto signIn = [&](const char* name, const std::string& password, const char* address) {
+        Request request{"POST",
+                        "/social/sessions",
+                        {{"Authorization", "secret"}},
+                        fmt::format(R"({{"name": "{}", "password": "{}"}})", name, password),
+                        address};
+        return backend.Handle(request).status;
+    };
+    for (int guess = 0; guess < 3; ++guess) EXPECT_EQ(signIn("ann", fmt::format("guess-{}", guess), "10.0.0.1"), 403);
+    EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.2"), 429) << "the account waits, whoever asks";
+    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.1"), 429) << "the address waits, whichever account it asks for";
+    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.3"), 200);
+    const struct {
+        std::int64_t wait;
+        int status;
+    } steps[] = {{1, 429}, {1, 403}, {3, 429}, {1, 403}, {7, 429}, {1, 200}};
+    for (const auto& step : steps) {
+        now += step.wait;
+        EXPECT_EQ(signIn("ann", step.status == 200 ? "pass-Ann" : "wrong", "10.0.0.4"), step.status) << now;
+    }
+    EXPECT_EQ(signIn("ann", "wrong", "10.0.0.4"), 403) << "a sign-in forgives the account";
+    now += 24 * 60 * 60;
+    EXPECT_EQ(signIn("bob", "wrong", "10.0.0.1"), 403);
+    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.1"), 200) << "a day without failures forgives the address";
+}
+
 TEST_P(SocialTest, FriendsComeInPagesWhoseLastHasNoPaging) {
     const Person ann = Register("Ann");
     std::vector<std::string> expected;
@@ -109,7 +139,10 @@ TEST_P(SocialTest, FriendsComeInPagesWhoseLastHasNoPaging) {
     }
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(Ask("GET /social/me/friends?limit=x", ann.token).status, 400);
+    for (const char* limit : {"x", "0", "251", "-1", "99999999999999999999"}) {
+        EXPECT_EQ(Ask(fmt::format("GET /social/me/friends?limit={}", limit), ann.token).status, 400) << limit;
+    }
+    EXPECT_EQ(Ask("GET /social/me/friends?limit=250", ann.token).status, 200);
     EXPECT_EQ(Ask("GET /social/me/friends?after=%25%25", ann.token).status, 400);
 
     // A stranger sees none of Ann's friends, and Ann's friends see Ann.
@@ -190,6 +223,27 @@ TEST_P(SocialTest, TakingAProfileByTheNetworksIdNeedsThatAccountsToken) {
         EXPECT_EQ(Ask("POST /profiles/restore", token, signIn, '2').status, 403);
     }
     EXPECT_THAT(Ask("POST /profiles/restore", ann.token, signIn, '2').body, HasSubstr(profile));
+}
+
+// Every friend knows a player's id: only the profile that holds it as a sign-in posts levels under it.
+TEST_P(SocialTest, AFriendCannotPostALevelUnderAnothersId) {
+    const Person ann = Register("Ann");
+    const Person bob = Register("Bob");
+    Befriend("Ann", "Bob");
+    const std::string annsProfile = Json(Ask("POST /profiles/session", "", "{}", '1')).Root()["playerId"].AsString();
+    const std::string bobsProfile = Json(Ask("POST /profiles/session", "", "{}", '2')).Root()["playerId"].AsString();
+    const auto link = [&](const std::string& profile, const Person& person, char device) {
+        const std::string signIn = fmt::format(R"({{"provider": "Facebook", "networkId": "{}"}})", person.id);
+        return Ask("POST /profiles/" + profile + "/link", person.token, signIn, device).status;
+    };
+    EXPECT_EQ(link(bobsProfile, bob, '2'), 200);
+    EXPECT_EQ(Ask("POST /game/levels/" + ann.id, "", R"({"level": "999"})", '2').status, 403) << "before Ann posts";
+    EXPECT_EQ(Ask("POST /game/levels/" + ann.id, "", R"({"level": "4"})", '1').status, 403) << "before Ann links";
+    EXPECT_EQ(link(annsProfile, ann, '1'), 200);
+    EXPECT_EQ(Ask("POST /game/levels/" + ann.id, "", R"({"level": "4"})", '1').status, 200);
+    EXPECT_EQ(Ask("POST /game/levels/" + ann.id, "", R"({"level": "999"})", '2').status, 403) << "after Ann posts";
+    EXPECT_EQ(Ask("POST /game/levels", "", fmt::format(R"({{"ids": "{}"}})", ann.id), '2').body,
+              fmt::format(R"([{{"Id":"{}","Level":"4"}}])", ann.id));
 }
 
 TEST_P(SocialTest, PicturesNeedNoSecret) {

@@ -8,6 +8,12 @@
 
 namespace Vantor {
 
+namespace {
+
+constexpr auto kOwnerReadsAndWrites = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+}  // namespace
+
 // Shared with the worker. Whoever holds `diskMutex` takes all that is pending, so the lines stay in order.
 struct JsonLinesFile::Buffer {
     std::filesystem::path path;
@@ -34,10 +40,13 @@ struct JsonLinesFile::Buffer {
         if (text.empty()) return;
         std::error_code failure;
         std::filesystem::create_directories(path.parent_path(), failure);
+        // What the player did and where the game failed is the player's alone, as the rest of the data folder is.
+        std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, failure);
         const std::uintmax_t size = std::filesystem::file_size(path, failure);
         if (!failure && size + text.size() > kMaxBytes) std::filesystem::rename(path, OlderPath(), failure);
         std::ofstream file(path, std::ios::binary | std::ios::app);
         if (!(file << text << std::flush)) Log::Warning("Cannot write " + path.string());
+        std::filesystem::permissions(path, kOwnerReadsAndWrites, failure);
     }
 };
 

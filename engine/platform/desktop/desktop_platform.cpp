@@ -89,7 +89,17 @@ std::filesystem::path UserDataFolder(std::string_view name) {
 }
 
 std::unique_ptr<IPlatform> OpenDesktop(const DesktopOptions& options) {
-    return std::make_unique<DesktopPlatform>(options);
+    try {
+        return std::make_unique<DesktopPlatform>(options);
+    } catch (const SqliteError& error) {
+        // Only a store that cannot be opened at all comes this far: a damaged one is set aside and restored. A player
+        // who started the game from a menu has no terminal to read, so it is said in a window as well.
+        const std::string why = "The saved game in " + options.dataFolder.string() +
+                                " cannot be read, and nothing was changed: " + error.what();
+        const std::string title = options.title + " cannot start";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), why.c_str(), nullptr);
+        throw std::runtime_error(why);
+    }
 }
 
 void RunMainLoop(IWindow& window, const std::function<double()>& frame) {

@@ -22,7 +22,8 @@ struct DesktopOptions {
 /// The folder `name` in the user's XDG data folder.
 std::filesystem::path UserDataFolder(std::string_view name);
 
-/// Throws with one line for the player if there is no display or another instance uses the data folder.
+/// Throws with one line for the player if there is no display, another instance uses the data folder, or the stored
+/// preferences cannot be read; the last is said in a window too.
 std::unique_ptr<IPlatform> OpenDesktop(const DesktopOptions& options);
 
 /// Calls `frame` at the window's target frame rate until the window is closed. `frame` answers how long the next one

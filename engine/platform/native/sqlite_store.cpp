@@ -53,7 +53,9 @@ SqliteStore::SqliteStore(const fs::path& folder) : backup_(folder / "prefs.backu
     const fs::path file = folder / "prefs.sqlite";
     lastGood_ = ReadLastGood(backup_);
     try {
-        // SQLite takes an empty file for an empty store, but a store is never written empty.
+        // SQLite takes an empty file for an empty store, but a store is never written empty; and what is not a file,
+        // such as a folder, is no store at all.
+        if (exists(file) && !is_regular_file(file)) throw SqliteError(file.string() + ": not a file");
         if (exists(file) && file_size(file) == 0) throw SqliteError(file.string() + ": the file is empty");
         Open(file);
     } catch (const SqliteError& error) {

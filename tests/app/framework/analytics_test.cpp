@@ -56,6 +56,27 @@ TEST_F(AnalyticsTest, TheDiskIsLeftToAWorkerAndAFileIsBounded) {
     EXPECT_EQ(kept, "456");
 }
 
+// Events and crash reports tell what the player did: like the rest of the data folder, they are the player's alone,
+// also in a folder that an older game left open.
+TEST_F(AnalyticsTest, EventsAndCrashReportsAreReadableByThePlayerAlone) {
+    namespace fs = std::filesystem;
+    IFiles& files = process.Platform().Files();
+    fs::create_directories(files.FullPath("crashes"));
+    fs::permissions(files.FullPath("crashes"), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    Start();
+    analytics.LogEvent(*AnalyticsEvent::Create("first"));
+    framework.AnalyticsVDA().ForceSendBatchedEvents();
+    framework.Crashreport().LogException(std::runtime_error("on the map"));
+    driver.Step(2);
+    framework.Crashreport().File().ReadLines();  // once all is on the disk
+    const auto mode = [&](const char* path) { return fs::status(files.FullPath(path)).permissions() & fs::perms::all; };
+    for (const char* folder : {"analytics", "crashes"}) EXPECT_EQ(mode(folder), fs::perms::owner_all) << folder;
+    for (const char* file : {"analytics/vda.jsonl", "crashes/reports.jsonl"}) {
+        ASSERT_TRUE(files.Exists(file)) << file;
+        EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+}
+
 TEST_F(AnalyticsTest, AFailedSinkIsReportedAndStopsNobody) {
     framework.InitFirebase().SimulateStartFailure();
     analytics.Disable(kVdaSink);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shared/storage/sqlite.h"
 #include "tests/support/processes.h"
 
 namespace Testing {
@@ -38,6 +39,25 @@ TEST(Program, RunsWithoutAnAudioDeviceAndKeepsItsDataFolderToItself) {
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_THAT(second.Output(), HasSubstr("Another instance"));
     EXPECT_EQ(first.Terminate(), 0) << first.Output();
+}
+
+// Another program holds the store, so that the game can neither read it nor set it aside. A player who started the
+// game from a menu reads no terminal: it is said in a window.
+TEST(Program, SaysInAWindowThatItsSavedGameCannotBeRead) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    Jastrel::Shared::SqliteDatabase holder(data / "prefs.sqlite", Jastrel::Shared::SqliteDatabase::Access::ReadWrite);
+    holder.Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    holder.Execute("BEGIN EXCLUSIVE");
+    Process game({"env", "SDL_AUDIODRIVER=none", kProgram, "--data-dir", data.Path()});
+    // A message box is no managed window, which xdotool does not find.
+    EXPECT_EQ(Process({"timeout", "60", "sh", "-c",
+                       "until xwininfo -root -tree | grep -q '\"Carpool cannot start\"'; do sleep 0.2; done"})
+                  .Wait(),
+              0);
+    game.Kill();
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.damaged"));
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(Friends, AThirdDataFolderSigningInAsAPlayerGetsTheirProgressBack) {
     EXPECT_TRUE(other.Services().FriendService().GameFriends().empty());
 }
 
-TEST(Friends, AWrongPasswordIsSaidOnThePageAndCancellingShowsTheFailure) {
+TEST(Friends, WrongPasswordsAreSaidOnThePageAndCancellingShowsTheFailure) {
     const OneServer one;
     PlayingGame ann(5, {}, HeadlessOptions().size, one.launch);
     SignIn(ann, "Ann", true);
@@ -197,8 +197,21 @@ TEST(Friends, AWrongPasswordIsSaidOnThePageAndCancellingShowsTheFailure) {
     EXPECT_EQ(ann.Text(std::string(kPage) + "/Content/Password/Text"), dots) << "the password is hidden";
     EXPECT_EQ(ann.Text(std::string(kPage) + "/Content/Name/Text"), "Ann");
     ann.Tap(std::string(kPage) + "/SignInButton");
-    ann.WaitUntil([&] { return !ann.Text(std::string(kPage) + "/Content/Problem").empty(); }, "the problem");
-    EXPECT_EQ(ann.Text(std::string(kPage) + "/Content/Problem"), "Wrong name or password.");
+    const auto problem = [&] {
+        ann.WaitUntil([&] { return !ann.Text(std::string(kPage) + "/Content/Problem").empty(); }, "the problem");
+        return ann.Text(std::string(kPage) + "/Content/Problem");
+    };
+    EXPECT_EQ(problem(), "Wrong name or password.");
+    // A few more guesses, and the server makes the account wait: the page says so, and not that it is away. Each wait
+    // is twice the last, so a slow machine meets one soon too.
+    constexpr std::string_view kWait = "Too many wrong passwords: try again in a while.";
+    std::string said;
+    for (int guess = 0; guess < 6 && said != kWait; ++guess) {
+        ann.Tap(std::string(kPage) + "/SignInButton");
+        said = problem();
+        if (said != kWait) EXPECT_EQ(said, "Wrong name or password.");
+    }
+    EXPECT_EQ(said, kWait);
     ann.Tap(std::string(kPage) + "/Close");
     ann.WaitFor("FacebookConnectFailedScreen");
     EXPECT_FALSE(ann.Services().SocialService().IsLoggedIn());

@@ -70,14 +70,20 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
     const Server::Backend backend(folder.Options());
     Launched game({}, backend);
     game.Services().Create<ICarFacebookService, SignedInFacebook>();
+    // The server takes a level under the network's id from the profile that holds it, as signing in links it.
+    const std::string token = game.Services().Framework().Profile().DeviceToken();
+    const std::vector<std::pair<std::string, std::string>> device{{"Authorization", Online().serverSecret},
+                                                                  {"X-Device-Token", token}};
+    const Server::JsonDocument session =
+        Server::JsonDocument::Parse(backend.Handle({"POST", "/profiles/session", device, "{}"}).body);
+    const std::string profile = session.Root()["playerId"].AsString();
+    Server::Database(folder.Options().database, folder.Options().dataFolder).Write([&](Server::Sql& db) {
+        db.Execute("INSERT INTO sign_ins VALUES ('Facebook', '1001', ?)", {profile});
+    });
     Reload(game);
     game.Step(2);
     EXPECT_EQ(game.Stage(), 2047 + 1279);
-    const std::string token = game.Services().Framework().Profile().DeviceToken();
-    const auto levels = backend.Handle({"POST",
-                                        "/game/levels/",
-                                        {{"Authorization", Online().serverSecret}, {"X-Device-Token", token}},
-                                        R"({"ids": "1001"})"});
+    const auto levels = backend.Handle({"POST", "/game/levels/", device, R"({"ids": "1001"})"});
     EXPECT_EQ(levels.body, R"([{"Id":"1001","Level":"1"}])");
 }
 

@@ -114,6 +114,18 @@ TEST(Store, ADamagedStoreIsRestoredFromItsLastGoodCopyAndOtherwiseLost) {
     }
 }
 
+TEST(Store, AFolderInPlaceOfTheStoreIsSetAsideAndRestored) {
+    const TemporaryFolder folder;
+    SqliteStore(folder.Path()).SetInt("coins", 7);
+    std::filesystem::remove(folder / "prefs.sqlite");
+    std::filesystem::create_directories(folder / "prefs.sqlite/inside");
+    const Testing::LogCapture log;
+    SqliteStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("coins"), 7);
+    EXPECT_FALSE(reopened.TakeLost());
+    EXPECT_TRUE(is_directory(folder / "prefs.damaged/inside"));
+}
+
 // Such a file is a readable database, but not one that the store wrote: reading it, or writing to it, failed.
 TEST(Store, ADatabaseOfAnotherShapeIsSetAsideAndRestored) {
     const struct {
