@@ -279,8 +279,9 @@ private:
         const auto took = std::chrono::duration<double>(SteadyClock::now() - begun_);
         const std::string method = request_.method.empty() ? "-" : EscapeUrl(request_.method.substr(0, 8));
         listener_.backend_.Meters().Answered(request_.method, route_, status, took);
-        listener_.Log(fmt::format("{} {} {} {} {} {} {:.1f}ms {}", Now(), (request_.address.empty() ? peer_ : request_.address), method,
-                                  route_, status, answer_.body().size(), took.count() * 1000, requestId_));
+        listener_.Log(fmt::format("{} {} {} {} {} {} {:.1f}ms {}", Now(),
+                                  (request_.address.empty() ? peer_ : request_.address), method, route_, status,
+                                  answer_.body().size(), took.count() * 1000, requestId_));
     }
 
     // Holds room for a body among all that are read at once, until its request is answered.
