@@ -17,10 +17,12 @@ namespace Testing {
 
 /// nginx with the configuration of server/deploy: the baked storage, and the game servers at `upstreams` behind it,
 /// on a loopback port of its own. Under root it runs as the user nobody, from a copy of the storage that nobody reads.
+/// `root` is the folder that holds the storage/ tree to serve instead, which nobody then may read too.
 class StorageNginx {
 public:
-    StorageNginx(const std::string& secret, const std::vector<std::string>& upstreams)
-        : port_(FreePort()), process_(Command(secret, upstreams)) {
+    StorageNginx(const std::string& secret, const std::vector<std::string>& upstreams,
+                 const std::filesystem::path& root = {})
+        : port_(FreePort()), process_(Command(secret, upstreams, root)) {
         httplib::Client client(Address());
         for (int tries = 0; tries < 500 && !client.Get("/storage/"); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -56,11 +58,19 @@ private:
         return ntohs(address.sin_port);
     }
 
-    std::vector<std::string> Command(const std::string& secret, const std::vector<std::string>& upstreams) {
+    std::vector<std::string> Command(const std::string& secret, const std::vector<std::string>& upstreams,
+                                     const std::filesystem::path& root) {
         namespace fs = std::filesystem;
         prefix_ = folder_ / "nginx";
         fs::create_directories(prefix_ / "data");
-        fs::copy(BuildFolder() / "data/storage", prefix_ / "data/storage", fs::copy_options::recursive);
+        if (root.empty()) {
+            fs::copy(BuildFolder() / "data/storage", prefix_ / "data/storage", fs::copy_options::recursive);
+        } else if (IsRoot()) {
+            for (fs::path above = root; above.has_relative_path(); above = above.parent_path()) {
+                fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+            }
+            std::system(fmt::format("chmod -R o+rX '{}'", root.string()).c_str());
+        }
         const fs::path deploy = SourceFolder() / "server/deploy";
         fs::copy_file(deploy / "storage.conf", prefix_ / "storage.conf");
         // Through a file, so that the shell takes the secret as it stands.
@@ -71,7 +81,8 @@ private:
         if (std::system(write.c_str()) != 0) throw std::runtime_error("nginx_secret.sh failed");
         std::string servers;
         for (const std::string& upstream : upstreams) servers += fmt::format("server {};\n", upstream);
-        Jastrel::Shared::WriteFile(prefix_ / "nginx.conf", fmt::format(R"(daemon off;
+        Jastrel::Shared::WriteFile(prefix_ / "nginx.conf",
+                                   fmt::format(R"(daemon off;
 worker_processes 2;
 pid nginx.pid;
 events {{ worker_connections 256; }}
@@ -89,12 +100,12 @@ http {{
     }}
     server {{
         listen 127.0.0.1:{};
-        root data;
+        root {};
         include storage.conf;
     }}
 }}
 )",
-                                                                       servers, port_));
+                                               servers, port_, root.empty() ? "data" : root.string()));
         fs::create_directories(prefix_ / "temp");
         if (IsRoot()) {
             fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::others_exec, fs::perm_options::add);
