@@ -32,11 +32,14 @@ private:
     void OnLateUpdate(float) override;
 
     void Replace(size_t from, size_t to, std::string_view typed, Notify notify = Notify::Yes);
+    /// What the player's typing or pasting adds: a field for digits takes only those. `SetText` is taken whole.
+    std::string Typeable(std::string_view typed) const;
     void MoveCaret(size_t offset);
     void Show();
 
     std::string text_;
     int limit_ = 0;
+    bool digits_ = false;
     Ref<Label> label_;
     Node placeholder_;
     Ref<Image> caretImage_;
