@@ -1,5 +1,6 @@
 #include "server/backend.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "server/routes.h"
@@ -33,12 +34,28 @@ Backend::Backend(const BackendOptions& options)
     router_.Add("GET /metrics", [this](const Call&) {
         return Reply{.body = metrics_.Text(), .contentType = "text/plain; version=0.0.4; charset=utf-8"};
     });
-    const bool hasOwnStorage = std::filesystem::is_directory(options.dataFolder / "storage");
-    const fs::path storage = (hasOwnStorage ? options.dataFolder : options.bakedFolder) / "storage";
-    AddFileRoute(
-        router_, "GET /storage/**", storage, "", "application/octet-stream",
-        [this](const fs::path& file, std::string bytes) { return WithSavedBoards(database_, file, std::move(bytes)); });
-    AddBoardRoutes(router_, database_, {.storage = storage, .refuseSaves = options.refuseBoardSaves});
+    const fs::path ownStorage = options.storage.empty() ? options.dataFolder / "storage" : options.storage;
+    const bool publishes = fs::is_directory(ownStorage);
+    const fs::path storage = publishes ? ownStorage : options.bakedFolder / "storage";
+    FileFilter withSavedBoards;
+    if (publishes) {
+        try {
+            PublishSavedBoards(database_, storage);  // the tree may have been baked again
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "The saved boards are not in %s until the next save: %s\n", storage.c_str(),
+                         error.what());
+        }
+    } else {
+        withSavedBoards = [this](const fs::path& file, std::string bytes) {
+            return WithSavedBoards(database_, file, std::move(bytes));
+        };
+    }
+    AddFileRoute(router_, "GET /storage/**", storage, "", "application/octet-stream", std::move(withSavedBoards));
+    AddBoardRoutes(router_, database_,
+                   {.storage = storage,
+                    .refuseSaves = options.refuseBoardSaves,
+                    .designerKeyHash = options.designerKey.empty() ? "" : GetSha256Hash(options.designerKey),
+                    .publish = publishes});
     AddFileRoute(router_, "GET /pages/**", options.bakedFolder / "pages", ".html", "text/html; charset=utf-8");
     if (!options.editorPage.empty()) AddPageRoute(router_, "GET /editor/**", options.editorPage);
     router_.Add("GET /currency",

@@ -34,6 +34,13 @@ struct BackendOptions {
     std::int64_t socialTokenSeconds = 24 * 60 * 60;
     /// Answers every board save with "null", as a storage that is closed for writing does.
     bool refuseBoardSaves = false;
+    /// What the level editor must send to save a board, apart from the secret that every game holds; with none, no
+    /// board is saved.
+    std::string designerKey;
+    /// The storage tree to serve, and to write each saved board into, for nginx or a CDN that serves the same tree.
+    /// When empty: the data folder's storage/, which is written the same way, else the built-in one, which is never
+    /// written: the saved boards are put into its files on their way out.
+    std::filesystem::path storage;
     /// The level editor's page (scripts/build_page.sh makes it), served at /editor/; none when empty.
     std::filesystem::path editorPage;
     /// The system's clock when empty.

@@ -1,11 +1,17 @@
 #include <algorithm>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "gameplay/level/board_data.h"
+#include "gameplay/setup/create_settings.h"
+#include "gameplay/setup/level_error.h"
 #include "server/routes.h"
 #include "shared/encoding.h"
 #include "shared/storage/compression.h"
+#include "shared/storage/json.h"
 #include "shared/storage/json_writer.h"
 #include "shared/storage/sqlite.h"
 #include "shared/text.h"
@@ -15,8 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using namespace Jastrel::Gameplay;
+
 constexpr char kBoardsFile[] = "boards.bin";
 constexpr char kVersionsFile[] = "versions.json";
+// The settings of the players in no test, whose rule tables every test shares.
+constexpr char kSettingsFile[] = "settings_en_-1.bin";
+constexpr char kLockFile[] = ".boards.lock";
 
 // A board id is a plain decimal number, negative ones included: the editor may save under any id it is given.
 int BoardId(const std::string& segment) {
@@ -73,19 +84,97 @@ private:
     std::optional<SqliteDatabase> database_;
 };
 
-// The newest storage tree's boards: one cluster holds one folder per app version, and they share their levels.
-std::optional<fs::path> BakedBoards(const fs::path& storage) {
-    std::optional<fs::path> newest;
+// Each folder of the storage tree that holds boards: one cluster holds one folder per app version.
+std::vector<fs::path> BoardFolders(const fs::path& storage) {
+    std::vector<fs::path> folders;
     std::error_code absent;
     for (const auto& cluster : fs::directory_iterator(storage, absent)) {
+        if (!cluster.is_directory()) continue;
         for (const auto& version : fs::directory_iterator(cluster.path(), absent)) {
-            const fs::path file = version.path() / kBoardsFile;
-            if (fs::is_regular_file(file) && (!newest || fs::last_write_time(file) > fs::last_write_time(*newest))) {
-                newest = file;
-            }
+            if (fs::is_regular_file(version.path() / kBoardsFile)) folders.push_back(version.path());
+        }
+    }
+    return folders;
+}
+
+// The newest of the storage tree's folders: they share their levels and their rule tables.
+std::optional<fs::path> NewestFile(const fs::path& storage, const char* name) {
+    std::optional<fs::path> newest;
+    for (const fs::path& folder : BoardFolders(storage)) {
+        const fs::path file = folder / name;
+        if (fs::is_regular_file(file) && (!newest || fs::last_write_time(file) > fs::last_write_time(*newest))) {
+            newest = file;
         }
     }
     return newest;
+}
+
+// The rule tables of the settings that the game downloads, so that a board is checked against what the game knows.
+class StoredTables final : public IGameplayContentSettings {
+public:
+    explicit StoredTables(const fs::path& file) {
+        const JsonDocument settings = JsonDocument::Parse(Decompress(ReadFile(file)), file.string());
+        targets_ = JSON::Read<std::vector<Target>>(settings.Root()["Targets"]);
+        blockers_ = JSON::Read<std::vector<Blocker>>(settings.Root()["Blocker"]);
+        scores_ = JSON::Read<std::vector<Score>>(settings.Root()["Points"]);
+    }
+
+    const std::vector<Score>& GetScores() const override { return scores_; }
+    const std::vector<Target>& GetTargets() const override { return targets_; }
+    const std::vector<Blocker>& GetBlockers() const override { return blockers_; }
+    const Target* FindTarget(int id) const override {
+        const auto row = std::find_if(targets_.begin(), targets_.end(), [id](const Target& t) { return t.id == id; });
+        return row != targets_.end() ? &*row : nullptr;
+    }
+
+private:
+    std::vector<Target> targets_;
+    std::vector<Blocker> blockers_;
+    std::vector<Score> scores_;
+};
+
+// A board that the game could not start is never stored: on every device it would be a level that nobody can play.
+void CheckBoard(const fs::path& storage, int id, const std::string& data) {
+    const auto settings = NewestFile(storage, kSettingsFile);
+    if (!settings) throw Refusal(500, "the storage holds no settings to check boards against");
+    Board level;
+    level.id = id;
+    level.boardData = std::make_shared<BoardData>(BoardData::Parse(data, "data"));
+    try {
+        CheckLevel(level, StoredTables(*settings));
+    } catch (const LevelError& error) {
+        throw Refusal(400, error.what());
+    }
+}
+
+// Saves on several servers publish one after the other, each what the database holds once its own save is in.
+class PublishingLock {
+public:
+    explicit PublishingLock(const fs::path& storage)
+        : descriptor_(::open((storage / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (descriptor_ < 0 || ::flock(descriptor_, LOCK_EX) != 0) {
+            throw std::runtime_error(fmt::format("{} cannot be locked", (storage / kLockFile).string()));
+        }
+    }
+    ~PublishingLock() { ::close(descriptor_); }
+    PublishingLock(const PublishingLock&) = delete;
+    PublishingLock& operator=(const PublishingLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+// A new fingerprint makes every device fetch the boards again at its next start.
+std::string WithNewFingerprint(const fs::path& file, const std::string& bytes, const std::string& changes) {
+    const JsonDocument versions = JsonDocument::Parse(bytes, file);
+    const std::string& fingerprint = versions.Root()["fingerprint"].AsString();
+    return ReplaceAll(bytes, fingerprint, GetSha256Hash(fingerprint + changes));
+}
+
+std::string Changes(const std::vector<std::pair<int, std::string>>& boards) {
+    std::string changes;
+    for (const auto& [id, data] : boards) changes += fmt::format("|{}:{}", id, data);
+    return changes;
 }
 
 std::string BoardReply(const std::string& data) {
@@ -95,7 +184,7 @@ std::string BoardReply(const std::string& data) {
 Reply GetBoard(const BoardRouteOptions& options, const Call& call, Sql& db) {
     const int id = BoardId(call.arguments.at(0));
     if (auto saved = SavedBoard(db, id)) return {.body = BoardReply(*saved)};
-    if (const auto baked = BakedBoards(options.storage)) {
+    if (const auto baked = NewestFile(options.storage, kBoardsFile)) {
         if (auto board = BoardFile(ReadFile(*baked)).Board(id)) return {.body = BoardReply(*board)};
     }
     // Board 0 is the blank template that a new board starts from, so it is there even when nobody has saved one.
@@ -103,13 +192,22 @@ Reply GetBoard(const BoardRouteOptions& options, const Call& call, Sql& db) {
     throw Refusal(400, fmt::format("no board {}", id));
 }
 
+// Every game holds the secret, so writing a level that every player gets takes a key of the designers' own.
+void CheckDesignerKey(const BoardRouteOptions& options, const Call& call) {
+    if (options.designerKeyHash.empty()) throw Refusal(403, "this server takes no boards: it has no designer's key");
+    if (GetSha256Hash(call.request.Header(kDesignerKeyHeader)) != options.designerKeyHash) {
+        throw Refusal(403, "missing or wrong designer's key");
+    }
+}
+
 Reply SaveBoard(const BoardRouteOptions& options, const Call& call, Sql& db) {
+    CheckDesignerKey(options, call);
     const int id = BoardId(call.arguments.at(0));
     const JsonDocument body = call.Body();
     const JsonReader root = body.Root();
     if (root["id"].AsString() != std::to_string(id)) throw Refusal(400, "the body names another board");
     const std::string& data = root["data"].AsString();
-    Jastrel::Gameplay::BoardData::Parse(data, "data");  // a record that the game cannot read is never stored
+    CheckBoard(options.storage, id, data);
     if (options.refuseSaves) return {.body = "null"};
     db.Execute("INSERT INTO boards VALUES (?, ?) ON CONFLICT (id) DO UPDATE SET data = excluded.data",
                {std::int64_t{id}, data});
@@ -121,7 +219,14 @@ Reply SaveBoard(const BoardRouteOptions& options, const Call& call, Sql& db) {
 void AddBoardRoutes(Router& router, Database& database, BoardRouteOptions options) {
     router.Add("GET /content-data/boards/{boardId}",
                database.Reading([options](const Call& call, Sql& db) { return GetBoard(options, call, db); }));
-    const auto save = database.Writing([options](const Call& call, Sql& db) { return SaveBoard(options, call, db); });
+    const auto store = database.Writing([options](const Call& call, Sql& db) { return SaveBoard(options, call, db); });
+    // Published once the save is committed, so that what the tree gets is what the database holds.
+    const auto save = [store, options, &database](const Call& call) {
+        Reply reply = store(call);
+        if (options.publish && reply.status == 200 && reply.body != "null")
+            PublishSavedBoards(database, options.storage);
+        return reply;
+    };
     router.Add("POST /content-data/boards/{boardId}", save);
     // The editor saves to the storage's base address followed by the id alone.
     router.Add("POST /{boardId}", save);
@@ -133,12 +238,27 @@ std::string WithSavedBoards(Database& database, const fs::path& file, std::strin
     const auto saved = SavedBoards(database);
     if (saved.empty()) return bytes;
     if (name == kBoardsFile) return BoardFile(bytes).PackedWith(saved);
+    return WithNewFingerprint(file, bytes, Changes(saved));
+}
 
-    // A new fingerprint makes every device fetch the boards again at its next start.
-    JsonDocument versions = JsonDocument::Parse(bytes, file);
-    std::string digest = versions.Root()["fingerprint"].AsString();
-    for (const auto& [id, data] : saved) digest += fmt::format("|{}:{}", id, data);
-    return ReplaceAll(bytes, versions.Root()["fingerprint"].AsString(), GetSha256Hash(digest));
+void PublishSavedBoards(Database& database, const fs::path& storage) {
+    const PublishingLock lock(storage);
+    const auto saved = SavedBoards(database);
+    if (saved.empty()) return;
+    for (const fs::path& folder : BoardFolders(storage)) {
+        BoardFile boards(ReadFile(folder / kBoardsFile));
+        std::vector<std::pair<int, std::string>> changed;
+        for (const auto& board : saved) {
+            if (boards.Board(board.first) != board.second) changed.push_back(board);
+        }
+        if (changed.empty()) continue;
+        // The boards first: a device that sees the new fingerprint finds them.
+        WriteFile(folder / kBoardsFile, boards.PackedWith(changed));
+        const fs::path versions = folder / kVersionsFile;
+        if (fs::is_regular_file(versions)) {
+            WriteFile(versions, WithNewFingerprint(versions, ReadFile(versions), Changes(changed)));
+        }
+    }
 }
 
 }  // namespace Vantor::Server

@@ -33,10 +33,16 @@ std::string SchemaReport(Vantor::Server::Database& database, bool isPostgres) {
 int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     using namespace Vantor::Server;
     const char* const secret = std::getenv("CARPOOL_SECRET");
-    BackendOptions backend{.secret = secret != nullptr ? secret : "", .dataFolder = "carpool-server-data"};
+    const char* const designerKey = std::getenv("CARPOOL_DESIGNER_KEY");
+    BackendOptions backend{.secret = secret != nullptr ? secret : "",
+                           .dataFolder = "carpool-server-data",
+                           .designerKey = designerKey != nullptr ? designerKey : ""};
     ListenOptions listen{.port = 8642, .log = PrintLine};
 
-    CLI::App line("Carpool's content storage and game server. Its secret comes from CARPOOL_SECRET.", "carpool-server");
+    CLI::App line(
+        "Carpool's content storage and game server. Its secret comes from CARPOOL_SECRET, and the level editor's key, "
+        "without which it takes no boards, from CARPOOL_DESIGNER_KEY.",
+        "carpool-server");
     line.set_version_flag("--version", "Carpool server " + std::string(BuildVersion()));
     line.add_option("--host", listen.host, "The address to listen on")->capture_default_str();
     line.add_option("--port", listen.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
@@ -64,6 +70,10 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     line.add_option("--trusted-proxy", listen.proxies,
                     "The address of a balancer whose X-Forwarded-For names the client in the log, and whose "
                     "X-Request-Id is kept; repeat for more");
+    line.add_option("--storage", backend.storage,
+                    "The storage tree to serve and to write saved boards into, the one that nginx or a CDN serves "
+                    "(default: storage/ in the data folder when it is there, else the built-in one, never written)")
+        ->check(CLI::ExistingDirectory);
     line.add_flag("--refuse-board-saves", backend.refuseBoardSaves,
                   "Answers the level editor's saves with a refusal and keeps no board");
     line.add_option("--editor-page", backend.editorPage,

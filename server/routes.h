@@ -62,11 +62,17 @@ void AddFileRoute(Router& router, std::string route, const std::filesystem::path
 /// Serves a web page's files below `folder`, each as the type that its extension names.
 void AddPageRoute(Router& router, std::string route, const std::filesystem::path& folder);
 
+inline constexpr char kDesignerKeyHeader[] = "X-Designer-Key";
+
 struct BoardRouteOptions {
     /// The storage tree whose boards.bin holds the baked boards.
     std::filesystem::path storage;
     /// Every save is answered "null" and nothing is stored.
     bool refuseSaves = false;
+    /// The SHA-256 hash of the key that a save must carry in `X-Designer-Key`; no save is taken when it is empty.
+    std::string designerKeyHash;
+    /// Each save is written into the tree's boards.bin and versions.json too, for whoever else serves the tree.
+    bool publish = false;
 };
 
 /// /content-data/boards: the level editor's boards, read from the saved ones and then the baked ones.
@@ -75,5 +81,9 @@ void AddBoardRoutes(Router& router, Database& database, BoardRouteOptions option
 /// The storage's boards.bin with the saved boards in place of the baked ones of their ids, and its versions.json with
 /// a fingerprint that changes with them. Any other file, and both while nothing is saved, stay as they are.
 std::string WithSavedBoards(Database& database, const std::filesystem::path& file, std::string bytes);
+
+/// Writes the saved boards into each boards.bin of the storage tree, and a new fingerprint into the versions.json
+/// beside each that changes; a folder that holds them already stays as it is. Servers that share the tree take turns.
+void PublishSavedBoards(Database& database, const std::filesystem::path& storage);
 
 }  // namespace Vantor::Server

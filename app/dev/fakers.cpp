@@ -34,13 +34,18 @@ void PaymentFakerWindow::Init(ICarServices& services) {
     refs_->close->OnClick().Subscribe(Life(), [this] { GetNode().Destroy(); });
 }
 
-// Text that is no amount records nothing; the window stays, for the tester to mend it.
+// Text that is no amount records nothing; the window stays, and says why, for the tester to mend it.
 void PaymentFakerWindow::Add() {
-    const std::optional<Money> price = ReadPrice(refs_->input->Text());
-    if (!price) return;
+    const std::string& typed = refs_->input->Text();
+    const std::optional<Money> price = ReadPrice(typed);
+    if (!price) {
+        refs_->segment->SetText(fmt::format("\"{}\" is no amount: type digits and a point, such as 4.99", typed));
+        return;
+    }
     services_->PayerStats().IncreaseMoneySpend(*price);
     services_->Purchase().FakePurchase(*price);
     services_->GameStateService().SaveAndSync();
+    refs_->segment->SetText(fmt::format("A purchase of {} USD is recorded", price->ToString(2)));
 }
 
 void LocationFakerRefs::Members(MemberVisitor& member) {

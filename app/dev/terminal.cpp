@@ -7,11 +7,11 @@
 namespace Vantor {
 namespace {
 
+// A command goes no further than an argument that it cannot read, so that the argument changes nothing.
 template <class T>
 T Checked(CommandCall& call, std::size_t index, std::optional<T> parsed, std::string_view expected) {
-    if (!parsed)
-        call.errors.push_back(fmt::format("Incorrect type for {}, expected {}", call.arguments[index], expected));
-    return parsed.value_or(T{});
+    if (!parsed) throw CommandError(fmt::format("Incorrect type for {}, expected {}", call.arguments[index], expected));
+    return *parsed;
 }
 
 void CheckArgumentCount(const TerminalCommand& command, std::size_t count) {

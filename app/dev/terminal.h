@@ -30,7 +30,8 @@ struct CommandCall : CommandOutput {
     Terminal& terminal;
     std::vector<std::string> arguments;
 
-    /// An argument that was left out reads as `absent`. One that does not parse is reported, and reads as 0 or false.
+    /// An argument that was left out reads as `absent`. One that does not parse throws `CommandError`, which the
+    /// console reports, and the command does nothing more.
     int Int(std::size_t index, int absent = 0);
     float Float(std::size_t index);
     bool Bool(std::size_t index, bool absent = false);

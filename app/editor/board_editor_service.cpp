@@ -10,12 +10,13 @@
 namespace Vantor::Editor {
 
 BoardEditorService::BoardEditorService(Engine::IHttp& http, LifetimeRef lifetime, BoardStorage storage,
-                                       Content settings, Converter converter, ErrorLine onError)
+                                       Content settings, Converter converter, LevelCheck check, ErrorLine onError)
     : http_(http),
       lifetime_(std::move(lifetime)),
       storage_(std::move(storage)),
       settings_(std::move(settings)),
       converter_(std::move(converter)),
+      check_(std::move(check)),
       onError_(std::move(onError)) {}
 
 std::vector<BoardListRow> BoardEditorService::LoadBoardsList() const {
@@ -96,12 +97,19 @@ std::shared_ptr<EditedBoard> BoardEditorService::CreateBoard(int boardId) {
 void BoardEditorService::SaveBoard(std::function<void(const SaveResult&)> onDone) {
     board_->data.conversion = kCurrentBoardConversion;
     const int boardId = board_->data.id;
+    const BoardData record = board_->ToBoardData();
+    try {
+        check_(record);
+    } catch (const std::exception& error) {
+        return onDone({.boardId = boardId, .error = error.what()});
+    }
     Engine::HttpRequest request{.url = storage_.baseUrl + std::to_string(boardId),
                                 .method = "POST",
                                 .headers = Headers(),
-                                .body = SaveBody(boardId, board_->ToBoardData()),
+                                .body = SaveBody(boardId, record),
                                 .timeoutSeconds = kSaveTimeoutSeconds};
     request.headers.emplace_back("Content-Type", "application/json");
+    if (!storage_.designerKey.empty()) request.headers.emplace_back(kDesignerKeyHeader, storage_.designerKey);
     http_.Send(lifetime_, std::move(request),
                [boardId, onDone = std::move(onDone)](const Engine::HttpResponse& answer) {
                    SaveResult result{.boardId = boardId, .reply = answer.body};
@@ -110,7 +118,7 @@ void BoardEditorService::SaveBoard(std::function<void(const SaveResult&)> onDone
                    } else if (answer.status == 0) {
                        result.error = answer.error.empty() ? "the storage cannot be reached" : answer.error;
                    } else if (!answer.Ok()) {
-                       result.error = fmt::format("HTTP {}", answer.status);
+                       result.error = StorageRefusal(answer);
                    } else {
                        result.success = answer.body != "null";
                    }
@@ -127,6 +135,17 @@ void BoardEditorService::SaveBoardAs(std::function<void(const SaveResult&)> onDo
         if (!result.success) board->data.id = oldId;
         onDone(result);
     });
+}
+
+std::string StorageRefusal(const Engine::HttpResponse& answer) {
+    std::string why = fmt::format("HTTP {}", answer.status);
+    try {
+        const JsonDocument reply = JsonDocument::Parse(answer.body, "answer");
+        if (const auto error = reply.Root().Find("error")) why += ": " + error->AsString();
+    } catch (const JsonError&) {
+        // An answer without a reason, such as a proxy's page.
+    }
+    return why;
 }
 
 std::optional<BoardData> ReadBoardReply(std::string_view body) {

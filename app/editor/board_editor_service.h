@@ -12,11 +12,15 @@
 namespace Vantor::Editor {
 
 /// Where the boards are kept: the fetch goes to `baseUrl` + "/content-data/boards/" + id, the save to `baseUrl` + id,
-/// both with `Authorization` = `secret` when there is one.
+/// both with `Authorization` = `secret` when there is one. A save also carries the designer's own key, apart from the
+/// secret that every game holds, as `X-Designer-Key`.
 struct BoardStorage {
     std::string baseUrl;
     std::string secret;
+    std::string designerKey;
 };
+
+inline constexpr char kDesignerKeyHeader[] = "X-Designer-Key";
 
 /// One row of the chooser's list.
 struct BoardListRow {
@@ -41,6 +45,8 @@ public:
     using ErrorLine = std::function<void(const std::string& line)>;
     /// Brings an old record to the current format.
     using Converter = std::function<void(BoardData& board)>;
+    /// The game's own check of a level; throws with the reason when the game could not start it.
+    using LevelCheck = std::function<void(const BoardData& board)>;
 
     static constexpr float kSaveTimeoutSeconds = 10;
 
@@ -48,7 +54,7 @@ public:
     using Content = std::function<const Settings&()>;
 
     BoardEditorService(Engine::IHttp& http, LifetimeRef lifetime, BoardStorage storage, Content settings,
-                       Converter converter, ErrorLine onError);
+                       Converter converter, LevelCheck check, ErrorLine onError);
 
     /// The boards of the content settings, in their order.
     std::vector<BoardListRow> LoadBoardsList() const;
@@ -60,7 +66,8 @@ public:
     void SetBoard(std::shared_ptr<EditedBoard> board) { board_ = std::move(board); }
     const std::shared_ptr<EditedBoard>& Current() const { return board_; }
 
-    /// Stamps the board as current and posts it under its id; always calls back, within the time-out.
+    /// Stamps the board as current and posts it under its id; always calls back, within the time-out. A board that the
+    /// game could not start is not sent: the result says why.
     void SaveBoard(std::function<void(const SaveResult&)> onDone);
     /// The same under another id; the board keeps the old id unless the save succeeds.
     void SaveBoardAs(std::function<void(const SaveResult&)> onDone, int boardId);
@@ -79,6 +86,7 @@ private:
     BoardStorage storage_;
     Content settings_;
     Converter converter_;
+    LevelCheck check_;
     ErrorLine onError_;
     std::shared_ptr<EditedBoard> board_;
 };
@@ -86,6 +94,9 @@ private:
 /// The board record of a fetch's answer, {"data": "<record as JSON text>"}; nothing for the answer null. Throws
 /// `JsonError` for anything else.
 std::optional<BoardData> ReadBoardReply(std::string_view body);
+
+/// "HTTP 400", followed by the reason that the storage gave in its {"error": "<why>"}, when it gave one.
+std::string StorageRefusal(const Engine::HttpResponse& answer);
 
 /// The save's body: {"id": "<id>", "data": "<record>"}.
 std::string SaveBody(int boardId, const BoardData& board);

@@ -12,6 +12,7 @@
 #include "app/state/converter_service.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/text_input.h"
+#include "gameplay/setup/create_settings.h"
 #include "shared/log.h"
 #include "shared/storage/compression.h"
 #include "shared/storage/json.h"
@@ -72,9 +73,16 @@ EditorController::EditorController(Runtime& runtime, const LaunchSettings& launc
     services_ = std::make_unique<EditorServices>(process_);
     const GameConfig& config = process_.GameConfig();
     boards_ = std::make_unique<BoardEditorService>(
-        services_->Platform().Http(), lifetime_, BoardStorage{config.storageApiUrl, config.storageApiSecret},
+        services_->Platform().Http(), lifetime_,
+        BoardStorage{config.storageApiUrl, config.storageApiSecret, launch.designerKey},
         [this]() -> const Settings& { return services_->SettingsService().Content(); },
         [this](BoardData& board) { ConverterService(services_->SettingsService()).ConvertBoard(board); },
+        [this](const BoardData& board) {
+            Board level;
+            level.id = board.id;
+            level.boardData = std::make_shared<BoardData>(board);
+            Jastrel::Gameplay::CheckLevel(level, services_->SettingsService());
+        },
         [this](const std::string& line) { windows_->ShowError(line); });
     page_ = std::make_unique<DesktopPage>(*services_);
     windows_ = std::make_unique<EditorWindows>(*services_, *boards_, *page_);

@@ -12,6 +12,8 @@ struct LaunchSettings {
     std::string serverAddress;  ///< empty to play offline
     std::string serverSecret;
     std::string query;  ///< as a browser would give it: "?boardId=12"
+    /// What the level editor writes boards with, apart from the secret that every game holds.
+    std::string designerKey;
 };
 
 /// Fills a new process with the engine, the configuration, the clock and the load-time measurements.

@@ -73,6 +73,7 @@ GameSettings GameService::CreateGameSettings(const GameInitData& initData, Board
     const ISettingsService& content = services_.SettingsService();
     board.GetBoardDataSafe([this](const Board& level) { return services_.BoardsDataService().GetData(level.id); });
 
+    Jastrel::Gameplay::CheckLevel(board, content);
     GameSettings settings = Jastrel::Gameplay::CreateGameSettings(board, content, initData.seeds);
     settings.targets = {};
     for (const TargetData& goal : board.boardData->Targets()) settings.targets.Add(goal.id, CreateTargetSettings(goal));

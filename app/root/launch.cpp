@@ -22,10 +22,12 @@ std::unique_ptr<Server::HttpServer> StartOwnServer(Options& options) {
         // Nobody else reaches it, so the console's fake league players may be made there.
         const BackendOptions backend{.secret = RandomId(),
                                      .dataFolder = options.desktop.dataFolder / "server",
-                                     .leagues = {.fakePlayers = true}};
+                                     .leagues = {.fakePlayers = true},
+                                     .designerKey = RandomId()};
         server = std::make_unique<HttpServer>(backend, ListenOptions{});
         options.launch.serverAddress = server->Address();
         options.launch.serverSecret = backend.secret;
+        options.launch.designerKey = backend.designerKey;
     });
     return server;
 }

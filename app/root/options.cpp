@@ -41,9 +41,13 @@ Options ParseOptions(int argc, const char* const* argv, std::optional<int> autom
         if (secret == nullptr || *secret == '\0') throw CLI::ValidationError("--server", "CARPOOL_SECRET is not set");
         options.launch.serverAddress = address;
         options.launch.serverSecret = secret;
+        if (const char* const designerKey = std::getenv("CARPOOL_DESIGNER_KEY"))
+            options.launch.designerKey = designerKey;
     };
     auto* const server = line.add_option_function<std::string>(
-                                 "--server", setServer, "Use a separate server; its secret comes from CARPOOL_SECRET")
+                                 "--server", setServer,
+                                 "Use a separate server; its secret comes from CARPOOL_SECRET, and the level editor's "
+                                 "key for saving boards from CARPOOL_DESIGNER_KEY")
                              ->type_name("URL");
     line.add_flag("--offline", options.offline, "Use no server at all")->excludes(server);
     if (options.automationPort) {

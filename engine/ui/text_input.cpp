@@ -69,6 +69,12 @@ void TextInput::MoveCaret(size_t offset) {
     caretMovedAt_ = GetScene().Time().RealTimeSinceStart();
 }
 
+std::string TextInput::Typeable(std::string_view typed) const {
+    std::string kept(typed);
+    if (digits_) std::erase_if(kept, [](char c) { return c < '0' || c > '9'; });
+    return kept;
+}
+
 void TextInput::Focus() {
     if (!ActiveAndEnabled() || !Interactable()) return;
     MoveCaret(text_.size());
@@ -89,9 +95,9 @@ void TextInput::HandleClick(const PointerEvent& event) {
 }
 
 void TextInput::HandleKey(const InputEvent& event) {
-    if (event.type == InputEvent::Type::Text) return Replace(caret_, caret_, event.text);
+    if (event.type == InputEvent::Type::Text) return Replace(caret_, caret_, Typeable(event.text));
     IWindow& window = GetScene().Service<Input>().Window();
-    if (event.control && event.key == Key::V) return Replace(caret_, caret_, window.Clipboard());
+    if (event.control && event.key == Key::V) return Replace(caret_, caret_, Typeable(window.Clipboard()));
     if (event.control && event.key == Key::C) {
         if (!secret_) window.SetClipboard(text_);
         return;
@@ -177,6 +183,7 @@ void TextInput::Members(MemberVisitor& member) {
     member("text", text_);
     member("limit", limit_);
     member("secret", secret_);
+    member("digits", digits_);
     member("label", label_, "Text");
     member.Optional("placeholder", placeholder_, "Placeholder");
     Control::Members(member);

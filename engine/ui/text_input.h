@@ -33,6 +33,8 @@ private:
     void OnLateUpdate(float) override;
 
     void Replace(size_t from, size_t to, std::string_view typed, Notify notify = Notify::Yes);
+    /// What the player's typing or pasting adds: a field for digits takes only those. `SetText` is taken whole.
+    std::string Typeable(std::string_view typed) const;
     void MoveCaret(size_t offset);
     void Show();
     /// Between offsets in the text and in what the label shows of it.
@@ -42,6 +44,7 @@ private:
     std::string text_;
     int limit_ = 0;
     bool secret_ = false;
+    bool digits_ = false;
     Ref<Label> label_;
     Node placeholder_;
     Ref<Image> caretImage_;

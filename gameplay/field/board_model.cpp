@@ -54,7 +54,12 @@ BoardModel::BoardModel(const BoardData& contents)
     : dimension_(Measure(contents.fields)), tiles_(static_cast<size_t>(dimension_.x * dimension_.y)) {
     for (const FieldData& data : contents.fields) {
         CheckValues(data);
-        tiles_[IndexOf(data.Position())] = std::make_unique<TileModel>(data);
+        auto& tile = tiles_[IndexOf(data.Position())];
+        if (tile) {
+            const Point cell = data.Position();
+            throw std::invalid_argument(fmt::format("Cell {}_{}: it is listed twice", cell.x, cell.y));
+        }
+        tile = std::make_unique<TileModel>(data);
     }
     for (int x = 0; x < dimension_.x; ++x) {
         for (int y = 0; y < dimension_.y; ++y) {

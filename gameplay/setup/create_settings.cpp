@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "gameplay/field/board_model.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/setup/level_error.h"
 
@@ -71,6 +72,12 @@ GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettin
         settings.targets.Add(goal.id, CreateTargetSettings(*row, goal.parameter));
     }
     return settings;
+}
+
+void CheckLevel(const Board& level, const IGameplayContentSettings& tables) {
+    CreateGameSettings(level, tables, {});
+    if (level.boardData->fields.empty()) throw LevelError(level, "the board has no cells");
+    BlameLevel(level, [&] { BoardModel{*level.boardData}; });
 }
 
 }  // namespace Jastrel::Gameplay

@@ -14,4 +14,9 @@ GameTarget CreateTargetSettings(const Target& row, int parameter);
 /// Throws `LevelError` for a goal that the tables lack, and for amounts that no level can mean.
 GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettings& tables, GameSeedsModel seeds);
 
+/// Whether the game can start the level: its settings as above, and its cells (at least one, each listed once, with
+/// values that the rules know). The game runs it before a level, the editor before a test or a save, and the storage
+/// before it keeps a board. Throws `LevelError` with the reason.
+void CheckLevel(const Board& level, const IGameplayContentSettings& tables);
+
 }  // namespace Jastrel::Gameplay

@@ -4,7 +4,8 @@ const { test } = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { secret, origin, at, startServer, launchBrowser, click, pixels, differing, waitUntil } = require("./page.js");
+const { secret, designerKey, origin, at, startServer, launchBrowser, click, pixels, differing, waitUntil } =
+  require("./page.js");
 
 const pageUrl = `${origin}/editor/index.html?editor=true&boardId=5582`;
 
@@ -30,6 +31,10 @@ async function settledBoard(page) {
 async function openPage(browser, errors) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   page.on("pageerror", (error) => errors.push(error.message));
+  // The page names its icon itself, so the browser never asks the storage for one without the key.
+  page.on("request", (request) => {
+    if (new URL(request.url()).pathname === "/favicon.ico") errors.push("The page asked for /favicon.ico");
+  });
   page.on("console", (message) => {
     if (message.type() === "error" && !message.text().startsWith("Failed to load resource")) errors.push(message.text());
   });
@@ -42,9 +47,16 @@ test("the page opens a board, keeps what is placed on it over a reload, and test
   const errors = [];
   try {
     const page = await openPage(browser, errors);
+    // A mistyped key is refused and forgotten: the form asks again, and takes the right one.
+    await page.goto(pageUrl);
+    await page.fill("#secret", "mistyped");
+    await page.click("button[type=submit]");
+    await page.waitForSelector("#refused:not([hidden])");
+    assert.strictEqual(await page.evaluate(() => sessionStorage.getItem("storageSecret")), null);
     const started = Date.now();
     await page.goto(pageUrl);
     await page.fill("#secret", secret);
+    await page.fill("#designerKey", designerKey);
     await page.click("button[type=submit]");
     const original = await settledBoard(page);
     const before = await storedFields();

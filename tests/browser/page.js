@@ -7,7 +7,8 @@ const path = require("node:path");
 
 const root = path.resolve(__dirname, "../..");
 const { chromium } = require(path.join(root, "build/playwright/node_modules/playwright-core"));
-const secret = "designer-key";
+const secret = "storage-key";
+const designerKey = "designer-key";
 const port = 8700 + (process.pid % 200);
 const origin = `http://127.0.0.1:${port}`;
 
@@ -30,7 +31,7 @@ async function startServer() {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), "carpool-page-"));
   const server = spawn(path.join(root, "build/release/bin/carpool-server"),
     ["--port", String(port), "--data-dir", data, "--editor-page", path.join(root, "build/browser/bin")],
-    { env: { ...process.env, CARPOOL_SECRET: secret }, stdio: ["ignore", "pipe", "inherit"] });
+    { env: { ...process.env, CARPOOL_SECRET: secret, CARPOOL_DESIGNER_KEY: designerKey }, stdio: ["ignore", "pipe", "inherit"] });
   for (let tries = 0; tries < 100; ++tries) {
     try {
       if ((await fetch(`${origin}/editor/index.html`)).ok) return { server, data };
@@ -85,4 +86,5 @@ async function waitUntil(what, check, seconds = 20) {
   throw new Error(`Waited in vain for ${what}`);
 }
 
-module.exports = { root, secret, origin, at, startServer, launchBrowser, click, pixels, differing, waitUntil };
+module.exports = {
+  designerKey, root, secret, origin, at, startServer, launchBrowser, click, pixels, differing, waitUntil };

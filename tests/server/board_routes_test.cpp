@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/backend.h"
+#include "server/routes.h"
 #include "shared/storage/compression.h"
 #include "shared/storage/json_writer.h"
 #include "shared/storage/sqlite.h"
@@ -14,6 +15,12 @@ using namespace Server;
 namespace fs = std::filesystem;
 
 constexpr char kStored[] = "live/1.0";
+constexpr char kDesignerKey[] = "designer";
+
+// A board that the game can start: one cell, and the one goal that the stored settings know.
+std::string Level(int moves, const std::string& goal = R"({"Id":111,"parameter":2})") {
+    return fmt::format(R"({{"moves":{},"targets":[{}],"fields":[{{"position":"0_0"}}]}})", moves, goal);
+}
 
 // A baked storage with board 5 alone, and the editor's requests to a server over it, on each backend.
 struct BoardRoutesTest : testing::TestWithParam<std::string> {
@@ -22,27 +29,46 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
         {
             SqliteDatabase boards(file, SqliteDatabase::Access::ReadWrite);
             boards.Execute("CREATE TABLE boards (id INTEGER PRIMARY KEY, data TEXT NOT NULL)");
-            boards.Execute("INSERT INTO boards VALUES (5, ?)", {std::string(R"({"moves":5})")});
+            boards.Execute("INSERT INTO boards VALUES (5, ?)", {Level(5)});
         }
-        WriteFile(folder / "baked/storage" / kStored / "boards.bin", Compress(ReadFile(file)));
-        WriteFile(folder / "baked/storage" / kStored / "versions.json", R"({"version":1,"fingerprint":"abc"})");
+        const fs::path stored = folder / "baked/storage" / kStored;
+        WriteFile(stored / "boards.bin", Compress(ReadFile(file)));
+        WriteFile(stored / "versions.json", R"({"version":1,"fingerprint":"abc"})");
+        WriteFile(stored / "settings_en_-1.bin",
+                  Compress(R"({"Targets":[{"Id":111,"name":"Parking"}],"Blocker":[],"Points":[]})"));
     }
 
     Reply Ask(const std::string& method, const std::string& path, std::string body = "",
-              const std::string& secret = "secret") {
-        return backend->Handle({method, path, {{"Authorization", secret}}, std::move(body)});
+              const std::string& secret = "secret", const std::string& designerKey = kDesignerKey) {
+        return backend->Handle(
+            {method, path, {{"Authorization", secret}, {kDesignerKeyHeader, designerKey}}, std::move(body)});
+    }
+
+    static std::string Answer(const std::string& data) {
+        return JsonWriter().BeginObject().Key("data").String(data).EndObject().Text();
     }
 
     static std::string Saving(const std::string& id, const std::string& data) {
         return JsonWriter().BeginObject().Key("id").String(id).Key("data").String(data).EndObject().Text();
     }
 
-    std::unique_ptr<Backend> Open(bool refuseSaves) {
+    std::unique_ptr<Backend> Open(bool refuseSaves, std::string designerKey = kDesignerKey) {
         return std::make_unique<Backend>(BackendOptions{.secret = "secret",
                                                         .dataFolder = folder / "data",
                                                         .bakedFolder = folder / "baked",
                                                         .database = database.Url(),
-                                                        .refuseBoardSaves = refuseSaves});
+                                                        .refuseBoardSaves = refuseSaves,
+                                                        .designerKey = std::move(designerKey)});
+    }
+
+    std::vector<std::pair<std::int64_t, std::string>> BoardsIn(const std::string& packed) {
+        WriteFile(folder / "served.db", Decompress(packed));
+        SqliteDatabase served(folder / "served.db", SqliteDatabase::Access::ReadOnly);
+        std::vector<std::pair<std::int64_t, std::string>> boards;
+        for (const auto& row : served.Query("SELECT id, data FROM boards ORDER BY id")) {
+            boards.emplace_back(row.Integer(0), row.Text(1));
+        }
+        return boards;
     }
 
     Testing::TemporaryFolder folder;
@@ -51,51 +77,102 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
 };
 
 TEST_P(BoardRoutesTest, ReadsBakedBoardsAndBoardZeroAndRefusesTheRest) {
-    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, R"({"data":"{\"moves\":5}"})");
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5)));
     // The editor's fetch address begins with the base address's own slash.
     EXPECT_EQ(Ask("GET", "//content-data/boards/5").status, 200);
     EXPECT_EQ(Ask("GET", "/content-data/boards/0").body, R"({"data":"{}"})");
     EXPECT_EQ(Ask("GET", "/content-data/boards/6").status, 400);
     for (const char* id : {"5a", "%205", "5.0", "0x5", "-", "99999999999"}) {
         EXPECT_EQ(Ask("GET", std::string("/content-data/boards/") + id).status, 400) << id;
-        EXPECT_EQ(Ask("POST", std::string("/content-data/boards/") + id, Saving(id, "{}")).status, 400) << id;
+        EXPECT_EQ(Ask("POST", std::string("/content-data/boards/") + id, Saving(id, Level(9))).status, 400) << id;
     }
     for (const std::string& secret : {std::string(), std::string("secret "), std::string("other")}) {
         EXPECT_EQ(Ask("GET", "/content-data/boards/5", "", secret).status, 401) << secret;
-        EXPECT_EQ(Ask("POST", "/5", Saving("5", "{}"), secret).status, 401) << secret;
+        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), secret).status, 401) << secret;
     }
 }
 
 TEST_P(BoardRoutesTest, ASavedBoardIsReadBackAndServedToTheGameWithANewFingerprint) {
     const std::string versions = Ask("GET", std::string("/storage/") + kStored + "/versions.json").body;
-    EXPECT_EQ(Ask("POST", "/5", Saving("5", R"({"moves":9})")).body, R"({"id":"5"})");
-    EXPECT_EQ(Ask("POST", "/content-data/boards/-3", Saving("-3", R"({"moves":2})")).status, 200);
-    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, R"({"data":"{\"moves\":9}"})");
-    EXPECT_EQ(Ask("GET", "/content-data/boards/-3").body, R"({"data":"{\"moves\":2}"})");
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).body, R"({"id":"5"})");
+    EXPECT_EQ(Ask("POST", "/content-data/boards/-3", Saving("-3", Level(2))).status, 200);
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(9)));
+    EXPECT_EQ(Ask("GET", "/content-data/boards/-3").body, Answer(Level(2)));
 
     // What the game downloads at its next start holds the saved board in place of the baked one.
-    const std::string packed = Ask("GET", std::string("/storage/") + kStored + "/boards.bin").body;
-    WriteFile(folder / "served.db", Decompress(packed));
-    SqliteDatabase served(folder / "served.db", SqliteDatabase::Access::ReadOnly);
-    const auto rows = served.Query("SELECT id, data FROM boards ORDER BY id");
-    ASSERT_EQ(rows.size(), 2U);
-    EXPECT_EQ(rows[0].Integer(0), -3);
-    EXPECT_EQ(rows[1].Text(1), R"({"moves":9})");
+    const auto served = BoardsIn(Ask("GET", std::string("/storage/") + kStored + "/boards.bin").body);
+    ASSERT_EQ(served.size(), 2U);
+    EXPECT_EQ(served[0].first, -3);
+    EXPECT_EQ(served[1].second, Level(9));
     const std::string changed = Ask("GET", std::string("/storage/") + kStored + "/versions.json").body;
     EXPECT_NE(changed, versions);
     EXPECT_THAT(changed, testing::HasSubstr(R"("version":1)"));
+    // The built-in tree is the build's own, and stays as it was baked.
+    EXPECT_EQ(BoardsIn(ReadFile(folder / "baked/storage" / kStored / "boards.bin")).size(), 1U);
 }
 
-TEST_P(BoardRoutesTest, BadSavesAndRefusedSavesKeepNothing) {
-    for (const std::string& body : {Saving("6", "{}"), Saving("5", "{not json"), Saving("5", R"({"moves":"many"})"),
-                                    std::string(R"({"id":"5"})"), std::string("[]")}) {
+TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
+    const struct {
+        std::string data;
+        const char* reason;
+    } cases[] = {
+        {Level(9, R"({"Id":111,"parameter":-2})"), "goes from 0 to 9999"},
+        {Level(-3), "the number of moves is -3"},
+        {Level(9, R"({"Id":999,"parameter":2})"), "the goal id 999 is unknown"},
+        {R"({"moves":9,"targets":[{"Id":111,"parameter":2}]})", "no cells"},
+        {R"({"moves":9,"targets":[{"Id":111,"parameter":2}],
+             "fields":[{"position":"1_0"},{"position":"0_0"},{"position":"1_0"}]})",
+         "Cell 1_0: it is listed twice"},
+        {"{not json", "data"},
+        {R"({"moves":"many"})", "moves"},
+    };
+    for (const auto& c : cases) {
+        const Reply reply = Ask("POST", "/5", Saving("5", c.data));
+        EXPECT_EQ(reply.status, 400) << c.data;
+        EXPECT_THAT(reply.body, testing::HasSubstr(c.reason)) << c.data;
+    }
+    for (const std::string& body : {Saving("6", Level(9)), std::string(R"({"id":"5"})"), std::string("[]")}) {
         EXPECT_EQ(Ask("POST", "/5", body).status, 400) << body;
     }
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5)));
+}
+
+TEST_P(BoardRoutesTest, OnlyTheDesignersKeyWritesBoardsAndRefusedSavesKeepNothing) {
+    // Every game holds the secret: it reads boards, and writes none.
+    for (const std::string& key : {std::string(), std::string("secret"), std::string("designer ")}) {
+        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), "secret", key).status, 403) << key;
+    }
+    backend = Open(false, "");
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), "secret", "").status, 403);
     backend = Open(true);
-    EXPECT_EQ(Ask("POST", "/5", Saving("5", R"({"moves":9})")).body, "null");
-    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, R"({"data":"{\"moves\":5}"})");
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).body, "null");
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5)));
     EXPECT_EQ(Ask("GET", std::string("/storage/") + kStored + "/versions.json").body,
               R"({"version":1,"fingerprint":"abc"})");
+}
+
+// A tree of the server's own, which a web server serves beside it, holds the saved boards in its files.
+TEST_P(BoardRoutesTest, ASavedBoardIsWrittenIntoTheServersOwnTreeOnce) {
+    fs::create_directories(folder / "data");
+    fs::copy(folder / "baked/storage", folder / "data/storage", fs::copy_options::recursive);
+    backend = Open(false);
+    const fs::path stored = folder / "data/storage" / kStored;
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).status, 200);
+    EXPECT_THAT(BoardsIn(ReadFile(stored / "boards.bin")), testing::ElementsAre(testing::Pair(5, Level(9))));
+    const std::string versions = ReadFile(stored / "versions.json");
+    EXPECT_NE(versions, R"({"version":1,"fingerprint":"abc"})");
+    EXPECT_EQ(Ask("GET", std::string("/storage/") + kStored + "/versions.json").body, versions);
+    EXPECT_EQ(Ask("GET", std::string("/storage/") + kStored + "/boards.bin").body, ReadFile(stored / "boards.bin"));
+
+    // A start, or a save of what the tree holds already, changes nothing; a tree baked again gets the boards back.
+    backend = Open(false);
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).status, 200);
+    EXPECT_EQ(ReadFile(stored / "versions.json"), versions);
+    fs::copy(folder / "baked/storage", folder / "data/storage",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    backend = Open(false);
+    EXPECT_THAT(BoardsIn(ReadFile(stored / "boards.bin")), testing::ElementsAre(testing::Pair(5, Level(9))));
+    EXPECT_EQ(ReadFile(stored / "versions.json"), versions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, BoardRoutesTest, Testing::kServerBackends, Testing::BackendName);

@@ -19,10 +19,12 @@ namespace Testing {
 /// nginx with the configuration of server/deploy, as shipped but for its ports, paths and servers: the baked storage,
 /// and the game servers at `upstreams` behind it, over plain HTTP and over TLS with a certificate of its own, on
 /// loopback ports. Under root it runs as the user nobody, from a copy of the storage that nobody reads.
+/// `root` is the folder that holds the storage/ tree to serve instead, which nobody then may read too.
 class StorageNginx {
 public:
-    StorageNginx(const std::string& secret, const std::vector<std::string>& upstreams)
-        : port_(FreePort()), tlsPort_(FreePort()), process_(Command(secret, upstreams)) {
+    StorageNginx(const std::string& secret, const std::vector<std::string>& upstreams,
+                 const std::filesystem::path& root = {})
+        : port_(FreePort()), tlsPort_(FreePort()), process_(Command(secret, upstreams, root)) {
         httplib::Client client(Address());
         for (int tries = 0; tries < 500 && !client.Get("/storage/"); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -79,14 +81,22 @@ private:
         return text;
     }
 
-    std::vector<std::string> Command(const std::string& secret, const std::vector<std::string>& upstreams) {
+    std::vector<std::string> Command(const std::string& secret, const std::vector<std::string>& upstreams,
+                                     const std::filesystem::path& root) {
         namespace fs = std::filesystem;
         prefix_ = folder_ / "nginx";
         fs::create_directories(prefix_ / "data");
         fs::create_directories(prefix_ / "logs");
         fs::create_directories(prefix_ / "temp");
         fs::create_directories(prefix_ / "tls");
-        fs::copy(BuildFolder() / "data/storage", prefix_ / "data/storage", fs::copy_options::recursive);
+        if (root.empty()) {
+            fs::copy(BuildFolder() / "data/storage", prefix_ / "data/storage", fs::copy_options::recursive);
+        } else if (IsRoot()) {
+            for (fs::path above = root; above.has_relative_path(); above = above.parent_path()) {
+                fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+            }
+            std::system(fmt::format("chmod -R o+rX '{}'", root.string()).c_str());
+        }
         const fs::path deploy = SourceFolder() / "server/deploy";
         fs::copy_file(deploy / "storage.conf", prefix_ / "storage.conf");
         // Through a file, so that the shell takes the secret as it stands.
@@ -114,7 +124,8 @@ private:
                     {"listen 8080;  # edit", fmt::format("listen 127.0.0.1:{};", port_)},
                     {"/etc/carpool/tls/fullchain.pem;  # edit", tls + "/fullchain.pem;"},
                     {"/etc/carpool/tls/privkey.pem;  # edit", tls + "/privkey.pem;"},
-                    {"root /opt/carpool/data;  # edit", "root data;"}}));
+                    {"root /opt/carpool/data;  # edit",
+                     root.empty() ? "root data;" : fmt::format("root {};", root.string())}}));
         if (IsRoot()) {
             fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::others_exec, fs::perm_options::add);
             std::system(fmt::format("chown -R nobody '{}'", prefix_.string()).c_str());

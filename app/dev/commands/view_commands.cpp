@@ -100,15 +100,23 @@ void ScreenResolution(Call& call) {
         fmt::format(R"({{"width":{},"height":{},"refreshRate":{}}})", size.x, size.y, Window(call).TargetFrameRate());
 }
 
-// The resolution that the factor is of: the window's at the first call.
+// The resolution that the factor is of: the window's at the first call. A full-screen window on the desktop keeps
+// the display's size whatever it is asked, so the window leaves full screen to take the new size.
 void SetResolutionFactor(Call& call) {
     static PixelSize start{0, 0};
     IWindow& window = Window(call);
-    if (start.x == 0 || start.y == 0) start = window.Size();
     const double factor = (call.arguments.empty() ? 105 : call.Float(0)) / 100.0;
+    if (!(factor > 0)) throw CommandError("A resolution factor is above 0");
+    if (start.x == 0 || start.y == 0) start = window.Size();
     const auto scaled = [factor](int side) { return static_cast<int>(std::clamp(side * factor, 1.0, 1e5)); };
+    window.SetFullScreen(false);
     window.Resize({scaled(start.x), scaled(start.y)});
-    window.SetFullScreen(true);
+}
+
+void SetFrameRate(Call& call) {
+    const int rate = call.Int(0);
+    if (rate < 1) throw CommandError("A frame rate is at least 1");
+    Window(call).SetTargetFrameRate(rate);
 }
 
 void ChangeFrameRate(Call& call, int step) {
@@ -266,8 +274,7 @@ std::vector<TerminalCommand> ViewCommands() {
          }},
         {"setResolutionFactor", 0, 1,
          "Sets resolution factor to [o], 105 by default meaning 105% of starting resolution", SetResolutionFactor},
-        {"setFPS", 1, 1, "Sets target frame rate to [x]",
-         [](Call& call) { Window(call).SetTargetFrameRate(call.Int(0)); }},
+        {"setFPS", 1, 1, "Sets target frame rate to [x]", SetFrameRate},
         {"increaseFPS", 0, kAny, "Increases target frame rate by 5", [](Call& call) { ChangeFrameRate(call, 5); }},
         {"decreaseFPS", 0, kAny, "Decreases target frame rate by 5", [](Call& call) { ChangeFrameRate(call, -5); }},
         {"showPopup", 0, kAny, "Spawns popup of given [name], use listPopups to get list of showable popups' names.",

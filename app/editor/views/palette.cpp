@@ -171,12 +171,20 @@ void BookmarkPanel::FillTargets() {
 
 void BookmarkPanel::FillSpecialObjects() {
     ToolEntry("sign/sign", [this] { return Tools::Sign(grid_); });
-    for (const auto& [direction, label] : {std::pair{Direction::RIGHT, "Right"},
-                                           {Direction::UP, "Up"},
-                                           {Direction::LEFT, "Left"},
-                                           {Direction::DOWN, "Down"}}) {
+    // The icon points left, and is turned to each barrier's direction.
+    const struct {
+        Direction direction;
+        const char* label;
+        float degrees;
+    } barriers[] = {{Direction::RIGHT, "Right", 180},
+                    {Direction::UP, "Up", 270},
+                    {Direction::LEFT, "Left", 0},
+                    {Direction::DOWN, "Down", 90}};
+    for (const auto& barrier : barriers) {
         ToolEntry(
-            "Barrier/BarrierLeft", [this, direction = direction] { return Tools::Barrier(grid_, direction); }, label);
+            "Barrier/BarrierLeft", [this, direction = barrier.direction] { return Tools::Barrier(grid_, direction); },
+            barrier.label);
+        last_.At("Icon").SetRotation(barrier.degrees);
     }
     ToolEntry("cone/Black/Cone1", [this] { return Tools::Stake(grid_); });
     for (const FieldColor color : {FieldColor::Blue, FieldColor::Green, FieldColor::Orange, FieldColor::Red,

@@ -69,6 +69,8 @@ SaveAsPopup::SaveAsPopup(EditorWindows& windows) : EditorView(windows, "Editor/S
 void SaveAsPopup::Show() {
     AddOnClickEvent("Panel/ButtonSave", [this] {
         const std::string typed = GetChild<TextInput>("Panel/BoardToSave")->Text();
+        // Asking whether to save under an id that cannot be one would only lead to the same refusal.
+        if (!ParseInt(typed)) return GetTextField("Panel/StatusText")->SetText("Enter correct BoardId");
         windows_.ShowPopup<ConfirmPopup>(ConfirmPopup::Question::SaveAs, typed)->Show();
     });
     AddOnClickEvent("Panel/ButtonOk", [this] { Destroy(); });

@@ -30,7 +30,8 @@ void LevelChooserView::Show() {
         const Node element = windows_.Instantiate("Editor/LevelElement", parent);
         const Node button = element.At("Button");
         button.SetName(std::to_string(board.id));
-        element.At("Label").Require<Label>()->SetText(board.name);
+        // The search goes by name or id, so the row shows both.
+        element.At("Label").Require<Label>()->SetText(fmt::format("{}  (id {})", board.name, board.id));
         // The id is bound to the button itself, so that every id the content has can be opened.
         button.Require<Button>()->OnClick().Subscribe(Life(), [this, id = board.id] {
             windows_.Boards().LoadBoard(id, [&windows = windows_](int loaded) { windows.OpenBoard(loaded); });

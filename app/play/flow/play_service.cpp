@@ -4,6 +4,7 @@
 #include "app/contracts/state/i_episode_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
+#include "app/contracts/views/i_common_popups.h"
 #include "app/contracts/views/i_map_screen.h"
 #include "app/play/flow/first_level_measurement.h"
 #include "gameplay/setup/level_error.h"
@@ -142,6 +143,7 @@ void PlayService::GiveUp(const std::exception& error) {
     // Without `OnGameEnd`, whose listeners expect a game.
     if (PlayManager* const manager = std::exchange(manager_, nullptr)) manager->Reset();
     services_.Views().Screens().ShowMenu(SubScreenType::Map);
+    services_.Views().Popups().Common().ShowLevelUnavailable();
 }
 
 void PlayService::OnManagerSettled(const Vantor::LastGameInfo& info) {

@@ -1,4 +1,4 @@
-// The level editor as a page: the page gives its address, its query and the storage key that the designer typed in,
+// The level editor as a page: the page gives its address, its query and the keys that the designer typed in,
 // and the editor runs in the page's canvas.
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,12 @@
 namespace {
 
 EM_JS(char*, PageValue, (const char* name), {
-    const value = {origin : location.origin, query : location.search, secret : Module.storageSecret || ""};
+    const value = {
+        origin : location.origin,
+        query : location.search,
+        secret : Module.storageSecret || "",
+        designerKey : Module.designerKey || ""
+    };
     return Module.newText(value[UTF8ToString(name)]);
 });
 
@@ -35,8 +40,10 @@ std::string Page(const char* name) {
 int main() {
     using namespace Vantor;
     try {
-        const LaunchSettings launch{
-            .serverAddress = Page("origin"), .serverSecret = Page("secret"), .query = Page("query")};
+        const LaunchSettings launch{.serverAddress = Page("origin"),
+                                    .serverSecret = Page("secret"),
+                                    .query = Page("query"),
+                                    .designerKey = Page("designerKey")};
         if (!WebParameters(launch.query).IsEditor()) {
             throw std::runtime_error("This page holds the level editor: open it with ?editor=true");
         }

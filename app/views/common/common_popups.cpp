@@ -57,10 +57,25 @@ private:
     Notice notice_;
 };
 
+class LevelUnavailablePopup final : public Popup<DialogReferences> {
+public:
+    static constexpr PrefabType kPrefab{"LevelUnavailablePopup"};
+
+    explicit LevelUnavailablePopup(ICarViews& views)
+        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, {}) {}
+
+private:
+    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupHidden() override { notice_.Hidden(); }
+
+    Notice notice_;
+};
+
 }  // namespace
 
 TemplateBindings CommonPopupTemplates() {
-    return {BindingOf<ConnectPopup>(), BindingOf<LinkPopup>(), BindingOf<SavesLostPopup>()};
+    return {BindingOf<ConnectPopup>(), BindingOf<LinkPopup>(), BindingOf<SavesLostPopup>(),
+            BindingOf<LevelUnavailablePopup>()};
 }
 
 PopupPtr CommonPopups::ShowConnect(Callback onClose) {
@@ -73,6 +88,10 @@ PopupPtr CommonPopups::ShowLink(std::string url) {
 
 PopupPtr CommonPopups::ShowSavesLost(Callback onClose) {
     return views_.Popups().Manager().Create<SavesLostPopup>(std::move(onClose));
+}
+
+PopupPtr CommonPopups::ShowLevelUnavailable() {
+    return views_.Popups().Manager().Create<LevelUnavailablePopup>();
 }
 
 }  // namespace Vantor

@@ -159,7 +159,7 @@ TEST_F(ConsoleFeaturesTest, LiveOpEventsAreSpawnedAndTheirProgressStaysInItsBoun
         {"spawnRewardRush 1 2", "spawnRewardRush takes at most 1 argument",
          [&] { EXPECT_EQ(RowsOf(Content().rewardRush).size(), rushRows + 2); }},
         {"spawnRewardRush soon", "Incorrect type for soon, expected an integer",
-         [&] { EXPECT_EQ(lastRow().rewardRushDuration, 0); }},
+         [&] { EXPECT_EQ(RowsOf(Content().rewardRush).size(), rushRows + 2); }},
         {"spawnRewardRush 2147483647", "", [&] { EXPECT_EQ(lastRow().rewardRushDuration, 2147483647LL * 60'000); }},
         {"spawnExtendedRewardRush 3", "",
          [&] {
@@ -502,6 +502,8 @@ TEST_F(ConsoleFeaturesTest, ScreenMemoryAndPopupCommandsAnswerInJsonWithPoints) 
         {"increaseFPS", "Target frame rate: 60"},
         {"increaseFPS", "Target frame rate: 60"},
         {"setFPS 8"},
+        {"setFPS 0", "A frame rate is at least 1"},
+        {"setFPS -10", "A frame rate is at least 1"},
         {"decreaseFPS", "Target frame rate: 5"},
         {"decreaseFPS", "Target frame rate: 5"},
         {"crash 6", "The method or operation is not implemented."},
@@ -512,9 +514,14 @@ TEST_F(ConsoleFeaturesTest, ScreenMemoryAndPopupCommandsAnswerInJsonWithPoints) 
         {"CmpReset", "", [&] { EXPECT_FALSE(Services().PlayerPrefs().HasKey("UMP_TEST_MODE")); }},
     });
     const PixelSize start = game.Platform().Window().Size();
+    for (const char* factor : {"0", "-20", "x"}) {
+        EXPECT_NE(client.Console(std::string("setResolutionFactor ") + factor), "") << factor;
+        EXPECT_EQ(game.Platform().Window().Size(), start) << factor;
+    }
     for (int run = 0; run < 2; ++run) {
         client.Console("setResolutionFactor 50");
         EXPECT_EQ(game.Platform().Window().Size(), (PixelSize{start.x / 2, start.y / 2}));
+        EXPECT_FALSE(game.Platform().Window().IsFullScreen());
     }
 }
 

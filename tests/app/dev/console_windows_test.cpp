@@ -202,10 +202,12 @@ TEST_F(ConsoleWindowsTest, ThePaymentFakerRecordsEachWellFormedAmount) {
     game.Tap("PurchaseFaker/Add");
     EXPECT_EQ(MoneySpent(), before + *Money::Parse("9.98"));
     EXPECT_EQ(purchases, 2);
+    EXPECT_EQ(game.Text("PurchaseFaker/Segment"), "A purchase of 4.99 USD is recorded");
 
     for (const char* text : {"4,99", "", "1e2"}) {
         game.At("PurchaseFaker/Input").Require<TextInput>()->SetText(text);
         game.Tap("PurchaseFaker/Add");
+        EXPECT_THAT(game.Text("PurchaseFaker/Segment"), HasSubstr(fmt::format("\"{}\" is no amount", text)));
     }
     EXPECT_EQ(MoneySpent(), before + *Money::Parse("9.98"));
     EXPECT_EQ(purchases, 2);

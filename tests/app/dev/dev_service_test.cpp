@@ -85,7 +85,12 @@ TEST_F(DevTest, CommandsChangeWhatThePlayerHasAndSayWhenTheyCannot) {
         {"getLives", "livesLeft: 0"},
         {"setLives 2"},
         {"setLives many", "Incorrect type for many, expected an integer"},
-        {"getLives", "livesLeft: 0"},
+        {"getLives", "livesLeft: 2"},
+        // A refused argument changes nothing.
+        {"setCoins 7"},
+        {"setCoins abc", "Incorrect type for abc, expected an integer"},
+        {"setCoins 99999999999", "Incorrect type for 99999999999, expected an integer"},
+        {"getCoinsAmount", "coins: 7"},
         {"setBoostAmount 1 CLEAN"},
         {"addBoost 2 CLOWN"},
         {"addBoost 2 2"},

@@ -2,9 +2,15 @@
 
 #include "app/contracts/state/i_settings_service.h"
 #include "app/editor/editor_services.h"
+#include "app/editor/editor_web_parameters.h"
 #include "app/editor/views/board_panel.h"
+#include "app/editor/views/popups.h"
+#include "app/editor/views/screens.h"
 #include "app/framework/z_framework.h"
 #include "engine/platform/i_platform.h"
+#include "engine/ui/text_input.h"
+#include "shared/storage/compression.h"
+#include "shared/storage/json.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor::Editor {
@@ -31,6 +37,7 @@ struct GridTest : testing::Test {
                               {"http://storage.test/", ""},
                               [this]() -> const Settings& { return services.SettingsService().Content(); },
                               [](BoardData&) {},
+                              [](const BoardData&) {},
                               [](const std::string&) {}};
     SilentPage page;
     EditorWindows windows{services, boards, page};
@@ -79,6 +86,87 @@ TEST_F(GridTest, ACellOfAnUnknownObjectIsDrawnAndTheRestOfTheGridToo) {
     EXPECT_EQ(grid.Columns(), 2);
     EXPECT_TRUE(grid.GetFieldElement(0, 0)->Go().ChildCount() == 1);
     EXPECT_TRUE(grid.GetFieldElement(1, 0)->Go().Find("blueCarDown"));
+}
+
+TEST_F(GridTest, SaveAsRefusesAnIdThatIsNoNumberBeforeAskingAnything) {
+    boards.CreateBoard(17);
+    const auto popup = windows.ShowPopup<SaveAsPopup>();
+    popup->Show();
+    popup->Go().At("Panel/BoardToSave").Require<TextInput>()->SetText("abc");
+    popup->Go().At("Panel/ButtonSave").Require<Button>()->OnClick().Invoke();
+    EXPECT_EQ(popup->Go().At("Panel/StatusText").Require<Label>()->Text(), "Enter correct BoardId");
+    EXPECT_TRUE(popup->Go().At("Panel/ButtonSave").ActiveInHierarchy());
+}
+
+TEST_F(GridTest, TheBoardListShowsEachBoardsIdBesideItsName) {
+    auto settings = std::make_shared<Settings>();
+    for (const auto& [id, name] : {std::pair{17, "Alpha"}, {-3, "Beta"}}) {
+        auto& board = EnsureRows(settings->boards).emplace_back(std::make_shared<Board>());
+        board->id = id;
+        board->name = name;
+    }
+    services.SettingsService().Replace(settings);
+    test.process.Create<EditorWebParameters>(EditorWebParameters{.editor = true});
+    windows.OpenChooser();
+    const Node list = windows.PageLayer().Parent().At("Screens").Child(0).Find("Scroll View/Viewport/Content");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list.ChildCount(), 2);
+    EXPECT_EQ(list.Child(0).At("Label").Require<Label>()->Text(), "Alpha  (id 17)");
+    EXPECT_EQ(list.Child(1).At("Label").Require<Label>()->Text(), "Beta  (id -3)");
+}
+
+// Parts of a row that overlap hide each other: a count under its plus button, a goal's name under its toggle.
+TEST_F(GridTest, TheRowsOfTheCarPoolsAndTheGoalsKeepTheirPartsApart) {
+    services.SettingsService().Replace(std::make_shared<Settings>(
+        JSON::Parse<Settings>(Decompress(services.Platform().Resources().Read("Settings/SpreadsheetSettings")))));
+    boards.CreateBoard(17)->data.randomness.inPool = {{.type = 1, .count = 12}};
+    windows.OpenBoard(17);
+    const auto apart = [](Node row, std::vector<std::string> parts) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect one = row.At(parts[i]).WorldRect();
+            EXPECT_TRUE(row.WorldRect().Contains(one)) << parts[i];
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_TRUE(one.Intersection(row.At(parts[j]).WorldRect()).Empty()) << parts[i] << ", " << parts[j];
+            }
+        }
+    };
+    test.driver.Tap("RandomnessButton");
+    test.driver.Step(30);
+    const Node pools = test.driver.Find("RandomnessPopup(Clone)/Panel/CarsInPool/Viewport/Content");
+    ASSERT_EQ(pools.ChildCount(), 6);
+    apart(pools.Child(0), {"Image", "MinusButton", "InputField", "PlusButton"});
+    EXPECT_EQ(pools.Child(0).At("InputField/Text").Require<Label>()->Text(), "12");
+
+    test.driver.Tap("RandomnessPopup(Clone)/Panel/CancelButton");
+    test.driver.Tap("ObjectivesButton");
+    test.driver.Step(30);
+    const Node goals = test.driver.Find("ObjectivePopup(Clone)/Panel/ScrollArea/Content");
+    ASSERT_GT(goals.ChildCount(), 0);
+    apart(goals.Child(0), {"Toggle", "Label", "Count"});
+}
+
+TEST_F(GridTest, ThePaletteTurnsEachBarrierItsWayAndFitsEachLabelInItsTile) {
+    services.SettingsService().Replace(std::make_shared<Settings>(
+        JSON::Parse<Settings>(Decompress(services.Platform().Resources().Read("Settings/SpreadsheetSettings")))));
+    boards.CreateBoard(17);
+    windows.OpenBoard(17);
+    const auto entry = [&](int index) {
+        return test.driver.Find("ObjectsPanel/Objects/Entry " + std::to_string(index));
+    };
+    test.driver.Tap("ObjectsPanel/Chooser/Special Objects");
+    // The icon points left.
+    const struct {
+        int entry;
+        float degrees;
+    } barriers[] = {{1, 180}, {2, 270}, {3, 0}, {4, 90}};
+    for (const auto& barrier : barriers) EXPECT_EQ(entry(barrier.entry).At("Icon").Rotation(), barrier.degrees);
+
+    test.driver.Tap("ObjectsPanel/Chooser/Level");
+    for (int index = 0; index < 4; ++index) {
+        const Ref<Label> label = entry(index).At("Text").Require<Label>();
+        EXPECT_LE(label->Layout().Size().x, label->GetNode().LocalRect().Width()) << label->Text();
+        EXPECT_LE(label->Layout().Size().y, label->GetNode().LocalRect().Height()) << label->Text();
+    }
 }
 
 }  // namespace

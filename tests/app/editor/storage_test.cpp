@@ -58,9 +58,12 @@ struct StorageTest : testing::Test {
     std::vector<std::string> urls;
     BoardEditorService service{http,
                                life,
-                               {"http://storage.test/", "key"},
+                               {"http://storage.test/", "key", "designer"},
                                [this]() -> const Settings& { return settings; },
                                [](BoardData& board) { board.conversion = 4; },
+                               [](const BoardData& board) {
+                                   if (board.moves < 0) throw std::invalid_argument("Level: moves below 0");
+                               },
                                [this](const std::string& line) { errors.push_back(line); }};
 };
 
@@ -120,6 +123,7 @@ TEST_F(StorageTest, SavesAlwaysCallBackAndASaveAsThatFailsKeepsTheOldId) {
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.timeoutSeconds, BoardEditorService::kSaveTimeoutSeconds);
     EXPECT_EQ(Engine::FindHeader(sent.headers, "Authorization"), "key");
+    EXPECT_EQ(Engine::FindHeader(sent.headers, kDesignerKeyHeader), "designer");
     const JsonDocument body = JsonDocument::Parse(sent.body);
     EXPECT_EQ(body.Root()["id"].AsString(), "17");
     EXPECT_EQ(BoardData::Parse(body.Root()["data"].AsString()).conversion, 4);
@@ -130,12 +134,22 @@ TEST_F(StorageTest, SavesAlwaysCallBackAndASaveAsThatFailsKeepsTheOldId) {
     http.Answer({.error = "timed out", .timedOut = true});
     service.SaveBoard(record);
     http.Answer({.status = 503});
-    ASSERT_EQ(results.size(), 4U);
+    service.SaveBoard(record);
+    http.Answer({.status = 400, .body = R"({"error":"Level 17: the goal id 5 is unknown"})"});
+    // What the game could not start is never sent.
+    service.Current()->data.moves = -3;
+    service.SaveBoard(record);
+    EXPECT_TRUE(http.held.empty());
+    service.Current()->data.moves = 9;
+    ASSERT_EQ(results.size(), 6U);
     EXPECT_TRUE(results[0].success);
     EXPECT_FALSE(results[1].success);
     EXPECT_EQ(results[1].error, "");
     EXPECT_EQ(results[2].error, "the storage did not answer within 10 s");
     EXPECT_EQ(results[3].error, "HTTP 503");
+    EXPECT_EQ(results[4].error, "HTTP 400: Level 17: the goal id 5 is unknown");
+    EXPECT_EQ(results[5].error, "Level: moves below 0");
+    EXPECT_FALSE(results[5].success);
 
     service.SaveBoardAs(record, 12);
     EXPECT_EQ(service.Current()->data.id, 12);

@@ -174,6 +174,20 @@ TEST_F(Controls, ASecretTextInputShowsADotForEachCharacterAndIsNeverCopied) {
     EXPECT_EQ(driver.Platform().Window().Clipboard(), "kept");
 }
 
+TEST_F(Controls, AFieldForDigitsTakesOnlyDigitsFromTypingAndPasting) {
+    const auto input = Make(R"({"size": [300, 60], "TextInput": {"limit": 4, "digits": true}, "/Text": {"Label": {}}})")
+                           .Get<TextInput>();
+    driver.Tap("Test");
+    driver.Type("-3 x1.5");
+    EXPECT_EQ(driver.Text("Text"), "315");
+    driver.Platform().Window().SetClipboard("4,99");
+    driver.Press(Key::V, true);
+    EXPECT_EQ(input->Text(), "3154");
+    // What the program writes is shown as it is, so that a stored -3 is not taken for 3.
+    input->SetText("-3");
+    EXPECT_EQ(driver.Text("Text"), "-3");
+}
+
 TEST_F(Controls, ADropdownOpensAboveEverythingAndClosesAgain) {
     const auto dropdown = Make(R"({"size": [200, 50], "anchor": "bottom", "RectMask": {}, "/Text": {"Label": {}},
         "Dropdown": [{"text": "Red"}, {"text": "Blue"}, {"text": "Green"}]})")

@@ -253,10 +253,21 @@ TEST_F(PlayFlow, ALevelThatCannotBeBuiltCostsNothing) {
     for (const auto& fault : faults) fault(*levels.emplace_back(TextLevel(kOneMove, kLevel))->boardData);
     levels.emplace_back(std::make_shared<Board>())->id = 987654;  // has no contents
 
-    for (const auto& level : levels) Play().StartNormalGame(level, 0);
+    // Each start that fails tells the player so, on the map.
+    const auto toldOnce = [this](const char* what) {
+        Step(5);
+        EXPECT_TRUE(IsShown("LevelUnavailablePopup/OkButton")) << what;
+        if (IsShown("LevelUnavailablePopup/OkButton")) Tap("LevelUnavailablePopup/OkButton");
+        Step(30);
+        EXPECT_FALSE(IsShown("LevelUnavailablePopup")) << what;
+    };
+    for (const auto& level : levels) {
+        Play().StartNormalGame(level, 0);
+        toldOnce("a level's contents");
+    }
     Play().UseSeedsForNextGame({.board = "9999"});  // fails last, when the rules are wired
     Play().StartNormalGame(TextLevel("cars: R9\n> . ? bin", kLevel), 0);
-    Step(5);
+    toldOnce("a seed");
 
     EXPECT_THAT(Errors(), testing::Each(HasSubstr("cannot be started")));
     EXPECT_EQ(Errors().size(), 4U);
