@@ -27,7 +27,7 @@ struct EditorGrid {
         boards.emplace(
             services->Platform().Http(), life, BoardStorage{"http://storage.test/", ""},
             [this]() -> const Settings& { return services->SettingsService().Content(); }, [](BoardData&) {},
-            [](const std::string&) {});
+            [](const BoardData&) {}, [](const std::string&) {});
         windows.emplace(*services, *boards, page);
         const Node panel = windows->PageLayer().AddChild("ViewRect");
         panel.SetSize({1000, 860});
