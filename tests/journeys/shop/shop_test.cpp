@@ -255,6 +255,18 @@ TEST_F(Shop, ThePlusOfTheCoinCounterOpensTheShop) {
 constexpr char kPaymentsList[] = "PaymentsScreen/MainWindow/Content/Slots";
 constexpr char kPaymentsPack[] = "PaymentsScreen/MainWindow/Content/Slots/Content/CoinSlot/BuyButton";
 
+/// A pack tapped without a connection: the connect popup, and the payments popup again once it is closed.
+void TapAPackOffline(PlayingGame& game) {
+    game.Services().App().SetInternetReachabilityTurnedOffManually(true);
+    ScrollTo(game, kPaymentsList, kPaymentsPack);
+    game.Tap(kPaymentsPack);
+    game.Tap("ConnectScreen/OkButton");
+    game.WaitUntilGone("ConnectScreen");
+    game.Services().App().SetInternetReachabilityTurnedOffManually(false);
+    game.WaitFor("PaymentsScreen");
+    game.Run(1);
+}
+
 // The shop over a screen ends as it was left: a purchase once its confirmation is closed, a close at once. A missing
 // connection and a video's coins are shown on the way, and then the shop comes back for the same caller.
 TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutAConnection) {
@@ -264,14 +276,7 @@ TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutACon
     game.WaitFor("PaymentsScreen");
     game.Run(1);
 
-    game.Services().App().SetInternetReachabilityTurnedOffManually(true);
-    ScrollTo(game, kPaymentsList, kPaymentsPack);
-    game.Tap(kPaymentsPack);
-    game.Tap("ConnectScreen/OkButton");
-    game.WaitUntilGone("ConnectScreen");
-    game.Services().App().SetInternetReachabilityTurnedOffManually(false);
-    game.WaitFor("PaymentsScreen");
-    game.Run(1);
+    TapAPackOffline(game);
 
     constexpr char kVideo[] =
         "PaymentsScreen/MainWindow/Content/Slots/Content/PaymentsSlotAd/AdsButton/AdsButton/Ready";
@@ -349,14 +354,7 @@ TEST_F(Shop, ThePaymentsPopupIsReportedAsTheShopWindowAndAsThePurchasesSource) {
     game.Run(1);
     EXPECT_EQ(opened(), before);
 
-    game.Services().App().SetInternetReachabilityTurnedOffManually(true);
-    ScrollTo(game, kPaymentsList, kPaymentsPack);
-    game.Tap(kPaymentsPack);
-    game.Tap("ConnectScreen/OkButton");
-    game.WaitUntilGone("ConnectScreen");
-    game.Services().App().SetInternetReachabilityTurnedOffManually(false);
-    game.WaitFor("PaymentsScreen");
-    game.Run(1);
+    TapAPackOffline(game);
     EXPECT_EQ(opened(), before + 1);
 
     ScrollTo(game, kPaymentsList, kPaymentsPack);
