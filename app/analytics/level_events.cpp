@@ -21,12 +21,13 @@ bool CanOfferStartMoves(const IApplicationServices& services) {
     return ads != nullptr && ads->CanShow(Placement::StartLevelMoves);
 }
 
-void AddPackChanges(IAgregateEventBuilder& event, const IApplicationServices& services, const ContinuesPack& pack) {
+void AddPackChanges(IAgregateEventBuilder& event, const IApplicationServices& services, const ContinuesPack& pack,
+                    int coinsSpent) {
     const auto* extended = dynamic_cast<const ExtendedContinuesPack*>(&pack);
     AddRewardChanges(
         event, services,
         extended != nullptr ? services.Get<IRewardService>().GetRewards(*extended) : std::vector<Reward>());
-    event.Parameter("coins_change", -pack.Cost());
+    event.Parameter("coins_change", -coinsSpent);
 }
 
 void AddStake(IAgregateEventBuilder& event, int progressToLose) {
@@ -105,7 +106,7 @@ void AnalyticsHelper::OfferSelectedNoMovesWindow(std::string_view offer) {
 
 void AnalyticsHelper::PackBought(const ContinuesPack& pack) {
     Send({fmt::format("offer_{}_purchase", pack.id), "gameplay", "no_moves", "lose"}, [&](Builder& event) {
-        AddPackChanges(event, Services(), pack);
+        AddPackChanges(event, Services(), pack, pack.Cost());
         event.Value(pack.Cost()).Parameter("moves_left", 0);
         AddSeedAndVersion(event, RunningGame(Services()).get());
         AddRules(Services(), event);
@@ -115,7 +116,8 @@ void AnalyticsHelper::PackBought(const ContinuesPack& pack) {
 void AnalyticsHelper::ContinuesPackBought(const ContinuesPack& pack, int packIndex, std::string_view noMovesType,
                                           int progressToLose) {
     Send({"offer_purchased", "gameplay", "no_moves", noMovesType}, [&](Builder& event) {
-        AddPackChanges(event.Value(packIndex), Services(), pack);
+        // The reports of the new flow count a pack at its base cost, also where its extended cost was paid.
+        AddPackChanges(event.Value(packIndex), Services(), pack, pack.cost);
         AddStake(event, progressToLose);
         AddRescueOffer(event, Services());
     });

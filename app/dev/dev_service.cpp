@@ -56,7 +56,7 @@ void DevService::ReadSpeedKeys() {
     if (input.Focus()) return;
     if (input.IsHeld(Key::KeypadMinus)) ModifyTimeScale(-kTimeScaleStep);
     if (input.IsHeld(Key::KeypadPlus)) ModifyTimeScale(kTimeScaleStep);
-    if (input.KeyWentDown(Key::Enter)) process_.GetRuntime().Time().SetScale(1);
+    if (input.KeyWentDown(Key::KeypadEnter)) process_.GetRuntime().Time().SetScale(1);
 }
 
 void DevService::ModifyTimeScale(float modifier) {

@@ -190,6 +190,20 @@ int InterstitialManager::Reward() const {
     throw std::logic_error("Cannot call Reward() on InterstitialManager");
 }
 
+std::string InterstitialManager::ToString() const {
+    constexpr std::string_view kName = "InterstitialManager";
+    IGameStateService& states = Services().GameStateService();
+    const std::string sessions = states.HasGameState() ? std::to_string(states.GameState().playerAnalytics.SessionCount(
+                                                             Services().Framework().AnalyticsVDA().SessionId()))
+                                                       : std::string();
+    return fmt::format(
+        "[{0}] Current ad-id: {1}\n[{0}] Current ad-value: {2}\n[{0}] Current session count: {3}\n"
+        "[{0}] Detected country: {4}",
+        kName, interstitial_ ? std::to_string(interstitial_->id) : std::string(),
+        interstitial_ ? std::to_string(interstitial_->conditionValue) : std::string(), sessions,
+        Services().CountryDetectionService().CountryCode());
+}
+
 void InterstitialManager::AdsCompleted() {
     Stats().lastWatchedAdTime = Now();
 }

@@ -116,6 +116,8 @@ public:
     std::int64_t TimeToRefill() const override { return 0; }
     /// Throws: an interstitial gives nothing.
     int Reward() const override;
+    /// The row, its session condition, the player's sessions and the country, a line each.
+    std::string ToString() const;
 
 private:
     void AdsCompleted() override;

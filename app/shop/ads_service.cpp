@@ -87,6 +87,17 @@ void AdsService::FindAds() {
     for (const auto& [placement, manager] : managers_) manager->FindAd();
 }
 
+std::string AdsService::LogInterstitialsDebugInfo() const {
+    std::string report = "Interstitials placements debug info:";
+    constexpr std::string_view kRule = "==================";
+    for (const auto& [placement, manager] : managers_) {
+        if (manager->Type() != AdType::Interstitial) continue;
+        report += fmt::format("\n{}\n{}\n{}\n{}", kRule, EnumName(placement),
+                              static_cast<const InterstitialManager&>(*manager).ToString(), kRule);
+    }
+    return report;
+}
+
 AdsManager* AdsService::Find(Placement placement) const {
     const auto found = managers_.find(placement);
     return found != managers_.end() ? found->second.get() : nullptr;

@@ -14,7 +14,7 @@ namespace Engine {
 // clang-format off
 enum class Key {
     Unknown, Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, Backquote,
-    Shift, Control, Alt, KeypadPlus, KeypadMinus,
+    Shift, Control, Alt, KeypadPlus, KeypadMinus, KeypadEnter,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,

@@ -12,6 +12,8 @@ public:
     void SetContent(Node content) { content_ = content; }
     void SetAxes(bool horizontal, bool vertical);
     void SetVertical(bool vertical) { SetAxes(horizontal_, vertical); }
+    /// Roughly the seconds in which content pulled past an edge springs back; 0 for a hard edge.
+    void SetElasticity(float seconds) { elasticity_ = seconds; }
 
     /// 0 shows the left or bottom end of the content, 1 the right or top end.
     Vec2 NormalizedPosition() const;

@@ -110,7 +110,8 @@ void TextInput::HandleKey(const InputEvent& event) {
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(text_.size());
         case Key::Escape: return Unfocus();
-        case Key::Enter: Unfocus(); return onSubmit_.Invoke(std::string(text_));
+        case Key::Enter:
+        case Key::KeypadEnter: Unfocus(); return onSubmit_.Invoke(std::string(text_));
         default: return;
     }
 }

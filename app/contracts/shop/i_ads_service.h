@@ -44,6 +44,8 @@ public:
     /// Raised before the callback of every `Show`, with whether an ad was seen.
     virtual Event<AdType, Placement, bool>& OnShown() = 0;
     virtual Event<Placement>& OnAdFetched() = 0;
+    /// What decides each interstitial placement, for a developer; the caller chooses where the text goes.
+    virtual std::string LogInterstitialsDebugInfo() const = 0;
 };
 
 }  // namespace Vantor

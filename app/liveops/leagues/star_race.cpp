@@ -52,6 +52,7 @@ bool StarRaceQualifier::HasMetRequirements() const {
 void StarRaceQualifier::Qualify() {
     race_.Progress().state = TimedContestState::Qualified;
     services_.GameStateService().Save();
+    services_.AnalyticsService().Helper().TempEvents().StarRace().Qualified();
 }
 
 void StarRaceQualifier::ShowSetName(LifetimeRef lifetime, std::function<void()> onSuccess,

@@ -107,6 +107,7 @@ public:
               std::function<void()> onShow) override;
     Event<AdType, Placement, bool>& OnShown() override { return onShown_; }
     Event<Placement>& OnAdFetched() override { return onAdFetched_; }
+    std::string LogInterstitialsDebugInfo() const override { return {}; }
 
 private:
     Event<AdType, Placement, bool> onShown_;

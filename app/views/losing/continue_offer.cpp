@@ -59,14 +59,20 @@ bool ContinueOffer::StartsWithBonusCar(const ContinuesPack& pack) const {
            EnumCaster::GetBoostType(rewards.front().Type()) != BoostType::NONE;
 }
 
-void ContinueOffer::Buy(const ContinuesPack& pack) const {
+void ContinueOffer::Buy(const ContinuesPack& pack, const Callback& report, SaleOrder order) const {
     const ICarServices& services = views_.Services();
+    const bool bonusCar = StartsWithBonusCar(pack);
+    const auto playOnNow = [&] {
+        onContinue_({game_, MoveSource::Paid, ParametersOf(views_).continuesMoves, bonusCar});
+    };
     Grant(pack);
+    if (order == SaleOrder::PlayFirst) playOnNow();
+    report();
     ICarFacebookService::AppEventParameters parameters;
     parameters["source"] = pack.name;
     services.FacebookService().LogAppEvent("fb_mobile_spent_credits", static_cast<float>(pack.Cost()), parameters);
     services.Coins().Consume(pack.Cost());
-    onContinue_({game_, MoveSource::Paid, ParametersOf(views_).continuesMoves, StartsWithBonusCar(pack)});
+    if (order == SaleOrder::PlayAfterPaying) playOnNow();
     services.AudioService().Play(kBoughtSound);
 }
 

@@ -15,6 +15,9 @@ namespace Vantor {
 /// Which popup an offer comes back to after a visit to the shop or a missing connection.
 enum class Again { Offer, Confirmation };
 
+/// Where a sale lets play go on: after the coins are taken, or, in the older single offer, before it is reported.
+enum class SaleOrder { PlayAfterPaying, PlayFirst };
+
 /// A game that has run out of moves, and what can be done about it. It is a value, so that the steps that follow a
 /// popup can keep a copy when the popup has gone.
 class ContinueOffer {
@@ -36,8 +39,9 @@ public:
     /// The first of them is sent in as the next car.
     bool StartsWithBonusCar(const ContinuesPack& pack) const;
 
-    /// Grants the rewards, takes the coins and plays on. The caller has checked the coins, and reports the sale.
-    void Buy(const ContinuesPack& pack) const;
+    /// Grants the rewards, reports the sale by `report`, takes the coins and plays on. The caller has checked the
+    /// coins.
+    void Buy(const ContinuesPack& pack, const Callback& report, SaleOrder order = SaleOrder::PlayAfterPaying) const;
     void ContinueForFree() const;
     void Continue(MoveSource source, int moves) const;
     void Decline() const { CallIfSet(onClose_); }

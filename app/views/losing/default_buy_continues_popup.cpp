@@ -34,8 +34,7 @@ struct PlainPurchase {
         if (IsFreeMoves()) return offer.ContinueForFree();
         if (!pack) return offer.ShowAgain();
         if (!offer.CanBuy(pack.get())) return ShowPayments();
-        offer.Buy(*pack);
-        AnalyticsOf(views).PackBought(*pack);
+        offer.Buy(*pack, [this] { AnalyticsOf(views).PackBought(*pack); }, SaleOrder::PlayFirst);
     }
 
     void ShowPayments() const {

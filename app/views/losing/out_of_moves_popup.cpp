@@ -88,8 +88,7 @@ struct PackPurchase {
 
     void Buy() const {
         const int packIndex = offer.Game().History().ContinuesUsed() + 1;
-        AnalyticsOf(views).ContinuesPackBought(*pack, packIndex, viewName, TaskProgress());
-        offer.Buy(*pack);
+        offer.Buy(*pack, [&] { AnalyticsOf(views).ContinuesPackBought(*pack, packIndex, viewName, TaskProgress()); });
     }
 
     void ShowPayments(bool buyContinuePack) const {

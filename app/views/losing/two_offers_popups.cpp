@@ -49,8 +49,7 @@ struct BuyContinuesPopupRefs : ContinuePopupReferences {
 using Pack = std::shared_ptr<const ContinuesPack>;
 
 void BuyPack(ICarViews& views, const ContinueOffer& offer, const ContinuesPack& pack) {
-    AnalyticsOf(views).PackBought(pack);
-    offer.Buy(pack);
+    offer.Buy(pack, [&] { AnalyticsOf(views).PackBought(pack); });
 }
 
 /// Two boxes side by side, and one button that takes the marked one. Without a video, the plain pack stands beside its

@@ -2,10 +2,14 @@
 #include "app/contracts/analytics/i_analytics_service.h"
 #include "app/contracts/assets/i_sprite_service.h"
 #include "app/contracts/foundation/i_geasture_service.h"
+#include "app/contracts/foundation/i_rx_service.h"
+#include "app/contracts/shop/i_purchase_service.h"
 #include "app/contracts/shop/i_store_service.h"
 #include "app/contracts/ui/i_sub_screens.h"
+#include "app/contracts/views/i_common_popups.h"
 #include "app/model/shop/product_pack.h"
 #include "app/model/time_format_utils.h"
+#include "app/views/common/top_counters.h"
 #include "app/views/losing/confirm_popup.h"
 #include "app/views/shop/promotion_popups.h"
 #include "app/views/shop/shop_boxes.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 
 namespace Vantor {
 namespace {
@@ -31,6 +36,13 @@ struct PaymentsReferences : PopupReferences {
     }
 };
 
+/// How the payments popup was left, which decides what follows it.
+enum class PaymentsCloseState { Buy, Close, FriendsInvite, Ad, NoInternet };
+
+// The list scrolls only once the popup has settled, and springs back at its ends in half a second.
+constexpr float kScrollAfterSeconds = 0.4F;
+constexpr float kScrollElasticity = 0.5F;
+
 /// The parts of Shop, the menu's page.
 struct ShopPageReferences : ViewReferences {
     Node container;
@@ -41,16 +53,12 @@ struct ShopPageReferences : ViewReferences {
     }
 };
 
-/// The shop over the current screen, for a player who lacks coins. It tells its caller whether coins were bought.
-class PaymentsPopup final : public Popup<PaymentsReferences> {
+/// The shop over the current screen, for a player who lacks coins. It tells its caller whether coins were bought:
+/// after a purchase and its confirmation `onSuccess`, after leaving without one `onFail`. A video's reward and a
+/// missing connection are shown in between, and the shop then opens again for the same caller.
+class BasePaymentsPopup : public Popup<PaymentsReferences> {
 public:
     static constexpr PrefabType kPrefab{"PaymentsScreen"};
-
-    PaymentsPopup(ICarViews& views, Callback onSuccess, Callback onFail)
-        : Popup(views, kPrefab, PopupType::PAYMENTS),
-          shop_(views, *this, [this] { bought_ = true; }),
-          onSuccess_(std::move(onSuccess)),
-          onFail_(std::move(onFail)) {}
 
     void EnableButtons() override {
         Popup::EnableButtons();
@@ -60,28 +68,132 @@ public:
         Popup::DisableButtons();
         shop_.SetButtonsEnabled(false);
     }
+    void Back() override {
+        if (InteractionEnabled()) CloseWithState(PaymentsCloseState::Close);
+    }
+
+    void CloseWithState(PaymentsCloseState state) {
+        closeState_ = state;
+        Close();
+    }
+
+protected:
+    BasePaymentsPopup(ICarViews& views, Callback onSuccess, Callback onFail)
+        : Popup(views, kPrefab, PopupType::PAYMENTS),
+          shop_(views, *this),
+          topCoin_(std::make_shared<TopCoin>(views)),
+          onSuccess_(std::move(onSuccess)),
+          onFail_(std::move(onFail)) {}
+
+    /// Marks the shop as where a purchase comes from.
+    virtual void ShopOpenEvent() { Services().AnalyticsService().Helper().PurchaseSource().SetShopActive(true); }
 
 private:
-    // A purchase closes it after its confirmation; anything else that closes it counts as leaving.
+    // Whatever else closes it, as the back key does, counts as leaving without a purchase.
     void OnEarlyShow() override {
-        bought_ = false;
-        shop_.SetupSlots(Component().container);
+        closeState_ = PaymentsCloseState::Close;
+        boughtPack_.reset();
+        shop_.SetupSlots(Component().container,
+                         {.onCoinPackClick = [this](const ExchangePack& pack) { Buy(pack); },
+                          .onPromoOfferClick = [this](const PromoOffer& offer) { Buy(offer); },
+                          .onAdWatched =
+                              [this](const std::vector<Reward>& rewards) {
+                                  adReward_ = rewards;
+                                  CloseWithState(PaymentsCloseState::Ad);
+                              },
+                          .onNoInternet = [this] { CloseWithState(PaymentsCloseState::NoInternet); }});
+        scrollDelay_.Renew();
+        Services().Rx().Delay(scrollDelay_, [this] { AddScrollView(); }, kScrollAfterSeconds);
     }
     void OnPopupShown() override {
+        ShopOpenEvent();
+        topCoin_->Show();
         Services().StoreService().SetIsAvailablePacksRefreshPaused(true);
-        AddOnClickEvent(Component().close, [this] { Close(); });
+        AddOnClickEvent(Component().close, [this] { Back(); });
+    }
+    void OnPopupClose() override {
+        Services().AnalyticsService().Helper().PurchaseSource().SetShopActive(false);
+        topCoin_->Hide();
     }
     void OnPopupHidden() override {
+        ShowNext();
         shop_.ClearElements();
+        if (scrollView_) std::exchange(scrollView_, {})->Destroy();
+        scrollDelay_.End();
         Services().StoreService().SetIsAvailablePacksRefreshPaused(false);
-        const Callback next = bought_ ? onSuccess_ : onFail_;
-        if (next) next();
+    }
+
+    void AddScrollView() {
+        const Node content = Component().container;
+        scrollView_ = content.Parent().Add<ScrollView>();
+        scrollView_->SetContent(content);
+        scrollView_->SetAxes(false, true);
+        scrollView_->SetElasticity(kScrollElasticity);
+    }
+
+    // Purchases that cannot start now explain why and bring the shop back; a failed one leaves it open.
+    template <class Pack>
+    void Buy(const Pack& pack) {
+        DisableButtons();
+        IPurchaseService& purchases = Services().Purchase();
+        if (!purchases.IsActive()) return CloseWithState(PaymentsCloseState::NoInternet);
+        purchases.Buy(
+            Life(), pack,
+            [this, pack] {
+                if constexpr (std::is_same_v<Pack, ExchangePack>) boughtPack_ = pack;
+                CloseWithState(PaymentsCloseState::Buy);
+            },
+            [this] { EnableButtons(); });
+    }
+
+    void ShowNext() {
+        IShopPopups& popups = Views().Popups().Shop();
+        const auto again = [&popups, onSuccess = onSuccess_, onFail = onFail_] {
+            popups.ShowPayments(onSuccess, onFail);
+        };
+        switch (closeState_) {
+            case PaymentsCloseState::Buy:
+                popups.ShowPaymentsConfirm([&views = Views(), pack = boughtPack_, onSuccess = onSuccess_] {
+                    if (pack) ShowSaleBonusIfAny(views, *pack);
+                    CallIfSet(onSuccess);
+                });
+                return;
+            case PaymentsCloseState::Close: return CallIfSet(onFail_);
+            case PaymentsCloseState::FriendsInvite: return;
+            case PaymentsCloseState::Ad: popups.ShowReward(adReward_, again, "EventYourReward"); return;
+            case PaymentsCloseState::NoInternet: Views().Popups().Common().ShowConnect(again); return;
+        }
     }
 
     ShopComponent shop_;
+    std::shared_ptr<TopCoin> topCoin_;
     Callback onSuccess_;
     Callback onFail_;
-    bool bought_ = false;
+    PaymentsCloseState closeState_ = PaymentsCloseState::Close;
+    std::vector<Reward> adReward_;
+    std::optional<ExchangePack> boughtPack_;
+    Ref<ScrollView> scrollView_;
+    Lifetime scrollDelay_;
+};
+
+/// The shop that a lack of coins opens; it counts as the shop window's opening.
+class PaymentsPopup final : public BasePaymentsPopup {
+public:
+    PaymentsPopup(ICarViews& views, Callback onSuccess, Callback onFail)
+        : BasePaymentsPopup(views, std::move(onSuccess), std::move(onFail)) {}
+
+private:
+    void ShopOpenEvent() override {
+        Services().AnalyticsService().Helper().ShopWindowEvent("open");
+        BasePaymentsPopup::ShopOpenEvent();
+    }
+};
+
+/// The same shop on the way to losing a level, which the losing flow reports by itself.
+class PaymentsPopupLosingFlow final : public BasePaymentsPopup {
+public:
+    PaymentsPopupLosingFlow(ICarViews& views, Callback onSuccess, Callback onFail)
+        : BasePaymentsPopup(views, std::move(onSuccess), std::move(onFail)) {}
 };
 
 class PaymentsConfirmPopup final : public Popup<DialogReferences> {
@@ -139,7 +251,7 @@ class ShopSubScreen final : public Screen<ShopPageReferences, ISubScreen> {
 public:
     static constexpr PrefabType kPrefab{"Shop"};
 
-    explicit ShopSubScreen(ICarViews& views) : Screen(views, kPrefab), shop_(views, *this, {}) {}
+    explicit ShopSubScreen(ICarViews& views) : Screen(views, kPrefab), shop_(views, *this) {}
 
     SubScreenType Type() const override { return SubScreenType::Shop; }
     int Order() const override { return 2; }
@@ -201,7 +313,7 @@ PopupPtr ShopPopups::ShowPayments(Callback onSuccess, Callback onFail) {
 }
 
 PopupPtr ShopPopups::ShowPaymentsInLosingFlow(Callback onSuccess, Callback onFail) {
-    return ShowPayments(std::move(onSuccess), std::move(onFail));
+    return views_.Popups().Manager().Create<PaymentsPopupLosingFlow>(std::move(onSuccess), std::move(onFail));
 }
 
 PopupPtr ShopPopups::ShowPaymentsConfirm(Callback onClose) {

@@ -104,13 +104,20 @@ void CoinPackSlot::ShowSaleElements() const {
     }
 }
 
-ShopComponent::ShopComponent(ICarViews& views, BaseView& host, Callback onBought)
-    : views_(views), host_(host), onBought_(std::move(onBought)) {}
+void ShowSaleBonusIfAny(ICarViews& views, const ExchangePack& pack) {
+    const RewardType bonus = pack.BonusType();
+    if (views.Services().StoreService().IsInSaleMode() && bonus != RewardType::NONE && bonus != RewardType::COIN) {
+        views.Popups().Shop().ShowShopSaleBonus(pack);
+    }
+}
+
+ShopComponent::ShopComponent(ICarViews& views, BaseView& host) : views_(views), host_(host) {}
 
 ShopComponent::~ShopComponent() = default;
 
 // The offers first, then the coins for a video, then the coin packs; the shop watch counts them in that order.
-void ShopComponent::SetupSlots(Node container) {
+void ShopComponent::SetupSlots(Node container, ShopSlotSetup setup) {
+    setup_ = std::move(setup);
     IOfferWatchService& watch = views_.Services().OfferWatchService();
     watch.StartWatchOffers(kWatchPlace);
     int order = 1;
@@ -142,9 +149,13 @@ void ShopComponent::AddAdSlot(Node container) {
         return;
     }
     adSlot_->OnWatched().Subscribe(host_.UntilHidden(), [this](const std::vector<Reward>& rewards) {
+        if (setup_.onAdWatched) return setup_.onAdWatched(rewards);
         views_.Popups().Shop().ShowReward(rewards);
     });
-    adSlot_->OnNoInternetClicked().Subscribe(host_.UntilHidden(), [this] { views_.Popups().Common().ShowConnect(); });
+    adSlot_->OnNoInternetClicked().Subscribe(host_.UntilHidden(), [this] {
+        if (setup_.onNoInternet) return setup_.onNoInternet();
+        views_.Popups().Common().ShowConnect();
+    });
     adSlot_->Show();
 }
 
@@ -164,6 +175,11 @@ void ShopComponent::SetButtonsEnabled(bool enabled) {
 // A tap while the store is out of reach explains why; during a purchase the buttons are off.
 template <class Pack>
 void ShopComponent::Buy(const Pack& pack) {
+    if constexpr (std::is_same_v<Pack, ExchangePack>) {
+        if (setup_.onCoinPackClick) return setup_.onCoinPackClick(pack);
+    } else {
+        if (setup_.onPromoOfferClick) return setup_.onPromoOfferClick(pack);
+    }
     IPurchaseService& purchases = views_.Services().Purchase();
     if (!purchases.IsActive()) {
         views_.Popups().Common().ShowConnect({});
@@ -179,16 +195,11 @@ void ShopComponent::Buy(const Pack& pack) {
         host_.Life(), pack,
         [this, enable, pack] {
             enable();
-            views_.Popups().Shop().ShowPaymentsConfirm([this, pack] {
-                if constexpr (std::is_same_v<Pack, ExchangePack>) {
-                    const IStoreService& store = views_.Services().StoreService();
-                    const RewardType bonus = pack.BonusType();
-                    if (store.IsInSaleMode() && bonus != RewardType::NONE && bonus != RewardType::COIN) {
-                        views_.Popups().Shop().ShowShopSaleBonus(pack);
-                    }
-                }
-                if (onBought_) onBought_();
-            });
+            Callback afterConfirmation;
+            if constexpr (std::is_same_v<Pack, ExchangePack>) {
+                afterConfirmation = [&views = views_, pack] { ShowSaleBonusIfAny(views, pack); };
+            }
+            views_.Popups().Shop().ShowPaymentsConfirm(std::move(afterConfirmation));
         },
         enable);
 }

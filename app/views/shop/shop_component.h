@@ -54,15 +54,26 @@ private:
     std::function<void(const ExchangePack&)> onBuy_;
 };
 
+/// What a host does instead of the component when a slot is tapped, a video has paid or the connection is missing.
+/// Without it the component buys the tapped pack itself and shows what follows over its host.
+struct ShopSlotSetup {
+    std::function<void(const ExchangePack&)> onCoinPackClick;
+    std::function<void(const PromoOffer&)> onPromoOfferClick;
+    std::function<void(const std::vector<Reward>&)> onAdWatched;
+    Callback onNoInternet;
+};
+
+/// After a purchase in a sale, the popup that tells which bonus came with the pack, if it brought one beyond coins.
+void ShowSaleBonusIfAny(ICarViews& views, const ExchangePack& pack);
+
 /// Fills a container with the shop's offers, the coins for a video and the coin packs, and buys the one that is
 /// tapped. The shop page and the payments popup both hold one.
 class ShopComponent {
 public:
-    /// `onBought` follows a purchase once the player has seen its confirmation.
-    ShopComponent(ICarViews& views, BaseView& host, Callback onBought);
+    ShopComponent(ICarViews& views, BaseView& host);
     ~ShopComponent();
 
-    void SetupSlots(Node container);
+    void SetupSlots(Node container, ShopSlotSetup setup = {});
     /// The slots go back to their pool.
     void ClearElements();
     void SetButtonsEnabled(bool enabled);
@@ -74,7 +85,7 @@ private:
 
     ICarViews& views_;
     BaseView& host_;
-    Callback onBought_;
+    ShopSlotSetup setup_;
     std::vector<std::shared_ptr<PaymentsBigBox>> boxes_;
     std::shared_ptr<PaymentsAdSlot> adSlot_;
     std::vector<std::shared_ptr<CoinPackSlot>> elements_;

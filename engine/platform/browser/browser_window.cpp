@@ -79,7 +79,7 @@ Key KeyOfCode(std::string_view code) {
     static constexpr std::array<std::pair<std::string_view, Key>, 24> kNamed{{
         {"Escape", Key::Escape},
         {"Enter", Key::Enter},
-        {"NumpadEnter", Key::Enter},
+        {"NumpadEnter", Key::KeypadEnter},
         {"Tab", Key::Tab},
         {"Space", Key::Space},
         {"Backspace", Key::Backspace},

@@ -45,8 +45,12 @@ TEST_F(AnalyticsEvents, TheHelperWritesWhatEachEventAsksFor) {
         {[&] { State().playerAnalytics.SetSessionCount(2), helper.Launch(); }, {R"("launch" st1="launch" st2="null")"}},
         {[&] { helper.ContinuesPackBought(ExtendedContinuesPack(pack), 1, "lose", 7); },
          {R"("offer_purchased" is_level_easing_active=false st1="gameplay" st2="no_moves" st3="lose" value=1)"
-          " coins_change=-120 lives_change=0 boostrewind_change=0 boostclean_change=0 boostpolice_change=0"
+          " coins_change=-90 lives_change=0 boostrewind_change=0 boostclean_change=0 boostpolice_change=0"
           " boostsprayer_change=0 infinite_lives=0 progress_event_to_lose=7"}},
+        {[&] { helper.PackBought(ExtendedContinuesPack(pack)); },
+         {R"("offer_0_purchase" is_level_easing_active=false st1="gameplay" st2="no_moves" st3="lose")"
+          " coins_change=-120 lives_change=0 boostrewind_change=0 boostclean_change=0 boostpolice_change=0"
+          " boostsprayer_change=0 infinite_lives=0 value=120 moves_left=0"}},
         {[&] { helper.MapRewardsClicked(coins); },
          {R"("reward_granted" st1="map" st2="chest_reward" coins_change=150 lives_change=0 boostpolice_change=0)"
           " boostclean_change=0 boostrewind_change=0"}},

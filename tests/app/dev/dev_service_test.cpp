@@ -16,6 +16,7 @@
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
+#include "tests/support/log_capture.h"
 
 namespace Vantor {
 namespace {
@@ -262,6 +263,31 @@ TEST_F(DevTest, ElementsAreFoundByPath) {
         {"getMetaData@/P@1", HasSubstr(R"("Object tag":"Clickable")")},
         {"getMetaData", "Nothing found"},
     });
+}
+
+// The speed keys are the numeric keypad's; the main Return key belongs to whatever is typed.
+TEST_F(DevTest, TheKeypadSpeedsTheGameAndOnlyItsEnterSetsTheSpeedBack) {
+    const auto scale = [&] { return game.GetRuntime().Time().Scale(); };
+    for (int i = 0; i < 5; ++i) game.Press(Key::KeypadPlus);
+    EXPECT_NEAR(scale(), 1.5F, 1e-4F);
+    game.Press(Key::Enter);
+    EXPECT_NEAR(scale(), 1.5F, 1e-4F);
+    game.Press(Key::KeypadEnter);
+    EXPECT_EQ(scale(), 1);
+    for (int i = 0; i < 12; ++i) game.Press(Key::KeypadMinus);
+    EXPECT_EQ(scale(), 0);
+}
+
+TEST_F(DevTest, TheAdsDebugInfoDescribesEachInterstitialPlacement) {
+    const Testing::LogCapture logs;
+    ExpectConsole({{"logAdsDebugInfo"}});
+    ASSERT_FALSE(logs.infos.empty());
+    const std::string& report = logs.infos.back();
+    EXPECT_THAT(report, StartsWith("Interstitials placements debug info:\n==================\nSplashScreen\n"
+                                   "[InterstitialManager] Current ad-id: "));
+    for (const char* placement : {"\nPlayGame\n", "\nLostGame\n", "[InterstitialManager] Detected country: "})
+        EXPECT_THAT(report, HasSubstr(placement));
+    EXPECT_THAT(report, Not(HasSubstr("AddMoves")));
 }
 
 TEST_F(DevTest, TheConsoleCompletesRecallsAndOutlivesARestartAsTheServerDoes) {

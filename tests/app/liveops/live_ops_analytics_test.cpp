@@ -1,4 +1,5 @@
 #include "app/contracts/analytics/i_analytics_service.h"
+#include "app/contracts/liveops/i_star_race.h"
 #include "app/framework/z_analytics.h"
 #include "tests/app/liveops/live_ops_fixture.h"
 #include "tests/app/support/analytics_services.h"
@@ -142,6 +143,19 @@ TEST_F(LiveOpsAnalytics, StarRaceEventsNameTheLeagueAndTheRankOnceItIsKnown) {
     EXPECT_THAT(events[0], AllOf(HasSubstr(R"(sr_league="StarRace")"), testing::Not(HasSubstr("sr_rank")),
                                  HasSubstr(R"(popup_name="qualification_popup")")));
     EXPECT_THAT(events[1], HasSubstr(R"(sr_rank="0")"));
+}
+
+TEST_F(LiveOpsAnalytics, QualifyingForTheStarRaceIsReportedOnce) {
+    StartWithAnalytics();
+    IStarRace& race = LiveOps().StarRace();
+    ASSERT_TRUE(race.IsActive());
+    State().starRaceProgress.score = race.Entity().Model().starsToQualify;
+    ASSERT_TRUE(race.Qualifier().IsQualificationPossible());
+    race.Qualifier().Qualify();
+    const auto events = Take();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_THAT(events[0], HasSubstr("qualified"));
+    EXPECT_EQ(State().starRaceProgress.state, TimedContestState::Qualified);
 }
 
 }  // namespace

@@ -90,6 +90,16 @@ TEST(PlayedBoosters, ClearGoalsAndObstaclesWhenTheContentSaysSo) {
         BoostType::CLOWN, ClearingGoals(false));
 }
 
+// Each cleared cell counts for the goal of its own kind, however many kinds of the sort a level asks for.
+TEST(PlayedBoosters, AClearedGoalCountsForItsOwnKindBesideOthersOfItsSort) {
+    PlayedBoard board("goals: bin 2, wreck 2, tire 1 \n # bin # # \n > . tire bin \n # wreck # # \n wreck # # #",
+                      ClearingGoals(true));
+    board.Boost(BoostType::CLOWN, board.Controller().ArrowModule().Arrows().front());
+    EXPECT_EQ(board.Goal(TargetType::Bin), (ProgressModel{1, 2}));
+    EXPECT_EQ(board.Goal(TargetType::Wreck), (ProgressModel{1, 2}));
+    EXPECT_EQ(board.Goal(TargetType::Tire), (ProgressModel{1, 1}));
+}
+
 TEST(PlayedBoosters, OneFromTheInventoryIsFreeWhenTheContentSaysSo) {
     for (const bool isFree : {true, false}) {
         PlayedBoard board("moves: 5 \n > . B # R",

@@ -9,6 +9,8 @@
 #include "app/contracts/play/i_unlock_service.h"
 #include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/contracts/state/i_settings_service.h"
+#include "app/contracts/ui/i_blend.h"
+#include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/ui/i_view_tools.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
 
 namespace Vantor {
 namespace {
@@ -330,14 +333,14 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     WaitFor("EventWindow2");
 
     // The rules first, behind the information button.
-    WaitFor("TutorialLayer");
+    WaitFor("TutorialLayer/Bubble");
     EXPECT_EQ(Text("TutorialLayer/Bubble"), "Tap here to see how the Reward Rush works.");
     Tap("TutorialLayer/Target");
     Tap("RewardRushHowToPlayPopup/TapToContinueButton");
     WaitUntilGone("RewardRushHowToPlayPopup");
 
     // Then the prize in the chest, which unlocks the event in full.
-    WaitFor("TutorialLayer");
+    WaitFor("TutorialLayer/Bubble");
     EXPECT_EQ(Text("TutorialLayer/Bubble"), "Open the chest to see what you can win!");
     EXPECT_EQ(Unlock(), UnlockState::View);
     Tap("TutorialLayer/Target");
@@ -351,6 +354,45 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     EXPECT_TRUE(CanTap(At("EventWindow2/Board1/Button")));
     PlayingGame::Run(1.6F);
     EXPECT_FALSE(HandShown()) << "the hand goes after three seconds";
+}
+
+// The rules' layer dims the screen slowly, the chest's quickly. Each takes the tap once the screen is dimmed, when its
+// hand and bubble come, and the chest's fades away again before the first board is pointed at.
+TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
+    Tap(WaitFor("RewardRushIntroPopup/OkButton"));
+    const Ref<Image> blend = Services().Views().CarView().Blend().Go().Require<Image>();
+    const struct {
+        float ready;
+        float bubbleOffset;
+        bool fadesOut;
+    } layers[] = {{2.1F, 700, false}, {0.25F, 1000, true}};
+    for (const auto& layer : layers) {
+        SCOPED_TRACE(layer.ready);
+        const Node target = WaitFor("TutorialLayer/Target");
+        Step();
+        EXPECT_LT(blend->Alpha(), 0.1F);
+        PlayingGame::Run(layer.ready - 0.1F);
+        EXPECT_FALSE(CanTap(target));
+        EXPECT_FALSE(IsShown("TutorialLayer/Bubble"));
+        EXPECT_FALSE(HandShown());
+        PlayingGame::Run(0.2F);
+        EXPECT_TRUE(CanTap(target));
+        EXPECT_NEAR(blend->Alpha(), IBlend::DefaultColor.a, 0.01F);
+        EXPECT_TRUE(HandShown());
+        EXPECT_EQ(WaitFor("TutorialLayer/Bubble").AnchoredPosition().y, layer.bubbleOffset);
+        SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/rush_tutorial_{}.png", layer.bubbleOffset));
+        Tap(target);
+        Step();
+        EXPECT_EQ(IsShown("TutorialLayer"), layer.fadesOut);
+        if (!layer.fadesOut) {
+            Tap("RewardRushHowToPlayPopup/TapToContinueButton");
+            WaitUntilGone("RewardRushHowToPlayPopup");
+            continue;
+        }
+        EXPECT_LT(blend->Alpha(), IBlend::DefaultColor.a);
+        PlayingGame::Run(0.35F);
+        EXPECT_FALSE(IsShown("TutorialLayer"));
+    }
 }
 
 TEST_F(RewardRushViews, AnUnlockTutorialWithNoRushToShowLetsTheMapGoOn) {

@@ -6,6 +6,7 @@
 #include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/views/i_live_ops_popups.h"
 #include "app/contracts/views/i_map_screen.h"
+#include "app/framework/z_analytics.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/progress_event.h"
 #include "app/liveops/progress/win_streak_event.h"
@@ -13,6 +14,7 @@
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/i_played_level.h"
+#include "tests/app/support/test_framework.h"
 #include "tests/journeys/liveops/remote_events.h"
 #include "tests/support/folders.h"
 
@@ -149,9 +151,16 @@ TEST_F(WinStreakViews, TheMascotThrowsTheTierRewardsInOrderAndTheyTakeEffect) {
     const int moves = game.Controller().MovesLeftController().Count();
     const int garage = game.Garage().CurrentStep();
     const int total = game.Garage().TotalSteps();
+    std::string reportedBeforeTheMoves;  // the streak's moves are reported as used before they are added
+    game.Controller().MovesLeftController().OnMoveCountChanged().Subscribe(game.Life(), [&](int, bool) {
+        if (reportedBeforeTheMoves.empty())
+            reportedBeforeTheMoves = SinkEvents(Services().Framework(), kVdaSink).back();
+    });
     Press(Key::Escape);  // the pup does not stop for it
     Seconds(0.8F + 0.3F + 0.8F + 0.1F);
     EXPECT_EQ(game.Controller().MovesLeftController().Count(), moves + 3);
+    EXPECT_THAT(reportedBeforeTheMoves,
+                testing::AllOf(testing::StartsWith(R"({"name":"use")"), testing::HasSubstr(R"("3 moves")")));
     EXPECT_EQ(game.Garage().CurrentStep(), garage);
     Seconds(0.8F);
     EXPECT_EQ(game.Garage().CurrentStep(), garage + (total + 1) / 2);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/root/absent/empty_shop.h"
@@ -72,6 +73,62 @@ TEST(Continues, OnlyALeadingBoosterBecomesTheNextCarAndTheRestIsKept) {
             EXPECT_EQ(game.Stock(BoostType::POLICE), 2 + c.police);
             EXPECT_EQ(game.Coins(), LosingGame::kCoins - 200 + c.coins);
         }
+    }
+}
+
+// What a sale does, in the order of the reports: the bonus car before the sale is reported, the report before the
+// coins are taken. The older single offer plays on first, so its moves are there when it is paid for.
+TEST(Continues, ASaleGrantsReportsAndPaysInItsOrder) {
+    const struct {
+        const char* what;
+        bool newFlow;
+        int position;
+        const char* button;
+        const char* sale;
+        bool bonusCar;
+        int movesWhenPaid;
+    } cases[] = {
+        {"the new flow", true, 10, "OutOfMovesPopup/BuyButton", R"({"name":"offer_purchased")", true, 0},
+        {"the older boxes", false, 10, "TwoOffersPopup/KeepPlayingButton", R"({"name":"offer_)", true, 0},
+        {"the single offer", false, 0, "BuyContinuesPopup/BuyButton", R"({"name":"offer_)", false, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LosingGame game;
+        game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
+        game.SetLosingFlow(c.newFlow);
+        for (const int index : {0, 1}) {
+            ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(index);
+            pack.rewardTypes = {"CLEAN", "POLICE"};
+            pack.rewardQuantities = {1, 2};
+        }
+        const auto events = [&] { return SinkEvents(game.Services().Framework(), kVdaSink); };
+        std::optional<std::pair<std::string, int>> paid;  // the last report and the moves, when the coins went
+        game.Services().Coins().OnCoinsChanged().Subscribe(game.Services().Life(), [&](int) {
+            if (!paid) paid.emplace(events().back(), game.MovesLeft());
+        });
+        game.StartLevel(game.TextLevel(LosingGame::kOneMove, c.position));
+        game.RunOutOfMoves();
+        const std::size_t before = events().size();
+        game.TapImpatiently(c.button);
+        game.WaitForNoPopup();
+
+        std::vector<std::string> reports;
+        const std::vector<std::string> sent = events();
+        for (std::size_t i = before; i < sent.size(); ++i) {
+            const std::string& event = sent[i];
+            if (event.starts_with(c.sale) || event.starts_with(R"({"name":"gameplay_bonus")"))
+                reports.push_back(event.substr(0, event.find(',')));
+        }
+        if (c.bonusCar) {
+            ASSERT_EQ(reports.size(), 2U);
+            EXPECT_THAT(reports[0], StartsWith(R"({"name":"gameplay_bonus")"));
+        }
+        ASSERT_FALSE(reports.empty());
+        EXPECT_THAT(reports.back(), StartsWith(c.sale));
+        ASSERT_TRUE(paid.has_value());
+        EXPECT_THAT(paid->first, StartsWith(c.sale)) << "the sale is reported before the coins are taken";
+        EXPECT_EQ(paid->second, c.movesWhenPaid);
     }
 }
 

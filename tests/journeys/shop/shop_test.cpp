@@ -4,15 +4,18 @@
 #include "app/contracts/foundation/i_application.h"
 #include "app/contracts/foundation/i_geasture_service.h"
 #include "app/contracts/foundation/i_time_service.h"
+#include "app/contracts/shop/i_ads_service.h"
 #include "app/contracts/shop/i_store_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_layers.h"
 #include "app/contracts/ui/i_menu_screen.h"
+#include "app/contracts/ui/i_popups_manager.h"
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "server/http_server.h"
 #include "tests/app/support/analytics_services.h"
 #include "tests/app/support/test_framework.h"
@@ -262,23 +265,120 @@ TEST_F(Shop, ThePlusOfTheCoinCounterOpensTheShop) {
     EXPECT_TRUE(game.IsShown(kFirstBuy));
 }
 
-TEST_F(Shop, ThePaymentsPopupReportsWhetherCoinsWereBought) {
+constexpr char kPaymentsList[] = "PaymentsScreen/MainWindow/Content/Slots";
+constexpr char kPaymentsPack[] = "PaymentsScreen/MainWindow/Content/Slots/Content/CoinSlot/BuyButton";
+
+/// A pack tapped without a connection: the connect popup, and the payments popup again once it is closed.
+void TapAPackOffline(PlayingGame& game) {
+    game.Services().App().SetInternetReachabilityTurnedOffManually(true);
+    ScrollTo(game, kPaymentsList, kPaymentsPack);
+    game.Tap(kPaymentsPack);
+    game.Tap("ConnectScreen/OkButton");
+    game.WaitUntilGone("ConnectScreen");
+    game.Services().App().SetInternetReachabilityTurnedOffManually(false);
+    game.WaitFor("PaymentsScreen");
+    game.Run(1);
+}
+
+// The shop over a screen ends as it was left: a purchase once its confirmation is closed, a close at once. A missing
+// connection and a video's coins are shown on the way, and then the shop comes back for the same caller.
+TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutAConnection) {
     std::vector<std::string> answers;
-    IShopPopups& shop = game.Services().Views().Popups().Shop();
-    for (const bool buy : {true, false}) {
-        shop.ShowPayments([&] { answers.push_back("bought"); }, [&] { answers.push_back("left"); });
-        game.Run(1);
-        if (buy) {
-            constexpr char kPack[] = "PaymentsScreen/MainWindow/Content/Slots/Content/CoinSlot/BuyButton";
-            ScrollTo(game, "PaymentsScreen/MainWindow/Content/Slots", kPack);
-            game.Tap(kPack);
-            game.Tap("StoreSheet/MainWindow/YesButton");
-            game.Tap("ConfirmScreen/MainWindow/OkButton");
-        }
-        game.Tap("PaymentsScreen/MainWindow/Close");
-        game.WaitUntilGone("PaymentsScreen");
-    }
+    game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
+                                                         [&] { answers.push_back("left"); });
+    game.WaitFor("PaymentsScreen");
+    game.Run(1);
+
+    TapAPackOffline(game);
+
+    constexpr char kVideo[] =
+        "PaymentsScreen/MainWindow/Content/Slots/Content/PaymentsSlotAd/AdsButton/AdsButton/Ready";
+    game.WaitUntil([&] { return game.IsShown(kVideo) && game.CanTap(game.At(kVideo)); }, "the video's button");
+    const int coins = game.State().stats.coins;
+    game.Tap(kVideo);
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    game.Run(5.5F);
+    game.Tap("AdScreen/MainWindow/Close");
+    game.WaitFor("EventYourReward");
+    EXPECT_FALSE(game.IsShown("PaymentsScreen"));
+    EXPECT_EQ(game.State().stats.coins, coins + game.Services().Ads().GetReward(Placement::PriceList));
+    game.Tap("EventYourReward/MainWindow/OkButton");
+    game.WaitFor("PaymentsScreen");
+    game.Run(1);
+    EXPECT_TRUE(answers.empty());
+
+    ScrollTo(game, kPaymentsList, kPaymentsPack);
+    game.Tap(kPaymentsPack);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.WaitFor("ConfirmScreen/MainWindow/OkButton");
+    EXPECT_FALSE(game.IsShown("PaymentsScreen"));
+    EXPECT_TRUE(answers.empty()) << "the caller goes on once the confirmation is closed";
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntilGone("ConfirmScreen");
+    EXPECT_EQ(answers, (std::vector<std::string>{"bought"}));
+
+    game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
+                                                         [&] { answers.push_back("left"); });
+    game.Tap("PaymentsScreen/MainWindow/Close");
+    game.WaitUntilGone("PaymentsScreen");
+    game.Run(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"bought", "left"}));
+    EXPECT_EQ(game.Services().Views().Popups().Manager().Active(), nullptr);
+}
+
+// The list scrolls once the popup has settled; one closed before never gets its scrolling.
+TEST_F(Shop, ThePaymentsListScrollsOnceThePopupHasSettled) {
+    IShopPopups& shop = game.Services().Views().Popups().Shop();
+    const auto scrolls = [&] { return static_cast<bool>(game.At(kPaymentsList).Get<ScrollView>()); };
+    shop.ShowPayments();
+    game.WaitFor("PaymentsScreen");
+    game.Run(0.3F);
+    EXPECT_FALSE(scrolls());
+    game.Run(0.2F);
+    EXPECT_TRUE(scrolls());
+    game.Tap("PaymentsScreen/MainWindow/Close");
+    game.WaitUntilGone("PaymentsScreen");
+
+    bool left = false;
+    const PopupPtr popup = shop.ShowPayments({}, [&] { left = true; });
+    const Node list = game.WaitFor(kPaymentsList);
+    popup->Close();
+    game.Run(1);
+    EXPECT_TRUE(left) << "a shop closed from outside was left without a purchase";
+    EXPECT_FALSE(game.IsShown("PaymentsScreen"));
+    EXPECT_FALSE(list.Get<ScrollView>());
+}
+
+// The shop that a lack of coins opens counts as the shop window's opening, but not the one of the losing flow, which
+// the flow reports by itself; the shop that comes back after it is the ordinary one. While either is open a purchase
+// names the shop as its source.
+TEST_F(Shop, ThePaymentsPopupIsReportedAsTheShopWindowAndAsThePurchasesSource) {
+    const auto shopEvents = [&](std::string_view part) {
+        std::vector<std::string> found;
+        for (const std::string& event : SinkEvents(game.App().Process().Framework(), kVdaSink)) {
+            if (event.find(part) != std::string::npos) found.push_back(OwnPart(event));
+        }
+        return found;
+    };
+    const auto opened = [&] { return shopEvents(R"({"name":"open")").size(); };
+    const std::size_t before = opened();
+    game.Services().Views().Popups().Shop().ShowPaymentsInLosingFlow();
+    game.WaitFor("PaymentsScreen");
+    game.Run(1);
+    EXPECT_EQ(opened(), before);
+
+    TapAPackOffline(game);
+    EXPECT_EQ(opened(), before + 1);
+
+    ScrollTo(game, kPaymentsList, kPaymentsPack);
+    game.Tap(kPaymentsPack);
+    game.Tap("StoreSheet/MainWindow/YesButton");
+    game.Tap("ConfirmScreen/MainWindow/OkButton");
+    game.WaitUntilGone("ConfirmScreen");
+    const std::vector<std::string> purchases = shopEvents("iap_purchase");
+    ASSERT_FALSE(purchases.empty());
+    for (const std::string& purchase : purchases)
+        EXPECT_THAT(purchase, testing::HasSubstr(R"(purchase_source="shop_icon_click")"));
 }
 
 TEST(ShopLook, ThePackListOnShortAndTallScreens) {

@@ -496,13 +496,12 @@ private:
         }
     }
 
+    // Moves are reported before they are added; the garage's bar shows its new step after it.
     void TakeEffect(const Reward& reward) const {
+        const int weight = ThrowingWeight(reward.Type());
+        if (weight == 0) Analytics(Services()).BoosterUsed(fmt::format("{} moves", reward.quantity));
         TakeWinStreakReward({game_->Controller(), game_->Garage(), game_->Boost()}, reward);
-        switch (ThrowingWeight(reward.Type())) {
-            case 0: return Analytics(Services()).BoosterUsed(fmt::format("{} moves", reward.quantity));
-            case 1: return hud_.GarageBar().ForceProgressUpdate();
-            default: return;
-        }
+        if (weight == 1) hud_.GarageBar().ForceProgressUpdate();
     }
 
     std::vector<Reward> rewards_;

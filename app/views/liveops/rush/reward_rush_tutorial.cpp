@@ -12,6 +12,7 @@
 #include "app/contracts/liveops/i_progressed_live_op.h"
 #include "app/contracts/play/i_play_service.h"
 #include "app/contracts/play/i_unlock_service.h"
+#include "app/contracts/ui/i_blend.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_view.h"
 #include "app/contracts/ui/i_events_screens.h"
@@ -44,6 +45,18 @@ struct TutorialLayerReferences : PopupReferences {
     }
 };
 
+/// How a layer comes and goes, in seconds: the information's slowly, the chest's at once.
+struct LayerPace {
+    float fadeInDelay;   ///< before the dimming starts
+    float fadeIn;        ///< the layer takes the tap once the screen is dimmed
+    float handDelay;     ///< from the start of the dimming to the hand and the bubble
+    float bubbleOffset;  ///< above the place of every tutorial bubble
+    float fadeOut;       ///< 0 for none
+};
+
+constexpr LayerPace kInformationPace{.fadeInDelay = 0.1F, .fadeIn = 2.0F, .handDelay = 2.0F, .bubbleOffset = 700};
+constexpr LayerPace kChestPace{.fadeIn = 0.25F, .handDelay = 0.25F, .bubbleOffset = 1000, .fadeOut = 0.25F};
+
 /// What a layer points at on the screen: the shape that stays undimmed, the hand's place, and the button whose copy
 /// takes the tap.
 struct LayerTarget {
@@ -51,6 +64,7 @@ struct LayerTarget {
     Node hand;
     Ref<Button> button;
     std::string_view lockit;
+    LayerPace pace;
 };
 
 /// Dims the screen but for one of its buttons, points the hand at it and says why; a tap on the button's place is the
@@ -66,6 +80,24 @@ public:
           onTap_(std::move(onTap)) {}
 
     void Back() override {}
+    /// The dimming fades in from nothing once the layer is shown.
+    Color BlendColor() const override { return {0, 0, 0, 0}; }
+    /// Only once the screen is dimmed.
+    void EnableButtons() override {
+        if (dimmed_) Popup::EnableButtons();
+    }
+
+    /// Takes the hand and the bubble away, and then the dimming, at the layer's pace; `then` follows the dimming.
+    void Leave(Callback then) {
+        Views().HandDrawer().Undraw();
+        Component().bubble.SetActive(false);
+        const auto hide = [this, then = std::move(then)] {
+            Views().Popups().Manager().Hide(this);
+            CallIfSet(then);
+        };
+        if (target_.pace.fadeOut <= 0) return hide();
+        Views().CarView().Blend().HideWithFade(target_.pace.fadeOut, UntilHidden().Guard(hide));
+    }
 
 private:
     void OnPopupShown() override {
@@ -75,19 +107,38 @@ private:
         copy.SetSize(original.Size());
         copy.SetPosition(Vec2(original.WorldRect().Center()));
         SetLockit(parts.text, target_.lockit);
-        // The bubble keeps to the half of the screen that the button leaves free.
-        const bool buttonBelow = original.WorldRect().Center().y < Go().WorldRect().Center().y;
-        parts.bubble.SetAnchoredPosition({0, buttonBelow ? 300.0F : -300.0F});
-        Views().CarView().Blend().SetCutOff(target_.cutOff, Services().SpriteFactoryService().Get("UI/Circle"));
-        Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
+        parts.bubble.SetAnchoredPosition({0, target_.pace.bubbleOffset});
+        parts.bubble.SetActive(false);
+        IBlend& blend = Views().CarView().Blend();
+        blend.SetCutOff(target_.cutOff, Services().SpriteFactoryService().Get("UI/Circle"));
+        IRxService& rx = Services().Rx();
+        const LayerPace pace = target_.pace;
+        rx.Delay(
+            UntilHidden(),
+            [this, &blend, pace] {
+                blend.ShowWithFade(IBlend::DefaultColor, pace.fadeIn, UntilHidden().Guard([this] {
+                    dimmed_ = true;
+                    EnableButtons();
+                    CallIfSet(std::exchange(onShown_, {}));
+                }));
+            },
+            pace.fadeInDelay);
+        rx.Delay(
+            UntilHidden(),
+            [this] {
+                Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
+                Component().bubble.SetActive(true);
+            },
+            pace.fadeInDelay + pace.handDelay);
         AddOnClickEvent(parts.target, [this] { CallIfSet(std::exchange(onTap_, {})); });
-        CallIfSet(std::exchange(onShown_, {}));
+        DisableButtons();
     }
     void OnPopupHidden() override { Views().HandDrawer().Undraw(); }
 
     LayerTarget target_;
     Callback onShown_;
     Callback onTap_;
+    bool dimmed_ = false;
 };
 
 /// Ends a step when the tutorial's occurrence changes or expires while it runs.
@@ -158,14 +209,14 @@ Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
     const RewardRushScreenReferences& parts = parameter.screen->Parts();
     const LayerTarget target{
         parts.informationImage ? parts.informationImage->GetNode() : parameter.screen->Information(),
-        parts.informationHandPosition, parameter.screen->InformationButton(), "RR_Tutorial_Info1"};
+        parts.informationHandPosition, parameter.screen->InformationButton(), "RR_Tutorial_Info1", kInformationPace};
     layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
         target, [&services] { services.InputService().Activate(); },
         [this, &services, &layer, done] {
             services.InputService().Deactivate();
             RushAnalytics(services).InformationButtonClicked();
-            views_.Popups().Manager().Hide(layer.get());
-            views_.Popups().LiveOps().ShowRewardRushHowToPlay({}, [done] { done.Complete(); });
+            layer->Leave(
+                [this, done] { views_.Popups().LiveOps().ShowRewardRushHowToPlay({}, [done] { done.Complete(); }); });
         });
     co_await done.GetTask();
 }
@@ -187,20 +238,19 @@ Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
     });
     const RewardRushScreenReferences& parts = screen.Parts();
     const LayerTarget target{parts.chestCutOffImage->GetNode(), parts.chestHandPosition, parts.teaser,
-                             "RR_Tutorial_Info2"};
+                             "RR_Tutorial_Info2", kChestPace};
     layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
         target,
         [&services] {
             services.InputService().Activate();
             RushAnalytics(services).TapOnTheChestTutorialDisplayed();
         },
-        [this, &services, &screen, &layer, unlock, done] {
+        [&services, &screen, &layer, unlock, done] {
             unlock();
             screen.Teaser().Clicked();
             RushAnalytics(services).ChestClicked();
             screen.DisableButtons();
-            views_.Popups().Manager().Hide(layer.get());
-            done.Complete();
+            layer->Leave([done] { done.Complete(); });
         });
     co_await done.GetTask();
 }
