@@ -238,10 +238,13 @@ private:
         phase_ = Phase::Handling;
         request_.body = std::move(parser_->get().body());
         // The network's thread waits for this answer, so that it stops only after it has sent it.
+        // The handler hands its hold on the session back with the answer: a session ends on the network's thread,
+        // which alone keeps the lists of sessions, even when its client has gone while the request was handled.
         asio::post(listener_.handlers_, [self = shared_from_this(),
-                                         running = asio::make_work_guard(listener_.network_)] {
+                                         running = asio::make_work_guard(listener_.network_)]() mutable {
             Reply reply = self->listener_.backend_.Handle(self->request_);
-            asio::post(self->stream_.get_executor(), [self, reply = std::move(reply)] { self->Answer(reply, true); });
+            const auto network = self->stream_.get_executor();
+            asio::post(network, [self = std::move(self), reply = std::move(reply)] { self->Answer(reply, true); });
         });
     }
 
