@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -12,14 +13,20 @@
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/model/content/settings.h"
 #include "app/model/state/game_state.h"
+#include "shared/date_time.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
 namespace {
 
-// Every offer of the content is open to the player, who has seen them all today: none opens by itself before the
-// benchmark opens it.
+// Every offer of the content is open to the player, who plays while the spring sale runs and has seen them all today:
+// none opens by itself before the benchmark opens it.
 constexpr int kLevel = 20;
+const std::int64_t kInSpring = DateTime::From({.year = 2026, .month = 3, .day = 21, .hour = 12}).unixMilliseconds;
+
+void Launch(std::optional<PlayingGame>& game) {
+    game.emplace(SavedPlayer(kLevel, {}, kInSpring), PlayingGame::Prepare{});
+}
 
 IShopPopups& Shop(PlayingGame& game) {
     return game.Services().Views().Popups().Shop();
@@ -83,13 +90,13 @@ void Prepare(PlayingGame& game, const char* offer) {
 void OfferOpens(benchmark::State& state, Show show, const char* offer, bool cold) {
     std::optional<PlayingGame> game;
     if (!cold) {
-        game.emplace(kLevel);
+        Launch(game);
         Prepare(*game, offer);
         Open(*game, show);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        if (cold) game.emplace(kLevel);
+        if (cold) Launch(game);
         Prepare(*game, offer);
         state.ResumeTiming();
         Open(*game, show);

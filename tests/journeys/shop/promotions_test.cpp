@@ -33,15 +33,22 @@ void NoOfferSeenYet(GameState& state) {
     state.stats.lastShownRemoveAdsOffer = 0;
 }
 
+/// The first morning of the content's spring sale in 2026, which lasts three days from midnight.
+const std::int64_t kSpringSaleOpens = DateTime::From({.year = 2026, .month = 3, .day = 20}).unixMilliseconds;
+
 std::shared_ptr<PromoEntity> Current(PlayingGame& game) {
     return game.Services().PromoService().GlobalPromoManager().PromoEntity();
 }
 
-// A player at level 10 meets the content's promotions, with the store reachable through the game's own server.
+// A player at level 10 meets the content's promotions as the spring sale opens, with the store reachable through the
+// game's own server.
 struct Promotions : testing::Test {
     ServerFolder folder;
     Server::HttpServer server{folder.Options(), {}};
-    PlayingGame game{10, NoOfferSeenYet, HeadlessOptions().size, {server.Address(), Online().serverSecret, ""}};
+    PlayingGame game{SavedPlayer(10, NoOfferSeenYet, kSpringSaleOpens),
+                     {},
+                     HeadlessOptions().size,
+                     {server.Address(), Online().serverSecret, ""}};
 
     /// Into the level and out again, which leaves the map and enters it: the promotions move on.
     void PlayAndLeave() {
@@ -150,11 +157,12 @@ TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
     EXPECT_EQ(game.State().stats.coins, coins + 8000 + game.Services().Ads().GetReward(Placement::PriceList));
 }
 
-/// A player at the level, with the game's own server so that the store can be reached. The star race that the server
-/// runs greets first, and is closed.
+/// A player at the level, with the game's own server so that the store can be reached, on the device's own day or
+/// another. The star race that the server runs greets first, and is closed.
 struct ServedPlayer {
-    explicit ServedPlayer(int level, const SavedPlayer::Edit& edit = {}, PixelSize screen = HeadlessOptions().size)
-        : game(level, edit, screen, {server.Address(), Online().serverSecret, ""}) {
+    explicit ServedPlayer(int level, const SavedPlayer::Edit& edit = {}, PixelSize screen = HeadlessOptions().size,
+                          std::optional<std::int64_t> utcMilliseconds = {})
+        : game(SavedPlayer(level, edit, utcMilliseconds), {}, screen, {server.Address(), Online().serverSecret, ""}) {
         game.Tap("StarRaceIntroPopup/Close");
         game.WaitUntilGone("StarRaceIntroPopup");
     }
@@ -183,7 +191,7 @@ std::string IconTime(PlayingGame& game) {
 // The map's icon stands for the current promotion, and opens its popup. The clock ends each window by itself while the
 // player waits on the map: the offer whose time is up gives its place to the next one, until none is left.
 TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
-    ServedPlayer served(20);
+    ServedPlayer served(20, {}, HeadlessOptions().size, kSpringSaleOpens);
     PlayingGame& game = served.game;
     // The icon ticks once a second; half a minute on, it tells the same minute whichever frame began the two days.
     game.WaitFor("IconPromotion/Button");
@@ -216,7 +224,7 @@ TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
 
 // A purchase moves the rotation on as well: once the double deal is bought, the icon stands for the spring sale.
 TEST(PromotionRotation, TheDoubleDealIsBoughtFromTheIconWhichThenOffersTheNext) {
-    ServedPlayer served(20);
+    ServedPlayer served(20, {}, HeadlessOptions().size, kSpringSaleOpens);
     PlayingGame& game = served.game;
     const int coins = game.State().stats.coins;
     game.Tap("IconPromotion/Button");
@@ -285,14 +293,13 @@ TEST_F(Promotions, TheRescuePackIsBoughtOutOfMovesAndTheLevelGoesOn) {
     EXPECT_EQ(game.State().transactionCount, 1);
 }
 
-// As for a player at the island's level who has paid before, and whose spring sale and double deal ran out long ago:
+// As for a player at the island's level who has paid before, and whose double deal ran out long ago, out of spring:
 // the fuel pack is the map's one promotion.
 void OnlyTheFuelPackLeft(GameState& state) {
-    constexpr int kSpringSale = 2;
     constexpr int kDoubleDeal = 3;
     state.stats.moneySpend = Money(5);
     for (PromoModel& model : state.promos.values) {
-        if (model.id == kSpringSale || model.id == kDoubleDeal) model.startTime = 1;
+        if (model.id == kDoubleDeal) model.startTime = 1;
     }
 }
 
@@ -327,6 +334,24 @@ TEST(PromotionBanner, OutOfFuelOnTheIslandTheBannerSellsTheFuelPack) {
     }
 }
 
+// The spring sale keeps to its season: to a player at a level that it is open to, who has paid before so that no
+// starter pack stands in its place, the map offers nothing on the last day of the year, and the sale in March.
+TEST(PromotionCalendar, TheSpringSaleIsOfferedInSpringOnly) {
+    const auto hasPaid = [](GameState& state) { state.stats.moneySpend = Money(5); };
+    for (const auto& [day, offered] : {std::pair{CalendarTime{.year = 2026, .month = 12, .day = 31, .hour = 12}, false},
+                                       {CalendarTime{.year = 2027, .month = 3, .day = 21, .hour = 12}, true}}) {
+        const DateTime when = DateTime::From(day);
+        SCOPED_TRACE(when.ToString());
+        PlayingGame game(SavedPlayer(10, hasPaid, when.unixMilliseconds), {});
+        game.Run(2);
+        ASSERT_EQ(game.IsShown("IconPromotion/Button"), offered);
+        if (!offered) continue;
+        game.Tap("IconPromotion/Button");
+        game.WaitFor(kSpring);
+        EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Ribbon/Title"), "Spring Sale");
+    }
+}
+
 Node ActivePopup(PlayingGame& game) {
     const PopupPtr popup = game.Services().Views().Popups().Manager().Active();
     return popup ? popup->Go() : Node();
@@ -334,7 +359,7 @@ Node ActivePopup(PlayingGame& game) {
 
 TEST(PromotionsLook, EachPopupOnTwoScreens) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
-        PlayingGame game(20, NoOfferSeenYet, screen);
+        PlayingGame game(SavedPlayer(20, NoOfferSeenYet, kSpringSaleOpens), {}, screen);
         const std::string size = std::to_string(screen.y);
         const auto file = [&](std::string_view name) {
             return Testing::BuildFolder() / ("screenshots/promo_" + size + "_" + std::string(name) + ".png");

@@ -101,7 +101,8 @@ void SeenTodaysOffers(GameState& state, std::int64_t now) {
 
 }  // namespace
 
-SavedPlayer::SavedPlayer(int level, const Edit& edit) {
+SavedPlayer::SavedPlayer(int level, const Edit& edit, std::optional<std::int64_t> utcMilliseconds)
+    : utcMilliseconds_(utcMilliseconds) {
     TestProcess earlierRun(Options());
     TestServices services(earlierRun.process);
     AddStateWithNewPlayer(services);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/contracts/game/i_game.h"
@@ -15,17 +16,20 @@ class SavedPlayer {
 public:
     using Edit = std::function<void(GameState&)>;
 
-    SavedPlayer(int level, const Edit& edit);
+    /// `utcMilliseconds` is the device's calendar when the player last played, and again at each launch on this
+    /// folder; by default the clock's own.
+    SavedPlayer(int level, const Edit& edit, std::optional<std::int64_t> utcMilliseconds = {});
 
     /// To launch the game on that folder.
     HeadlessOptions Options(PixelSize size = HeadlessOptions().size,
                             std::uint32_t seed = HeadlessOptions().seed) const {
-        return {.size = size, .dataFolder = folder_->Path(), .seed = seed};
+        return {.size = size, .dataFolder = folder_->Path(), .seed = seed, .utcMilliseconds = utcMilliseconds_};
     }
 
 private:
     /// Shared by the copies, which stand for the same device after the game was closed.
     std::shared_ptr<TemporaryFolder> folder_ = std::make_shared<TemporaryFolder>();
+    std::optional<std::int64_t> utcMilliseconds_;
 };
 
 /// One way to win a shipped level. On a tutorial's level it begins with the taps that the hand asks for.
