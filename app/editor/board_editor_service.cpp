@@ -9,6 +9,9 @@
 
 namespace Vantor::Editor {
 
+// The storage's answer to a save whose designer's key is missing or wrong.
+constexpr int kForbidden = 403;
+
 BoardEditorService::BoardEditorService(Engine::IHttp& http, LifetimeRef lifetime, BoardStorage storage,
                                        Content settings, Converter converter, LevelCheck check, ErrorLine onError)
     : http_(http),
@@ -111,7 +114,7 @@ void BoardEditorService::SaveBoard(std::function<void(const SaveResult&)> onDone
     request.headers.emplace_back("Content-Type", "application/json");
     if (!storage_.designerKey.empty()) request.headers.emplace_back(kDesignerKeyHeader, storage_.designerKey);
     http_.Send(lifetime_, std::move(request),
-               [boardId, onDone = std::move(onDone)](const Engine::HttpResponse& answer) {
+               [this, boardId, onDone = std::move(onDone)](const Engine::HttpResponse& answer) {
                    SaveResult result{.boardId = boardId, .reply = answer.body};
                    if (answer.timedOut) {
                        result.error = "the storage did not answer within 10 s";
@@ -119,6 +122,8 @@ void BoardEditorService::SaveBoard(std::function<void(const SaveResult&)> onDone
                        result.error = answer.error.empty() ? "the storage cannot be reached" : answer.error;
                    } else if (!answer.Ok()) {
                        result.error = StorageRefusal(answer);
+                       result.keyRefused = answer.status == kForbidden;
+                       if (result.keyRefused) storage_.designerKey.clear();
                    } else {
                        result.success = answer.body != "null";
                    }

@@ -36,6 +36,8 @@ struct SaveResult {
     std::string reply;
     /// Why it failed, for the designer; empty on success and on a refusal.
     std::string error;
+    /// The storage refused the designer's key, which is forgotten: the designer is to be asked for it again.
+    bool keyRefused = false;
 };
 
 /// The editor's one link to the board storage: it fetches a board, keeps the board being edited, and writes it back.
@@ -71,6 +73,8 @@ public:
     void SaveBoard(std::function<void(const SaveResult&)> onDone);
     /// The same under another id; the board keeps the old id unless the save succeeds.
     void SaveBoardAs(std::function<void(const SaveResult&)> onDone, int boardId);
+    /// The key that the designer typed again after a refusal; the next save carries it.
+    void SetDesignerKey(std::string key) { storage_.designerKey = std::move(key); }
 
     /// The text shown after "Position: " for a board id.
     std::string PositionOf(int boardId) const;

@@ -38,22 +38,40 @@ public:
     }
 
     void ShowAskForSeedPrompt(const std::string& prompt) override {
+        Ask(prompt, services_.Platform().Window().Clipboard(),
+            [this](const std::string& value) { windows_->OnValuePasted(value); });
+    }
+
+    void AskForDesignerKey() override {
+        if (askForDesignerKey_) return askForDesignerKey_();
+        const Ref<TextInput> input = Ask(
+            kDesignerKeyRefused, "", [this](const std::string& value) { windows_->Boards().SetDesignerKey(value); });
+        input->SetSecret(true);
+    }
+
+    void AskForDesignerKeyWith(AskForKey ask) { askForDesignerKey_ = std::move(ask); }
+
+private:
+    static constexpr char kDesignerKeyRefused[] = "The storage refused that designer's key: type it again.";
+
+    Ref<TextInput> Ask(const std::string& prompt, const std::string& value,
+                       std::function<void(const std::string&)> onAnswer) {
         const Node window = Open("Editor/PagePrompt");
         window.At("Panel/Text").Require<Label>()->SetText(prompt);
         const Ref<TextInput> input = window.At("Panel/Input").Require<TextInput>();
-        input->SetText(services_.Platform().Window().Clipboard());
+        input->SetText(value);
         input->Focus();
-        const auto answer = [this, window, input] {
-            const std::string value = input->Text();
+        const auto answer = [window, input, onAnswer = std::move(onAnswer)] {
+            const std::string typed = input->Text();
             window.Destroy();
-            windows_->OnValuePasted(value);
+            onAnswer(typed);
         };
         window.At("Panel/OkButton").Require<Button>()->OnClick().Subscribe(window.Life(), answer);
         input->OnSubmit().Subscribe(window.Life(), [answer](const std::string&) { answer(); });
         Close(window, "Panel/CancelButton");
+        return input;
     }
 
-private:
     // Above the editor's popup, which stays open beneath it.
     Node Open(std::string_view name) const { return windows_->Instantiate(name, windows_->PageLayer()); }
 
@@ -63,6 +81,7 @@ private:
 
     ICarServices& services_;
     EditorWindows* windows_ = nullptr;
+    AskForKey askForDesignerKey_;
 };
 
 EditorController::EditorController(Runtime& runtime, const LaunchSettings& launch) {
@@ -88,6 +107,14 @@ EditorController::EditorController(Runtime& runtime, const LaunchSettings& launc
     windows_ = std::make_unique<EditorWindows>(*services_, *boards_, *page_);
     page_->Attach(*windows_);
     services_->Rx().DelayMilliseconds(lifetime_, [this] { Init(); }, kStartDelaySeconds * 1000);
+}
+
+void EditorController::AskForDesignerKeyWith(AskForKey ask) {
+    page_->AskForDesignerKeyWith(std::move(ask));
+}
+
+void EditorController::SetDesignerKey(std::string key) {
+    boards_->SetDesignerKey(std::move(key));
 }
 
 EditorController::~EditorController() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/editor/board_editor_service.h"
 #include "app/editor/editor_services.h"
@@ -21,6 +23,12 @@ public:
     AppProcess& Process() { return process_; }
     ICarServices& Services() { return *services_; }
     EditorWindows& Windows() { return *windows_; }
+
+    /// Where the page asks for a refused designer's key itself, in place of the editor's own prompt; the page then
+    /// gives the key that was typed to `SetDesignerKey`.
+    using AskForKey = std::function<void()>;
+    void AskForDesignerKeyWith(AskForKey ask);
+    void SetDesignerKey(std::string key);
 
 private:
     class DesktopPage;

@@ -13,6 +13,10 @@ public:
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text, Notify notify = Notify::Yes);
     Node Placeholder() const { return placeholder_; }
+    void SetSecret(bool secret) {
+        secret_ = secret;
+        Show();
+    }
 
     void Focus();
     void Unfocus();

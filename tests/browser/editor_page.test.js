@@ -56,7 +56,7 @@ test("the page opens a board, keeps what is placed on it over a reload, and test
     const started = Date.now();
     await page.goto(pageUrl);
     await page.fill("#secret", secret);
-    await page.fill("#designerKey", designerKey);
+    await page.fill("#designerKey", "mistyped too");
     await page.click("button[type=submit]");
     const original = await settledBoard(page);
     const before = await storedFields();
@@ -74,9 +74,24 @@ test("the page opens a board, keeps what is placed on it over a reload, and test
     const edited = await settledBoard(page);
     assert.ok(differing(edited, original) > 0.02, "the placed objects show on the board");
 
+    // The designer's key is mistyped too: the save is refused, and the same form asks for that key again over the
+    // board, which keeps every edit. It is typed as a designer would, and the next save takes it.
     await click(page, at.save);
     await page.screenshot({ path: path.join(data, "confirm.png") });
-    await click(page, [569, 456]);            // Yes
+    await click(page, at.yes);
+    await page.waitForSelector("#refusedDesignerKey:not([hidden])");
+    await page.screenshot({ path: path.join(data, "designer-key.png") });
+    assert.strictEqual(await page.evaluate(() => sessionStorage.getItem("designerKey")), null);
+    assert.strictEqual(await page.inputValue("#secret"), secret);
+    assert.ok(await page.isHidden("#refused"));
+    await page.type("#designerKey", designerKey);
+    await page.press("#designerKey", "Enter");
+    await page.waitForSelector("#key", { state: "hidden" });
+    assert.strictEqual(await page.evaluate(() => sessionStorage.getItem("designerKey")), designerKey);
+    await click(page, at.saveClose);
+    assert.ok(differing(await settledBoard(page), edited) < 0.002, "the board keeps every edit");
+    await click(page, at.save);
+    await click(page, at.yes);
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(data, "saved.png") });
     // The record's rows count from the arrows' row above the board.

@@ -20,6 +20,8 @@ const at = {
   cell: (column, row) => [457 + 51 * column, 150 + 51 * row],
   board: { x: 432, y: 74, width: 416, height: 360 },
   save: [514, 766],
+  yes: [569, 456],
+  saveClose: [640, 448],
   test: [681, 766],
   // The test game's arrows on this board, and the result's way back to the editor.
   gameArrows: [[545, 253], [859, 441], [859, 625], [483, 379]],

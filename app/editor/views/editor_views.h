@@ -22,6 +22,9 @@ public:
     virtual void ShowPopup(const std::string& text) = 0;
     /// Asks the designer for a text; the answer goes to whoever waits for one (`EditorWindows::OnValuePasted`).
     virtual void ShowAskForSeedPrompt(const std::string& prompt) = 0;
+    /// Asks again for the designer's key that the storage refused; the answer goes to
+    /// `BoardEditorService::SetDesignerKey`. The board being edited stays as it is.
+    virtual void AskForDesignerKey() = 0;
 };
 
 /// The base of the editor's screens and popups: one template, and the editor's services.

@@ -55,7 +55,8 @@ void SavePopup::Show() {
     GetChild("Panel/ButtonOk").SetActive(false);
     AddOnClickEvent("Panel/ButtonOk", [this] { Destroy(); });
     GetTextField("Panel/StatusText")->SetText("Saving...");
-    windows_.Boards().SaveBoard([this, alive = Life()](const SaveResult& result) {
+    windows_.Boards().SaveBoard([this, alive = Life(), &windows = windows_](const SaveResult& result) {
+        if (result.keyRefused) windows.Page().AskForDesignerKey();
         if (!alive.Alive()) return;
         std::string text = result.success ? "Board saved" : "Error while saving: board was modified";
         if (!result.error.empty()) text = "Error while saving: " + result.error;
@@ -90,6 +91,7 @@ void SaveAsPopup::TrySaveAs(const std::string& boardId) {
             if (result.success) {
                 windows.Boards().LoadBoard(result.boardId, [&windows](int loaded) { windows.OpenBoard(loaded); });
             }
+            if (result.keyRefused) windows.Page().AskForDesignerKey();
             if (!alive.Alive()) return;
             std::string text = result.success ? fmt::format("Board was saved successfully: id - {}", result.boardId)
                                               : fmt::format("Save to id: {} was not completed!", result.boardId);

@@ -28,6 +28,11 @@ EM_JS(void, ShowPageError, (const char* text), {
     if (Module.showError) Module.showError(UTF8ToString(text));
 });
 
+// The page's own form asks again; it then calls `DesignerKeyTyped`.
+EM_JS(void, AskPageForDesignerKey, (), {
+    if (Module.askForDesignerKey) Module.askForDesignerKey();
+});
+
 std::string Page(const char* name) {
     char* value = PageValue(name);
     std::string text = value;
@@ -35,7 +40,14 @@ std::string Page(const char* name) {
     return text;
 }
 
+Vantor::Editor::EditorController* editor = nullptr;
+
 }  // namespace
+
+// The page took the designer's key again, in place of the one that the storage refused.
+extern "C" EMSCRIPTEN_KEEPALIVE void DesignerKeyTyped() {
+    if (editor != nullptr) editor->SetDesignerKey(Page("designerKey"));
+}
 
 int main() {
     using namespace Vantor;
@@ -50,7 +62,9 @@ int main() {
         // They live as long as the page; the loop never returns.
         static const std::unique_ptr<Engine::IPlatform> platform = Engine::OpenBrowser({});
         static Engine::Runtime runtime(*platform);
-        static Editor::EditorController editor(runtime, launch);
+        static Editor::EditorController pageEditor(runtime, launch);
+        pageEditor.AskForDesignerKeyWith(AskPageForDesignerKey);
+        editor = &pageEditor;
         Engine::RunBrowserLoop([] { runtime.RunFrame(); });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "carpool: %s\n", error.what());

@@ -20,6 +20,9 @@ struct SilentPage final : IPageBridge {
     void Copy(const std::string&) override {}
     void ShowPopup(const std::string&) override {}
     void ShowAskForSeedPrompt(const std::string&) override {}
+    void AskForDesignerKey() override { ++keyAsks; }
+
+    int keyAsks = 0;
 };
 
 // The editor's windows on the headless platform, with a panel for the grid that stands away from the origin.
@@ -96,6 +99,38 @@ TEST_F(GridTest, SaveAsRefusesAnIdThatIsNoNumberBeforeAskingAnything) {
     popup->Go().At("Panel/ButtonSave").Require<Button>()->OnClick().Invoke();
     EXPECT_EQ(popup->Go().At("Panel/StatusText").Require<Label>()->Text(), "Enter correct BoardId");
     EXPECT_TRUE(popup->Go().At("Panel/ButtonSave").ActiveInHierarchy());
+}
+
+TEST_F(GridTest, ASaveWhoseDesignersKeyIsRefusedAsksForTheKeyAndKeepsTheBoard) {
+    test.driver.Platform().Http().Serve([](const Engine::HttpRequest& request) {
+        if (Engine::FindHeader(request.headers, kDesignerKeyHeader) == "right")
+            return Engine::HttpResponse{.status = 200};
+        return Engine::HttpResponse{.status = 403, .body = R"({"error":"missing or wrong designer's key"})"};
+    });
+    const std::shared_ptr<EditedBoard> board = boards.CreateBoard(17);
+    board->data.moves = 12;
+    // The status line that the popup shows once the storage has answered.
+    const auto answered = [this](const auto& popup) {
+        test.driver.Run(1);
+        return popup->Go().At("Panel/StatusText").template Require<Label>()->Text();
+    };
+
+    const auto save = windows.ShowPopup<SavePopup>();
+    save->Show();
+    EXPECT_EQ(answered(save), "Error while saving: HTTP 403: missing or wrong designer's key");
+    EXPECT_EQ(page.keyAsks, 1);
+    const auto saveAs = windows.ShowPopup<SaveAsPopup>();
+    saveAs->TrySaveAs("17");
+    EXPECT_THAT(answered(saveAs), testing::HasSubstr("was not completed"));
+    EXPECT_EQ(page.keyAsks, 2);
+    EXPECT_EQ(boards.Current(), board);
+    EXPECT_EQ(board->data.moves, 12);
+
+    boards.SetDesignerKey("right");
+    const auto again = windows.ShowPopup<SavePopup>();
+    again->Show();
+    EXPECT_EQ(answered(again), "Board saved");
+    EXPECT_EQ(page.keyAsks, 2);
 }
 
 TEST_F(GridTest, TheBoardListShowsEachBoardsIdBesideItsName) {

@@ -111,6 +111,29 @@ TEST_F(StorageTest, AFailedFetchReportsOneLineAndKeepsTheBoardBeingEdited) {
     }
 }
 
+TEST_F(StorageTest, ARefusedDesignersKeyIsForgottenUntilItIsTypedAgain) {
+    Load(17, {{.status = 200, .body = Reply(R"({"moves":9})")}});
+    std::vector<SaveResult> results;
+    const auto record = [&](const SaveResult& result) { results.push_back(result); };
+    const auto keySent = [&] { return Engine::FindHeader(http.Answer({.status = 200}).headers, kDesignerKeyHeader); };
+
+    service.SaveBoard(record);
+    http.Answer({.status = 403, .body = R"({"error":"missing or wrong designer's key"})"});
+    service.SaveBoard(record);
+    EXPECT_EQ(keySent(), std::nullopt);
+    service.SetDesignerKey("typed again");
+    service.SaveBoard(record);
+    EXPECT_EQ(keySent(), "typed again");
+    service.SaveBoard(record);
+    http.Answer({.status = 401});  // the game's secret, which is no key of the designer's
+
+    ASSERT_EQ(results.size(), 4U);
+    EXPECT_TRUE(results[0].keyRefused);
+    EXPECT_EQ(results[0].error, "HTTP 403: missing or wrong designer's key");
+    for (std::size_t i = 1; i < results.size(); ++i) EXPECT_FALSE(results[i].keyRefused) << i;
+    EXPECT_EQ(service.Current()->data.moves, 9);
+}
+
 TEST_F(StorageTest, SavesAlwaysCallBackAndASaveAsThatFailsKeepsTheOldId) {
     Load(17, {{.status = 200, .body = Reply(R"({"conversion":1,"moves":9})")}});
     service.Current()->data.conversion = 1;

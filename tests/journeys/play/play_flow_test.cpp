@@ -9,14 +9,17 @@
 #include "app/contracts/play/i_level_score_service.h"
 #include "app/contracts/play/i_level_service.h"
 #include "app/contracts/play/i_life_service.h"
+#include "app/contracts/state/i_board_service.h"
 #include "app/contracts/state/i_game_state_service.h"
 #include "app/contracts/ui/i_car_screens.h"
 #include "app/contracts/ui/i_car_views.h"
 #include "app/contracts/ui/i_menu_screen.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
+#include "shared/storage/sqlite.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
+#include "tests/support/folders.h"
 
 namespace Vantor {
 namespace {
@@ -276,6 +279,42 @@ TEST_F(PlayFlow, ALevelThatCannotBeBuiltCostsNothing) {
     EXPECT_FALSE(Services().GameService().InGame());
     EXPECT_TRUE(Services().Views().Screens().MenuScreen().IsShown());
     StartLevel(TextLevel(kOneMove, kLevel));
+}
+
+// The board of the level on the device was stored before the game checked what it stores.
+TEST(LevelUnavailable, AStoredBoardThatTheGameRefusesIsToldOfWhenItsLevelIsPlayedFromTheMap) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        const SavedPlayer device(kLevel, {});
+        int boardId = 0;
+        {
+            PlayingGame firstStart(device, {});
+            boardId = firstStart.Services().BoardService().GetBoard(kLevel)->id;
+        }
+        ASSERT_EQ(SqliteDatabase(device.Options().dataFolder / "Boards.db", SqliteDatabase::Access::ReadWrite)
+                      .Execute("UPDATE boards SET data = json_set(data, '$.moves', -3) WHERE id = ?",
+                               {std::int64_t{boardId}}),
+                  1);
+        PlayingGame game(device,
+                         [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; });
+        game.AllowErrors();
+        const int lifes = game.Services().LifeService().Lifes();
+
+        game.TapLevelOnTheMap(kLevel);
+        game.TapPlay();
+        game.WaitFor("LevelUnavailablePopup/OkButton");
+        game.Run(1);
+        game.Look("LevelUnavailablePopup",
+                  Testing::BuildFolder() / "screenshots" / fmt::format("level_unavailable_{}.png", language));
+        game.Tap("LevelUnavailablePopup/OkButton");
+        game.WaitUntilGone("LevelUnavailablePopup");
+
+        EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("cannot be started")));
+        EXPECT_EQ(game.Services().LifeService().Lifes(), lifes);
+        EXPECT_FALSE(game.Services().GameService().InGame());
+        game.TapLevelOnTheMap(kLevel);  // the map takes taps again
+        game.WaitFor("PreLevelPopup");
+    }
 }
 
 TEST_F(PlayFlow, EachGameTypeHasItsCostAndLeavesTheMapAlone) {
