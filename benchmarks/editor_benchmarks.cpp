@@ -16,6 +16,7 @@ struct NoPage final : IPageBridge {
     void Copy(const std::string&) override {}
     void ShowPopup(const std::string&) override {}
     void ShowAskForSeedPrompt(const std::string&) override {}
+    void AskForDesignerKey() override {}
 };
 
 // The editor's grid of an 8 x 8 board on the headless platform, as a designer sees it.
