@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {

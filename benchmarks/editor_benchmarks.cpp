@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/contracts/state/i_settings_service.h"
 #include "app/editor/editor_services.h"
 #include "app/editor/views/board_panel.h"
 #include "app/framework/z_framework.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "engine/platform/i_platform.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/field/gameplay_prefab_utils.h"

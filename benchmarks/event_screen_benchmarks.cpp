@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/contracts/liveops/i_live_ops_view_controller.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_events_screens.h"
+#include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_events_screens.h"
 #include "tests/journeys/liveops/demo_content.h"
 
 namespace Vantor {

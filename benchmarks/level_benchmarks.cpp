@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "app/contracts/state/i_board_service.h"
-#include "app/model/state/game_state.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/model/game_state.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {

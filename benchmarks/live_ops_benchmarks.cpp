@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "app/contracts/state/i_episode_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_menu_screen.h"
+#include "app/state/contracts/i_episode_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/ui/contracts/i_menu_screen.h"
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/map/map_game.h"
 

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/contracts/state/i_boards_data_service.h"
-#include "app/model/content/content_paths.h"
-#include "app/model/content/settings.h"
-#include "app/model/state/game_state.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/content/model/settings.h"
+#include "app/state/contracts/i_boards_data_service.h"
+#include "app/state/model/game_state.h"
 #include "shared/storage/compressed_json.h"
 #include "shared/storage/files.h"
 #include "shared/storage/sqlite.h"

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/ui/i_layers.h"
-#include "app/contracts/views/i_common_popups.h"
+#include "app/assets/contracts/i_audio_service.h"
+#include "app/ui/contracts/i_common_popups.h"
+#include "app/ui/contracts/i_layers.h"
 #include "engine/ui/label.h"
 #include "tests/app/support/views/test_views.h"
 

@@ -3,16 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/contracts/shop/i_promo_service.h"
-#include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_car_popups.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/views/i_shop_popups.h"
-#include "app/model/content/settings.h"
-#include "app/model/state/game_state.h"
+#include "app/content/model/settings.h"
+#include "app/shop/contracts/i_promo_service.h"
+#include "app/shop/contracts/i_purchase_service.h"
+#include "app/shop/contracts/i_shop_popups.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/state/model/game_state.h"
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "shared/date_time.h"
 #include "tests/journeys/support/playing_game.h"
 

@@ -1,5 +1,7 @@
 # A folder with a CMakeLists.txt is one target, named after its path: app/state is app_state.
 # Folders and sources are found, not listed, so adding a file touches no shared list.
+# A feature's records (app/<feature>/model) and contracts (app/<feature>/contracts) are the exception: they lie with
+# their feature, but build into app_common_model and app_common_contracts, since every floor above them sees them.
 
 add_library(common_headers OBJECT "${CARPOOL_EMPTY_SOURCE}")
 target_link_libraries(common_headers PUBLIC fmt::fmt)
@@ -35,16 +37,33 @@ function(carpool_sources result folder)
             list(REMOVE_ITEM sources ${theirs})
         endforeach()
     endforeach()
+    # A feature's parts build elsewhere (above).
+    list(FILTER sources EXCLUDE REGEX "^${folder}/(model|contracts)/")
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# carpool_library([USES target...] [PRIVATE target...] [EXCLUDE file...])
+# The sources of every feature's part: app/*/model or app/*/contracts.
+function(carpool_part_sources result part)
+    file(GLOB folders LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/app/*/${part}")
+    set(sources)
+    foreach(folder IN LISTS folders)
+        file(GLOB_RECURSE theirs CONFIGURE_DEPENDS "${folder}/*.cpp")
+        list(APPEND sources ${theirs})
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# carpool_library([PART model|contracts] [USES target...] [PRIVATE target...] [EXCLUDE file...])
 # Makes this folder's library from every source but main.cpp and the EXCLUDE ones, which are relative to the folder.
-# USES is for what its headers include.
+# PART makes it the library of that part of every feature instead. USES is for what its headers include.
 function(carpool_library)
-    cmake_parse_arguments(arg "" "" "USES;PRIVATE;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(arg "" "PART" "USES;PRIVATE;EXCLUDE" ${ARGN})
     carpool_target_name(name "${CMAKE_CURRENT_SOURCE_DIR}")
-    carpool_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(arg_PART)
+        carpool_part_sources(sources "${arg_PART}")
+    else()
+        carpool_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     list(TRANSFORM arg_EXCLUDE PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
     list(REMOVE_ITEM sources ${arg_EXCLUDE})

@@ -9,21 +9,25 @@ import re
 import sys
 
 # Lowest first. Folders on one floor may include each other, as long as that makes no loop.
+FEATURES = ["app/state", "app/startup", "app/analytics", "app/game", "app/play", "app/tutorial", "app/liveops", "app/shop",
+            "app/social", "app/map", "app/menu", "app/content"]
 FLOORS = [
     ["shared"],
     ["gameplay", "engine"],
-    ["app/model"],
-    ["app/contracts"],
+    ["app/*/model"],
+    ["app/*/contracts"],
     ["app/foundation"],
     ["app/framework"],
     ["app/assets"],
     ["app/ui"],
-    ["app/state", "app/startup", "app/analytics", "app/game", "app/play", "app/tutorial", "app/liveops", "app/shop",
-     "app/social"],
-    ["app/views"],
+    FEATURES,
+    ["app/*/views"],
     ["app/dev", "app/editor"],
     ["app/root", "editor", "server", "tools"],
 ]
+# A feature keeps its records, contracts and screens in these folders of its own, which lie on their own floors; so do
+# the infrastructure below the features and the common place, app/common.
+PARTS = ("model", "contracts", "views")
 # The rules know no screen and the engine knows no cars.
 STRANGERS = {"gameplay", "engine"}
 # The rules' own floors, lowest first: the level's records, the fields on the grid, the board they lie on, its rules, the
@@ -34,11 +38,21 @@ HEAVY = re.compile(r"<(nlohmann/json\.hpp|CLI/|httplib\.h|SDL|curl/|sqlite3\.h|z
 INCLUDE = re.compile(r'\s*#\s*include\s*("[^"]+"|<[^>]+>)')
 
 
+def floor_of(area):
+    return next(floor for floor, areas in enumerate(FLOORS) if area in areas)
+
+
 def area_of(path):
-    """The entry of FLOORS that holds the path, and its floor."""
+    """The entry of FLOORS that holds the path (a feature's part named in full), and its floor."""
+    parts = path.parts
+    if len(parts) > 3 and parts[0] == "app" and parts[2] in PARTS:
+        owner = "/".join(parts[:2])
+        held = [floor for floor, areas in enumerate(FLOORS) if owner in areas]
+        if owner == "app/common" or (held and held[0] <= floor_of("app/state")):
+            return "/".join(parts[:3]), floor_of(f"app/*/{parts[2]}")
     for floor, areas in enumerate(FLOORS):
         for area in areas:
-            if path.is_relative_to(area):
+            if "*" not in area and path.is_relative_to(area):
                 return area, floor
     return None, None
 
@@ -50,8 +64,15 @@ def rules_floor_of(path):
 
 
 def target_of(root, path):
-    """The nearest folder that is a CMake target."""
-    return next((str(f) for f in path.parents[:-1] if (root / f / "CMakeLists.txt").exists()), area_of(path)[0])
+    """The nearest folder that is a CMake target, or the feature's part that holds the path: the records and contracts
+    of every feature build into one target each, but one feature's part must not loop with another's."""
+    area = area_of(path)[0]
+    for folder in path.parents[:-1]:
+        if (root / folder / "CMakeLists.txt").exists():
+            return str(folder)
+        if str(folder) == area:
+            return area
+    return area
 
 
 def includes_of(file):

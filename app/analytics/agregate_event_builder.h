@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "app/analytics/contracts/i_agregate_event_builder.h"
 #include "app/analytics/vda_wrapper.h"
-#include "app/contracts/analytics/i_agregate_event_builder.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 #include "app/analytics/analytics_helper.h"
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/social/i_one_signal_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/social/contracts/i_one_signal_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

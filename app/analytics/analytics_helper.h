@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/features/ads_analytics.h"
 #include "app/analytics/features/car_game_analytics.h"
 #include "app/analytics/features/launch_analytics.h"
@@ -9,7 +10,6 @@
 #include "app/analytics/features/tap_analytics.h"
 #include "app/analytics/features/time_measure_analytics.h"
 #include "app/analytics/features/tutorial_analytics.h"
-#include "app/contracts/analytics/i_analytics_helper.h"
 
 namespace Vantor {
 

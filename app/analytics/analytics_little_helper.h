@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/analytics/i_agregate_event_builder.h"
-#include "app/contracts/i_application_services.h"
+#include "app/analytics/contracts/i_agregate_event_builder.h"
+#include "app/common/contracts/i_application_services.h"
 #include "shared/log.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include "app/analytics/agregate_event_builder.h"
 #include "app/analytics/analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
 
 namespace Vantor {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/contracts/analytics/i_agregate_event_builder.h"
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/play/i_play_manager.h"
-#include "app/model/content/reward.h"
-#include "app/model/shop/product_pack.h"
-#include "app/model/state/game_state.h"
+#include "app/analytics/contracts/i_agregate_event_builder.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/common/model/content/reward.h"
+#include "app/game/contracts/i_game.h"
+#include "app/play/contracts/i_play_manager.h"
+#include "app/shop/model/product_pack.h"
+#include "app/state/model/game_state.h"
 
 namespace Vantor {
 

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/play/i_continues_play_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/play/contracts/i_continues_play_service.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
 #include "shared/text.h"
 
 namespace Vantor {

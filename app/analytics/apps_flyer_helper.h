@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/analytics/i_apps_flyer_service.h"
-#include "app/contracts/i_car_services.h"
+#include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {

@@ -1,12 +1,12 @@
 #include "app/analytics/apps_flyer_service.h"
 
 #include "app/analytics/analytics_utilities.h"
+#include "app/common/model/build_config.h"
 #include "app/foundation/platforms.h"
 #include "app/framework/core/abstract_config_utility.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
-#include "app/model/build_config.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {

@@ -1,10 +1,10 @@
 #include "app/analytics/funnel_service.h"
 
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
 
 namespace Vantor {
 

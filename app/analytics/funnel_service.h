@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/analytics/i_funnel_service.h"
-#include "app/contracts/i_car_services.h"
-#include "app/model/state/local_records.h"
+#include "app/analytics/contracts/i_funnel_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/state/model/local_records.h"
 
 namespace Vantor {
 

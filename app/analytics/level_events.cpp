@@ -2,12 +2,12 @@
 
 #include "app/analytics/analytics_helper.h"
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/play/i_reward_service.h"
-#include "app/contracts/shop/i_ads_service.h"
-#include "app/contracts/shop/i_currency_service.h"
-#include "app/contracts/shop/i_promo_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
+#include "app/play/contracts/i_reward_service.h"
+#include "app/shop/contracts/i_ads_service.h"
+#include "app/shop/contracts/i_currency_service.h"
+#include "app/shop/contracts/i_promo_service.h"
 #include "gameplay/level/game_settings.h"
 
 namespace Vantor {

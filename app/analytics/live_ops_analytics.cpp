@@ -3,16 +3,16 @@
 #include <array>
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_car_controller.h"
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_car_controller.h"
 #include "app/framework/analytics_event.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/analytics/analytics_little_helper.h"
-#include "app/contracts/analytics/live_ops_analytics.h"
-#include "app/contracts/analytics/startup_analytics.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/analytics/contracts/startup_analytics.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #include "app/analytics/analytics_helper.h"
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/play/i_reward_service.h"
+#include "app/play/contracts/i_reward_service.h"
 
 namespace Vantor {
 

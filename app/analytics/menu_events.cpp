@@ -1,7 +1,7 @@
 #include "app/analytics/analytics_helper.h"
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/play/i_level_score_service.h"
-#include "app/contracts/shop/i_ads_service.h"
+#include "app/play/contracts/i_level_score_service.h"
+#include "app/shop/contracts/i_ads_service.h"
 
 namespace Vantor {
 

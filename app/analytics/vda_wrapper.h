@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/framework/analytics_event.h"
 
 namespace Vantor {

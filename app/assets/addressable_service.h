@@ -3,8 +3,8 @@
 #include <map>
 
 #include "app/assets/asset_store.h"
-#include "app/contracts/assets/i_addressable_service_cached.h"
-#include "app/contracts/i_car_services.h"
+#include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/contracts/assets/i_animation_curve_service.h"
+#include "app/assets/contracts/i_animation_curve_service.h"
 #include "engine/platform/storage.h"
 
 namespace Vantor {

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/direction_suffix.h"
-#include "app/model/prefab_utils.h"
+#include "app/common/model/prefab_utils.h"
 #include "gameplay/field/field_model.h"
 #include "gameplay/level/game_settings.h"
 #include "gameplay/setup/create_fields.h"

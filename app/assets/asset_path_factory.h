@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "gameplay/level/enums.h"
 
 namespace Jastrel::Gameplay {

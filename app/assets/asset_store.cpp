@@ -1,7 +1,7 @@
 #include "app/assets/asset_store.h"
 
-#include "app/model/build_config.h"
-#include "app/model/game_config.h"
+#include "app/common/model/build_config.h"
+#include "app/common/model/game_config.h"
 #include "engine/platform/i_platform.h"
 #include "shared/encoding.h"
 #include "shared/list.h"

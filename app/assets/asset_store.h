@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/app_process.h"
-#include "app/contracts/assets/i_addressable_service.h"
-#include "app/model/content/addressable_catalog.h"
+#include "app/assets/contracts/i_addressable_service.h"
+#include "app/common/contracts/app_process.h"
+#include "app/common/model/content/addressable_catalog.h"
 #include "engine/platform/i_http.h"
 
 namespace Vantor {

@@ -5,7 +5,7 @@
 
 #include "app/assets/music_player.h"
 #include "app/assets/sound_clip.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 
 namespace Vantor {
 

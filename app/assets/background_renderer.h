@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/assets/i_background_renderer.h"
+#include "app/assets/contracts/i_background_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/assets/i_animation_curve_service.h"
-#include "app/contracts/assets/i_car_tween_service.h"
+#include "app/assets/contracts/i_animation_curve_service.h"
+#include "app/assets/contracts/i_car_tween_service.h"
 
 namespace Vantor {
 

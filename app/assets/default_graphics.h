@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/assets/i_addressable_service_cached.h"
+#include "app/assets/contracts/i_addressable_service_cached.h"
 
 namespace Vantor {
 

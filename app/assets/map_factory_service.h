@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/assets/i_map_factory_service.h"
+#include "app/assets/contracts/i_map_factory_service.h"
 #include "engine/platform/storage.h"
 #include "engine/scene/scene.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/assets/pool_registry.h"
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/scene/scene.h"
 
 namespace Vantor {

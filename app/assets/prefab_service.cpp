@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/default_graphics.h"
-#include "app/model/prefab_utils.h"
+#include "app/common/model/prefab_utils.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/pool_service.h"
-#include "app/contracts/assets/i_addressable_service_cached.h"
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 
 namespace Engine {
 class TemplateLibrary;

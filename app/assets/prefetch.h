@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/assets/i_addressable_service.h"
-#include "app/contracts/i_car_services.h"
+#include "app/assets/contracts/i_addressable_service.h"
+#include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/assets/i_resources_service.h"
+#include "app/assets/contracts/i_resources_service.h"
 #include "engine/platform/storage.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/assets/i_audio_service.h"
+#include "app/assets/contracts/i_audio_service.h"
 #include "engine/audio/audio_source.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
 #include "app/assets/splash_screen_popup_sprite_loader.h"
 
 #include "app/assets/asset_store.h"
+#include "app/common/model/game_config.h"
+#include "app/content/model/settings.h"
 #include "app/foundation/time_utils.h"
-#include "app/model/content/settings.h"
-#include "app/model/game_config.h"
 #include "engine/runtime/runtime.h"
 #include "shared/bounds.h"
 #include "shared/encoding.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/app_process.h"
+#include "app/common/contracts/app_process.h"
 #include "engine/scene/sprite.h"
 
 namespace Vantor {

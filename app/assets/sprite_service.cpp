@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/default_graphics.h"
 #include "app/assets/direction_suffix.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/startup/i_translation_service.h"
+#include "app/common/model/prefab_utils.h"
+#include "app/common/model/sprite_utils.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
-#include "app/model/prefab_utils.h"
-#include "app/model/sprite_utils.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "engine/runtime/runtime.h"
 #include "shared/log.h"
 #include "shared/storage/json_reader.h"

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
-#include "app/contracts/assets/i_addressable_service_cached.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/i_application_services.h"
+#include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_application_services.h"
 
 namespace Engine {
 class SpriteLibrary;

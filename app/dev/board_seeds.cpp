@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/startup/http_requests.h"
-#include "app/contracts/startup/i_http_service.h"
-#include "app/contracts/state/i_boards_data_service.h"
+#include "app/content/model/settings.h"
 #include "app/dev/running_level.h"
-#include "app/model/content/settings.h"
+#include "app/startup/contracts/http_requests.h"
+#include "app/startup/contracts/i_http_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/field/gameplay_prefab_utils.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
 #include "gameplay/level/board.h"

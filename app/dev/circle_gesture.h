@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/platform/geometry.h"
 
 namespace Vantor {

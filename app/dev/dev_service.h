@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/contracts/shop/i_ad_observer.h"
 #include "app/dev/automation/server.h"
 #include "app/dev/circle_gesture.h"
 #include "app/dev/log_service.h"
 #include "app/dev/terminal_window.h"
+#include "app/shop/contracts/i_ad_observer.h"
 
 namespace Vantor {
 

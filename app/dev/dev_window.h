@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 

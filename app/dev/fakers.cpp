@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/shop/i_payer_stats_service.h"
-#include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
+#include "app/shop/contracts/i_purchase_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 #include "engine/scene/component.h"
 #include "engine/templates/references.h"
 #include "engine/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/label.h"
 

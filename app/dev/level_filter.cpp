@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_restartable.h"
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_boards_data_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/foundation/contracts/i_restartable.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "engine/platform/i_platform.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/field/field_memento.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/scene/scene.h"
 #include "shared/log.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "app/common/model/game_config.h"
 #include "app/framework/core/abstract_config_utility.h"
 #include "app/framework/core/configs.h"
 #include "app/framework/core/z_configs.h"
-#include "app/model/game_config.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json.h"
 #include "shared/text.h"

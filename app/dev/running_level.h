@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_play_manager.h"
-#include "app/contracts/play/i_play_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/i_game.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/play/contracts/i_play_manager.h"
+#include "app/play/contracts/i_play_service.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 #include "engine/scene/component.h"
 #include "engine/templates/references.h"
 #include "engine/ui/button.h"

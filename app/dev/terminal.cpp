@@ -1,6 +1,6 @@
 #include "app/dev/terminal.h"
 
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "shared/log.h"
 #include "shared/text.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
 

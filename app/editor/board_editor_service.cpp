@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/state/i_boards_data_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
 #include "shared/log.h"
 #include "shared/storage/json_reader.h"
 #include "shared/storage/json_writer.h"

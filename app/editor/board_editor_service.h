@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/content/model/settings.h"
 #include "app/editor/edited_board.h"
-#include "app/model/content/settings.h"
 #include "engine/platform/i_http.h"
 
 namespace Vantor::Editor {

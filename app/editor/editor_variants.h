@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/play/contracts/i_unlock_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 // What the game's own code asks of the player while a board is test-played: a state kept in memory alone, every
 // booster without limit, every feature unlocked, and no map. Nothing is saved or sent.

@@ -1,6 +1,6 @@
 #include "app/editor/editor_web_parameters.h"
 
-#include "app/model/web_parameters.h"
+#include "app/common/model/web_parameters.h"
 #include "shared/storage/json.h"
 #include "shared/text.h"
 

@@ -1,8 +1,8 @@
 #include "app/foundation/app_state_service.h"
 
-#include "app/contracts/analytics/i_analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "engine/runtime/runtime.h"
 #include "shared/log.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/contracts/app_process.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/model/build_config.h"
-#include "app/model/game_config.h"
+#include "app/common/contracts/app_process.h"
+#include "app/common/model/build_config.h"
+#include "app/common/model/game_config.h"
+#include "app/foundation/contracts/i_application.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/foundation/i_entrance_register_actions_service.h"
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/popup_order_service.h"
 #include "shared/ordered_map.h"
 

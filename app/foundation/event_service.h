@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/foundation/i_event_service.h"
+#include "app/foundation/contracts/i_event_service.h"
 
 namespace Vantor {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/time_measurement_manager.h"
 
 namespace Vantor {

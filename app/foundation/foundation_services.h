@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 
 namespace Vantor {
 

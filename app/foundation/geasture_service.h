@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/contracts/foundation/i_geasture_service.h"
+#include "app/foundation/contracts/i_geasture_service.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

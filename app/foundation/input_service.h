@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/foundation/i_input_service.h"
+#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/input_button.h"
 #include "engine/runtime/runtime.h"
 

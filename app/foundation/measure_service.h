@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/foundation/i_measure_service.h"
+#include "app/foundation/contracts/i_measure_service.h"
 #include "engine/platform/system.h"
 #include "shared/ordered_map.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/entrance.h"
+#include "app/common/model/entrance.h"
 
 namespace Vantor {
 

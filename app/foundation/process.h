@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/contracts/app_process.h"
+#include "app/common/contracts/app_process.h"
 
 namespace Vantor {
 

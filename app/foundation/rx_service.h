@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/contracts/foundation/i_rx_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/contracts/foundation/i_measure_service.h"
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
+#include "app/foundation/contracts/i_measure_service.h"
 #include "engine/platform/storage.h"
 #include "engine/platform/system.h"
 

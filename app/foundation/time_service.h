@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/foundation/contracts/i_time_service.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/platform/system.h"
 #include "shared/date_time.h"
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "app/common/model/ads_parameters.h"
 #include "app/framework/core/z_log.h"
 #include "app/framework/z_ads.h"
 #include "app/framework/z_analytics.h"
-#include "app/model/ads_parameters.h"
 
 namespace Vantor {
 

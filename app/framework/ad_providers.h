@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "app/contracts/shop/ad_result.h"
 #include "app/framework/core/dispatch.h"
 #include "app/framework/z_framework.h"
+#include "app/shop/contracts/ad_result.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "shared/ordered_map.h"
 
 namespace Vantor {

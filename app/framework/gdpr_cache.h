@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/i_zeb_wrapper.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/framework/contracts/i_zeb_wrapper.h"
 #include "shared/log.h"
 
 namespace Vantor {

@@ -1,8 +1,8 @@
 #include "app/framework/z_ads.h"
 
+#include "app/common/model/ads_parameters.h"
 #include "app/framework/core/z_player_prefs.h"
 #include "app/framework/z_policy_guard.h"
-#include "app/model/ads_parameters.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/contracts/app_process.h"
+#include "app/common/contracts/app_process.h"
 
 namespace Vantor {
 

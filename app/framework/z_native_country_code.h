@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/platform/system.h"
 
 namespace Vantor {

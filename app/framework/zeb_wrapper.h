@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/i_zeb_wrapper.h"
+#include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_policy_guard.h"
 
 namespace Vantor {

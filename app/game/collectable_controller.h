@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/liveops/i_collectable_controller.h"
+#include "app/game/contracts/i_game.h"
+#include "app/liveops/contracts/i_collectable_controller.h"
 #include "engine/platform/geometry.h"
 #include "shared/ordered_map.h"
 

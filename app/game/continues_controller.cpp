@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/play/boost_sounds.h"
-#include "app/contracts/play/i_play_service.h"
+#include "app/assets/contracts/i_audio_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/play/contracts/boost_sounds.h"
+#include "app/play/contracts/i_play_service.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/targets/i_target_controller.h"

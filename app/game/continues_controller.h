@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/game/continues.h"
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/continues.h"
 
 namespace Vantor {
 

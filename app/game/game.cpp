@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/contracts/game/i_suggest_boost_behaviour.h"
+#include "app/game/contracts/i_suggest_boost_behaviour.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/setup/level_error.h"

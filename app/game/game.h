@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/board/board_input.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/game/contracts/i_game_service.h"
 #include "app/game/game_history.h"
 #include "gameplay/setup/game_session.h"
 

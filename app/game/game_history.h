@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/game/i_game_history.h"
+#include "app/game/contracts/i_game_history.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/targets/progress_model.h"
 #include "shared/ordered_map.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/game/contracts/i_game_service.h"
 
 namespace Vantor {
 

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/assets/i_car_animation_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/state/i_boards_data_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "app/game/game.h"
 #include "app/game/game_init_process.h"
+#include "app/play/contracts/i_unlock_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/setup/create_settings.h"
 #include "gameplay/setup/level_error.h"

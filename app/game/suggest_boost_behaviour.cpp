@@ -1,8 +1,8 @@
 #include "app/game/suggest_boost_behaviour.h"
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/game/i_suggest_boost_behaviour.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/game/contracts/i_game.h"
+#include "app/game/contracts/i_suggest_boost_behaviour.h"
 
 namespace Vantor {
 

@@ -6,16 +6,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/contracts/analytics/startup_analytics.h"
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_live_op.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/analytics/contracts/startup_analytics.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/entity_factory.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/liveops/kestrel_live_op_models.h"
-#include "app/model/liveops/live_op_entity.h"
-#include "app/model/liveops/live_op_models.h"
+#include "app/liveops/model/kestrel_live_op_models.h"
+#include "app/liveops/model/live_op_entity.h"
+#include "app/liveops/model/live_op_models.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

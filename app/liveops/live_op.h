@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/liveops/i_live_op.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/liveops/contracts/i_live_op.h"
 
 namespace Vantor {
 

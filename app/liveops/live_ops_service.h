@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
 #include "app/liveops/board_events/board_event_activator.h"
 #include "app/liveops/board_events/board_events.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/leagues/star_race.h"
 #include "app/liveops/leagues/star_race_activator.h"
 #include "app/liveops/progress/remote_live_ops.h"

@@ -8,14 +8,14 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_progressed_live_op.h"
-#include "app/contracts/play/i_play_manager.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/game_type.h"
+#include "app/liveops/contracts/i_progressed_live_op.h"
 #include "app/liveops/live_op.h"
-#include "app/model/game_type.h"
+#include "app/play/contracts/i_play_manager.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "shared/log.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include "app/liveops/reports.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/analytics/i_apps_flyer_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/i_apps_flyer_service.h"
 
 namespace Vantor::LiveOpReports {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/analytics/live_ops_analytics.h"
-#include "app/contracts/i_car_services.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 
 // The live ops report through the analytics and the attribution service, when the game has them.
 namespace Vantor::LiveOpReports {

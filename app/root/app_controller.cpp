@@ -2,10 +2,10 @@
 
 #include "app/assets/effects/fx_component.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
+#include "app/common/model/game_config.h"
+#include "app/common/model/web_parameters.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/framework/z_analytics.h"
-#include "app/model/game_config.h"
-#include "app/model/web_parameters.h"
 #include "app/root/car_controller.h"
 #include "app/ui/view_components.h"
 

@@ -1,16 +1,16 @@
 #include "app/root/app_restart.h"
 
 #include "app/assets/splash_screen_popup_sprite_loader.h"
-#include "app/contracts/foundation/i_input_service.h"
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/views/i_map_screen.h"
+#include "app/common/model/game_config.h"
+#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/foundation/time_utils.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
-#include "app/model/game_config.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/contracts/foundation/i_restartable.h"
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/foundation/contracts/i_restartable.h"
 
 namespace Vantor {
 

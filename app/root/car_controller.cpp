@@ -1,11 +1,11 @@
 #include "app/root/car_controller.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/foundation/i_measure_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/ui/i_popups_manager.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/foundation/contracts/i_measure_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/fps_service.h"
 #include "app/foundation/time_measurement_manager.h"
+#include "app/ui/contracts/i_popups_manager.h"
 
 namespace Vantor {
 

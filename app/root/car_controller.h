@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/contracts/foundation/i_car_controller.h"
-#include "app/contracts/views/i_startup_popups.h"
+#include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/root/car_services.h"
 #include "app/root/car_views.h"
+#include "app/startup/contracts/i_startup_popups.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/i_car_views.h"
+#include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
 

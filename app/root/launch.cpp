@@ -5,7 +5,7 @@
 
 #include <malloc.h>
 
-#include "app/model/web_parameters.h"
+#include "app/common/model/web_parameters.h"
 #include "engine/runtime/runtime.h"
 #include "server/http_server.h"
 #include "shared/log.h"

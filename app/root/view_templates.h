@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
 #include "app/ui/bases/template_binding.h"
 
 namespace Vantor {

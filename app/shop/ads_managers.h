@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/ad_result.h"
-#include "app/model/placement.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/placement.h"
+#include "app/shop/contracts/ad_result.h"
 
 namespace Vantor {
 

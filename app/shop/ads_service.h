@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_ads_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/shop/ads_managers.h"
+#include "app/shop/contracts/i_ads_service.h"
 
 namespace Vantor {
 

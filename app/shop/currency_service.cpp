@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/contracts/assets/i_resources_service.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/startup/i_www_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/model/content/content_paths.h"
-#include "app/model/game_config.h"
+#include "app/assets/contracts/i_resources_service.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/game_config.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/startup/contracts/i_www_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_currency_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/contracts/i_currency_service.h"
 #include "shared/ordered_map.h"
 
 namespace Vantor {

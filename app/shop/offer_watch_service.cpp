@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/contracts/shop/i_currency_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
+#include "app/shop/contracts/i_currency_service.h"
 #include "app/shop/pack_purchaser.h"
 
 namespace Vantor {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/analytics/purchase_analytics.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_offer_watch_service.h"
+#include "app/analytics/contracts/purchase_analytics.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/contracts/i_offer_watch_service.h"
 
 namespace Vantor {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "app/contracts/analytics/purchase_analytics.h"
-#include "app/contracts/i_car_services.h"
-#include "app/model/shop/product_pack.h"
-#include "app/model/shop/promo_offer.h"
-#include "app/model/shop/purchase_info.h"
+#include "app/analytics/contracts/purchase_analytics.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/model/product_pack.h"
+#include "app/shop/model/promo_offer.h"
+#include "app/shop/model/purchase_info.h"
 #include "app/shop/purchase_wrapper.h"
 
 namespace Vantor {

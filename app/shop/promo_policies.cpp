@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/shop/i_payer_stats_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/model/state/game_state.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/model/game_state.h"
 #include "shared/bounds.h"
 #include "shared/date_time.h"
 

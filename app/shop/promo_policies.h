@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/contracts/i_car_services.h"
-#include "app/model/shop/promo_offer.h"
-#include "app/model/state/gamer_stats.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/model/promo_offer.h"
+#include "app/state/model/gamer_stats.h"
 
 namespace Vantor {
 

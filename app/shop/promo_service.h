@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_promo_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/promo_policies.h"
 
 namespace Vantor {

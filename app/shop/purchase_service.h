@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_purchase_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/pack_purchaser.h"
 #include "app/shop/purchase_wrapper.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/state/i_player_prefs_service.h"
-#include "app/contracts/ui/i_view.h"
-#include "app/model/shop/purchase_info.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/shop/model/purchase_info.h"
+#include "app/state/contracts/i_player_prefs_service.h"
+#include "app/ui/contracts/i_view.h"
 #include "shared/money.h"
 
 namespace Vantor {

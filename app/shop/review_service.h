@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_review_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/contracts/i_review_service.h"
 
 namespace Vantor {
 

@@ -1,11 +1,11 @@
 #include "app/shop/spending_services.h"
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/shop/i_currency_service.h"
-#include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/game/contracts/i_game.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/shop/contracts/i_currency_service.h"
+#include "app/shop/contracts/i_purchase_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_payer_stats_service.h"
-#include "app/contracts/shop/i_payment_history_service.h"
-#include "app/contracts/shop/i_player_stats_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
+#include "app/shop/contracts/i_payment_history_service.h"
+#include "app/shop/contracts/i_player_stats_service.h"
 
 namespace Vantor {
 

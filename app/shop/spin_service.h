@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/shop/i_spin_service.h"
-#include "app/model/content/reward.h"
-#include "app/model/unlock_type.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/content/reward.h"
+#include "app/common/model/unlock_type.h"
+#include "app/shop/contracts/i_spin_service.h"
 
 namespace Engine {
 class IRandom;

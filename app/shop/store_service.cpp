@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_car_popups.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_shop_popups.h"
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/shop/contracts/i_shop_popups.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
 

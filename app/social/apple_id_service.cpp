@@ -1,13 +1,13 @@
 #include "app/social/apple_id_service.h"
 
-#include "app/contracts/foundation/i_event_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/social/i_player_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_zeb_game_state_provider.h"
+#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "app/framework/server/responses.h"
 #include "app/framework/z_auth.h"
+#include "app/social/contracts/i_player_service.h"
 #include "app/social/social_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_zeb_game_state_provider.h"
 #include "shared/log.h"
 #include "shared/text.h"
 

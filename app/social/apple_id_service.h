@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_apple_id_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/social/contracts/i_apple_id_service.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_communication_service.h"
-#include "app/model/entrance.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/entrance.h"
+#include "app/social/contracts/i_communication_service.h"
 
 namespace Vantor {
 

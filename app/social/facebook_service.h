@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_car_facebook_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_social_network.h"
-#include "app/model/social/graph_records.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/social/model/graph_records.h"
 #include "shared/encoding.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_car_facebook_service.h"
-#include "app/model/social/graph_records.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/social/model/graph_records.h"
 
 namespace Vantor {
 

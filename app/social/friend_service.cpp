@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
-#include "app/model/state/game_state.h"
-#include "app/model/state/local_records.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
+#include "app/state/model/game_state.h"
+#include "app/state/model/local_records.h"
 #include "engine/platform/i_platform.h"
 #include "shared/storage/json.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_friend_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/social/contracts/i_friend_service.h"
 #include "shared/random.h"
 
 namespace Vantor {

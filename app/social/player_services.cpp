@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/contracts/foundation/i_event_service.h"
-#include "app/contracts/social/i_social_service.h"
-#include "app/contracts/startup/i_translation_service.h"
-#include "app/contracts/startup/i_www_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_event_service.h"
 #include "app/framework/server/z_game_server_profile_model.h"
-#include "app/model/state/game_state.h"
+#include "app/social/contracts/i_social_service.h"
+#include "app/startup/contracts/i_translation_service.h"
+#include "app/startup/contracts/i_www_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/model/game_state.h"
 #include "engine/platform/i_platform.h"
 #include "engine/render/sprite_library.h"
 #include "engine/runtime/runtime.h"

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_avatar_service.h"
-#include "app/contracts/social/i_name_service.h"
-#include "app/contracts/social/i_player_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/social/contracts/i_avatar_service.h"
+#include "app/social/contracts/i_name_service.h"
+#include "app/social/contracts/i_player_service.h"
 #include "engine/platform/images.h"
 
 namespace Vantor {

@@ -1,14 +1,14 @@
 #include "app/social/prompt_service.h"
 
-#include "app/contracts/analytics/i_analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/social/i_one_signal_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/content/parameters.h"
-#include "app/model/state/game_state.h"
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/model/content/parameters.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/social/contracts/i_one_signal_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/state/model/game_state.h"
 
 namespace Vantor {
 

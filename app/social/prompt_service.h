@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_ios_prompt_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/social/contracts/i_ios_prompt_service.h"
 
 namespace Vantor {
 

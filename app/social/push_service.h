@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_one_signal_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/entrance.h"
+#include "app/common/model/game_type.h"
 #include "app/framework/z_push_notifications.h"
-#include "app/model/entrance.h"
-#include "app/model/game_type.h"
+#include "app/social/contracts/i_one_signal_service.h"
 #include "gameplay/level/enums.h"
 
 namespace Vantor {

@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_request_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_social_network.h"
+#include "app/social/contracts/i_request_service.h"
 
 namespace Vantor {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/social/i_social_module.h"
-#include "app/contracts/social/i_social_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/social/contracts/i_social_module.h"
+#include "app/social/contracts/i_social_service.h"
 
 namespace Vantor {
 

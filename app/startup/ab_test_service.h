@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/startup/i_ab_test_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/startup/contracts/i_ab_test_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 
 namespace Vantor {
 

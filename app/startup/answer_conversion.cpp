@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
 #include "app/startup/remote_features.h"
 #include "shared/storage/json_reader.h"
 

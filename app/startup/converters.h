@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
 
 namespace Vantor {
 
@@ -34,7 +34,7 @@ void AddEntriesToSettings(Settings& settings, Table<Row> Settings::* table, cons
         for (const auto& model : results) {
             const int windows = Schedule(settings, Row::kCalendarFeature, *model);
             if (windows == 0) continue;
-            if constexpr (std::is_same_v<Row, StarRaceModel>) model->SetContestRewards(settings);
+            if constexpr (std::is_same_v<Row, StarRaceModel>) model->SetContestRewards(settings.contestRewards);
             std::fill_n(std::back_inserter(EnsureRows(settings.*table)), windows, model);
         }
     } else {

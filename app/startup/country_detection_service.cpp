@@ -1,8 +1,8 @@
 #include "app/startup/country_detection_service.h"
 
-#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_native_country_code.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/startup/i_country_detection_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/startup/contracts/i_country_detection_service.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #include "app/startup/http_service.h"
 
-#include "app/contracts/foundation/i_application.h"
+#include "app/foundation/contracts/i_application.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
 #include "app/startup/report_failure.h"

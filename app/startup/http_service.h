@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/startup/i_http_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/startup/contracts/i_http_service.h"
 
 namespace Vantor {
 

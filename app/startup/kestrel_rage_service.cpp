@@ -1,18 +1,18 @@
 #include "app/startup/kestrel_rage_service.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/assets/i_resources_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/startup/i_version_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/assets/contracts/i_resources_service.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/game_config.h"
+#include "app/content/model/settings.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "app/framework/core/abstract_config_utility.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/server/z_kestrel_rage.h"
-#include "app/model/content/content_paths.h"
-#include "app/model/content/settings.h"
-#include "app/model/game_config.h"
+#include "app/startup/contracts/i_version_service.h"
 #include "app/startup/pipeline/step.h"
 #include "app/startup/report_failure.h"
+#include "app/state/contracts/i_local_storage_service.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/startup/remote_features.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/startup/i_kestrel_rage_service.h"
+#include "app/startup/contracts/i_kestrel_rage_service.h"
 
 namespace Vantor {
 

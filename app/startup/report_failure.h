@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/startup/i_support_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_support_desk.h"
+#include "app/startup/contracts/i_support_service.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {

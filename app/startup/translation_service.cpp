@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "app/model/content/content_paths.h"
-#include "app/model/content/localization.h"
-#include "app/model/content/plural_rules.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/content/localization.h"
+#include "app/common/model/content/plural_rules.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"

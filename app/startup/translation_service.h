@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/contracts/startup/i_translation_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 
 namespace Engine {
 class IPlatform;

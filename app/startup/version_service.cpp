@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/assets/i_resources_service.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/startup/http_requests.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
-#include "app/model/content/content_paths.h"
+#include "app/assets/contracts/i_resources_service.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/startup/contracts/http_requests.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
 #include "shared/log.h"
 #include "shared/text.h"
 

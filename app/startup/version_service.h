@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/startup/i_version_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/startup/contracts/i_version_service.h"
 
 namespace Vantor {
 

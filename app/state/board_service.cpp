@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/state/i_boards_data_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_episode_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_episode_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "app/state/peers.h"
 #include "engine/platform/i_platform.h"
 #include "shared/list.h"

@@ -3,8 +3,8 @@
 #include <limits>
 #include <map>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/state/i_board_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/state/contracts/i_board_service.h"
 #include "app/state/converter_service.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/contracts/state/i_boards_data_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
 #include "app/state/storage/sql_lite_connector.h"
 #include "engine/platform/system.h"
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/state/i_boards_data_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/level/car.h"
 #include "gameplay/level/targets_info.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/state/i_settings_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "app/state/episode_service.h"
 
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

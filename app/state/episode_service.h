@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/state/i_episode_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/state/contracts/i_episode_service.h"
 
 namespace Vantor {
 

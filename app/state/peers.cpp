@@ -1,8 +1,8 @@
 #include "app/state/peers.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/social/i_social_service.h"
-#include "app/contracts/startup/i_ab_test_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/social/contracts/i_social_service.h"
+#include "app/startup/contracts/i_ab_test_service.h"
 
 namespace Vantor::Peers {
 

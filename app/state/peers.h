@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 
 /// What the state asks of services that not every container has: the level editor's has few of them.
 namespace Vantor::Peers {

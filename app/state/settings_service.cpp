@@ -1,8 +1,8 @@
 #include "app/state/settings_service.h"
 
-#include "app/contracts/shop/i_payer_stats_service.h"
-#include "app/contracts/startup/i_translation_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
+#include "app/startup/contracts/i_translation_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "shared/list.h"
 
 namespace Vantor {
@@ -108,7 +108,7 @@ int SettingsService::GetRewardCount(const RewardPack& pack, RewardType type) con
 }
 
 Rows<ContestRewards> SettingsService::GetContestRewards(const TimedContestEvent& contest) const {
-    return contest.Children(Content());
+    return contest.Children(Content().contestRewards);
 }
 
 Rows<PricelistProduct> SettingsService::GetPricelistProducts() const {

@@ -1,7 +1,7 @@
 #include "app/tutorial/gameplay_generic_tutorial.h"
 
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/ui/i_view_tools.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/ui/contracts/i_view_tools.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/tutorial/tutorial_script.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/contracts/assets/i_animation_builder.h"
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/i_application_services.h"
+#include "app/assets/contracts/i_animation_builder.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/game/contracts/i_game.h"
 
 namespace Vantor {
 

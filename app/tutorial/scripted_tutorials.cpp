@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
-#include "app/contracts/analytics/i_analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_car_view.h"
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "app/tutorial/gameplay_generic_tutorial.h"
+#include "app/ui/contracts/i_car_view.h"
 #include "gameplay/phases/spawn.h"
 #include "gameplay/rules/i_played_level.h"
 #include "shared/log.h"

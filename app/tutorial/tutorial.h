@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/i_tutorials.h"
+#include "app/tutorial/contracts/i_tutorials.h"
 #include "app/tutorial/tutorial_item_factory.h"
 
 namespace Vantor {

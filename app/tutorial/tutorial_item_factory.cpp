@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/views/i_tutorial_popups.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/tutorial/tutorial_prompt_behaviour.h"
+#include "app/ui/contracts/i_car_view.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"

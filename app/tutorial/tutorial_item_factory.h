@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/ui/i_layers.h"
 #include "app/tutorial/ghost_car.h"
 #include "app/tutorial/tutorial_stage.h"
+#include "app/ui/contracts/i_layers.h"
 #include "gameplay/field/field_model.h"
 
 namespace Vantor {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/ui/i_view_tools.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/i_game.h"
+#include "app/ui/contracts/i_view_tools.h"
 #include "gameplay/behaviours/i_behaviour.h"
 #include "gameplay/phases/input_state.h"
 

@@ -1,9 +1,9 @@
 #include "app/tutorial/tutorial_runner.h"
 
-#include "app/contracts/analytics/i_analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/analytics/screen_analytics.h"
-#include "app/contracts/ui/i_popups_manager.h"
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/screen_analytics.h"
+#include "app/ui/contracts/i_popups_manager.h"
 
 namespace Vantor {
 

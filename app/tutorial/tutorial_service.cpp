@@ -4,9 +4,9 @@
 #include <numeric>
 #include <set>
 
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/i_tutorial_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/tutorial/contracts/i_tutorial_service.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 #include "app/tutorial/tutorial_stage.h"
 
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/views/i_game_screens.h"
+#include "app/game/contracts/i_game_screens.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"

@@ -2,9 +2,9 @@
 
 #include <list>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_game_hud.h"
+#include "app/game/contracts/i_game.h"
+#include "app/game/contracts/i_game_hud.h"
+#include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
 

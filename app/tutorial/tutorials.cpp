@@ -1,9 +1,9 @@
 #include "app/tutorial/tutorials.h"
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/i_tutorial_service.h"
-#include "app/contracts/play/i_play_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/tutorial/contracts/i_tutorial_service.h"
 #include "app/tutorial/tutorial_runner.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/rules/i_played_level.h"

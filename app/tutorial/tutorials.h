@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/contracts/i_tutorials.h"
+#include "app/tutorial/contracts/i_tutorials.h"
 
 namespace Vantor {
 

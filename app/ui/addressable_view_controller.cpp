@@ -1,10 +1,10 @@
-#include "app/contracts/analytics/i_funnel_service.h"
-#include "app/contracts/assets/i_addressable_service_cached.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/ui/i_car_popups.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_startup_popups.h"
+#include "app/analytics/contracts/i_funnel_service.h"
+#include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/startup/contracts/i_startup_popups.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_car_views.h"
 #include "app/ui/view_controllers.h"
 
 namespace Vantor {

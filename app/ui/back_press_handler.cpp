@@ -1,11 +1,11 @@
 #include "app/ui/back_press_handler.h"
 
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/ui/i_view_elements.h"
+#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/contracts/i_view_elements.h"
 
 namespace Vantor {
 

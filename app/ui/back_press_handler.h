@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/i_view_controller.h"
+#include "app/ui/contracts/i_view_controller.h"
 
 namespace Vantor {
 

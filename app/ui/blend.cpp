@@ -1,7 +1,7 @@
 #include "app/ui/blend.h"
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/ui/i_layers.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/ui/contracts/i_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/masks.h"

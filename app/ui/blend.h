@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/i_blend.h"
+#include "app/ui/contracts/i_blend.h"
 #include "engine/animation/tween.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/ui/i_view_tools.h"
+#include "app/ui/contracts/i_view_tools.h"
 
 namespace Engine {
 class Image;

@@ -1,6 +1,6 @@
 #include "app/ui/canvas_particles.h"
 
-#include "app/contracts/assets/i_prefab_service.h"
+#include "app/assets/contracts/i_prefab_service.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/platform/system.h"
 #include "engine/scene/scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/ui/i_canvas_particle_behaviour.h"
+#include "app/ui/contracts/i_canvas_particle_behaviour.h"
 #include "engine/scene/component.h"
 
 namespace Vantor {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/service_slots.h"
-#include "app/contracts/ui/i_layers.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/common/contracts/service_slots.h"
+#include "app/ui/contracts/i_layers.h"
 #include "engine/ui/layout.h"
 
 namespace Vantor {

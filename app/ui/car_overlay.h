@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/ui/i_car_view.h"
 #include "app/ui/blend.h"
+#include "app/ui/contracts/i_car_view.h"
 
 namespace Vantor {
 

@@ -2,16 +2,16 @@
 
 #include <typeinfo>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/play/i_play_manager.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_layers.h"
-#include "app/contracts/ui/i_menu_screen.h"
-#include "app/contracts/views/i_game_screens.h"
-#include "app/contracts/views/i_live_ops_popups.h"
-#include "app/contracts/views/i_losing_popups.h"
-#include "app/contracts/views/i_startup_popups.h"
+#include "app/game/contracts/i_game.h"
+#include "app/game/contracts/i_game_screens.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/play/contracts/i_losing_popups.h"
+#include "app/play/contracts/i_play_manager.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/startup/contracts/i_startup_popups.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
+#include "app/ui/contracts/i_menu_screen.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/ui/i_car_screens.h"
 #include "app/ui/bases/graveyard.h"
+#include "app/ui/contracts/i_car_screens.h"
 
 namespace Vantor {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_layers.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
 #include "engine/animation/animator.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"

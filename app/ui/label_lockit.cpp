@@ -1,6 +1,6 @@
 #include "app/ui/label_lockit.h"
 
-#include "app/contracts/startup/i_translation_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/scene/component.h"
 
 namespace Vantor {

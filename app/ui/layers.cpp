@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/contracts/assets/i_prefab_service.h"
+#include "app/assets/contracts/i_prefab_service.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"

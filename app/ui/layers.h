@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/ui/i_layers.h"
+#include "app/ui/contracts/i_layers.h"
 
 namespace Engine {
 class Camera;

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <utility>
 
-#include "app/contracts/foundation/i_input_service.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/i_car_views.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/ui/i_popups_manager.h"
 #include "app/ui/bases/graveyard.h"
+#include "app/ui/contracts/i_popups_manager.h"
 
 namespace Vantor {
 

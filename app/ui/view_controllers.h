@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/game/continues.h"
-#include "app/contracts/ui/i_view_controller.h"
+#include "app/game/contracts/continues.h"
+#include "app/ui/contracts/i_view_controller.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/contracts/service_slots.h"
-#include "app/contracts/ui/i_view_elements.h"
+#include "app/common/contracts/service_slots.h"
+#include "app/ui/contracts/i_view_elements.h"
 
 namespace Vantor {
 

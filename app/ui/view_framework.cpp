@@ -1,9 +1,9 @@
 #include "app/ui/view_framework.h"
 
-#include "app/contracts/ui/i_car_views.h"
 #include "app/ui/blend_drawer.h"
 #include "app/ui/car_overlay.h"
 #include "app/ui/car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
 #include "app/ui/hand_drawer.h"
 #include "app/ui/label_lockit.h"
 #include "app/ui/layers.h"

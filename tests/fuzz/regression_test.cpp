@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/model/state/game_state.h"
+#include "app/state/model/game_state.h"
 #include "shared/storage/json.h"
 #include "tests/fuzz/targets/targets.h"
 #include "tests/support/folders.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
 #include "app/framework/z_analytics.h"
 #include "tests/app/support/analytics_services.h"
 #include "tests/app/support/test_framework.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/startup/i_translation_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/assets/contracts/i_audio_service.h"
 #include "app/root/view_templates.h"
+#include "app/startup/contracts/i_translation_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "tests/journeys/support/loading.h"
 
 namespace Vantor {

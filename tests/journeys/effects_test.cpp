@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/assets/i_car_animation_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/i_view_animation_service.h"
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/i_view_animation_service.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "tests/journeys/support/running_game.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/contracts/startup/i_translation_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/label_lockit.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/support/running_game.h"

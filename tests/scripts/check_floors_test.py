@@ -26,7 +26,7 @@ class CheckFloors(unittest.TestCase):
 
     def test_names_each_planted_fault(self):
         cases = [
-            ({"shared/a.h": '"app/model/b.h"'}, 'shared/a.h:1: "app/model/b.h" points up'),
+            ({"shared/a.h": '"app/common/model/b.h"'}, 'shared/a.h:1: "app/common/model/b.h" points up'),
             ({"gameplay/a.cpp": '"engine/b.h"'}, "must not know each other"),
             ({"app/play/a.h": '"app/game/b.h"', "app/game/b.h": '"app/play/a.h"'}, "loop: "),
             ({"shared/a.h": '"shared/../app/root/b.h"'}, "must be a path from"),

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include "app/model/content/database_schema_generator.h"
+#include "app/content/model/database_schema_generator.h"
 #include "tools/bake/art/art_step.h"
 #include "tools/bake/art/contact_sheet.h"
 #include "tools/bake/content/content_step.h"

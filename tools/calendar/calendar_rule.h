@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/model/liveops/progress_event_config.h"
-#include "app/model/liveops/win_streak_event_config.h"
+#include "app/liveops/model/progress_event_config.h"
+#include "app/liveops/model/win_streak_event_config.h"
 #include "shared/date_time.h"
 
 namespace Calendar {

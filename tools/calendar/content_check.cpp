@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/model/reward_type.h"
+#include "app/common/model/reward_type.h"
 
 namespace Calendar {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
 
 namespace Calendar {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/liveops/event_calendar.h"
+#include "app/liveops/model/event_calendar.h"
 #include "tools/calendar/calendar_rule.h"
 
 namespace Calendar {

@@ -1,13 +1,13 @@
 #include "app/analytics/features/ads_analytics.h"
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/analytics/i_analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/analytics/screen_analytics.h"
-#include "app/contracts/play/i_play_manager.h"
-#include "app/contracts/shop/i_ads_service.h"
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/screen_analytics.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
+#include "app/play/contracts/i_play_manager.h"
+#include "app/shop/contracts/i_ads_service.h"
 
 namespace Vantor {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/game/i_game_history.h"
-#include "app/contracts/play/i_level_score_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/game/contracts/i_game_history.h"
+#include "app/play/contracts/i_level_score_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/analytics/analytics_little_helper.h"
-#include "app/contracts/analytics/game_analytics.h"
+#include "app/analytics/contracts/game_analytics.h"
 
 namespace Vantor {
 

@@ -1,10 +1,10 @@
 #include "app/analytics/features/launch_analytics.h"
 
-#include "app/contracts/i_zeb_wrapper.h"
-#include "app/contracts/state/i_game_state_service.h"
 #include "app/foundation/time_measurement_manager.h"
+#include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

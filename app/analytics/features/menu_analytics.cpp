@@ -1,9 +1,9 @@
 #include "app/analytics/features/menu_analytics.h"
 
-#include "app/contracts/shop/i_ads_service.h"
-#include "app/contracts/shop/i_spin_service.h"
-#include "app/contracts/ui/i_sub_screens.h"
-#include "app/contracts/views/i_map_screen.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/shop/contracts/i_ads_service.h"
+#include "app/shop/contracts/i_spin_service.h"
+#include "app/ui/contracts/i_sub_screens.h"
 #include "shared/text.h"
 
 namespace Vantor {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/analytics/i_apps_flyer_service.h"
-#include "app/contracts/shop/i_currency_service.h"
-#include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/shop/contracts/i_currency_service.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/log.h"
 
 namespace Vantor {

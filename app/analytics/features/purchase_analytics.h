@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/analytics/analytics_little_helper.h"
-#include "app/contracts/analytics/purchase_analytics.h"
-#include "app/contracts/analytics/shop_analytics.h"
+#include "app/analytics/contracts/purchase_analytics.h"
+#include "app/analytics/contracts/shop_analytics.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/state/i_settings_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/analytics/analytics_little_helper.h"
-#include "app/contracts/analytics/shop_analytics.h"
+#include "app/analytics/contracts/shop_analytics.h"
 
 namespace Vantor {
 

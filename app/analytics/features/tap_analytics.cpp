@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/foundation/i_event_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_view_tools.h"
+#include "app/foundation/contracts/i_event_service.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_view_tools.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"

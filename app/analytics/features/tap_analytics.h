@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/analytics/analytics_little_helper.h"
-#include "app/contracts/game/i_game.h"
+#include "app/game/contracts/i_game.h"
 #include "gameplay/level/car.h"
 
 namespace Vantor {

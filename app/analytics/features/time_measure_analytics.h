@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/analytics/analytics_little_helper.h"
+#include "app/analytics/contracts/startup_analytics.h"
 #include "app/analytics/vda_wrapper.h"
-#include "app/contracts/analytics/startup_analytics.h"
 
 namespace Vantor {
 

@@ -1,9 +1,9 @@
 #include "app/analytics/features/tutorial_analytics.h"
 
 #include "app/analytics/analytics_utilities.h"
-#include "app/contracts/i_tutorial_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/tutorial/contracts/i_tutorial_service.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/analytics/analytics_little_helper.h"
-#include "app/contracts/analytics/screen_analytics.h"
+#include "app/analytics/contracts/screen_analytics.h"
 
 namespace Vantor {
 

@@ -5,8 +5,8 @@
 
 #include "app/assets/effects/animation_service.h"
 #include "app/assets/effects/fx_component.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/model/animation_hashes.h"
+#include "app/common/model/animation_hashes.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 

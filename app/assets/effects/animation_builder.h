@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/assets/contracts/i_animation_builder.h"
 #include "app/assets/effects/async_animation_player.h"
 #include "app/assets/effects/effect.h"
-#include "app/contracts/assets/i_animation_builder.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/assets/effects/animation_builder.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 
 namespace Vantor {
 

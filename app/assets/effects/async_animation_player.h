@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/animation/animator.h"
 #include "gameplay/board/i_delay_service.h"
 

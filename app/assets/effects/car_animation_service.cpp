@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/assets/effects/fx_component.h"
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/liveops/i_progress_event.h"
-#include "app/model/animation_hashes.h"
-#include "app/model/prefab_utils.h"
+#include "app/common/model/animation_hashes.h"
+#include "app/common/model/prefab_utils.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/i_progress_event.h"
 #include "engine/platform/i_platform.h"
 #include "engine/render/sprite_renderer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/assets/contracts/i_car_animation_service.h"
 #include "app/assets/effects/animation_service.h"
-#include "app/contracts/assets/i_car_animation_service.h"
 
 namespace Vantor {
 

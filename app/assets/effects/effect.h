@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/assets/sort_order.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/contracts/sort_order.h"
 
 namespace Vantor {
 

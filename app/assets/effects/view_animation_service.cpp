@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/ui/i_canvas_particle_behaviour.h"
+#include "app/ui/contracts/i_canvas_particle_behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 

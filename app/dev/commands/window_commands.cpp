@@ -1,4 +1,3 @@
-#include "app/contracts/foundation/i_restartable.h"
 #include "app/dev/board_seeds.h"
 #include "app/dev/commands/commands.h"
 #include "app/dev/dev_window.h"
@@ -6,6 +5,7 @@
 #include "app/dev/fps_panel.h"
 #include "app/dev/level_filter.h"
 #include "app/dev/settings_checker.h"
+#include "app/foundation/contracts/i_restartable.h"
 
 namespace Vantor {
 namespace {

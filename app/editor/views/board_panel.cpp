@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/sprite_utils.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/model/sprite_utils.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/setup/create_fields.h"
 #include "shared/log.h"

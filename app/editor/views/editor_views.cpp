@@ -1,9 +1,9 @@
 #include "app/editor/views/editor_views.h"
 
-#include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
+#include "app/assets/contracts/i_audio_service.h"
 #include "app/editor/views/screens.h"
 #include "app/editor/views/test_play.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "engine/runtime/runtime.h"
 #include "shared/log.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/editor/board_editor_service.h"
 #include "app/ui/bases/base_gui.h"
 #include "app/ui/bases/graveyard.h"

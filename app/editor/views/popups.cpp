@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/startup/i_translation_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/startup/contracts/i_translation_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text_input.h"
 #include "gameplay/field/gameplay_prefab_utils.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_rx_service.h"
 #include "app/editor/editor_web_parameters.h"
 #include "app/editor/views/popups.h"
 #include "app/editor/views/test_play.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "engine/platform/i_platform.h"
 #include "engine/ui/text_input.h"
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/game/i_interactivity.h"
-#include "app/contracts/ui/i_layers.h"
-#include "app/contracts/views/i_game_hud.h"
 #include "app/editor/views/screens.h"
+#include "app/game/contracts/i_game.h"
+#include "app/game/contracts/i_game_hud.h"
+#include "app/game/contracts/i_interactivity.h"
+#include "app/ui/contracts/i_layers.h"
 
 namespace Vantor::Editor {
 

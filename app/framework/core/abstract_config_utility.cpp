@@ -1,7 +1,7 @@
 #include "app/framework/core/abstract_config_utility.h"
 
+#include "app/common/model/game_config.h"
 #include "app/framework/core/z_configs.h"
-#include "app/model/game_config.h"
 #include "shared/storage/json.h"
 
 namespace Vantor::AbstractConfigUtility {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "shared/ordered_map.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "shared/money.h"
 #include "shared/ordered_map.h"
 

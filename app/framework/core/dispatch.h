@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 
 namespace Vantor {
 

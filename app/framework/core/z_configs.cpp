@@ -1,7 +1,7 @@
 #include "app/framework/core/z_configs.h"
 
-#include "app/model/content/combo_texts_config.h"
-#include "app/model/social/request_model.h"
+#include "app/common/model/content/combo_texts_config.h"
+#include "app/social/model/request_model.h"
 #include "engine/platform/storage.h"
 #include "shared/storage/json.h"
 

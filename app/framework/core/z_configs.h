@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/i_z_configs_service.h"
+#include "app/framework/contracts/i_z_configs_service.h"
 #include "app/framework/core/configs.h"
 
 namespace Engine {

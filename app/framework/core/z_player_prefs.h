@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/platform/storage.h"
 #include "shared/text.h"
 

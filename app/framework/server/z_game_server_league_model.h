@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/framework/server/z_game_server_model.h"
-#include "app/model/liveops/league_data.h"
+#include "app/liveops/model/league_data.h"
 
 namespace Vantor {
 

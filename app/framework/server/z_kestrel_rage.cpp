@@ -1,9 +1,9 @@
 #include "app/framework/server/z_kestrel_rage.h"
 
+#include "app/common/model/build_config.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/core/z_log.h"
 #include "app/framework/z_analytics.h"
-#include "app/model/build_config.h"
 #include "engine/platform/i_platform.h"
 #include "shared/encoding.h"
 #include "shared/storage/json.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/scene/node.h"
 
 namespace Vantor {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/contracts/foundation/i_event_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/play/i_boost_service.h"
+#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/platforms.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/play/contracts/i_boost_service.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/game/i_interactivity.h"
-#include "app/contracts/game/i_position_provider.h"
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/primitives.h"
-#include "app/contracts/views/i_game_hud.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
+#include "app/game/contracts/i_game.h"
+#include "app/game/contracts/i_game_hud.h"
+#include "app/game/contracts/i_interactivity.h"
+#include "app/game/contracts/i_position_provider.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/phases/input_state.h"
 

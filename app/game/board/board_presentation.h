@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "app/game/board/arrow_indicator.h"
 #include "app/game/board/booster_animator.h"
 #include "app/game/board/goal_animator.h"

@@ -6,15 +6,15 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/ui/i_layers.h"
-#include "app/contracts/views/i_game_hud.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/common/model/prefab_utils.h"
 #include "app/game/board/board_presentation.h"
 #include "app/game/board/fields/idle_animation_controller.h"
 #include "app/game/board/fields/police_glow.h"
 #include "app/game/board/ground.h"
 #include "app/game/board/trail_animator.h"
-#include "app/model/prefab_utils.h"
+#include "app/game/contracts/i_game_hud.h"
+#include "app/ui/contracts/i_layers.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/i_board_view_base.h"

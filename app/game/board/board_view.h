@@ -5,15 +5,15 @@
 #include <optional>
 
 #include "app/assets/asset_path_factory.h"
-#include "app/contracts/assets/i_animation_builder.h"
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/i_application_services.h"
+#include "app/assets/contracts/i_animation_builder.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/board/board_input.h"
 #include "app/game/board/fields/field_view.h"
 #include "app/game/board/game_sounds.h"
 #include "app/game/board/text_controller.h"
 #include "app/game/board/tile_creator.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/game/contracts/i_game.h"
 #include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {

@@ -1,14 +1,14 @@
 #include "app/game/board/booster_animator.h"
 
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/contracts/sort_order.h"
 #include "app/assets/effects/fx_component.h"
-#include "app/contracts/assets/i_car_animation_service.h"
-#include "app/contracts/assets/i_car_tween_service.h"
-#include "app/contracts/assets/sort_order.h"
-#include "app/contracts/play/boost_sounds.h"
+#include "app/common/model/animation_hashes.h"
+#include "app/common/model/car_color_types.h"
 #include "app/game/board/board_effects.h"
 #include "app/game/board/board_view.h"
-#include "app/model/animation_hashes.h"
-#include "app/model/car_color_types.h"
+#include "app/play/contracts/boost_sounds.h"
 #include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {

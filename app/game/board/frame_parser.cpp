@@ -1,5 +1,5 @@
+#include "app/common/model/sprite_utils.h"
 #include "app/game/board/ground.h"
-#include "app/model/sprite_utils.h"
 
 namespace Vantor::FrameParser {
 namespace {

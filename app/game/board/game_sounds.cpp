@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_rx_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
 
 namespace Vantor {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/contracts/game/i_game_sounds.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/board/sound_players.h"
+#include "app/game/contracts/i_game_sounds.h"
 
 namespace Vantor {
 

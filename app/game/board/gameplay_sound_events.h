@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "gameplay/board/i_gameplay_sound_events.h"
 
 namespace Vantor {

@@ -1,12 +1,12 @@
 #include "app/game/board/goal_animator.h"
 
-#include "app/contracts/assets/i_car_animation_service.h"
-#include "app/contracts/assets/i_car_tween_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/sort_order.h"
-#include "app/contracts/views/i_game_hud.h"
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/sort_order.h"
 #include "app/game/board/board_effects.h"
 #include "app/game/board/board_view.h"
+#include "app/game/contracts/i_game_hud.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/rules/i_played_level.h"
 

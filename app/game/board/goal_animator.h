@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/contracts/assets/i_animation_builder.h"
-#include "app/contracts/primitives.h"
+#include "app/assets/contracts/i_animation_builder.h"
+#include "app/common/contracts/primitives.h"
 #include "gameplay/level/enums.h"
 #include "gameplay/score/i_score_controller.h"
 

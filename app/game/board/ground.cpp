@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/assets/i_background_renderer.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/sort_order.h"
+#include "app/assets/contracts/i_background_renderer.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/sort_order.h"
+#include "app/common/model/prefab_utils.h"
+#include "app/common/model/sprite_utils.h"
 #include "app/game/board/board_view.h"
-#include "app/model/prefab_utils.h"
-#include "app/model/sprite_utils.h"
 #include "gameplay/board/rail_direction.h"
 #include "gameplay/field/gameplay_car_config.h"
 #include "gameplay/level/board_data.h"

@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/assets/i_car_animation_service.h"
-#include "app/contracts/assets/i_car_tween_service.h"
-#include "app/contracts/assets/sort_order.h"
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/contracts/sort_order.h"
+#include "app/common/model/animation_hashes.h"
+#include "app/common/model/prefab_utils.h"
 #include "app/game/board/board_effects.h"
 #include "app/game/board/board_view.h"
-#include "app/model/animation_hashes.h"
-#include "app/model/prefab_utils.h"
 #include "gameplay/board/barriers_utils.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/rules/i_played_level.h"

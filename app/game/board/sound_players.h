@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/assets/i_audio_service.h"
+#include "app/assets/contracts/i_audio_service.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/game/i_board_view.h"
+#include "app/game/contracts/i_board_view.h"
 
 namespace Vantor {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/sort_order.h"
-#include "app/model/prefab_utils.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/sort_order.h"
+#include "app/common/model/prefab_utils.h"
 
 namespace Vantor {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/game/i_position_provider.h"
-#include "app/contracts/game/i_tile_creator.h"
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/game/contracts/i_position_provider.h"
+#include "app/game/contracts/i_tile_creator.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Vantor {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/contracts/assets/i_car_tween_service.h"
-#include "app/contracts/assets/sort_order.h"
+#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/contracts/sort_order.h"
 #include "app/game/board/board_effects.h"
 #include "app/game/board/board_view.h"
 

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "app/contracts/i_reward_rush_tutorial_service.h"
 #include "app/liveops/activator.h"
+#include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 
 namespace Vantor {
 

@@ -1,9 +1,9 @@
 #include "app/liveops/board_events/board_events.h"
 
-#include "app/contracts/liveops/i_churn_return_service.h"
-#include "app/contracts/play/i_reward_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/liveops/contracts/i_churn_return_service.h"
 #include "app/liveops/reports.h"
+#include "app/play/contracts/i_reward_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

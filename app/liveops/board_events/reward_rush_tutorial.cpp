@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
 #include "app/liveops/board_events/progress_providers.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/reports.h"
+#include "app/play/contracts/i_unlock_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/storage/json.h"
 
 namespace Vantor {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/i_reward_rush_tutorial_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 
 namespace Vantor {
 

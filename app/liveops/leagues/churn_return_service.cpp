@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/contracts/analytics/i_analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/play/i_reward_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/content/parameters.h"
-#include "app/model/state/game_state.h"
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/model/content/parameters.h"
+#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/play/contracts/i_reward_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/state/model/game_state.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_churn_return_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/liveops/contracts/i_churn_return_service.h"
 
 namespace Vantor {
 

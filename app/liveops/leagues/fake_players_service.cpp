@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/liveops/i_leaderboard_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
 #include "app/framework/core/configs.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/server/game_server_utils.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_fake_players_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/liveops/contracts/i_fake_players_service.h"
 
 namespace Vantor {
 

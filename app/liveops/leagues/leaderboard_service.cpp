@@ -1,14 +1,14 @@
 #include "app/liveops/leagues/leaderboard_service.h"
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/play/i_reward_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/content/model/settings.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "app/framework/server/z_time_server.h"
 #include "app/liveops/leagues/response_handler.h"
-#include "app/model/content/settings.h"
-#include "app/model/state/game_state.h"
+#include "app/play/contracts/i_reward_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/state/model/game_state.h"
 
 namespace Vantor {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_leaderboard_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/content/reward.h"
 #include "app/framework/server/z_game_server_league_model.h"
-#include "app/model/content/reward.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
 
 namespace Vantor {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "app/contracts/analytics/live_ops_analytics.h"
-#include "app/contracts/foundation/i_entrance_register_actions_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_reward_service.h"
-#include "app/contracts/state/i_episode_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_live_ops_popups.h"
-#include "app/contracts/views/i_map_screen.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/z_analytics.h"
-#include "app/model/state/game_state.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_reward_service.h"
+#include "app/state/contracts/i_episode_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/model/game_state.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
 #include "shared/list.h"
 
 namespace Vantor {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_mass_compensation_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/server/z_game_server_messaging.h"
-#include "app/model/social/compensation_message.h"
+#include "app/liveops/contracts/i_mass_compensation_service.h"
+#include "app/social/model/compensation_message.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/liveops/i_leaderboard_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
 
 namespace Vantor {
 

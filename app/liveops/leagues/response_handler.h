@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/contracts/liveops/i_leaderboard_service.h"
 #include "app/framework/server/responses.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
 
 namespace Vantor {
 

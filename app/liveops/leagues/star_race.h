@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_live_ops_view_controller.h"
-#include "app/contracts/liveops/i_star_race.h"
-#include "app/contracts/liveops/i_star_race_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/content/reward.h"
+#include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/i_star_race.h"
+#include "app/liveops/contracts/i_star_race_service.h"
 #include "app/liveops/live_op.h"
-#include "app/model/content/reward.h"
-#include "app/model/state/live_ops_progress.h"
+#include "app/liveops/model/live_ops_progress.h"
 
 namespace Vantor {
 

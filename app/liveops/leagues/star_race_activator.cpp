@@ -1,14 +1,14 @@
 #include "app/liveops/leagues/star_race_activator.h"
 
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/content/settings.h"
-#include "app/model/state/game_state.h"
+#include "app/content/model/settings.h"
+#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/state/model/game_state.h"
 #include "engine/platform/i_platform.h"
 
 namespace Vantor {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_live_op.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/activator.h"
-#include "app/model/liveops/live_op_models.h"
+#include "app/liveops/contracts/i_live_op.h"
+#include "app/liveops/model/live_op_models.h"
 
 namespace Vantor {
 

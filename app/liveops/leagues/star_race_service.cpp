@@ -1,16 +1,16 @@
 #include "app/liveops/leagues/star_race_service.h"
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_view_elements.h"
-#include "app/contracts/views/i_common_popups.h"
-#include "app/contracts/views/i_map_screen.h"
-#include "app/model/state/game_state.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/state/model/game_state.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_common_popups.h"
+#include "app/ui/contracts/i_view_elements.h"
 
 namespace Vantor {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_star_race.h"
-#include "app/contracts/liveops/i_star_race_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/liveops/contracts/i_star_race.h"
+#include "app/liveops/contracts/i_star_race_service.h"
 #include "app/liveops/leagues/request_repeater.h"
-#include "app/model/liveops/live_op_entity.h"
-#include "app/model/liveops/live_op_models.h"
+#include "app/liveops/model/live_op_entity.h"
+#include "app/liveops/model/live_op_models.h"
 
 namespace Vantor {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_endless_levels_service.h"
-#include "app/contracts/play/i_level_score_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/state/i_episode_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/i_game.h"
 #include "app/liveops/progress/hats_provider.h"
 #include "app/liveops/progress/progress_event.h"
+#include "app/play/contracts/i_endless_levels_service.h"
+#include "app/play/contracts/i_level_score_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/state/contracts/i_episode_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 

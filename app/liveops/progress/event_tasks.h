@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/contracts/liveops/i_progress_event.h"
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
+#include "app/liveops/contracts/i_progress_event.h"
 #include "gameplay/level/board.h"
 #include "gameplay/level/enums.h"
 

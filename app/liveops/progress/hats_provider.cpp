@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/assets/i_addressable_service_cached.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/startup/i_translation_service.h"
-#include "app/contracts/startup/i_update_service.h"
+#include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
+#include "app/startup/contracts/i_translation_service.h"
+#include "app/startup/contracts/i_update_service.h"
 #include "shared/log.h"
 
 namespace Vantor {

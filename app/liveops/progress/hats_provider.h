@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/liveops/i_progress_event.h"
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
+#include "app/liveops/contracts/i_progress_event.h"
 #include "shared/ordered_map.h"
 
 namespace Vantor {

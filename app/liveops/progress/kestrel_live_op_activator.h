@@ -6,18 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/liveops/i_live_op.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/activator.h"
+#include "app/liveops/contracts/i_live_op.h"
+#include "app/liveops/model/kestrel_live_op_models.h"
 #include "app/liveops/progress/stickiness_handler.h"
-#include "app/model/liveops/kestrel_live_op_models.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

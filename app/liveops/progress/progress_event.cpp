@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/play/i_reward_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/play/contracts/i_reward_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

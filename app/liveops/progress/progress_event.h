@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/contracts/liveops/i_progress_event.h"
+#include "app/liveops/contracts/i_progress_event.h"
 #include "app/liveops/live_op.h"
 #include "app/liveops/progress/event_tasks.h"
 #include "app/liveops/progress/hats_provider.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/model/liveops/progress_event_config.h"
-#include "app/model/liveops/win_streak_event_config.h"
-#include "app/model/state/live_ops_progress.h"
+#include "app/liveops/model/live_ops_progress.h"
+#include "app/liveops/model/progress_event_config.h"
+#include "app/liveops/model/win_streak_event_config.h"
 
 namespace Vantor {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/contracts/analytics/live_ops_analytics.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/model/time_format_utils.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/time_format_utils.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/game/contracts/i_game.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/liveops/i_win_streak_event.h"
+#include "app/game/contracts/i_game.h"
+#include "app/liveops/contracts/i_win_streak_event.h"
 #include "app/liveops/live_op.h"
 
 namespace Vantor {

@@ -1,11 +1,11 @@
 #include "app/play/economy/boost_service.h"
 
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_unlock_service.h"
 #include "app/play/economy/reports.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/bounds.h"
 #include "shared/list.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_boost_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/play/contracts/i_boost_service.h"
 
 namespace Vantor {
 

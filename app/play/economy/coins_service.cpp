@@ -1,6 +1,6 @@
 #include "app/play/economy/coins_service.h"
 
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/play/i_coins_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/play/contracts/i_coins_service.h"
 #include "shared/bounds.h"
 
 namespace Vantor {

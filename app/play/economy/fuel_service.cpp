@@ -1,8 +1,8 @@
 #include "app/play/economy/fuel_service.h"
 
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/play/contracts/i_coins_service.h"
 #include "app/play/economy/reports.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 #include "app/play/economy/item_service.h"
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

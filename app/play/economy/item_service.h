@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/play/i_item_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/play/contracts/i_item_service.h"
 
 namespace Vantor {
 

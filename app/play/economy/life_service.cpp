@@ -1,10 +1,10 @@
 #include "app/play/economy/life_service.h"
 
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/play/i_item_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/i_item_service.h"
 #include "app/play/economy/reports.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 #include "app/play/economy/refiller.h"
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

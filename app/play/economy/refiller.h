@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/play/i_refiller.h"
-#include "app/model/content/parameters.h"
-#include "app/model/state/gamer_stats.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/common/model/content/parameters.h"
+#include "app/play/contracts/i_refiller.h"
+#include "app/state/model/gamer_stats.h"
 
 namespace Vantor {
 

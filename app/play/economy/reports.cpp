@@ -1,8 +1,8 @@
 #include "app/play/economy/reports.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/analytics/i_apps_flyer_service.h"
-#include "app/contracts/social/i_car_facebook_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/social/contracts/i_car_facebook_service.h"
 
 namespace Vantor::Reports {
 

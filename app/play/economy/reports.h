@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/contracts/i_car_services.h"
-#include "app/model/content/boost.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/common/model/content/boost.h"
 
 /// What the economy tells analytics. A container without analytics reports nothing, and the player loses nothing by it.
 namespace Vantor::Reports {

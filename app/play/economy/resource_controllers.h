@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_fuel_service.h"
-#include "app/contracts/play/i_life_service.h"
-#include "app/contracts/play/i_play_manager.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/play/contracts/i_play_manager.h"
 
 namespace Vantor {
 

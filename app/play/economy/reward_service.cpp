@@ -1,11 +1,11 @@
 #include "app/play/economy/reward_service.h"
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/play/i_fuel_service.h"
-#include "app/contracts/play/i_item_service.h"
-#include "app/contracts/play/i_life_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/i_item_service.h"
+#include "app/play/contracts/i_life_service.h"
 #include "shared/list.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/i_application_services.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_application_services.h"
 
 namespace Vantor {
 

@@ -1,13 +1,13 @@
 #include "app/play/flow/game_logger.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/analytics/i_apps_flyer_service.h"
-#include "app/contracts/analytics/i_funnel_service.h"
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/analytics/contracts/i_funnel_service.h"
+#include "app/foundation/contracts/i_app_state_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/play/flow/rules_finder.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/rules/match_controller.h"
 

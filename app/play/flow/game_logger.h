@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_play_manager.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/play/contracts/i_play_manager.h"
 
 namespace Vantor {
 

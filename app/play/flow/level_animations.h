@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/play/level_animations.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/play/contracts/level_animations.h"
 
 namespace Vantor {
 

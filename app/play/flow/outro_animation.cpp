@@ -1,9 +1,9 @@
-#include "app/contracts/assets/i_view_animation_service.h"
-#include "app/contracts/startup/i_translation_service.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/i_layers.h"
+#include "app/assets/contracts/i_view_animation_service.h"
 #include "app/play/flow/level_animations.h"
 #include "app/play/flow/stage.h"
+#include "app/startup/contracts/i_translation_service.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_layers.h"
 #include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {

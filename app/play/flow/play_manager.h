@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_play_manager.h"
-#include "app/contracts/play/i_seeds_provider.h"
-#include "app/contracts/views/i_game_hud.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/i_game_hud.h"
+#include "app/play/contracts/i_play_manager.h"
+#include "app/play/contracts/i_seeds_provider.h"
 #include "app/play/flow/game_logger.h"
 
 namespace Vantor {

@@ -1,10 +1,10 @@
 #include "app/play/flow/play_managers.h"
 
-#include "app/contracts/analytics/i_apps_flyer_service.h"
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/play/i_endless_levels_service.h"
-#include "app/contracts/play/i_level_score_service.h"
-#include "app/contracts/play/i_level_service.h"
+#include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/play/contracts/i_endless_levels_service.h"
+#include "app/play/contracts/i_level_score_service.h"
+#include "app/play/contracts/i_level_service.h"
 #include "app/play/economy/resource_controllers.h"
 #include "app/play/flow/seeds_provider.h"
 

@@ -1,12 +1,12 @@
 #include "app/play/flow/play_service.h"
 
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_episode_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_common_popups.h"
-#include "app/contracts/views/i_map_screen.h"
+#include "app/map/contracts/i_map_screen.h"
 #include "app/play/flow/first_level_measurement.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_episode_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_common_popups.h"
 #include "gameplay/setup/level_error.h"
 #include "shared/log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/views/i_game_screens.h"
+#include "app/game/contracts/i_game_screens.h"
+#include "app/play/contracts/i_play_service.h"
 #include "app/play/flow/play_managers.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "gameplay/field/board_model.h"
 
 namespace Vantor::RulesFinder {

@@ -1,10 +1,10 @@
 #include <glm/common.hpp>
 
-#include "app/contracts/assets/i_car_animation_service.h"
-#include "app/contracts/assets/i_view_animation_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/views/i_game_hud.h"
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/assets/contracts/i_view_animation_service.h"
+#include "app/game/contracts/i_game_hud.h"
 #include "app/play/flow/stage.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "engine/platform/i_platform.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"

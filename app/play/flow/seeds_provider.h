@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_seeds_provider.h"
-#include "app/model/state/local_records.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/play/contracts/i_seeds_provider.h"
+#include "app/state/model/local_records.h"
 
 namespace Vantor {
 

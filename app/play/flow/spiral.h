@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 
 namespace Vantor {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/ui/i_game_view_model.h"
+#include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/game/contracts/i_game.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/ui/contracts/i_game_view_model.h"
 #include "shared/core/callbacks.h"
 
 namespace Vantor {

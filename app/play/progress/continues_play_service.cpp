@@ -1,9 +1,9 @@
 #include "app/play/progress/continues_play_service.h"
 
-#include "app/contracts/analytics/i_funnel_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/analytics/contracts/i_funnel_service.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/time_utils.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

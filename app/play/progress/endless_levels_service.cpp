@@ -1,14 +1,14 @@
 #include "app/play/progress/endless_levels_service.h"
 
-#include "app/contracts/liveops/i_leaderboard_service.h"
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/play/i_level_score_service.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_episode_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/play/contracts/i_level_score_service.h"
+#include "app/play/contracts/i_play_service.h"
 #include "app/play/progress/winning.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_episode_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

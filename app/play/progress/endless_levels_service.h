@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/play/i_endless_levels_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/play/contracts/i_endless_levels_service.h"
 
 namespace Vantor {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

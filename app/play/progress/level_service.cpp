@@ -1,14 +1,14 @@
 #include "app/play/progress/level_service.h"
 
-#include "app/contracts/foundation/i_entrance_register_actions_service.h"
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/play/i_level_score_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/startup/i_version_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_episode_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/play/contracts/i_level_score_service.h"
 #include "app/play/progress/winning.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/startup/contracts/i_version_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_episode_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

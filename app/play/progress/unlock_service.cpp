@@ -1,10 +1,10 @@
 #include "app/play/progress/unlock_service.h"
 
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/play/contracts/i_level_service.h"
 #include "app/play/economy/reports.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/list.h"
 
 namespace Vantor {

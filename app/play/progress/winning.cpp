@@ -1,8 +1,8 @@
 #include "app/play/progress/winning.h"
 
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/views/i_map_screen.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/score/i_score_controller.h"
 

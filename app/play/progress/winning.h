@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/views/i_map_entrance.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/i_game.h"
+#include "app/map/contracts/i_map_entrance.h"
 
 /// What a win on the map and a win beyond it have in common.
 namespace Vantor::Winning {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/analytics/live_ops_analytics.h"
-#include "app/contracts/analytics/startup_analytics.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/analytics/contracts/startup_analytics.h"
 
 // A feature that the game does not have reports nothing, and adds nothing to the events of others.
 namespace Vantor {

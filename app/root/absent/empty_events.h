@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/liveops/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/root/absent/answer.h"
 
 namespace Vantor {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/i_reward_rush_tutorial_service.h"
-#include "app/contracts/liveops/i_churn_return_service.h"
-#include "app/contracts/liveops/i_fake_players_service.h"
-#include "app/contracts/liveops/i_leaderboard_service.h"
-#include "app/contracts/liveops/i_live_ops_view_controller.h"
-#include "app/contracts/liveops/i_mass_compensation_service.h"
-#include "app/contracts/liveops/i_star_race_service.h"
+#include "app/liveops/contracts/i_churn_return_service.h"
+#include "app/liveops/contracts/i_fake_players_service.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
+#include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/i_mass_compensation_service.h"
+#include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
+#include "app/liveops/contracts/i_star_race_service.h"
 #include "app/root/absent/answer.h"
 
 namespace Vantor {

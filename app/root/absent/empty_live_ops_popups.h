@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/views/i_live_ops_popups.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/root/absent/empty_popups.h"
 
 namespace Vantor {

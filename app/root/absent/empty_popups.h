@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/ui/i_car_views.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
 

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/shop/i_ads_service.h"
-#include "app/contracts/shop/i_currency_service.h"
-#include "app/contracts/shop/i_offer_watch_service.h"
-#include "app/contracts/shop/i_payer_stats_service.h"
-#include "app/contracts/shop/i_payment_history_service.h"
-#include "app/contracts/shop/i_player_stats_service.h"
-#include "app/contracts/shop/i_promo_service.h"
-#include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/shop/i_store_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/shop/contracts/i_ads_service.h"
+#include "app/shop/contracts/i_currency_service.h"
+#include "app/shop/contracts/i_offer_watch_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
+#include "app/shop/contracts/i_payment_history_service.h"
+#include "app/shop/contracts/i_player_stats_service.h"
+#include "app/shop/contracts/i_promo_service.h"
+#include "app/shop/contracts/i_purchase_service.h"
+#include "app/shop/contracts/i_store_service.h"
 
 namespace Vantor {
 

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/social/i_apple_id_service.h"
-#include "app/contracts/social/i_avatar_service.h"
-#include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/social/i_friend_service.h"
-#include "app/contracts/social/i_name_service.h"
-#include "app/contracts/social/i_player_service.h"
-#include "app/contracts/social/i_request_service.h"
-#include "app/contracts/social/i_social_service.h"
 #include "app/root/absent/answer.h"
+#include "app/social/contracts/i_apple_id_service.h"
+#include "app/social/contracts/i_avatar_service.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/social/contracts/i_friend_service.h"
+#include "app/social/contracts/i_name_service.h"
+#include "app/social/contracts/i_player_service.h"
+#include "app/social/contracts/i_request_service.h"
+#include "app/social/contracts/i_social_service.h"
 
 namespace Vantor {
 

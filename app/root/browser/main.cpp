@@ -6,8 +6,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "app/common/model/web_parameters.h"
 #include "app/editor/editor_controller.h"
-#include "app/model/web_parameters.h"
 #include "engine/platform/browser/browser_platform.h"
 #include "engine/runtime/runtime.h"
 #include "shared/log.h"

@@ -1,12 +1,12 @@
 #include "app/startup/pipeline/consolidate_settings_promise.h"
 
-#include "app/contracts/assets/i_resources_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/content/content_paths.h"
-#include "app/model/game_config.h"
+#include "app/assets/contracts/i_resources_service.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/game_config.h"
 #include "app/startup/pipeline/stored_content.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/log.h"
 
 namespace Vantor {

@@ -1,10 +1,10 @@
 #include "app/startup/pipeline/download_addressables_promise.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/analytics/i_funnel_service.h"
-#include "app/contracts/assets/i_addressable_service_cached.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_common_popups.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/i_funnel_service.h"
+#include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_common_popups.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/startup/i_update_service.h"
+#include "app/startup/contracts/i_update_service.h"
 #include "app/startup/pipeline/step.h"
 
 namespace Vantor {

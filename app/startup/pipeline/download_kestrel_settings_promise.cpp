@@ -1,12 +1,12 @@
 #include "app/startup/pipeline/download_kestrel_settings_promise.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/app_process.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/startup/i_kestrel_rage_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/app_process.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/startup/contracts/i_kestrel_rage_service.h"
 #include "app/startup/remote_features.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/log.h"
 #include "shared/text.h"
 

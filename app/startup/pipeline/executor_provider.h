@@ -3,7 +3,7 @@
 #include <map>
 #include <typeindex>
 
-#include "app/contracts/startup/i_update_service.h"
+#include "app/startup/contracts/i_update_service.h"
 #include "app/startup/pipeline/step.h"
 
 namespace Vantor {

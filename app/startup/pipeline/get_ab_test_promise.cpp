@@ -1,9 +1,9 @@
 #include "app/startup/pipeline/get_ab_test_promise.h"
 
-#include "app/contracts/startup/http_requests.h"
-#include "app/contracts/state/i_game_state_service.h"
 #include "app/foundation/time_utils.h"
 #include "app/startup/ab_test_service.h"
+#include "app/startup/contracts/http_requests.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

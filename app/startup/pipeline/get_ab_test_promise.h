@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/model/content/versions.h"
+#include "app/common/model/content/versions.h"
 #include "app/startup/pipeline/step.h"
 
 namespace Vantor {

@@ -1,13 +1,13 @@
 #include "app/startup/pipeline/get_content_promise.h"
 
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/startup/http_requests.h"
-#include "app/contracts/startup/i_ab_test_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/startup/contracts/http_requests.h"
+#include "app/startup/contracts/i_ab_test_service.h"
 #include "app/startup/pipeline/stored_content.h"
 #include "app/startup/report_failure.h"
 #include "app/startup/version_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

@@ -1,11 +1,11 @@
 #include "app/startup/pipeline/get_versions_promise.h"
 
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_measure_service.h"
-#include "app/contracts/startup/i_kestrel_rage_service.h"
-#include "app/contracts/startup/i_version_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_measure_service.h"
 #include "app/framework/core/z_initialization_pipeline.h"
+#include "app/startup/contracts/i_kestrel_rage_service.h"
+#include "app/startup/contracts/i_version_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
 
 namespace Vantor {
 

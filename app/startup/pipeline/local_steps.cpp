@@ -1,7 +1,7 @@
 #include "app/startup/pipeline/local_steps.h"
 
-#include "app/contracts/state/i_game_state_service.h"
 #include "app/framework/core/z_initialization_pipeline.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

@@ -1,16 +1,16 @@
 #include "app/startup/pipeline/social_steps.h"
 
-#include "app/contracts/foundation/i_measure_service.h"
-#include "app/contracts/liveops/i_leaderboard_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/social/i_car_facebook_service.h"
-#include "app/contracts/social/i_player_service.h"
-#include "app/contracts/startup/http_requests.h"
-#include "app/contracts/startup/i_version_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/content/model/settings.h"
+#include "app/foundation/contracts/i_measure_service.h"
 #include "app/framework/server/z_game_server_league_model.h"
-#include "app/model/content/settings.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/social/contracts/i_car_facebook_service.h"
+#include "app/social/contracts/i_player_service.h"
+#include "app/startup/contracts/http_requests.h"
+#include "app/startup/contracts/i_version_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

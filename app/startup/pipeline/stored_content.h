@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/contracts/i_car_services.h"
+#include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
 

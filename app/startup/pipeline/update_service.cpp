@@ -1,8 +1,8 @@
 #include "app/startup/pipeline/update_service.h"
 
-#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/model/game_config.h"
 #include "app/framework/z_framework.h"
-#include "app/model/game_config.h"
 #include "app/startup/pipeline/download_addressables_promise.h"
 #include "engine/platform/i_platform.h"
 

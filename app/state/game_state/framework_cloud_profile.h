@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/state/game_state/i_cloud_profile.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/list.h"
 
 namespace Vantor {

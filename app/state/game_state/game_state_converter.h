@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

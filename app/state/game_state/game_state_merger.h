@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/state/game_state.h"
+#include "app/state/model/game_state.h"
 
 namespace Vantor::GameStateMerger {
 

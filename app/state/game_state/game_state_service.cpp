@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "app/state/game_state/game_state_merger.h"
 #include "app/state/peers.h"
 #include "app/state/storage/car_player_pref_service.h"

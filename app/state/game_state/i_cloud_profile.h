@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contracts/state/i_zeb_game_state_provider.h"
+#include "app/state/contracts/i_zeb_game_state_provider.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/contracts/primitives.h"
-#include "app/model/state/game_state.h"
+#include "app/common/contracts/primitives.h"
+#include "app/state/model/game_state.h"
 
 namespace Vantor {
 

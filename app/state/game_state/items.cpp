@@ -1,7 +1,7 @@
 #include "app/state/game_state/items.h"
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

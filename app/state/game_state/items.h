@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/state/i_items.h"
-#include "app/model/state/inventory.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/state/contracts/i_items.h"
+#include "app/state/model/inventory.h"
 
 namespace Vantor {
 

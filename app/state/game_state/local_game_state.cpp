@@ -1,6 +1,6 @@
 #include "app/state/game_state/local_game_state.h"
 
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/contracts/state/i_player_prefs_service.h"
-#include "app/model/state/game_state.h"
+#include "app/state/contracts/i_player_prefs_service.h"
+#include "app/state/model/game_state.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/state/game_state/i_cloud_profile.h"
 #include "app/state/game_state/i_remote_game_state_provider.h"
 

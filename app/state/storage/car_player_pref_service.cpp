@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/model/game_config.h"
+#include "app/common/model/game_config.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 

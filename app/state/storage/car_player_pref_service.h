@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "engine/platform/storage.h"
 #include "shared/encoding.h"
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/build_config.h"
+#include "app/common/model/build_config.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "app/state/peers.h"
 
 namespace Vantor::InstallVersionService {

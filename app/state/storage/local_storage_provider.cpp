@@ -1,6 +1,6 @@
 #include "app/state/storage/local_storage_provider.h"
 
-#include "app/contracts/foundation/i_rx_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 

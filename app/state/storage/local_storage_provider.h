@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/i_application_services.h"
-#include "app/contracts/state/i_local_storage_provider.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/state/contracts/i_local_storage_provider.h"
 #include "engine/platform/storage.h"
 
 namespace Vantor {

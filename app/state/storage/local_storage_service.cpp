@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/model/game_config.h"
+#include "app/common/model/game_config.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "app/state/storage/utf16.h"
 #include "shared/log.h"
 #include "shared/storage/compression.h"

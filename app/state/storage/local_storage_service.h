@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/state/i_local_storage_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
 #include "app/state/storage/local_storage_provider.h"
 #include "shared/encoding.h"
 

@@ -1,6 +1,6 @@
 #include "app/state/storage/sql_lite_connector.h"
 
-#include "app/contracts/state/i_boards_data_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
 
 namespace Vantor {
 

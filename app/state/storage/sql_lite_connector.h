@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/contracts/state/i_local_storage_provider.h"
+#include "app/state/contracts/i_local_storage_provider.h"
 #include "shared/storage/sqlite.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "shared/encoding.h"
 
 namespace Vantor {

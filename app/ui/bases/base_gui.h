@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/ui/i_view.h"
+#include "app/ui/contracts/i_view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/startup/i_translation_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_view.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/bases/graveyard.h"
 #include "app/ui/bases/view_references.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_view.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/ui/i_view.h"
+#include "app/assets/contracts/i_audio_service.h"
+#include "app/ui/contracts/i_view.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/contracts/foundation/i_rx_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
 
 namespace Vantor {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/contracts/ui/i_popup.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/model/popup_type.h"
+#include "app/common/model/popup_type.h"
 #include "app/ui/bases/views.h"
+#include "app/ui/contracts/i_popup.h"
+#include "app/ui/contracts/i_popups_manager.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/templates/references.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/contracts/ui/i_screen.h"
 #include "app/ui/bases/base_view.h"
+#include "app/ui/contracts/i_screen.h"
 
 namespace Vantor {
 
-/// A view that implements `TInterface` (a view interface from app/contracts) and finds its parts as `TReferences` on
-/// whichever object it holds now. As it is, it has an object only while it is shown: an instance of its template, which
-/// it parents itself, or else a part of its parent's object. Bars, icons, slots and the parts of popups.
+/// A view that implements `TInterface` (a view interface from app/common/contracts) and finds its parts as
+/// `TReferences` on whichever object it holds now. As it is, it has an object only while it is shown: an instance of
+/// its template, which it parents itself, or else a part of its parent's object. Bars, icons, slots and the parts of
+/// popups.
 template <class TReferences = ViewReferences, class TInterface = IViewElement>
 class View : public BaseView, public TInterface {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/analytics/contracts/i_analytics_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/root/absent/absent_services.h"
 #include "app/root/absent/empty_social.h"

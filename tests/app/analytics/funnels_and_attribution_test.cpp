@@ -1,6 +1,6 @@
 #include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
-#include "app/model/build_config.h"
+#include "app/common/model/build_config.h"
 #include "tests/app/analytics/analytics_fixture.h"
 
 namespace Vantor {

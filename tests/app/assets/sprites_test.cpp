@@ -1,4 +1,4 @@
-#include "app/contracts/assets/i_sprite_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
 #include "tests/app/assets/asset_fixture.h"
 #include "tests/support/log_capture.h"
 

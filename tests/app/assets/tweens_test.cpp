@@ -1,5 +1,5 @@
-#include "app/contracts/assets/i_animation_curve_service.h"
-#include "app/contracts/assets/i_car_tween_service.h"
+#include "app/assets/contracts/i_animation_curve_service.h"
+#include "app/assets/contracts/i_car_tween_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/setup/game_presentation.h"
 #include "tests/app/assets/asset_fixture.h"

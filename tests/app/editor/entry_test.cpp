@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/startup/http_requests.h"
+#include "app/common/model/web_parameters.h"
 #include "app/editor/editor_web_parameters.h"
-#include "app/model/web_parameters.h"
+#include "app/startup/contracts/http_requests.h"
 #include "engine/platform/native/disk_files.h"
 #include "shared/storage/compression.h"
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/state/i_settings_service.h"
 #include "app/editor/editor_services.h"
 #include "app/editor/editor_web_parameters.h"
 #include "app/editor/views/board_panel.h"
 #include "app/editor/views/popups.h"
 #include "app/editor/views/screens.h"
 #include "app/framework/z_framework.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "engine/platform/i_platform.h"
 #include "engine/ui/text_input.h"
 #include "shared/storage/compression.h"

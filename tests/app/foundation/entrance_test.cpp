@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/common/model/web_parameters.h"
 #include "app/foundation/entrance_register_action_service.h"
-#include "app/model/web_parameters.h"
 
 namespace Vantor {
 namespace {

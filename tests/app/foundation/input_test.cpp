@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_geasture_service.h"
-#include "app/contracts/foundation/i_input_service.h"
+#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/input_button.h"
 #include "engine/scene/collider.h"
 #include "tests/app/support/test_services.h"

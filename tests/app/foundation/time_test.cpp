@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/foundation/i_time_service.h"
+#include "app/common/model/time_format_utils.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/main_thread_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/foundation/time_utils.h"
-#include "app/model/time_format_utils.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor {

@@ -6,7 +6,7 @@
 #include "app/framework/server/z_kestrel_rage.h"
 #include "app/framework/server/z_time_server.h"
 #include "app/framework/z_analytics.h"
-#include "app/model/social/compensation_message.h"
+#include "app/social/model/compensation_message.h"
 #include "shared/encoding.h"
 #include "tests/app/framework/framework_test.h"
 #include "tests/support/log_capture.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/liveops/live_op.h"
-#include "app/model/liveops/live_op_models.h"
+#include "app/liveops/model/live_op_models.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor {

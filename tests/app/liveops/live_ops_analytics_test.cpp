@@ -1,6 +1,6 @@
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/liveops/i_star_race.h"
+#include "app/analytics/contracts/i_analytics_service.h"
 #include "app/framework/z_analytics.h"
+#include "app/liveops/contracts/i_star_race.h"
 #include "tests/app/liveops/live_ops_fixture.h"
 #include "tests/app/support/analytics_services.h"
 

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_boards_data_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
 #include "tests/app/support/economy_services.h"
 #include "tests/app/support/test_services.h"
 

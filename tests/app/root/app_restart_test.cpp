@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/assets/splash_screen_popup_sprite_loader.h"
-#include "app/contracts/foundation/i_input_service.h"
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/game/i_game_service.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/i_game_service.h"
 #include "app/root/app_controller.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/app/support/test_state.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/assets/audio_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"
 #include "app/shop/ads_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
 #include "app/startup/country_detection_service.h"
 #include "tests/app/shop/shop_fixture.h"
 

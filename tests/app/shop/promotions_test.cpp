@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
 #include "app/shop/promo_service.h"
 #include "shared/date_time.h"
 #include "tests/app/shop/shop_fixture.h"

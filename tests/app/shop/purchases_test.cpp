@@ -1,5 +1,5 @@
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/shop/i_payer_stats_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
 #include "tests/app/shop/shop_fixture.h"
 
 namespace Vantor {

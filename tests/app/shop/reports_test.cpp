@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "app/contracts/analytics/i_analytics_helper.h"
-#include "app/contracts/analytics/i_analytics_service.h"
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/shop/offer_watch_service.h"
 #include "tests/app/shop/shop_fixture.h"

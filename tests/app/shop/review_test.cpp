@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/foundation/contracts/i_application.h"
 #include "app/shop/review_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "tests/app/shop/shop_fixture.h"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
-#include "app/contracts/shop/i_currency_service.h"
-#include "app/contracts/shop/i_payer_stats_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/shop/contracts/i_currency_service.h"
+#include "app/shop/contracts/i_payer_stats_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "tests/app/shop/shop_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_entrance_register_actions_service.h"
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/play/contracts/i_unlock_service.h"
 #include "app/shop/spin_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "engine/platform/i_platform.h"
 #include "fmt/format.h"
 #include "tests/app/shop/shop_fixture.h"

@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_event_service.h"
-#include "app/contracts/social/i_friend_service.h"
-#include "app/contracts/state/i_zeb_game_state_provider.h"
+#include "app/foundation/contracts/i_event_service.h"
 #include "app/framework/core/z_player_prefs.h"
 #include "app/framework/z_auth.h"
-#include "app/model/state/game_state.h"
 #include "app/root/absent/absent_services.h"
 #include "app/social/apple_id_service.h"
+#include "app/social/contracts/i_friend_service.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
 #include "app/social/social_service.h"
+#include "app/state/contracts/i_zeb_game_state_provider.h"
+#include "app/state/model/game_state.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/app/support/test_state.h"
 

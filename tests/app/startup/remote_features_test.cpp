@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
 #include "app/startup/pipeline/consolidate_settings_promise.h"
 #include "shared/storage/json.h"
 #include "shared/text.h"
@@ -82,7 +82,8 @@ TEST(RemoteFeatures, FragmentsMergeAndTheFirstModelKeepsAWindow) {
     Apply(settings, "StarRace",
           {Instance(1, {3, 5}), R"({"parentFeatureId": 1, "Id": 6, "contestRewardsList": [{}, {}]})"});
     EXPECT_EQ(settings.contestRewards->size(), 2U);
-    EXPECT_THAT(settings.starRace->at(0)->Children(settings), ElementsAre(testing::NotNull(), testing::NotNull()));
+    EXPECT_THAT(settings.starRace->at(0)->Children(settings.contestRewards),
+                ElementsAre(testing::NotNull(), testing::NotNull()));
 
     GetChangedFeatureNames(settings, {{"StarRace", {1, 2}}, {"RewardRush", {1}}});
     EXPECT_THAT(*settings.rewardRush, IsEmpty());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/model/content/localization.h"
-#include "app/model/content/plural_rules.h"
+#include "app/common/model/content/localization.h"
+#include "app/common/model/content/plural_rules.h"
 #include "app/startup/translation_service.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "shared/log.h"

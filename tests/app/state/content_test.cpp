@@ -1,8 +1,8 @@
 #include <set>
 
-#include "app/contracts/state/i_episode_service.h"
 #include "app/state/board_service.h"
 #include "app/state/boards_data_service.h"
+#include "app/state/contracts/i_episode_service.h"
 #include "app/state/episode_service.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "tests/app/state/state_fixture.h"

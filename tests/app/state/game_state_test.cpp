@@ -1,7 +1,7 @@
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/state/i_items.h"
+#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/state/contracts/i_items.h"
 #include "app/state/game_state/game_state_service.h"
 #include "tests/app/state/state_fixture.h"
 

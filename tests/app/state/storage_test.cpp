@@ -1,5 +1,5 @@
-#include "app/model/game_config.h"
-#include "app/model/state/local_records.h"
+#include "app/common/model/game_config.h"
+#include "app/state/model/local_records.h"
 #include "app/state/storage/car_player_pref_service.h"
 #include "app/state/storage/install_version_service.h"
 #include "app/state/storage/score_store.h"

@@ -4,6 +4,7 @@
 #include "app/assets/audio_service.h"
 #include "app/assets/background_renderer.h"
 #include "app/assets/car_tween_service.h"
+#include "app/assets/contracts/elements_transform_service.h"
 #include "app/assets/effects/car_animation_service.h"
 #include "app/assets/effects/fx_component.h"
 #include "app/assets/effects/view_animation_service.h"
@@ -12,7 +13,6 @@
 #include "app/assets/prefab_service.h"
 #include "app/assets/resources_service.h"
 #include "app/assets/sprite_service.h"
-#include "app/contracts/assets/elements_transform_service.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

@@ -1,8 +1,7 @@
 #include "tests/app/support/economy_services.h"
 
-#include "app/contracts/foundation/i_rx_service.h"
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/startup/i_update_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/contracts/i_time_service.h"
 #include "app/play/economy/boost_service.h"
 #include "app/play/economy/coins_service.h"
 #include "app/play/economy/fuel_service.h"
@@ -14,6 +13,7 @@
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
 #include "app/root/absent/absent_services.h"
+#include "app/startup/contracts/i_update_service.h"
 
 namespace Vantor {
 

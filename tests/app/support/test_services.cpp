@@ -1,7 +1,7 @@
 #include "tests/app/support/test_services.h"
 
-#include "app/contracts/foundation/i_geasture_service.h"
-#include "app/contracts/foundation/i_input_service.h"
+#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/foundation_services.h"
 
 namespace Vantor {

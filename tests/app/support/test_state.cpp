@@ -1,7 +1,7 @@
 #include "tests/app/support/test_state.h"
 
+#include "app/common/model/content/content_paths.h"
 #include "app/foundation/app_state_service.h"
-#include "app/model/content/content_paths.h"
 #include "app/state/board_service.h"
 #include "app/state/boards_data_service.h"
 #include "app/state/episode_service.h"

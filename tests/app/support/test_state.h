@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "app/contracts/i_car_services.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_local_storage_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_local_storage_service.h"
+#include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_event_service.h"
-#include "app/contracts/foundation/i_input_service.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/i_view_controller.h"
-#include "app/contracts/ui/i_view_elements.h"
-#include "app/contracts/views/i_common_popups.h"
-#include "app/views/common/notice_popup.h"
-#include "app/views/common/reward_slots.h"
+#include "app/common/views/notice_popup.h"
+#include "app/common/views/reward_slots.h"
+#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_common_popups.h"
+#include "app/ui/contracts/i_view_controller.h"
+#include "app/ui/contracts/i_view_elements.h"
 #include "engine/ui/canvas.h"
 #include "tests/app/support/views/test_views.h"
 

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/i_layers.h"
-#include "app/contracts/ui/i_view_elements.h"
-#include "app/contracts/ui/i_view_tools.h"
 #include "app/root/absent/absent_services.h"
+#include "app/shop/contracts/i_purchase_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_layers.h"
+#include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/contracts/i_view_tools.h"
 #include "app/ui/view_controllers.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"

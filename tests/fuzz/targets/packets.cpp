@@ -5,8 +5,8 @@
 #include <optional>
 #include <regex>
 
-#include "app/contracts/state/i_game_state_service.h"
 #include "app/dev/dev_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "shared/storage/json.h"
 #include "shared/text.h"
 #include "tests/app/dev/automation_client.h"

@@ -1,8 +1,8 @@
 #include "tests/fuzz/targets/targets.h"
 
+#include "app/content/model/settings.h"
 #include "app/foundation/input_button.h"
-#include "app/model/content/settings.h"
-#include "app/model/state/game_state.h"
+#include "app/state/model/game_state.h"
 #include "app/ui/view_components.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/headless/headless_platform.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/views/i_game_free_boost_icon.h"
+#include "app/game/contracts/i_game_free_boost_icon.h"
 #include "app/root/absent/empty_shop.h"
+#include "app/ui/contracts/i_car_view.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/hud/hud_game.h"
 

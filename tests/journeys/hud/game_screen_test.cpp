@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/game/i_game_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_views.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
 #include "gameplay/level/board.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/hud/hud_game.h"

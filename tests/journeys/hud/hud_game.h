@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/views/i_game_screens.h"
+#include "app/game/contracts/i_game_screens.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/play/contracts/i_unlock_service.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"

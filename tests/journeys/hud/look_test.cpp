@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/game/i_board_view.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_layers.h"
+#include "app/game/contracts/i_board_view.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
 #include "engine/ui/label.h"
 #include "gameplay/field/board_model.h"
 #include "tests/journeys/hud/hud_game.h"

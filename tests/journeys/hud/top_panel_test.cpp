@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/views/hud/hud_effects.h"
+#include "app/game/views/hud/hud_effects.h"
 #include "tests/journeys/hud/hud_game.h"
 
 namespace Vantor {

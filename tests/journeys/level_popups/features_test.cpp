@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/shop/i_shop_widgets.h"
-#include "app/contracts/views/i_losing_popups.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/play/contracts/i_losing_popups.h"
 #include "app/root/absent/empty_analytics.h"
 #include "app/root/absent/empty_events.h"
 #include "app/root/absent/empty_live_ops.h"
 #include "app/root/absent/empty_shop.h"
+#include "app/shop/contracts/i_shop_widgets.h"
 #include "app/ui/bases/views.h"
 #include "tests/journeys/level_popups/popup_game.h"
 #include "tests/journeys/support/fake_ads_button.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/play/i_level_score_service.h"
+#include "app/play/contracts/i_level_score_service.h"
 #include "engine/ui/button.h"
 #include "tests/journeys/level_popups/popup_game.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/ui/i_view_tools.h"
+#include "app/ui/contracts/i_view_tools.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/level_popups/popup_game.h"
 

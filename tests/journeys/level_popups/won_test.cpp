@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/i_tutorial_service.h"
-#include "app/contracts/views/i_map_screen.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/tutorial/contracts/i_tutorial_service.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_menu_screen.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/model/content/content_paths.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/startup/pipeline/consolidate_settings_promise.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_menu_screen.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "engine/platform/native/disk_files.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/state/i_settings_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
 

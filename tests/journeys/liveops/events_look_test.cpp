@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_layers.h"
-#include "app/contracts/ui/i_menu_screen.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/views/i_live_ops_popups.h"
-#include "app/contracts/views/i_shop_popups.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/shop/contracts/i_shop_popups.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
+#include "app/ui/contracts/i_menu_screen.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/support/looks.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/contracts/liveops/i_collectable_controller.h"
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/startup/i_update_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/liveops/contracts/i_collectable_controller.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/liveops/remote_events.h"

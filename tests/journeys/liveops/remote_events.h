@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/contracts/foundation/i_time_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_popups_manager.h"
+#include "app/foundation/contracts/i_time_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/liveops/i_star_race_service.h"
 #include "app/framework/z_analytics.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/i_star_race_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
-#include "app/model/state/game_state.h"
+#include "app/state/model/game_state.h"
 #include "server/http_server.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/journeys/liveops/remote_events.h"

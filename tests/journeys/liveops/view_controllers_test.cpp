@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/liveops/i_live_ops_view_controller.h"
-#include "app/contracts/state/i_car_player_prefs_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_common_popups.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/root/absent/empty_live_ops_popups.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_common_popups.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/win_streak_event.h"
 #include "tests/journeys/liveops/remote_events.h"

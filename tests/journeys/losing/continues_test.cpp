@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/shop/i_ads_service.h"
-#include "app/contracts/state/i_game_state_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/root/absent/empty_shop.h"
+#include "app/shop/contracts/i_ads_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/journeys/losing/losing_game.h"

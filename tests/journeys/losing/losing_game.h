@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/play/i_life_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/contracts/views/i_losing_popups.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/play/contracts/i_losing_popups.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "tests/journeys/hud/hud_game.h"

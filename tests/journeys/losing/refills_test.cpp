@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/play/i_fuel_service.h"
+#include "app/play/contracts/i_fuel_service.h"
 #include "tests/journeys/losing/losing_game.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/play/views/losing/continue_popup.h"
 #include "app/ui/bases/views.h"
-#include "app/views/losing/continue_popup.h"
 #include "tests/journeys/losing/losing_game.h"
 #include "tests/journeys/support/fake_ads_button.h"
 

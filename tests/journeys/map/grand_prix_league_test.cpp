@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/foundation/i_input_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/model/state/game_state.h"
-#include "app/views/map/map_screen.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/map/views/map_screen.h"
+#include "app/state/model/game_state.h"
+#include "app/ui/contracts/i_car_views.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"

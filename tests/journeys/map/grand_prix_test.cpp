@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/state/i_settings_service.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/model/liveops/grand_prix_event_config.h"
-#include "app/views/map/episodes/banner_grand_prix.h"
+#include "app/liveops/model/grand_prix_event_config.h"
+#include "app/map/views/episodes/banner_grand_prix.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/map/map_game.h"
 #include "tests/journeys/support/watched_game.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/views/map/episodes/map_info_provider.h"
+#include "app/map/views/episodes/map_info_provider.h"
 
 namespace Vantor {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/ui/i_view_elements.h"
-#include "app/contracts/views/i_key_icon.h"
+#include "app/map/contracts/i_key_icon.h"
+#include "app/ui/contracts/i_view_elements.h"
 #include "tests/journeys/map/map_game.h"
 
 namespace Vantor {

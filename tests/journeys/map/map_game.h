@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_input_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/views/map/map_screen.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/map/views/map_screen.h"
+#include "app/ui/contracts/i_car_screens.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_boards_data_service.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/ui/i_popups_manager.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_unlock_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_boards_data_service.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "tests/journeys/map/map_game.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/play/i_unlock_service.h"
-#include "app/contracts/ui/i_car_view.h"
-#include "app/contracts/views/i_visitable.h"
+#include "app/map/contracts/i_visitable.h"
+#include "app/play/contracts/i_unlock_service.h"
+#include "app/ui/contracts/i_car_view.h"
 #include "tests/journeys/map/map_game.h"
 
 namespace Vantor {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/foundation/i_event_service.h"
-#include "app/contracts/game/i_suggest_boost_behaviour.h"
-#include "app/contracts/ui/i_car_views.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/foundation/contracts/i_event_service.h"
 #include "app/framework/z_analytics.h"
+#include "app/game/contracts/i_suggest_boost_behaviour.h"
 #include "app/tutorial/tutorial_prompt_behaviour.h"
+#include "app/ui/contracts/i_car_views.h"
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/support/playing_game.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"

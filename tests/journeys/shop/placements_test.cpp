@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/play/i_life_service.h"
-#include "app/contracts/shop/i_ads_service.h"
-#include "app/views/map/map_screen.h"
+#include "app/map/views/map_screen.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/shop/contracts/i_ads_service.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/hud/hud_game.h"
 #include "tests/journeys/level_popups/popup_game.h"

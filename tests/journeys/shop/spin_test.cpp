@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/play/i_coins_service.h"
-#include "app/contracts/shop/i_spin_service.h"
-#include "app/contracts/ui/i_car_screens.h"
-#include "app/contracts/ui/i_menu_screen.h"
-#include "app/contracts/ui/i_sub_screens.h"
+#include "app/play/contracts/i_coins_service.h"
+#include "app/shop/contracts/i_spin_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_menu_screen.h"
+#include "app/ui/contracts/i_sub_screens.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 

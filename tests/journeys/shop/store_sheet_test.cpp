@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/shop/i_store_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
+#include "app/shop/contracts/i_purchase_service.h"
+#include "app/shop/contracts/i_store_service.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/shop/i_purchase_service.h"
-#include "app/contracts/shop/i_store_service.h"
+#include "app/shop/contracts/i_purchase_service.h"
+#include "app/shop/contracts/i_store_service.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/foundation/i_restartable.h"
-#include "app/contracts/social/i_communication_service.h"
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
+#include "app/foundation/contracts/i_restartable.h"
+#include "app/social/contracts/i_communication_service.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/support/loading.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/social/i_social_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/content/parameters.h"
+#include "app/common/model/content/parameters.h"
+#include "app/social/contracts/i_social_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "tests/journeys/social/one_server.h"
 
 namespace Vantor {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/social/i_social_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_view_elements.h"
+#include "app/social/contracts/i_social_service.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_view_elements.h"
 #include "server/http_server.h"
 #include "server/routes.h"
 #include "tests/journeys/startup/startup_fixture.h"

@@ -2,18 +2,18 @@
 
 #include <gmock/gmock.h>
 
-#include "app/contracts/analytics/i_analytics_service.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_restartable.h"
-#include "app/contracts/play/i_boost_service.h"
-#include "app/contracts/social/i_ios_prompt_service.h"
-#include "app/contracts/social/i_one_signal_service.h"
-#include "app/contracts/ui/i_car_popups.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/views/i_shop_popups.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_restartable.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_push_notifications.h"
-#include "app/model/state/game_state.h"
+#include "app/play/contracts/i_boost_service.h"
+#include "app/shop/contracts/i_shop_popups.h"
+#include "app/social/contracts/i_ios_prompt_service.h"
+#include "app/social/contracts/i_one_signal_service.h"
+#include "app/state/model/game_state.h"
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_car_views.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/support/loading.h"
 

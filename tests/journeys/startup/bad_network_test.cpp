@@ -1,5 +1,5 @@
-#include "app/contracts/startup/i_ab_test_service.h"
-#include "app/contracts/startup/i_version_service.h"
+#include "app/startup/contracts/i_ab_test_service.h"
+#include "app/startup/contracts/i_version_service.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
 namespace Vantor {

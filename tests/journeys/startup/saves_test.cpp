@@ -1,4 +1,4 @@
-#include "app/contracts/foundation/i_restartable.h"
+#include "app/foundation/contracts/i_restartable.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/support/log_capture.h"
 

@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "app/contracts/analytics/startup_analytics.h"
-#include "app/contracts/foundation/i_application.h"
-#include "app/contracts/foundation/i_restartable.h"
-#include "app/contracts/startup/http_requests.h"
-#include "app/contracts/startup/i_country_detection_service.h"
-#include "app/contracts/startup/i_support_service.h"
-#include "app/contracts/startup/i_version_service.h"
-#include "app/contracts/state/i_board_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/analytics/contracts/startup_analytics.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_restartable.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_support_desk.h"
+#include "app/startup/contracts/http_requests.h"
+#include "app/startup/contracts/i_country_detection_service.h"
+#include "app/startup/contracts/i_support_service.h"
+#include "app/startup/contracts/i_version_service.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
 namespace Vantor {

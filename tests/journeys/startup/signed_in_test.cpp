@@ -1,8 +1,8 @@
-#include "app/contracts/state/i_zeb_game_state_provider.h"
 #include "app/framework/server/responses.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
 #include "app/root/absent/empty_social.h"
+#include "app/state/contracts/i_zeb_game_state_provider.h"
 #include "server/http_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 

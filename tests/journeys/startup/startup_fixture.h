@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/contracts/state/i_boards_data_service.h"
-#include "app/contracts/state/i_game_state_service.h"
-#include "app/contracts/state/i_settings_service.h"
-#include "app/model/content/content_paths.h"
-#include "app/model/content/versions.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/content/versions.h"
+#include "app/state/contracts/i_boards_data_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "shared/app_version.h"
 #include "shared/storage/compressed_json.h"
 #include "shared/text.h"

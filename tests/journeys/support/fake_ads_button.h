@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/shop/i_shop_widgets.h"
+#include "app/shop/contracts/i_shop_widgets.h"
 #include "app/ui/bases/views.h"
 
 namespace Vantor {

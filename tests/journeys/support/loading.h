@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/foundation/i_car_controller.h"
-#include "app/contracts/startup/i_update_service.h"
+#include "app/foundation/contracts/i_car_controller.h"
+#include "app/startup/contracts/i_update_service.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {

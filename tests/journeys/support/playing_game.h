@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/contracts/game/i_game.h"
-#include "app/contracts/play/i_play_service.h"
-#include "app/model/state/game_state.h"
+#include "app/game/contracts/i_game.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/state/model/game_state.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_layers.h"
 #include "app/root/app_controller.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
 #include "engine/testing/test_driver.h"
 #include "server/backend.h"
 #include "shared/storage/files.h"

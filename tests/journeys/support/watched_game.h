@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/state/game_state.h"
+#include "app/state/model/game_state.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {

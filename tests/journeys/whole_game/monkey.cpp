@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/play/i_life_service.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_view_elements.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_view_elements.h"
 
 namespace Vantor {
 namespace {

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_app_state_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "tests/journeys/whole_game/monkey.h"
 

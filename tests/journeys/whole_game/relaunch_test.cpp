@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/foundation/i_app_state_service.h"
-#include "app/contracts/liveops/i_churn_return_service.h"
-#include "app/contracts/state/i_game_state_service.h"
+#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/liveops/contracts/i_churn_return_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/journeys/support/watched_game.h"

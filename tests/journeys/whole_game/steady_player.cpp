@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/contracts/liveops/i_live_ops_service.h"
-#include "app/contracts/play/i_level_service.h"
-#include "app/contracts/ui/i_car_popups.h"
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_popups_manager.h"
-#include "app/views/liveops/progress/win_streak_popups.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/views/progress/win_streak_popups.h"
+#include "app/play/contracts/i_level_service.h"
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "shared/text.h"

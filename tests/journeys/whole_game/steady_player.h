@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "app/contracts/ui/i_popup.h"
-#include "app/model/reward_type.h"
+#include "app/common/model/reward_type.h"
+#include "app/ui/contracts/i_popup.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/journeys/support/watched_game.h"
 #include "tests/journeys/whole_game/own_moves.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/model/content/content_paths.h"
-#include "app/model/content/settings.h"
-#include "app/model/content/versions.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/content/versions.h"
+#include "app/content/model/settings.h"
 #include "shared/storage/compressed_json.h"
 #include "shared/storage/files.h"
 #include "shared/storage/sqlite.h"

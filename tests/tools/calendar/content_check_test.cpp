@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/model/content/content_paths.h"
-#include "app/model/content/localization.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/content/localization.h"
 #include "app/startup/pipeline/consolidate_settings_promise.h"
 #include "app/startup/remote_features.h"
 #include "engine/platform/native/disk_files.h"

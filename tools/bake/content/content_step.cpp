@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/model/build_config.h"
-#include "app/model/content/addressable_catalog.h"
-#include "app/model/content/content_paths.h"
-#include "app/model/content/settings.h"
-#include "app/model/content/versions.h"
-#include "app/model/game_config.h"
+#include "app/common/model/build_config.h"
+#include "app/common/model/content/addressable_catalog.h"
+#include "app/common/model/content/content_paths.h"
+#include "app/common/model/content/versions.h"
+#include "app/common/model/game_config.h"
+#include "app/content/model/settings.h"
 #include "shared/app_version.h"
 #include "shared/storage/compression.h"
 #include "tools/bake/content/strict_reader.h"

@@ -1,6 +1,6 @@
 #include "tools/bake/content/tables.h"
 
-#include "app/model/content/settings.h"
+#include "app/content/model/settings.h"
 #include "tools/bake/content/strict_reader.h"
 #include "tools/common/file_tree.h"
 

@@ -7,8 +7,8 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
-#include "app/model/content/localization.h"
-#include "app/model/content/plural_rules.h"
+#include "app/common/model/content/localization.h"
+#include "app/common/model/content/plural_rules.h"
 #include "tools/bake/content/strict_reader.h"
 #include "tools/common/file_tree.h"
 

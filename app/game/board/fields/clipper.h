@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/contracts/game/i_position_provider.h"
+#include "app/game/contracts/i_position_provider.h"
 #include "engine/render/drawable.h"
 
 namespace Vantor {

@@ -3,14 +3,14 @@
 #include <array>
 #include <utility>
 
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/sort_order.h"
 #include "app/assets/direction_suffix.h"
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/sort_order.h"
-#include "app/contracts/foundation/i_rx_service.h"
+#include "app/common/model/animation_hashes.h"
+#include "app/common/model/prefab_utils.h"
+#include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/board/board_view.h"
-#include "app/model/animation_hashes.h"
-#include "app/model/prefab_utils.h"
 #include "gameplay/rules/i_played_level.h"
 #include "shared/text.h"
 

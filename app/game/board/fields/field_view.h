@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/assets/effects/async_animation_player.h"
-#include "app/contracts/game/i_field_view.h"
 #include "app/game/board/fields/clipper.h"
 #include "app/game/board/fields/move_animator.h"
 #include "app/game/board/fields/status_effects.h"
+#include "app/game/contracts/i_field_view.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include "app/game/board/fields/idle_animation_controller.h"
 
+#include "app/common/model/animation_hashes.h"
 #include "app/game/board/board_view.h"
-#include "app/model/animation_hashes.h"
 #include "engine/platform/i_platform.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/rules/i_played_level.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "gameplay/field/field_model.h"
 
 namespace Vantor {

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/contracts/assets/animation_type.h"
-#include "app/contracts/assets/i_animation_curve_service.h"
-#include "app/contracts/assets/i_audio_service.h"
-#include "app/contracts/assets/i_car_animation_service.h"
+#include "app/assets/contracts/animation_type.h"
+#include "app/assets/contracts/i_animation_curve_service.h"
+#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/common/model/animation_hashes.h"
 #include "app/game/board/board_view.h"
-#include "app/model/animation_hashes.h"
 #include "engine/scene/scene.h"
 #include "gameplay/field/field_creator_utils.h"
 #include "gameplay/rules/i_played_level.h"

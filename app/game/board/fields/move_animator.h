@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/animation/tween.h"
 #include "gameplay/setup/game_presentation.h"
 

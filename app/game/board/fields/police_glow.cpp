@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "app/contracts/assets/i_car_tween_service.h"
-#include "app/contracts/assets/i_prefab_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/sort_order.h"
+#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/sort_order.h"
+#include "app/common/model/animation_hashes.h"
 #include "app/game/board/board_view.h"
-#include "app/model/animation_hashes.h"
 #include "gameplay/setup/game_presentation.h"
 
 namespace Vantor::PoliceGlow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contracts/primitives.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/scene/node.h"
 #include "gameplay/level/enums.h"
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/contracts/assets/i_car_animation_service.h"
-#include "app/contracts/assets/i_sprite_service.h"
-#include "app/contracts/assets/sort_order.h"
+#include "app/assets/contracts/i_car_animation_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/sort_order.h"
+#include "app/common/model/animation_hashes.h"
+#include "app/common/model/sprite_utils.h"
 #include "app/game/board/board_view.h"
-#include "app/model/animation_hashes.h"
-#include "app/model/sprite_utils.h"
 #include "engine/scene/scene.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/setup/game_presentation.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/contracts/assets/i_animation_builder.h"
+#include "app/assets/contracts/i_animation_builder.h"
 #include "gameplay/level/enums.h"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
 #include "tests/app/game/board/board_fixture.h"
 
-#include "app/model/animation_hashes.h"
+#include "app/common/model/animation_hashes.h"
 #include "engine/scene/camera.h"
 #include "gameplay/phases/create_field_helper.h"
 #include "gameplay/setup/content_tables.h"

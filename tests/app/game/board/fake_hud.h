@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/contracts/views/i_game_hud.h"
+#include "app/game/contracts/i_game_hud.h"
 
 namespace Vantor {
 

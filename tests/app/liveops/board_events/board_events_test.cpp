@@ -1,4 +1,4 @@
-#include "app/contracts/play/i_item_service.h"
+#include "app/play/contracts/i_item_service.h"
 #include "tests/app/liveops/live_ops_fixture.h"
 
 namespace Vantor {

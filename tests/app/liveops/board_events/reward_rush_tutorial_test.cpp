@@ -1,4 +1,4 @@
-#include "app/contracts/state/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "tests/app/liveops/live_ops_fixture.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/liveops/leagues/star_race_service.h"
-#include "app/model/liveops/league_data.h"
+#include "app/liveops/model/league_data.h"
 
 namespace Vantor {
 namespace {

@@ -1,5 +1,5 @@
-#include "app/contracts/play/i_reward_service.h"
-#include "app/contracts/play/i_unlock_service.h"
+#include "app/play/contracts/i_reward_service.h"
+#include "app/play/contracts/i_unlock_service.h"
 #include "tests/app/play/economy_fixture.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include <limits>
 
-#include "app/contracts/play/i_item_service.h"
-#include "app/contracts/play/i_reward_service.h"
+#include "app/play/contracts/i_item_service.h"
+#include "app/play/contracts/i_reward_service.h"
 #include "app/play/economy/resource_controllers.h"
 #include "app/root/absent/absent_services.h"
 #include "app/root/absent/empty_social.h"

@@ -1,4 +1,4 @@
-#include "app/contracts/analytics/i_funnel_service.h"
+#include "app/analytics/contracts/i_funnel_service.h"
 #include "app/play/progress/continues_play_service.h"
 #include "shared/date_time.h"
 #include "tests/app/play/economy_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/contracts/play/i_unlock_service.h"
+#include "app/play/contracts/i_unlock_service.h"
 #include "tests/app/play/economy_fixture.h"
 
 namespace Vantor {

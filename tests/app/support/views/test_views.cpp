@@ -1,13 +1,13 @@
 #include "tests/app/support/views/test_views.h"
 
+#include "app/common/model/languages.h"
+#include "app/common/views/common_popups.h"
+#include "app/common/views/throbber.h"
 #include "app/foundation/app_state_service.h"
-#include "app/model/languages.h"
 #include "app/startup/translation_service.h"
 #include "app/ui/back_press_handler.h"
 #include "app/ui/view_components.h"
 #include "app/ui/view_framework.h"
-#include "app/views/common/common_popups.h"
-#include "app/views/common/throbber.h"
 #include "tests/app/support/asset_services.h"
 #include "tests/support/folders.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contracts/ui/i_car_views.h"
-#include "app/contracts/ui/i_popups_manager.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/common/contracts/primitives.h"
+
+namespace Vantor {
+
+/// Owns services and finds them by their interface. `Tag` tells apart two services of one interface.
+/// A test fills just the slots that it needs.
+class ServiceSlots {
+public:
+    ServiceSlots() = default;
+    ServiceSlots(const ServiceSlots&) = delete;
+    ServiceSlots& operator=(const ServiceSlots&) = delete;
+
+    /// Ends before the first service is destroyed, so none is called back while the others go.
+    LifetimeRef Life() const { return lifetime_; }
+
+    /// Null while the service has not been created.
+    template <class Interface, class Tag = void>
+    Interface* Find() const {
+        const std::size_t slot = SlotOf<Interface, Tag>();
+        return slot < slots_.size() ? static_cast<Interface*>(slots_[slot]) : nullptr;
+    }
+
+    /// Throws while the service has not been created.
+    template <class Interface, class Tag = void>
+    Interface& Get() const {
+        Interface* const service = Find<Interface, Tag>();
+        if (service == nullptr) ThrowAbsent(__PRETTY_FUNCTION__);
+        return *service;
+    }
+
+    template <class Interface, class Service = Interface, class Tag = void, class... Arguments>
+    Service& Create(Arguments&&... arguments) {
+        return Add<Interface, Tag>(std::make_unique<Service>(std::forward<Arguments>(arguments)...));
+    }
+
+    template <class Interface, class Tag = void, class Service>
+    Service& Add(std::unique_ptr<Service> service) {
+        Service& added = *service;
+        Fill(SlotOf<Interface, Tag>(), static_cast<Interface*>(&added), std::move(service));
+        return added;
+    }
+
+    /// For a service that somebody else owns, and that outlives its use here.
+    template <class Interface, class Tag = void>
+    void Lend(Interface& service) {
+        Fill(SlotOf<Interface, Tag>(), &service, nullptr);
+    }
+
+protected:
+    ~ServiceSlots() { DestroyServices(); }
+
+    /// Newest first. A subclass's destructor calls it, so that the services go while the subclass is whole.
+    void DestroyServices();
+
+private:
+    struct Filled {
+        std::size_t slot;
+        std::shared_ptr<void> owned;
+    };
+
+    template <class Interface, class Tag>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NewSlot();
+        return slot;
+    }
+
+    static std::size_t NewSlot();
+    [[noreturn]] static void ThrowAbsent(std::string_view signature);
+    void Fill(std::size_t slot, void* service, std::shared_ptr<void> owned);
+
+    std::vector<void*> slots_;
+    std::vector<Filled> filled_;
+    Lifetime lifetime_;
+};
+
+}  // namespace Vantor

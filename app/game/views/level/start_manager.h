@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/level_start.h"
+
+namespace Vantor {
+
+class StartManager final : public IStartManager {
+public:
+    explicit StartManager(ICarServices& services) : services_(services) {}
+
+    void CallStart(std::shared_ptr<Board> board, GameType gameType, int extraMoves) override;
+
+private:
+    ICarServices& services_;
+};
+
+}  // namespace Vantor

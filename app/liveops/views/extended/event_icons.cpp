@@ -1,0 +1,19 @@
+#include "app/liveops/views/extended/event_icons.h"
+
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/views/extended/extended_views.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_events_screens.h"
+
+namespace Vantor {
+
+TropicalAdventureIcon::TropicalAdventureIcon(ICarViews& views)
+    : LiveOpIcon(views, kPrefab, views.Services().LiveOps().TropicalAdventure().Manager(),
+                 views.LiveOps().TropicalAdventure()) {}
+
+void TropicalAdventureIcon::OnClicked() {
+    Views().Screens().Events().ShowTropicalAdventure(false);
+    ReportLiveOpEvent(Services(), LiveOpsEvent::open, LiveOpsName::tropical_adventure);
+}
+
+}  // namespace Vantor

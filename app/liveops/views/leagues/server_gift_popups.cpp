@@ -1,0 +1,203 @@
+#include <deque>
+
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/model/time_format_utils.h"
+#include "app/common/views/reward_slots.h"
+#include "app/liveops/contracts/i_mass_compensation_service.h"
+#include "app/liveops/views/leagues/leagues_templates.h"
+#include "app/liveops/views/live_ops_popups.h"
+#include "app/social/model/compensation_message.h"
+#include "app/ui/bases/popup.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr std::string_view kDefaultHeader = "MassCompensation_Header";
+constexpr std::string_view kDefaultText = "MassCompensation_Text";
+constexpr std::string_view kDefaultButton = "MassCompensation_Button";
+
+struct MassCompensationItem : References {
+    Ref<Image> contentImage;
+    Ref<Label> countText;
+
+    /// Without a sprite the slot is hidden. A time reward's count is milliseconds.
+    void Init(const Sprite* sprite, int count, bool isTimeReward) const {
+        GetNode().SetActive(sprite != nullptr);
+        if (!sprite) return;
+        contentImage->SetSprite(*sprite);
+        countText->SetText(isTimeReward ? TimeFormatUtils::ToHumanizedTime(count, false, false)
+                                        : "x " + std::to_string(count));
+    }
+
+    void Members(MemberVisitor& member) override {
+        member("Icon", contentImage);
+        member("Count", countText);
+    }
+};
+
+struct MassCompensationPopupReferences : PopupReferences {
+    Ref<Label> titleText;
+    Ref<Label> rewardDescriptionText;
+    Ref<Label> confirmText;
+    Ref<Button> confirmButton;
+    std::vector<Ref<MassCompensationItem>> items;
+
+    void Members(MemberVisitor& member) override {
+        PopupReferences::Members(member);
+        member("Title", titleText);
+        member("Description", rewardDescriptionText);
+        member("ConfirmText", confirmText, "Confirm/Text");
+        member("Confirm", confirmButton);
+        member("Items", items, "Item*");
+    }
+};
+
+/// The game server's gifts, one message at a time. Each confirmation acknowledges one; the service grants it once the
+/// server has confirmed.
+class MassCompensationPopup final : public Popup<MassCompensationPopupReferences> {
+public:
+    static constexpr PrefabType kPrefab{"MassCompensationPopup"};
+    using Message = std::pair<std::string, CompensationMessage>;
+
+    MassCompensationPopup(ICarViews& views, const std::vector<Message>& messages, Callback onClose)
+        : Popup(views, kPrefab, PopupType::NONE),
+          messages_(messages.begin(), messages.end()),
+          onClose_(std::move(onClose)) {}
+
+    // Every way out would confirm a message the player has not read.
+    void Back() override {}
+
+private:
+    void OnPopupShown() override {
+        ShowCurrent();
+        AddOnClickEvent(Component().confirmButton, [this] { Confirm(); });
+    }
+    void OnPopupHidden() override {
+        CallIfSet(onClose_);
+        Analytics().SendCloseEvent();
+    }
+
+    void ShowCurrent() {
+        if (messages_.empty()) return;
+        const CompensationMessage& message = messages_.front().second;
+        const MassCompensationPopupReferences& parts = Component();
+        const auto keyOr = [](const std::string& key, std::string_view fallback) {
+            return key.empty() ? std::string(fallback) : key;
+        };
+        SetLockit(parts.confirmText, keyOr(message.buttonLabel, kDefaultButton));
+        SetLockit(parts.titleText, keyOr(message.ingameHeader, kDefaultHeader));
+        SetLockit(parts.rewardDescriptionText, keyOr(message.ingameText, kDefaultText));
+
+        const int most = Services().MassCompensation().MaxAmountOfRewards();
+        struct Item {
+            Sprite sprite;
+            int count;
+            bool isTimeReward;
+        };
+        std::vector<Item> shown;
+        for (const auto& [amount, type] : kCompensationRewards) {
+            const int count = message.*amount;
+            if (count >= 1 && static_cast<int>(shown.size()) < most)
+                shown.push_back(
+                    {Services().SpriteFactoryService().GetRewardIcon(type), count, type == RewardType::LIVES_NOLIMIT});
+        }
+        // A template with fewer slots shows those that fit; all of them are granted.
+        for (std::size_t i = 0; i < parts.items.size(); ++i) {
+            if (i < shown.size()) {
+                parts.items[i]->Init(&shown[i].sprite, shown[i].count, shown[i].isTimeReward);
+            } else {
+                parts.items[i]->Init(nullptr, 0, false);
+            }
+        }
+        Analytics().SendOnShowDisplayEvent(!shown.empty());
+    }
+
+    void Confirm() {
+        if (messages_.empty()) return;
+        const Message current = messages_.front();
+        messages_.pop_front();
+        Services().MassCompensation().RemoveRewardsFromServer(current.first, current.second);
+        if (!messages_.empty()) return ShowCurrent();
+        Close();
+        Analytics().SendCtaPerformedEvent();
+    }
+
+    IMassCompensationAnalytics& Analytics() const { return Services().Get<IMassCompensationAnalytics>(); }
+
+    std::deque<Message> messages_;
+    Callback onClose_;
+};
+
+struct RewardRowReference : References {
+    std::vector<Ref<GenericPromotionSlotReference>> slots;
+
+    void Members(MemberVisitor& member) override { member("Slots", slots, "Slot*"); }
+};
+
+struct ChurnReturnPopupReferences : CommonPopupReferences {
+    Ref<Button> buyButton;
+    Ref<Label> priceValue;
+    std::vector<Ref<RewardRowReference>> rows;
+
+    void Members(MemberVisitor& member) override {
+        CommonPopupReferences::Members(member);
+        member("BuyButton", buyButton);
+        member("PriceValue", priceValue, "BuyButton/Text");
+        member("Rows", rows, "Row*");
+    }
+};
+
+/// Welcomes back a player who has been away, with what was granted for it.
+class ChurnReturnPopup final : public Popup<ChurnReturnPopupReferences> {
+public:
+    static constexpr PrefabType kPrefab{"ChurnReturnPopup"};
+
+    ChurnReturnPopup(ICarViews& views, std::vector<Reward> rewards)
+        : Popup(views, kPrefab, PopupType::REWARD), rewards_(std::move(rewards)) {}
+
+private:
+    void OnPopupShown() override {
+        const ChurnReturnPopupReferences& parts = Component();
+        AddOnClickEvent(parts.close, [this] { Back(); });
+        AddOnClickEvent(parts.buyButton, [this] { Back(); });
+        SetLockit(parts.title, "ChurnReturnPopup_Headline");
+        SetLockit(parts.priceValue, "ChurnReturnPopup_ButtonClose");
+        // Rows after the last reward stay as the template has them; rewards beyond the slots are granted unseen.
+        std::size_t next = 0;
+        for (const Ref<RewardRowReference>& row : parts.rows) {
+            if (next >= rewards_.size()) break;
+            row->GetNode().SetActive(true);
+            for (const Ref<GenericPromotionSlotReference>& slot : row->slots) {
+                if (next >= rewards_.size()) break;
+                slot->SetupSlot(rewards_[next++], Services().SpriteFactoryService());
+            }
+        }
+        Services().AnalyticsService().Helper().ChurnReturnPopup("open");
+    }
+    void OnPopupClose() override { Services().AnalyticsService().Helper().ChurnReturnPopup("close"); }
+
+    std::vector<Reward> rewards_;
+};
+
+}  // namespace
+
+PopupPtr LiveOpsPopups::ShowMassCompensationPopup(
+    const std::vector<std::pair<std::string, CompensationMessage>>& messages, Callback onClose) {
+    return views_.Popups().Manager().Create<MassCompensationPopup>(messages, std::move(onClose));
+}
+
+PopupPtr LiveOpsPopups::ShowChurnReturn(const std::vector<Reward>& rewards) {
+    IPopupsManager& popups = views_.Popups().Manager();
+    popups.Hide(popups.Active().get());
+    return popups.Create<ChurnReturnPopup>(rewards);
+}
+
+TemplateBindings ServerGiftTemplates() {
+    return {BindingOf<MassCompensationPopup>(), BindingOf<ChurnReturnPopup>()};
+}
+
+}  // namespace Vantor

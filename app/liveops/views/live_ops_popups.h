@@ -1,0 +1,53 @@
+#pragma once
+
+#include <utility>
+
+#include "app/liveops/contracts/i_live_ops_popups.h"
+
+namespace Vantor {
+
+class ICarViews;
+
+/// The events' popups. Each family of events keeps its popups in its own file; what is not built yet is `others`'s.
+class LiveOpsPopups final : public ILiveOpsPopups {
+public:
+    LiveOpsPopups(ICarViews& views, ILiveOpsPopups& others) : views_(views), others_(others) {}
+
+    // The board events
+    // rush/rush_popups.cpp
+    PopupPtr ShowRewardRushIntro() override;
+    PopupPtr ShowRewardRushHowToPlay(Callback onShow, Callback onHide) override;
+    PopupPtr ShowLiveOpsEnd(Callback onClose) override;
+    // rush/loss_confirmation_popups.cpp
+    PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override;
+    PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override;
+
+    // extended/event_intros.cpp
+    PopupPtr ShowRewardRushExtendedIntro() override;
+    PopupPtr ShowTropicalAdventureIntro() override;
+    PopupPtr ShowDailyCalendar() override { return others_.ShowDailyCalendar(); }
+
+    // The star race and the server's messages: in leagues/
+    PopupPtr ShowStarRaceIntro() override;
+    PopupPtr ShowStarRaceUnlockPopup(Callback onClose) override;
+    PopupPtr ShowSetName(Callback onClick, Callback onClose) override;
+    PopupPtr ShowStarRaceRanking(Callback onClose) override;
+    PopupPtr ShowStarRaceResults(Callback onClose, const LeagueSeasonData& seasonData,
+                                 const LeaguePlayersList& playersList) override;
+    PopupPtr ShowChurnReturn(const std::vector<Reward>& rewards) override;
+    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& messages,
+                                       Callback onClose) override;
+
+    // The progress event and the win streak (progress/)
+    PopupPtr ShowProgressEvent() override;
+    PopupPtr ShowWinStreakEventPopup(Callback onHidden, WinStreakPopupClickAction clickAction) override;
+    PopupPtr ShowWinStreakEventHowToPlayPopup(Callback onHidden) override;
+    PopupPtr ShowWinStreakRewardsPopup(Callback onHidden, IGameHud& gameHud, IGame& game) override;
+    PopupPtr ShowWinStreakPause(Callback onHidden, bool isTutor) override;
+
+private:
+    ICarViews& views_;
+    ILiveOpsPopups& others_;
+};
+
+}  // namespace Vantor

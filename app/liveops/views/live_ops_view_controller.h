@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/liveops/contracts/i_live_op.h"
+#include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/model/kestrel_live_op_models.h"
+#include "app/liveops/model/live_op_models.h"
+#include "app/ui/contracts/i_popup.h"
+
+namespace Vantor {
+
+class ICarServices;
+class ICarViews;
+class IProgressEvent;
+class IStarRace;
+class IWinStreakEvent;
+
+/// Follows one event's occurrence and, while one runs, tells its time left twice a second.
+template <class T>
+class BaseLiveOpViewController : public virtual IBaseLiveOpViewController {
+public:
+    static constexpr double TickMilliseconds = 500;
+
+    BaseLiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager);
+
+    /// Negative once the finish time has passed: views clamp it.
+    std::int64_t RemainingTime() const override;
+    Event<std::int64_t>& OnTimeChanged() override { return onTimeChanged_; }
+
+protected:
+    ICarServices& Services() const { return services_; }
+    ILiveOpManager<T>& Manager() const { return manager_; }
+
+private:
+    void OnEntityChanged(const LiveOpEntity<T>& entity);
+
+    ICarServices& services_;
+    ILiveOpManager<T>& manager_;
+    Event<std::int64_t> onTimeChanged_;
+    std::optional<Lifetime> interval_;
+    Lifetime life_;
+};
+
+/// What tells one introductor from another.
+struct IntroductorTraits {
+    std::string lastShowTimePrefKey;
+    EntranceOrder order{};
+    DeepLink deepLink = DeepLink::none;
+    /// Null when no popup opened.
+    std::function<PopupPtr()> showIntro;
+    /// An extra condition; none means always.
+    std::function<bool()> canShow;
+};
+
+/// Shows an event's intro at most once per interval, while an occurrence runs that is not about to end.
+template <class T>
+class LiveOpIntroductor final : public ILiveOpIntroductor {
+public:
+    static constexpr std::int64_t IntroShowBarrierInMinutes = 5;
+    /// Milliseconds per stored second.
+    static constexpr std::int64_t TimestampModifier = 1000;
+
+    LiveOpIntroductor(ICarServices& services, ILiveOpManager<T>& manager, IntroductorTraits traits);
+
+    bool ShowMapIfShould() override;
+    /// A tutorial skips the rules, but an intro needs an occurrence to tell of.
+    bool ShowIntroIfShould(bool isTutorial) override;
+
+private:
+    bool IsEnding(const LiveOpEntity<T>& entity) const;
+    bool IsOnCooldown() const;
+
+    ICarServices& services_;
+    ILiveOpManager<T>& manager_;
+    IntroductorTraits traits_;
+    Lifetime life_;
+};
+
+template <class T>
+class LiveOpViewController : public BaseLiveOpViewController<T>, public virtual ILiveOpViewController {
+public:
+    LiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager,
+                         std::unique_ptr<ILiveOpIntroductor> introductor)
+        : BaseLiveOpViewController<T>(services, manager), introductor_(std::move(introductor)) {}
+
+    ILiveOpIntroductor& Introductor() override { return *introductor_; }
+
+private:
+    std::unique_ptr<ILiveOpIntroductor> introductor_;
+};
+
+/// Greets the player with the progress event: its reward once a step is done, and the event at the first start.
+class ProgressEventViewController final : public BaseLiveOpViewController<ProgressEventKestrelModel> {
+public:
+    ProgressEventViewController(ICarServices& services, IProgressEvent& event, ICarViews& views);
+
+    bool ShowPopupIfCan();
+    bool ShowPopupOnStartup();
+
+private:
+    void OnRewardsPopupClosed();
+
+    IProgressEvent& event_;
+    ICarViews& views_;
+    Lifetime life_;
+};
+
+class StarRaceViewController final : public LiveOpViewController<StarRaceModel>, public IStarRaceViewController {
+public:
+    StarRaceViewController(ICarServices& services, IStarRace& race, std::unique_ptr<ILiveOpIntroductor> introductor,
+                           IStarRaceResultPresenter& presenter);
+
+    IStarRaceResultPresenter& Presenter() override { return presenter_; }
+    /// "7/10" while qualifying, then the stars alone.
+    std::string GetScore() const override;
+
+private:
+    IStarRaceResultPresenter& presenter_;
+};
+
+/// Opens the win streak's popup at the first start of a streak, and on the map after its tier rose.
+class WinStreakEventViewController final : public BaseLiveOpViewController<WinStreakEventKestrelModel> {
+public:
+    WinStreakEventViewController(ICarServices& services, IWinStreakEvent& event, ICarViews& views);
+
+    bool IsReadyToShow() const;
+    bool ShowMapPopupIfCan();
+    bool ShowStartupPopupIfCan();
+    /// False when no popup opened.
+    bool ShowWinStreakEventPopup();
+
+private:
+    IWinStreakEvent& event_;
+    ICarViews& views_;
+    Lifetime life_;
+};
+
+/// The six events' view controllers, made once for the run in the order in which they join the entrance.
+class LiveOpsViewController final : public ILiveOpsViewController {
+public:
+    LiveOpsViewController(ICarServices& services, ICarViews& views);
+    ~LiveOpsViewController() override;
+
+    ILiveOpViewController& RewardRush() override { return *rewardRush_; }
+    ILiveOpViewController& RewardRushExtended() override { return *rewardRushExtended_; }
+    ILiveOpViewController& TropicalAdventure() override { return *tropicalAdventure_; }
+    IBaseLiveOpViewController& ProgressEvent() override { return *progressEvent_; }
+    IStarRaceViewController& StarRace() override { return *starRace_; }
+    IBaseLiveOpViewController& WinStreakEvent() override { return *winStreakEvent_; }
+
+private:
+    std::unique_ptr<LiveOpViewController<RewardRushModel>> rewardRush_;
+    std::unique_ptr<LiveOpViewController<RewardRushExtendedModel>> rewardRushExtended_;
+    std::unique_ptr<LiveOpViewController<TropicalAdventureModel>> tropicalAdventure_;
+    std::unique_ptr<ProgressEventViewController> progressEvent_;
+    std::unique_ptr<StarRaceViewController> starRace_;
+    std::unique_ptr<WinStreakEventViewController> winStreakEvent_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,291 @@
+#include "app/liveops/views/rush/reward_rush_tutorial.h"
+
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/i_progressed_live_op.h"
+#include "app/liveops/views/rush/reward_rush_screen.h"
+#include "app/liveops/views/rush/rush_templates.h"
+#include "app/play/contracts/i_play_service.h"
+#include "app/play/contracts/i_unlock_service.h"
+#include "app/ui/bases/popup.h"
+#include "app/ui/contracts/i_blend.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_events_screens.h"
+#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/contracts/i_view_tools.h"
+#include "shared/core/callbacks.h"
+
+namespace Vantor {
+
+namespace {
+
+IRewardRushAnalytics& RushAnalytics(ICarServices& services) {
+    return services.AnalyticsService().Helper().TempEvents().RewardRush();
+}
+
+struct TutorialLayerReferences : PopupReferences {
+    Ref<Button> target;
+    Ref<Label> text;
+    Node bubble;
+
+    void Members(MemberVisitor& member) override {
+        PopupReferences::Members(member);
+        member("Target", target);
+        member("Text", text, "Bubble/Text");
+        member("Bubble", bubble);
+    }
+};
+
+/// How a layer comes and goes, in seconds: the information's slowly, the chest's at once.
+struct LayerPace {
+    float fadeInDelay;   ///< before the dimming starts
+    float fadeIn;        ///< the layer takes the tap once the screen is dimmed
+    float handDelay;     ///< from the start of the dimming to the hand and the bubble
+    float bubbleOffset;  ///< above the place of every tutorial bubble
+    float fadeOut;       ///< 0 for none
+};
+
+constexpr LayerPace kInformationPace{.fadeInDelay = 0.1F, .fadeIn = 2.0F, .handDelay = 2.0F, .bubbleOffset = 700};
+constexpr LayerPace kChestPace{.fadeIn = 0.25F, .handDelay = 0.25F, .bubbleOffset = 1000, .fadeOut = 0.25F};
+
+/// What a layer points at on the screen: the shape that stays undimmed, the hand's place, and the button whose copy
+/// takes the tap.
+struct LayerTarget {
+    Node cutOff;
+    Node hand;
+    Ref<Button> button;
+    std::string_view lockit;
+    LayerPace pace;
+};
+
+/// Dims the screen but for one of its buttons, points the hand at it and says why; a tap on the button's place is the
+/// player's answer. Nothing else of the screen can be reached meanwhile.
+class RewardRushTutorialLayer final : public Popup<TutorialLayerReferences> {
+public:
+    static constexpr PrefabType kPrefab{"RewardRush/TutorialLayer"};
+
+    RewardRushTutorialLayer(ICarViews& views, LayerTarget target, Callback onShown, Callback onTap)
+        : Popup(views, kPrefab, PopupType::TUTORIAL),
+          target_(target),
+          onShown_(std::move(onShown)),
+          onTap_(std::move(onTap)) {}
+
+    void Back() override {}
+    /// The dimming fades in from nothing once the layer is shown.
+    Color BlendColor() const override { return {0, 0, 0, 0}; }
+    /// Only once the screen is dimmed.
+    void EnableButtons() override {
+        if (dimmed_) Popup::EnableButtons();
+    }
+
+    /// Takes the hand and the bubble away, and then the dimming, at the layer's pace; `then` follows the dimming.
+    void Leave(Callback then) {
+        Views().HandDrawer().Undraw();
+        Component().bubble.SetActive(false);
+        const auto hide = [this, then = std::move(then)] {
+            Views().Popups().Manager().Hide(this);
+            CallIfSet(then);
+        };
+        if (target_.pace.fadeOut <= 0) return hide();
+        Views().CarView().Blend().HideWithFade(target_.pace.fadeOut, UntilHidden().Guard(hide));
+    }
+
+private:
+    void OnPopupShown() override {
+        const TutorialLayerReferences& parts = Component();
+        const Node copy = parts.target->GetNode();
+        const Node original = target_.button->GetNode();
+        copy.SetSize(original.Size());
+        copy.SetPosition(Vec2(original.WorldRect().Center()));
+        SetLockit(parts.text, target_.lockit);
+        parts.bubble.SetAnchoredPosition({0, target_.pace.bubbleOffset});
+        parts.bubble.SetActive(false);
+        IBlend& blend = Views().CarView().Blend();
+        blend.SetCutOff(target_.cutOff, Services().SpriteFactoryService().Get("UI/Circle"));
+        IRxService& rx = Services().Rx();
+        const LayerPace pace = target_.pace;
+        rx.Delay(
+            UntilHidden(),
+            [this, &blend, pace] {
+                blend.ShowWithFade(IBlend::DefaultColor, pace.fadeIn, UntilHidden().Guard([this] {
+                    dimmed_ = true;
+                    EnableButtons();
+                    CallIfSet(std::exchange(onShown_, {}));
+                }));
+            },
+            pace.fadeInDelay);
+        rx.Delay(
+            UntilHidden(),
+            [this] {
+                Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
+                Component().bubble.SetActive(true);
+            },
+            pace.fadeInDelay + pace.handDelay);
+        AddOnClickEvent(parts.target, [this] { CallIfSet(std::exchange(onTap_, {})); });
+        DisableButtons();
+    }
+    void OnPopupHidden() override { Views().HandDrawer().Undraw(); }
+
+    LayerTarget target_;
+    Callback onShown_;
+    Callback onTap_;
+    bool dimmed_ = false;
+};
+
+/// Ends a step when the tutorial's occurrence changes or expires while it runs.
+void OnOccurrenceGone(ICarServices& services, LifetimeRef life, const Callback& gone) {
+    ILiveOpManager<RewardRushModel>& manager = services.LiveOps().RewardRush().Manager();
+    // The analyzer loses the copies of `gone` that the handlers keep on the heap, and takes them for leaks.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    manager.OnChanged().Subscribe(life, [gone](const LiveOpEntity<RewardRushModel>&) { gone(); });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    manager.OnExpired().Subscribe(life, [gone](const LiveOpEntity<RewardRushModel>&) { gone(); });
+}
+
+}  // namespace
+
+Task<> RewardRushTutorial::Accept(LifetimeRef visit, MapEntranceState& /*state*/) {
+    const Completion<> finished(visit);
+    // The steps outlive the visit: the rush's screen takes the map's place.
+    Run(life_, finished);
+    return finished.GetTask();
+}
+
+Task<> RewardRushTutorial::Run(LifetimeRef life, Completion<> finished) {
+    IInputService& input = views_.Services().InputService();
+    // However the steps end, the map's entrance goes on; one that never began leaves the player a working screen.
+    const Finally finish(life, [finished, &input] {
+        input.Activate();
+        finished.Complete();
+    });
+    // The analyzer loses the callback of `finish`, which the coroutine's frame holds, and takes it for a leak.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    RewardRushScreen* const screen = co_await StartRewardRush(life);
+    // A screen whose rush ended meanwhile has closed itself as it opened.
+    if (screen == nullptr || !screen->IsShown()) co_return;
+    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    if (entity.IsEmpty()) co_return;
+    const Parameter parameter{screen, entity.model};
+    input.Deactivate();
+    co_await HowToPlay(screen->UntilHidden(), parameter);
+    co_await Chest(screen->UntilHidden(), parameter);
+    ShowLevel(parameter);
+}
+
+Task<RewardRushScreen*> RewardRushTutorial::StartRewardRush(LifetimeRef life) {
+    const Lifetime listening(life);
+    const Completion<RewardRushScreen*> opened(life);
+    views_.Screens().Events().OnEventScreenChanged().Subscribe(
+        listening, [opened](IScreen& screen) { opened.Complete(dynamic_cast<RewardRushScreen*>(&screen)); });
+    if (!views_.LiveOps().RewardRush().Introductor().ShowIntroIfShould(true)) co_return nullptr;
+    const PopupPtr intro = views_.Popups().Manager().Active();
+    // An intro that goes without opening a screen, as when its event ends under it, ends the tutorial.
+    views_.Popups().Manager().OnPopupHide().Subscribe(listening, [this, opened, ours = intro.get()](IPopup& gone) {
+        if (&gone != ours) return;
+        views_.Services().Rx().NextFrame(views_.Life(), [opened] { opened.Complete(nullptr); });
+    });
+    co_return co_await opened.GetTask();
+}
+
+Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
+    if (!HasTutorialOccurrence(parameter)) co_return;
+    ICarServices& services = views_.Services();
+    const Lifetime step(life);
+    const Completion<> done(step);
+    std::shared_ptr<RewardRushTutorialLayer> layer;
+    OnOccurrenceGone(services, step, [&] {
+        views_.Popups().Manager().Hide(layer.get());
+        done.Complete();
+    });
+    const RewardRushScreenReferences& parts = parameter.screen->Parts();
+    const LayerTarget target{
+        parts.informationImage ? parts.informationImage->GetNode() : parameter.screen->Information(),
+        parts.informationHandPosition, parameter.screen->InformationButton(), "RR_Tutorial_Info1", kInformationPace};
+    layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
+        target, [&services] { services.InputService().Activate(); },
+        [this, &services, &layer, done] {
+            services.InputService().Deactivate();
+            RushAnalytics(services).InformationButtonClicked();
+            layer->Leave(
+                [this, done] { views_.Popups().LiveOps().ShowRewardRushHowToPlay({}, [done] { done.Complete(); }); });
+        });
+    co_await done.GetTask();
+}
+
+Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
+    if (!HasTutorialOccurrence(parameter)) co_return;
+    ICarServices& services = views_.Services();
+    RewardRushScreen& screen = *parameter.screen;
+    const Lifetime step(life);
+    const Completion<> done(step);
+    std::shared_ptr<RewardRushTutorialLayer> layer;
+    const auto unlock = [&services] { services.UnlockService().RewardRush().Unlock(UnlockState::Full); };
+    OnOccurrenceGone(services, step, [&] {
+        services.InputService().Deactivate();
+        screen.DisableButtons();
+        unlock();
+        views_.Popups().Manager().Hide(layer.get());
+        done.Complete();
+    });
+    const RewardRushScreenReferences& parts = screen.Parts();
+    const LayerTarget target{parts.chestCutOffImage->GetNode(), parts.chestHandPosition, parts.teaser,
+                             "RR_Tutorial_Info2", kChestPace};
+    layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
+        target,
+        [&services] {
+            services.InputService().Activate();
+            RushAnalytics(services).TapOnTheChestTutorialDisplayed();
+        },
+        [&services, &screen, &layer, unlock, done] {
+            unlock();
+            screen.Teaser().Clicked();
+            RushAnalytics(services).ChestClicked();
+            screen.DisableButtons();
+            layer->Leave([done] { done.Complete(); });
+        });
+    co_await done.GetTask();
+}
+
+void RewardRushTutorial::ShowLevel(const Parameter& parameter) {
+    if (!HasTutorialOccurrence(parameter)) return;
+    ICarServices& services = views_.Services();
+    RewardRushScreen& screen = *parameter.screen;
+    hand_.Renew();
+    const LifetimeRef hand = hand_;
+    ILiveOpManager<RewardRushModel>& manager = services.LiveOps().RewardRush().Manager();
+    manager.OnChanged().Subscribe(hand, [this](const LiveOpEntity<RewardRushModel>&) { HideHand(); });
+    screen.OnClose().Subscribe(hand, [this] { HideHand(); });
+    services.PlayService().OnShowGameLoader().Subscribe(hand, [this](const std::function<void()>&) { HideHand(); });
+    if (!services.GameService().InGame()) {
+        isHandVisible_ = true;
+        const Node board = screen.Parts().boards.at(0)->button->GetNode();
+        views_.HandDrawer().Draw(Vec2(board.WorldRect().Center()), true);
+    }
+    services.Rx().Delay(screen.UntilHidden(), [&screen] { screen.EnableButtons(); }, ButtonsAfterSeconds);
+    services.Rx().Delay(hand, [this] { HideHand(); }, HandSeconds);
+}
+
+bool RewardRushTutorial::HasTutorialOccurrence(const Parameter& parameter) const {
+    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    return !entity.IsEmpty() && entity.Model().id == parameter.model->id;
+}
+
+void RewardRushTutorial::HideHand() {
+    if (std::exchange(isHandVisible_, false)) views_.HandDrawer().Undraw();
+    hand_.End();
+}
+
+TemplateBindings RushTutorialTemplates() {
+    return {BindingOf<RewardRushTutorialLayer>()};
+}
+
+}  // namespace Vantor

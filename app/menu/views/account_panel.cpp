@@ -1,0 +1,112 @@
+#include "app/menu/views/account_panel.h"
+
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/social/contracts/i_social_connector.h"
+#include "app/social/contracts/i_social_popups.h"
+#include "app/social/contracts/i_social_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "engine/ui/button.h"
+
+namespace Vantor {
+
+void AccountPanelReferences::Members(MemberVisitor& member) {
+    ViewReferences::Members(member);
+    member("SignInText", signInText);
+    member("FacebookConnect", facebookConnect);
+    member("AppleConnect", appleConnect);
+    member("FacebookButton", facebookButton, "Row/FacebookConnect");
+    member("LogoutButton", logoutButton);
+    member("DeleteAccountButton", deleteAccountButton);
+}
+
+AccountPanel::AccountPanel(ICarViews& views) : View(views) {
+    AddFacebookConnector();
+    AddAppleConnector();
+}
+
+void AccountPanel::AddFacebookConnector() {
+    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    const auto connector = Views().Get<ISocialConnectorFactory>().IconFacebookConnector(true);
+    connector->OnConnectClicked().Subscribe(Life(), [this, &analytics] {
+        OnConnectClicked();
+        analytics.FBLoginButtonClicked("bottom_bar", "options", std::nullopt);
+    });
+    connector->OnConnected().Subscribe(Life(), [this] { OnConnected(); });
+    connector->OnFailed().Subscribe(Life(), [this, &analytics] {
+        Views().Popups().Social().ShowFacebookFail(AnnounceNotConnected());
+        analytics.OptionsMapEvent("fb_fail");
+        parts_->facebookConnect.SetActive(true);
+    });
+    AddChild(connector, [this] { return Component().facebookConnect; });
+}
+
+void AccountPanel::AddAppleConnector() {
+    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    const auto connector = Views().Get<ISocialConnectorFactory>().AppleConnector();
+    connector->OnConnectClicked().Subscribe(Life(), [this] { OnConnectClicked(); });
+    connector->OnConnected().Subscribe(Life(), [this, &analytics] {
+        OnConnected();
+        analytics.SendIfSIWAWasSuccessful(true);
+    });
+    connector->OnFailed().Subscribe(Life(), [this, &analytics] {
+        Views().Popups().Social().ShowAppleFail(AnnounceNotConnected());
+        parts_->facebookConnect.SetActive(true);
+        analytics.SendIfSIWAWasSuccessful(false);
+    });
+    AddChild(connector, [this] { return Component().appleConnect; });
+}
+
+void AccountPanel::OnShow() {
+    parts_ = &Component();
+    AddOnClickEvent(parts_->logoutButton, [this] {
+        Views().Popups().Social().ShowFacebookLogOut(Life().Guard([this] { UpdateSignInElements(); }));
+    });
+    AddOnClickEvent(parts_->deleteAccountButton, [this] { DeleteAccount(); });
+    // The button is the connector's, which plays its sound.
+    parts_->facebookButton->OnClick().Subscribe(UntilHidden(), [this] {
+        Services().GeastureService().SetActive(true);
+        Services().AnalyticsService().Helper().FBFriendInvitationFromOptions("options", std::nullopt);
+    });
+    UpdateSignInElements();
+}
+
+void AccountPanel::OnConnectClicked() {
+    parts_->appleConnect.SetActive(false);
+    parts_->facebookConnect.SetActive(false);
+    Services().GeastureService().SetActive(false);
+}
+
+void AccountPanel::OnConnected() {
+    EnableButtons();
+    Services().GeastureService().SetActive(true);
+    UpdateSignInElements();
+}
+
+Callback AccountPanel::AnnounceNotConnected() const {
+    return [&events = Services().EventService()] { events.SocialConnectionChange(false); };
+}
+
+void AccountPanel::DeleteAccount() {
+    ISocialPopups& popups = Views().Popups().Social();
+    if (Services().GameStateService().GameState().isMarkedForDeletion) {
+        popups.ShowAccountDeletionRequestConfirmedPopup();
+    } else if (!Services().App().InternetReachable()) {
+        popups.ShowAccountDeletionOfflineWarningPopup();
+    } else {
+        Services().AnalyticsService().Helper().SendAccountDeletionEvent("profile", "edit_profile", "click");
+        popups.ShowAccountDeletionInitialPopup();
+    }
+}
+
+void AccountPanel::UpdateSignInElements() const {
+    const ISocialService& social = Services().SocialService();
+    parts_->logoutButton->GetNode().SetActive(social.CanLogout());
+    parts_->deleteAccountButton->GetNode().SetActive(social.IsLoggedIn());
+    parts_->signInText.SetActive(!social.IsLoggedIn());
+    parts_->facebookConnect.SetActive(!social.CanLogout());
+}
+
+}  // namespace Vantor

@@ -1,0 +1,89 @@
+#include "app/menu/views/bottom_bar_button.h"
+
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/map/contracts/i_map_entrance.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/social/contracts/i_social_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "engine/animation/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace Vantor {
+namespace {
+
+constexpr Color HIDDEN_BUTTON_COLOR{0.3F, 0.73F, 0.87F, 1};
+constexpr float ANIMATION_DURATION = 0.2F;
+constexpr float HIDDEN_BUTTON_LOCAL_POS_Y = 0;
+constexpr float SHOWN_BUTTON_LOCAL_POS_Y = 35;
+
+}  // namespace
+
+void BottomBarButtonReferences::Members(MemberVisitor& member) {
+    ViewReferences::Members(member);
+    member("Text", text);
+    member("Button", button, ".");
+    member("Indicator", indicator);
+    member("ButtonRect", buttonRect);
+    member("ButtonImage", buttonImage);
+    member("Plate", plate);
+}
+
+void BottomBarButton::OnShow() {
+    SetLockit(Component().text, nameLockit_);
+    SetLocked(false);
+    AddOnClickEvent(Component().button, [this] {
+        if (isActive_) return;
+        Activate();
+        OnClick();
+    });
+}
+
+void BottomBarButton::Activate() {
+    if (std::exchange(isActive_, true)) return;
+    motion_.Renew();
+    Services().Rx().NextFrame(motion_, [this] {
+        Move(SHOWN_BUTTON_LOCAL_POS_Y, {1, 1, 1, 1}, 1);
+        OnRaised();
+    });
+    onActivated_.Invoke();
+}
+
+void BottomBarButton::Deactivate() {
+    if (!std::exchange(isActive_, false)) return;
+    motion_.Renew();
+    Move(HIDDEN_BUTTON_LOCAL_POS_Y, HIDDEN_BUTTON_COLOR, 0);
+    OnLowered();
+}
+
+void BottomBarButton::SetLocked(bool locked) {
+    if (Go()) Component().button->SetInteractable(!locked && IsAvailable());
+}
+
+void BottomBarButton::OnRaised() {
+    Component().text->GetNode().SetActive(true);
+}
+
+void BottomBarButton::OnLowered() {
+    Component().text->GetNode().SetActive(false);
+}
+
+void BottomBarButton::Move(float y, Color color, float plateAlpha) {
+    Tween(motion_, Component().buttonRect).To("y", y, ANIMATION_DURATION);
+    Tween(motion_, Component().buttonImage).Tint(color, ANIMATION_DURATION);
+    Tween(motion_, Component().plate).Fade(plateAlpha, ANIMATION_DURATION);
+}
+
+void SettingsBottomBarButton::OnClick() {
+    Views().Screens().ShowMenu(SubScreenType::Settings);
+    if (!Services().SocialService().CanLogout()) return;
+    Services().AnalyticsService().Helper().SendAccountDeletionEvent("profile", "edit_profile", "impression");
+}
+
+void MapBottomBarButton::OnClick() {
+    Services().AnalyticsService().Helper().SubScreens().OpenMapEvent();
+    Services().MapService().MapEntrance().AddState(MapEntranceState::SubscreenTransition);
+    Views().Screens().ShowMenu(SubScreenType::Map);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,103 @@
+#include "app/menu/views/shop_bottom_bar_button.h"
+
+#include <fmt/format.h>
+
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/menu/views/sale_ribbon.h"
+#include "app/shop/contracts/i_ads_service.h"
+#include "app/shop/contracts/i_store_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "engine/ui/label.h"
+#include "shared/date_time.h"
+
+namespace Vantor {
+namespace {
+
+constexpr Placement PlacementType = Placement::PriceList;
+
+}  // namespace
+
+void ShopBottomBarButtonReferences::Members(MemberVisitor& member) {
+    member("SaleRibbon", saleRibbon);
+    member("TimerContainer", timerContainer);
+    member("TimerText", timerText);
+    member("Icon", icon);
+    member("ClosedSign", closedSign);
+}
+
+ShopBottomBarButton::ShopBottomBarButton(ICarViews& views) : BottomBarButton(views, "Button_Shop") {
+    firstUpdate_ = Services().UpdateService().OnComplete().Subscribe(Life(), [this] { SetupIndicatorTimer(); });
+}
+
+bool ShopBottomBarButton::IsAvailable() const {
+    return Services().StoreService().IsAvailable();
+}
+
+void ShopBottomBarButton::OnClick() {
+    Services().AnalyticsService().Helper().ShopWindowEvent("open", "bottom_bar");
+    Views().Screens().ShowMenu(SubScreenType::Shop);
+}
+
+void ShopBottomBarButton::OnShow() {
+    BottomBarButton::OnShow();
+    Shop().icon.SetActive(IsAvailable());
+    Shop().closedSign.SetActive(!IsAvailable());
+    KeepSaleRibbonFresh(UntilHidden(), Views(), Shop().saleRibbon);
+    if (std::exchange(canShowIndicator_, false)) Component().indicator.SetActive(true);
+}
+
+void ShopBottomBarButton::OnRaised() {
+    Component().indicator.SetActive(false);
+    IStoreService& store = Services().StoreService();
+    if (!store.IsInSaleMode() || !store.IsSaleTimerVisible()) return BottomBarButton::OnRaised();
+
+    if (const auto remaining = store.GetSaleModeTimeRemaining()) {
+        Shop().timerContainer.SetActive(true);
+        WriteCountdown(*remaining);
+    }
+    store.AvailableCoinPacksTimerTick().Subscribe(countdown_, [this](std::int64_t left) { WriteCountdown(left); });
+}
+
+void ShopBottomBarButton::OnLowered() {
+    BottomBarButton::OnLowered();
+    Shop().timerContainer.SetActive(false);
+    countdown_.Renew();
+}
+
+void ShopBottomBarButton::WriteCountdown(std::int64_t milliseconds) const {
+    Shop().timerText->SetText(fmt::format("{}d {}h {}m", milliseconds / kMillisecondsPerDay,
+                                          milliseconds / kMillisecondsPerHour % 24,
+                                          milliseconds / kMillisecondsPerMinute % 60));
+}
+
+void ShopBottomBarButton::SetupIndicatorTimer() {
+    firstUpdate_.Cancel();
+    if (!IsAvailable()) return;
+    canShowIndicator_ = Services().Ads().IsActive(PlacementType);
+    Services().Rx().Interval(Life(), [this](std::int64_t) { CheckIndicator(); }, 1);
+}
+
+void ShopBottomBarButton::CheckIndicator() {
+    const IAdsService& ads = Services().Ads();
+    const std::int64_t timeToRefill = ads.Exists(PlacementType) ? ads.TimeToRefill(PlacementType) : 0;
+    if (timeToRefill > 0 && !ads.IsActive(PlacementType) && !coolingDown_) {
+        coolingDown_ = true;
+        Services().Rx().Interval(cooldownPoll_, [this](std::int64_t) { CheckCooldown(); }, 0.5F);
+    } else if (timeToRefill < 0 && IsShown() && std::exchange(firstIndicatorShow_, false)) {
+        Component().indicator.SetActive(true);
+    }
+}
+
+void ShopBottomBarButton::CheckCooldown() {
+    if (Services().Ads().TimeToRefill(PlacementType) > 0) return;
+    if (IsShown()) {
+        Component().indicator.SetActive(true);
+    } else {
+        canShowIndicator_ = true;
+    }
+    coolingDown_ = false;
+    cooldownPoll_.Renew();
+}
+
+}  // namespace Vantor

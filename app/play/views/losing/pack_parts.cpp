@@ -1,0 +1,38 @@
+#include "app/play/views/losing/pack_parts.h"
+
+#include "app/play/views/losing/continue_popup.h"
+
+namespace Vantor {
+
+void PackPriceReferences::Show(int price, std::optional<int> oldPrice) const {
+    priceText->SetText(std::to_string(price));
+    oldPriceText->GetNode().SetActive(oldPrice.has_value());
+    if (!oldPrice) return;
+    oldPriceText->SetText(std::to_string(*oldPrice));
+    oldPriceStrike.SetSize({oldPriceText->PreferredWidth(), oldPriceStrike.Size().y});
+}
+
+void PackPriceReferences::Members(MemberVisitor& member) {
+    member("Price", priceText);
+    member("OldPrice", oldPriceText);
+    member("Strike", oldPriceStrike);
+}
+
+void PackContentsReferences::Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites) const {
+    movesText->SetText(AdditionalMovesText(moves));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i]->GetNode().SetActive(false);
+        if (i < rewards.size()) slots[i]->SetupSlot(rewards[i], sprites);
+    }
+}
+
+void PackContentsReferences::HideQuantities() const {
+    for (const auto& slot : slots) slot->count->SetText("");
+}
+
+void PackContentsReferences::Members(MemberVisitor& member) {
+    member("Moves", movesText);
+    member("Slots", slots, "Slot*");
+}
+
+}  // namespace Vantor

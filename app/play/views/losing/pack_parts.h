@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "app/common/views/reward_slots.h"
+
+namespace Vantor {
+
+/// A price with the one that it replaces struck out beside it.
+struct PackPriceReferences {
+    Ref<Label> priceText;
+    Ref<Label> oldPriceText;
+    Node oldPriceStrike;
+
+    void Show(int price, std::optional<int> oldPrice) const;
+    void Members(MemberVisitor& member);
+};
+
+/// What a continue brings: the moves, and a slot for each of its first rewards.
+struct PackContentsReferences {
+    Ref<Label> movesText;
+    std::vector<Ref<GenericPromotionSlotReference>> slots;
+
+    void Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites) const;
+    void HideQuantities() const;
+    void Members(MemberVisitor& member);
+};
+
+}  // namespace Vantor

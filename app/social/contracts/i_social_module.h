@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/common/contracts/primitives.h"
+
+namespace Vantor {
+
+/// One provider of sign-in.
+class ISocialModule {
+public:
+    virtual ~ISocialModule() = default;
+
+    virtual bool IsLoggedIn() const = 0;
+    virtual bool CanLogOut() const = 0;
+    /// The provider's id of the player; empty when there is none.
+    virtual std::string PlayerId() const = 0;
+
+    /// Exactly one of the callbacks follows, perhaps before this returns; either may be empty.
+    virtual void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) = 0;
+    virtual void LogOut() = 0;
+};
+
+}  // namespace Vantor

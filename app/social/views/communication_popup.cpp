@@ -1,0 +1,153 @@
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/screen_analytics.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/views/map_icon.h"
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/social/contracts/i_communication_service.h"
+#include "app/social/views/social_views.h"
+#include "app/ui/bases/popup.h"
+#include "app/ui/bases/views.h"
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/contracts/i_view_elements.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace Vantor {
+namespace {
+
+constexpr std::int64_t kNoDownload = -1;
+
+ICommunicationPopupAnalytics& Analytics(const ICarServices& services) {
+    return services.AnalyticsService().Helper().CommunicationPopupHelper();
+}
+
+struct CommunicationPopupReferences : PopupReferences {
+    Ref<Button> buttonClose;
+    Ref<Button> buttonConfirm;
+    Ref<Button> imageButton;  // over the picture, and not wired
+    Ref<Label> confirmText;
+    Ref<Image> contentArea;
+
+    void Members(MemberVisitor& member) override {
+        PopupReferences::Members(member);
+        member("ButtonClose", buttonClose, "MainWindow/Close");
+        member("ButtonConfirm", buttonConfirm, "MainWindow/ButtonConfirm");
+        member("ImageButton", imageButton, "MainWindow/Content/ImageButton");
+        member("ConfirmText", confirmText, "MainWindow/ButtonConfirm/Text");
+        member("ContentArea", contentArea, "MainWindow/Content/ContentArea");
+    }
+};
+
+/// Puts a picture into the popup's area, whole and in its own proportions.
+class ContentAreaComponent {
+public:
+    explicit ContentAreaComponent(const ISpriteService& sprites) : sprites_(sprites) {}
+
+    void Setup(const Ref<Image>& area, const std::string& skin) const {
+        area->SetSprite(sprites_.Get(skin));
+        area->SetMode(Image::Mode::Contain);
+    }
+
+private:
+    const ISpriteService& sprites_;
+};
+
+/// A piece of news: its picture, a button that does what the news says, and a close button. Unless the news ends the
+/// start-up's greetings, the next one follows when it closes.
+class CommunicationPopup final : public Popup<CommunicationPopupReferences> {
+public:
+    static constexpr PrefabType kPrefab{.prefab = "CommunicationPopup", .poolable = true};
+
+    CommunicationPopup(ICarViews& views, const CommunicationEntity& entity)
+        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION),
+          contentArea_(views.Services().SpriteFactoryService()),
+          entity_(entity) {}
+
+private:
+    void OnEarlyShow() override { contentArea_.Setup(Component().contentArea, entity_.model->skin); }
+
+    void OnPopupShown() override {
+        const CommunicationPopupReferences& parts = Component();
+        SetLockit(parts.confirmText, entity_.model->buttonLabel);
+        AddOnClickEvent(parts.buttonClose, [this] {
+            Close();
+            Analytics(Services()).CloseButton();
+            FlowStep();
+        });
+        AddOnClickEvent(parts.buttonConfirm, [this] {
+            Close();
+            Services().CommunicationService().GetDeeplinkAction()->HandleDeeplink();
+            Analytics(Services()).ActionButton();
+            FlowStep();
+        });
+        Analytics(Services()).ShowPopup(Services().CommunicationService().EntryPlacement());
+    }
+
+    void OnPopupHidden() override { Analytics(Services()).ClosePopup(downloadTime_); }
+
+    void FlowStep() const {
+        if (!entity_.model->breakFlow) Services().EntranceRegisterActionsService().TryCallAction();
+    }
+
+    ContentAreaComponent contentArea_;
+    CommunicationEntity entity_;
+    std::int64_t downloadTime_ = kNoDownload;
+};
+
+struct CommunicationIconReferences : ViewReferences {
+    Ref<Button> button;
+    Ref<Image> icon;
+
+    void Members(MemberVisitor& member) override {
+        ViewReferences::Members(member);
+        member("Button", button);
+        member("Icon", icon, "Button/Icon");
+    }
+};
+
+/// The news's icon in the map's left column, with the news's own picture; a tap shows the news again.
+class CommunicationIcon final : public View<CommunicationIconReferences> {
+public:
+    static constexpr PrefabType kPrefab{.prefab = "CommunicationIcon", .poolable = true};
+
+    explicit CommunicationIcon(ICarViews& views) : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start") {}
+
+private:
+    void OnShow() override {
+        ICommunicationService& news = Services().CommunicationService();
+        Go().SetParent(Views().CarView().LeftIconContainer());
+        Component().icon->SetSprite(Services().SpriteFactoryService().Get(news.SelectedEntity()->model->iconSkin));
+        AddOnClickEvent(Component().button, [this] { Services().CommunicationService().ShowPopupOnMap(); });
+        icon_.Shown();
+        icon_.SetActive(true);
+        if (!std::exchange(seen_, true)) icon_.PlayShowIn();
+    }
+    void OnHidden() override { icon_.Hidden(); }
+
+    MapIcon icon_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+TemplateBindings CommunicationTemplates() {
+    return {BindingOf<CommunicationPopup>(), BindingOf<CommunicationIcon>()};
+}
+
+void CreateCommunicationIcon(ICarViews& views) {
+    if (views.Services().Find<ICommunicationService>() == nullptr) return;
+    // It takes an object, and a place in the column, only while there is news to show.
+    views.Create<IViewElement, MapIconSpot<CommunicationIcon>, CommunicationIconSlot>(
+        views,
+        [&news = views.Services().CommunicationService()](const CommunicationIcon&) { return news.CanBeShown(); });
+}
+
+PopupPtr SocialPopups::ShowCommunicationPopup(const CommunicationEntity& entity) {
+    return views_.Popups().Manager().Create<CommunicationPopup>(entity);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/common/contracts/primitives.h"
+#include "app/common/model/languages.h"
+
+namespace Vantor {
+
+struct Localization;
+
+/// Fills "{name}" in a text: `Translate("Level_Title", {{"level", 12}})`.
+struct TextParameter {
+    TextParameter(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+    TextParameter(std::string name, std::integral auto value) : name(std::move(name)), value(std::to_string(value)) {}
+
+    std::string name;
+    std::string value;
+};
+
+using TextParameters = std::vector<TextParameter>;
+
+/// Every text that the player reads, in the language chosen for this run.
+class ITranslationService {
+public:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
+    virtual ~ITranslationService() = default;
+
+    virtual const Texts& Data() const = 0;
+    /// An unknown key gives "!(key)!". Of two parameters with one name, the later counts.
+    virtual std::string Translate(std::string_view id, const TextParameters& parameters = {}) const = 0;
+    /// A text about a count, in the form that the language gives that count: the key with the form's ending
+    /// ("Moves#one"), else with "#other", else the key alone. "{count}" is filled too.
+    virtual std::string TranslateCount(std::string_view id, std::int64_t count,
+                                       const TextParameters& parameters = {}) const = 0;
+
+    virtual SystemLanguage GetCurrentSystemLanguage() const = 0;
+    virtual bool IsLanguageSupported(SystemLanguage language) const = 0;
+    /// Takes effect at the next start.
+    virtual void ForceSystemLanguage(SystemLanguage language) = 0;
+
+    /// Adds texts and replaces built-in ones. A record without a text in this language changes nothing.
+    virtual void AddRemoteTranslations(const std::vector<std::shared_ptr<Localization>>& contentLocalizations) = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,177 @@
+#include "app/startup/views/loader_popup.h"
+
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/splash_screen_popup_sprite_loader.h"
+#include "app/foundation/contracts/i_application.h"
+#include "app/foundation/contracts/i_car_controller.h"
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/contracts/i_measure_service.h"
+#include "app/foundation/time_measurement_manager.h"
+#include "app/framework/contracts/i_zeb_wrapper.h"
+#include "app/framework/z_framework.h"
+#include "app/framework/z_policy_guard.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/shop/contracts/i_ads_service.h"
+#include "app/startup/contracts/i_support_service.h"
+#include "app/startup/contracts/i_update_service.h"
+#include "app/startup/contracts/i_version_service.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_settings_service.h"
+#include "app/ui/contracts/i_common_popups.h"
+#include "app/ui/contracts/i_view_controller.h"
+#include "engine/animation/tween.h"
+#include "engine/platform/i_platform.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "shared/core/callbacks.h"
+
+namespace Vantor {
+namespace {
+
+constexpr std::string_view kShownTiming = "LoaderPopup";
+constexpr std::string_view kLoadMeasurement = "LoaderPopupLoad";
+constexpr std::string_view kStartGameMeasurement = "LoaderPopupStartGame";
+constexpr float kSplashAdWaitSeconds = 5;
+
+}  // namespace
+
+void LoaderPopupRefs::Members(MemberVisitor& member) {
+    PopupReferences::Members(member);
+    member("LoadingText", loadingText);
+    member("NeedSupportText", needSupportText, "SupportButton/Text");
+    member("Logo", logoImage);
+    member("Background", backgroundImage);
+    member("LoadingBar", loadingBarReferences);
+    member("LogoLand", logoLandTransform);
+    member("BlackBackground", blackBackgroundImage);
+    member("SupportButton", supportButton);
+}
+
+LoaderPopup::LoaderPopup(ICarViews& views)
+    : Popup(views, kPrefab, PopupType::SPLASH), progressDisplayer_(Life(), Component().loadingBarReferences) {
+    SetLockit(Component().loadingText, "LevelLoaderScreen_Loader");
+    Component().logoImage->SetSprite(Services().SpriteFactoryService().GetByLocalization("Logos/LogoJastrel"));
+}
+
+void LoaderPopup::StartupTheGame() {
+    ZPolicyGuard& guard = Services().Framework().PolicyGuard();
+    guard.OnGDPRPopupShowed().Subscribe(Life(), [this] { SetConsentShown(true); });
+    guard.OnGDPRPopupClosed().Subscribe(Life(), [this](bool) { SetConsentShown(false); });
+    ILoadingProgress& progress = Services().UpdateService().ExecutorProvider();
+    progress.OnLoadingProgress().Subscribe(Life(), [this] { progressDisplayer_.UpdateProgress(); });
+    progress.OnLoadingStart().Subscribe(Life(), [this](int steps) { progressDisplayer_.OnStartLoading(steps); });
+    AddOnClickEvent(Component().supportButton, [this] { Services().SupportService().OpenSupport(true); });
+    SetLockit(Component().needSupportText, "Need_Support_Loading");
+
+    Services().InputService().Deactivate();
+    Services().EventService().PopupChanged(PopupType::SPLASH);
+    shown_.emplace(Services().MeasureService(), kShownTiming);
+    Services().AppsFlyerService().Helper().AppLaunched();
+    Load();
+}
+
+Task<> LoaderPopup::AnimateSplashScreen(LifetimeRef lifetime) {
+    const Node logo = Component().logoImage->GetNode();
+    co_await Tween(lifetime, logo).Scale(0.8F, 0.75F);
+
+    const Sprite custom = Services().Process().Get<SplashScreenPopupSpriteLoader>().SplashScreenSprite();
+    Component().backgroundImage->SetSprite(custom ? custom
+                                                  : Services().SpriteFactoryService().Get("GFX/SplashScreenDefaultBG"));
+
+    // Under its landing place, the logo stays there when the window changes shape.
+    logo.SetParent(Component().logoLandTransform, KeepWorld::Yes);
+    co_await Tween(lifetime, Component().blackBackgroundImage)
+        .Wait(0.3F)
+        .Fade(0, 0.8F)
+        .With()
+        .On(logo)
+        .MoveAnchored({0, 0}, 0.5F);
+    Component().loadingText->GetNode().SetActive(!consentShown_);
+    Component().blackBackgroundImage.SetActive(false);
+}
+
+void LoaderPopup::SetConsentShown(bool shown) {
+    consentShown_ = shown;
+    Component().loadingText->GetNode().SetActive(!shown);
+}
+
+// One chain from the first request to the first screen. If the popup goes meanwhile, it never resumes.
+Task<> LoaderPopup::Load() {
+    Measured loading(Services().Process().Measurements(), kLoadMeasurement, Life());
+    IUpdateService& update = Services().UpdateService();
+    const Task<> updated = NextTime(Life(), update.OnComplete());
+    update.Load();
+    co_await updated;
+    co_await UntilCalled(Life(), [this](auto onReady) { Services().MapService().Init(onReady); });
+
+    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    const double seconds = Services().GetScene().Time().RealTimeSinceStart();
+    analytics.TimeMeasure().TotalAppStartup(static_cast<std::int64_t>(seconds * 1000));
+    if (Services().Version().IsUpdateRewardNeeded()) OfferUpdateReward();
+    analytics.Launch();
+    // First of all, before the consent that a lost player is asked for again, and before a level starts over it.
+    if (Services().PlayerPrefs().WasLost(IGameStateService::kStateKey)) {
+        co_await UntilCalled(Life(), [this](auto onClose) { Views().Popups().Common().ShowSavesLost(onClose); });
+    }
+    co_await UntilCalled(Life(), [this](auto onChecked) { Services().ZEB().CheckConsent(Life(), onChecked); });
+
+    // Loading ends where starting the game begins, though starting may hide this popup at once.
+    if (Services().Version().ApplicationNeedUpdate()) {
+        const Task<> closed =
+            UntilCalled(Life(), [this](auto onClose) { Views().Popups().Startup().ShowForceUpdate(onClose); });
+        loading.Stop();
+        co_await closed;
+        co_await StartGame();
+    } else {
+        const Task<> started = StartGame();
+        loading.Stop();
+        co_await started;
+    }
+}
+
+void LoaderPopup::OfferUpdateReward() {
+    if (Services().SettingsService().GetParameters().updateRewardQuantity < 1) {
+        return Services().Version().UpdateRewardGrantedVersion();
+    }
+    const auto show = [&views = Views()] {
+        views.Popups().Startup().ShowForceUpdateReward();
+        return true;
+    };
+    Services().EntranceRegisterActionsService().Register(Views().Life(), show, EntranceOrder::ForceUpdateRewardPopup,
+                                                         {EntranceListType::Startup});
+}
+
+Task<> LoaderPopup::StartGame() {
+    Measured starting(Services().Process().Measurements(), kStartGameMeasurement, Life());
+    Services().AnalyticsService().Helper().GameStartInSession();
+
+    const IAdsService& ads = Services().Ads();
+    const bool adIsToCome = Services().App().InternetReachable() && ads.IsActive(Placement::SplashScreen);
+    if (adIsToCome && !ads.IsReady(Placement::SplashScreen)) {
+        co_await UntilCalled(Life(),
+                             [this](auto onTime) { Services().Rx().Delay(Life(), onTime, kSplashAdWaitSeconds); });
+    }
+    Hide();
+    Views().Startup().Start();
+    starting.Stop();  // hiding may have ended this popup's life
+}
+
+void LoaderPopup::OnPopupHidden() {
+    Services().Controller().StopSplashAnimation();
+    Services().Process().Get<SplashScreenPopupSpriteLoader>().UnloadCustomSplashScreen();
+    Component().backgroundImage->SetSprite({});
+    // By then the logo's node, which holds the same page, has been freed.
+    SpriteLibrary& sprites = Services().GetScene().Service<SpriteLibrary>();
+    Services().Rx().FramesDelay(Services().Life(), [&sprites] { sprites.ReleaseUnusedPages(); }, 2);
+    shown_.reset();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,22 @@
+#include "app/startup/views/quit_app_popup.h"
+
+#include "app/foundation/contracts/i_app_state_service.h"
+
+namespace Vantor {
+
+QuitAppPopup::QuitAppPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::QUIT_APP) {}
+
+void QuitAppPopup::OnPopupShown() {
+    CloseOnClick(Component().close);
+    CloseOnClick(Component().yesButton);
+    AddOnClickEvent(Component().noButton, [this] {
+        quit_ = true;
+        Close();
+    });
+}
+
+void QuitAppPopup::OnPopupHidden() {
+    if (quit_) Services().AppStateService().ForceQuit();
+}
+
+}  // namespace Vantor

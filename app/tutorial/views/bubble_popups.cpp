@@ -1,0 +1,306 @@
+#include <algorithm>
+
+#include "app/assets/contracts/i_sprite_service.h"
+#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/i_game_service.h"
+#include "app/map/contracts/i_map_screen.h"
+#include "app/tutorial/views/tutorial_popups.h"
+#include "app/tutorial/views/tutorial_reports.h"
+#include "app/tutorial/views/tutorial_templates.h"
+#include "app/ui/bases/popup.h"
+#include "app/ui/contracts/i_popups_manager.h"
+#include "engine/ui/image.h"
+#include "gameplay/phases/i_spawn_controller.h"
+#include "gameplay/rules/i_played_level.h"
+
+namespace Vantor {
+namespace {
+
+struct TutorialPopupRefs : PopupReferences {
+    Node window;
+    Ref<Label> descriptionText;
+    Ref<Label> buttonText;
+    Ref<Image> icon;
+    Ref<Button> closeButton;
+
+    void Members(MemberVisitor& member) override {
+        PopupReferences::Members(member);
+        member("MainWindow", window);
+        member("DescriptionText", descriptionText);
+        member("ButtonText", buttonText, "MainWindow/Panel/CloseButton/Text");
+        member("Icon", icon);
+        member("CloseButton", closeButton);
+    }
+};
+
+Vec2 ToVec2(Point point) {
+    return {point.x, point.y};
+}
+
+/// Mirrors the panel, and its texts back again so that they can be read.
+void Flip(const TutorialPopupRefs& parts, bool shouldFlip) {
+    for (const Node node : {parts.window.At("Panel"), parts.descriptionText->GetNode(), parts.buttonText->GetNode()}) {
+        node.SetLocalScale({shouldFlip ? -1 : 1, 1, 1});
+    }
+}
+
+/// The shortest way up or down that takes `bubble` off all the areas and leaves it on the screen; 0 if there is none.
+float ShiftToClear(Rect bubble, const std::vector<Rect>& areas, Rect screen) {
+    constexpr float kGap = 0.12F;
+    const auto fits = [&](float shift) {
+        const float bottom = bubble.min.y + shift;
+        const float top = bubble.max.y + shift;
+        const auto isCovered = [&](const Rect& area) { return bottom < area.max.y && top > area.min.y; };
+        return bottom >= screen.min.y && top <= screen.max.y && std::none_of(areas.begin(), areas.end(), isCovered);
+    };
+    std::vector<float> shifts{0};
+    for (const Rect& area : areas) {
+        shifts.push_back(area.max.y + kGap - bubble.min.y);
+        shifts.push_back(area.min.y - kGap - bubble.max.y);
+    }
+    std::sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    const auto found = std::find_if(shifts.begin(), shifts.end(), fits);
+    return found == shifts.end() ? 0 : *found;
+}
+
+struct Speech {
+    std::string button;  ///< empty for none
+    std::string description;
+    Callback onClose;
+};
+
+/// The part of a tutorial popup that says its speech: the description, and the button that closes it, if it has one.
+/// The popup's `OnPopupShown` calls `Shown` and its `OnPopupHidden` calls `Hidden`.
+class Speaker {
+public:
+    template <class TPopup>
+    Speaker(TPopup& popup, ICarViews& views, Speech speech)
+        : view_(popup), popup_(popup), views_(views), speech_(std::move(speech)) {}
+
+    bool HasButton() const { return !speech_.button.empty(); }
+
+    void Shown(const TutorialPopupRefs& parts) {
+        view_.AddOnClickEvent(parts.closeButton, [this] { popup_.Close(); });
+        parts.descriptionText->SetText(Translate(speech_.description));
+        parts.closeButton->GetNode().SetActive(HasButton());
+        if (!HasButton()) return;
+        parts.buttonText->SetText(Translate(speech_.button));
+        TutorialReports(views_.Services()).ShowTutorialPopup(Location(), speech_.description);
+    }
+
+    void Hidden() const {
+        if (HasButton()) TutorialReports(views_.Services()).CloseTutorialPopup(Location(), speech_.description);
+        CallIfSet(speech_.onClose);
+    }
+
+private:
+    std::string Translate(std::string_view lockit) const {
+        return views_.Services().TranslationService().Translate(lockit);
+    }
+
+    GameLocation Location() const {
+        if (views_.MapScreen().IsVisible()) return GameLocation::Map;
+        return views_.Services().GameService().InGame() ? GameLocation::Gameplay : GameLocation::None;
+    }
+
+    BaseView& view_;
+    IPopup& popup_;
+    ICarViews& views_;
+    Speech speech_;
+};
+
+class SimpleTutorialPopup final : public Popup<TutorialPopupRefs> {
+public:
+    static constexpr PrefabType kPrefab{"tutorial/TutorialDailySpin/TutorialDailySpin"};
+
+    SimpleTutorialPopup(ICarViews& views, Speech speech)
+        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {}
+
+private:
+    void OnPopupShown() override { speaker_.Shown(Component()); }
+    void OnPopupHidden() override { speaker_.Hidden(); }
+
+    Speaker speaker_;
+};
+
+class EmptyTutorialPopup final : public Popup<TutorialPopupRefs> {
+public:
+    static constexpr PrefabType kPrefab{"tutorial/TutorialEmpty/EmptyTutorial_Policeman/EmptyTutorialPopup"};
+
+    EmptyTutorialPopup(ICarViews& views, Speech speech, bool shouldFlip, Point offset)
+        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {
+        Flip(Component(), shouldFlip);
+        Component().window.SetAnchoredPosition(ToVec2(offset));
+    }
+
+private:
+    void OnPopupShown() override { speaker_.Shown(Component()); }
+    void OnPopupHidden() override { speaker_.Hidden(); }
+
+    Speaker speaker_;
+};
+
+// A bubble with text stands `offset` high with its icon on the chosen side, and in a level goes away when a car is
+// sent. The pooled instance keeps its last side.
+void PlaceBubble(IPopup& popup, ICarServices& services, const TutorialPopupRefs& parts, float offset,
+                 PopupAlignment alignment, LifetimeRef life) {
+    parts.window.SetAnchoredPosition({0, offset});
+    const Node icon = parts.icon->GetNode();
+    const Node description = parts.descriptionText->GetNode();
+    const bool wantsRight = alignment == PopupAlignment::ICON_RIGHT;
+    const bool isRight = icon.AnchoredPosition().x > description.AnchoredPosition().x;
+    if (alignment != PopupAlignment::NONE && wantsRight != isRight) {
+        icon.SetLocalEulerAngles({0, wantsRight ? 180 : 0, 0});
+        for (const Node node : {icon, description}) node.SetAnchoredPosition(node.AnchoredPosition() * Vec2(-1, 1));
+    }
+    if (const auto game = services.GameService().Game()) {
+        game->Controller().SpawnController().OnBeforeSpawn().Subscribe(
+            life, [&popup](PlayerInputType, Point) { popup.Close(); });
+    }
+}
+
+class TextTutorialPopup final : public Popup<TutorialPopupRefs> {
+public:
+    static constexpr PrefabType kPrefab{.prefab = "tutorial/TutorialBubble/TutorialBubblewithPoliceGirl",
+                                        .poolable = true};
+
+    TextTutorialPopup(ICarViews& views, Speech speech, float offset, PopupAlignment alignment)
+        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {
+        PlaceBubble(*this, Services(), Component(), offset, alignment, Life());
+    }
+
+private:
+    void OnPopupShown() override { speaker_.Shown(Component()); }
+    void OnPopupHidden() override { speaker_.Hidden(); }
+
+    Speaker speaker_;
+};
+
+class BubbleTutorialPopup final : public Popup<TutorialPopupRefs> {
+public:
+    static constexpr PrefabType kPrefab{.prefab = "tutorial/TutorialBubble/TutorialBubble", .poolable = true};
+
+    BubbleTutorialPopup(ICarViews& views, const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
+                        Callback onClose)
+        : Popup(views, kPrefab, PopupType::TUTORIAL),
+          speaker_(*this, views, {parameters.buttonLockit, parameters.descriptionLockit, std::move(onClose)}),
+          parameters_(parameters),
+          keepClear_(std::move(keepClear)) {
+        PlaceBubble(*this, Services(), Component(), parameters.popupVerticalOffset, parameters.alignment, Life());
+    }
+
+    bool ShowBlend() const override { return parameters_.showBlockingBlend; }
+
+private:
+    void OnPopupShown() override {
+        speaker_.Shown(Component());
+        ShowIcon();
+        MoveContents(SpriteOffset());
+        KeepClear();
+        CloseByItself();
+    }
+
+    void OnPopupHidden() override {
+        MoveContents(-SpriteOffset());
+        speaker_.Hidden();
+    }
+
+    Vec2 SpriteOffset() const {
+        return {parameters_.contentsHorizontalOffset,
+                speaker_.HasButton() ? 0 : 2 * parameters_.autoCenteringVerticalPadding};
+    }
+
+    void MoveContents(Vec2 by) const {
+        for (const Node node : {Component().icon->GetNode(), Component().descriptionText->GetNode()}) {
+            node.SetAnchoredPosition(node.AnchoredPosition() + by);
+        }
+    }
+
+    void ShowIcon() const {
+        const Ref<Image>& icon = Component().icon;
+        const Vec2 flip(parameters_.flipIconHorizontal ? -1 : 1, parameters_.flipIconVertical ? -1 : 1);
+        icon->GetNode().SetLocalScale(Vec3(flip * parameters_.spriteScale, 1));
+        if (parameters_.spritePath.empty()) return;
+        icon->SetSprite(Services().SpriteFactoryService().Get(parameters_.spritePath));
+    }
+
+    void KeepClear() const {
+        const Node window = Component().window;
+        window.SetLocalScale(1.0F);  // measured at rest; its clip has yet to begin
+        Rect bubble = window.WorldRect();
+        if (speaker_.HasButton()) bubble.min.y = Component().closeButton->GetNode().WorldRect().min.y;
+        window.SetPosition(Vec2(window.Position()) + Vec2(0, ShiftToClear(bubble, keepClear_, Go().WorldRect())));
+    }
+
+    void CloseByItself() {
+        if (parameters_.selfCloseAfterDelay > 0) {
+            Services().Rx().Delay(Life(), [this] { Close(); }, parameters_.selfCloseAfterDelay);
+        }
+        if (parameters_.tapAnywhereToClose) {
+            Services().InputService().Activate();
+            Services().InputService().OnInputDetected().Subscribe(Life(), [this](InputState) { Close(); });
+        }
+        const auto game = Services().GameService().Game();
+        if (parameters_.tapOnBoostPanelToClose && game) {
+            game->Boost().OnBoostSelected().Subscribe(Life(), [this](BoostType) { Close(); });
+        }
+    }
+
+    Speaker speaker_;
+    BubblePopupParameters parameters_;
+    std::vector<Rect> keepClear_;
+};
+
+/// Goes away at the first touch on the board.
+class NextCarTutorialPopup final : public Popup<TutorialPopupRefs> {
+public:
+    static constexpr PrefabType kPrefab{"tutorial/TutorialColorPopup_6901"};
+
+    NextCarTutorialPopup(ICarViews& views, const std::string& lockit, bool shouldFlip, Point offset)
+        : Popup(views, kPrefab, PopupType::NONE) {
+        SetLockit(Component().descriptionText, lockit);
+        Flip(Component(), shouldFlip);
+        Component().window.SetAnchoredPosition(ToVec2(offset));
+        Services().EventService().AddListener<PlayerInputEvent>(Life(), [this](const PlayerInputEvent&) { Close(); });
+    }
+
+    bool ShowBlend() const override { return false; }
+    void Back() override {}
+};
+
+}  // namespace
+
+TemplateBindings BubbleTemplates() {
+    return {BindingOf<SimpleTutorialPopup>(), BindingOf<EmptyTutorialPopup>(), BindingOf<TextTutorialPopup>(),
+            BindingOf<BubbleTutorialPopup>(), BindingOf<NextCarTutorialPopup>()};
+}
+
+PopupPtr TutorialPopups::ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose) {
+    return views_.Popups().Manager().Create<SimpleTutorialPopup>(
+        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose)});
+}
+
+PopupPtr TutorialPopups::ShowEmptyTutorial(std::string lockitButton, std::string lockitDescription, bool shouldFlip,
+                                           Point offset, Callback onClose) {
+    return views_.Popups().Manager().Create<EmptyTutorialPopup>(
+        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose)}, shouldFlip, offset);
+}
+
+PopupPtr TutorialPopups::ShowTextTutorial(std::string lockitButton, std::string lockitDescription, float offset,
+                                          PopupAlignment alignment, Callback onClose) {
+    return views_.Popups().Manager().Create<TextTutorialPopup>(
+        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose)}, offset, alignment);
+}
+
+PopupPtr TutorialPopups::ShowBubbleTutorial(const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
+                                            Callback onClose) {
+    return views_.Popups().Manager().Create<BubbleTutorialPopup>(parameters, std::move(keepClear), std::move(onClose));
+}
+
+PopupPtr TutorialPopups::ShowNextCarTutorial(std::string lockit, bool shouldFlip, Point offset) {
+    return views_.Popups().Manager().Create<NextCarTutorialPopup>(lockit, shouldFlip, offset);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/analytics/contracts/i_analytics_service.h"
+#include "app/analytics/contracts/screen_analytics.h"
+#include "app/common/contracts/i_car_services.h"
+
+namespace Vantor {
+
+inline ITutorialAnalytics& TutorialReports(ICarServices& services) {
+    return services.AnalyticsService().Helper().Tutorial();
+}
+
+}  // namespace Vantor

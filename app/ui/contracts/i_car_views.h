@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/common/contracts/i_car_services.h"
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_game_view_model.h"
+
+namespace Vantor {
+
+class IBlendDrawer;
+class ICarScreens;
+class IHandDrawer;
+class ILiveOpsViewController;
+class IMapScreen;
+class ISlotFactory;
+class IViewElements;
+class IViewStartupManager;
+
+/// Owns the view side of one run, in slots as the services are kept: an accessor throws while its part has not been
+/// created, and `Find` gives null instead. The framework and the popups exist from the start, the rest once the
+/// services do.
+class ICarViews : public ServiceSlots, public IGameViewModel {
+public:
+    explicit ICarViews(ICarServices& services) : services_(services) {}
+    ~ICarViews() override { DestroyServices(); }
+
+    ICarServices& Services() const { return services_; }
+
+    const ICarPopups& Popups() const { return popups_; }
+    ILayers& Layers() const final { return Get<ILayers>(); }
+    ICarView& CarView() const final { return Get<ICarView>(); }
+    ICarScreens& Screens() const { return Get<ICarScreens>(); }
+    IMapScreen& MapScreen() const { return Get<IMapScreen>(); }
+    IViewElements& Elements() const { return Get<IViewElements>(); }
+
+    // Controllers
+    IBackPressHandler& BackPressHandler() const final { return Get<IBackPressHandler>(); }
+    IViewStartupManager& Startup() const { return Get<IViewStartupManager>(); }
+    ILiveOpsViewController& LiveOps() const { return Get<ILiveOpsViewController>(); }
+
+    // Tools
+    IBlendDrawer& BlendDrawer() const { return Get<IBlendDrawer>(); }
+    IHandDrawer& HandDrawer() const { return Get<IHandDrawer>(); }
+    ISlotFactory& SlotFactory() const { return Get<ISlotFactory>(); }
+
+private:
+    ICarServices& services_;
+    ICarPopups popups_{*this};
+};
+
+}  // namespace Vantor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/ui/contracts/i_screen.h"
+
+namespace Vantor {
+
+/// The top bar, the bottom bar and the page between them. One lives for the whole run.
+class IMenuScreen : public IScreen {
+public:
+    virtual IViewElement& TopBar() = 0;
+    virtual IViewElement& BottomBar() = 0;
+
+    /// Null while the menu is hidden.
+    virtual ISubScreen* CurrentSubScreen() const = 0;
+    virtual void ShowSubScreen(SubScreenType type) = 0;
+
+    /// Another screen has taken its place.
+    virtual Event<>& OnClosed() = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "app/ui/contracts/i_popup.h"
+
+namespace Vantor {
+
+class ICarViews;
+
+/// The stack of open popups. While it holds any, the screen behind the top one is dimmed and the world takes no taps.
+class IPopupsManager {
+public:
+    virtual ~IPopupsManager() = default;
+
+    /// Bottom first.
+    virtual const std::vector<PopupPtr>& PopupStack() const = 0;
+    /// The top popup, or null.
+    PopupPtr Active() const { return PopupStack().empty() ? nullptr : PopupStack().back(); }
+
+    /// The popup is `Active` at once, and appears a frame later; while one that holds back popups is open, it waits
+    /// until that one has gone.
+    virtual void Show(PopupPtr popup) = 0;
+    /// At once, without the closing clip, also one that waits. Null is ignored.
+    virtual void Hide(IPopup* popup) = 0;
+    /// A level starts: hides every popup that `LeavesForLevel`, also one that waits, the top one first.
+    virtual void HideForLevel() = 0;
+
+    /// Shows a new `T(views, arguments...)`. When a T is on top already, that one is the answer and the arguments are
+    /// dropped, callbacks included.
+    template <class T, class... Arguments>
+    std::shared_ptr<T> Create(Arguments&&... arguments) {
+        if (auto top = std::dynamic_pointer_cast<T>(Active())) return top;
+        std::shared_ptr<T> popup(new T(Views(), std::forward<Arguments>(arguments)...));
+        Show(popup);
+        return popup;
+    }
+
+    virtual Event<IPopup&>& OnPopupShow() = 0;
+    /// Raised once for a popup that closes itself, and twice for a visible one that is hidden through `Hide`.
+    virtual Event<IPopup&>& OnPopupHide() = 0;
+
+protected:
+    virtual ICarViews& Views() const = 0;
+};
+
+}  // namespace Vantor

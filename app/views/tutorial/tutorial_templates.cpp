@@ -1,9 +1,0 @@
-#include "app/views/tutorial/tutorial_templates.h"
-
-namespace Vantor {
-
-TemplateBindings TutorialTemplates(const Settings& content) {
-    return Joined({LessonTemplates(content), BubbleTemplates(), UnlockTemplates()});
-}
-
-}  // namespace Vantor
