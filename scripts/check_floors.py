@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks who includes whom: no include points to a higher floor, and none closes a loop between folders.
+"""Checks who includes whom: no include points to a higher floor, and none closes a loop between folders. Checks too that
+the tables of docs/architecture.md show the floors held here.
 
 usage: check_floors.py [ROOT]
 """
@@ -23,7 +24,7 @@ FLOORS = [
     FEATURES,
     ["app/*/views"],
     ["app/dev", "app/editor"],
-    ["app/root", "editor", "server", "tools"],
+    ["app/root", "server", "tools"],
 ]
 # A feature keeps its records, contracts and screens in these folders of its own, which lie on their own floors; so do
 # the infrastructure below the features and the common place, app/common.
@@ -36,6 +37,9 @@ RULES = ["gameplay/level", "gameplay/field", "gameplay/board", "gameplay", "game
 # These cost seconds for every source that sees them.
 HEAVY = re.compile(r"<(nlohmann/json\.hpp|CLI/|httplib\.h|SDL|curl/|sqlite3\.h|zlib\.h|ft2build\.h)")
 INCLUDE = re.compile(r'\s*#\s*include\s*("[^"]+"|<[^>]+>)')
+# The page that shows FLOORS in its first table with a folder column, and RULES in its second, highest floor first.
+PAGE = "docs/architecture.md"
+FOLDER = re.compile(r"`([^`]+)`")
 
 
 def floor_of(area):
@@ -97,7 +101,53 @@ def fault_of(path, include):
     return None
 
 
+def tables_of(page):
+    """Each table of the page that has a folder column, as {floor: the folders in its row}."""
+    tables, column = [], None
+    for line in page.splitlines():
+        if not line.startswith("|"):
+            column = None
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if column is None:
+            column = cells.index("folder") if "folder" in cells else -1
+            if column >= 0:
+                tables.append({})
+        elif column >= 0 and cells[0].isdigit():
+            tables[-1][int(cells[0])] = set(FOLDER.findall(cells[column]))
+    return tables
+
+
+def drift_of(name, held, shown):
+    """What differs between the floors held here, lowest first, and a table of the page."""
+    held = {floor: set(areas) for floor, areas in enumerate(held, 1)}
+    for floor in sorted(held.keys() | shown.keys()):
+        if floor not in shown:
+            yield f"{PAGE}: the table of {name} has no floor {floor}, where {name} holds {', '.join(sorted(held[floor]))}"
+        elif floor not in held:
+            yield f"{PAGE}: the table of {name} shows a floor {floor} ({', '.join(sorted(shown[floor]))}), which {name} lacks"
+        elif held[floor] != shown[floor]:
+            for folder in sorted(shown[floor] - held[floor]):
+                yield f"{PAGE}: the table of {name} shows {folder} on floor {floor}, where {name} does not hold it"
+            for folder in sorted(held[floor] - shown[floor]):
+                yield f"{PAGE}: the table of {name} lacks {folder}, which {name} holds on floor {floor}"
+
+
+def page_faults(root):
+    page = root / PAGE
+    if not page.exists():
+        yield f"{PAGE}: is missing; its tables show the floors"
+        return
+    tables = tables_of(page.read_text())
+    if len(tables) < 2:
+        yield f"{PAGE}: shows {len(tables)} tables with a folder column, where it should show FLOORS and RULES"
+        return
+    yield from drift_of("FLOORS", FLOORS, tables[0])
+    yield from drift_of("RULES", [[part] for part in RULES], tables[1])
+
+
 def faults(root):
+    yield from page_faults(root)
     uses = {}
     tops = sorted({area.split("/")[0] for areas in FLOORS for area in areas})
     for file in sorted(f for top in tops for f in (root / top).rglob("*") if f.suffix in (".h", ".cpp")):

@@ -1,3 +1,4 @@
+import importlib.util
 import pathlib
 import subprocess
 import sys
@@ -5,10 +6,25 @@ import tempfile
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_floors.py"
+_spec = importlib.util.spec_from_file_location("check_floors", SCRIPT)
+floors = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(floors)
 
 
-def check(includes, targets=()):
+def table(rows):
+    """A page's table of floors, highest first, from the folders of each floor, lowest first."""
+    shown = [f"| {floor} | {', '.join(f'`{folder}`' for folder in folders)} | |" for floor, folders in enumerate(rows, 1)]
+    return "\n".join(["| floor | folder | holds |", "|---|---|---|", *reversed(shown)]) + "\n"
+
+
+def page(floor_rows=floors.FLOORS):
+    return f"# Architecture\n\n{table(floor_rows)}\nThe rules:\n\n{table([[part] for part in floors.RULES])}"
+
+
+def check(includes, targets=(), architecture=None):
     with tempfile.TemporaryDirectory() as root:
+        pathlib.Path(root, "docs").mkdir()
+        pathlib.Path(root, floors.PAGE).write_text(architecture or page())
         for target in targets:
             pathlib.Path(root, target).mkdir(parents=True, exist_ok=True)
             pathlib.Path(root, target, "CMakeLists.txt").write_text("")
@@ -50,6 +66,20 @@ class CheckFloors(unittest.TestCase):
         self.assertIn("loop: ", result.stdout)
         self.assertIn("gameplay/rules includes gameplay/phases", result.stdout)
 
+    def test_names_where_the_pages_table_has_drifted_from_the_floors(self):
+        # The page leaves out the engine and the programs' floor, and shows a feature that no floor holds.
+        drifted = [list(areas) for areas in floors.FLOORS[:-1]]
+        drifted[floors.floor_of("engine")].remove("engine")
+        drifted[floors.floor_of("app/game")].append("app/garage")
+        result = check({"shared/a.h": "<vector>"}, architecture=page(drifted))
+        self.assertEqual(result.returncode, 1)
+        engine, features, top = floors.floor_of("engine") + 1, floors.floor_of("app/game") + 1, len(floors.FLOORS)
+        self.assertEqual(result.stdout.splitlines(), [
+            f"{floors.PAGE}: the table of FLOORS lacks engine, which FLOORS holds on floor {engine}",
+            f"{floors.PAGE}: the table of FLOORS shows app/garage on floor {features}, where FLOORS does not hold it",
+            f"{floors.PAGE}: the table of FLOORS has no floor {top}, where FLOORS holds "
+            + ", ".join(sorted(floors.FLOORS[-1])),
+        ])
 
 if __name__ == "__main__":
     unittest.main()
