@@ -14,6 +14,7 @@
 #include "app/contracts/views/i_shop_popups.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "server/http_server.h"
@@ -280,8 +281,9 @@ void TapAPackOffline(PlayingGame& game) {
     game.Run(1);
 }
 
-// The shop over a screen ends as it was left: a purchase once its confirmation is closed, a close at once. A missing
-// connection and a video's coins are shown on the way, and then the shop comes back for the same caller.
+// The shop over a screen ends as it was left: a purchase once its confirmation is closed, a close at once, leaving by
+// the clip of the full-screen shops. A missing connection and a video's coins are shown on the way, and then the shop
+// comes back for the same caller.
 TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutAConnection) {
     std::vector<std::string> answers;
     game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
@@ -319,7 +321,9 @@ TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutACon
 
     game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
                                                          [&] { answers.push_back("left"); });
+    const Node popup = game.WaitFor("PaymentsScreen");
     game.Tap("PaymentsScreen/MainWindow/Close");
+    EXPECT_EQ(popup.Require<Animator>()->CurrentClip()->name, "UniversalScreenShowOut");
     game.WaitUntilGone("PaymentsScreen");
     game.Run(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"bought", "left"}));
