@@ -5,6 +5,7 @@
 #include "app/contracts/foundation/i_rx_service.h"
 #include "app/contracts/shop/i_purchase_service.h"
 #include "app/contracts/shop/i_store_service.h"
+#include "app/contracts/ui/i_menu_screen.h"
 #include "app/contracts/ui/i_sub_screens.h"
 #include "app/contracts/views/i_common_popups.h"
 #include "app/model/shop/product_pack.h"
@@ -91,6 +92,8 @@ protected:
 private:
     // Whatever else closes it, as the back key does, counts as leaving without a purchase.
     void OnEarlyShow() override {
+        // The video that the tab's sign stands for is among the slots.
+        if (IMenuScreen* const menu = Views().Find<IMenuScreen>()) menu->HideShopIndicator();
         closeState_ = PaymentsCloseState::Close;
         boughtPack_.reset();
         shop_.SetupSlots(Component().container,

@@ -353,6 +353,15 @@ TEST_F(Shop, ThePaymentsListScrollsOnceThePopupHasSettled) {
     EXPECT_FALSE(list.Get<ScrollView>());
 }
 
+// The shop tab's sign of a ready video goes as the shop over a screen, which offers that video, opens.
+TEST_F(Shop, ThePaymentsPopupTakesDownTheShopTabsSignOfAFreeVideo) {
+    constexpr char kSign[] = "ShopButton/Indicator";
+    game.WaitFor(kSign);
+    game.Services().Views().Popups().Shop().ShowPayments();
+    game.WaitFor("PaymentsScreen");
+    EXPECT_FALSE(game.IsShown(kSign));
+}
+
 // The shop that a lack of coins opens counts as the shop window's opening, but not the one of the losing flow, which
 // the flow reports by itself; the shop that comes back after it is the ordinary one. While either is open a purchase
 // names the shop as its source.
