@@ -26,7 +26,7 @@ namespace Vantor {
 namespace {
 
 /// The parts of PaymentsScreen.
-struct PaymentsReferences : PopupReferences {
+struct PaymentsPopupRefs : PopupReferences {
     Ref<Button> close;
     Node container;
 
@@ -57,7 +57,7 @@ struct ShopPageReferences : ViewReferences {
 /// The shop over the current screen, for a player who lacks coins. It tells its caller whether coins were bought:
 /// after a purchase and its confirmation `onSuccess`, after leaving without one `onFail`. A video's reward and a
 /// missing connection are shown in between, and the shop then opens again for the same caller.
-class BasePaymentsPopup : public Popup<PaymentsReferences> {
+class BasePaymentsPopup : public Popup<PaymentsPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{"PaymentsScreen"};
 
