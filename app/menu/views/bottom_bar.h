@@ -14,6 +14,7 @@ public:
     static void BindParts(Node go);
 
     void Activate(SubScreenType type) { buttons_.at(type)->Activate(); }
+    void HideIndicator(SubScreenType type) { buttons_.at(type)->HideIndicator(); }
 
 private:
     void OnEarlyHidden() override;

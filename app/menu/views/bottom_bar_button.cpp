@@ -60,6 +60,10 @@ void BottomBarButton::SetLocked(bool locked) {
     if (Go()) Component().button->SetInteractable(!locked && IsAvailable());
 }
 
+void BottomBarButton::HideIndicator() {
+    if (Go()) Component().indicator.SetActive(false);
+}
+
 void BottomBarButton::OnRaised() {
     Component().text->GetNode().SetActive(true);
 }

@@ -23,6 +23,7 @@ public:
     void Deactivate();
     /// A locked tab takes no taps.
     void SetLocked(bool locked);
+    void HideIndicator();
     Event<>& OnActivated() { return onActivated_; }
 
 protected:

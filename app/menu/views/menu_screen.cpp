@@ -27,6 +27,14 @@ MenuScreen::MenuScreen(ICarViews& views, SubScreenMakers makers)
     subScreens_.OnSwitched().Subscribe(Life(), [&tabs](SubScreenType type) { tabs.Activate(type); });
 }
 
+IViewElement& MenuScreen::BottomBar() {
+    return *bottomBar_;
+}
+
+void MenuScreen::HideShopIndicator() {
+    bottomBar_->HideIndicator(SubScreenType::Shop);
+}
+
 void MenuScreen::Hide() {
     subScreens_.Hide();
     Screen::Hide();

@@ -6,6 +6,8 @@
 
 namespace Vantor {
 
+class BottomBar;
+
 struct CarMenuReferences : ViewReferences {
     Node topBar;
     Node bottomBar;
@@ -21,7 +23,8 @@ public:
     MenuScreen(ICarViews& views, SubScreenMakers makers);
 
     IViewElement& TopBar() override { return *topBar_; }
-    IViewElement& BottomBar() override { return *bottomBar_; }
+    IViewElement& BottomBar() override;
+    void HideShopIndicator() override;
     ISubScreen* CurrentSubScreen() const override { return subScreens_.Current(); }
     void ShowSubScreen(SubScreenType type) override { subScreens_.Show(type); }
     Event<>& OnClosed() override { return onClosed_; }
@@ -33,7 +36,7 @@ public:
 private:
     SubScreens subScreens_;
     IViewElement* topBar_ = nullptr;
-    IViewElement* bottomBar_ = nullptr;
+    Vantor::BottomBar* bottomBar_ = nullptr;
     Event<> onClosed_;
 };
 

@@ -15,6 +15,7 @@
 #include "app/shop/views/shop_popups.h"
 #include "app/shop/views/shop_templates.h"
 #include "app/ui/contracts/i_common_popups.h"
+#include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_sub_screens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -25,7 +26,7 @@ namespace Vantor {
 namespace {
 
 /// The parts of PaymentsScreen.
-struct PaymentsReferences : PopupReferences {
+struct PaymentsPopupRefs : PopupReferences {
     Ref<Button> close;
     Node container;
 
@@ -56,7 +57,7 @@ struct ShopPageReferences : ViewReferences {
 /// The shop over the current screen, for a player who lacks coins. It tells its caller whether coins were bought:
 /// after a purchase and its confirmation `onSuccess`, after leaving without one `onFail`. A video's reward and a
 /// missing connection are shown in between, and the shop then opens again for the same caller.
-class BasePaymentsPopup : public Popup<PaymentsReferences> {
+class BasePaymentsPopup : public Popup<PaymentsPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{"PaymentsScreen"};
 
@@ -91,6 +92,8 @@ protected:
 private:
     // Whatever else closes it, as the back key does, counts as leaving without a purchase.
     void OnEarlyShow() override {
+        // The video that the tab's sign stands for is among the slots.
+        if (IMenuScreen* const menu = Views().Find<IMenuScreen>()) menu->HideShopIndicator();
         closeState_ = PaymentsCloseState::Close;
         boughtPack_.reset();
         shop_.SetupSlots(Component().container,

@@ -9,6 +9,8 @@ class IMenuScreen : public IScreen {
 public:
     virtual IViewElement& TopBar() = 0;
     virtual IViewElement& BottomBar() = 0;
+    /// Takes down the shop tab's sign of a free video, which the shop shown over a screen offers by itself.
+    virtual void HideShopIndicator() = 0;
 
     /// Null while the menu is hidden.
     virtual ISubScreen* CurrentSubScreen() const = 0;

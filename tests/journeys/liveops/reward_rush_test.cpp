@@ -356,26 +356,32 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     EXPECT_FALSE(HandShown()) << "the hand goes after three seconds";
 }
 
-// The rules' layer dims the screen slowly, the chest's quickly. Each takes the tap once the screen is dimmed, when its
-// hand and bubble come, and the chest's fades away again before the first board is pointed at.
+// The rules' layer dims the screen slowly, the chest's quickly. Each shows its hand and bubble as the dimming ends (the
+// rules' a moment before), takes the tap once the screen is dimmed, and the chest's fades away again before the first
+// board is pointed at.
 TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
     Tap(WaitFor("RewardRushIntroPopup/OkButton"));
     const Ref<Image> blend = Services().Views().CarView().Blend().Go().Require<Image>();
     const struct {
+        float hand;
         float ready;
         float bubbleOffset;
         bool fadesOut;
-    } layers[] = {{2.1F, 700, false}, {0.25F, 1000, true}};
+    } layers[] = {{2.0F, 2.1F, 700, false}, {0.25F, 0.25F, 1000, true}};
     for (const auto& layer : layers) {
         SCOPED_TRACE(layer.ready);
         const Node target = WaitFor("TutorialLayer/Target");
         Step();
         EXPECT_LT(blend->Alpha(), 0.1F);
-        PlayingGame::Run(layer.ready - 0.1F);
+        PlayingGame::Run(layer.hand - 0.05F);
         EXPECT_FALSE(CanTap(target));
         EXPECT_FALSE(IsShown("TutorialLayer/Bubble"));
         EXPECT_FALSE(HandShown());
-        PlayingGame::Run(0.2F);
+        PlayingGame::Run(0.1F);
+        EXPECT_TRUE(HandShown());
+        EXPECT_TRUE(IsShown("TutorialLayer/Bubble"));
+        EXPECT_EQ(CanTap(target), layer.hand == layer.ready);
+        PlayingGame::Run(layer.ready - layer.hand + 0.05F);
         EXPECT_TRUE(CanTap(target));
         EXPECT_NEAR(blend->Alpha(), IBlend::DefaultColor.a, 0.01F);
         EXPECT_TRUE(HandShown());

@@ -14,6 +14,7 @@
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "server/http_server.h"
@@ -280,8 +281,9 @@ void TapAPackOffline(PlayingGame& game) {
     game.Run(1);
 }
 
-// The shop over a screen ends as it was left: a purchase once its confirmation is closed, a close at once. A missing
-// connection and a video's coins are shown on the way, and then the shop comes back for the same caller.
+// The shop over a screen ends as it was left: a purchase once its confirmation is closed, a close at once, leaving by
+// the clip of the full-screen shops. A missing connection and a video's coins are shown on the way, and then the shop
+// comes back for the same caller.
 TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutAConnection) {
     std::vector<std::string> answers;
     game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
@@ -319,7 +321,9 @@ TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutACon
 
     game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
                                                          [&] { answers.push_back("left"); });
+    const Node popup = game.WaitFor("PaymentsScreen");
     game.Tap("PaymentsScreen/MainWindow/Close");
+    EXPECT_EQ(popup.Require<Animator>()->CurrentClip()->name, "UniversalScreenShowOut");
     game.WaitUntilGone("PaymentsScreen");
     game.Run(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"bought", "left"}));
@@ -347,6 +351,15 @@ TEST_F(Shop, ThePaymentsListScrollsOnceThePopupHasSettled) {
     EXPECT_TRUE(left) << "a shop closed from outside was left without a purchase";
     EXPECT_FALSE(game.IsShown("PaymentsScreen"));
     EXPECT_FALSE(list.Get<ScrollView>());
+}
+
+// The shop tab's sign of a ready video goes as the shop over a screen, which offers that video, opens.
+TEST_F(Shop, ThePaymentsPopupTakesDownTheShopTabsSignOfAFreeVideo) {
+    constexpr char kSign[] = "ShopButton/Indicator";
+    game.WaitFor(kSign);
+    game.Services().Views().Popups().Shop().ShowPayments();
+    game.WaitFor("PaymentsScreen");
+    EXPECT_FALSE(game.IsShown(kSign));
 }
 
 // The shop that a lack of coins opens counts as the shop window's opening, but not the one of the losing flow, which

@@ -49,7 +49,7 @@ struct TutorialLayerReferences : PopupReferences {
 struct LayerPace {
     float fadeInDelay;   ///< before the dimming starts
     float fadeIn;        ///< the layer takes the tap once the screen is dimmed
-    float handDelay;     ///< from the start of the dimming to the hand and the bubble
+    float handDelay;     ///< from the layer's showing to the hand and the bubble, while the dimming runs
     float bubbleOffset;  ///< above the place of every tutorial bubble
     float fadeOut;       ///< 0 for none
 };
@@ -129,7 +129,7 @@ private:
                 Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
                 Component().bubble.SetActive(true);
             },
-            pace.fadeInDelay + pace.handDelay);
+            pace.handDelay);
         AddOnClickEvent(parts.target, [this] { CallIfSet(std::exchange(onTap_, {})); });
         DisableButtons();
     }
