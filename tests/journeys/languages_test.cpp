@@ -43,6 +43,11 @@ bool ForDevelopers(std::string_view path) {
     return false;
 }
 
+/// As code shows a hidden text: the node and each parent up to the template's root.
+void ShowWithParents(Node node, Node root) {
+    for (; node && node != root.Parent(); node = node.Parent()) node.SetActive(true);
+}
+
 /// How many units of the canvas one unit of the node is.
 float ScaleIn(Node node, Node canvas) {
     const float world = glm::length(node.LocalToWorld().x);
@@ -72,6 +77,15 @@ const std::vector<CodeText>& CodeTexts() {
             {"LevelLoaderScreen", "LoadingText", "LevelLoaderScreen_Loader"},
             {"LevelLoaderScreen", "BoosterText", "BoostTipPanel_JokerTitle"},
         };
+        // Words that code puts in for what happened: a refused payment, an empty message list, a refused sign-in.
+        for (const char* key : {"Store_Refusal_Declined", "Store_Refusal_Failed", "Store_Refusal_Unavailable"})
+            texts.push_back({"Shop/StoreRefusal", "Content/Description", key});
+        for (const char* key : {"MessageCenterPopup_DescriptionNotConnected", "MessageCenterPopup_DescriptionConnected",
+                                "MessageCenterPopup_DescriptionEmpty"})
+            texts.push_back({"MessageCenterScreen", "Content/Description", key});
+        for (const char* key : {"SignIn_NameTaken", "SignIn_WrongPassword", "SignIn_BadInput", "SignIn_Unreachable",
+                                "SignIn_TooManyAttempts"})
+            texts.push_back({"Social/SignInPage", "Content/Problem", key});
         // The ribbon of the level popups, for each kind of game.
         for (const char* key :
              {"LevelStartPopup_Title", "LevelLosePopup_Title", "LevelWinPopup_Title", "HardLevelStartPopup_Title",
@@ -129,9 +143,11 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                     // Templates that stand only where the game puts them are laid out by the screens' own tests.
                     continue;
                 }
-                for (const Ref<LabelLockit>& lockit : instance.GetAllInChildren<LabelLockit>()) {
+                // A text that waits hidden, as a badge or an empty list's word does, is checked as code shows it.
+                for (const Ref<LabelLockit>& lockit : instance.GetAllInChildren<LabelLockit>(Among::All)) {
                     const Ref<Label> label = lockit->GetNode().Get<Label>();
                     if (!label || lockit->Key().empty()) continue;
+                    ShowWithParents(label->GetNode(), instance);
                     label->SetText(WithSamples(texts.Translate(lockit->Key())));
                     checks.push_back({path, label, instance.IsRect()});
                 }
@@ -140,6 +156,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 const Node instance = templates.Instantiate(std::string(text.path), canvas);
                 const Ref<Label> label = instance.Search(text.label).Get<Label>();
                 ASSERT_TRUE(label) << text.path << " has no label " << text.label;
+                ShowWithParents(label->GetNode(), instance);
                 label->SetText(text.count ? texts.TranslateCount(text.key, *text.count, text.parameters)
                                           : texts.Translate(text.key, text.parameters));
                 EXPECT_FALSE(label->Text().starts_with("!(")) << "no text has the key " << text.key;

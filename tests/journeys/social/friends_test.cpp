@@ -204,7 +204,7 @@ TEST(Friends, WrongPasswordsAreSaidOnThePageAndCancellingShowsTheFailure) {
     EXPECT_EQ(problem(), "Wrong name or password.");
     // A few more guesses, and the server makes the account wait: the page says so, and not that it is away. Each wait
     // is twice the last, so a slow machine meets one soon too.
-    constexpr std::string_view kWait = "Too many wrong passwords: try again in a while.";
+    constexpr std::string_view kWait = "Too many wrong passwords: try again later.";
     std::string said;
     for (int guess = 0; guess < 6 && said != kWait; ++guess) {
         ann.Tap(std::string(kPage) + "/SignInButton");
