@@ -17,6 +17,7 @@
 #include "app/model/state/game_state.h"
 #include "app/model/time_format_utils.h"
 #include "app/ui/bases/popup.h"
+#include "app/views/common/league_group_rows.h"
 #include "app/views/common/notice_popup.h"
 #include "app/views/liveops/leagues/leagues_templates.h"
 #include "app/views/liveops/live_ops_popups.h"
@@ -86,16 +87,12 @@ struct StarRaceRankingPopupReferences : CommonPopupReferences {
     }
 };
 
-struct StarRaceResultPopupReferences : CommonPopupReferences {
-    Node container;
-    Node playerContainer;
+struct StarRaceResultPopupReferences : LeagueGroupReferences {
     Ref<Label> okButtonText;
     Ref<Button> okButton;
 
     void Members(MemberVisitor& member) override {
-        CommonPopupReferences::Members(member);
-        member("Container", container, "List/Container");
-        member("PlayerContainer", playerContainer);
+        LeagueGroupReferences::Members(member);
         member("OkButtonText", okButtonText, "OkButton/Text");
         member("OkButton", okButton);
     }
@@ -229,7 +226,7 @@ class StarRaceResultPopup final : public Popup<StarRaceResultPopupReferences> {
 public:
     static constexpr PrefabType kPrefab = kResultPrefab;
     static constexpr std::string_view kAnalyticsName = "results_popup";
-    static constexpr int kSlotsLimit = 3;
+    static constexpr std::size_t kPodiumPlaces = 3;
 
     StarRaceResultPopup(ICarViews& views, Callback onClose, LeaguePlayersList playersList)
         : Popup(views, kPrefab, PopupType::STAR_RACE),
@@ -250,33 +247,18 @@ private:
         SetLockit(parts.title, "StarRaceComplete_Title");
         SetLockit(parts.description, "StarRace_MyPosition");
         SetLockit(parts.okButtonText, "StarRaceResult_Btn");
-        BuildRows();
+        rows_.Load(Views().SlotFactory(), parts, playersList_, kPodiumPlaces);
         Analytics(Services()).PopupOpened(kAnalyticsName);
     }
     void OnPopupHidden() override {
-        ISlotFactory& factory = Views().SlotFactory();
-        for (auto& slot : std::exchange(slots_, {})) factory.Save(std::move(slot));
+        rows_.Clear(Views().SlotFactory());
         CallIfSet(onClose_);
         Analytics(Services()).PopupClosed(kAnalyticsName);
     }
 
-    void BuildRows() {
-        const StarRaceResultPopupReferences& parts = Component();
-        ISlotFactory& factory = Views().SlotFactory();
-        const std::optional<LeaguePlayerData>& user = playersList_.currentUser;
-        for (std::size_t i = 0; i < playersList_.list.size(); ++i) {
-            const LeaguePlayerData& player = playersList_.list[i];
-            const ContestModel row{.playerId = player.playerId, .score = player.score, .name = player.playerName};
-            if (static_cast<int>(i) < kSlotsLimit)
-                slots_.push_back(factory.LoadRankingSlot(parts.container, row, static_cast<int>(i) + 1, nullptr));
-            if (user && player.playerId == user->playerId)
-                slots_.push_back(factory.LoadRankingSlot(parts.playerContainer, row, user->position, nullptr));
-        }
-    }
-
     Callback onClose_;
     LeaguePlayersList playersList_;
-    std::vector<std::unique_ptr<IStarRaceRankingSlot>> slots_;
+    LeagueGroupRows rows_;
 };
 
 /// Announces that the events have opened.
