@@ -22,7 +22,7 @@ void LeagueGroupRows::Load(ISlotFactory& factory, const LeagueGroupReferences& p
         if (i < limit)
             slots_.push_back(factory.LoadRankingSlot(parts.container, row, static_cast<int>(i) + 1, nullptr));
         if (user && player.playerId == user->playerId)
-            slots_.push_back(factory.LoadPlayerRankingSlot(parts.playerContainer, row, user->position, nullptr));
+            slots_.push_back(factory.LoadRankingSlot(parts.playerContainer, row, user->position, nullptr));
     }
 }
 

@@ -20,7 +20,8 @@ struct LeagueGroupReferences : CommonPopupReferences {
     void Members(MemberVisitor& member) override;
 };
 
-/// The rows of such a popup: the best `limit` places, and the player's own row whatever its place.
+/// The rows of such a popup: the best `limit` places, and the player's own row whatever its place, numbered as the
+/// server placed the player. Unlike the star race ranking's, the player's row is one of the ordinary kind.
 class LeagueGroupRows {
 public:
     void Load(ISlotFactory& factory, const LeagueGroupReferences& parts, const LeaguePlayersList& players,

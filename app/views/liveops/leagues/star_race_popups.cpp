@@ -226,7 +226,7 @@ class StarRaceResultPopup final : public Popup<StarRaceResultPopupReferences> {
 public:
     static constexpr PrefabType kPrefab = kResultPrefab;
     static constexpr std::string_view kAnalyticsName = "results_popup";
-    static constexpr std::size_t kPodiumPlaces = 3;
+    static constexpr std::size_t kSlotsLimit = 3;
 
     StarRaceResultPopup(ICarViews& views, Callback onClose, LeaguePlayersList playersList)
         : Popup(views, kPrefab, PopupType::STAR_RACE),
@@ -247,18 +247,18 @@ private:
         SetLockit(parts.title, "StarRaceComplete_Title");
         SetLockit(parts.description, "StarRace_MyPosition");
         SetLockit(parts.okButtonText, "StarRaceResult_Btn");
-        rows_.Load(Views().SlotFactory(), parts, playersList_, kPodiumPlaces);
+        slots_.Load(Views().SlotFactory(), parts, playersList_, kSlotsLimit);
         Analytics(Services()).PopupOpened(kAnalyticsName);
     }
     void OnPopupHidden() override {
-        rows_.Clear(Views().SlotFactory());
+        slots_.Clear(Views().SlotFactory());
         CallIfSet(onClose_);
         Analytics(Services()).PopupClosed(kAnalyticsName);
     }
 
     Callback onClose_;
     LeaguePlayersList playersList_;
-    LeagueGroupRows rows_;
+    LeagueGroupRows slots_;
 };
 
 /// Announces that the events have opened.
