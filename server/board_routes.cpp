@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "gameplay/level/board_data.h"
+#include "gameplay/setup/content_tables.h"
 #include "gameplay/setup/create_settings.h"
 #include "gameplay/setup/level_error.h"
 #include "server/routes.h"
@@ -110,28 +111,12 @@ std::optional<fs::path> NewestFile(const fs::path& storage, const char* name) {
 }
 
 // The rule tables of the settings that the game downloads, so that a board is checked against what the game knows.
-class StoredTables final : public IGameplayContentSettings {
-public:
-    explicit StoredTables(const fs::path& file) {
-        const JsonDocument settings = JsonDocument::Parse(Decompress(ReadFile(file)), file.string());
-        targets_ = JSON::Read<std::vector<Target>>(settings.Root()["Targets"]);
-        blockers_ = JSON::Read<std::vector<Blocker>>(settings.Root()["Blocker"]);
-        scores_ = JSON::Read<std::vector<Score>>(settings.Root()["Points"]);
-    }
-
-    const std::vector<Score>& GetScores() const override { return scores_; }
-    const std::vector<Target>& GetTargets() const override { return targets_; }
-    const std::vector<Blocker>& GetBlockers() const override { return blockers_; }
-    const Target* FindTarget(int id) const override {
-        const auto row = std::find_if(targets_.begin(), targets_.end(), [id](const Target& t) { return t.id == id; });
-        return row != targets_.end() ? &*row : nullptr;
-    }
-
-private:
-    std::vector<Target> targets_;
-    std::vector<Blocker> blockers_;
-    std::vector<Score> scores_;
-};
+RuleTables StoredTables(const fs::path& file) {
+    const JsonDocument settings = JsonDocument::Parse(Decompress(ReadFile(file)), file.string());
+    const JsonReader root = settings.Root();
+    return {JSON::Read<std::vector<Target>>(root["Targets"]), JSON::Read<std::vector<Blocker>>(root["Blocker"]),
+            JSON::Read<std::vector<Score>>(root["Points"])};
+}
 
 // A board that the game could not start is never stored: on every device it would be a level that nobody can play.
 void CheckBoard(const fs::path& storage, int id, const std::string& data) {

@@ -16,16 +16,15 @@ std::vector<Row> ReadTable(const std::filesystem::path& contentFolder, const cha
 
 }  // namespace
 
-ContentTables::ContentTables(const std::filesystem::path& contentFolder)
-    : targets_(ReadTable<Target>(contentFolder, "Targets.json")),
-      blockers_(ReadTable<Blocker>(contentFolder, "Blocker.json")),
-      scores_(ReadTable<Score>(contentFolder, "Points.json")),
-      gatekeeper_(ReadTable<Switches>(contentFolder, "Gatekeeper.json").front()) {}
-
-const Target* ContentTables::FindTarget(int id) const {
+const Target* RuleTables::FindTarget(int id) const {
     const auto row = std::find_if(targets_.begin(), targets_.end(), [id](const Target& row) { return row.id == id; });
     return row == targets_.end() ? nullptr : &*row;
 }
+
+ContentTables::ContentTables(const std::filesystem::path& contentFolder)
+    : RuleTables(ReadTable<Target>(contentFolder, "Targets.json"), ReadTable<Blocker>(contentFolder, "Blocker.json"),
+                 ReadTable<Score>(contentFolder, "Points.json")),
+      gatekeeper_(ReadTable<Switches>(contentFolder, "Gatekeeper.json").front()) {}
 
 std::filesystem::path FindContentFolder() {
     for (std::filesystem::path folder : {ProgramFolder(), std::filesystem::current_path()}) {

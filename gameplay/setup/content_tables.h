@@ -1,13 +1,31 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 #include "gameplay/board/i_gameplay_content_settings.h"
 
 namespace Jastrel::Gameplay {
 
+/// The tables that the rules need, as rows.
+class RuleTables : public IGameplayContentSettings {
+public:
+    RuleTables(std::vector<Target> targets, std::vector<Blocker> blockers, std::vector<Score> scores)
+        : targets_(std::move(targets)), blockers_(std::move(blockers)), scores_(std::move(scores)) {}
+
+    const std::vector<Score>& GetScores() const override { return scores_; }
+    const std::vector<Target>& GetTargets() const override { return targets_; }
+    const std::vector<Blocker>& GetBlockers() const override { return blockers_; }
+    const Target* FindTarget(int id) const override;
+
+private:
+    std::vector<Target> targets_;
+    std::vector<Blocker> blockers_;
+    std::vector<Score> scores_;
+};
+
 /// The tables that the rules need, read straight from the editable content.
-class ContentTables final : public IGameplayContentSettings {
+class ContentTables final : public RuleTables {
 public:
     struct Switches {
         bool newBoostBehaviour = false;
@@ -24,16 +42,9 @@ public:
     /// Throws an error that names the file.
     explicit ContentTables(const std::filesystem::path& contentFolder);
 
-    const std::vector<Score>& GetScores() const override { return scores_; }
-    const std::vector<Target>& GetTargets() const override { return targets_; }
-    const std::vector<Blocker>& GetBlockers() const override { return blockers_; }
-    const Target* FindTarget(int id) const override;
     const Switches& Gatekeeper() const { return gatekeeper_; }
 
 private:
-    std::vector<Target> targets_;
-    std::vector<Blocker> blockers_;
-    std::vector<Score> scores_;
     Switches gatekeeper_;
 };
 

@@ -752,7 +752,7 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
         results.currentUser = LeaguePlayerData{.playerId = "p6", .position = 7, .score = 66};
         popups.ShowStarRaceResults({}, {}, results);
         look("result");
-        EXPECT_EQ(game.At("StarRaceResultPopup/List/Container").Children().size(), 3U);
+        EXPECT_EQ(game.At("StarRaceResultPopup/List/Content").Children().size(), 3U);
         EXPECT_EQ(game.Text("StarRaceResultPopup/PlayerContainer/Count"), "7.");
         HidePopup(game);
 

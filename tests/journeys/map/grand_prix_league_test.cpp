@@ -54,6 +54,7 @@ TEST(GrandPrixLeague, JoiningFromTheMapsEndTakesAPlaceInTheSeasonThatTheBannerSh
     game.WaitUntil([&] { return static_cast<bool>(game.Find("GrandPrixLeaderboardPopup/PlayerContainer/Points")); },
                    "the standings");
     EXPECT_EQ(game.Text("GrandPrixLeaderboardPopup/PlayerContainer/Points"), "0");
+    EXPECT_FALSE(game.At("GrandPrixLeaderboardPopup/List/Content").Children().empty()) << "the group's places";
     game.Run(1);
     game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / "map_grand_prix_leaderboard.png");
     game.Tap("GrandPrixLeaderboardPopup/MainWindow/Close");

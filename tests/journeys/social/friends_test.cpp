@@ -25,19 +25,6 @@ namespace {
 
 constexpr const char* kPage = kSignInPage;
 
-void OpenSignInPage(PlayingGame& game) {
-    game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
-    game.Tap(kConnect);
-    game.WaitFor(kPage);
-}
-
-/// By tapping, as a player does: the sign-in popup, the network's page, and a name and password typed there.
-void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureSteps = 0,
-            const std::string& password = "") {
-    OpenSignInPage(game);
-    SignInOnThePage(game, name, isNew, pictureSteps, password);
-}
-
 constexpr char kRows[] = "MessageCenterScreen/MainWindow/Content/Slots/Content";
 
 /// Both have won a level, so that the server knows where each stands, and each has loaded the other as a friend.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
+#include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_view_elements.h"
 #include "server/http_server.h"
@@ -60,6 +62,20 @@ inline void SignInOnThePage(PlayingGame& game, const std::string& name, bool isN
         game.Tap("EventYourReward/MainWindow/OkButton");
         game.WaitUntilGone("EventYourReward");
     }
+}
+
+/// The sign-in popup, opened as the settings' button does, and the network's page behind its button.
+inline void OpenSignInPage(PlayingGame& game) {
+    game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
+    game.Tap(kConnect);
+    game.WaitFor(kSignInPage);
+}
+
+/// By tapping, as a player does: the sign-in popup, the network's page, and a name and password typed there.
+inline void SignIn(PlayingGame& game, const std::string& name, bool isNew, int pictureSteps = 0,
+                   const std::string& password = "") {
+    OpenSignInPage(game);
+    SignInOnThePage(game, name, isNew, pictureSteps, password);
 }
 
 /// The server runs the star race too, whose intro greets a player on the map first.

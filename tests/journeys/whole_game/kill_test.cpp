@@ -240,13 +240,6 @@ int InAProcessThatIsKilled(Play play) {
     return number;
 }
 
-void SignInAs(PlayingGame& game, const std::string& name) {
-    game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
-    game.Tap(kConnect);
-    game.WaitFor(kSignInPage);
-    SignInOnThePage(game, name, true);
-}
-
 constexpr char kAcceptAll[] = "MessageCenterScreen/MainWindow/AcceptAllButton";
 
 Node FirstRowButton(PlayingGame& game) {
@@ -264,7 +257,7 @@ void KeepsAFriendsLifeOverAKill(const std::function<void(PlayingGame&)>& take) {
         PlayingGame bob(20, {}, size, one.launch, 2);
         for (auto [game, name] : {std::pair(&*ann, "Ann"), std::pair(&bob, "Bob")}) {
             CloseStarRaceIntro(*game);
-            SignInAs(*game, name);
+            SignIn(*game, name, true);
             game->PlaySolution(20);
             game->WaitForResult();
         }
@@ -331,9 +324,7 @@ TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStar
         PlayingGame game(device, {}, size, one.launch);
         CloseStarRaceIntro(game);
         report(game.State().stats.coins);
-        game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
-        game.Tap(kConnect);
-        game.WaitFor(kSignInPage);
+        OpenSignInPage(game);
         game.Tap(std::string(kSignInPage) + "/Content/Name");
         game.Type("Dee");
         game.Tap(std::string(kSignInPage) + "/Content/Password");

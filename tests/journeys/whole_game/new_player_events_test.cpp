@@ -779,7 +779,7 @@ TEST_F(DemoPlayer, TheRaceIsQualifiedForNamedRankedAndPaidAfterTheRolloverAsTheT
     game_.Run(1);
     EXPECT_EQ(game_.Text("StarRaceResultPopup/PlayerContainer/Count"), fmt::format("{}.", result.position));
     EXPECT_EQ(game_.Text("StarRaceResultPopup/PlayerContainer/PlayerName"), "Ann");
-    EXPECT_EQ(game_.At("StarRaceResultPopup/List/Container").Children().size(), 3U) << "the podium";
+    EXPECT_EQ(game_.At("StarRaceResultPopup/List/Content").Children().size(), 3U) << "the podium";
     game_.Inspect();
     Look("race_result");
     const Stock beforePrize = Stock::Of(State());

@@ -4,6 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/common/model/time_format_utils.h"
+#include "app/common/views/league_group_rows.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -86,16 +87,12 @@ struct StarRaceRankingPopupReferences : CommonPopupReferences {
     }
 };
 
-struct StarRaceResultPopupReferences : CommonPopupReferences {
-    Node container;
-    Node playerContainer;
+struct StarRaceResultPopupReferences : LeagueGroupReferences {
     Ref<Label> okButtonText;
     Ref<Button> okButton;
 
     void Members(MemberVisitor& member) override {
-        CommonPopupReferences::Members(member);
-        member("Container", container, "List/Container");
-        member("PlayerContainer", playerContainer);
+        LeagueGroupReferences::Members(member);
         member("OkButtonText", okButtonText, "OkButton/Text");
         member("OkButton", okButton);
     }
@@ -229,7 +226,7 @@ class StarRaceResultPopup final : public Popup<StarRaceResultPopupReferences> {
 public:
     static constexpr PrefabType kPrefab = kResultPrefab;
     static constexpr std::string_view kAnalyticsName = "results_popup";
-    static constexpr int kSlotsLimit = 3;
+    static constexpr std::size_t kSlotsLimit = 3;
 
     StarRaceResultPopup(ICarViews& views, Callback onClose, LeaguePlayersList playersList)
         : Popup(views, kPrefab, PopupType::STAR_RACE),
@@ -250,33 +247,18 @@ private:
         SetLockit(parts.title, "StarRaceComplete_Title");
         SetLockit(parts.description, "StarRace_MyPosition");
         SetLockit(parts.okButtonText, "StarRaceResult_Btn");
-        BuildRows();
+        slots_.Load(Views().SlotFactory(), parts, playersList_, kSlotsLimit);
         Analytics(Services()).PopupOpened(kAnalyticsName);
     }
     void OnPopupHidden() override {
-        ISlotFactory& factory = Views().SlotFactory();
-        for (auto& slot : std::exchange(slots_, {})) factory.Save(std::move(slot));
+        slots_.Clear(Views().SlotFactory());
         CallIfSet(onClose_);
         Analytics(Services()).PopupClosed(kAnalyticsName);
     }
 
-    void BuildRows() {
-        const StarRaceResultPopupReferences& parts = Component();
-        ISlotFactory& factory = Views().SlotFactory();
-        const std::optional<LeaguePlayerData>& user = playersList_.currentUser;
-        for (std::size_t i = 0; i < playersList_.list.size(); ++i) {
-            const LeaguePlayerData& player = playersList_.list[i];
-            const ContestModel row{.playerId = player.playerId, .score = player.score, .name = player.playerName};
-            if (static_cast<int>(i) < kSlotsLimit)
-                slots_.push_back(factory.LoadRankingSlot(parts.container, row, static_cast<int>(i) + 1, nullptr));
-            if (user && player.playerId == user->playerId)
-                slots_.push_back(factory.LoadRankingSlot(parts.playerContainer, row, user->position, nullptr));
-        }
-    }
-
     Callback onClose_;
     LeaguePlayersList playersList_;
-    std::vector<std::unique_ptr<IStarRaceRankingSlot>> slots_;
+    LeagueGroupRows slots_;
 };
 
 /// Announces that the events have opened.

@@ -377,16 +377,19 @@ struct WinStreakRewardPopupReferences : PopupReferences {
     }
 };
 
-int ThrowingWeight(RewardType type) {
+/// Where a tier's reward lands on the board, in the order the mascot throws them.
+enum class Landing { Moves, Garage, Booster, Nowhere };
+
+Landing LandingOf(RewardType type) {
     switch (type) {
-        case RewardType::WS_MOVES: return 0;
+        case RewardType::WS_MOVES: return Landing::Moves;
         case RewardType::WS_SILVER_GARAGEBOOST:
-        case RewardType::WS_GOLDEN_GARAGEBOOST: return 1;
+        case RewardType::WS_GOLDEN_GARAGEBOOST: return Landing::Garage;
         case RewardType::POLICE:
         case RewardType::CLEAN:
         case RewardType::REWIND:
-        case RewardType::SPRAYER: return 2;
-        default: return 3;
+        case RewardType::SPRAYER: return Landing::Booster;
+        default: return Landing::Nowhere;
     }
 }
 
@@ -424,14 +427,14 @@ public:
 
     static std::vector<Reward> RewardsInThrowingOrder(ICarServices& services) {
         std::vector<Reward> rewards = services.LiveOps().WinStreakEvent().Service().GetCurrentTierRewards();
-        // Stable: rewards of one weight keep the configuration's order.
-        std::vector<std::pair<int, std::size_t>> order;
+        // Stable: rewards that land in one place keep the configuration's order.
+        std::vector<std::pair<Landing, std::size_t>> order;
         order.reserve(rewards.size());
-        for (std::size_t i = 0; i < rewards.size(); ++i) order.emplace_back(ThrowingWeight(rewards[i].Type()), i);
+        for (std::size_t i = 0; i < rewards.size(); ++i) order.emplace_back(LandingOf(rewards[i].Type()), i);
         std::sort(order.begin(), order.end());
         std::vector<Reward> sorted;
         sorted.reserve(order.size());
-        for (const auto& [weight, index] : order) sorted.push_back(rewards[index]);
+        for (const auto& [landing, index] : order) sorted.push_back(rewards[index]);
         return sorted;
     }
 
@@ -488,20 +491,21 @@ private:
     Scene& GetScene() const { return Services().GetScene(); }
 
     Vec3 Destination(RewardType type) const {
-        switch (ThrowingWeight(type)) {
-            case 0: return hud_.RibbonPanel().MovesLeftAnimator().GetMovesTextPosition();
-            case 1: return hud_.GarageBar().GetGarageIconPosition();
-            case 2: return hud_.RibbonPanel().GetCarIconPosition();
-            default: return Component().npcHiddenPosition.Position();
+        switch (LandingOf(type)) {
+            case Landing::Moves: return hud_.RibbonPanel().MovesLeftAnimator().GetMovesTextPosition();
+            case Landing::Garage: return hud_.GarageBar().GetGarageIconPosition();
+            case Landing::Booster: return hud_.RibbonPanel().GetCarIconPosition();
+            case Landing::Nowhere: break;
         }
+        return Component().npcHiddenPosition.Position();
     }
 
     // Moves are reported before they are added; the garage's bar shows its new step after it.
     void TakeEffect(const Reward& reward) const {
-        const int weight = ThrowingWeight(reward.Type());
-        if (weight == 0) Analytics(Services()).BoosterUsed(fmt::format("{} moves", reward.quantity));
+        const Landing landing = LandingOf(reward.Type());
+        if (landing == Landing::Moves) Analytics(Services()).BoosterUsed(fmt::format("{} moves", reward.quantity));
         TakeWinStreakReward({game_->Controller(), game_->Garage(), game_->Boost()}, reward);
-        if (weight == 1) hud_.GarageBar().ForceProgressUpdate();
+        if (landing == Landing::Garage) hud_.GarageBar().ForceProgressUpdate();
     }
 
     std::vector<Reward> rewards_;
@@ -535,19 +539,19 @@ std::vector<Reward> WinStreakRewardsInThrowingOrder(ICarServices& services) {
 }
 
 void TakeWinStreakReward(const StreakRewardTarget& board, const Reward& reward) {
-    switch (ThrowingWeight(reward.Type())) {
-        case 0: return board.level.MovesLeftController().AddMoves(reward.quantity, true);
-        case 1: {
+    switch (LandingOf(reward.Type())) {
+        case Landing::Moves: return board.level.MovesLeftController().AddMoves(reward.quantity, true);
+        case Landing::Garage: {
             IGarageController& garage = board.garage;
             const int steps = static_cast<int>(std::ceil(garage.TotalSteps() * reward.quantity / 100.0));
             return garage.SetCurrentStep(garage.CurrentStep() + steps);
         }
-        case 2:
+        case Landing::Booster:
             for (int i = 0; i < reward.quantity; ++i) {
                 board.boost.AddBoost(BoostSource::WinStreak, EnumCaster::GetBoostType(reward.Type()), true);
             }
             return;
-        default: return;
+        case Landing::Nowhere: return;
     }
 }
 

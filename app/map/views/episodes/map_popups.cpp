@@ -4,6 +4,7 @@
 
 #include "app/common/model/content/episode.h"
 #include "app/common/model/time_format_utils.h"
+#include "app/common/views/league_group_rows.h"
 #include "app/common/views/reward_slots.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/model/live_ops_progress.h"
@@ -90,15 +91,11 @@ private:
     ChestContents chest_;
 };
 
-struct GrandPrixLeaderboardReferences : CommonPopupReferences {
-    Node container;
-    Node playerContainer;
+struct GrandPrixLeaderboardReferences : LeagueGroupReferences {
     Ref<Label> time;
 
     void Members(MemberVisitor& member) override {
-        CommonPopupReferences::Members(member);
-        member("Container", container, "List/Content");
-        member("PlayerContainer", playerContainer);
+        LeagueGroupReferences::Members(member);
         member("Time", time, "Timer/Count");
     }
 };
@@ -121,32 +118,18 @@ private:
         AddOnClickEvent(parts.close, [this] { Close(); });
         const std::int64_t left = std::max<std::int64_t>(0, League().GetTimeLeftTillSeasonEnd());
         parts.time->SetText(TimeFormatUtils::HumanizeUpToDays(left));
-        League().GetPlayersFromPlayerBucket(UntilHidden(),
-                                            {[this](const LeaguePlayersList& players) { BuildRows(players); },
-                                             [this] {
-                                                 Close();
-                                                 Views().Popups().Common().ShowConnect();
-                                             }});
+        const auto fill = [this](const LeaguePlayersList& players) {
+            rows_.Load(Views().SlotFactory(), Component(), players);
+        };
+        const auto unanswered = [this] {
+            Close();
+            Views().Popups().Common().ShowConnect();
+        };
+        League().GetPlayersFromPlayerBucket(UntilHidden(), {fill, unanswered});
     }
-    void OnPopupHidden() override {
-        ISlotFactory& factory = Views().SlotFactory();
-        for (auto& slot : std::exchange(slots_, {})) factory.Save(std::move(slot));
-    }
+    void OnPopupHidden() override { rows_.Clear(Views().SlotFactory()); }
 
-    void BuildRows(const LeaguePlayersList& players) {
-        const GrandPrixLeaderboardReferences& parts = Component();
-        ISlotFactory& factory = Views().SlotFactory();
-        const std::optional<LeaguePlayerData>& user = players.currentUser;
-        for (std::size_t i = 0; i < players.list.size(); ++i) {
-            const LeaguePlayerData& player = players.list[i];
-            const ContestModel row{.playerId = player.playerId, .score = player.score, .name = player.playerName};
-            slots_.push_back(factory.LoadRankingSlot(parts.container, row, static_cast<int>(i) + 1, nullptr));
-            if (user && player.playerId == user->playerId)
-                slots_.push_back(factory.LoadPlayerRankingSlot(parts.playerContainer, row, user->position, nullptr));
-        }
-    }
-
-    std::vector<std::unique_ptr<IStarRaceRankingSlot>> slots_;
+    LeagueGroupRows rows_;
 };
 
 }  // namespace
