@@ -41,9 +41,14 @@ void SetWindowIcon(IPlatform& platform) {
 
 }  // namespace
 
+void EngineLoggerDisabler::Initialize() {
+    Log::SetUp({});
+}
+
 int Launch(int argc, char** argv, const LaunchExtras& extras) try {
     Options options = ParseOptions(argc, argv, extras.automationPort, static_cast<bool>(extras.editor));
     if (options.exitCode) return *options.exitCode;
+    EngineLoggerDisabler::Initialize();
     // Left to itself, the allocator raises this threshold to the size of the first large block freed, and keeps the
     // decoded pictures that follow in its heap once they are gone. A fixed one gives each back as it is freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);

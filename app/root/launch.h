@@ -19,6 +19,13 @@ struct LaunchExtras {
     std::function<std::shared_ptr<void>(Runtime& runtime, const Options& options)> editor;
 };
 
+/// The engine's log is off in every build of the game: from `Initialize` on, nothing written to the log is printed,
+/// and the framework's log, which writes through it, is silent too. Errors still reach what watches them
+/// (`Log::ErrorWatch`: the crash reports, the console's log window).
+struct EngineLoggerDisabler {
+    static void Initialize();
+};
+
 /// Plays the game in a window until that is closed, and gives the exit code.
 int Launch(int argc, char** argv, const LaunchExtras& extras = {});
 
