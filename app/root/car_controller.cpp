@@ -9,6 +9,16 @@
 
 namespace Vantor {
 
+namespace {
+
+// The views, handed to the container once the services are whole. The container has had them on loan since they were
+// made, and destroys the newest first, so they go before any service that they use.
+struct HandedOverViews {
+    std::unique_ptr<CarViews> views;
+};
+
+}  // namespace
+
 CarController::CarController(AppProcess& process)
     : process_(process),
       node_(process.GetScene().Create("CarController")),
@@ -63,8 +73,8 @@ void CarController::SetEnvironment() {
     };
     const auto createServices = measure("CreateServices", [&] { services_.CreateServices(); });
     const auto initServices = measure("Init Services", [&] { services_.Init(); });
-    // The container destroys the newest first, so the views go before any service that they use.
-    const auto initViews = measure("Init Views", [&] { services_.Add<ICarViews>(std::move(views_)).Init(); });
+    const auto initViews = measure(
+        "Init Views", [&] { services_.Create<HandedOverViews>(HandedOverViews{std::move(views_)}).views->Init(); });
     ITimeMeasureAnalytics& durations = services_.AnalyticsService().Helper().TimeMeasure();
     durations.CreateServices(createServices);
     durations.InitServices(initServices);

@@ -58,7 +58,6 @@
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
-#include "app/root/absent/absent_services.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
 #include "app/shop/ads_service.h"
@@ -164,7 +163,6 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<IVersionService, VersionService>(services);
     CreateSettingsService(services);
-    AddAbsentServices(services);
     services.Create<IPurchaseService, PurchaseService>(services);
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);

@@ -27,7 +27,6 @@
 #include "app/menu/views/menu_screen.h"
 #include "app/menu/views/view_startup_manager.h"
 #include "app/play/views/losing/losing_popups.h"
-#include "app/root/absent/empty_live_ops_popups.h"
 #include "app/shop/views/promotion_popups.h"
 #include "app/shop/views/shop_popups.h"
 #include "app/shop/views/shop_templates.h"
@@ -58,7 +57,7 @@ void CreatePopups(ICarViews& views) {
     views.Create<ILosingPopups, LosingPopups>(views);
     views.Create<IMapPopups, MapPopups>(views);
     views.Create<ITutorialPopups, TutorialPopups>(views);
-    views.Create<ILiveOpsPopups, LiveOpsPopups>(views, views.Create<EmptyLiveOpsPopups>(views));
+    views.Create<ILiveOpsPopups, LiveOpsPopups>(views);
     views.Create<IShopPopups, ShopPopups>(views);
     views.Create<ISocialPopups, SocialPopups>(views);
 }

@@ -21,11 +21,23 @@ std::size_t ServiceSlots::NewSlot() {
     return count++;
 }
 
-void ServiceSlots::ThrowAbsent(std::string_view signature) {
-    throw std::logic_error(fmt::format("The service has not been created: {}", signature.substr(signature.rfind('['))));
+namespace {
+
+std::string_view Slot(std::string_view slotName) {
+    return slotName.substr(slotName.rfind('['));
 }
 
-void ServiceSlots::Fill(std::size_t slot, void* service, std::shared_ptr<void> owned) {
+}  // namespace
+
+void ServiceSlots::ThrowAbsent(std::string_view slotName) {
+    throw std::logic_error(fmt::format("The service has not been created: {}", Slot(slotName)));
+}
+
+void ServiceSlots::ThrowFilled(std::string_view slotName) {
+    throw std::logic_error(fmt::format("The slot holds a service already: {}", Slot(slotName)));
+}
+
+void ServiceSlots::Put(std::size_t slot, void* service, std::shared_ptr<void> owned) {
     if (slot >= slots_.size()) slots_.resize(slot + 1);
     slots_[slot] = service;
     filled_.push_back({slot, std::move(owned)});

@@ -9,7 +9,8 @@
 namespace Vantor {
 
 /// Owns services and finds them by their interface. `Tag` tells apart two services of one interface.
-/// A test fills just the slots that it needs.
+/// Each slot is filled once: a second service for it throws. A test fills just the slots that it needs, and one that
+/// swaps a service for a double says so with `Replace`.
 class ServiceSlots {
 public:
     ServiceSlots() = default;
@@ -30,7 +31,7 @@ public:
     template <class Interface, class Tag = void>
     Interface& Get() const {
         Interface* const service = Find<Interface, Tag>();
-        if (service == nullptr) ThrowAbsent(__PRETTY_FUNCTION__);
+        if (service == nullptr) ThrowAbsent(SlotName<Interface, Tag>());
         return *service;
     }
 
@@ -42,14 +43,30 @@ public:
     template <class Interface, class Tag = void, class Service>
     Service& Add(std::unique_ptr<Service> service) {
         Service& added = *service;
-        Fill(SlotOf<Interface, Tag>(), static_cast<Interface*>(&added), std::move(service));
+        Fill<Interface, Tag>(static_cast<Interface*>(&added), std::move(service));
         return added;
     }
 
     /// For a service that somebody else owns, and that outlives its use here.
     template <class Interface, class Tag = void>
     void Lend(Interface& service) {
-        Fill(SlotOf<Interface, Tag>(), &service, nullptr);
+        Fill<Interface, Tag>(&service, nullptr);
+    }
+
+    /// Only for tests: puts a double in a filled slot. The service that it pushes out is kept until the others go,
+    /// since whoever took it on the way still holds it.
+    template <class Interface, class Service = Interface, class Tag = void, class... Arguments>
+    Service& Replace(Arguments&&... arguments) {
+        auto service = std::make_unique<Service>(std::forward<Arguments>(arguments)...);
+        Service& added = *service;
+        Refill<Interface, Tag>(static_cast<Interface*>(&added), std::move(service));
+        return added;
+    }
+
+    /// The same, with a double that the test owns.
+    template <class Interface, class Tag = void>
+    void ReplaceLent(Interface& service) {
+        Refill<Interface, Tag>(&service, nullptr);
     }
 
 protected:
@@ -70,9 +87,29 @@ private:
         return slot;
     }
 
+    /// Ends in "[with Interface = …; Tag = …]", which names the slot in an error.
+    template <class Interface, class Tag>
+    static const char* SlotName() {
+        return __PRETTY_FUNCTION__;
+    }
+
+    template <class Interface, class Tag>
+    void Fill(void* service, std::shared_ptr<void> owned) {
+        const std::size_t slot = SlotOf<Interface, Tag>();
+        if (Find<Interface, Tag>() != nullptr) ThrowFilled(SlotName<Interface, Tag>());
+        Put(slot, service, std::move(owned));
+    }
+
+    template <class Interface, class Tag>
+    void Refill(void* service, std::shared_ptr<void> owned) {
+        if (Find<Interface, Tag>() == nullptr) ThrowAbsent(SlotName<Interface, Tag>());
+        Put(SlotOf<Interface, Tag>(), service, std::move(owned));
+    }
+
     static std::size_t NewSlot();
-    [[noreturn]] static void ThrowAbsent(std::string_view signature);
-    void Fill(std::size_t slot, void* service, std::shared_ptr<void> owned);
+    [[noreturn]] static void ThrowAbsent(std::string_view slotName);
+    [[noreturn]] static void ThrowFilled(std::string_view slotName);
+    void Put(std::size_t slot, void* service, std::shared_ptr<void> owned);
 
     std::vector<void*> slots_;
     std::vector<Filled> filled_;

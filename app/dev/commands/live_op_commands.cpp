@@ -28,6 +28,8 @@ using Call = CommandCall;
 constexpr auto kAny = TerminalCommand::kAny;
 constexpr std::int64_t kMinute = 60'000;
 constexpr std::string_view kTestEventName = "SuperTest event";
+// What the console answers when the game lacks the thing that a command opens.
+constexpr char kAbsent[] = "absent";
 
 // The fifteen looks of the progress event that are fetched on demand.
 constexpr std::string_view kProgressEventVisuals[] = {
@@ -216,7 +218,9 @@ std::vector<TerminalCommand> LiveOpCommands() {
              Popups(call).ShowRewardRushHowToPlay({}, {});
          }},
         {"spawnDailyCalendar", 0, kAny, "Spawns daily calendar prefab",
-         [](Call& call) { Popups(call).ShowDailyCalendar(); }},
+         [](Call& call) {
+             if (Popups(call).ShowDailyCalendar() == nullptr) throw CommandError(kAbsent);
+         }},
         {"addRewardRushProgress", 0, 1, "Adds [o] to reward rush progress, 1 by default", AddRewardRushProgress},
         {"addExtendedRewardRushLevel", 0, 1,
          "Adds [o] extended reward rush levels, negative numbers supported, 1 by default",

@@ -8,10 +8,10 @@ namespace Vantor {
 
 class ICarViews;
 
-/// The events' popups. Each family of events keeps its popups in its own file; what is not built yet is `others`'s.
+/// The events' popups. Each family of events keeps its popups in its own file.
 class LiveOpsPopups final : public ILiveOpsPopups {
 public:
-    LiveOpsPopups(ICarViews& views, ILiveOpsPopups& others) : views_(views), others_(others) {}
+    explicit LiveOpsPopups(ICarViews& views) : views_(views) {}
 
     // The board events
     // rush/rush_popups.cpp
@@ -25,7 +25,8 @@ public:
     // extended/event_intros.cpp
     PopupPtr ShowRewardRushExtendedIntro() override;
     PopupPtr ShowTropicalAdventureIntro() override;
-    PopupPtr ShowDailyCalendar() override { return others_.ShowDailyCalendar(); }
+    /// The game has no daily calendar: nothing opens, and only the console asks.
+    PopupPtr ShowDailyCalendar() override { return nullptr; }
 
     // The star race and the server's messages: in leagues/
     PopupPtr ShowStarRaceIntro() override;
@@ -47,7 +48,6 @@ public:
 
 private:
     ICarViews& views_;
-    ILiveOpsPopups& others_;
 };
 
 }  // namespace Vantor

@@ -2,9 +2,9 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/framework/z_analytics.h"
-#include "app/root/absent/absent_services.h"
-#include "app/root/absent/empty_social.h"
 #include "tests/app/play/economy_fixture.h"
+#include "tests/app/support/absent/absent_services.h"
+#include "tests/app/support/absent/empty_social.h"
 #include "tests/app/support/analytics_services.h"
 #include "tests/app/support/test_framework.h"
 

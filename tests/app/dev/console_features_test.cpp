@@ -491,6 +491,7 @@ TEST_F(ConsoleFeaturesTest, ScreenMemoryAndPopupCommandsAnswerInJsonWithPoints) 
          "rewardrushhowtoplay, tropicaladventureintro"},
         {"showPopup", "Popup name is required."},
         {"showPopup Nothing", "Can't find popup of given name."},
+        {"spawnDailyCalendar", "absent"},
         {"showPopup RateUs", "", [&] { EXPECT_NE(Services().Views().Popups().Manager().Active(), nullptr); }},
         {"ramClean", "Held: 0 MB"},
         {"ramFill -5", "Held: 0 MB"},

@@ -35,7 +35,7 @@ protected:
                                    [this](ICarServices& services) {
                                        services.Create<ICountryDetectionService, CountryDetectionService>(services);
                                        services.Create<IAudioService, AudioService>(services);
-                                       ads = &services.Create<IAdsService, AdsService>(services);
+                                       ads = &services.Replace<IAdsService, AdsService>(services);
                                        before = {ads->IsActive(Placement::PriceList), ads->Exists(Placement::PriceList),
                                                  ads->GetReward(Placement::PriceList), ads->CapReachedForAll()};
                                        ads->Show(

@@ -46,7 +46,7 @@ protected:
             true,
             [this](ICarServices& services) {
                 now_ = services.TimeService().Time();
-                promos = &services.Create<IPromoService, PromoService>(services);
+                promos = &services.Replace<IPromoService, PromoService>(services);
             });
         device_->State().playerProgress.scores.assign(4, 1);
         device_->State().playerProgress.UnlockNextLevel();

@@ -21,7 +21,7 @@ class Reports : public ShopTest {
 protected:
     void Launch(const EditSettings& edit = {}) {
         device_ = ShopTest::Launch(edit, true, [this](ICarServices& services) {
-            watch = &services.Create<IOfferWatchService, OfferWatchService>(
+            watch = &services.Replace<IOfferWatchService, OfferWatchService>(
                 services, services.AnalyticsService().Helper().OfferWatch());
         });
         Take();

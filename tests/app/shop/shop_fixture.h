@@ -14,7 +14,6 @@
 #include "app/framework/core/z_configs.h"
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_coins_service.h"
-#include "app/root/absent/absent_services.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/purchase_service.h"
 #include "app/shop/spending_services.h"
@@ -23,6 +22,7 @@
 #include "app/startup/www_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "engine/platform/i_platform.h"
+#include "tests/app/support/absent/absent_services.h"
 #include "tests/app/support/analytics_services.h"
 #include "tests/app/support/economy_services.h"
 #include "tests/app/support/test_framework.h"
@@ -49,11 +49,11 @@ struct ShopDevice : IStorePresenter {
         }
         AddInstantUpdateService(services);
         AddAnalyticsServices(services);
-        services.Create<IStoreService, StoreService>(services).Init();
-        purchases = &services.Create<IPurchaseService, PurchaseService>(services);
-        services.Create<IPayerStatsService, PayerStatsService>(services);
-        services.Create<ICurrencyService, CurrencyService>(services);
-        services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
+        services.Replace<IStoreService, StoreService>(services).Init();
+        purchases = &services.Replace<IPurchaseService, PurchaseService>(services);
+        services.Replace<IPayerStatsService, PayerStatsService>(services);
+        services.Replace<ICurrencyService, CurrencyService>(services);
+        services.Replace<IPaymentHistoryService, PaymentHistoryService>(services);
         AddAbsentServices(services);
         AddEconomyServices(services);
         if (addMore) addMore(services);

@@ -92,11 +92,11 @@ struct RequestServiceTest : testing::Test {
         AddEconomyWithNewPlayer(services);
         AddAnalyticsServices(services);
         services.Create<ITranslationService, TranslationService>(services.Platform());
-        auto& social = services.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
+        auto& social = services.Replace<ISocialService, SocialService>(std::vector<ISocialModule*>{});
         auto wrapper = std::make_unique<Network>();
         network = wrapper.get();
-        facebook = &services.Create<ICarFacebookService, CarFacebookService>(services, social, std::move(wrapper));
-        requests = &services.Create<IRequestService, RequestService>(services, *facebook);
+        facebook = &services.Replace<ICarFacebookService, CarFacebookService>(services, social, std::move(wrapper));
+        requests = &services.Replace<IRequestService, RequestService>(services, *facebook);
         services.LifeService().SetLifesAndDispatch(1);
     }
 

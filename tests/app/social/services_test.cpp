@@ -3,7 +3,6 @@
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/framework/core/z_player_prefs.h"
 #include "app/framework/z_auth.h"
-#include "app/root/absent/absent_services.h"
 #include "app/social/apple_id_service.h"
 #include "app/social/contracts/i_friend_service.h"
 #include "app/social/facebook_service.h"
@@ -12,6 +11,7 @@
 #include "app/social/social_service.h"
 #include "app/state/contracts/i_zeb_game_state_provider.h"
 #include "app/state/model/game_state.h"
+#include "tests/app/support/absent/absent_services.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/app/support/test_state.h"
 
@@ -63,19 +63,19 @@ struct SocialServicesTest : testing::Test {
     SocialServicesTest() {
         AddFramework(services);
         AddStateWithNewPlayer(services);
-        services.Create<IZEBGameStateProvider, Links>();
+        services.Replace<IZEBGameStateProvider, Links>();
         AddAbsentServices(services);
     }
 
     // The services as the game makes them, over a scripted graph and, for Apple, the framework's sign-in.
     void CreateSocial() {
-        social = &services.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
-        friends = &services.Create<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(services));
-        player = &services.Create<IPlayerService, PlayerService>(services);
+        social = &services.Replace<ISocialService, SocialService>(std::vector<ISocialModule*>{});
+        friends = &services.Replace<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(services));
+        player = &services.Replace<IPlayerService, PlayerService>(services);
         auto wrapper = std::make_unique<Graph>();
         graph = wrapper.get();
-        facebook = &services.Create<ICarFacebookService, CarFacebookService>(services, *social, std::move(wrapper));
-        apple = &services.Create<IAppleIdService, AppleIdService>(
+        facebook = &services.Replace<ICarFacebookService, CarFacebookService>(services, *social, std::move(wrapper));
+        apple = &services.Replace<IAppleIdService, AppleIdService>(
             services, *social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
         social->AddModule(*facebook);
         social->AddModule(*apple);
@@ -135,9 +135,9 @@ TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdOnlyWhileItIsT
         AddStateWithNewPlayer(next);
         AddAbsentServices(next);
         next.PlayerPrefs().SaveString("userId", stored);
-        auto& facade = next.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
-        next.Create<IPlayerService, PlayerService>(next);
-        auto& module = next.Create<IAppleIdService, AppleIdService>(
+        auto& facade = next.Replace<ISocialService, SocialService>(std::vector<ISocialModule*>{});
+        next.Replace<IPlayerService, PlayerService>(next);
+        auto& module = next.Replace<IAppleIdService, AppleIdService>(
             next, facade, std::make_unique<ZebAppleIdWrapper>(next.Framework()));
         facade.AddModule(module);
         module.Init();

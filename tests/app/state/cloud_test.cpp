@@ -1,9 +1,9 @@
 #include <deque>
 
 #include "app/framework/server/responses.h"
-#include "app/root/absent/empty_social.h"
 #include "app/state/game_state/i_cloud_profile.h"
 #include "tests/app/state/state_fixture.h"
+#include "tests/app/support/absent/empty_social.h"
 
 namespace Vantor {
 namespace {

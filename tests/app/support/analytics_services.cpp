@@ -4,8 +4,8 @@
 #include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
 #include "app/play/progress/continues_play_service.h"
-#include "app/root/absent/absent_services.h"
 #include "shared/storage/json_reader.h"
+#include "tests/app/support/absent/absent_services.h"
 
 namespace Vantor {
 

@@ -12,8 +12,8 @@
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
-#include "app/root/absent/absent_services.h"
 #include "app/startup/contracts/i_update_service.h"
+#include "tests/app/support/absent/absent_services.h"
 
 namespace Vantor {
 

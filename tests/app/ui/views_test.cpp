@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/root/absent/absent_services.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
+#include "tests/app/support/absent/absent_services.h"
 #include "tests/app/support/views/test_views.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/game/contracts/i_game_free_boost_icon.h"
-#include "app/root/absent/empty_shop.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "gameplay/setup/game_session.h"
+#include "tests/app/support/absent/empty_shop.h"
 #include "tests/journeys/hud/hud_game.h"
 
 namespace Vantor {
@@ -122,12 +122,12 @@ TEST(FreeBoostIcon, ComesAfterTheFirstMoveAndStaysAwayOnceClaimed) {
         bool IsActive(Placement placement) const override { return placement == Placement::GameBoost; }
     };
     HudGame game;
-    game.Services().Create<IAdsService, EmptyAdsService>();
+    game.Services().Replace<IAdsService, EmptyAdsService>();
     game.Start();
     game.Move(kLane);
     EXPECT_FALSE(game.IsShown("IconFreeBoost")) << "there is no video";
 
-    game.Services().Create<IAdsService, Ads>();
+    game.Services().Replace<IAdsService, Ads>();
     game.Start();
     EXPECT_FALSE(game.IsShown("IconFreeBoost"));
     game.Move(kLane);

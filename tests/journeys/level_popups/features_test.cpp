@@ -2,12 +2,12 @@
 
 #include "app/foundation/contracts/i_application.h"
 #include "app/play/contracts/i_losing_popups.h"
-#include "app/root/absent/empty_analytics.h"
-#include "app/root/absent/empty_events.h"
-#include "app/root/absent/empty_live_ops.h"
-#include "app/root/absent/empty_shop.h"
 #include "app/shop/contracts/i_shop_widgets.h"
 #include "app/ui/bases/views.h"
+#include "tests/app/support/absent/empty_analytics.h"
+#include "tests/app/support/absent/empty_events.h"
+#include "tests/app/support/absent/empty_live_ops.h"
+#include "tests/app/support/absent/empty_shop.h"
 #include "tests/journeys/level_popups/popup_game.h"
 #include "tests/journeys/support/fake_ads_button.h"
 
@@ -29,8 +29,8 @@ struct AdsWidgets final : IAdsWidgets {
     explicit AdsWidgets(ICarViews& views) : views(views) {}
 
     static AdsWidgets& AddTo(PopupGame& game) {
-        game.Services().Create<IAdsService, Ads>();
-        return game.Views().Create<IAdsWidgets, AdsWidgets>(game.Views());
+        game.Services().Replace<IAdsService, Ads>();
+        return game.Views().Replace<IAdsWidgets, AdsWidgets>(game.Views());
     }
 
     std::shared_ptr<IAdsButton> MakeAdsButton(AdsButtonOptions made) override {
@@ -145,10 +145,10 @@ struct Promos final : EmptyPromoService, IPromoWidgets {
 
 TEST(LevelPopupOffers, TheLevelLostOfferIsARescuePackFirstAndThenTakesThePolicemansPlace) {
     PopupGame game(kLevel);
-    Promos& promos = game.Services().Create<IPromoService, Promos>(game.Views());
-    game.Views().Lend<IPromoWidgets>(promos);
+    Promos& promos = game.Services().Replace<IPromoService, Promos>(game.Views());
+    game.Views().ReplaceLent<IPromoWidgets>(promos);
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    game.Services().Create<IApplication, Connected>();
+    game.Services().Replace<IApplication, Connected>();
     game.Move({0, 1});
     game.WaitFor("OutOfMovesPopup/RescuePack");
     game.Run(1);
@@ -208,7 +208,7 @@ struct Events final : EmptyLiveOpsService {
 TEST(LevelPopupEvents, TheLossBannerShowsWhatIsAtStake) {
     PopupGame game(kLevel);
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    Events& events = game.Services().Create<ILiveOpsService, Events>();
+    Events& events = game.Services().Replace<ILiveOpsService, Events>();
     for (const int stakes : {3, 2, 1, 0}) {
         SCOPED_TRACE(stakes);
         events.progress.running = (stakes & 1) != 0;
@@ -244,8 +244,8 @@ TEST(LevelPopupEvents, QuittingAStreakAsksForTheLosePopupBeforeReportingTheClose
     PopupGame game(kLevel);
     game.SetLosingFlow(false);
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    game.Services().Create<ILiveOpsService, Events>().streak.running = true;
-    auto& recorder = game.Services().Create<IWinStreakAnalytics, Recorder>(game.Views().Popups().Manager());
+    game.Services().Replace<ILiveOpsService, Events>().streak.running = true;
+    auto& recorder = game.Services().Replace<IWinStreakAnalytics, Recorder>(game.Views().Popups().Manager());
     game.Views().Popups().Losing().ShowQuitLevel();
     game.WaitFor("QuitLevelPopup/LeaveButton");
     game.Run(0.4F);
@@ -257,7 +257,7 @@ TEST(LevelPopupEvents, QuittingAStreakAsksForTheLosePopupBeforeReportingTheClose
 TEST(LevelPopupEvents, TheRetryPopupKeepsItsWayOutAfterTheStreaksPauseNotice) {
     PopupGame game(kLevel);
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    Events& events = game.Services().Create<ILiveOpsService, Events>();
+    Events& events = game.Services().Replace<ILiveOpsService, Events>();
     events.streak.paused = true;
 
     game.Popups().ShowOnLevelEnd(game.Game(), GameExitType::Lose,

@@ -105,7 +105,7 @@ TEST(LevelWonPopup, ANewPlayerIsLedOnWithoutTheMap) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         PopupGame game(c.level);
-        game.Services().Create<ITutorialService, LeadingOn>();
+        game.Services().Replace<ITutorialService, LeadingOn>();
         game.Win(c.level);
         const std::string won = game.Game().GameId();
 
@@ -133,7 +133,7 @@ TEST(LevelWonPopup, AnEndlessLevelPaysAndNeverLeadsIntoAMapLevel) {
                  {&IPlayService::StarGrandPrixEndlessLevelGame, "Grand Prix"}};
     for (const auto& c : cases) {
         PopupGame game(kLevel);
-        game.Services().Create<ITutorialService, LeadingOn>();
+        game.Services().Replace<ITutorialService, LeadingOn>();
         (game.Play().*c.start)(game.TextLevel(PopupGame::kOneMove, 2), 0);
         game.WaitForIntro();
         game.Move({0, 0});

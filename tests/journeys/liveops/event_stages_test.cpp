@@ -7,7 +7,6 @@
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/liveops/views/extended/stage_animations.h"
 #include "app/liveops/views/extended/tropical_adventure_screen.h"
-#include "app/root/absent/empty_live_ops_popups.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -16,6 +15,7 @@
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_events_screens.h"
 #include "app/ui/contracts/i_popups_manager.h"
+#include "tests/app/support/absent/empty_live_ops_popups.h"
 #include "tests/journeys/liveops/remote_events.h"
 #include "tests/journeys/support/playing_game.h"
 
@@ -145,8 +145,8 @@ class EventStages : public testing::Test, public PlayingGame {
 protected:
     EventStages() : PlayingGame(120) {
         ICarViews& views = Services().Views();
-        rewards_ = &views.Create<IShopPopups, RewardsStandIn>(views, views.Popups().Shop());
-        ends_ = &views.Create<ILiveOpsPopups, EndStandIn>(views, views.Popups().LiveOps());
+        rewards_ = &views.Replace<IShopPopups, RewardsStandIn>(views, views.Popups().Shop());
+        ends_ = &views.Replace<ILiveOpsPopups, EndStandIn>(views, views.Popups().LiveOps());
         // This week's event may be introduced on the way in.
         Wait(2);
         for (const char* intro : {"RewardRushExtendedIntroPopup", "TropicalAdventureIntroPopup"}) {

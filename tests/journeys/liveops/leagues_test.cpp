@@ -14,7 +14,6 @@
 #include "app/play/contracts/i_item_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_reward_service.h"
-#include "app/root/absent/empty_analytics.h"
 #include "app/social/model/compensation_message.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_episode_service.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 #include "server/http_server.h"
+#include "tests/app/support/absent/empty_analytics.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"
@@ -248,7 +248,7 @@ TEST(Leagues, ACompensationIsGrantedOnceAsItIsConfirmedWithAtMostFourKindsAndThe
     bool loaded = false;
     game->Services().UpdateService().OnComplete().Subscribe(game->Services().Life(), [&] { loaded = true; });
     game->WaitUntil([&] { return loaded; }, "the loading");
-    auto& reports = game->Services().Create<IMassCompensationAnalytics, CompensationReports>();
+    auto& reports = game->Services().Replace<IMassCompensationAnalytics, CompensationReports>();
     const Boosts before = game->State().boosts;
     const int coins = Coins(*game);
     game->Services().EntranceRegisterActionsService().TryCallAction();

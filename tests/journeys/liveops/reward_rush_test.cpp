@@ -191,7 +191,7 @@ TEST_F(RewardRushViews, TheBoardsArePlayedFromTheScreenAndALossWalksBackToTheSta
 
 TEST_F(RewardRushViews, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
     ICarViews& views = Services().Views();
-    auto& rewards = views.Create<IShopPopups, RewardsSeen>(views);
+    auto& rewards = views.Replace<IShopPopups, RewardsSeen>(views);
     const std::vector<Reward> prize = Rush().Entity().Model().PackRewards();
     Progress().current = 4;
     OpenScreen();

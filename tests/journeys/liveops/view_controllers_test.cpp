@@ -2,10 +2,10 @@
 
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
-#include "app/root/absent/empty_live_ops_popups.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_common_popups.h"
+#include "tests/app/support/absent/empty_live_ops_popups.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
@@ -60,7 +60,7 @@ TEST_F(EventViewControllers, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceA
     const LiveOpEntity<RewardRushModel> week = Rush().Entity();
     ASSERT_FALSE(week.IsEmpty());
     ICarViews& views = Services().Views();
-    auto& popups = views.Create<ILiveOpsPopups, CountingPopups>(views);
+    auto& popups = views.Replace<ILiveOpsPopups, CountingPopups>(views);
 
     Forget();
     EXPECT_FALSE(intro.ShowMapIfShould()) << "never introduced: the intro comes first";
@@ -96,7 +96,7 @@ TEST_F(EventViewControllers, AnIntroThatOpensNoPopupLeavesTheEntranceToTheNext) 
     Forget();
     ASSERT_FALSE(Rush().Entity().IsEmpty());
     ICarViews& views = Services().Views();
-    views.Create<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
+    views.Replace<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
     EXPECT_FALSE(RushView().Introductor().ShowIntroIfShould(false)) << "a build without the intro popup";
     EXPECT_FALSE(Services().PlayerPrefs().HasKey(kRushIntroKey));
 }

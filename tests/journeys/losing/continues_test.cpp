@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/framework/z_analytics.h"
-#include "app/root/absent/empty_shop.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "gameplay/setup/game_session.h"
+#include "tests/app/support/absent/empty_shop.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/journeys/losing/losing_game.h"
 
@@ -59,7 +59,7 @@ TEST(Continues, OnlyALeadingBoosterBecomesTheNextCarAndTheRestIsKept) {
     for (const bool newFlow : {true, false}) {
         for (const auto& c : cases) {
             LosingGame game;
-            game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
+            game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
             game.SetLosingFlow(newFlow);
             ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(1);
             pack.rewardTypes = c.rewards;
@@ -95,7 +95,7 @@ TEST(Continues, ASaleGrantsReportsAndPaysInItsOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LosingGame game;
-        game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
+        game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
         game.SetLosingFlow(c.newFlow);
         for (const int index : {0, 1}) {
             ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(index);
@@ -134,7 +134,7 @@ TEST(Continues, ASaleGrantsReportsAndPaysInItsOrder) {
 
 TEST(Continues, TheOlderOfferSellsTheMarkedBox) {
     LosingGame game;
-    game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
+    game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
     game.SetLosingFlow(false);
     game.RunOutOfMoves();
     game.Tap("LeftBox");
@@ -148,7 +148,7 @@ TEST(Continues, TheOlderOfferSellsTheMarkedBox) {
 TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
     for (const bool newFlow : {true, false}) {
         LosingGame game;
-        game.Services().Create<IAdsService, EmptyAdsService>();  // only paid continues are offered
+        game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
         game.SetLosingFlow(newFlow);
         game.SetCoins(199);
         game.RunOutOfMoves();
@@ -176,7 +176,7 @@ TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
 
 TEST(Continues, TheLastQuestionBeforeALossComesBackToItselfFromTheShop) {
     LosingGame game;
-    game.Services().Create<IAdsService, EmptyAdsService>();
+    game.Services().Replace<IAdsService, EmptyAdsService>();
     game.SetLosingFlow(true);
     game.SetCoins(199);
     game.RunOutOfMoves();

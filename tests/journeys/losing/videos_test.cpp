@@ -45,7 +45,7 @@ protected:
     FakeAdsWidgets ads{Views()};
     std::vector<std::string> heard;
 
-    void SetUp() override { Views().Lend<IAdsWidgets>(ads); }
+    void SetUp() override { Views().ReplaceLent<IAdsWidgets>(ads); }
 };
 
 TEST_F(Videos, AWatchedVideoPlaysOnAndTheClosingOfferTakesNoOtherAnswer) {

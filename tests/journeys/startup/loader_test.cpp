@@ -99,7 +99,7 @@ TEST(Loader, OnlyANewPlayerWithALifeGoesStraightIntoALevel) {
         const SavedPlayer player(c.level, {});
         RunningGame game(player.Options());
         ICarServices& services = game.Services();
-        services.Create<ITutorialService, ForcesTheFirstLevel>(services.TutorialService().FTUEProvider());
+        services.Replace<ITutorialService, ForcesTheFirstLevel>(services.TutorialService().FTUEProvider());
         game.WaitFor("Gdpr");
         services.LifeService().SetLifesAndDispatch(c.lives);
         Load(game);

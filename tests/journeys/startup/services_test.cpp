@@ -62,7 +62,7 @@ TEST(StartupServices, TheConfigurationsAreReportedProcessedOnceInAProcess) {
     } recorder;
     Launched game({}, {}, [&](Launched& starting) {
         starting.App().OnServicesReady().Subscribe(starting.App().Process().Life(), [&](ICarServices& services) {
-            services.Lend<IKestrelRageAnalytics>(recorder);
+            services.ReplaceLent<IKestrelRageAnalytics>(recorder);
         });
     });
     Load(game);

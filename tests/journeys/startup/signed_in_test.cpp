@@ -1,9 +1,9 @@
 #include "app/framework/server/responses.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
-#include "app/root/absent/empty_social.h"
 #include "app/state/contracts/i_zeb_game_state_provider.h"
 #include "server/http_server.h"
+#include "tests/app/support/absent/empty_social.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
 namespace Vantor {
@@ -22,7 +22,7 @@ struct SignedInFacebook final : EmptyFacebookService {
 
 void SignIn(Launched& game) {
     ICarServices& services = game.Services();
-    services.Create<ISocialService, SignedIn>();
+    services.Replace<ISocialService, SignedIn>();
     bool linked = false;
     services.ZEBGameStateProvider().HandleSocialLogin("1001", NetworkProvider::SIWA, [&] { linked = true; });
     game.WaitUntil([&] { return linked; }, "the sign-in");
@@ -69,7 +69,7 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
     const ServerFolder folder;
     const Server::Backend backend(folder.Options());
     Launched game({}, backend);
-    game.Services().Create<ICarFacebookService, SignedInFacebook>();
+    game.Services().Replace<ICarFacebookService, SignedInFacebook>();
     // The server takes a level under the network's id from the profile that holds it, as signing in links it.
     const std::string token = game.Services().Framework().Profile().DeviceToken();
     const std::vector<std::pair<std::string, std::string>> device{{"Authorization", Online().serverSecret},

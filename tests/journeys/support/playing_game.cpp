@@ -12,7 +12,6 @@
 #include "app/game/contracts/i_game_service.h"
 #include "app/liveops/views/live_ops_popups.h"
 #include "app/map/views/map_screen.h"
-#include "app/root/absent/empty_live_ops_popups.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -27,6 +26,7 @@
 #include "shared/date_time.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json_reader.h"
+#include "tests/app/support/absent/empty_live_ops_popups.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"
 #include "tests/journeys/support/loading.h"
@@ -39,8 +39,7 @@ namespace {
 /// The events' popups, but for the progress event's and the win streak's, which open nothing.
 class ProgressPopupsAside final : public EmptyLiveOpsPopups {
 public:
-    explicit ProgressPopupsAside(ICarViews& views)
-        : EmptyLiveOpsPopups(views), unbuilt_(views), built_(views, unbuilt_) {}
+    explicit ProgressPopupsAside(ICarViews& views) : EmptyLiveOpsPopups(views), built_(views) {}
 
     PopupPtr ShowRewardRushIntro() override { return built_.ShowRewardRushIntro(); }
     PopupPtr ShowRewardRushExtendedIntro() override { return built_.ShowRewardRushExtendedIntro(); }
@@ -75,7 +74,6 @@ public:
     }
 
 private:
-    EmptyLiveOpsPopups unbuilt_;
     LiveOpsPopups built_;
 };
 
@@ -169,12 +167,12 @@ void PlayingGame::Start(const LaunchSettings& launch, const Prepare& prepare) {
 void PlayingGame::SetEventPopupsAside() {
     WaitUntil([this] { return Services().Find<ICarViews>() != nullptr; }, "the views");
     ICarViews& views = Services().Views();
-    views.Create<ILiveOpsPopups, ProgressPopupsAside>(views);
+    views.Replace<ILiveOpsPopups, ProgressPopupsAside>(views);
 }
 
 void PlayingGame::MeetEventPopups() {
     ICarViews& views = Services().Views();
-    views.Create<ILiveOpsPopups, LiveOpsPopups>(views, views.Create<EmptyLiveOpsPopups>(views));
+    views.Replace<ILiveOpsPopups, LiveOpsPopups>(views);
 }
 
 GameState& PlayingGame::State() {

@@ -3,9 +3,9 @@
 #include "app/play/contracts/i_item_service.h"
 #include "app/play/contracts/i_reward_service.h"
 #include "app/play/economy/resource_controllers.h"
-#include "app/root/absent/absent_services.h"
-#include "app/root/absent/empty_social.h"
 #include "tests/app/play/economy_fixture.h"
+#include "tests/app/support/absent/absent_services.h"
+#include "tests/app/support/absent/empty_social.h"
 
 namespace Vantor {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/play/flow/seeds_provider.h"
 
-#include "app/root/absent/empty_live_ops.h"
 #include "tests/app/play/economy_fixture.h"
+#include "tests/app/support/absent/empty_live_ops.h"
 
 namespace Vantor {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/game/contracts/i_game.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/play/contracts/i_level_score_service.h"
-#include "app/root/absent/empty_events.h"
-#include "app/root/absent/empty_live_ops.h"
 #include "gameplay/score/i_score_controller.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/setup/notation/level_text.h"
 #include "tests/app/play/economy_fixture.h"
+#include "tests/app/support/absent/empty_events.h"
+#include "tests/app/support/absent/empty_live_ops.h"
 
 namespace Vantor {
 namespace {

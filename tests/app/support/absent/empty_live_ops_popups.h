@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/liveops/contracts/i_live_ops_popups.h"
-#include "app/root/absent/empty_popups.h"
+#include "tests/app/support/absent/empty_popups.h"
 
 namespace Vantor {
 

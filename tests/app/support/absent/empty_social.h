@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/root/absent/answer.h"
 #include "app/social/contracts/i_apple_id_service.h"
 #include "app/social/contracts/i_avatar_service.h"
 #include "app/social/contracts/i_car_facebook_service.h"
@@ -16,10 +15,11 @@
 #include "app/social/contracts/i_player_service.h"
 #include "app/social/contracts/i_request_service.h"
 #include "app/social/contracts/i_social_service.h"
+#include "tests/app/support/absent/answer.h"
 
 namespace Vantor {
 
-// The services of a game that has no sign-in, no friends and no messages.
+// Stand-ins for sign-in, friends and messages, for tests that leave them out.
 
 class EmptySocialService : public ISocialService {
 public:

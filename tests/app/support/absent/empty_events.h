@@ -6,11 +6,11 @@
 
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
-#include "app/root/absent/answer.h"
+#include "tests/app/support/absent/answer.h"
 
 namespace Vantor {
 
-// Timed events that never run. Each is its own collaborators, as none of those has anything to keep.
+// Stand-ins for timed events that never run. Each is its own collaborators, as none of those has anything to keep.
 
 template <class Interface, class Model>
 class EmptyLiveOp : public Interface, private ILiveOpActivator {

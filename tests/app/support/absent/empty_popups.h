@@ -5,7 +5,7 @@
 
 namespace Vantor {
 
-/// The base of a family of popups that this build lacks. It shows nothing, and answers as if the player had closed
+/// The base of a family of popups that a test leaves out. It shows nothing, and answers as if the player had closed
 /// the popup or declined, so that no flow waits for ever.
 class EmptyPopups {
 public:

@@ -3,7 +3,8 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/analytics/contracts/startup_analytics.h"
 
-// A feature that the game does not have reports nothing, and adds nothing to the events of others.
+// Stand-ins for the reports of the features that a test leaves out: they report nothing, and add nothing to the
+// events of others.
 namespace Vantor {
 
 class EmptyTempEventsAnalytics : public ITempEventsAnalytics,

@@ -1,11 +1,11 @@
-#include "app/root/absent/absent_services.h"
+#include "tests/app/support/absent/absent_services.h"
 
 #include <gtest/gtest.h>
 
-#include "app/root/absent/empty_events.h"
-#include "app/root/absent/empty_live_ops.h"
-#include "app/root/absent/empty_shop.h"
-#include "app/root/absent/empty_social.h"
+#include "tests/app/support/absent/empty_events.h"
+#include "tests/app/support/absent/empty_live_ops.h"
+#include "tests/app/support/absent/empty_shop.h"
+#include "tests/app/support/absent/empty_social.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor {

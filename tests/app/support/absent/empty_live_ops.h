@@ -12,11 +12,11 @@
 #include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 #include "app/liveops/contracts/i_star_race_service.h"
-#include "app/root/absent/answer.h"
+#include "tests/app/support/absent/answer.h"
 
 namespace Vantor {
 
-// The services around the timed events, in a game that has no leagues and no gifts.
+// Stand-ins for the services around the timed events, for tests without leagues and gifts.
 
 class EmptyChurnReturnService : public IChurnReturnService {
 public:

@@ -1,22 +1,28 @@
-#include "app/root/absent/absent_services.h"
+#pragma once
 
-#include "app/root/absent/empty_analytics.h"
-#include "app/root/absent/empty_events.h"
-#include "app/root/absent/empty_live_ops.h"
-#include "app/root/absent/empty_shop.h"
-#include "app/root/absent/empty_social.h"
+#include "app/common/contracts/i_car_services.h"
+#include "tests/app/support/absent/empty_analytics.h"
+#include "tests/app/support/absent/empty_events.h"
+#include "tests/app/support/absent/empty_live_ops.h"
+#include "tests/app/support/absent/empty_shop.h"
+#include "tests/app/support/absent/empty_social.h"
 
 namespace Vantor {
-namespace {
 
-template <class Interface, class Empty, class Tag = void, class... Arguments>
-void Add(ICarServices& services, Arguments&... arguments) {
-    if (services.Find<Interface, Tag>() == nullptr) services.Create<Interface, Empty, Tag>(arguments...);
+namespace Absent {
+
+template <class Interface, class Empty, class Tag = void>
+void Add(ICarServices& services) {
+    if (services.Find<Interface, Tag>() == nullptr) services.Create<Interface, Empty, Tag>();
 }
 
-}  // namespace
+}  // namespace Absent
 
-void AddAbsentServices(ICarServices& services) {
+/// Gives each live-op, shop and social service that a test leaves out its `Empty…` stand-in, so that a test about
+/// something else need not build them. A slot that holds a service keeps it; a test that wants a real one in a slot
+/// that this filled replaces the stand-in, and one that wants a stand-in to answer otherwise derives from it.
+inline void AddAbsentServices(ICarServices& services) {
+    using Absent::Add;
     Add<IPurchaseService, EmptyPurchaseService>(services);
     Add<IPlayerService, EmptyPlayerService>(services);
     Add<IAdsService, EmptyAdsService>(services);

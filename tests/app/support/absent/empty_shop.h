@@ -18,10 +18,11 @@
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/contracts/i_store_service.h"
+#include "tests/app/support/absent/answer.h"
 
 namespace Vantor {
 
-// The services of a game that has no shop, no ads and no offers.
+// Stand-ins for the shop, the ads and the offers, for tests that leave them out.
 
 /// Every purchase fails at once.
 class EmptyPurchaseService : public IPurchaseService {
@@ -40,7 +41,11 @@ public:
     Event<const PurchaseInfo&>& OnPurchaseCompleted() override { return onPurchaseCompleted_; }
 
 private:
-    void Refuse(const LifetimeRef& lifetime, const std::function<void()>& fail);
+    void Refuse(const LifetimeRef& lifetime, const std::function<void()>& fail) {
+        onPurchaseStarted_.Invoke();
+        onPurchaseFailed_.Invoke();
+        AnswerNow(lifetime, fail);
+    }
 
     Event<> onPurchaseStarted_;
     Event<> onPurchaseFailed_;
@@ -95,7 +100,11 @@ class EmptyAdsService : public IAdsService {
 public:
     void Init() override {}
     std::string AdProvider() const override { return {}; }
-    AdType GetPlacementType(Placement placement) const override;
+    AdType GetPlacementType(Placement placement) const override {
+        using enum Placement;
+        const bool forced = placement == SplashScreen || placement == PlayGame || placement == LostGame;
+        return forced ? AdType::Interstitial : AdType::Rewarded;
+    }
     bool Exists(Placement) const override { return false; }
     bool IsActive(Placement) const override { return false; }
     bool IsReady(Placement) const override { return false; }
@@ -104,7 +113,10 @@ public:
     bool CapReachedForAll() const override { return true; }
     std::int64_t TimeToRefill(Placement) const override { return 0; }
     void Show(LifetimeRef lifetime, Placement placement, std::function<void(const AdResult&)> callback,
-              std::function<void()> onShow) override;
+              std::function<void()>) override {
+        onShown_.Invoke(GetPlacementType(placement), placement, false);
+        AnswerNow(lifetime, callback, AdResult{.status = AdStatus::Failed});
+    }
     Event<AdType, Placement, bool>& OnShown() override { return onShown_; }
     Event<Placement>& OnAdFetched() override { return onAdFetched_; }
     std::string LogInterstitialsDebugInfo() const override { return {}; }

@@ -1,0 +1,95 @@
+#include "app/common/contracts/service_slots.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+
+namespace Vantor {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct IGreeter {
+    virtual ~IGreeter() = default;
+    virtual std::string Hello() const = 0;
+};
+
+struct Greeter final : IGreeter {
+    explicit Greeter(std::string word, std::string* gone = nullptr) : word(std::move(word)), gone(gone) {}
+    ~Greeter() override {
+        if (gone != nullptr) *gone += word + " ";
+    }
+    std::string Hello() const override { return word; }
+
+    std::string word;
+    std::string* gone;
+};
+
+struct Second;
+
+struct Slots final : ServiceSlots {
+    ~Slots() { DestroyServices(); }
+};
+
+TEST(ServiceSlots, ASecondServiceForOneSlotIsRefusedByNameAndTheFirstStays) {
+    Greeter lent("lent");
+    const struct {
+        const char* way;
+        std::function<void(Slots&)> fill;
+    } ways[] = {
+        {"create", [](Slots& slots) { slots.Create<IGreeter, Greeter>("made"); }},
+        {"add", [](Slots& slots) { slots.Add<IGreeter>(std::make_unique<Greeter>("added")); }},
+        {"lend", [&](Slots& slots) { slots.Lend<IGreeter>(lent); }},
+    };
+    for (const auto& first : ways) {
+        for (const auto& second : ways) {
+            SCOPED_TRACE(std::string(first.way) + " then " + second.way);
+            Slots slots;
+            first.fill(slots);
+            const IGreeter* const kept = slots.Find<IGreeter>();
+            try {
+                second.fill(slots);
+                ADD_FAILURE() << "The slot took a second service";
+            } catch (const std::logic_error& error) {
+                EXPECT_THAT(error.what(), AllOf(HasSubstr("holds a service already"), HasSubstr("IGreeter")));
+            }
+            EXPECT_EQ(slots.Find<IGreeter>(), kept);
+        }
+    }
+
+    // A tag makes a slot of its own.
+    Slots slots;
+    slots.Create<IGreeter, Greeter>("first");
+    slots.Create<IGreeter, Greeter, Second>("second");
+    EXPECT_EQ(slots.Get<IGreeter>().Hello(), "first");
+    EXPECT_EQ((slots.Get<IGreeter, Second>().Hello()), "second");
+}
+
+TEST(ServiceSlots, AReplacedServiceLivesOnUntilTheOthersGoAndOnlyAFilledSlotIsReplaced) {
+    std::string gone;
+    Greeter lent("lent");
+    {
+        Slots slots;
+        EXPECT_THROW((slots.Replace<IGreeter, Greeter>("refused", &gone)), std::logic_error);
+        EXPECT_THROW(slots.ReplaceLent<IGreeter>(lent), std::logic_error);
+        EXPECT_EQ(slots.Find<IGreeter>(), nullptr);
+        EXPECT_EQ(gone, "refused ");
+        gone.clear();
+
+        slots.Create<IGreeter, Greeter>("real", &gone);
+        const IGreeter& real = slots.Get<IGreeter>();
+        slots.Replace<IGreeter, Greeter>("double", &gone);
+        EXPECT_EQ(slots.Get<IGreeter>().Hello(), "double");
+        EXPECT_EQ(real.Hello(), "real") << "whoever took the first one still holds it";
+        slots.ReplaceLent<IGreeter>(lent);
+        EXPECT_EQ(slots.Get<IGreeter>().Hello(), "lent");
+        EXPECT_EQ(gone, "");
+    }
+    EXPECT_EQ(gone, "double real ");
+}
+
+}  // namespace
+}  // namespace Vantor
