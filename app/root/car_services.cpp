@@ -195,7 +195,9 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IAbTestService, AbTestService>(services);
     services.Create<IContinuesPlayService, ContinuesPlayService>(services);
     services.Create<ISpinService, SpinService>(services);
-    services.Create<IReviewService, ReviewService>(services);
+    services.Create<ReviewService>(services.Life(), services.GameConfig(), services.Platform().Window(), services.App(),
+                                   services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
+                                   services.SettingsService());
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
     services.Create<IPayerStatsService, PayerStatsService>(services);
     services.Create<IChurnReturnService, ChurnReturnService>(services);
@@ -203,10 +205,16 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IMassCompensationService, MassCompensationService>(services);
     services.Create<IEpisodeService, EpisodeService>(services);
     services.Create<IFuelService, FuelService>(services);
-    services.Create<ICurrencyService, CurrencyService>(services);
+    services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
+                                                       services.App(), services.Rx(), services.WwwService(),
+                                                       services.PlayerPrefs(), services.Resources());
     services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
-    services.Create<IStoreService, StoreService>(services);
-    services.Create<IPromoService, PromoService>(services);
+    services.Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
+                                                 services.Find<ICarViews>());
+    services.Create<IPromoService, PromoService>(
+        services.TimeService(), services.GameStateService(), services.PayerStats(), services.LevelService(),
+        services.Purchase(), services.AppStateService(), services.SettingsService(),
+        services.Find<IEntranceRegisterActionsService>(), services.Find<ICarViews>());
     services.Create<ICoinsService, CoinsService>(services);
     services.Create<ILevelScoreService, LevelScoreService>(services);
     services.Create<IBoardsDataService, BoardsDataService>(
@@ -225,7 +233,9 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
     services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(services, events);
     services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
-    services.Create<IOfferWatchService, OfferWatchService>(services, services.AnalyticsService().Helper().OfferWatch());
+    services.Create<IOfferWatchService, OfferWatchService>(services.App(), services.Framework().Purchases(),
+                                                           services.Currency(),
+                                                           services.AnalyticsService().Helper().OfferWatch());
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IKestrelRageService, KestrelRageService>(services);

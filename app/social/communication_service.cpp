@@ -8,7 +8,7 @@
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
-#include "app/shop/contracts/i_review_service.h"
+#include "app/shop/review_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"

@@ -52,7 +52,6 @@ class IPurchaseService;
 class IRequestService;
 class IResourcesService;
 class IRestartable;
-class IReviewService;
 class IRewardRushTutorialService;
 class IRewardService;
 class ISocialService;
@@ -67,6 +66,7 @@ class IVersionService;
 class IZEBGameStateProvider;
 class IZEBWrapper;
 class PopupOrderService;
+class ReviewService;
 
 // Tags for the interfaces that the container holds twice.
 struct GrandPrixSlot;
@@ -159,7 +159,7 @@ public:
     IOfferWatchService& OfferWatchService() const { return Get<IOfferWatchService>(); }
     IPromoService& PromoService() const { return Get<IPromoService>(); }
     IPurchaseService& Purchase() const { return Get<IPurchaseService>(); }
-    IReviewService& ReviewService() const { return Get<IReviewService>(); }
+    Vantor::ReviewService& ReviewService() const { return Get<Vantor::ReviewService>(); }
     ISpinService& SpinService() const { return Get<ISpinService>(); }
     IStoreService& StoreService() const { return Get<IStoreService>(); }
 

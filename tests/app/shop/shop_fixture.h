@@ -49,10 +49,15 @@ struct ShopDevice : IStorePresenter {
         }
         AddInstantUpdateService(services);
         AddAnalyticsServices(services);
-        services.Create<IStoreService, StoreService>(services).Init();
+        services
+            .Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
+                                                 services.Find<ICarViews>())
+            .Init();
         purchases = &services.Create<IPurchaseService, PurchaseService>(services);
         services.Create<IPayerStatsService, PayerStatsService>(services);
-        services.Create<ICurrencyService, CurrencyService>(services);
+        services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
+                                                           services.App(), services.Rx(), services.WwwService(),
+                                                           services.PlayerPrefs(), services.Resources());
         services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
         AddAbsentServices(services);
         AddEconomyServices(services);
