@@ -133,21 +133,52 @@ void CreateFirstServices(ICarServices& services) {
 // Sign-in and what hangs on it: the facade first, since its providers report their start to it.
 void CreateSocialServices(ICarServices& services) {
     auto& social = services.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
-    services.Create<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(services));
-    services.Create<IPlayerService, PlayerService>(services);
+    services.Create<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(
+        services.LocalStorageService(), services.Platform().Clock(), services.GameStateService()));
+    services.Create<IPlayerService, PlayerService>(services.Life(), services.PlayerPrefs(), services.EventService(),
+                                                   social);
     auto& facebook = services.Create<ICarFacebookService, CarFacebookService>(
         services, social, std::make_unique<FacebookWrapper>(services.Framework().SocialNetwork()));
     auto& apple = services.Create<IAppleIdService, AppleIdService>(
-        services, social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
+        services.Life(), services.PlayerPrefs(), services.Rx(), services.EventService(), services.PlayerService(),
+        services.ZEBGameStateProvider(), social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
     social.AddModule(facebook);
     social.AddModule(apple);
-    services.Create<IRequestService, RequestService>(services, facebook);
-    services.Create<INameService, NameService>(services);
-    services.Create<IAvatarService, AvatarService>(services);
-    services.Create<IOneSignalService, OneSignalService>(services,
-                                                         std::make_unique<OneSignalWrapper>(services.Framework()));
-    services.Add<IIosPromptService>(CreateIosPromptService(services));
-    services.Create<ICommunicationService, CommunicationService>(services);
+    services.Create<IRequestService, RequestService>(
+        services.Life(), services.App(), services.TranslationService(), services.PlayerService(),
+        services.AnalyticsService(), services.LocalStorageService(), services.EventService(), services.TimeService(),
+        services.GameStateService(), services.LifeService(), services.ZConfigsService(), facebook);
+    services.Create<INameService, NameService>(services.Platform().Random(), services.TranslationService(),
+                                               services.Framework(), services.GameStateService());
+    services.Create<IAvatarService, AvatarService>(services.GetRuntime().Sprites(), services.Platform().Images(),
+                                                   services.PlayerPrefs(), services.WwwService());
+    services.Create<IOneSignalService, OneSignalService>(
+        services.GameConfig().oneSignalId,
+        OneSignalService::Peers{.update = services.UpdateService(),
+                                .state = services.GameStateService(),
+                                .analytics = services.AnalyticsService(),
+                                .abTest = services.AbTest(),
+                                .liveOps = services.LiveOps(),
+                                .levels = services.LevelService(),
+                                .coins = services.Coins(),
+                                .lives = services.LifeService(),
+                                .boosts = services.BoostService(),
+                                .spin = services.SpinService(),
+                                .fuel = services.Fuel(),
+                                .purchase = services.Purchase(),
+                                .payer = services.PayerStats(),
+                                .play = services.PlayService(),
+                                .time = services.TimeService(),
+                                .ads = services.Ads(),
+                                .entrance = services.EntranceRegisterActionsService()},
+        std::make_unique<OneSignalWrapper>(services.Framework()));
+    services.Add<IIosPromptService>(CreateIosPromptService(services.App(), services.GameStateService(),
+                                                           services.TimeService(), services.AnalyticsService(),
+                                                           services.SettingsService(), services.OneSignalService()));
+    services.Create<CommunicationService>(
+        services.Life(), services.Platform().Window(), services.Views(), services.ReviewService(),
+        services.AnalyticsService(), services.GameStateService(), services.EntranceRegisterActionsService(),
+        services.SettingsService(), services.TimeService(), services.PlayerPrefs(), services.SpriteFactoryService());
 }
 
 void CreateRemainingServices(ICarServices& services) {

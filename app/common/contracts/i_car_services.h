@@ -4,6 +4,7 @@
 
 namespace Vantor {
 
+class CommunicationService;
 class ElementsTransformService;
 class IAbTestService;
 class IAddressableServiceCached;
@@ -15,7 +16,6 @@ class ICarFacebookService;
 class ICarViews;
 class IChurnReturnService;
 class ICoinsService;
-class ICommunicationService;
 class IContinuesController;
 class IContinuesPlayService;
 class ICurrencyService;
@@ -166,7 +166,7 @@ public:
     // social/
     IAppleIdService& AppleIdService() const { return Get<IAppleIdService>(); }
     IAvatarService& AvatarService() const { return Get<IAvatarService>(); }
-    ICommunicationService& CommunicationService() const { return Get<ICommunicationService>(); }
+    Vantor::CommunicationService& CommunicationService() const { return Get<Vantor::CommunicationService>(); }
     ICarFacebookService& FacebookService() const { return Get<ICarFacebookService>(); }
     IFriendService& FriendService() const { return Get<IFriendService>(); }
     IIosPromptService& IosPromptService() const { return Get<IIosPromptService>(); }
