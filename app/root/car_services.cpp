@@ -251,8 +251,12 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
     services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
-    services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(services);
-    services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(services);
+    services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(
+        services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
+        services.GameStateService(), services.SettingsService());
+    services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(
+        services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
+        services.GameStateService(), services.SettingsService());
     services.Create<IStarRaceService, StarRaceService>(services);
     services.Create<ILiveOpsService, LiveOpsService>(services);
     services.Create<ICollectableController, CollectableController>(services);
@@ -273,10 +277,12 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ElementsTransformService>();
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
     CreateSocialServices(services);
-    services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(services,
-                                                                            services.GrandPrixLeaderboardService());
-    services.Create<IFakePlayersService, FakePlayersService, StarRaceSlot>(services,
-                                                                           services.StarRaceLeaderboardService());
+    services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(
+        services.Framework(), services.Platform().Random(), services.PlayerPrefs(),
+        services.GrandPrixLeaderboardService());
+    services.Create<IFakePlayersService, FakePlayersService, StarRaceSlot>(
+        services.Framework(), services.Platform().Random(), services.PlayerPrefs(),
+        services.StarRaceLeaderboardService());
 }
 
 }  // namespace
