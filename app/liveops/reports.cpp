@@ -5,15 +5,15 @@
 
 namespace Vantor::LiveOpReports {
 
-ITempEventsAnalytics* TempEvents(const ICarServices& services) {
+ITempEventsAnalytics* TempEvents(const ServiceSlots& services) {
     return services.Find<ITempEventsAnalytics>();
 }
 
-void AddItems(const ICarServices& services, const std::vector<Reward>& rewards, std::string_view source) {
+void AddItems(const ServiceSlots& services, const std::vector<Reward>& rewards, std::string_view source) {
     if (auto* analytics = services.Find<IAnalyticsService>()) analytics->Helper().AddItems(rewards, "map", source);
 }
 
-void RewardRushFinished(const ICarServices& services) {
+void RewardRushFinished(const ServiceSlots& services) {
     if (auto* attribution = services.Find<IAppsFlyerService>()) attribution->Helper().RewardRushFinished();
 }
 

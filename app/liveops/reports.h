@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/service_slots.h"
 
 // The live ops report through the analytics and the attribution service, when the game has them.
 namespace Vantor::LiveOpReports {
 
 /// Null while the game has no such analytics.
-ITempEventsAnalytics* TempEvents(const ICarServices& services);
+ITempEventsAnalytics* TempEvents(const ServiceSlots& services);
 
 /// The item events of rewards that were just granted.
-void AddItems(const ICarServices& services, const std::vector<Reward>& rewards, std::string_view source);
+void AddItems(const ServiceSlots& services, const std::vector<Reward>& rewards, std::string_view source);
 
-void RewardRushFinished(const ICarServices& services);
+void RewardRushFinished(const ServiceSlots& services);
 
 }  // namespace Vantor::LiveOpReports

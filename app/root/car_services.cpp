@@ -132,21 +132,52 @@ void CreateFirstServices(ICarServices& services) {
 // Sign-in and what hangs on it: the facade first, since its providers report their start to it.
 void CreateSocialServices(ICarServices& services) {
     auto& social = services.Create<ISocialService, SocialService>(std::vector<ISocialModule*>{});
-    services.Create<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(services));
-    services.Create<IPlayerService, PlayerService>(services);
+    services.Create<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(
+        services.LocalStorageService(), services.Platform().Clock(), services.GameStateService()));
+    services.Create<IPlayerService, PlayerService>(services.Life(), services.PlayerPrefs(), services.EventService(),
+                                                   social);
     auto& facebook = services.Create<ICarFacebookService, CarFacebookService>(
         services, social, std::make_unique<FacebookWrapper>(services.Framework().SocialNetwork()));
     auto& apple = services.Create<IAppleIdService, AppleIdService>(
-        services, social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
+        services.Life(), services.PlayerPrefs(), services.Rx(), services.EventService(), services.PlayerService(),
+        services.ZEBGameStateProvider(), social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
     social.AddModule(facebook);
     social.AddModule(apple);
-    services.Create<IRequestService, RequestService>(services, facebook);
-    services.Create<INameService, NameService>(services);
-    services.Create<IAvatarService, AvatarService>(services);
-    services.Create<IOneSignalService, OneSignalService>(services,
-                                                         std::make_unique<OneSignalWrapper>(services.Framework()));
-    services.Add<IIosPromptService>(CreateIosPromptService(services));
-    services.Create<ICommunicationService, CommunicationService>(services);
+    services.Create<IRequestService, RequestService>(
+        services.Life(), services.App(), services.TranslationService(), services.PlayerService(),
+        services.AnalyticsService(), services.LocalStorageService(), services.EventService(), services.TimeService(),
+        services.GameStateService(), services.LifeService(), services.ZConfigsService(), facebook);
+    services.Create<INameService, NameService>(services.Platform().Random(), services.TranslationService(),
+                                               services.Framework(), services.GameStateService());
+    services.Create<IAvatarService, AvatarService>(services.GetRuntime().Sprites(), services.Platform().Images(),
+                                                   services.PlayerPrefs(), services.WwwService());
+    services.Create<IOneSignalService, OneSignalService>(
+        services.GameConfig().oneSignalId,
+        OneSignalService::Peers{.update = services.UpdateService(),
+                                .state = services.GameStateService(),
+                                .analytics = services.AnalyticsService(),
+                                .abTest = services.AbTest(),
+                                .liveOps = services.LiveOps(),
+                                .levels = services.LevelService(),
+                                .coins = services.Coins(),
+                                .lives = services.LifeService(),
+                                .boosts = services.BoostService(),
+                                .spin = services.SpinService(),
+                                .fuel = services.Fuel(),
+                                .purchase = services.Purchase(),
+                                .payer = services.PayerStats(),
+                                .play = services.PlayService(),
+                                .time = services.TimeService(),
+                                .ads = services.Ads(),
+                                .entrance = services.EntranceRegisterActionsService()},
+        std::make_unique<OneSignalWrapper>(services.Framework()));
+    services.Add<IIosPromptService>(CreateIosPromptService(services.App(), services.GameStateService(),
+                                                           services.TimeService(), services.AnalyticsService(),
+                                                           services.SettingsService(), services.OneSignalService()));
+    services.Create<CommunicationService>(
+        services.Life(), services.Platform().Window(), services.Views(), services.ReviewService(),
+        services.AnalyticsService(), services.GameStateService(), services.EntranceRegisterActionsService(),
+        services.SettingsService(), services.TimeService(), services.PlayerPrefs(), services.SpriteFactoryService());
 }
 
 void CreateRemainingServices(ICarServices& services) {
@@ -193,7 +224,9 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IAbTestService, AbTestService>(services);
     services.Create<IContinuesPlayService, ContinuesPlayService>(services);
     services.Create<ISpinService, SpinService>(services);
-    services.Create<IReviewService, ReviewService>(services);
+    services.Create<ReviewService>(services.Life(), services.GameConfig(), services.Platform().Window(), services.App(),
+                                   services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
+                                   services.SettingsService());
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
     services.Create<IPayerStatsService, PayerStatsService>(services);
     services.Create<IChurnReturnService, ChurnReturnService>(services);
@@ -201,17 +234,27 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IMassCompensationService, MassCompensationService>(services);
     services.Create<IEpisodeService, EpisodeService>(services);
     services.Create<IFuelService, FuelService>(services);
-    services.Create<ICurrencyService, CurrencyService>(services);
+    services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
+                                                       services.App(), services.Rx(), services.WwwService(),
+                                                       services.PlayerPrefs(), services.Resources());
     services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
-    services.Create<IStoreService, StoreService>(services);
-    services.Create<IPromoService, PromoService>(services);
+    services.Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
+                                                 services.Find<ICarViews>());
+    services.Create<IPromoService, PromoService>(
+        services.TimeService(), services.GameStateService(), services.PayerStats(), services.LevelService(),
+        services.Purchase(), services.AppStateService(), services.SettingsService(),
+        services.Find<IEntranceRegisterActionsService>(), services.Find<ICarViews>());
     services.Create<ICoinsService, CoinsService>(services);
     services.Create<ILevelScoreService, LevelScoreService>(services);
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
     services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
-    services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(services);
-    services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(services);
+    services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(
+        services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
+        services.GameStateService(), services.SettingsService());
+    services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(
+        services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
+        services.GameStateService(), services.SettingsService());
     services.Create<IStarRaceService, StarRaceService>(services);
     services.Create<ILiveOpsService, LiveOpsService>(services);
     services.Create<ICollectableController, CollectableController>(services);
@@ -223,17 +266,21 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
     services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(services, events);
     services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
-    services.Create<IOfferWatchService, OfferWatchService>(services, services.AnalyticsService().Helper().OfferWatch());
+    services.Create<IOfferWatchService, OfferWatchService>(services.App(), services.Framework().Purchases(),
+                                                           services.Currency(),
+                                                           services.AnalyticsService().Helper().OfferWatch());
     services.Create<IRestartable, AppRestart>(services);
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
     CreateSocialServices(services);
-    services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(services,
-                                                                            services.GrandPrixLeaderboardService());
-    services.Create<IFakePlayersService, FakePlayersService, StarRaceSlot>(services,
-                                                                           services.StarRaceLeaderboardService());
+    services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(
+        services.Framework(), services.Platform().Random(), services.PlayerPrefs(),
+        services.GrandPrixLeaderboardService());
+    services.Create<IFakePlayersService, FakePlayersService, StarRaceSlot>(
+        services.Framework(), services.Platform().Random(), services.PlayerPrefs(),
+        services.StarRaceLeaderboardService());
 }
 
 }  // namespace

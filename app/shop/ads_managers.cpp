@@ -6,6 +6,7 @@
 
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/ads_parameters.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_app_state_service.h"

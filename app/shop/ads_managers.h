@@ -5,17 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/model/placement.h"
 #include "app/shop/contracts/ad_result.h"
 
 namespace Vantor {
 
-class ZFramework;
 struct Ads;
 struct AdsInterstitial;
 struct AdsParameters;
 struct AdsStats;
+class ICarServices;
+class ZFramework;
 
 /// Speaks to the framework's ads manager by the placement ids of the ads parameters.
 class AdsWrapper {

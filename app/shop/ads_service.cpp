@@ -3,6 +3,7 @@
 #include "app/analytics/contracts/game_analytics.h"
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/framework/core/dispatch.h"
 #include "app/game/contracts/i_game.h"

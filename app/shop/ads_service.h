@@ -3,11 +3,13 @@
 #include <map>
 #include <memory>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/shop/ads_managers.h"
 #include "app/shop/contracts/i_ads_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Answers for every placement through its manager. The managers are made once the content and the player's state
 /// are both there; until then no placement exists and every ad fails.

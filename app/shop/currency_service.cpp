@@ -4,7 +4,6 @@
 
 #include "app/assets/contracts/i_resources_service.h"
 #include "app/common/model/content/content_paths.h"
-#include "app/common/model/game_config.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/startup/contracts/i_www_service.h"
@@ -25,16 +24,15 @@ std::optional<CurrencyMap> CurrencyMapProvider::Parse(const std::string& text) {
 
 // Only a text that reads is stored: the copy is what later runs fall back on.
 void CurrencyMapProvider::GetMap(std::function<void(CurrencyMap)> finished) {
-    if (!services_.App().InternetReachable()) {
-        services_.Rx().NextFrame(lifetime_, [this, finished] { finished(Fallback()); });
+    if (!app_.InternetReachable()) {
+        rx_.NextFrame(lifetime_, [this, finished] { finished(Fallback()); });
         return;
     }
-    const std::string url = services_.GameConfig().currencyUrl;
-    services_.WwwService().LoadText(
-        lifetime_, url,
+    www_.LoadText(
+        lifetime_, url_,
         [this, finished](const std::string& text) {
             if (auto map = Parse(text)) {
-                services_.PlayerPrefs().SaveString(kStoredKey, text);
+                prefs_.SaveString(kStoredKey, text);
                 return finished(std::move(*map));
             }
             finished(Fallback());
@@ -43,10 +41,10 @@ void CurrencyMapProvider::GetMap(std::function<void(CurrencyMap)> finished) {
 }
 
 CurrencyMap CurrencyMapProvider::Fallback() const {
-    if (services_.PlayerPrefs().HasKey(kStoredKey)) {
-        if (auto stored = Parse(services_.PlayerPrefs().GetString(kStoredKey))) return std::move(*stored);
+    if (prefs_.HasKey(kStoredKey)) {
+        if (auto stored = Parse(prefs_.GetString(kStoredKey))) return std::move(*stored);
     }
-    const std::optional<std::string> builtIn = services_.Resources().Load(ResourcePaths::kCurrency);
+    const std::optional<std::string> builtIn = resources_.Load(ResourcePaths::kCurrency);
     if (!builtIn) throw std::runtime_error("The game has no built-in currency rates");
     if (auto map = Parse(*builtIn)) return std::move(*map);
     throw std::runtime_error("The built-in currency rates do not read");

@@ -3,11 +3,17 @@
 #include <optional>
 #include <string>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/shop/contracts/i_currency_service.h"
 #include "shared/ordered_map.h"
 
 namespace Vantor {
+
+class IApplication;
+class IPlayerPrefsService;
+class IResourcesService;
+class IRxService;
+class IWwwService;
 
 /// The value of one unit of each currency in US dollars, by the code that the store gives.
 using CurrencyMap = OrderedMap<std::string, float>;
@@ -17,7 +23,10 @@ class CurrencyMapProvider {
 public:
     static constexpr std::string_view kStoredKey = "currency_map";
 
-    explicit CurrencyMapProvider(ICarServices& services) : services_(services), lifetime_(services.Life()) {}
+    /// The rates come from `url`.
+    CurrencyMapProvider(LifetimeRef life, std::string url, const IApplication& app, IRxService& rx, IWwwService& www,
+                        IPlayerPrefsService& prefs, const IResourcesService& resources)
+        : url_(std::move(url)), app_(app), rx_(rx), www_(www), prefs_(prefs), resources_(resources), lifetime_(life) {}
 
     /// Calls back once, in a later frame.
     void GetMap(std::function<void(CurrencyMap)> finished);
@@ -28,14 +37,21 @@ public:
 private:
     CurrencyMap Fallback() const;
 
-    ICarServices& services_;
+    std::string url_;
+    const IApplication& app_;
+    IRxService& rx_;
+    IWwwService& www_;
+    IPlayerPrefsService& prefs_;
+    const IResourcesService& resources_;
     Lifetime lifetime_;
 };
 
 /// Turns a store price into US cents, for analytics and the payment history.
 class CurrencyService final : public ICurrencyService {
 public:
-    explicit CurrencyService(ICarServices& services) : provider_(services), lifetime_(services.Life()) {}
+    CurrencyService(LifetimeRef life, std::string url, const IApplication& app, IRxService& rx, IWwwService& www,
+                    IPlayerPrefsService& prefs, const IResourcesService& resources)
+        : provider_(life, std::move(url), app, rx, www, prefs, resources), lifetime_(life) {}
 
     void Init() override;
     /// 0 before the rates have come.

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "app/analytics/contracts/purchase_analytics.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 
 namespace Vantor {
+
+class IApplication;
+class ICurrencyService;
+class ZPurchases;
 
 /// Records which priced offers a screen has shown, in which place and position, and reports each once per watch.
 class OfferWatchService final : public IOfferWatchService {
@@ -18,20 +21,22 @@ public:
     static constexpr std::string_view RESCUE_OFFER = "rescue_pack";
     static constexpr int FIRST_ELEMENT_ORDER = 1;
 
-    OfferWatchService(ICarServices& services, IOfferWatchAnalytics& analytics)
-        : services_(services), analytics_(analytics) {}
+    OfferWatchService(const IApplication& app, const ZPurchases& store, const ICurrencyService& currency,
+                      IOfferWatchAnalytics& analytics)
+        : app_(app), store_(store), currency_(currency), analytics_(analytics) {}
 
     void StartWatchOffers(std::string place) override;
     void AddNewOffer(const ProductPack& product, int productOrder) override;
 
-    /// The records as they are sent.
-    static OfferWatchModel ExchangePack(std::string place, int productOrder, const Vantor::ExchangePack& pack,
-                                        const ICarServices& services);
-    static OfferWatchModel PromoOffer(std::string place, int productOrder, const Vantor::PromoOffer& offer,
-                                      const ICarServices& services);
-
 private:
-    ICarServices& services_;
+    /// The records as they are sent.
+    OfferWatchModel Common(std::string place, int productOrder, const ProductPack& pack) const;
+    OfferWatchModel ExchangePack(std::string place, int productOrder, const Vantor::ExchangePack& pack) const;
+    OfferWatchModel PromoOffer(std::string place, int productOrder, const Vantor::PromoOffer& offer) const;
+
+    const IApplication& app_;
+    const ZPurchases& store_;
+    const ICurrencyService& currency_;
     IOfferWatchAnalytics& analytics_;
     std::string offerPlace_;
     /// Absent until the first watch is opened: offers reported before it are dropped.

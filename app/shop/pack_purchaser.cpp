@@ -3,6 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_coins_service.h"
@@ -13,21 +14,6 @@
 #include "shared/log.h"
 
 namespace Vantor {
-
-namespace {
-
-constexpr char kBundleId[] = "com.vantor.carpool";
-
-}  // namespace
-
-StoreFront StoreFrontOf(const ICarServices& services) {
-    switch (services.App().Platform()) {
-        case RuntimePlatform::IPhone: return {StoreFront::Kind::Apple, kBundleId};
-        case RuntimePlatform::Android:
-        case RuntimePlatform::Editor: return {StoreFront::Kind::Google, kBundleId};
-        default: return {StoreFront::Kind::None, kBundleId};
-    }
-}
 
 template <class T>
 PackPurchaser<T>::PackPurchaser(ICarServices& services, PurchaseWrapper& wrapper)
@@ -41,7 +27,7 @@ void PackPurchaser<T>::Buy(const T& pack, Callback bought, Callback fail) {
     PendingPackPurchase() = std::make_shared<T>(pack);
     // Before the store is asked: a payment that comes after a kill finds the pack on the device.
     services_.GameStateService().Save();
-    PurchaseInfo info = GetPurchaseInfo(pack.GetStoreId(StoreFrontOf(services_)));
+    PurchaseInfo info = GetPurchaseInfo(pack.GetStoreId(StoreFrontOf(services_.App())));
     const std::string productId = info.productId;
     Analytics().Attempt(info, pack);
     request_ = Request{std::move(info), std::move(bought), std::move(fail)};
@@ -58,7 +44,7 @@ template <class T>
 std::shared_ptr<T> PackPurchaser<T>::PendingFor(const std::string& id) {
     if (!services_.GameStateService().HasGameState()) return nullptr;
     const std::shared_ptr<T>& pending = PendingPackPurchase();
-    if (pending == nullptr || pending->GetStoreId(StoreFrontOf(services_)) != id) return nullptr;
+    if (pending == nullptr || pending->GetStoreId(StoreFrontOf(services_.App())) != id) return nullptr;
     return pending;
 }
 

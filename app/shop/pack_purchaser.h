@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/analytics/contracts/purchase_analytics.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/shop/model/product_pack.h"
 #include "app/shop/model/promo_offer.h"
 #include "app/shop/model/purchase_info.h"
@@ -12,8 +12,7 @@
 
 namespace Vantor {
 
-/// The store that this device buys from.
-StoreFront StoreFrontOf(const ICarServices& services);
+class ICarServices;
 
 /// Runs the purchase of one kind of pack from the tap to the grant. The pack waits in the saved state, so that a
 /// payment that the store confirms after a kill or a restart is granted at the next start, once.

@@ -45,12 +45,12 @@ std::int64_t DayNumber(std::int64_t unixMilliseconds) {
 bool PromoPolicyManager::NonPayer(const PromoEntity& entity) const {
     const PromoType type = OfferOf(entity).type;
     if (type != PromoType::StarterPack && type != PromoType::AdsRemoveOffer) return true;
-    return !services_.PayerStats().IsPayer();
+    return !payerStats_.IsPayer();
 }
 
 bool PromoPolicyManager::LevelInRange(const PromoEntity& entity) const {
     const PromoOffer& offer = OfferOf(entity);
-    return Between(services_.GameStateService().Level(), offer.minLevel, offer.maxLevel);
+    return Between(state_.Level(), offer.minLevel, offer.maxLevel);
 }
 
 bool PromoPolicyManager::SpecialOfferOrInTime(const PromoEntity& entity) const {
@@ -65,8 +65,8 @@ PromoPolicyManager::Window PromoPolicyManager::WindowOf(const PromoEntity& entit
     const PromoCalendar& calendar = CalendarOf(entity);
     std::int64_t start = calendar.startDate - kOpensEarly;
     if (calendar.startDate == 0) {
-        PromoModel& model = GetOrCreatePromoModel(services_.GameStateService().GameState(), OfferOf(entity).id);
-        if (model.startTime == 0) model.startTime = services_.TimeService().Time();
+        PromoModel& model = GetOrCreatePromoModel(state_.GameState(), OfferOf(entity).id);
+        if (model.startTime == 0) model.startTime = time_.Time();
         start = model.startTime;
     }
     return {.start = start, .end = start + calendar.duration, .infinite = calendar.IsInfinite()};
@@ -74,7 +74,7 @@ PromoPolicyManager::Window PromoPolicyManager::WindowOf(const PromoEntity& entit
 
 bool PromoPolicyManager::BeginEndTime(const PromoEntity& entity) const {
     const Window window = WindowOf(entity);
-    const std::int64_t now = services_.TimeService().Time();
+    const std::int64_t now = time_.Time();
     const bool holds = now >= window.start && (window.infinite || now <= window.end);
     if (holds) entity.calendar->chosenStartTime = window.start;
     return holds;
@@ -82,7 +82,7 @@ bool PromoPolicyManager::BeginEndTime(const PromoEntity& entity) const {
 
 bool PromoPolicyManager::EndTime(const PromoEntity& entity) const {
     const Window window = WindowOf(entity);
-    const std::int64_t now = services_.TimeService().Time();
+    const std::int64_t now = time_.Time();
     return window.infinite || Between(now, 0, window.end);
 }
 
@@ -93,8 +93,8 @@ bool PromoPolicyManager::CappingDaily(const PromoEntity& entity) const {
         throw std::logic_error(fmt::format("Nie znaleziono PromoCalendar dla promo id: {}", offer.id));
     }
     if (offer.capDaily == 0) return false;
-    const std::int64_t today = DayNumber(services_.TimeService().Time());
-    for (const PromoModel& model : services_.GameStateService().GameState().promos.values) {
+    const std::int64_t today = DayNumber(time_.Time());
+    for (const PromoModel& model : state_.GameState().promos.values) {
         if (model.id == offer.id) return model.lastDayNumber != today || model.lastDayCount < offer.capDaily;
     }
     return true;

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/shop/model/promo_offer.h"
 #include "app/state/model/gamer_stats.h"
 
 namespace Vantor {
 
+class IGameStateService;
+class IPayerStatsService;
+class ITimeService;
 struct GameState;
 
 /// The record of an offer's shows and window, made when the offer has none yet.
@@ -22,7 +25,8 @@ std::int64_t DayNumber(std::int64_t unixMilliseconds);
 /// when the earlier ones allowed.
 class PromoPolicyManager {
 public:
-    explicit PromoPolicyManager(ICarServices& services) : services_(services) {}
+    PromoPolicyManager(IGameStateService& state, const IPayerStatsService& payerStats, const ITimeService& time)
+        : state_(state), payerStats_(payerStats), time_(time) {}
 
     bool CanBeActivated(const PromoEntity& entity) const { return AllAllow(kActive, entity); }
     bool CanBeShown(const PromoEntity& entity) const { return AllAllow(kShow, entity); }
@@ -66,7 +70,9 @@ private:
     /// Opens the window of a row without a start date for this player, the first time it is asked.
     Window WindowOf(const PromoEntity& entity) const;
 
-    ICarServices& services_;
+    IGameStateService& state_;
+    const IPayerStatsService& payerStats_;
+    const ITimeService& time_;
 };
 
 }  // namespace Vantor

@@ -40,21 +40,31 @@ void PromoManager::Update(float deltaTime) {
     time_ -= deltaTime;
     if (time_ >= 0) return;
     const PromoCalendar& calendar = *entity->calendar;
-    const std::int64_t left = calendar.chosenStartTime + calendar.duration - services_.TimeService().Time();
+    const std::int64_t left = calendar.chosenStartTime + calendar.duration - clock_.Time();
     onPromoTimeChanged_.Invoke(left);
     // The last millisecond still belongs to the window; refreshing then would find the same offer and tick again.
     if (left < 0) refreshAll_();
     time_ = 1;
 }
 
-PromoService::PromoService(ICarServices& services)
-    : services_(services),
-      policies_(services),
-      global_(services, [this] { Refresh(); }),
-      levelLost_(services, [this] { Refresh(); }),
-      removeAds_(services, [this] { Refresh(); }) {
-    services.GameStateService().OnGameStateSet().Once(waitingForState_, [this] { OnFirstGameState(); });
-    if (auto* entrance = services.Find<IEntranceRegisterActionsService>()) {
+PromoService::PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
+                           ILevelService& levels, IPurchaseService& purchase, IAppStateService& appState,
+                           const ISettingsService& settings, IEntranceRegisterActionsService* entrance,
+                           const ICarViews* views)
+    : time_(time),
+      state_(state),
+      payerStats_(payerStats),
+      levels_(levels),
+      purchase_(purchase),
+      appState_(appState),
+      settings_(settings),
+      views_(views),
+      policies_(state, payerStats, time),
+      global_(time, [this] { Refresh(); }),
+      levelLost_(time, [this] { Refresh(); }),
+      removeAds_(time, [this] { Refresh(); }) {
+    state_.OnGameStateSet().Once(waitingForState_, [this] { OnFirstGameState(); });
+    if (entrance != nullptr) {
         entrance->Register(lifetime_, [this] { return ShowPromoOnStartUpIfCan(); }, EntranceOrder::PromoPopup,
                            {EntranceListType::Startup});
         entrance->Register(lifetime_, [this] { return ShowPromoOnMapIfCan(); }, EntranceOrder::PromoPopup,
@@ -67,11 +77,11 @@ void PromoService::OnFirstGameState() {
     waitingForState_.End();
     UpdateActivePromo();
     const auto refresh = [this](auto&&...) { Refresh(); };
-    services_.LevelService().OnLevelChanged().Subscribe(lifetime_, refresh);
-    services_.PayerStats().OnMoneySpendChanged().Subscribe(lifetime_, refresh);
-    services_.Purchase().OnPurchaseCompleted().Subscribe(lifetime_, refresh);
-    services_.AppStateService().OnApplicationResume().Subscribe(lifetime_, refresh);
-    if (auto* map = services_.Find<IMapScreen>()) {
+    levels_.OnLevelChanged().Subscribe(lifetime_, refresh);
+    payerStats_.OnMoneySpendChanged().Subscribe(lifetime_, refresh);
+    purchase_.OnPurchaseCompleted().Subscribe(lifetime_, refresh);
+    appState_.OnApplicationResume().Subscribe(lifetime_, refresh);
+    if (auto* map = views_ != nullptr ? views_->Find<IMapScreen>() : nullptr) {
         map->OnMapExit().Subscribe(lifetime_, refresh);
         map->OnMapEnter().Subscribe(lifetime_, refresh);
     }
@@ -82,7 +92,7 @@ std::shared_ptr<PromoEntity> PromoService::DefaultEntityOf(const std::shared_ptr
     if (!entity) {
         entity = std::make_shared<PromoEntity>();
         entity->calendar = row;
-        if (auto offer = services_.SettingsService().GetPromoOffer(row->promoOfferId)) {
+        if (auto offer = settings_.GetPromoOffer(row->promoOfferId)) {
             entity->offers.push_back(std::move(offer));
         } else {
             Log::Warning(fmt::format("The promotion calendar's row {} names no offer ({}); it is left out", row->id,
@@ -100,7 +110,7 @@ std::shared_ptr<PromoEntity> PromoService::SpecialEntityOf(const std::shared_ptr
 
 void PromoService::UpdateActivePromo() {
     activableEntities_.clear();
-    const Settings& content = services_.SettingsService().Content();
+    const Settings& content = settings_.Content();
     for (const auto& row : RowsOf(content.promoCalendar)) {
         const auto entity = DefaultEntityOf(row);
         if (entity && CanBeActivated(*entity)) activableEntities_.push_back(entity);
@@ -113,7 +123,7 @@ void PromoService::UpdateActivePromo() {
 }
 
 void PromoService::Refresh() {
-    if (!services_.GameStateService().HasGameState()) return;
+    if (!state_.HasGameState()) return;
     const auto current = global_.PromoEntity();
     if (!global_.HasPromotionToShow() || !current || !CanBeActivated(*current)) {
         UpdateActivePromo();
@@ -137,8 +147,8 @@ void PromoService::Refresh() {
 
 std::vector<std::shared_ptr<PromoEntity>> PromoService::GetDownloadableEntities() const {
     std::vector<std::shared_ptr<PromoEntity>> entities;
-    if (!services_.GameStateService().HasGameState()) return entities;
-    for (const auto& row : RowsOf(services_.SettingsService().Content().promoCalendar)) {
+    if (!state_.HasGameState()) return entities;
+    for (const auto& row : RowsOf(settings_.Content().promoCalendar)) {
         const auto entity = DefaultEntityOf(row);
         if (entity && CanBeDownloaded(*entity)) entities.push_back(entity);
     }
@@ -146,7 +156,7 @@ std::vector<std::shared_ptr<PromoEntity>> PromoService::GetDownloadableEntities(
 }
 
 PromoModel& PromoService::GetOrCreatePromoModel(int id) {
-    return Vantor::GetOrCreatePromoModel(services_.GameStateService().GameState(), id);
+    return Vantor::GetOrCreatePromoModel(state_.GameState(), id);
 }
 
 bool PromoService::ShowPromoOnStartUpIfCan() {
@@ -154,7 +164,7 @@ bool PromoService::ShowPromoOnStartUpIfCan() {
 }
 
 bool PromoService::ShowPromoOnMapIfCan() {
-    const auto* map = services_.Find<IMapScreen>();
+    const auto* map = views_ != nullptr ? views_->Find<IMapScreen>() : nullptr;
     if (map == nullptr || !map->IsVisible()) return false;
     return ShowPromoIfCan(PromoSource::LevelLeft, &PromoPolicyManager::CanBeShown, true);
 }
@@ -167,7 +177,7 @@ bool PromoService::ShowPromoDeepLinkIfCan() {
 bool PromoService::ShowPromoIfCan(PromoSource source, Policy policy, bool registerPromoShown) {
     const auto entity = global_.PromoEntity();
     if (!entity || !(policies_.*policy)(*entity)) return false;
-    const ICarPopups& popups = services_.Views().Popups();
+    const ICarPopups& popups = views_->Popups();
     popups.Manager().Hide(popups.Manager().Active().get());
     popups.Shop().ShowPromotion(source);
     if (registerPromoShown) RegisterPromoShown();
@@ -178,7 +188,7 @@ void PromoService::RegisterPromoShown() {
     const auto entity = global_.PromoEntity();
     if (!entity) return;
     PromoModel& model = GetOrCreatePromoModel(entity->Offer()->id);
-    const std::int64_t today = DayNumber(services_.TimeService().Time());
+    const std::int64_t today = DayNumber(time_.Time());
     if (model.lastDayNumber == today) {
         ++model.lastDayCount;
     } else {

@@ -5,18 +5,25 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/promo_policies.h"
 
 namespace Vantor {
 
+class IAppStateService;
+class ICarViews;
+class IEntranceRegisterActionsService;
+class ILevelService;
+class IPurchaseService;
+class ISettingsService;
+
 /// One place's rotation: each `Refresh` moves on to the next registered promotion, and a timed one counts down.
 class PromoManager final : public IPromoManager {
 public:
     /// `refreshAll` is the service's, for when the current promotion runs out.
-    PromoManager(ICarServices& services, std::function<void()> refreshAll)
-        : services_(services), refreshAll_(std::move(refreshAll)) {}
+    PromoManager(const ITimeService& time, std::function<void()> refreshAll)
+        : clock_(time), refreshAll_(std::move(refreshAll)) {}
 
     std::shared_ptr<Vantor::PromoEntity> PromoEntity() const override { return current_; }
     Event<std::shared_ptr<Vantor::PromoEntity>>& OnPromoChanged() override { return onPromoChanged_; }
@@ -33,7 +40,7 @@ public:
     void Update(float deltaTime);
 
 private:
-    ICarServices& services_;
+    const ITimeService& clock_;
     std::function<void()> refreshAll_;
     std::vector<std::shared_ptr<Vantor::PromoEntity>> registered_;
     std::size_t index_ = 0;
@@ -47,7 +54,10 @@ private:
 /// its popups, a lost level, the remove-ads offer), and shows the map's by itself at start-up, on the map and by link.
 class PromoService final : public IPromoService {
 public:
-    explicit PromoService(ICarServices& services);
+    /// Without an entrance it never shows by itself, and without views it shows nothing.
+    PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
+                 ILevelService& levels, IPurchaseService& purchase, IAppStateService& appState,
+                 const ISettingsService& settings, IEntranceRegisterActionsService* entrance, const ICarViews* views);
 
     void Update(float deltaTime) override { global_.Update(deltaTime); }
 
@@ -81,7 +91,14 @@ private:
     std::shared_ptr<PromoEntity> DefaultEntityOf(const std::shared_ptr<PromoCalendar>& row) const;
     std::shared_ptr<PromoEntity> SpecialEntityOf(const std::shared_ptr<PromoOffer>& offer) const;
 
-    ICarServices& services_;
+    const ITimeService& time_;
+    IGameStateService& state_;
+    IPayerStatsService& payerStats_;
+    ILevelService& levels_;
+    IPurchaseService& purchase_;
+    IAppStateService& appState_;
+    const ISettingsService& settings_;
+    const ICarViews* views_;
     Lifetime lifetime_;
     Lifetime waitingForState_;
     PromoPolicyManager policies_;

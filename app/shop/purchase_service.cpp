@@ -1,5 +1,6 @@
 #include "app/shop/purchase_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/z_framework.h"
@@ -56,7 +57,7 @@ PurchaseService::PurchaseService(ICarServices& services)
 void PurchaseService::Init() {
     initOnce_.End();
     const Settings& content = services_.SettingsService().Content();
-    const StoreFront store = StoreFrontOf(services_);
+    const StoreFront store = StoreFrontOf(services_.App());
     AddStoreIds(allPurchaseIds_, content.shopCoins, store);
     AddStoreIds(allPurchaseIds_, content.promoOffer, store);
     wrapper_.Init(allPurchaseIds_, [this] { OnInit(); });
@@ -77,7 +78,7 @@ bool PurchaseService::IsActive() const {
 }
 
 std::string PurchaseService::GetLocalizedPrice(const ProductPack& pack) const {
-    const std::string id = pack.GetStoreId(StoreFrontOf(services_));
+    const std::string id = pack.GetStoreId(StoreFrontOf(services_.App()));
     if (ThereIsPrice(id)) {
         std::string price = wrapper_.GetLocalizedPrice(id);
         pricesBackup_.SavePrice(id, price);

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/pack_purchaser.h"
 #include "app/shop/purchase_wrapper.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// The game's one way to buy for money. It registers the content's products once the first update has delivered
 /// them, and remembers the last price that the store showed for each.

@@ -1,9 +1,25 @@
 #include "app/shop/purchase_wrapper.h"
 
+#include "app/foundation/contracts/i_application.h"
 #include "app/framework/z_purchases.h"
 #include "shared/list.h"
 
 namespace Vantor {
+
+namespace {
+
+constexpr char kBundleId[] = "com.vantor.carpool";
+
+}  // namespace
+
+StoreFront StoreFrontOf(const IApplication& app) {
+    switch (app.Platform()) {
+        case RuntimePlatform::IPhone: return {StoreFront::Kind::Apple, kBundleId};
+        case RuntimePlatform::Android:
+        case RuntimePlatform::Editor: return {StoreFront::Kind::Google, kBundleId};
+        default: return {StoreFront::Kind::None, kBundleId};
+    }
+}
 
 void PurchaseWrapper::Init(std::vector<std::string> productsIds, Callback onInitialized) {
     onInitialized_ = std::move(onInitialized);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/common/contracts/i_application_services.h"
+#include "app/shop/model/product_pack.h"
 #include "app/shop/model/purchase_info.h"
 #include "app/state/contracts/i_player_prefs_service.h"
 #include "app/ui/contracts/i_view.h"
@@ -13,6 +14,9 @@ namespace Vantor {
 
 class ZPurchases;
 enum class PurchaseFailureType;
+
+/// The store that this device buys from.
+StoreFront StoreFrontOf(const IApplication& app);
 
 /// A finished transaction, as the store reported it.
 struct PurchaseSuccessInfo {

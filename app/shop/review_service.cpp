@@ -6,7 +6,7 @@
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "engine/platform/i_platform.h"
+#include "engine/platform/i_window.h"
 #include "shared/list.h"
 #include "shared/text.h"
 
@@ -20,43 +20,49 @@ constexpr std::string_view kLastTime = "last_review_time";
 
 }  // namespace
 
-ReviewService::ReviewService(ICarServices& services)
-    : services_(services), shownTimes_(services.PlayerPrefs().GetInt(kShownTimes)) {}
+ReviewService::ReviewService(LifetimeRef life, const GameConfig& config, IWindow& window, const IApplication& app,
+                             IPlayerPrefsService& prefs, const ITimeService& time, const IGameStateService& state,
+                             const ISettingsService& settings)
+    : life_(life),
+      config_(config),
+      window_(window),
+      app_(app),
+      prefs_(prefs),
+      time_(time),
+      state_(state),
+      settings_(settings),
+      shownTimes_(prefs.GetInt(kShownTimes)) {}
 
 bool ReviewService::ShouldShowReview() const {
     return IsNewVersion() && IsDelayOver() && IsListedLevel();
 }
 
 bool ReviewService::IsNewVersion() const {
-    const IPlayerPrefsService& prefs = services_.PlayerPrefs();
-    return !prefs.HasKey(kLastVersion) || prefs.GetString(kLastVersion) != services_.App().Version();
+    return !prefs_.HasKey(kLastVersion) || prefs_.GetString(kLastVersion) != app_.Version();
 }
 
 // Only this service writes the time, as digits; anything else there counts as never.
 bool ReviewService::IsDelayOver() const {
-    const std::optional<std::int64_t> last = ParseInt64(services_.PlayerPrefs().GetString(kLastTime));
-    return !last || services_.TimeService().Time() - *last > kDelay;
+    const std::optional<std::int64_t> last = ParseInt64(prefs_.GetString(kLastTime));
+    return !last || time_.Time() - *last > kDelay;
 }
 
 bool ReviewService::IsListedLevel() const {
-    const int level = services_.GameStateService().Level();
-    return List::Contains(services_.SettingsService().GetParameters().reviewPositions, level - 1);
+    const int level = state_.Level();
+    return List::Contains(settings_.GetParameters().reviewPositions, level - 1);
 }
 
 void ReviewService::OnReviewPopupShown() {
-    services_.PlayerPrefs().SaveInt(kShownTimes, ++shownTimes_);
-    services_.PlayerPrefs().SaveString(kLastVersion, services_.App().Version());
+    prefs_.SaveInt(kShownTimes, ++shownTimes_);
+    prefs_.SaveString(kLastVersion, app_.Version());
 }
 
 void ReviewService::ShowMarketPage() {
-    services_.PlayerPrefs().SaveString(kLastTime, std::to_string(services_.TimeService().Time()));
-    const GameConfig& config = services_.GameConfig();
-    IWindow& window = services_.Platform().Window();
-    const LifetimeRef lifetime = services_.Life();
-    window.OpenUrl(lifetime, config.googleMarketLink,
-                   [&window, lifetime, web = config.googleMarketWebLink](bool opened) {
-                       if (!opened) window.OpenUrl(lifetime, web, [](bool) {});
-                   });
+    prefs_.SaveString(kLastTime, std::to_string(time_.Time()));
+    window_.OpenUrl(life_, config_.googleMarketLink,
+                    [&window = window_, lifetime = life_, web = config_.googleMarketWebLink](bool opened) {
+                        if (!opened) window.OpenUrl(lifetime, web, [](bool) {});
+                    });
 }
 
 }  // namespace Vantor

@@ -1,29 +1,52 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
-#include "app/shop/contracts/i_review_service.h"
+#include "app/common/contracts/primitives.h"
+
+namespace Engine {
+class IWindow;
+}  // namespace Engine
 
 namespace Vantor {
 
+class IApplication;
+class IGameStateService;
+class IPlayerPrefsService;
+class ISettingsService;
+class ITimeService;
+struct GameConfig;
+
 /// Asks for a rating at the levels that the content lists, once per build, and not within 30 days of the store's
 /// page having been opened. It remembers both on the device.
-class ReviewService final : public IReviewService {
+class ReviewService {
 public:
     static constexpr std::int64_t kDelay = 2'592'000'000;  ///< 30 days
 
-    explicit ReviewService(ICarServices& services);
+    ReviewService(LifetimeRef life, const GameConfig& config, IWindow& window, const IApplication& app,
+                  IPlayerPrefsService& prefs, const ITimeService& time, const IGameStateService& state,
+                  const ISettingsService& settings);
 
-    int ShownTimes() const override { return shownTimes_; }
-    bool ShouldShowReview() const override;
-    void ShowMarketPage() override;
-    void OnReviewPopupShown() override;
+    /// How many review popups this device has shown.
+    int ShownTimes() const { return shownTimes_; }
+    /// The build, the time since the store's page was last opened and the player's level all allow it.
+    bool ShouldShowReview() const;
+    /// Opens the game's page in the platform's store, and so puts off the next question.
+    void ShowMarketPage();
+    /// Counts a popup, which is not asked again in this build.
+    void OnReviewPopupShown();
 
 private:
     bool IsNewVersion() const;
     bool IsDelayOver() const;
     bool IsListedLevel() const;
 
-    ICarServices& services_;
+    LifetimeRef life_;
+    const GameConfig& config_;
+    IWindow& window_;
+    const IApplication& app_;
+    IPlayerPrefsService& prefs_;
+    const ITimeService& time_;
+    const IGameStateService& state_;
+    const ISettingsService& settings_;
     int shownTimes_ = 0;
 };
 

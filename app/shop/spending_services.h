@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
 #include "app/shop/contracts/i_payment_history_service.h"
 #include "app/shop/contracts/i_player_stats_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 // What the player has spent, and how often they have played.
 

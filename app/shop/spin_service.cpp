@@ -6,6 +6,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/analytics/contracts/shop_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_coins_service.h"

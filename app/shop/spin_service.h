@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/model/content/reward.h"
 #include "app/common/model/unlock_type.h"
 #include "app/shop/contracts/i_spin_service.h"
@@ -13,6 +13,8 @@ class IRandom;
 }
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Draws without replacement: each row may come up `weight` times, counted per `rewardId`, before the counts start
 /// over.

@@ -12,26 +12,24 @@
 namespace Vantor {
 
 bool StoreService::IsAvailable() const {
-    const ICarViews* views = services_.Find<ICarViews>();
-    return views != nullptr && views->Popups().Shop().HasShop();
+    return views_ != nullptr && views_->Popups().Shop().HasShop();
 }
 
 void StoreService::Init() {
-    services_.TimeService().TickEverySecondPassed().Subscribe(lifetime_, [this](std::int64_t) { Tick(); });
+    time_.TickEverySecondPassed().Subscribe(lifetime_, [this](std::int64_t) { Tick(); });
 }
 
 bool StoreService::HasPacks() const {
-    const ISettingsService& settings = services_.SettingsService();
-    return settings.ContentSet() && settings.Content().shopCoins && !settings.Content().shopCoins->empty();
+    return settings_.ContentSet() && settings_.Content().shopCoins && !settings_.Content().shopCoins->empty();
 }
 
 const ExchangePack& StoreService::FirstPack() const {
-    return *services_.SettingsService().Content().shopCoins->front();
+    return *settings_.Content().shopCoins->front();
 }
 
 std::vector<std::shared_ptr<ExchangePack>> StoreService::GetAvailableCoinPacks() const {
     if (!HasPacks()) return {};
-    const auto& packs = *services_.SettingsService().Content().shopCoins;
+    const auto& packs = *settings_.Content().shopCoins;
     return {packs.begin(), packs.end()};
 }
 
@@ -42,13 +40,13 @@ bool StoreService::IsSaleTimerVisible() const {
 // Before the sale starts, this counts to its end.
 std::optional<std::int64_t> StoreService::GetSaleModeTimeRemaining() const {
     if (!HasPacks()) return std::nullopt;
-    return std::max<std::int64_t>(0, FirstPack().SaleEndDate() - services_.TimeService().Time());
+    return std::max<std::int64_t>(0, FirstPack().SaleEndDate() - time_.Time());
 }
 
 void StoreService::Tick() {
     if (!HasPacks()) return;
     if (!isAvailablePacksRefreshPaused_) {
-        const std::int64_t now = services_.TimeService().Time();
+        const std::int64_t now = time_.Time();
         const ExchangePack& first = FirstPack();
         isInSaleMode_ = now >= first.saleStartDate && first.SaleEndDate() >= now;
     }

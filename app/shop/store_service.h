@@ -1,15 +1,20 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/shop/contracts/i_store_service.h"
 
 namespace Vantor {
+
+class ICarViews;
+class ISettingsService;
+class ITimeService;
 
 /// The coin shop's sale clock. The first coin pack carries the sale's window, and once a second the shop is in a sale
 /// while the clock is inside it, both ends included.
 class StoreService final : public IStoreService {
 public:
-    explicit StoreService(ICarServices& services) : services_(services), lifetime_(services.Life()) {}
+    /// Without views, there is no shop to show.
+    StoreService(LifetimeRef life, const ISettingsService& settings, ITimeService& time, const ICarViews* views)
+        : settings_(settings), time_(time), views_(views), lifetime_(life) {}
 
     void Init() override;
 
@@ -28,7 +33,9 @@ private:
     const ExchangePack& FirstPack() const;
     void Tick();
 
-    ICarServices& services_;
+    const ISettingsService& settings_;
+    ITimeService& time_;
+    const ICarViews* views_;
     Lifetime lifetime_;
     bool isInSaleMode_ = false;
     bool isAvailablePacksRefreshPaused_ = false;

@@ -49,11 +49,20 @@ void ZebAppleIdWrapper::GetCredentialState(const std::string& userId, std::funct
     callback(same ? CredentialState::Authorized : CredentialState::NotFound);
 }
 
-AppleIdService::AppleIdService(ICarServices& services, SocialService& social, std::unique_ptr<IAppleIdWrapper> wrapper)
-    : services_(services), social_(social), wrapper_(std::move(wrapper)), lifetime_(services.Life()) {}
+AppleIdService::AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, IEventService& events,
+                               IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
+                               std::unique_ptr<IAppleIdWrapper> wrapper)
+    : prefs_(prefs),
+      rx_(rx),
+      events_(events),
+      player_(player),
+      cloud_(cloud),
+      social_(social),
+      wrapper_(std::move(wrapper)),
+      lifetime_(life) {}
 
 std::string AppleIdService::PlayerId() const {
-    if (!playerId_) playerId_ = services_.PlayerPrefs().GetString(UserIdArg);
+    if (!playerId_) playerId_ = prefs_.GetString(UserIdArg);
     return *playerId_;
 }
 
@@ -61,13 +70,13 @@ void AppleIdService::Init() {
     wrapper_->Init(PlayerId());
     social_.ModuleInitStarted();
     if (Trim(PlayerId()).empty()) return social_.ModuleInitFinished();
-    services_.Rx().NextFrame(lifetime_, [this] {
+    rx_.NextFrame(lifetime_, [this] {
         wrapper_->GetCredentialState(PlayerId(), [this](CredentialState state) {
             if (state == CredentialState::Authorized) {
                 SignedIn(PlayerId(), {}, {});
             } else {
                 playerId_ = "";
-                services_.PlayerPrefs().DeleteKey(UserIdArg);
+                prefs_.DeleteKey(UserIdArg);
             }
             social_.ModuleInitFinished();
         });
@@ -78,7 +87,7 @@ void AppleIdService::Login(LifetimeRef lifetime, std::function<void()> onSuccess
     wrapper_->Login(
         lifetime,
         [this, lifetime, onSuccess, onError](const LoginData& data) {
-            services_.ZEBGameStateProvider().HandleSocialLogin(data.UserId, NetworkProvider::SIWA, {});
+            cloud_.HandleSocialLogin(data.UserId, NetworkProvider::SIWA, {});
             SignedIn(
                 data.UserId, [lifetime, onSuccess] { Dispatch(lifetime, onSuccess); },
                 [lifetime, onError] { Dispatch(lifetime, onError); });
@@ -90,10 +99,10 @@ void AppleIdService::SignedIn(const std::string& userId, std::function<void()> o
                               std::function<void()> onError) {
     try {
         playerId_ = userId;
-        services_.PlayerPrefs().SaveString(UserIdArg, userId);
-        services_.PlayerService().Player().playerId = userId;
+        prefs_.SaveString(UserIdArg, userId);
+        player_.Player().playerId = userId;
         isLoggedIn_ = true;
-        services_.EventService().SocialConnectionChange(true);
+        events_.SocialConnectionChange(true);
         if (onSuccess) onSuccess();
         onLoggedIn_.Invoke();
     } catch (const std::exception& error) {

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/social/contracts/i_apple_id_service.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {
 
+class IEventService;
+class IPlayerPrefsService;
+class IPlayerService;
+class IRxService;
+class IZEBGameStateProvider;
 class SocialService;
 class ZFramework;
 
@@ -50,7 +55,9 @@ class AppleIdService final : public IAppleIdService {
 public:
     static constexpr std::string_view UserIdArg = "userId";
 
-    AppleIdService(ICarServices& services, SocialService& social, std::unique_ptr<IAppleIdWrapper> wrapper);
+    AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, IEventService& events,
+                   IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
+                   std::unique_ptr<IAppleIdWrapper> wrapper);
 
     void Init() override;
     bool IsLoggedIn() const override { return isLoggedIn_; }
@@ -63,7 +70,11 @@ public:
 private:
     void SignedIn(const std::string& userId, std::function<void()> onSuccess, std::function<void()> onError);
 
-    ICarServices& services_;
+    IPlayerPrefsService& prefs_;
+    IRxService& rx_;
+    IEventService& events_;
+    IPlayerService& player_;
+    IZEBGameStateProvider& cloud_;
     SocialService& social_;
     std::unique_ptr<IAppleIdWrapper> wrapper_;
     bool isLoggedIn_ = false;

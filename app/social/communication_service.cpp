@@ -8,7 +8,7 @@
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
-#include "app/shop/contracts/i_review_service.h"
+#include "app/shop/review_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -17,7 +17,7 @@
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
-#include "engine/platform/i_platform.h"
+#include "engine/platform/i_window.h"
 
 namespace Vantor {
 
@@ -49,8 +49,7 @@ public:
 /// Runs the wrapped action first, then its own.
 class DeeplinkActionDecorator : public IDeeplinkAction {
 public:
-    DeeplinkActionDecorator(std::unique_ptr<IDeeplinkAction> inner, ICarServices& services)
-        : inner_(std::move(inner)), services_(services) {}
+    explicit DeeplinkActionDecorator(std::unique_ptr<IDeeplinkAction> inner) : inner_(std::move(inner)) {}
 
     void HandleDeeplink() final {
         inner_->HandleDeeplink();
@@ -59,43 +58,49 @@ public:
 
 protected:
     virtual void Handle() = 0;
-    ICarServices& Services() const { return services_; }
 
 private:
     std::unique_ptr<IDeeplinkAction> inner_;
-    ICarServices& services_;
 };
 
 // The opener takes the address as its one argument, never through a shell, and refuses all but http(s).
 class DeeplinkUrlDecorator final : public DeeplinkActionDecorator {
 public:
-    DeeplinkUrlDecorator(std::unique_ptr<IDeeplinkAction> inner, ICarServices& services, std::string url)
-        : DeeplinkActionDecorator(std::move(inner), services), url_(std::move(url)) {}
+    DeeplinkUrlDecorator(std::unique_ptr<IDeeplinkAction> inner, LifetimeRef life, IWindow& window, std::string url)
+        : DeeplinkActionDecorator(std::move(inner)), life_(life), window_(window), url_(std::move(url)) {}
 
 private:
     void Handle() override {
         const auto address = DeeplinkTypeHelper::UrlOf(url_);
         if (!address) return;
-        Services().Platform().Window().OpenUrl(Services().Life(), *address, [](bool) {});
+        window_.OpenUrl(life_, *address, [](bool) {});
     }
 
+    LifetimeRef life_;
+    IWindow& window_;
     std::string url_;
 };
 
 class DeeplinkStoreDecorator final : public DeeplinkActionDecorator {
 public:
-    using DeeplinkActionDecorator::DeeplinkActionDecorator;
+    DeeplinkStoreDecorator(std::unique_ptr<IDeeplinkAction> inner, ICarViews& views)
+        : DeeplinkActionDecorator(std::move(inner)), views_(views) {}
 
 private:
-    void Handle() override { Services().Views().Screens().ShowMenu(SubScreenType::Shop); }
+    void Handle() override { views_.Screens().ShowMenu(SubScreenType::Shop); }
+
+    ICarViews& views_;
 };
 
 class DeeplinkMarketDecorator final : public DeeplinkActionDecorator {
 public:
-    using DeeplinkActionDecorator::DeeplinkActionDecorator;
+    DeeplinkMarketDecorator(std::unique_ptr<IDeeplinkAction> inner, ReviewService& review)
+        : DeeplinkActionDecorator(std::move(inner)), review_(review) {}
 
 private:
-    void Handle() override { Services().ReviewService().ShowMarketPage(); }
+    void Handle() override { review_.ShowMarketPage(); }
+
+    ReviewService& review_;
 };
 
 /// For a text that names nothing known.
@@ -106,10 +111,6 @@ public:
 private:
     void Handle() override {}
 };
-
-ICommunicationPopupAnalytics& Analytics(ICarServices& services) {
-    return services.AnalyticsService().Helper().CommunicationPopupHelper();
-}
 
 }  // namespace
 
@@ -170,18 +171,33 @@ void EntityImpression::Save() {
     prefs_.SaveVector2IntArray(Key, pairs);
 }
 
-CommunicationService::CommunicationService(ICarServices& services) : services_(services) {
-    services_.GameStateService().OnGameStateSet().Once(lifetime_, [this] { Populate(); });
-    services_.EntranceRegisterActionsService().Register(lifetime_, [this] { return TryShowPopUp(); },
-                                                        EntranceOrder::CommunicationPopup, {EntranceListType::Startup});
+CommunicationService::CommunicationService(LifetimeRef life, IWindow& window, ICarViews& views, ReviewService& review,
+                                           IAnalyticsService& analytics, IGameStateService& state,
+                                           IEntranceRegisterActionsService& entrance, const ISettingsService& settings,
+                                           const ITimeService& time, ICarPlayerPrefsService& prefs,
+                                           const ISpriteService& sprites)
+    : life_(life),
+      window_(window),
+      views_(views),
+      review_(review),
+      analytics_(analytics),
+      state_(state),
+      entrance_(entrance),
+      settings_(settings),
+      time_(time),
+      prefs_(prefs),
+      sprites_(sprites) {
+    state_.OnGameStateSet().Once(lifetime_, [this] { Populate(); });
+    entrance_.Register(lifetime_, [this] { return TryShowPopUp(); }, EntranceOrder::CommunicationPopup,
+                       {EntranceListType::Startup});
 }
 
 void CommunicationService::Populate() {
     entities_.clear();
-    const Settings& content = services_.SettingsService().Content();
+    const Settings& content = settings_.Content();
     if (!content.communicationCalendar || !content.communicationPopups) return;
-    const int level = services_.GameStateService().Level();
-    const std::int64_t now = services_.TimeService().Time();
+    const int level = state_.Level();
+    const std::int64_t now = time_.Time();
     for (const auto& calendar : *content.communicationCalendar) {
         for (const auto& model : *content.communicationPopups) {
             if (model->id != calendar->popupId) continue;
@@ -197,13 +213,12 @@ void CommunicationService::Populate() {
                                         [](const auto& a, const auto& b) { return a->calendar->id < b->calendar->id; });
     if (first == entities_.end()) return;
     selected_ = *first;
-    impression_.emplace(services_.PlayerPrefs(), selected_->model->id);
+    impression_.emplace(prefs_, selected_->model->id);
 }
 
 bool CommunicationService::CanBeShown() const {
     if (!selected_) return false;
-    const ISpriteService& sprites = services_.SpriteFactoryService();
-    return sprites.DoesContain(selected_->model->skin) && sprites.DoesContain(selected_->model->iconSkin);
+    return sprites_.DoesContain(selected_->model->skin) && sprites_.DoesContain(selected_->model->iconSkin);
 }
 
 bool CommunicationService::ImpressionsAllow() const {
@@ -214,13 +229,12 @@ bool CommunicationService::ImpressionsAllow() const {
 
 bool CommunicationService::TryShowPopUp() {
     if (!CanBeShown() || !ImpressionsAllow()) {
-        Analytics(services_).ShopPopupFail(kNoDownload);
+        analytics_.Helper().CommunicationPopupHelper().ShopPopupFail(kNoDownload);
         return false;
     }
     if (!selected_->model->breakFlow) {
-        IEntranceRegisterActionsService& entrance = services_.EntranceRegisterActionsService();
-        entrance.Unregister(EntranceOrder::CommunicationPopup, {EntranceListType::Startup});
-        entrance.DontClearListOfActions();
+        entrance_.Unregister(EntranceOrder::CommunicationPopup, {EntranceListType::Startup});
+        entrance_.DontClearListOfActions();
     }
     entryPlacement_ = kLaunch;
     impression_->Record();
@@ -235,9 +249,9 @@ void CommunicationService::ShowPopupOnMap() {
 }
 
 void CommunicationService::Show() {
-    IPopupsManager& popups = services_.Views().Popups().Manager();
+    IPopupsManager& popups = views_.Popups().Manager();
     if (const PopupPtr active = popups.Active()) popups.Hide(active.get());
-    services_.Views().Popups().Social().ShowCommunicationPopup(*selected_);
+    views_.Popups().Social().ShowCommunicationPopup(*selected_);
 }
 
 std::unique_ptr<IDeeplinkAction> CommunicationService::GetDeeplinkAction() {
@@ -246,10 +260,10 @@ std::unique_ptr<IDeeplinkAction> CommunicationService::GetDeeplinkAction() {
     const std::string& text = selected_->model->deepLink;
     switch (DeeplinkTypeHelper::GetDeeplinkType(text)) {
         case DeepLink::window_close: return action;
-        case DeepLink::url_open: return std::make_unique<DeeplinkUrlDecorator>(std::move(action), services_, text);
-        case DeepLink::store_open: return std::make_unique<DeeplinkStoreDecorator>(std::move(action), services_);
-        case DeepLink::market_open: return std::make_unique<DeeplinkMarketDecorator>(std::move(action), services_);
-        default: return std::make_unique<DeeplinkExceptionDecorator>(std::move(action), services_);
+        case DeepLink::url_open: return std::make_unique<DeeplinkUrlDecorator>(std::move(action), life_, window_, text);
+        case DeepLink::store_open: return std::make_unique<DeeplinkStoreDecorator>(std::move(action), views_);
+        case DeepLink::market_open: return std::make_unique<DeeplinkMarketDecorator>(std::move(action), review_);
+        default: return std::make_unique<DeeplinkExceptionDecorator>(std::move(action));
     }
 }
 

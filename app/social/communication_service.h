@@ -6,11 +6,32 @@
 #include <string_view>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/model/entrance.h"
-#include "app/social/contracts/i_communication_service.h"
+#include "app/social/model/communication.h"
+
+namespace Engine {
+class IWindow;
+}  // namespace Engine
 
 namespace Vantor {
+
+class IAnalyticsService;
+class ICarPlayerPrefsService;
+class ICarViews;
+class IEntranceRegisterActionsService;
+class IGameStateService;
+class ISettingsService;
+class ISpriteService;
+class ITimeService;
+class ReviewService;
+
+/// What the call-to-action of a piece of news does.
+class IDeeplinkAction {
+public:
+    virtual ~IDeeplinkAction() = default;
+    virtual void HandleDeeplink() = 0;
+};
 
 /// What a call-to-action text asks for: window_close, url_open, store_open, market_open, or none.
 struct DeeplinkTypeHelper {
@@ -39,18 +60,26 @@ private:
 
 /// Picks at most one piece of news a run, once the first game state is set: the showable one of the smallest calendar
 /// id. It shows at start-up while its impressions allow, and from its map icon at any time.
-class CommunicationService final : public ICommunicationService {
+class CommunicationService {
 public:
     static constexpr std::string_view kLaunch = "launch";
     static constexpr std::string_view kMap = "map";
 
-    explicit CommunicationService(ICarServices& services);
+    CommunicationService(LifetimeRef life, IWindow& window, ICarViews& views, ReviewService& review,
+                         IAnalyticsService& analytics, IGameStateService& state,
+                         IEntranceRegisterActionsService& entrance, const ISettingsService& settings,
+                         const ITimeService& time, ICarPlayerPrefsService& prefs, const ISpriteService& sprites);
 
-    bool CanBeShown() const override;
-    const std::string& EntryPlacement() const override { return entryPlacement_; }
-    std::shared_ptr<const CommunicationEntity> SelectedEntity() const override { return selected_; }
-    void ShowPopupOnMap() override;
-    std::unique_ptr<IDeeplinkAction> GetDeeplinkAction() override;
+    /// One is selected, and its pictures are at hand.
+    bool CanBeShown() const;
+    /// "launch" or "map": where the popup on show was opened.
+    const std::string& EntryPlacement() const { return entryPlacement_; }
+    /// Null when there is none.
+    std::shared_ptr<const CommunicationEntity> SelectedEntity() const { return selected_; }
+    /// Does nothing unless `CanBeShown`.
+    void ShowPopupOnMap();
+    /// For the selected news.
+    std::unique_ptr<IDeeplinkAction> GetDeeplinkAction();
 
     /// The start-up shows left for the selected news allow one more.
     bool ImpressionsAllow() const;
@@ -60,7 +89,17 @@ private:
     bool TryShowPopUp();
     void Show();
 
-    ICarServices& services_;
+    LifetimeRef life_;
+    IWindow& window_;
+    ICarViews& views_;
+    ReviewService& review_;
+    IAnalyticsService& analytics_;
+    IGameStateService& state_;
+    IEntranceRegisterActionsService& entrance_;
+    const ISettingsService& settings_;
+    const ITimeService& time_;
+    ICarPlayerPrefsService& prefs_;
+    const ISpriteService& sprites_;
     std::vector<std::shared_ptr<const CommunicationEntity>> entities_;
     std::shared_ptr<const CommunicationEntity> selected_;
     std::optional<EntityImpression> impression_;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/framework/z_social_network.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/model/graph_records.h"
@@ -16,6 +16,7 @@
 
 namespace Vantor {
 
+class ICarServices;
 class SocialService;
 
 /// What the game asks of the friend network's client; tests stand in for it.

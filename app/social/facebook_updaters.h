@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/model/graph_records.h"
 
 namespace Vantor {
 
 class CarFacebookService;
+class ICarServices;
 
 /// At each start-up run: the token, then the player's profile once a run, the friends at most every 300 s, and the
 /// levels of those not yet verified. Only a failed token fails the update; the other steps end it early.

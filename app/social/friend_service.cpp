@@ -6,7 +6,7 @@
 #include "app/state/contracts/i_local_storage_service.h"
 #include "app/state/model/game_state.h"
 #include "app/state/model/local_records.h"
-#include "engine/platform/i_platform.h"
+#include "engine/platform/system.h"
 #include "shared/storage/json.h"
 
 namespace Vantor {
@@ -16,13 +16,13 @@ FakeFriendsProvider::FakeFriendsProvider(std::int32_t seed, std::function<int()>
     Create();
 }
 
-FakeFriendsProvider::FakeFriendsProvider(ICarServices& services)
-    : playerLevel_([&services] { return services.GameStateService().Level(); }) {
-    ILocalStorageService& storage = services.LocalStorageService();
+FakeFriendsProvider::FakeFriendsProvider(ILocalStorageService& storage, const IClock& clock,
+                                         const IGameStateService& state)
+    : playerLevel_([&state] { return state.Level(); }) {
     if (const auto stored = storage.Load<FakeFriendsSeed>()) {
         seed_ = stored->seed;
     } else {
-        seed_ = static_cast<std::int32_t>(services.Platform().Clock().UtcMilliseconds() % 1000);
+        seed_ = static_cast<std::int32_t>(clock.UtcMilliseconds() % 1000);
         storage.Save(FakeFriendsSeed{seed_});
     }
     random_.SetSeed(seed_);

@@ -3,11 +3,18 @@
 #include <memory>
 #include <optional>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/social/contracts/i_friend_service.h"
 #include "shared/random.h"
 
+namespace Engine {
+class IClock;
+}  // namespace Engine
+
 namespace Vantor {
+
+class IGameStateService;
+class ILocalStorageService;
 
 /// Fifteen made-up friends on the first forty positions of the map, the same on every start of the installation.
 class FakeFriendsProvider final : public IFakeFriendsProvider {
@@ -21,7 +28,7 @@ public:
     static constexpr int MinFriednLevelNewFtue = 15;
 
     /// Takes the stored seed, or stores a new one drawn from the clock.
-    explicit FakeFriendsProvider(ICarServices& services);
+    FakeFriendsProvider(ILocalStorageService& storage, const IClock& clock, const IGameStateService& state);
     /// The layout of a seed, and the player's highest level.
     FakeFriendsProvider(std::int32_t seed, std::function<int()> playerLevel);
 

@@ -4,15 +4,15 @@
 
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/framework/server/z_game_server_profile_model.h"
+#include "app/framework/z_framework.h"
 #include "app/social/contracts/i_social_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/startup/contracts/i_www_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/model/game_state.h"
-#include "engine/platform/i_platform.h"
+#include "engine/platform/system.h"
 #include "engine/render/sprite_library.h"
-#include "engine/runtime/runtime.h"
 #include "shared/encoding.h"
 #include "shared/log.h"
 #include "shared/text.h"
@@ -28,36 +28,34 @@ constexpr int kJpegQuality = 100;
 
 }  // namespace
 
-PlayerService::PlayerService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
-    const IPlayerPrefsService& prefs = services_.PlayerPrefs();
+PlayerService::PlayerService(LifetimeRef life, IPlayerPrefsService& prefs, IEventService& events,
+                             ISocialService& social)
+    : prefs_(prefs), social_(social), lifetime_(life) {
     player_.playerId = prefs.GetString(kPlayerIdKey);
     player_.url = prefs.GetString(kAvatarKey);
-    services_.EventService().AddListener<SocialConnectionChangeEvent>(
-        lifetime_, [this](const SocialConnectionChangeEvent&) {
-            // Whoever is still signed in speaks for the player: a provider that signs out may leave another.
-            IPlayerPrefsService& prefs = services_.PlayerPrefs();
-            player_.playerId = services_.SocialService().PlayerId();
-            if (player_.playerId.empty()) {
-                prefs.DeleteKey(kPlayerIdKey);
-                prefs.DeleteKey(kAvatarKey);
-            } else {
-                prefs.SaveString(kPlayerIdKey, player_.playerId);
-            }
-        });
+    events.AddListener<SocialConnectionChangeEvent>(lifetime_, [this](const SocialConnectionChangeEvent&) {
+        // Whoever is still signed in speaks for the player: a provider that signs out may leave another.
+        player_.playerId = social_.PlayerId();
+        if (player_.playerId.empty()) {
+            prefs_.DeleteKey(kPlayerIdKey);
+            prefs_.DeleteKey(kAvatarKey);
+        } else {
+            prefs_.SaveString(kPlayerIdKey, player_.playerId);
+        }
+    });
 }
 
 void PlayerService::ReplaceAvatar(const std::string& url) {
     player_.url = url;
-    services_.PlayerPrefs().SaveString(kAvatarKey, url);
+    prefs_.SaveString(kAvatarKey, url);
     onAvatarChanged_.Invoke(url);
 }
 
 std::string NameService::GetRandomName(int length) {
     constexpr std::uint32_t kLow = 999;
     constexpr std::uint32_t kHigh = 99'999'999;
-    const std::uint32_t number = kLow + services_.Platform().Random().NextBits() % (kHigh - kLow);
-    const std::string name =
-        services_.TranslationService().Translate("SetName_PlaceholderName") + std::to_string(number);
+    const std::uint32_t number = kLow + random_.NextBits() % (kHigh - kLow);
+    const std::string name = translation_.Translate("SetName_PlaceholderName") + std::to_string(number);
     return length > 0 ? Shorten(name, length, false) : name;
 }
 
@@ -74,11 +72,11 @@ void NameService::SetName(LifetimeRef lifetime, std::string name, std::function<
                           std::function<void()> onFailure) {
     std::string nickname = Clean(name);
     if (nickname.empty()) nickname = GetRandomName(0);
-    services_.Framework().Profile().ChangeProfileName(
+    framework_.Profile().ChangeProfileName(
         lifetime, nickname, [this, lifetime, nickname, onSuccess, onFailure](const ServerResponse& answer) {
             // Only a success means that the server has the name.
             if (!answer.IsSuccess()) return Dispatch(lifetime, onFailure);
-            services_.GameStateService().GameState().name = nickname;
+            state_.GameState().name = nickname;
             Dispatch(lifetime, onSuccess);
         });
 }
@@ -90,7 +88,7 @@ bool AvatarService::IsWebAddress(std::string_view url) {
 Sprite AvatarService::Adopt(const std::string& url, Bitmap bitmap) {
     const auto known = avatars_.find(url);
     if (known != avatars_.end()) return known->second;
-    Sprite sprite = services_.GetRuntime().Sprites().FromBitmap(std::move(bitmap), "avatar:" + url);
+    Sprite sprite = sprites_.FromBitmap(std::move(bitmap), "avatar:" + url);
     avatars_.emplace(url, sprite);
     return sprite;
 }
@@ -100,27 +98,24 @@ void AvatarService::Get(LifetimeRef lifetime, const std::string& url, std::funct
     if (!IsWebAddress(url)) return;
     if (const auto known = avatars_.find(url); known != avatars_.end())
         return Dispatch(lifetime, onLoaded, known->second);
-    IPlayerPrefsService& prefs = services_.PlayerPrefs();
-    if (cache && prefs.HasKey(url)) {
+    if (cache && prefs_.HasKey(url)) {
         try {
-            Bitmap bitmap = services_.Platform().Images().Decode(FromBase64(prefs.GetString(url)));
+            Bitmap bitmap = images_.Decode(FromBase64(prefs_.GetString(url)));
             return Dispatch(lifetime, onLoaded, Adopt(url, std::move(bitmap)));
         } catch (const std::exception& error) {
             // A damaged copy is fetched again.
             Log::Warning(std::string("A kept picture cannot be read: ") + error.what());
-            prefs.DeleteKey(url);
+            prefs_.DeleteKey(url);
         }
     }
-    services_.WwwService().LoadTexture(
-        lifetime, url,
-        [this, lifetime, url, onLoaded, cache](Bitmap bitmap) {
-            IPlayerPrefsService& prefs = services_.PlayerPrefs();
-            if (cache && !prefs.HasKey(url)) {
-                prefs.SaveString(url, ToBase64(services_.Platform().Images().EncodeJpeg(bitmap, kJpegQuality)));
-            }
-            Dispatch(lifetime, onLoaded, Adopt(url, std::move(bitmap)));
-        },
-        {});
+    www_.LoadTexture(lifetime, url,
+                     [this, lifetime, url, onLoaded, cache](Bitmap bitmap) {
+                         if (cache && !prefs_.HasKey(url)) {
+                             prefs_.SaveString(url, ToBase64(images_.EncodeJpeg(bitmap, kJpegQuality)));
+                         }
+                         Dispatch(lifetime, onLoaded, Adopt(url, std::move(bitmap)));
+                     },
+                     {});
 }
 
 }  // namespace Vantor

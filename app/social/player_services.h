@@ -2,25 +2,39 @@
 
 #include <map>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/social/contracts/i_avatar_service.h"
 #include "app/social/contracts/i_name_service.h"
 #include "app/social/contracts/i_player_service.h"
 #include "engine/platform/images.h"
+#include "engine/platform/system.h"
+
+namespace Engine {
+class SpriteLibrary;
+}  // namespace Engine
 
 namespace Vantor {
+
+class IEventService;
+class IGameStateService;
+class IPlayerPrefsService;
+class ISocialService;
+class ITranslationService;
+class IWwwService;
+class ZFramework;
 
 /// The local player's id and picture, kept across starts until a sign-out.
 class PlayerService final : public IPlayerService {
 public:
-    explicit PlayerService(ICarServices& services);
+    PlayerService(LifetimeRef life, IPlayerPrefsService& prefs, IEventService& events, ISocialService& social);
 
     Vantor::Player& Player() override { return player_; }
     Event<const std::string&>& OnAvatarChanged() override { return onAvatarChanged_; }
     void ReplaceAvatar(const std::string& url) override;
 
 private:
-    ICarServices& services_;
+    IPlayerPrefsService& prefs_;
+    ISocialService& social_;
     Vantor::Player player_;
     Event<const std::string&> onAvatarChanged_;
     Lifetime lifetime_;
@@ -28,7 +42,8 @@ private:
 
 class NameService final : public INameService {
 public:
-    explicit NameService(ICarServices& services) : services_(services) {}
+    NameService(IRandom& random, ITranslationService& translation, ZFramework& framework, IGameStateService& state)
+        : random_(random), translation_(translation), framework_(framework), state_(state) {}
 
     std::string GetRandomName(int length) override;
     void SetName(LifetimeRef lifetime, std::string name, std::function<void()> onSuccess,
@@ -38,13 +53,17 @@ public:
     static std::string Clean(std::string_view name);
 
 private:
-    ICarServices& services_;
+    IRandom& random_;
+    ITranslationService& translation_;
+    ZFramework& framework_;
+    IGameStateService& state_;
 };
 
 /// Pictures by address, fetched once a run; the player's own is also kept on the device.
 class AvatarService final : public IAvatarService {
 public:
-    explicit AvatarService(ICarServices& services) : services_(services) {}
+    AvatarService(SpriteLibrary& sprites, const IImageCodec& images, IPlayerPrefsService& prefs, IWwwService& www)
+        : sprites_(sprites), images_(images), prefs_(prefs), www_(www) {}
 
     void Get(LifetimeRef lifetime, const std::string& url, std::function<void(Sprite)> onLoaded, bool cache) override;
 
@@ -53,7 +72,10 @@ public:
 private:
     Sprite Adopt(const std::string& url, Bitmap bitmap);
 
-    ICarServices& services_;
+    SpriteLibrary& sprites_;
+    const IImageCodec& images_;
+    IPlayerPrefsService& prefs_;
+    IWwwService& www_;
     std::map<std::string, Sprite> avatars_;
 };
 

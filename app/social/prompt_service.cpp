@@ -13,8 +13,8 @@
 namespace Vantor {
 
 bool IosPromptService::CanShowSpinPrompt() const {
-    const GamerStats& stats = services_.GameStateService().GameState().stats;
-    return !stats.allowedNotifications && stats.notificationPromptTime < services_.TimeService().Time();
+    const GamerStats& stats = state_.GameState().stats;
+    return !stats.allowedNotifications && stats.notificationPromptTime < time_.Time();
 }
 
 // `onClose` is kept before the popup is asked for, since the popup may answer at once.
@@ -24,20 +24,18 @@ void IosPromptService::ShowSpinPrompt(LifetimeRef lifetime, std::function<void()
     onShowSpinNotification_.Invoke([this, alive = LifetimeRef(lifetime_)](bool allowed) {
         if (alive.Alive()) OnAnswer(allowed);
     });
-    services_.AnalyticsService().Helper().IngamePermissionDisplayed();
+    analytics_.Helper().IngamePermissionDisplayed();
 }
 
 void IosPromptService::OnAnswer(bool allowed) {
-    IAnalyticsHelper& analytics = services_.AnalyticsService().Helper();
-    GamerStats& stats = services_.GameStateService().GameState().stats;
+    IAnalyticsHelper& analytics = analytics_.Helper();
+    GamerStats& stats = state_.GameState().stats;
     if (!allowed) {
-        stats.notificationPromptTime =
-            services_.TimeService().Time() + services_.SettingsService().GetParameters().iosPushCooldown;
+        stats.notificationPromptTime = time_.Time() + settings_.GetParameters().iosPushCooldown;
         analytics.IngamePermissionPostponed();
         return OnPromptResponse(false, false);
     }
-    services_.OneSignalService().PromptForNotifications(lifetime_,
-                                                        [this](bool granted) { OnPromptResponse(granted, true); });
+    push_.PromptForNotifications(lifetime_, [this](bool granted) { OnPromptResponse(granted, true); });
     stats.allowedNotifications = true;
     analytics.IngamePermissionGranted();
     analytics.SystemPermissionDisplayed();
@@ -45,7 +43,7 @@ void IosPromptService::OnAnswer(bool allowed) {
 
 void IosPromptService::OnPromptResponse(bool granted, bool asked) {
     if (asked) {
-        IAnalyticsHelper& analytics = services_.AnalyticsService().Helper();
+        IAnalyticsHelper& analytics = analytics_.Helper();
         granted ? analytics.SystemPermissionGranted() : analytics.SystemPermissionPostponed();
     }
     const auto onClose = std::exchange(onClose_, nullptr);
@@ -56,8 +54,12 @@ void DefaultPromptService::ShowSpinPrompt(LifetimeRef lifetime, std::function<vo
     if (onClose && lifetime.Alive()) onClose();
 }
 
-std::unique_ptr<IIosPromptService> CreateIosPromptService(ICarServices& services) {
-    if (services.App().Platform() == RuntimePlatform::IPhone) return std::make_unique<IosPromptService>(services);
+std::unique_ptr<IIosPromptService> CreateIosPromptService(const IApplication& app, IGameStateService& state,
+                                                          const ITimeService& time, IAnalyticsService& analytics,
+                                                          const ISettingsService& settings, IOneSignalService& push) {
+    if (app.Platform() == RuntimePlatform::IPhone) {
+        return std::make_unique<IosPromptService>(state, time, analytics, settings, push);
+    }
     return std::make_unique<DefaultPromptService>();
 }
 

@@ -2,16 +2,25 @@
 
 #include <memory>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/social/contracts/i_ios_prompt_service.h"
 
 namespace Vantor {
+
+class IAnalyticsService;
+class IApplication;
+class IGameStateService;
+class IOneSignalService;
+class ISettingsService;
+class ITimeService;
 
 /// On an iPhone: the game's own popup asks first, and only a player who agrees there sees the device's question. One
 /// who declines is asked again after the cooldown; one who agreed never again.
 class IosPromptService final : public IIosPromptService {
 public:
-    explicit IosPromptService(ICarServices& services) : services_(services) {}
+    IosPromptService(IGameStateService& state, const ITimeService& time, IAnalyticsService& analytics,
+                     const ISettingsService& settings, IOneSignalService& push)
+        : state_(state), time_(time), analytics_(analytics), settings_(settings), push_(push) {}
 
     bool CanShowSpinPrompt() const override;
     void ShowSpinPrompt(LifetimeRef lifetime, std::function<void()> onClose) override;
@@ -22,7 +31,11 @@ private:
     /// `asked` says whether the device's question was put.
     void OnPromptResponse(bool granted, bool asked);
 
-    ICarServices& services_;
+    IGameStateService& state_;
+    const ITimeService& time_;
+    IAnalyticsService& analytics_;
+    const ISettingsService& settings_;
+    IOneSignalService& push_;
     Event<Answer> onShowSpinNotification_;
     LifetimeRef closeLifetime_;
     std::function<void()> onClose_;
@@ -41,6 +54,8 @@ private:
 };
 
 /// The one for the device that the game runs on.
-std::unique_ptr<IIosPromptService> CreateIosPromptService(ICarServices& services);
+std::unique_ptr<IIosPromptService> CreateIosPromptService(const IApplication& app, IGameStateService& state,
+                                                          const ITimeService& time, IAnalyticsService& analytics,
+                                                          const ISettingsService& settings, IOneSignalService& push);
 
 }  // namespace Vantor

@@ -1,7 +1,6 @@
 #include "app/social/push_service.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/model/game_config.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/framework/z_framework.h"
@@ -108,21 +107,21 @@ void OneSignalWrapper::PromptForNotifications(LifetimeRef lifetime, std::functio
 }
 
 void OutcomeSender::Start(LifetimeRef lifetime) {
-    Send(services_.PayerStats().IsPayer() ? Outcomes::Payer : Outcomes::NonPayer, std::nullopt, false);
-    services_.Purchase().OnPurchaseCompleted().Subscribe(lifetime, [this](const PurchaseInfo& info) {
+    Send(payer_.IsPayer() ? Outcomes::Payer : Outcomes::NonPayer, std::nullopt, false);
+    purchase_.OnPurchaseCompleted().Subscribe(lifetime, [this](const PurchaseInfo& info) {
         Send(Outcomes::Purchase, static_cast<float>(info.price.ToDouble()), true);
     });
-    services_.Coins().OnCoinsSpent().Subscribe(
-        lifetime, [this](int cost) { Send(Outcomes::CoinsSpent, static_cast<float>(cost), true); });
-    services_.PlayService().OnStart().Subscribe(
-        lifetime, [this](IGame& game) { Send(Outcomes::LevelStart(game.Type()), std::nullopt, true); });
-    services_.PlayService().OnGameSettle().Subscribe(lifetime, [this](GameResult result) {
-        const IPlayManager* manager = services_.PlayService().Manager();
+    coins_.OnCoinsSpent().Subscribe(lifetime,
+                                    [this](int cost) { Send(Outcomes::CoinsSpent, static_cast<float>(cost), true); });
+    play_.OnStart().Subscribe(lifetime,
+                              [this](IGame& game) { Send(Outcomes::LevelStart(game.Type()), std::nullopt, true); });
+    play_.OnGameSettle().Subscribe(lifetime, [this](GameResult result) {
+        const IPlayManager* manager = play_.Manager();
         if (result != GameResult::Won || manager == nullptr) return;
         const GameType type = manager->GameType();
         Send(Outcomes::LevelWin(type), std::nullopt, type == GameType::RegularGame);
     });
-    services_.SpinService().OnSpin().Subscribe(lifetime, [this](SpinState state) {
+    spin_.OnSpin().Subscribe(lifetime, [this](SpinState state) {
         if (state == SpinState::Free) wrapper_.SendUniqueOutcome(std::string(Outcomes::SpinFree));
     });
 }
@@ -134,12 +133,15 @@ void OutcomeSender::Send(std::optional<std::string_view> name, std::optional<flo
     if (unique) wrapper_.SendUniqueOutcome(outcome);
 }
 
-OneSignalService::OneSignalService(ICarServices& services, std::unique_ptr<IOneSignalWrapper> wrapper)
-    : services_(services), wrapper_(std::move(wrapper)), outcomes_(services, *wrapper_) {
+OneSignalService::OneSignalService(const std::string& appId, const Peers& peers,
+                                   std::unique_ptr<IOneSignalWrapper> wrapper)
+    : peers_(peers),
+      wrapper_(std::move(wrapper)),
+      outcomes_(peers.payer, peers.purchase, peers.coins, peers.play, peers.spin, *wrapper_) {
     wrapper_->Init(
-        lifetime_, services_.Process().GameConfig().oneSignalId, [](const PushNotification&) {},
+        lifetime_, appId, [](const PushNotification&) {},
         [this](const PushNotification& notification) { OnOpened(notification); });
-    loaded_ = services_.UpdateService().OnComplete().Once(lifetime_, [this] { OnFirstLoad(); });
+    loaded_ = peers_.update.OnComplete().Once(lifetime_, [this] { OnFirstLoad(); });
 }
 
 void OneSignalService::OnFirstLoad() {
@@ -149,32 +151,32 @@ void OneSignalService::OnFirstLoad() {
 }
 
 void OneSignalService::SendStartTags() {
-    const GameState& state = services_.GameStateService().GameState();
+    const GameState& state = peers_.state.GameState();
     Tag("Level", state.playerProgress.Level());
     Tag("Coin", state.stats.coins);
     Tag("Life", state.stats.lifes);
     for (const BoostTag& boost : kBoostTags) SendBoost(boost.type);
     SendFreeSpin();
-    wrapper_->SendTag("PlayerId", services_.AnalyticsService().VdaUserId());
-    Tag("TestId", services_.AbTest().TestId());
+    wrapper_->SendTag("PlayerId", peers_.analytics.VdaUserId());
+    Tag("TestId", peers_.abTest.TestId());
     Tag("Energy", state.stats.fuels);
-    ILiveOpsService& liveOps = services_.LiveOps();
+    ILiveOpsService& liveOps = peers_.liveOps;
     Tag("TA_Level", liveOps.TropicalAdventure().Level());
     Tag("ERR_Level", liveOps.RewardRushExtended().Level());
     Tag("RR_Level", liveOps.RewardRush().Level());
 }
 
 void OneSignalService::Subscribe() {
-    services_.LevelService().OnLevelChanged().Subscribe(lifetime_, [this](int level) { Tag("Level", level); });
-    services_.Coins().OnCoinsChanged().Subscribe(lifetime_, [this](int coins) { Tag("Coin", coins); });
-    services_.LifeService().OnLifesChanged().Subscribe(lifetime_, [this](int lifes) { Tag("Life", lifes); });
-    services_.BoostService().OnBoostChanged().Subscribe(lifetime_, [this](BoostType type, int) { SendBoost(type); });
-    services_.SpinService().OnSpin().Subscribe(lifetime_, [this](SpinState state) {
+    peers_.levels.OnLevelChanged().Subscribe(lifetime_, [this](int level) { Tag("Level", level); });
+    peers_.coins.OnCoinsChanged().Subscribe(lifetime_, [this](int coins) { Tag("Coin", coins); });
+    peers_.lives.OnLifesChanged().Subscribe(lifetime_, [this](int lifes) { Tag("Life", lifes); });
+    peers_.boosts.OnBoostChanged().Subscribe(lifetime_, [this](BoostType type, int) { SendBoost(type); });
+    peers_.spin.OnSpin().Subscribe(lifetime_, [this](SpinState state) {
         if (state == SpinState::Free || state == SpinState::Ads) SendFreeSpin();
     });
-    services_.AbTest().OnTestIdSet().Subscribe(lifetime_, [this](int id) { Tag("TestId", id); });
-    services_.Fuel().OnFuelsChanged().Subscribe(lifetime_, [this](int fuels) { Tag("Energy", fuels); });
-    ILiveOpsService& liveOps = services_.LiveOps();
+    peers_.abTest.OnTestIdSet().Subscribe(lifetime_, [this](int id) { Tag("TestId", id); });
+    peers_.fuel.OnFuelsChanged().Subscribe(lifetime_, [this](int fuels) { Tag("Energy", fuels); });
+    ILiveOpsService& liveOps = peers_.liveOps;
     const auto follow = [this](auto& liveOp, std::string tag) {
         liveOp.ProgressProvider().OnProgressChanged().Subscribe(
             lifetime_, [this, &liveOp, tag](int) { Tag(tag, liveOp.Level()); });
@@ -182,29 +184,28 @@ void OneSignalService::Subscribe() {
     follow(liveOps.TropicalAdventure(), "TA_Level");
     follow(liveOps.RewardRushExtended(), "ERR_Level");
     follow(liveOps.RewardRush(), "RR_Level");
-    services_.Purchase().OnPurchaseCompleted().Subscribe(
-        lifetime_, [this](const PurchaseInfo&) { Tag("LastPurchase", services_.TimeService().Time()); });
+    peers_.purchase.OnPurchaseCompleted().Subscribe(
+        lifetime_, [this](const PurchaseInfo&) { Tag("LastPurchase", peers_.time.Time()); });
 }
 
 // Only an unlocked booster has a tag, whose value is the saved count.
 void OneSignalService::SendBoost(BoostType type) {
     for (const BoostTag& boost : kBoostTags) {
-        if (boost.type != type || !services_.BoostService().IsUnlocked(type)) continue;
-        Tag(boost.name, services_.GameStateService().GameState().boosts.GetBoostCount(type));
+        if (boost.type != type || !peers_.boosts.IsUnlocked(type)) continue;
+        Tag(boost.name, peers_.state.GameState().boosts.GetBoostCount(type));
     }
 }
 
 // The moment, in Unix seconds, when the spin's video is there again; -1 without one.
 void OneSignalService::SendFreeSpin() {
-    const IAdsService& ads = services_.Ads();
+    const IAdsService& ads = peers_.ads;
     if (!ads.Exists(Placement::Spin)) return Tag("FreeSpin", -1);
-    Tag("FreeSpin", (services_.TimeService().Time() + ads.TimeToRefill(Placement::Spin)) / kMillisecondsPerSecond);
+    Tag("FreeSpin", (peers_.time.Time() + ads.TimeToRefill(Placement::Spin)) / kMillisecondsPerSecond);
 }
 
 void OneSignalService::OnOpened(const PushNotification& notification) {
     openedByNotification_ = true;
-    if (const auto link = DeepLinkOf(notification))
-        services_.EntranceRegisterActionsService().SetCurrentDeepLink(*link);
+    if (const auto link = DeepLinkOf(notification)) peers_.entrance.SetCurrentDeepLink(*link);
 }
 
 }  // namespace Vantor

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/model/entrance.h"
 #include "app/common/model/game_type.h"
 #include "app/framework/z_push_notifications.h"
@@ -13,6 +13,23 @@
 
 namespace Vantor {
 
+class IAbTestService;
+class IAdsService;
+class IAnalyticsService;
+class IBoostService;
+class ICoinsService;
+class IEntranceRegisterActionsService;
+class IFuelService;
+class IGameStateService;
+class ILevelService;
+class ILifeService;
+class ILiveOpsService;
+class IPayerStatsService;
+class IPlayService;
+class IPurchaseService;
+class ISpinService;
+class ITimeService;
+class IUpdateService;
 class ZFramework;
 
 /// The only code that talks to the push client.
@@ -65,21 +82,49 @@ std::optional<DeepLink> DeepLinkOf(const PushNotification& notification);
 /// loading on.
 class OutcomeSender {
 public:
-    OutcomeSender(ICarServices& services, IOneSignalWrapper& wrapper) : services_(services), wrapper_(wrapper) {}
+    OutcomeSender(const IPayerStatsService& payer, IPurchaseService& purchase, ICoinsService& coins, IPlayService& play,
+                  ISpinService& spin, IOneSignalWrapper& wrapper)
+        : payer_(payer), purchase_(purchase), coins_(coins), play_(play), spin_(spin), wrapper_(wrapper) {}
 
     void Start(LifetimeRef lifetime);
 
 private:
     void Send(std::optional<std::string_view> name, std::optional<float> value, bool unique);
 
-    ICarServices& services_;
+    const IPayerStatsService& payer_;
+    IPurchaseService& purchase_;
+    ICoinsService& coins_;
+    IPlayService& play_;
+    ISpinService& spin_;
     IOneSignalWrapper& wrapper_;
 };
 
 /// Keeps the player's tags on the push client up to date, and opens the game where an opened notification says.
 class OneSignalService final : public IOneSignalService {
 public:
-    OneSignalService(ICarServices& services, std::unique_ptr<IOneSignalWrapper> wrapper);
+    /// What the tags and outcomes follow.
+    struct Peers {
+        IUpdateService& update;
+        IGameStateService& state;
+        IAnalyticsService& analytics;
+        IAbTestService& abTest;
+        ILiveOpsService& liveOps;
+        ILevelService& levels;
+        ICoinsService& coins;
+        ILifeService& lives;
+        IBoostService& boosts;
+        ISpinService& spin;
+        IFuelService& fuel;
+        IPurchaseService& purchase;
+        const IPayerStatsService& payer;
+        IPlayService& play;
+        const ITimeService& time;
+        const IAdsService& ads;
+        IEntranceRegisterActionsService& entrance;
+    };
+
+    /// The client is started with the game's `appId`.
+    OneSignalService(const std::string& appId, const Peers& peers, std::unique_ptr<IOneSignalWrapper> wrapper);
 
     bool OpenedByNotification() const override { return openedByNotification_; }
     void PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer) override {
@@ -95,7 +140,7 @@ private:
     void OnOpened(const PushNotification& notification);
     void Tag(const std::string& name, std::int64_t value) { wrapper_->SendTag(name, std::to_string(value)); }
 
-    ICarServices& services_;
+    Peers peers_;
     std::unique_ptr<IOneSignalWrapper> wrapper_;
     OutcomeSender outcomes_;
     bool openedByNotification_ = false;

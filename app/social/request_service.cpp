@@ -21,17 +21,6 @@
 
 namespace Vantor {
 
-namespace {
-
-bool IsIPhone(const ICarServices& services) {
-    return services.App().Platform() == RuntimePlatform::IPhone;
-}
-
-}  // namespace
-
-RequestHelper::RequestHelper(ICarServices& services, RequestService& requests)
-    : services_(services), requests_(requests) {}
-
 void RequestHelper::AcceptAll() {
     run_.Renew();
     std::vector<std::string> askers;
@@ -44,11 +33,9 @@ void RequestHelper::AcceptAll() {
         if (result != RequestResult::Success) return onCompleted_.Invoke(result);
         DeleteAll();
     });
-    const ITranslationService& texts = services_.TranslationService();
-    const std::string message =
-        texts.Translate("RequestHeartAskReply_Message", {{"username", services_.PlayerService().Player().name}});
-    requests_.SendReply(message, texts.Translate("RequestHeartAskReply_Title"), std::move(askers));
-    services_.AnalyticsService().Helper().SendOrDeclineLivesToFriends("send_lives", 1);
+    const std::string message = texts_.Translate("RequestHeartAskReply_Message", {{"username", player_.Player().name}});
+    requests_.SendReply(message, texts_.Translate("RequestHeartAskReply_Title"), std::move(askers));
+    analytics_.Helper().SendOrDeclineLivesToFriends("send_lives", 1);
 }
 
 // Each deletion answers for itself, and a failure anywhere is the outcome.
@@ -67,15 +54,26 @@ void RequestHelper::DeleteAll() {
     }
 }
 
-RequestService::RequestService(ICarServices& services, CarFacebookService& facebook)
-    : services_(services), facebook_(facebook), lifetime_(services.Life()), helper_(services, *this) {
-    sent_ = services_.LocalStorageService().Load<SentRequestsModel>().value_or(SentRequestsModel{});
-    services_.EventService().AddListener<SocialConnectionChangeEvent>(lifetime_,
-                                                                      [this](const SocialConnectionChangeEvent& event) {
-                                                                          if (event.connected) return;
-                                                                          requests_.clear();
-                                                                          onRequestsCountChange_.Invoke();
-                                                                      });
+RequestService::RequestService(LifetimeRef life, const IApplication& app, const ITranslationService& texts,
+                               IPlayerService& player, IAnalyticsService& analytics, ILocalStorageService& storage,
+                               IEventService& events, const ITimeService& time, IGameStateService& state,
+                               ILifeService& lives, IZConfigsService& configs, CarFacebookService& facebook)
+    : app_(app),
+      analytics_(analytics),
+      storage_(storage),
+      time_(time),
+      state_(state),
+      lives_(lives),
+      configs_(configs),
+      facebook_(facebook),
+      lifetime_(life),
+      helper_(texts, player, analytics, *this) {
+    sent_ = storage_.Load<SentRequestsModel>().value_or(SentRequestsModel{});
+    events.AddListener<SocialConnectionChangeEvent>(lifetime_, [this](const SocialConnectionChangeEvent& event) {
+        if (event.connected) return;
+        requests_.clear();
+        onRequestsCountChange_.Invoke();
+    });
 }
 
 bool RequestService::Contains(const std::string& id) const {
@@ -100,7 +98,7 @@ void RequestService::Send(PlayerRequestType type, const std::string& message, co
     facebook_.AppRequest(lifetime_, message, to, std::string(EnumName(type)), title,
                          [this, onResult](const SocialResult& answer) {
                              RequestResult result = ResultOf(answer);
-                             if (result == RequestResult::Cancel && IsIPhone(services_))
+                             if (result == RequestResult::Cancel && app_.Platform() == RuntimePlatform::IPhone)
                                  result = RequestResult::Success;
                              onResult(result);
                          });
@@ -109,10 +107,9 @@ void RequestService::Send(PlayerRequestType type, const std::string& message, co
 void RequestService::SendAskFor(const std::string& message, const std::string& title, std::vector<std::string> to) {
     Send(PlayerRequestType::HEART_ASK, message, title, to, [this, to](RequestResult result) {
         if (result == RequestResult::Success) {
-            const std::int64_t expiry =
-                services_.TimeService().Time() + LifeTimeOf(PlayerRequestType::HEART_ASK).value_or(0);
+            const std::int64_t expiry = time_.Time() + LifeTimeOf(PlayerRequestType::HEART_ASK).value_or(0);
             for (const std::string& id : to) sent_.idToExpireTime[id] = expiry;
-            services_.LocalStorageService().Save(sent_);
+            storage_.Save(sent_);
         }
         onAskForRequestsSent_.Invoke(result);
     });
@@ -142,8 +139,7 @@ void RequestService::OnRequestDeleted(const RequestModel& request, RequestResult
     const bool succeeded = result == RequestResult::Success;
     if (succeeded) {
         std::erase_if(requests_, [&](const RequestModel& kept) { return kept.id == request.id; });
-        if (services_.GameStateService().HasGameState())
-            std::erase(services_.GameStateService().GameState().takenRequests, request.id);
+        if (state_.HasGameState()) std::erase(state_.GameState().takenRequests, request.id);
         onRequestsCountChange_.Invoke();
     }
     if (onDeleted) onDeleted(result);
@@ -152,7 +148,7 @@ void RequestService::OnRequestDeleted(const RequestModel& request, RequestResult
 // The life goes into the saved state before the request is deleted from the network, so that a kill in between loses
 // nothing; its id stays there until the deletion is confirmed, and the same request met again gives no second life.
 void RequestService::TakeLives(const std::vector<RequestModel>& requests) {
-    IGameStateService& states = services_.GameStateService();
+    IGameStateService& states = state_;
     std::vector<std::string>& taken = states.GameState().takenRequests;
     int lives = 0;
     for (const RequestModel& request : requests) {
@@ -160,10 +156,10 @@ void RequestService::TakeLives(const std::vector<RequestModel>& requests) {
         taken.push_back(request.id);
         ++lives;
     }
-    ILifeService& life = services_.LifeService();
+    ILifeService& life = lives_;
     if (lives > 0 && !life.IsFull()) {
         life.AddLifes(lives);
-        services_.AnalyticsService().Helper().LifesFromRquest(lives);
+        analytics_.Helper().LifesFromRquest(lives);
     }
     states.Save();
 }
@@ -181,7 +177,7 @@ void RequestService::SetRequests(std::vector<RequestModel> requests) {
 std::optional<std::int64_t> RequestService::LifeTimeOf(PlayerRequestType type) const {
     if (const auto cached = lifeTimes_.find(type); cached != lifeTimes_.end()) return cached->second;
     std::optional<std::int64_t> lifeTime;
-    for (const PlayerRequest& entry : services_.ZConfigsService().GetConfig<PlayerRequestTypesConfig>().requestTypes) {
+    for (const PlayerRequest& entry : configs_.GetConfig<PlayerRequestTypesConfig>().requestTypes) {
         if (entry.alias == type) {
             lifeTime = entry.lifeTime;
             break;
@@ -194,11 +190,11 @@ std::optional<std::int64_t> RequestService::LifeTimeOf(PlayerRequestType type) c
 // A type without a lifetime never expires: it is no ask or reply of this game, and the updater leaves it out anyway.
 bool RequestService::IsExpired(const RequestModel& request) const {
     const std::optional<std::int64_t> lifeTime = LifeTimeOf(request.type);
-    return lifeTime && request.Age(services_.TimeService().Time()) > *lifeTime;
+    return lifeTime && request.Age(time_.Time()) > *lifeTime;
 }
 
 void RequestService::DeleteExpiredRequests() {
-    const std::int64_t now = services_.TimeService().Time();
+    const std::int64_t now = time_.Time();
     const std::size_t before = sent_.idToExpireTime.size();
     OrderedMap<std::string, std::int64_t> open;
     for (const auto& [id, expiry] : sent_.idToExpireTime) {
@@ -206,7 +202,7 @@ void RequestService::DeleteExpiredRequests() {
     }
     if (open.size() == before) return;
     sent_.idToExpireTime = std::move(open);
-    services_.LocalStorageService().Save(sent_);
+    storage_.Save(sent_);
 }
 
 }  // namespace Vantor

@@ -4,20 +4,32 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/framework/z_social_network.h"
 #include "app/social/contracts/i_request_service.h"
 
 namespace Vantor {
 
 class CarFacebookService;
+class IAnalyticsService;
+class IApplication;
+class IEventService;
+class IGameStateService;
+class ILifeService;
+class ILocalStorageService;
+class IPlayerService;
+class ITimeService;
+class ITranslationService;
+class IZConfigsService;
 class RequestService;
 
 /// Sends a life to every friend who asked and accepts every life that was sent, in one pass: one reply to all the
 /// askers, then a life for each reply not taken before, saved, and a deletion of every request.
 class RequestHelper final : public IRequestHelper {
 public:
-    RequestHelper(ICarServices& services, RequestService& requests);
+    RequestHelper(const ITranslationService& texts, IPlayerService& player, IAnalyticsService& analytics,
+                  RequestService& requests)
+        : texts_(texts), player_(player), analytics_(analytics), requests_(requests) {}
 
     void AcceptAll() override;
     Event<RequestResult>& OnCompleted() override { return onCompleted_; }
@@ -25,7 +37,9 @@ public:
 private:
     void DeleteAll();
 
-    ICarServices& services_;
+    const ITranslationService& texts_;
+    IPlayerService& player_;
+    IAnalyticsService& analytics_;
     RequestService& requests_;
     Lifetime run_;
     int pending_ = 0;
@@ -36,7 +50,10 @@ private:
 /// The lives that friends have asked for or sent, and the asks the player has sent, kept until they close.
 class RequestService final : public IRequestService {
 public:
-    RequestService(ICarServices& services, CarFacebookService& facebook);
+    RequestService(LifetimeRef life, const IApplication& app, const ITranslationService& texts, IPlayerService& player,
+                   IAnalyticsService& analytics, ILocalStorageService& storage, IEventService& events,
+                   const ITimeService& time, IGameStateService& state, ILifeService& lives, IZConfigsService& configs,
+                   CarFacebookService& facebook);
 
     const std::vector<RequestModel>& Requests() const override { return requests_; }
     bool Contains(const std::string& id) const override;
@@ -67,7 +84,13 @@ private:
     void OnRequestDeleted(const RequestModel& request, RequestResult result,
                           const std::function<void(RequestResult)>& onDeleted);
 
-    ICarServices& services_;
+    const IApplication& app_;
+    IAnalyticsService& analytics_;
+    ILocalStorageService& storage_;
+    const ITimeService& time_;
+    IGameStateService& state_;
+    ILifeService& lives_;
+    IZConfigsService& configs_;
     CarFacebookService& facebook_;
     Lifetime lifetime_;
     std::vector<RequestModel> requests_;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/social/contracts/i_social_module.h"
 #include "app/social/contracts/i_social_service.h"
 

@@ -12,10 +12,4 @@ public:
     virtual void AnimateTarget(Point position, int targetId) = 0;
 };
 
-/// The flight of one goal's items.
-class ITargetFlyAnimationController : public Destroyable {
-public:
-    virtual void Animate(Point position) = 0;
-};
-
 }  // namespace Jastrel::Gameplay

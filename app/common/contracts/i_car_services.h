@@ -4,6 +4,7 @@
 
 namespace Vantor {
 
+class CommunicationService;
 class ElementsTransformService;
 class IAbTestService;
 class IAddressableServiceCached;
@@ -15,7 +16,6 @@ class ICarFacebookService;
 class ICarViews;
 class IChurnReturnService;
 class ICoinsService;
-class ICommunicationService;
 class IContinuesController;
 class IContinuesPlayService;
 class ICurrencyService;
@@ -52,7 +52,6 @@ class IPurchaseService;
 class IRequestService;
 class IResourcesService;
 class IRestartable;
-class IReviewService;
 class IRewardRushTutorialService;
 class IRewardService;
 class ISocialService;
@@ -67,6 +66,7 @@ class IVersionService;
 class IZEBGameStateProvider;
 class IZEBWrapper;
 class PopupOrderService;
+class ReviewService;
 
 // Tags for the interfaces that the container holds twice.
 struct GrandPrixSlot;
@@ -159,14 +159,14 @@ public:
     IOfferWatchService& OfferWatchService() const { return Get<IOfferWatchService>(); }
     IPromoService& PromoService() const { return Get<IPromoService>(); }
     IPurchaseService& Purchase() const { return Get<IPurchaseService>(); }
-    IReviewService& ReviewService() const { return Get<IReviewService>(); }
+    Vantor::ReviewService& ReviewService() const { return Get<Vantor::ReviewService>(); }
     ISpinService& SpinService() const { return Get<ISpinService>(); }
     IStoreService& StoreService() const { return Get<IStoreService>(); }
 
     // social/
     IAppleIdService& AppleIdService() const { return Get<IAppleIdService>(); }
     IAvatarService& AvatarService() const { return Get<IAvatarService>(); }
-    ICommunicationService& CommunicationService() const { return Get<ICommunicationService>(); }
+    Vantor::CommunicationService& CommunicationService() const { return Get<Vantor::CommunicationService>(); }
     ICarFacebookService& FacebookService() const { return Get<ICarFacebookService>(); }
     IFriendService& FriendService() const { return Get<IFriendService>(); }
     IIosPromptService& IosPromptService() const { return Get<IIosPromptService>(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/board_events/progress_providers.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/reports.h"
@@ -30,6 +31,10 @@ TutorialDuration RewardRushTutorialCreator::Duration() const {
         .startDate = services_.TimeService().Time()};
     duration.endDate = duration.EndDate();
     return duration;
+}
+
+bool RewardRushTutorialCreator::IsTimeOver() const {
+    return services_.TimeService().Time() > Duration().EndDate();
 }
 
 bool RewardRushTutorialCreator::TryStartEvent() {

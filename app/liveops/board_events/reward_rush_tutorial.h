@@ -5,11 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// How long the tutorial's reward rush runs, from the moment it was started on this device.
 struct TutorialDuration {
@@ -34,7 +36,7 @@ public:
 
     /// The stored window, or a new one from now.
     TutorialDuration Duration() const;
-    bool IsTimeOver() const { return services_.TimeService().Time() > Duration().EndDate(); }
+    bool IsTimeOver() const;
 
     /// False when it was started before. Otherwise stores the window and schedules it.
     bool TryStartEvent();

@@ -3,10 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/liveops/contracts/i_churn_return_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// A player back after `churnTime` without playing gets the welcome-back gift and a few easier levels. The check runs
 /// once per run, after the first start-up; the time last seen only ever moves forwards.

@@ -5,9 +5,10 @@
 #include "app/framework/core/configs.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/server/game_server_utils.h"
+#include "app/framework/z_framework.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
-#include "engine/platform/i_platform.h"
+#include "engine/platform/system.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"
 #include "shared/text.h"
@@ -28,15 +29,16 @@ std::string Route(const ZEBGameServerLeagueConfig& config, const std::string& na
 
 }  // namespace
 
-FakePlayersService::FakePlayersService(ICarServices& services, ILeaderboardService& leaderboard)
-    : services_(services), leaderboard_(leaderboard) {}
+FakePlayersService::FakePlayersService(ZFramework& framework, IRandom& random, IPlayerPrefsService& prefs,
+                                       ILeaderboardService& leaderboard)
+    : framework_(framework), random_(random), prefs_(prefs), leaderboard_(leaderboard) {}
 
 const ZEBGameServerLeagueConfig& FakePlayersService::Config() const {
-    return services_.Framework().Configs().GetConfig<ZEBGameServerLeagueConfig>();
+    return framework_.Configs().GetConfig<ZEBGameServerLeagueConfig>();
 }
 
 std::vector<std::string> FakePlayersService::FakePlayerIds() const {
-    const std::string stored = services_.PlayerPrefs().GetString(StoredIdsKey);
+    const std::string stored = prefs_.GetString(StoredIdsKey);
     std::vector<std::string> ids;
     for (const auto& id : Split(stored, ' ')) {
         if (!id.empty()) ids.emplace_back(id);
@@ -47,7 +49,7 @@ std::vector<std::string> FakePlayersService::FakePlayerIds() const {
 void FakePlayersService::StoreId(const std::string& id) {
     std::vector<std::string> ids = FakePlayerIds();
     ids.push_back(id);
-    services_.PlayerPrefs().SaveString(StoredIdsKey, Join(ids, " "));
+    prefs_.SaveString(StoredIdsKey, Join(ids, " "));
 }
 
 void FakePlayersService::CreateFakePlayers(LifetimeRef lifetime, int amount, CreateHandler onResponse) {
@@ -56,12 +58,12 @@ void FakePlayersService::CreateFakePlayers(LifetimeRef lifetime, int amount, Cre
 
 // The id is kept even when the caller has gone, since the profile exists on the server from now on.
 void FakePlayersService::CreateFakePlayer(LifetimeRef lifetime, CreateHandler onResponse) {
-    const std::string name = fmt::format("{}_{}", FakePlayerNamePrefix, services_.Platform().Random().Range(1, 1000));
+    const std::string name = fmt::format("{}_{}", FakePlayerNamePrefix, random_.Range(1, 1000));
     const auto& config = Config();
     RequestData request = GameServerUtils::CreateRequestData(config, "POST", Route(config, "createProfile"));
     request.postData = JSON::Stringify(OrderedMap<std::string, std::string>{{"name", name}});
     GameServerUtils::AsyncRequest(
-        services_.Framework(), life_, std::move(request), [this, lifetime, onResponse, name](const HttpResponse& http) {
+        framework_, life_, std::move(request), [this, lifetime, onResponse, name](const HttpResponse& http) {
             FakePlayerCreateResponse answer{.name = name};
             if (http.Ok()) {
                 Log::Catch("A fake player's profile could not be read",
@@ -107,14 +109,14 @@ void FakePlayersService::PostScores(LifetimeRef lifetime, int scoreMin, int scor
     const int season = leaderboard_.CurrentLeagueData() != nullptr ? leaderboard_.CurrentLeagueData()->seasonNumber : 0;
     const auto& config = Config();
     for (const std::string& id : FakePlayerIds()) {
-        const int score = services_.Platform().Random().Range(scoreMin, scoreMax);
+        const int score = random_.Range(scoreMin, scoreMax);
         const RouteBuilder route =
             GameServerUtils::CreateRoute(Route(config, additive ? "addPlayerScore" : "setPlayerScore"))
                 .Set("{leagueId}", leaderboard_.LeagueId())
                 .Set("{playerId}", id);
         RequestData request = GameServerUtils::CreateRequestData(config, "POST", route.Value());
         request.postData = JSON::Stringify(OrderedMap<std::string, int>{{"score", score}, {"season", season}});
-        GameServerUtils::AsyncRequest(services_.Framework(), lifetime, std::move(request),
+        GameServerUtils::AsyncRequest(framework_, lifetime, std::move(request),
                                       [onResponse, id, score](const HttpResponse& http) {
                                           if (!onResponse) return;
                                           onResponse({.succeeded = http.Ok(),
@@ -133,7 +135,7 @@ std::string FakePlayersService::LogStoredPlayerIds() const {
 }
 
 void FakePlayersService::ClearStoredFakePlayerIds() {
-    services_.PlayerPrefs().DeleteKey(StoredIdsKey);
+    prefs_.DeleteKey(StoredIdsKey);
 }
 
 }  // namespace Vantor

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/liveops/contracts/i_fake_players_service.h"
+
+namespace Engine {
+class IRandom;
+}  // namespace Engine
 
 namespace Vantor {
 
 class ILeaderboardService;
+class IPlayerPrefsService;
+class ZFramework;
 struct ZEBGameServerLeagueConfig;
 
 /// Made-up rivals in one league, made and moved on the league server directly. Both leagues keep their ids in one
@@ -16,7 +22,8 @@ public:
     static constexpr std::string_view StoredIdsKey = "FakePlayerIds";
     static constexpr std::string_view LogPrefix = "[Leaderboard][FakePlayers]";
 
-    FakePlayersService(ICarServices& services, ILeaderboardService& leaderboard);
+    FakePlayersService(ZFramework& framework, IRandom& random, IPlayerPrefsService& prefs,
+                       ILeaderboardService& leaderboard);
 
     void CreateFakePlayers(LifetimeRef lifetime, int amount, CreateHandler onResponse) override;
     void PostAdditiveScoreForAllFakePlayers(LifetimeRef lifetime, int scoreMin, int scoreMax,
@@ -35,7 +42,9 @@ private:
     void StoreId(const std::string& id);
     const ZEBGameServerLeagueConfig& Config() const;
 
-    ICarServices& services_;
+    ZFramework& framework_;
+    IRandom& random_;
+    IPlayerPrefsService& prefs_;
     ILeaderboardService& leaderboard_;
     Lifetime life_;
 };

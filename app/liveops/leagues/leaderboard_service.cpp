@@ -25,10 +25,8 @@ auto Answer(LifetimeRef caller, ResponseHandler<T> handler, std::function<void(c
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(ICarServices& services) : services_(services) {}
-
 std::string LeaderboardService::LocalPlayerId() const {
-    return services_.Framework().League().LocalPlayerID();
+    return framework_.League().LocalPlayerID();
 }
 
 const LeagueData* LeaderboardService::StoredLeagueData() const {
@@ -46,8 +44,8 @@ bool LeaderboardService::IsInCurrentSeason() const {
 
 // In Unix seconds on both sides, so that no change of the local clock's offset moves the end.
 std::int64_t LeaderboardService::SecondsUntil(std::uint64_t time) const {
-    std::int64_t now = services_.Framework().TimeServer().GetSecureTime().seconds;
-    if (now == 0) now = services_.TimeService().Time() / 1000;
+    std::int64_t now = framework_.TimeServer().GetSecureTime().seconds;
+    if (now == 0) now = time_.Time() / 1000;
     return static_cast<std::int64_t>(time) - now;
 }
 
@@ -75,12 +73,12 @@ bool LeaderboardService::CheckIfLeagueOrSeasonHasChanged() {
 void LeaderboardService::StoreCurrentLeagueData() {
     if (!current_) return;
     Stored() = *current_;
-    services_.GameStateService().SaveAndSync();
+    state_.SaveAndSync();
 }
 
 void LeaderboardService::GetLeagueData(LifetimeRef lifetime, ResponseHandler<LeagueData> handler) {
     if (Offline(lifetime, handler.onFail)) return;
-    services_.Framework().League().GetLeagueData(
+    framework_.League().GetLeagueData(
         life_, LeagueId(),
         Answer<LeagueData, LeagueDataResponse>(std::move(lifetime), std::move(handler),
                                                [this](const LeagueData& data) { current_ = data; }));
@@ -88,7 +86,7 @@ void LeaderboardService::GetLeagueData(LifetimeRef lifetime, ResponseHandler<Lea
 
 void LeaderboardService::GetLeaguePlayerProfile(LifetimeRef lifetime, ResponseHandler<LeagueProfileInfo> handler) {
     if (Offline(lifetime, handler.onFail)) return;
-    services_.Framework().League().GetLeaguePlayerProfile(
+    framework_.League().GetLeaguePlayerProfile(
         life_,
         Answer<LeagueProfileInfo, LeagueProfileInfoResponse>(
             std::move(lifetime), std::move(handler), [this](const LeagueProfileInfo& info) { playerInfo_ = info; }));
@@ -96,7 +94,7 @@ void LeaderboardService::GetLeaguePlayerProfile(LifetimeRef lifetime, ResponseHa
 
 // A game without its league (offline, or before the league has started) fails at once and quietly.
 bool LeaderboardService::Offline(const LifetimeRef& lifetime, const std::function<void()>& onFail) const {
-    if (services_.Framework().League().IsInitialized()) return false;
+    if (framework_.League().IsInitialized()) return false;
     if (onFail && lifetime.Alive()) onFail();
     return true;
 }
@@ -112,7 +110,7 @@ void LeaderboardService::AskBucket(LifetimeRef lifetime, ResponseHandler<LeagueP
                                    std::string leagueId, std::optional<int> season) {
     const auto onFail = handler.onFail;
     WithSeason(lifetime, onFail, [this, lifetime, handler, leagueId, season](const LeagueData& data) {
-        services_.Framework().League().GetPlayersFromPlayerBucket(
+        framework_.League().GetPlayersFromPlayerBucket(
             life_, leagueId, 0, data.bucketSize,
             Answer<LeaguePlayersList, LeaguePlayersResponse>(
                 lifetime, handler, [this](const LeaguePlayersList& list) { players_ = list; }),
@@ -137,9 +135,8 @@ void LeaderboardService::GetPlayersFromArchivedBucket(LifetimeRef lifetime, Resp
 void LeaderboardService::Post(LifetimeRef lifetime, int value, ResponseHandler<int> handler, bool additive) {
     const auto onFail = handler.onFail;
     WithSeason(lifetime, onFail, [this, lifetime, value, handler, additive](const LeagueData& data) {
-        services_.Framework().League().SetPlayerScore(life_, LeagueId(), value, data.seasonNumber,
-                                                      Answer<int, UpdatePlayerScoreResponse>(lifetime, handler, {}),
-                                                      additive);
+        framework_.League().SetPlayerScore(life_, LeagueId(), value, data.seasonNumber,
+                                           Answer<int, UpdatePlayerScoreResponse>(lifetime, handler, {}), additive);
     });
 }
 
@@ -156,30 +153,36 @@ void LeaderboardService::JoinLeague(LifetimeRef lifetime, ResponseHandler<int> h
     PostScoreAdditive(std::move(lifetime), 0, std::move(handler));
 }
 
-StarRaceLeaderboardService::StarRaceLeaderboardService(ICarServices& services) : LeaderboardService(services) {
-    services.UpdateService().OnComplete().Once(services.Life(), [this] { CheckIfLeagueOrSeasonHasChanged(); });
+StarRaceLeaderboardService::StarRaceLeaderboardService(LifetimeRef life, IUpdateService& update, ZFramework& framework,
+                                                       const ITimeService& time, IGameStateService& state,
+                                                       const ISettingsService& settings)
+    : LeaderboardService(framework, time, state, settings) {
+    update.OnComplete().Once(life, [this] { CheckIfLeagueOrSeasonHasChanged(); });
 }
 
 std::string StarRaceLeaderboardService::LeagueId() const {
-    const auto& races = RowsOf(services_.SettingsService().Content().starRace);
+    const auto& races = RowsOf(settings_.Content().starRace);
     return races.empty() || !races.front() ? std::string() : races.front()->leagueId;
 }
 
 LeagueData& StarRaceLeaderboardService::Stored() const {
-    return services_.GameStateService().GameState().starRaceLeagueData;
+    return state_.GameState().starRaceLeagueData;
 }
 
-GrandPrixLeaderboardService::GrandPrixLeaderboardService(ICarServices& services) : LeaderboardService(services) {
-    services.UpdateService().OnComplete().Once(services.Life(), [this] { CheckIfLeagueOrSeasonHasChanged(); });
+GrandPrixLeaderboardService::GrandPrixLeaderboardService(LifetimeRef life, IUpdateService& update,
+                                                         ZFramework& framework, const ITimeService& time,
+                                                         IGameStateService& state, const ISettingsService& settings)
+    : LeaderboardService(framework, time, state, settings) {
+    update.OnComplete().Once(life, [this] { CheckIfLeagueOrSeasonHasChanged(); });
 }
 
 std::string GrandPrixLeaderboardService::LeagueId() const {
-    const auto& config = services_.SettingsService().Content().goldenGrandPrix;
+    const auto& config = settings_.Content().goldenGrandPrix;
     return config ? config->leagueId : std::string();
 }
 
 std::optional<std::vector<Reward>> GrandPrixLeaderboardService::GetRewardByPosition(int position) const {
-    const auto& config = services_.SettingsService().Content().goldenGrandPrix;
+    const auto& config = settings_.Content().goldenGrandPrix;
     if (!config) return std::nullopt;
     for (const GrandPrixEventRewards& bracket : config->rewardsSettings) {
         if (bracket.minRank <= position && position <= bracket.maxRank) return bracket.rewards;
@@ -199,7 +202,7 @@ void GrandPrixLeaderboardService::JoinLeague(LifetimeRef lifetime, ResponseHandl
 }
 
 LeagueData& GrandPrixLeaderboardService::Stored() const {
-    return services_.GameStateService().GameState().grandPrixLeagueData;
+    return state_.GameState().grandPrixLeagueData;
 }
 
 }  // namespace Vantor

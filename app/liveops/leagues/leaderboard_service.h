@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/model/content/reward.h"
 #include "app/framework/server/z_game_server_league_model.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 
 namespace Vantor {
+
+class IGameStateService;
+class ISettingsService;
+class ITimeService;
+class IUpdateService;
+class ZFramework;
 
 /// One league on the game server: its season as last fetched, the player's bucket and scores, and the season the
 /// player took part in, which the game state keeps.
@@ -20,7 +26,9 @@ class LeaderboardService : public ILeaderboardService {
 public:
     static constexpr std::int64_t acceptableFinishTimeInterval = 30;  // seconds
 
-    explicit LeaderboardService(ICarServices& services);
+    LeaderboardService(ZFramework& framework, const ITimeService& time, IGameStateService& state,
+                       const ISettingsService& settings)
+        : framework_(framework), time_(time), state_(state), settings_(settings) {}
 
     std::string LocalPlayerId() const override;
     const LeagueData* CurrentLeagueData() const override { return current_ ? &*current_ : nullptr; }
@@ -52,7 +60,10 @@ protected:
     /// Told the final ranking of a season that the player took part in.
     virtual void RewardPlayer(const LeaguePlayersList& playersList) = 0;
 
-    ICarServices& services_;
+    ZFramework& framework_;
+    const ITimeService& time_;
+    IGameStateService& state_;
+    const ISettingsService& settings_;
 
 private:
     bool Offline(const LifetimeRef& lifetime, const std::function<void()>& onFail) const;
@@ -72,7 +83,8 @@ private:
 /// The star race's league, named by the first star race of the content.
 class StarRaceLeaderboardService final : public LeaderboardService {
 public:
-    explicit StarRaceLeaderboardService(ICarServices& services);
+    StarRaceLeaderboardService(LifetimeRef life, IUpdateService& update, ZFramework& framework,
+                               const ITimeService& time, IGameStateService& state, const ISettingsService& settings);
 
     std::string LeagueId() const override;
 
@@ -84,7 +96,8 @@ private:
 /// The golden grand prix's league, named by its remote configuration. It pays no prize of its own.
 class GrandPrixLeaderboardService final : public LeaderboardService {
 public:
-    explicit GrandPrixLeaderboardService(ICarServices& services);
+    GrandPrixLeaderboardService(LifetimeRef life, IUpdateService& update, ZFramework& framework,
+                                const ITimeService& time, IGameStateService& state, const ISettingsService& settings);
 
     /// Empty without a configuration.
     std::string LeagueId() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/z_analytics.h"

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/framework/server/z_game_server_messaging.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/social/model/compensation_message.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Collects the operators' compensation messages from the player's own channel and shows those with rewards at the
 /// first map entrance that comes to them. Each is granted and saved once, as the player confirms it, and then

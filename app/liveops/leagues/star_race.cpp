@@ -7,6 +7,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_input_service.h"

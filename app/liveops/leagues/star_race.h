@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/model/content/reward.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/i_star_race.h"
@@ -12,6 +12,7 @@
 
 namespace Vantor {
 
+class ICarServices;
 class StarRace;
 
 /// Takes the player from the first stars to a seat in the league.

@@ -1,5 +1,6 @@
 #include "app/liveops/leagues/star_race_activator.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_time_service.h"

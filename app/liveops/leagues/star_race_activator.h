@@ -2,12 +2,14 @@
 
 #include <optional>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/liveops/activator.h"
 #include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/model/live_op_models.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Chooses the star race's occurrence from the calendar: one that has begun and not ended, for a player of its level.
 /// It chooses afresh after each start-up run, and again when a level ends, the level changes, the app returns or the

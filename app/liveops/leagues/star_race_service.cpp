@@ -1,5 +1,6 @@
 #include "app/liveops/leagues/star_race_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

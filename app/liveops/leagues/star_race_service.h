@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/liveops/contracts/i_star_race.h"
 #include "app/liveops/contracts/i_star_race_service.h"
 #include "app/liveops/leagues/request_repeater.h"
@@ -11,6 +11,8 @@
 #include "app/liveops/model/live_op_models.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Ties the star race to its league's seasons: an occurrence takes the window of the live season, the season the
 /// player competed in is remembered with its prizes, its final ranking is fetched once it has ended, and after the

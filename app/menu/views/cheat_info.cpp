@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/build_config.h"
 #include "app/startup/contracts/i_ab_test_service.h"
 #include "app/startup/contracts/i_version_service.h"

@@ -2,7 +2,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_support_desk.h"
-#include "app/shop/contracts/i_review_service.h"
+#include "app/shop/review_service.h"
 #include "app/shop/views/shop_popups.h"
 #include "app/shop/views/shop_templates.h"
 #include "app/state/contracts/i_settings_service.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/common/model/content/kestrel_config.h"
@@ -42,6 +43,12 @@ struct CommunicationCalendar : CarStaticData {
         member("endDate", &CommunicationCalendar::endDate);
         member("SCP_Id", &CommunicationCalendar::popupId);
     }
+};
+
+/// One scheduled piece of news.
+struct CommunicationEntity {
+    std::shared_ptr<CommunicationModel> model;
+    std::shared_ptr<CommunicationCalendar> calendar;
 };
 
 }  // namespace Vantor

@@ -4,7 +4,7 @@
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
-#include "app/social/contracts/i_communication_service.h"
+#include "app/social/communication_service.h"
 #include "app/social/views/social_views.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/bases/views.h"
@@ -118,7 +118,7 @@ public:
 
 private:
     void OnShow() override {
-        ICommunicationService& news = Services().CommunicationService();
+        CommunicationService& news = Services().CommunicationService();
         Go().SetParent(Views().CarView().LeftIconContainer());
         Component().icon->SetSprite(Services().SpriteFactoryService().Get(news.SelectedEntity()->model->iconSkin));
         AddOnClickEvent(Component().button, [this] { Services().CommunicationService().ShowPopupOnMap(); });
@@ -139,7 +139,7 @@ TemplateBindings CommunicationTemplates() {
 }
 
 void CreateCommunicationIcon(ICarViews& views) {
-    if (views.Services().Find<ICommunicationService>() == nullptr) return;
+    if (views.Services().Find<CommunicationService>() == nullptr) return;
     // It takes an object, and a place in the column, only while there is news to show.
     views.Create<IViewElement, MapIconSpot<CommunicationIcon>, CommunicationIconSlot>(
         views,

@@ -8,7 +8,7 @@
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/play/contracts/i_coins_service.h"
-#include "app/shop/contracts/i_review_service.h"
+#include "app/shop/review_service.h"
 #include "app/startup/contracts/i_version_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "engine/ui/button.h"

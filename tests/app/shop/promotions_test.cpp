@@ -46,7 +46,10 @@ protected:
             true,
             [this](ICarServices& services) {
                 now_ = services.TimeService().Time();
-                promos = &services.Replace<IPromoService, PromoService>(services);
+                promos = &services.Replace<IPromoService, PromoService>(
+                    services.TimeService(), services.GameStateService(), services.PayerStats(), services.LevelService(),
+                    services.Purchase(), services.AppStateService(), services.SettingsService(),
+                    services.Find<IEntranceRegisterActionsService>(), services.Find<ICarViews>());
             });
         device_->State().playerProgress.scores.assign(4, 1);
         device_->State().playerProgress.UnlockNextLevel();

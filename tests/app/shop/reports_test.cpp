@@ -22,7 +22,8 @@ protected:
     void Launch(const EditSettings& edit = {}) {
         device_ = ShopTest::Launch(edit, true, [this](ICarServices& services) {
             watch = &services.Replace<IOfferWatchService, OfferWatchService>(
-                services, services.AnalyticsService().Helper().OfferWatch());
+                services.App(), services.Framework().Purchases(), services.Currency(),
+                services.AnalyticsService().Helper().OfferWatch());
         });
         Take();
     }

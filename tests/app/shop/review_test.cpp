@@ -10,6 +10,11 @@ namespace {
 
 using Review = ShopTest;
 
+ReviewService ReviewOf(ICarServices& services) {
+    return {services.Life(),        services.GameConfig(),  services.Platform().Window(), services.App(),
+            services.PlayerPrefs(), services.TimeService(), services.GameStateService(),  services.SettingsService()};
+}
+
 // The content asks at level 10, that is after the ninth level was won.
 TEST_F(Review, AsksInANewBuildAtAListedLevelAndOnlyMoreThanThirtyDaysAfterTheStoreWasOpened) {
     constexpr std::int64_t kDay = 86'400'000;
@@ -42,7 +47,7 @@ TEST_F(Review, AsksInANewBuildAtAListedLevelAndOnlyMoreThanThirtyDaysAfterTheSto
             prefs.SaveString("last_review_time", std::to_string(now - *c.daysAgoTimesTen * kDay / 10));
         }
         if (c.stored) prefs.SaveString("last_review_time", c.stored);
-        const ReviewService review(services);
+        const ReviewService review = ReviewOf(services);
         EXPECT_EQ(review.ShouldShowReview(), c.asks) << c.what;
         device.reset();
     }
@@ -51,7 +56,7 @@ TEST_F(Review, AsksInANewBuildAtAListedLevelAndOnlyMoreThanThirtyDaysAfterTheSto
 TEST_F(Review, AShownPopupIsCountedAcrossLaunchesAndTheStorePagePutsOffTheNext) {
     {
         auto device = Launch();
-        ReviewService review(device->services);
+        ReviewService review = ReviewOf(device->services);
         review.OnReviewPopupShown();
         review.ShowMarketPage();
         EXPECT_EQ(device->services.PlayerPrefs().GetString("last_review_version"), device->services.App().Version());
@@ -59,7 +64,7 @@ TEST_F(Review, AShownPopupIsCountedAcrossLaunchesAndTheStorePagePutsOffTheNext) 
                   std::to_string(device->services.TimeService().Time()));
     }
     auto device = Launch();
-    EXPECT_EQ(ReviewService(device->services).ShownTimes(), 1);
+    EXPECT_EQ(ReviewOf(device->services).ShownTimes(), 1);
 }
 
 }  // namespace

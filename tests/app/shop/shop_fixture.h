@@ -49,10 +49,15 @@ struct ShopDevice : IStorePresenter {
         }
         AddInstantUpdateService(services);
         AddAnalyticsServices(services);
-        services.Replace<IStoreService, StoreService>(services).Init();
+        services
+            .Replace<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
+                                                  services.Find<ICarViews>())
+            .Init();
         purchases = &services.Replace<IPurchaseService, PurchaseService>(services);
         services.Replace<IPayerStatsService, PayerStatsService>(services);
-        services.Replace<ICurrencyService, CurrencyService>(services);
+        services.Replace<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
+                                                            services.App(), services.Rx(), services.WwwService(),
+                                                            services.PlayerPrefs(), services.Resources());
         services.Replace<IPaymentHistoryService, PaymentHistoryService>(services);
         AddAbsentServices(services);
         AddEconomyServices(services);

@@ -96,7 +96,11 @@ struct RequestServiceTest : testing::Test {
         auto wrapper = std::make_unique<Network>();
         network = wrapper.get();
         facebook = &services.Replace<ICarFacebookService, CarFacebookService>(services, social, std::move(wrapper));
-        requests = &services.Replace<IRequestService, RequestService>(services, *facebook);
+        requests = &services.Replace<IRequestService, RequestService>(
+            services.Life(), services.App(), services.TranslationService(), services.PlayerService(),
+            services.AnalyticsService(), services.LocalStorageService(), services.EventService(),
+            services.TimeService(), services.GameStateService(), services.LifeService(), services.ZConfigsService(),
+            *facebook);
         services.LifeService().SetLifesAndDispatch(1);
     }
 
@@ -217,7 +221,8 @@ TEST_F(RequestServiceTest, AnAskKeepsItsFriendsOutOfTheOfferUntilItCloses) {
     const std::int64_t firstExpiry = requests->SentRequests().idToExpireTime.At("ann");
     EXPECT_EQ(firstExpiry, Now() + kDayMs);
 
-    FriendService friends(std::make_unique<FakeFriendsProvider>(services));
+    FriendService friends(std::make_unique<FakeFriendsProvider>(
+        services.LocalStorageService(), services.Platform().Clock(), services.GameStateService()));
     for (const char* id : {"ann", "bob", "cy"}) friends.Verify(id, 3, "", id);
     const auto ids = [&] {
         std::vector<std::string> result;
@@ -233,7 +238,10 @@ TEST_F(RequestServiceTest, AnAskKeepsItsFriendsOutOfTheOfferUntilItCloses) {
     requests->SendAskFor("m", "t", {"ann"});
     network->AnswerAll();
     EXPECT_GT(requests->SentRequests().idToExpireTime.At("ann"), firstExpiry);
-    RequestService restarted(services, *facebook);
+    RequestService restarted(services.Life(), services.App(), services.TranslationService(), services.PlayerService(),
+                             services.AnalyticsService(), services.LocalStorageService(), services.EventService(),
+                             services.TimeService(), services.GameStateService(), services.LifeService(),
+                             services.ZConfigsService(), *facebook);
     EXPECT_EQ(restarted.SentRequests().idToExpireTime.size(), 2U);
 
     // A day later bob's ask has closed, ann's not yet.

@@ -9,6 +9,7 @@
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
 #include "app/social/social_service.h"
+#include "app/startup/translation_service.h"
 #include "app/state/contracts/i_zeb_game_state_provider.h"
 #include "app/state/model/game_state.h"
 #include "tests/app/support/absent/absent_services.h"
@@ -70,13 +71,16 @@ struct SocialServicesTest : testing::Test {
     // The services as the game makes them, over a scripted graph and, for Apple, the framework's sign-in.
     void CreateSocial() {
         social = &services.Replace<ISocialService, SocialService>(std::vector<ISocialModule*>{});
-        friends = &services.Replace<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(services));
-        player = &services.Replace<IPlayerService, PlayerService>(services);
+        friends = &services.Replace<IFriendService, FriendService>(std::make_unique<FakeFriendsProvider>(
+            services.LocalStorageService(), services.Platform().Clock(), services.GameStateService()));
+        player = &services.Replace<IPlayerService, PlayerService>(services.Life(), services.PlayerPrefs(),
+                                                                  services.EventService(), *social);
         auto wrapper = std::make_unique<Graph>();
         graph = wrapper.get();
         facebook = &services.Replace<ICarFacebookService, CarFacebookService>(services, *social, std::move(wrapper));
         apple = &services.Replace<IAppleIdService, AppleIdService>(
-            services, *social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
+            services.Life(), services.PlayerPrefs(), services.Rx(), services.EventService(), *player,
+            services.ZEBGameStateProvider(), *social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
         social->AddModule(*facebook);
         social->AddModule(*apple);
     }
@@ -136,9 +140,10 @@ TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdOnlyWhileItIsT
         AddAbsentServices(next);
         next.PlayerPrefs().SaveString("userId", stored);
         auto& facade = next.Replace<ISocialService, SocialService>(std::vector<ISocialModule*>{});
-        next.Replace<IPlayerService, PlayerService>(next);
+        next.Replace<IPlayerService, PlayerService>(next.Life(), next.PlayerPrefs(), next.EventService(), facade);
         auto& module = next.Replace<IAppleIdService, AppleIdService>(
-            next, facade, std::make_unique<ZebAppleIdWrapper>(next.Framework()));
+            next.Life(), next.PlayerPrefs(), next.Rx(), next.EventService(), next.PlayerService(),
+            next.ZEBGameStateProvider(), facade, std::make_unique<ZebAppleIdWrapper>(next.Framework()));
         facade.AddModule(module);
         module.Init();
         device.driver.Step(2);
@@ -180,7 +185,9 @@ TEST_F(SocialServicesTest, ASignOutForgetsTheFriendsAndTheProfileButKeepsAnother
 
 TEST_F(SocialServicesTest, ANicknameIsKeptOnlyWhenTheServerSaysSuccess) {
     CreateSocial();
-    NameService names(services);
+    services.Create<ITranslationService, TranslationService>(services.Platform());
+    NameService names(services.Platform().Random(), services.TranslationService(), services.Framework(),
+                      services.GameStateService());
     services.GameStateService().GameState().name = "Old";
     bool failed = false;
     const Lifetime lifetime;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/common/model/game_config.h"
-#include "app/shop/contracts/i_review_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
+#include "app/shop/review_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_popups.h"

@@ -2,7 +2,7 @@
 
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_restartable.h"
-#include "app/social/contracts/i_communication_service.h"
+#include "app/social/communication_service.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/support/loading.h"
 

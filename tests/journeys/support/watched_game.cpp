@@ -71,7 +71,7 @@ bool WatchedGame::HasPopup() {
 }
 
 bool WatchedGame::IsOnMap() {
-    return Loaded() != nullptr && Loaded()->Get<IMapScreen>().IsVisible();
+    return Loaded() != nullptr && Loaded()->MapService().IsVisible();
 }
 
 bool WatchedGame::IsInTutorial() {

@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/map/views/map_taps.h"
-#include "app/shop/contracts/i_review_service.h"
+#include "app/shop/review_service.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {
