@@ -187,7 +187,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     services.Create<ILifeService, LifeService>(services);
     services.Create<IBoostService, BoostService>(services);
-    services.Create<IItemService, ItemService>(services);
+    services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
+                                               services.Rx(), services.TimeService());
     services.Create<IRewardService, RewardService>(services);
     services.Create<IFunnelService, FunnelService>(services);
     services.Create<ISupportService, SupportService>(services);
@@ -207,8 +208,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
     services.Create<IStoreService, StoreService>(services);
     services.Create<IPromoService, PromoService>(services);
-    services.Create<ICoinsService, CoinsService>(services);
-    services.Create<ILevelScoreService, LevelScoreService>(services);
+    services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
+    services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
     services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
