@@ -202,7 +202,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IChurnReturnService, ChurnReturnService>(services);
     services.Create<IPlayerStatsService, PlayerStatsService>(services);
     services.Create<IMassCompensationService, MassCompensationService>(services);
-    services.Create<IEpisodeService, EpisodeService>(services);
+    services.Create<IEpisodeService, EpisodeService>(services.SettingsService(), services.GameStateService());
     services.Create<IFuelService, FuelService>(services);
     services.Create<ICurrencyService, CurrencyService>(services);
     services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
