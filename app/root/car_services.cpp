@@ -173,7 +173,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IOutroAnimation, OutroAnimation>(services);
     services.Create<IPlayService, PlayService>(services);
     CreateBoardService(services);
-    services.Create<ITutorialService, TutorialService>(services);
+    services.Create<ITutorialService, TutorialService>(services.Life(), services.PlayerPrefs(),
+                                                       services.SettingsService(), services.BoardService());
     services.Create<IGameService, GameService>(services);
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
