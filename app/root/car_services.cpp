@@ -195,7 +195,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     services.Create<IAbTestService, AbTestService>(services);
-    services.Create<IContinuesPlayService, ContinuesPlayService>(services);
+    services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
+                                                                 services.TimeService(), services.FunnelService());
     services.Create<ISpinService, SpinService>(services);
     services.Create<IReviewService, ReviewService>(services);
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
