@@ -182,7 +182,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IAudioService, AudioService>(services);
     services.Create<ILevelService, LevelService>(services);
     services.Create<IUnlockService, UnlockService>(services);
-    services.Create<ICountryDetectionService, CountryDetectionService>(services);
+    services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
     services.Create<IAdsService, AdsService>(services);
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
@@ -194,7 +194,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IFunnelService, FunnelService>(services);
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
-    services.Create<IAbTestService, AbTestService>(services);
+    services.Create<IAbTestService, AbTestService>(services.PlayerPrefs());
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
                                                                  services.TimeService(), services.FunnelService());
     services.Create<ISpinService, SpinService>(services);
