@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/analytics/analytics_utilities.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_continues_play_service.h"
 #include "app/play/contracts/i_level_service.h"

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/analytics/contracts/i_apps_flyer_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 CARPOOL_ENUM(AfEvents, af_levelstarted, FTD, STD, af_purchase, af_police_power_up, af_joker_power_up, af_clown_power_up,
              af_level_completed, app_launch_opened, fb, fb_level, level, continuous_play_3_days,

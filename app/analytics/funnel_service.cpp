@@ -1,5 +1,6 @@
 #include "app/analytics/funnel_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"

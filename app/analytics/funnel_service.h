@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/analytics/contracts/i_funnel_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/state/model/local_records.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class LevelFunnel final : public ILevelFunnel {
 public:

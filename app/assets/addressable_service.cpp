@@ -2,6 +2,7 @@
 
 #include "app/assets/prefetch.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"

@@ -4,9 +4,10 @@
 
 #include "app/assets/asset_store.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
-#include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Downloads assets and keeps each in memory, by name, for as long as the container lives. The first of a name wins.
 class AddressableService final : public IAddressableServiceCached {

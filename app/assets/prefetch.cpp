@@ -2,6 +2,7 @@
 
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

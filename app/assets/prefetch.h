@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/assets/contracts/i_addressable_service.h"
-#include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// The downloadable assets that the content will need soon, without repeats and without those at hand (built in, or
 /// downloaded earlier in the run): those of promotions, progress events, reward rushes, communication popups, splash

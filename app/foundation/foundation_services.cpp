@@ -1,5 +1,6 @@
 #include "app/foundation/foundation_services.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/car_application.h"
 #include "app/foundation/entrance_register_action_service.h"
 #include "app/foundation/event_service.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
-
 namespace Vantor {
+
+class ICarServices;
 
 /// The services that everything else stands on: the application, time, timers, events and input. For a container
 /// other than the game's own, which makes these as part of its start.

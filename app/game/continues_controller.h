@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/continues.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class ContinuesController final : public IContinuesController {
 public:

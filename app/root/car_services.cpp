@@ -202,7 +202,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IOutroAnimation, OutroAnimation>(services);
     services.Create<IPlayService, PlayService>(services);
     CreateBoardService(services);
-    services.Create<ITutorialService, TutorialService>(services);
+    services.Create<ITutorialService, TutorialService>(services.Life(), services.PlayerPrefs(),
+                                                       services.SettingsService(), services.BoardService());
     services.Create<IGameService, GameService>(services);
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
@@ -210,19 +211,21 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IAudioService, AudioService>(services);
     services.Create<ILevelService, LevelService>(services);
     services.Create<IUnlockService, UnlockService>(services);
-    services.Create<ICountryDetectionService, CountryDetectionService>(services);
+    services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
     services.Create<IAdsService, AdsService>(services);
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     services.Create<ILifeService, LifeService>(services);
     services.Create<IBoostService, BoostService>(services);
-    services.Create<IItemService, ItemService>(services);
+    services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
+                                               services.Rx(), services.TimeService());
     services.Create<IRewardService, RewardService>(services);
     services.Create<IFunnelService, FunnelService>(services);
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
-    services.Create<IAbTestService, AbTestService>(services);
-    services.Create<IContinuesPlayService, ContinuesPlayService>(services);
+    services.Create<IAbTestService, AbTestService>(services.PlayerPrefs());
+    services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
+                                                                 services.TimeService(), services.FunnelService());
     services.Create<ISpinService, SpinService>(services);
     services.Create<ReviewService>(services.Life(), services.GameConfig(), services.Platform().Window(), services.App(),
                                    services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
@@ -232,7 +235,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IChurnReturnService, ChurnReturnService>(services);
     services.Create<IPlayerStatsService, PlayerStatsService>(services);
     services.Create<IMassCompensationService, MassCompensationService>(services);
-    services.Create<IEpisodeService, EpisodeService>(services);
+    services.Create<IEpisodeService, EpisodeService>(services.SettingsService(), services.GameStateService());
     services.Create<IFuelService, FuelService>(services);
     services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                        services.App(), services.Rx(), services.WwwService(),
@@ -244,8 +247,8 @@ void CreateRemainingServices(ICarServices& services) {
         services.TimeService(), services.GameStateService(), services.PayerStats(), services.LevelService(),
         services.Purchase(), services.AppStateService(), services.SettingsService(),
         services.Find<IEntranceRegisterActionsService>(), services.Find<ICarViews>());
-    services.Create<ICoinsService, CoinsService>(services);
-    services.Create<ILevelScoreService, LevelScoreService>(services);
+    services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
+    services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
     services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);

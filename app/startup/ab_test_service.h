@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/startup/contracts/i_ab_test_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 
@@ -10,19 +9,19 @@ class AbTestService final : public IAbTestService {
 public:
     static constexpr std::string_view kTestIdKey = "test_id";
 
-    explicit AbTestService(IApplicationServices& services) : services_(services) {}
+    explicit AbTestService(ICarPlayerPrefsService& prefs) : prefs_(prefs) {}
 
     int TestId() const override { return testId_; }
     Event<int>& OnTestIdSet() override { return onTestIdSet_; }
 
     void SetTestId(int test) override {
         testId_ = test;
-        services_.PlayerPrefs().SaveInt(kTestIdKey, test);
+        prefs_.SaveInt(kTestIdKey, test);
         onTestIdSet_.Invoke(test);
     }
 
 private:
-    IApplicationServices& services_;
+    ICarPlayerPrefsService& prefs_;
     int testId_ = None;
     Event<int> onTestIdSet_;
 };

@@ -9,10 +9,10 @@ namespace Vantor {
 
 void CountryDetectionService::Init() {
     constexpr std::string_view kCountryKey = "country";
-    if (!IsDetected()) countryCode_ = services_.PlayerPrefs().GetString(kCountryKey);
+    if (!IsDetected()) countryCode_ = prefs_.GetString(kCountryKey);
     if (Trim(countryCode_).empty()) {
-        countryCode_ = ToUpper(services_.Framework().NativeCountryCode().GetCountryCode().country);
-        services_.PlayerPrefs().SaveString(kCountryKey, countryCode_);
+        countryCode_ = ToUpper(framework_.NativeCountryCode().GetCountryCode().country);
+        prefs_.SaveString(kCountryKey, countryCode_);
     }
 }
 

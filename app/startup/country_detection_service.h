@@ -1,19 +1,23 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/startup/contracts/i_country_detection_service.h"
 
 namespace Vantor {
 
+class ICarPlayerPrefsService;
+class ZFramework;
+
 class CountryDetectionService final : public ICountryDetectionService {
 public:
-    explicit CountryDetectionService(IApplicationServices& services) : services_(services) {}
+    CountryDetectionService(ICarPlayerPrefsService& prefs, ZFramework& framework)
+        : prefs_(prefs), framework_(framework) {}
 
     void Init() override;
     const std::string& CountryCode() const override { return countryCode_; }
 
 private:
-    IApplicationServices& services_;
+    ICarPlayerPrefsService& prefs_;
+    ZFramework& framework_;
     std::string countryCode_;
 };
 

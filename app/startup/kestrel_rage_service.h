@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/startup/remote_features.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class KestrelRageService final : public IKestrelRageService {
 public:

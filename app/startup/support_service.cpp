@@ -1,5 +1,6 @@
 #include "app/startup/support_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/build_config.h"
 #include "app/common/model/game_config.h"
 #include "app/foundation/contracts/i_application.h"

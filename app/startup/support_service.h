@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_support_desk.h"
 #include "app/startup/contracts/i_support_service.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 CARPOOL_ENUM(SupportClickSource, LoadingScreen, SettingsScreen);
 

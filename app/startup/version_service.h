@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/startup/contracts/i_version_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// -1, 0 or 1. Throws unless both are three numbers with dots between.
 int CompareGameVersions(std::string_view versionA, std::string_view versionB);

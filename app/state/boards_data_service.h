@@ -15,7 +15,7 @@ public:
     using Sleep = std::function<void(int milliseconds)>;
 
     /// A failed read is tried again after a short `sleep`, which blocks the caller.
-    BoardsDataService(std::unique_ptr<ISqlLiteConnector> connector, IRandom& random, Sleep sleep = SleepThread)
+    BoardsDataService(std::unique_ptr<SqlLiteConnector> connector, IRandom& random, Sleep sleep = SleepThread)
         : connector_(std::move(connector)), random_(random), sleep_(std::move(sleep)) {}
 
     std::shared_ptr<BoardData> GetData(int id) override;
@@ -23,7 +23,7 @@ public:
 private:
     static void SleepThread(int milliseconds);
 
-    std::unique_ptr<ISqlLiteConnector> connector_;
+    std::unique_ptr<SqlLiteConnector> connector_;
     IRandom& random_;
     Sleep sleep_;
 };

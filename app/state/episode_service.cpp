@@ -6,15 +6,15 @@
 namespace Vantor {
 
 int EpisodeService::EpisodesCount() const {
-    return static_cast<int>(services_.SettingsService().GetEpisodes().size());
+    return static_cast<int>(settings_.GetEpisodes().size());
 }
 
 int EpisodeService::PlayerEpisode() const {
-    return EpisodeOf(services_.GameStateService().Level());
+    return EpisodeOf(states_.Level());
 }
 
 std::shared_ptr<Episode> EpisodeService::GetEpisode(int number) const {
-    return FindRow(services_.SettingsService().Content().episodes,
+    return FindRow(settings_.Content().episodes,
                    [number](const Episode& episode) { return episode.episode == number; });
 }
 

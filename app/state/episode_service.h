@@ -1,13 +1,15 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/state/contracts/i_episode_service.h"
 
 namespace Vantor {
 
+class IGameStateService;
+class ISettingsService;
+
 class EpisodeService final : public IEpisodeService {
 public:
-    explicit EpisodeService(IApplicationServices& services) : services_(services) {}
+    EpisodeService(ISettingsService& settings, IGameStateService& states) : settings_(settings), states_(states) {}
 
     int EpisodesCount() const override;
     int PlayerEpisode() const override;
@@ -17,7 +19,8 @@ public:
 private:
     static int EpisodeOf(int level) { return (level - 1) / LevelsPerEpisode + 1; }
 
-    IApplicationServices& services_;
+    ISettingsService& settings_;
+    IGameStateService& states_;
 };
 
 }  // namespace Vantor

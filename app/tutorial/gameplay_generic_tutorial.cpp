@@ -1,5 +1,6 @@
 #include "app/tutorial/gameplay_generic_tutorial.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/ui/contracts/i_view_tools.h"
 #include "engine/runtime/runtime.h"

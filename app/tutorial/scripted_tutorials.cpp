@@ -2,6 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/tutorial/gameplay_generic_tutorial.h"

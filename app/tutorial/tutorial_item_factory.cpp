@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"

@@ -16,45 +16,46 @@ constexpr int kNoFlow = -1;
 }  // namespace
 
 void FTUEProcessor::Settle() {
-    IPlayerPrefsService& prefs = services_.PlayerPrefs();
-    const int storedFlow = prefs.GetEncrypted<int>(FLOW_KEY).value_or(0);
-    const auto& models = services_.SettingsService().GetFTUEModels();
+    const int storedFlow = prefs_.GetEncrypted<int>(FLOW_KEY).value_or(0);
+    const auto& models = settings_.GetFTUEModels();
     if (storedFlow == kNoFlow || storedFlow == 0 || models.empty() || !models.front()) return Store(kNoFlow, 0);
 
     const FTUEModel& model = *models.front();
     if (model.flow == storedFlow && AreValid(model.boards)) {
         boards_ = model.boards;
-        prefs.SaveEncrypted(BOARDS_KEY, boards_);
+        prefs_.SaveEncrypted(BOARDS_KEY, boards_);
         return Store(storedFlow, model.noLandingPageBetweenLevels);
     }
-    const auto storedBoards = prefs.GetEncrypted<std::vector<int>>(BOARDS_KEY);
+    const auto storedBoards = prefs_.GetEncrypted<std::vector<int>>(BOARDS_KEY);
     if (!storedBoards || !AreValid(*storedBoards)) return Store(kNoFlow, 0);
     boards_ = *storedBoards;
-    Store(storedFlow, prefs.GetEncrypted<int>(NO_LANDING_PAGE_INDEX).value_or(0));
+    Store(storedFlow, prefs_.GetEncrypted<int>(NO_LANDING_PAGE_INDEX).value_or(0));
 }
 
 bool FTUEProcessor::AreValid(const std::vector<int>& boardIds) const {
     std::set<int> seen;
     return !boardIds.empty() && std::all_of(boardIds.begin(), boardIds.end(), [&](int id) {
-        return id != 0 && seen.insert(id).second && services_.BoardService().GetBoardById(id) != nullptr;
+        return id != 0 && seen.insert(id).second && boardService_.GetBoardById(id) != nullptr;
     });
 }
 
 void FTUEProcessor::Store(int flow, int noLandingLevel) {
     flow_ = flow;
     noLandingPageBetweenLevels_ =
-        noLandingLevel != 0 ? noLandingLevel : services_.SettingsService().GetGatekeeper().noLandingPageBeetweenLevels;
-    services_.PlayerPrefs().SaveEncrypted(FLOW_KEY, flow_);
-    services_.PlayerPrefs().SaveEncrypted(NO_LANDING_PAGE_INDEX, noLandingPageBetweenLevels_);
+        noLandingLevel != 0 ? noLandingLevel : settings_.GetGatekeeper().noLandingPageBeetweenLevels;
+    prefs_.SaveEncrypted(FLOW_KEY, flow_);
+    prefs_.SaveEncrypted(NO_LANDING_PAGE_INDEX, noLandingPageBetweenLevels_);
 }
 
-TutorialService::TutorialService(ICarServices& services) : processor_(services), untilFirstContent_(services.Life()) {
-    services.SettingsService().OnSettingsSet().Subscribe(untilFirstContent_, [this, &services] {
+TutorialService::TutorialService(LifetimeRef life, ICarPlayerPrefsService& prefs, ISettingsService& settings,
+                                 IBoardService& boards)
+    : processor_(prefs, settings, boards), untilFirstContent_(life) {
+    settings.OnSettingsSet().Subscribe(untilFirstContent_, [this, &boards] {
         untilFirstContent_.End();
         processor_.Settle();
         std::vector<int> positions(processor_.FTUEBoards().size());
         std::iota(positions.begin(), positions.end(), 1);
-        if (!positions.empty()) services.BoardService().TrySwapBoardsOnMap(positions, processor_.FTUEBoards());
+        if (!positions.empty()) boards.TrySwapBoardsOnMap(positions, processor_.FTUEBoards());
     });
 }
 

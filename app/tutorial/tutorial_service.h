@@ -1,9 +1,12 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/tutorial/contracts/i_tutorial_service.h"
 
 namespace Vantor {
+
+class IBoardService;
+class ICarPlayerPrefsService;
+class ISettingsService;
 
 /// A first-time flow is only ever continued: a player who has none stored is in none.
 class FTUEProcessor final : public IFtueProvider {
@@ -12,7 +15,8 @@ public:
     static constexpr char BOARDS_KEY[] = "FTUE_boards";
     static constexpr char NO_LANDING_PAGE_INDEX[] = "FTUE_noLanding";
 
-    explicit FTUEProcessor(ICarServices& services) : services_(services) {}
+    FTUEProcessor(ICarPlayerPrefsService& prefs, ISettingsService& settings, IBoardService& boards)
+        : prefs_(prefs), settings_(settings), boardService_(boards) {}
 
     /// Needs the content, and the boards that come with it.
     void Settle();
@@ -25,7 +29,9 @@ private:
     bool AreValid(const std::vector<int>& boardIds) const;
     void Store(int flow, int noLandingLevel);
 
-    ICarServices& services_;
+    ICarPlayerPrefsService& prefs_;
+    ISettingsService& settings_;
+    IBoardService& boardService_;
     int flow_ = 0;
     std::vector<int> boards_;
     int noLandingPageBetweenLevels_ = 0;
@@ -33,7 +39,7 @@ private:
 
 class TutorialService final : public ITutorialService {
 public:
-    explicit TutorialService(ICarServices& services);
+    TutorialService(LifetimeRef life, ICarPlayerPrefsService& prefs, ISettingsService& settings, IBoardService& boards);
 
     const IFtueProvider& FTUEProvider() const override { return processor_; }
 

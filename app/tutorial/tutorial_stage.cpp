@@ -1,5 +1,6 @@
 #include "app/tutorial/tutorial_stage.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/ui/contracts/i_popups_manager.h"

@@ -1,5 +1,6 @@
 #include "app/tutorial/tutorials.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_play_service.h"

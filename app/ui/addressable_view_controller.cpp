@@ -1,5 +1,6 @@
 #include "app/analytics/contracts/i_funnel_service.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/startup/contracts/i_startup_popups.h"
 #include "app/startup/contracts/i_update_service.h"

@@ -4,6 +4,7 @@
 
 #include "app/assets/contracts/i_background_renderer.h"
 #include "app/assets/contracts/i_prefab_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game.h"

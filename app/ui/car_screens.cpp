@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/assets/contracts/i_prefab_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"

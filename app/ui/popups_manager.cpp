@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"

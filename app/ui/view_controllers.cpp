@@ -1,5 +1,6 @@
 #include "app/ui/view_controllers.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"

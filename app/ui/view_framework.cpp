@@ -1,5 +1,6 @@
 #include "app/ui/view_framework.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/ui/blend_drawer.h"
 #include "app/ui/car_overlay.h"
 #include "app/ui/car_screens.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/analytics_utilities.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"

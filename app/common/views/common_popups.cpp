@@ -1,5 +1,6 @@
 #include "app/common/views/common_popups.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/common_templates.h"
 #include "app/common/views/notice_popup.h"
 #include "engine/platform/i_platform.h"

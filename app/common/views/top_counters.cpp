@@ -1,5 +1,6 @@
 #include "app/common/views/top_counters.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_fuel_service.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

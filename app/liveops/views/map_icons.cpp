@@ -6,6 +6,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"

@@ -4,6 +4,7 @@
 
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/effects/fx_component.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "engine/animation/animator.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_friend_service.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/social/contracts/i_avatar_service.h"
 #include "app/social/contracts/i_player_service.h"

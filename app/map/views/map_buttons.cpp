@@ -2,6 +2,7 @@
 
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/map/views/map_screen.h"

@@ -4,6 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"

@@ -1,5 +1,6 @@
 #include "app/map/views/map_entrance.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_input_service.h"

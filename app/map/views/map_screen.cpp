@@ -7,6 +7,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_input_service.h"

@@ -2,6 +2,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/shop_analytics.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/contracts/i_input_service.h"

@@ -3,6 +3,7 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_input_service.h"

@@ -1,6 +1,7 @@
 #include "app/menu/views/account_panel.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_geasture_service.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/menu/views/shop_bottom_bar_button.h"
 
 namespace Vantor {

@@ -1,6 +1,7 @@
 #include "app/menu/views/bottom_bar_button.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_entrance.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/social/contracts/i_social_service.h"

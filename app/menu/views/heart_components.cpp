@@ -1,5 +1,6 @@
 #include "app/menu/views/heart_components.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_life_service.h"

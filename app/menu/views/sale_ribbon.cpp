@@ -1,5 +1,6 @@
 #include "app/menu/views/sale_ribbon.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/shop/contracts/i_store_service.h"
 #include "app/ui/contracts/i_car_screens.h"

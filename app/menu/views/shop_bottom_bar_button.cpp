@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/menu/views/sale_ribbon.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_store_service.h"

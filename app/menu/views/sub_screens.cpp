@@ -1,6 +1,7 @@
 #include "app/menu/views/sub_screens.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/menu/views/settings_sub_screen.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "app/ui/contracts/i_layers.h"

@@ -2,6 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/elements_transform_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/menu/views/heart_components.h"
 #include "app/menu/views/sale_ribbon.h"
 #include "app/play/contracts/i_coins_service.h"

@@ -2,6 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/play/contracts/i_life_service.h"

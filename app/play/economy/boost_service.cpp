@@ -1,5 +1,6 @@
 #include "app/play/economy/boost_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"

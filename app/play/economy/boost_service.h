@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_boost_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class BoostService final : public IBoostService {
 public:

@@ -4,12 +4,12 @@
 
 namespace Vantor {
 
-CoinsService::CoinsService(IApplicationServices& services) : services_(services), lifetime_(services.Life()) {
-    services.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { onCoinsChanged_.Invoke(Coins()); });
+CoinsService::CoinsService(LifetimeRef life, IGameStateService& states) : states_(states), lifetime_(life) {
+    states.OnGameStateSet().Subscribe(lifetime_, [this] { onCoinsChanged_.Invoke(Coins()); });
 }
 
 int CoinsService::Coins() const {
-    return services_.GameStateService().GameState().stats.coins;
+    return states_.GameState().stats.coins;
 }
 
 void CoinsService::Consume(int cost) {
@@ -18,9 +18,9 @@ void CoinsService::Consume(int cost) {
 }
 
 void CoinsService::SetCoinsAndSynchronize(int value) {
-    services_.GameStateService().GameState().stats.coins = value;
+    states_.GameState().stats.coins = value;
     onCoinsChanged_.Invoke(value);
-    services_.GameStateService().SaveAndSync();
+    states_.SaveAndSync();
 }
 
 }  // namespace Vantor

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "shared/bounds.h"
 
 namespace Vantor {
 
+class IGameStateService;
+
 class CoinsService final : public ICoinsService {
 public:
-    explicit CoinsService(IApplicationServices& services);
+    CoinsService(LifetimeRef life, IGameStateService& states);
 
     Event<int>& OnCoinsChanged() override { return onCoinsChanged_; }
     Event<int>& OnCoinsSpent() override { return onCoinsSpent_; }
@@ -20,7 +21,7 @@ public:
     void SetCoinsAndSynchronize(int value) override;
 
 private:
-    IApplicationServices& services_;
+    IGameStateService& states_;
     Event<int> onCoinsChanged_;
     Event<int> onCoinsSpent_;
     Lifetime lifetime_;

@@ -1,5 +1,6 @@
 #include "app/play/economy/fuel_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/economy/reports.h"
 #include "app/state/contracts/i_settings_service.h"

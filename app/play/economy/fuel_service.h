@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/economy/refiller.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class FuelService final : public IFuelService {
 public:

@@ -3,19 +3,20 @@
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
+#include "app/state/contracts/i_items.h"
 
 namespace Vantor {
 
-BuffBehaviour::BuffBehaviour(IApplicationServices& services, ItemType itemType)
-    : services_(services), itemType_(itemType), timer_(services.Life()) {}
+BuffBehaviour::BuffBehaviour(LifetimeRef life, IItems& items, IRxService& rx, ITimeService& time, ItemType itemType)
+    : items_(items), rx_(rx), time_(time), itemType_(itemType), timer_(life) {}
 
 void BuffBehaviour::Init() {
-    StartTimer(services_.Items().GetTime(itemType_));
+    StartTimer(items_.GetTime(itemType_));
 }
 
 void BuffBehaviour::SetTime(std::int64_t time) {
     StartTimer(time);
-    services_.Items().SetCount(itemType_, Active() ? 1 : 0);
+    items_.SetCount(itemType_, Active() ? 1 : 0);
     onSetTime_.Invoke(time);
 }
 
@@ -26,33 +27,38 @@ void BuffBehaviour::StartTimer(std::int64_t expireTime) {
     const auto tick = [this](std::int64_t) {
         if (!Active()) Expire();
     };
-    services_.Rx().IntervalMilliseconds(timer_, tick, UpdateInterval);
+    rx_.IntervalMilliseconds(timer_, tick, UpdateInterval);
 }
 
 bool BuffBehaviour::Active() const {
-    return services_.TimeService().Time() < expireTime_;
+    return time_.Time() < expireTime_;
 }
 
 void BuffBehaviour::Expire() {
     // First, so that a listener may start the item again.
     timer_.End();
-    services_.Items().SetCount(itemType_, 0);
+    items_.SetCount(itemType_, 0);
 }
 
-ItemService::ItemService(IApplicationServices& services) : services_(services), lifetime_(services.Life()) {
-    typeToBehaviour_.try_emplace(ItemType::BuffLivesNoLimit, services, ItemType::BuffLivesNoLimit);
+ItemService::ItemService(LifetimeRef life, IGameStateService& states, IItems& items, IRxService& rx, ITimeService& time)
+    : states_(states), items_(items), lifetime_(life) {
+    typeToBehaviour_.try_emplace(ItemType::BuffLivesNoLimit, life, items, rx, time, ItemType::BuffLivesNoLimit);
 
-    services.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] {
+    states.OnGameStateSet().Subscribe(lifetime_, [this] {
         for (auto& [type, behaviour] : typeToBehaviour_) behaviour.Init();
     });
-    services.Items().OnSetCount().Subscribe(lifetime_, [this](ItemType type, int count) {
+    items.OnSetCount().Subscribe(lifetime_, [this](ItemType type, int count) {
         typeToBehaviour_.at(type).OnSetCount().Invoke(count);
-        services_.GameStateService().SaveAndSync();
+        states_.SaveAndSync();
     });
-    services.Items().OnSetTime().Subscribe(lifetime_, [this](ItemType type, std::int64_t time) {
+    items.OnSetTime().Subscribe(lifetime_, [this](ItemType type, std::int64_t time) {
         typeToBehaviour_.at(type).SetTime(time);
-        services_.GameStateService().Save();
+        states_.Save();
     });
+}
+
+bool ItemService::ItemExists(ItemType type) const {
+    return items_.GetCount(type) > 0;
 }
 
 Subscription ItemService::SubscribeToSetCount(LifetimeRef lifetime, ItemType type, std::function<void(int)> action) {

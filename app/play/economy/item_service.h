@@ -2,15 +2,19 @@
 
 #include <map>
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/play/contracts/i_item_service.h"
 
 namespace Vantor {
 
+class IGameStateService;
+class IItems;
+class IRxService;
+class ITimeService;
+
 /// Follows one timed item, and turns its end time into a count of 1 or 0.
 class BuffBehaviour {
 public:
-    BuffBehaviour(IApplicationServices& services, ItemType itemType);
+    BuffBehaviour(LifetimeRef life, IItems& items, IRxService& rx, ITimeService& time, ItemType itemType);
 
     Event<int>& OnSetCount() { return onSetCount_; }
     Event<std::int64_t>& OnSetTime() { return onSetTime_; }
@@ -26,7 +30,9 @@ private:
     bool Active() const;
     void Expire();
 
-    IApplicationServices& services_;
+    IItems& items_;
+    IRxService& rx_;
+    ITimeService& time_;
     const ItemType itemType_;
     std::int64_t expireTime_ = 0;
     Event<int> onSetCount_;
@@ -36,17 +42,18 @@ private:
 
 class ItemService final : public IItemService {
 public:
-    explicit ItemService(IApplicationServices& services);
+    ItemService(LifetimeRef life, IGameStateService& states, IItems& items, IRxService& rx, ITimeService& time);
 
-    IItems& Items() override { return services_.Items(); }
-    bool ItemExists(ItemType type) const override { return services_.Items().GetCount(type) > 0; }
+    IItems& Items() override { return items_; }
+    bool ItemExists(ItemType type) const override;
 
     Subscription SubscribeToSetCount(LifetimeRef lifetime, ItemType type, std::function<void(int)> action) override;
     Subscription SubscribeToSetTime(LifetimeRef lifetime, ItemType type,
                                     std::function<void(std::int64_t)> action) override;
 
 private:
-    IApplicationServices& services_;
+    IGameStateService& states_;
+    IItems& items_;
     std::map<ItemType, BuffBehaviour> typeToBehaviour_;
     Lifetime lifetime_;
 };

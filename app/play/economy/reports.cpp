@@ -2,6 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 
 namespace Vantor::Reports {

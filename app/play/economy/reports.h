@@ -2,8 +2,11 @@
 
 #include <string>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/boost.h"
+
+namespace Vantor {
+class ICarServices;
+}  // namespace Vantor
 
 /// What the economy tells analytics. A container without analytics reports nothing, and the player loses nothing by it.
 namespace Vantor::Reports {

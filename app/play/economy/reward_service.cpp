@@ -1,5 +1,6 @@
 #include "app/play/economy/reward_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_coins_service.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_reward_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class RewardService final : public IRewardService {
 public:

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_play_manager.h"
 
 namespace Vantor {
 
 class IAnalyticsHelper;
+class ICarServices;
 
 /// Reports the games of one play manager to analytics. A container without analytics reports nothing.
 class GameLogger final : public IGameLogger {

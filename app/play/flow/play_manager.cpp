@@ -1,5 +1,6 @@
 #include "app/play/flow/play_manager.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/continues.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_item_service.h"

@@ -3,13 +3,14 @@
 #include <functional>
 #include <optional>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_hud.h"
 #include "app/play/contracts/i_play_manager.h"
 #include "app/play/contracts/i_seeds_provider.h"
 #include "app/play/flow/game_logger.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Takes the levels of one game type, one at a time, from their cost to their settlement. A subclass says what a
 /// start, a win and a loss mean for its type.

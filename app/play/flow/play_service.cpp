@@ -1,5 +1,6 @@
 #include "app/play/flow/play_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/flow/first_level_measurement.h"
 #include "app/state/contracts/i_board_service.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/play/flow/play_managers.h"

@@ -2,11 +2,12 @@
 
 #include <map>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_seeds_provider.h"
 #include "app/state/model/local_records.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Keeps what was played on each board in a data file, which it reads once.
 class SeedsProvider : public ISeedsProvider {

@@ -7,8 +7,10 @@
 
 namespace Vantor {
 
-ContinuesPlayService::ContinuesPlayService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
-    services.GameStateService().OnGameStateSet().Once(lifetime_, [this] { Initialize(); });
+ContinuesPlayService::ContinuesPlayService(LifetimeRef life, IGameStateService& states, ITimeService& time,
+                                           IFunnelService& funnels)
+    : states_(states), time_(time), funnels_(funnels), lifetime_(life) {
+    states.OnGameStateSet().Once(lifetime_, [this] { Initialize(); });
 }
 
 Subscription ContinuesPlayService::RegisterEvent(LifetimeRef lifetime, std::function<void()> listener,
@@ -19,13 +21,12 @@ Subscription ContinuesPlayService::RegisterEvent(LifetimeRef lifetime, std::func
 }
 
 void ContinuesPlayService::Initialize() {
-    IGameStateService& states = services_.GameStateService();
-    value_ = states.GameState().daysInRow;
+    value_ = states_.GameState().daysInRow;
     onInitialized_.Invoke();
 
-    const std::int64_t now = services_.TimeService().Time();
-    std::int64_t& lastCounted = states.GameState().stats.lastUpdatedPlayedTime;
-    if (lastCounted == 0 || services_.FunnelService().LoginFunnel().IsFirstLogin()) {
+    const std::int64_t now = time_.Time();
+    std::int64_t& lastCounted = states_.GameState().stats.lastUpdatedPlayedTime;
+    if (lastCounted == 0 || funnels_.LoginFunnel().IsFirstLogin()) {
         lastCounted = now;
     } else if (EndOfLastCountedDay() < now) {
         onNewDay_.Invoke();
@@ -34,7 +35,7 @@ void ContinuesPlayService::Initialize() {
 }
 
 void ContinuesPlayService::CountToday(std::int64_t now) {
-    GameState& state = services_.GameStateService().GameState();
+    GameState& state = states_.GameState();
     const std::int64_t sinceEnd = now - EndOfLastCountedDay();
     // The very moment that ends the next day counts neither as that day nor as a missed one.
     if (sinceEnd > 0 && sinceEnd != kMillisecondsPerDay) {
@@ -45,7 +46,7 @@ void ContinuesPlayService::CountToday(std::int64_t now) {
 }
 
 std::int64_t ContinuesPlayService::EndOfLastCountedDay() const {
-    const std::int64_t lastCounted = services_.GameStateService().GameState().stats.lastUpdatedPlayedTime;
+    const std::int64_t lastCounted = states_.GameState().stats.lastUpdatedPlayedTime;
     return lastCounted + TimeUtils::TimestampToEndOfDay(lastCounted);
 }
 

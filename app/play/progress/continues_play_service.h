@@ -1,13 +1,16 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_continues_play_service.h"
 
 namespace Vantor {
 
+class IFunnelService;
+class IGameStateService;
+class ITimeService;
+
 class ContinuesPlayService final : public IContinuesPlayService, private IContinuePlayObserver {
 public:
-    explicit ContinuesPlayService(ICarServices& services);
+    ContinuesPlayService(LifetimeRef life, IGameStateService& states, ITimeService& time, IFunnelService& funnels);
 
     Event<>& OnInitialized() override { return onInitialized_; }
     Event<>& OnNewDay() override { return onNewDay_; }
@@ -22,7 +25,9 @@ private:
     void CountToday(std::int64_t now);
     std::int64_t EndOfLastCountedDay() const;
 
-    ICarServices& services_;
+    IGameStateService& states_;
+    ITimeService& time_;
+    IFunnelService& funnels_;
     int value_ = 0;
     Event<> onInitialized_;
     Event<> onNewDay_;

@@ -1,5 +1,6 @@
 #include "app/play/progress/endless_levels_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_level_score_service.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// The cycle itself. It keeps its place in the game state, so its two services always offer the same board.
 class EndlessLevelsCycle : public IEndlessLevelsService {

@@ -31,7 +31,7 @@ int LevelScoreService::GetPlayerScore(int position) const {
 }
 
 int LevelScoreService::GetStarCount(int position, int score) const {
-    const auto board = services_.BoardService().GetBoard(position);
+    const auto board = boards_.GetBoard(position);
     if (!board) return 0;
     int stars = 0;
     for (const int threshold : ThresholdsOf(*board)) {
@@ -42,12 +42,12 @@ int LevelScoreService::GetStarCount(int position, int score) const {
 
 int LevelScoreService::ConvertStarsAmountToMinScore(int stars, int position) const {
     if (stars < 1 || stars > kMaxStars) return 0;
-    const auto board = services_.BoardService().GetBoard(position);
+    const auto board = boards_.GetBoard(position);
     return board ? ThresholdsOf(*board)[stars - 1] : 0;
 }
 
 int* LevelScoreService::FindScore(int position) const {
-    std::vector<int>& scores = services_.GameStateService().GameState().playerProgress.scores;
+    std::vector<int>& scores = states_.GameState().playerProgress.scores;
     return position >= 1 && position <= std::ssize(scores) ? &scores[position - 1] : nullptr;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/play/contracts/i_level_score_service.h"
 
 namespace Vantor {
 
+class IBoardService;
+class IGameStateService;
+
 class LevelScoreService final : public ILevelScoreService {
 public:
-    explicit LevelScoreService(IApplicationServices& services) : services_(services) {}
+    LevelScoreService(IBoardService& boards, IGameStateService& states) : boards_(boards), states_(states) {}
 
     void SetScore(int score, int position) override;
     void SetStars(int stars, int position) override;
@@ -21,7 +23,8 @@ private:
     /// Null for a locked level.
     int* FindScore(int position) const;
 
-    IApplicationServices& services_;
+    IBoardService& boards_;
+    IGameStateService& states_;
 };
 
 }  // namespace Vantor

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_service.h"
 #include "gameplay/level/board.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class LevelService final : public ILevelService {
 public:

@@ -1,5 +1,6 @@
 #include "app/play/progress/unlock_service.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/economy/reports.h"
 #include "app/startup/contracts/i_update_service.h"

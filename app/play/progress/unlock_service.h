@@ -2,10 +2,11 @@
 
 #include <functional>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_unlock_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Its state is not saved: each run finds it again from the player's level.
 class Unlocker final : public IUnlocker {

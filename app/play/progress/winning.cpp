@@ -1,5 +1,6 @@
 #include "app/play/progress/winning.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/state/contracts/i_settings_service.h"

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/map/contracts/i_map_entrance.h"
 
 /// What a win on the map and a win beyond it have in common.
+namespace Vantor {
+class ICarServices;
+}  // namespace Vantor
+
 namespace Vantor::Winning {
 
 /// With the points that are still being counted up.

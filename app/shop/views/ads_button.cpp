@@ -3,6 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/shop_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_shop_widgets.h"

@@ -1,6 +1,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/common/views/top_counters.h"
 #include "app/foundation/contracts/i_geasture_service.h"

@@ -1,5 +1,6 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_support_desk.h"
 #include "app/shop/review_service.h"

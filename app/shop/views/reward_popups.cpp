@@ -1,6 +1,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/reward_slots.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/shop/views/shop_popups.h"

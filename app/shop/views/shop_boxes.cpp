@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_rx_service.h"

@@ -3,6 +3,7 @@
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_offer_watch_service.h"

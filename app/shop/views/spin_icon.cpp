@@ -1,4 +1,5 @@
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_rx_service.h"

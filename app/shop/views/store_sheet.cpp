@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"

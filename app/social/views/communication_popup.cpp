@@ -2,6 +2,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/social/communication_service.h"

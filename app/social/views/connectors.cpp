@@ -2,6 +2,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/analytics/contracts/startup_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/map/contracts/i_map_entrance.h"

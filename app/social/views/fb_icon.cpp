@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_event_service.h"

@@ -1,4 +1,5 @@
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_social_network.h"
 #include "app/social/views/social_views.h"

@@ -1,5 +1,6 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/map/contracts/i_map_screen.h"

@@ -3,10 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 
 namespace Vantor {
 
+class ICarServices;
 struct Settings;
 
 /// The settings and the board database on the device. They belong together, so they are replaced together.

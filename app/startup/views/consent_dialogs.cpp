@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"

@@ -4,6 +4,7 @@
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"

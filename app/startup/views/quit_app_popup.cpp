@@ -1,5 +1,6 @@
 #include "app/startup/views/quit_app_popup.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 
 namespace Vantor {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_support_desk.h"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/play/contracts/i_coins_service.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "shared/list.h"

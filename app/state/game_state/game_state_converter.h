@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// Applies the numbered fixes that a state has not had, as far as the content switches them on.
 class GameStateConverter {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"

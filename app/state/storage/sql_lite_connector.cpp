@@ -18,12 +18,12 @@ void SqlLiteConnector::Execute(ISqlCommand& command) {
     command.Execute(connection);
 }
 
-std::unique_ptr<ISqlLiteConnector> SqlLiteConnectorFactory::CreateBoards(const ILocalStorageProvider& provider) {
+std::unique_ptr<SqlLiteConnector> SqlLiteConnectorFactory::CreateBoards(const ILocalStorageProvider& provider) {
     return std::make_unique<SqlLiteConnector>(provider.GetFilePath(IBoardsDataService::FileName, FileFormat::db),
                                               Access::ReadOnly);
 }
 
-std::unique_ptr<ISqlLiteConnector> SqlLiteConnectorFactory::CreateVantStorage(const ILocalStorageProvider& provider) {
+std::unique_ptr<SqlLiteConnector> SqlLiteConnectorFactory::CreateVantStorage(const ILocalStorageProvider& provider) {
     return std::make_unique<SqlLiteConnector>(provider.GetFilePath("vantStorage", FileFormat::db), Access::ReadWrite);
 }
 

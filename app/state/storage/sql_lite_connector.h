@@ -18,21 +18,14 @@ public:
     virtual void Complete() {}
 };
 
-class ISqlLiteConnector {
-public:
-    virtual ~ISqlLiteConnector() = default;
-
-    /// From any thread; commands take turns. Throws `SqliteError`.
-    virtual void Execute(ISqlCommand& command) = 0;
-};
-
 /// Opens the file anew for every command, so that a download may replace it between two.
-class SqlLiteConnector final : public ISqlLiteConnector {
+class SqlLiteConnector final {
 public:
     /// A writable database is created now, if it is missing.
     SqlLiteConnector(std::filesystem::path file, SqliteDatabase::Access access);
 
-    void Execute(ISqlCommand& command) override;
+    /// From any thread; commands take turns. Throws `SqliteError`.
+    void Execute(ISqlCommand& command);
 
 private:
     std::filesystem::path file_;
@@ -43,9 +36,9 @@ private:
 namespace SqlLiteConnectorFactory {
 
 /// Read-only: an empty file made by opening it would pass for installed content.
-std::unique_ptr<ISqlLiteConnector> CreateBoards(const ILocalStorageProvider& provider);
+std::unique_ptr<SqlLiteConnector> CreateBoards(const ILocalStorageProvider& provider);
 /// The score store.
-std::unique_ptr<ISqlLiteConnector> CreateVantStorage(const ILocalStorageProvider& provider);
+std::unique_ptr<SqlLiteConnector> CreateVantStorage(const ILocalStorageProvider& provider);
 
 }  // namespace SqlLiteConnectorFactory
 

@@ -1,5 +1,6 @@
 #include "app/ui/bases/popup.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/ui/contracts/i_layers.h"
 #include "engine/animation/animator.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_game_view_model.h"
 
@@ -8,6 +7,7 @@ namespace Vantor {
 
 class IBlendDrawer;
 class ICarScreens;
+class ICarServices;
 class IHandDrawer;
 class ILiveOpsViewController;
 class IMapScreen;

@@ -105,7 +105,8 @@ private:
         services.Create<ILiveOpsService, LiveOpsService>(services);
         if (with_.analytics) {
             services.Create<IFunnelService, FunnelService>(services);
-            services.Create<IContinuesPlayService, ContinuesPlayService>(services);
+            services.Create<IContinuesPlayService, ContinuesPlayService>(
+                services.Life(), services.GameStateService(), services.TimeService(), services.FunnelService());
             services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
             IAgregateEventBuilder& events =
                 services.Create<IAnalyticsService, AnalyticsService>(services).Helper().EventBuilder();

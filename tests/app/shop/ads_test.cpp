@@ -33,7 +33,8 @@ protected:
     void Launch(Rows<Ads> rows) {
         device_ = ShopTest::Launch([&](Settings& settings) { settings.ads = rows; }, true,
                                    [this](ICarServices& services) {
-                                       services.Create<ICountryDetectionService, CountryDetectionService>(services);
+                                       services.Create<ICountryDetectionService, CountryDetectionService>(
+                                           services.PlayerPrefs(), services.Framework());
                                        services.Create<IAudioService, AudioService>(services);
                                        ads = &services.Replace<IAdsService, AdsService>(services);
                                        before = {ads->IsActive(Placement::PriceList), ads->Exists(Placement::PriceList),

@@ -119,7 +119,8 @@ TEST_F(Content, SwappedBoardsTakeThePlacesOfTheirPositions) {
 
 TEST_F(Content, TooFewBoardsAreReportedAndStillBoundTheLevel) {
     driver.AllowErrors();
-    const auto& episodes = services->Create<IEpisodeService, EpisodeService>(*services);
+    const auto& episodes =
+        services->Create<IEpisodeService, EpisodeService>(services->SettingsService(), services->GameStateService());
     InstallBoards({{2, 15}, {1, 1}}, R"({"Episodes": [{"episode": 1}, {"episode": 2, "background": "Beach"}]})");
     EXPECT_THAT(driver.Errors(),
                 ElementsAre(testing::HasSubstr(

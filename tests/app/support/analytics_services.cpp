@@ -12,7 +12,8 @@ namespace Vantor {
 void AddAnalyticsServices(ICarServices& services) {
     AddAbsentServices(services);
     services.Create<IFunnelService, FunnelService>(services);
-    services.Create<IContinuesPlayService, ContinuesPlayService>(services);
+    services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
+                                                                 services.TimeService(), services.FunnelService());
     services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
     services.Create<IAnalyticsService, AnalyticsService>(services);
 }

@@ -72,11 +72,12 @@ void AddEconomyServices(ICarServices& services) {
     services.Create<IUnlockService, UnlockService>(services);
     services.Create<ILifeService, LifeService>(services);
     services.Create<IBoostService, BoostService>(services);
-    services.Create<IItemService, ItemService>(services);
+    services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
+                                               services.Rx(), services.TimeService());
     services.Create<IRewardService, RewardService>(services);
     services.Create<IFuelService, FuelService>(services);
-    services.Create<ICoinsService, CoinsService>(services);
-    services.Create<ILevelScoreService, LevelScoreService>(services);
+    services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
+    services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
     services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
 

@@ -45,7 +45,8 @@ void InstallBuiltInContent(ICarServices& services, const EditSettings& edit) {
     if (edit) edit(*settings);
     services.SettingsService().Replace(std::move(settings));
     // Only now, so that a test may keep fewer boards than the episodes need.
-    if (services.Find<IEpisodeService>() == nullptr) services.Create<IEpisodeService, EpisodeService>(services);
+    if (services.Find<IEpisodeService>() == nullptr)
+        services.Create<IEpisodeService, EpisodeService>(services.SettingsService(), services.GameStateService());
 }
 
 }  // namespace Vantor

@@ -137,7 +137,7 @@ TEST(FreeBoostIcon, ComesAfterTheFirstMoveAndStaysAwayOnceClaimed) {
     game.TapCell(kLane);
     EXPECT_FALSE(game.CanTap(game.At("IconFreeBoost/IconButton")));
 
-    game.Services().Get<IGameScreens>().CarView().GameFreeBoostIcon().Hide();
+    game.Services().ViewService().CarView().GameFreeBoostIcon().Hide();
     game.Move(kLane);
     EXPECT_FALSE(game.IsShown("IconFreeBoost"));
 }

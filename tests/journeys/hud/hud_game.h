@@ -45,7 +45,7 @@ public:
         WaitUntil([this] { return TakesTaps(); }, "the board to take taps");
     }
 
-    IGameHud& Hud() { return Services().Get<IGameScreens>().Hud(); }
+    IGameHud& Hud() { return Services().ViewService().Hud(); }
     IBoostService& Boosts() { return Services().BoostService(); }
     std::string Moves() { return Text("MovesLeftText"); }
     bool Shows(std::string_view path, std::string_view sprite) {

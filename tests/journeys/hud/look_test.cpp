@@ -41,7 +41,7 @@ TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
     HudGame game;
     game.Start();
     IGameHud& hud = game.Hud();
-    game.Services().Get<IGameScreens>().CarView().ShowBlend();
+    game.Services().ViewService().CarView().ShowBlend();
     EXPECT_FALSE(game.CanTap(game.At("ButtonA")));
     for (const auto piece :
          {GameViewElement::RibbonPanel, GameViewElement::ScorePanel, GameViewElement::ObjectivesPanel}) {
@@ -61,7 +61,7 @@ TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
     EXPECT_TRUE(game.IsShown("TopPanelScore/Pointer"));
 
     game.Start();
-    game.Services().Get<IGameScreens>().CarView().ShowBlend();
+    game.Services().ViewService().CarView().ShowBlend();
     EXPECT_FALSE(game.CanTap(game.At("ButtonA"))) << "the next game finds it put back";
 }
 

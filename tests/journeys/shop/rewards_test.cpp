@@ -17,7 +17,7 @@ namespace Vantor {
 namespace {
 
 IShopPopups& Popups(PlayingGame& game) {
-    return game.Services().Get<ICarViews>().Popups().Shop();
+    return game.Services().Views().Popups().Shop();
 }
 
 void Look(PlayingGame& game, std::string_view name, PixelSize screen) {
@@ -59,7 +59,7 @@ TEST(RewardPopup, ShowsAsManySlotsAsRewards) {
 // The content asks for a rating after the 34th level has been won, in a simple popup.
 TEST(Review, AWinAtAListedLevelAsksOnceAndRatingOpensTheStore) {
     PlayingGame game(34);
-    game.Services().Get<ICarViews>().Screens().ShowMenu(SubScreenType::Map);
+    game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
     game.Run(1);
     game.StartLevel(game.TextLevel("moves: 1\ncars: R9\n> . . R R bin", 34));
     game.Move({0, 0});

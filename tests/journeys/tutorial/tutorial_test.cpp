@@ -373,7 +373,8 @@ TEST(FirstTimeFlow, IsOnlyEverContinued) {
         prefs.SaveEncrypted(FTUEProcessor::FLOW_KEY, c.storedFlow);
         prefs.SaveEncrypted(FTUEProcessor::BOARDS_KEY, c.storedBoards);
 
-        FTUEProcessor processor(game.Services());
+        FTUEProcessor processor(game.Services().PlayerPrefs(), game.Services().SettingsService(),
+                                game.Services().BoardService());
         processor.Settle();
         EXPECT_EQ(processor.Flow(), c.flow);
         EXPECT_EQ(processor.FTUEBoards(), c.boards);

@@ -1,5 +1,6 @@
 #include "app/game/views/level/level_lost_offers.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/views/level/style.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 #include "app/shop/contracts/i_promo_service.h"

@@ -1,5 +1,6 @@
 #include "app/game/views/level/level_start_tutorial.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"

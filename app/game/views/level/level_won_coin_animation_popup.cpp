@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "shared/text.h"
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 

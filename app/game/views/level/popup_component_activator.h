@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_type.h"
 #include "gameplay/level/board.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// The parts that a level's popup has only at times.
 enum class PopupComponent {

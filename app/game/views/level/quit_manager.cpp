@@ -1,5 +1,6 @@
 #include "app/game/views/level/quit_manager.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/level_start.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 class StartManager final : public IStartManager {
 public:

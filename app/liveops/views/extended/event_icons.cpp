@@ -1,5 +1,6 @@
 #include "app/liveops/views/extended/event_icons.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/ui/contracts/i_car_screens.h"

@@ -2,6 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/views/extended/extended_views.h"

@@ -1,6 +1,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/framework/z_profanity_filter.h"
 #include "app/liveops/views/leagues/leagues_templates.h"

@@ -4,6 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_app_state_service.h"

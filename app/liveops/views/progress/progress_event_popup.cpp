@@ -3,6 +3,7 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/common/views/reward_slots.h"

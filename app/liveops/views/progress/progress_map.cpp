@@ -2,6 +2,7 @@
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/game/contracts/i_level_start_popup.h"

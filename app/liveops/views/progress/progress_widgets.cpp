@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/views/progress/progress_views.h"

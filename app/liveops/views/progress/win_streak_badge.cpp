@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

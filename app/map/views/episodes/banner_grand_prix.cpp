@@ -4,6 +4,7 @@
 
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"

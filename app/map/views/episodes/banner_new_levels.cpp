@@ -3,6 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/views/map_taps.h"
 #include "app/shop/review_service.h"
 #include "engine/animation/animator.h"

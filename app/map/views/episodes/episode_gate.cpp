@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/views/map_screen.h"
 
 namespace Vantor {

@@ -3,6 +3,7 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_key_icon.h"
 #include "app/map/views/episodes/map_popups.h"
 #include "app/map/views/map_screen.h"

@@ -1,5 +1,6 @@
 #include "app/map/views/episodes/episodes_controller.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/episode.h"
 #include "app/map/views/map_screen.h"
 #include "app/play/contracts/i_level_service.h"

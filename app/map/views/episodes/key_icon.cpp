@@ -2,6 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/views/episodes/map_popups.h"
 #include "app/state/contracts/i_episode_service.h"
 #include "app/ui/contracts/i_car_view.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/map/views/map_screen.h"
 #include "app/startup/contracts/i_version_service.h"

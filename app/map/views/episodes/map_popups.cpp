@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/episode.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/common/views/league_group_rows.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/shop/contracts/i_shop_widgets.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/bases/popup.h"

@@ -1,4 +1,5 @@
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/views/losing/confirm_popup.h"

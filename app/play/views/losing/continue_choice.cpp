@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_flow_helper.h"
 #include "app/play/views/losing/losing_popups.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/views/losing/choice.h"

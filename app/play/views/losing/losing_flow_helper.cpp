@@ -1,5 +1,6 @@
 #include "app/play/views/losing/losing_flow_helper.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/shop/contracts/i_ads_service.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
-
 namespace Vantor {
 
+class ICarServices;
 class IGame;
 
 namespace LosingFlowHelper {

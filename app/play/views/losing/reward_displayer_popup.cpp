@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/enum_caster.h"
 #include "app/play/contracts/i_coins_service.h"

@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_templates.h"

@@ -39,7 +39,7 @@ TEST_F(DaysInRow, CountCalendarDaysOncePerRun) {
         State().daysInRow = 2;
         State().stats.lastUpdatedPlayedTime = last;
         std::string heard;
-        ContinuesPlayService days(services);
+        ContinuesPlayService days(services.Life(), services.GameStateService(), services.TimeService(), funnel);
         days.OnNewDay().Subscribe(services.Life(), [&] { heard += "day "; });
         days.OnInitialized().Subscribe(services.Life(), [&] {
             days.Observer().RegisterEvent(services.Life(), [&] { heard += "third"; }, [](int n) { return n == 3; });

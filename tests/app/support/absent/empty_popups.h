@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/ui/contracts/i_car_views.h"
 

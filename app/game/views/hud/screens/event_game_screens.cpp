@@ -1,6 +1,7 @@
 #include "app/game/views/hud/screens/event_game_screens.h"
 
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"

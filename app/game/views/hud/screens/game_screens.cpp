@@ -1,5 +1,6 @@
 #include "app/game/views/hud/screens/game_screens.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/views/hud/game_hud.h"
 #include "app/game/views/hud/screens/event_game_screens.h"
 #include "app/game/views/hud/screens/game_screen.h"

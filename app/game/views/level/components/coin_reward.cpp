@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/elements_transform_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/quit_manager.h"

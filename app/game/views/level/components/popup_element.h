@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/ui/bases/views.h"
 

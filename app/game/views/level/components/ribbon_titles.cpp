@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/startup/contracts/i_translation_service.h"

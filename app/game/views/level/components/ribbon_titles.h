@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_type.h"
 #include "gameplay/level/board.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 enum class TitleOccasion { Start, Retry, Won, Lost };
 

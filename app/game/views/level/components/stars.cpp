@@ -1,5 +1,6 @@
 #include "app/game/views/level/components/stars.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 
 namespace Vantor {

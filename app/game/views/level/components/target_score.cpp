@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/views/level/style.h"
 #include "app/state/contracts/i_boards_data_service.h"
