@@ -4,7 +4,10 @@
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/contracts/i_rx_service.h"
+#include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/map/views/map_screen.h"
+#include "app/map/views/map_taps.h"
 #include "app/map/views/steps.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -61,6 +64,12 @@ void HandBack(const Visit& visit) {
     }
 }
 
+/// The player is on the map and nothing stands over it.
+bool IsMapFree(const Visit& visit) {
+    return visit.services.AppStateService().OnMap() && IsMapTheCurrentPage(visit.views) &&
+           !visit.views.Popups().Manager().Active();
+}
+
 Task<> RunChain(Visit visit) {
     const Finally handBack(visit.views.Life(), [&visit] { HandBack(visit); });
     visit.map.LockInput();
@@ -71,6 +80,13 @@ Task<> RunChain(Visit visit) {
         co_await step(visit);
         if (visit.Has(MapEntranceState::Abort)) break;
     }
+    // A step that took the visit over leaves the registered popups untried (a synchronisation's visit tries none).
+    // Once it has handed the map back, the first of them, an operator's compensation, still has its turn rather than
+    // waiting for the next visit. A frame later: a popup that leads on opens what it leads to as it goes, such as the
+    // start popup of a level.
+    if (!visit.Has(MapEntranceState::Abort) || visit.Has(MapEntranceState::Synchro)) co_return;
+    co_await visit.services.Rx().WaitForFramesAsync(visit.Life(), 1);
+    if (IsMapFree(visit)) visit.services.MassCompensation().TryShowPopup();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/game/contracts/i_level_start_popup.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
-#include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 #include "app/map/contracts/i_visitable.h"
 #include "app/map/views/map_avatar.h"
@@ -232,12 +231,9 @@ Task<> Entrance::FirstTimeOnLandingPageAction(Visit& visit) {
 }
 
 Task<> Entrance::UnlockWinStreakEventAction(Visit& visit) {
-    auto* const step = visit.views.Find<IVisitable, WinStreakIntroductionSlot>();
-    if (step == nullptr) co_return;
-    co_await step->Accept(visit.Life(), visit.state);
-    // The introduction took the visit over, and has handed the map back: an operator's compensation, the first of the
-    // registered popups, still has its turn in this visit rather than waiting for another.
-    if (visit.Has(Abort) && !visit.views.Popups().Manager().Active()) visit.services.MassCompensation().TryShowPopup();
+    if (auto* const step = visit.views.Find<IVisitable, WinStreakIntroductionSlot>()) {
+        co_await step->Accept(visit.Life(), visit.state);
+    }
 }
 
 // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_restartable.h"
@@ -285,56 +287,130 @@ TEST(Leagues, ACompensationIsGrantedOnceAsItIsConfirmedWithAtMostFourKindsAndThe
     granted();
 }
 
-// As the operator's command queues it, while the game is closed. The next start greets the player with the win
-// streak's introduction, which takes that first map visit over; the compensation follows once the map is handed back.
-TEST(Leagues, ACompensationComesAtTheFirstMapVisitOfTheNextStartAfterTheWinStreaksIntroductionAndOnce) {
+namespace {
+
+/// What takes over the map's visits from a start on, seen through by taps until the map is the player's again.
+struct Takeover {
+    const char* what;
+    int level;
+    std::function<void(PlayingGame&)> seeThrough;
+};
+
+void CloseTheWinStreaksHowToPlay(PlayingGame& game) {
+    game.WaitFor("WinStreakHowToPlayPopup/Close");
+    EXPECT_FALSE(game.IsShown("MassCompensationPopup"));
+    game.Tap("WinStreakHowToPlayPopup/Close");
+    game.WaitFor("WinStreakEventPopup/Close", 2000);
+}
+
+const Takeover kTakeovers[] = {
+    {"the win streak's introduction", 20,
+     [](PlayingGame& game) {
+         CloseTheWinStreaksHowToPlay(game);
+         game.Tap("WinStreakEventPopup/Close");
+     }},
+    // The streak's popup leads into a level, and the visit after its win is the reward rush's lesson, which ends on
+    // the rush's screen.
+    {"the win streak's introduction, then the reward rush's lesson", 22,
+     [](PlayingGame& game) {
+         CloseTheWinStreaksHowToPlay(game);
+         game.Tap("WinStreakEventPopup/ButtonPlay");
+         game.WinFromItsStartPopup(22);
+         EXPECT_EQ(game.WaitForResult(), GameResult::Won);
+         EXPECT_FALSE(game.IsShown("MassCompensationPopup")) << "never over a level";
+         game.Tap("LevelWonPopup/NextButton");
+         game.Tap("RewardRushIntroPopup/OkButton");
+         game.Tap("TutorialLayer/Target");
+         game.Tap("RewardRushHowToPlayPopup/TapToContinueButton");
+         game.WaitUntilGone("RewardRushHowToPlayPopup");
+         game.WaitFor("TutorialLayer/Bubble");
+         EXPECT_FALSE(game.IsShown("MassCompensationPopup"));
+         game.Tap("TutorialLayer/Target");
+         game.WaitUntilGone("TutorialLayer");
+         game.WaitUntil([&] { return game.CanTap(game.At("EventWindow2/Back")); }, "the rush's buttons");
+         EXPECT_FALSE(game.IsShown("MassCompensationPopup")) << "never over the rush's screen";
+         game.Tap("EventWindow2/Back");
+     }},
+    // The level that the streak's popup leads into brings the star race's last stars: the visit after its win pays the
+    // qualification prize, asks the name and shows the ranking, and then hands the map back.
+    {"the win streak's introduction, then the star race's qualification", 20,
+     [](PlayingGame& game) {
+         CloseTheWinStreaksHowToPlay(game);
+         IStarRace& race = game.Services().LiveOps().StarRace();
+         ASSERT_TRUE(race.IsActive());
+         race.GainStars(9);  // earlier wins
+         race.ResetGainedStars();
+         game.Tap("WinStreakEventPopup/ButtonPlay");
+         game.WinFromItsStartPopup(20);
+         EXPECT_EQ(game.WaitForResult(), GameResult::Won);
+         game.Tap("LevelWonPopup/Close");
+         game.Tap("StarRaceQualificationRewards/MainWindow/OkButton");
+         game.WaitFor("TimedEventSetNamePopup/InputField");
+         game.Run(0.6F);
+         game.Type("Ann");
+         game.Tap("TimedEventSetNamePopup/OkButton");
+         game.WaitFor("StarRaceRankingPopup/Close");
+         EXPECT_FALSE(game.IsShown("MassCompensationPopup"));
+         game.Tap("StarRaceRankingPopup/Close");
+     }},
+};
+
+}  // namespace
+
+// As the operator's command queues it, while the game is closed. The next start's first map visit is the win streak's
+// introduction, whose popup may lead into a level, and the visit after that level may be taken over again. The
+// compensation waits through them, never over a level or a screen, follows as soon as the map is the player's again,
+// and is granted once.
+TEST(Leagues, ACompensationComesAtTheFirstMapVisitThatNothingElseTakesOverAndOnce) {
     constexpr int kCoins = 500;
-    const OneServer one;
-    std::optional<PlayingGame> game(std::in_place, 20, PlayingGame::Edit{}, HeadlessOptions().size, one.launch);
-    const SavedPlayer device = *game;
-    const std::string player = game->Services().Framework().AnalyticsVDA().UserId();
-    WinStreakEventProgress& streak = game->State().winStreakEventProgress;
-    streak.hasSeenHowToPlayPopup = streak.hasSeenStartIndicationTooltip = false;
-    game->Services().GameStateService().Save();
-    const int coins = Coins(*game);
-    game.reset();
-    one.Operate([&](Server::Sql& db) {
-        Server::QueueMessage(db, player, "Reward", "$Rewards",
-                             fmt::format(R"({{"name": "Sorry", "coins": {}, "inf_lives": 3600000}})", kCoins));
-    });
-    const auto launch = [&] {
-        game.emplace(
-            device, [](PlayingGame& next) { next.MeetEventPopupsFromTheStart(); }, HeadlessOptions().size, one.launch);
-    };
+    for (const Takeover& takeover : kTakeovers) {
+        SCOPED_TRACE(takeover.what);
+        const OneServer one;
+        std::optional<PlayingGame> game(std::in_place, takeover.level, PlayingGame::Edit{}, HeadlessOptions().size,
+                                        one.launch);
+        const SavedPlayer device = *game;
+        const std::string player = game->Services().Framework().AnalyticsVDA().UserId();
+        WinStreakEventProgress& streak = game->State().winStreakEventProgress;
+        streak.hasSeenHowToPlayPopup = streak.hasSeenStartIndicationTooltip = false;
+        game->Services().GameStateService().Save();
+        game.reset();
+        one.Operate([&](Server::Sql& db) {
+            Server::QueueMessage(db, player, "Reward", "$Rewards",
+                                 fmt::format(R"({{"name": "Sorry", "coins": {}, "inf_lives": 3600000}})", kCoins));
+        });
+        const auto launch = [&] {
+            game.emplace(
+                device, [](PlayingGame& next) { next.MeetEventPopupsFromTheStart(); }, HeadlessOptions().size,
+                one.launch);
+        };
 
-    launch();
-    game->WaitFor("WinStreakHowToPlayPopup/Close");
-    EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
-    game->Tap("WinStreakHowToPlayPopup/Close");
-    game->WaitFor("WinStreakEventPopup/Close", 2000);
-    game->Tap("WinStreakEventPopup/Close");
-    game->WaitFor("MassCompensationPopup/MainWindow/Confirm");
-    EXPECT_EQ(game->Text("MassCompensationPopup/MainWindow/Ribbon/Title"), "A Gift for You");
-    EXPECT_EQ(Coins(*game), coins) << "granted as it is confirmed";
-    game->Tap("MassCompensationPopup/MainWindow/Confirm");
-    game->WaitUntilGone("MassCompensationPopup");
-    EXPECT_EQ(Coins(*game), coins + kCoins);
-    game->WaitUntil([&] { return game->State().grantedCompensations.empty(); }, "the acknowledgement");
-    std::int64_t left = -1;
-    one.Operate([&](Server::Sql& db) { left = db.Query("SELECT COUNT(*) FROM messages", {})[0].Integer(0); });
-    EXPECT_EQ(left, 0);
+        launch();
+        takeover.seeThrough(*game);
+        const int coins = Coins(*game);
+        game->WaitFor("MassCompensationPopup/MainWindow/Confirm");
+        EXPECT_EQ(game->Text("MassCompensationPopup/MainWindow/Ribbon/Title"), "A Gift for You");
+        EXPECT_EQ(Coins(*game), coins) << "granted as it is confirmed";
+        game->Tap("MassCompensationPopup/MainWindow/Confirm");
+        game->WaitUntilGone("MassCompensationPopup");
+        EXPECT_EQ(Coins(*game), coins + kCoins);
+        game->WaitUntil([&] { return game->State().grantedCompensations.empty(); }, "the acknowledgement");
+        std::int64_t left = -1;
+        one.Operate([&](Server::Sql& db) { left = db.Query("SELECT COUNT(*) FROM messages", {})[0].Integer(0); });
+        EXPECT_EQ(left, 0);
 
-    // Neither the next visit nor the next start shows it again.
-    game->WinFromTheMap(20);
-    game->Tap("LevelWonPopup/Close");
-    game->Run(4);
-    EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
-    const int after = Coins(*game);
-    game.reset();
-    launch();
-    game->Run(4);
-    EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
-    EXPECT_EQ(Coins(*game), after);
+        // Neither the next visit nor the next start shows it again.
+        const int next = game->State().Level();
+        game->WinFromTheMap(next);
+        game->Tap("LevelWonPopup/Close");
+        game->Run(4);
+        EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
+        const int after = Coins(*game);
+        game.reset();
+        launch();
+        game->Run(4);
+        EXPECT_FALSE(game->IsShown("MassCompensationPopup"));
+        EXPECT_EQ(Coins(*game), after);
+    }
 }
 
 TEST(Leagues, TheGrandPrixLeagueIsAskedAtStartUpOnlyWhenItIsOnAndAJoinNeedsItsSeason) {
