@@ -4,6 +4,7 @@
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
 namespace {
@@ -43,8 +44,11 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
     game.WaitFor("DailySpin2/MainWindow/FreeButton");
     EXPECT_EQ(game.Spin(), UnlockState::Full);
     EXPECT_FALSE(game.IsShown("PopupCanvas/HelperHand"));
+    game.Screenshot("spin_lesson_wheel");
+    ExpectPopupCoversScreen(game, "the lesson's wheel");
     game.Tap("DailySpin2/MainWindow/FreeButton");
     game.WaitFor("YourReward/MainWindow/OkButton", 600);
+    ExpectPopupCoversScreen(game, "the lesson's prize");
     game.Tap("YourReward/MainWindow/OkButton");
 
     // The prize leads back to the map, which the player has to himself, with the spin's own icon.
