@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/map/contracts/i_visitable.h"
+#include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "tests/journeys/map/map_game.h"
@@ -59,6 +60,22 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
     EXPECT_TRUE(game.IsShown(kIcon));
     EXPECT_TRUE(game.CanTap(game.At(kIcon)));
     game.Screenshot("spin_lesson_after");
+}
+
+// A synchronisation brings the player to the spin while a level's start is open: the lesson waits for it to go.
+TEST(SpinTutorial, ItsHintWaitsUntilNoPopupIsOpen) {
+    SpinLesson game;
+    game.TapLevel(12);
+    game.WaitFor("PreLevelPopup/ButtonPlayNoFreeMoves");
+    game.Services().LevelService().SetLevelAndDispatch(13, false);
+    game.Run(2);
+    EXPECT_FALSE(game.IsShown("TutorialBubblewithPoliceGirl(Clone)"));
+    EXPECT_TRUE(game.CanTap(game.At("PreLevelPopup/ButtonPlayNoFreeMoves")));
+
+    game.Tap("PreLevelPopup/Close");
+    game.WaitUntilGone("PreLevelPopup");
+    game.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+    EXPECT_EQ(game.Spin(), UnlockState::View);
 }
 
 }  // namespace
