@@ -16,11 +16,15 @@ PopupsManager::PopupsManager(ICarViews& views) : views_(views), lifetime_(views.
 void PopupsManager::Show(PopupPtr popup) {
     if (HoldsBack()) return waiting_.push_back(std::move(popup));
     stack_.push_back(popup);
+    if (stack_.size() == 1) popup->SetSortingOrder(PopupOrder::Lowest);
     NumberPopups();
     onPopupShow_.Invoke(*popup);
     if (Find(popup.get()) == stack_.end()) return;  // a listener has hidden it
 
-    if (popup->ShowBlend()) Blend().Show(popup->BlendColor());
+    if (popup->ShowBlend()) {
+        Blend().Show(popup->BlendColor());
+        if (!popup->IsLesson()) Blend().SetCutOff({});  // a lesson's spotlight would show through
+    }
     OrderBlend();
     views_.Services().InputService().Deactivate();
     views_.Services().Rx().NextFrame(lifetime_, [this, pushed = std::weak_ptr(popup)] {
@@ -43,7 +47,7 @@ void PopupsManager::Hide(IPopup* popup) {
         const auto above = stack_.erase(place);
         if (above != stack_.end()) {
             // Those above move down, or the blend of the next popup would lie under them.
-            if (above == stack_.begin()) stack_.front()->SetSortingOrder(kLowestOrder);
+            if (above == stack_.begin()) stack_.front()->SetSortingOrder(PopupOrder::Lowest);
             NumberPopups();
         }
     }
@@ -77,14 +81,17 @@ std::vector<PopupPtr>::iterator PopupsManager::Find(const IPopup* popup) {
     return std::find_if(stack_.begin(), stack_.end(), [popup](const PopupPtr& open) { return open.get() == popup; });
 }
 
-// The lowest keeps the order that it has: its template's, or one that a tutorial gave it.
+// The lowest keeps the order that it has, which a tutorial may have given it.
 void PopupsManager::NumberPopups() {
     for (int i = 1; i < std::ssize(stack_); ++i) stack_[i]->SetSortingOrder(i * POPUP_SORTING_DIFF + BLEND_TO_POPUP);
 }
 
+// Just beneath the top popup, and so over all that the screens and lessons lift; a lesson's own popup dims from the
+// blend's own order, as the lesson does, beneath the pieces that it lifts.
 void PopupsManager::OrderBlend() {
     const int beneath = static_cast<int>(stack_.size()) - 1;
-    Blend().SetSortingOrder(Blend().CreationSortingOrder() + beneath * POPUP_SORTING_DIFF);
+    const int lowest = Active()->IsLesson() ? Blend().CreationSortingOrder() : PopupOrder::BlendUnderLowest;
+    Blend().SetSortingOrder(lowest + beneath * POPUP_SORTING_DIFF);
 }
 
 void PopupsManager::UpdateBlend() {

@@ -21,8 +21,7 @@ public:
 
 private:
     static constexpr int POPUP_SORTING_DIFF = 100;
-    static constexpr int BLEND_TO_POPUP = 10;
-    static constexpr int kLowestOrder = 5;  // as the kit's templates have it
+    static constexpr int BLEND_TO_POPUP = PopupOrder::Lowest;
 
     ICarViews& Views() const override { return views_; }
     IBlend& Blend() const;

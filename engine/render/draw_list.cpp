@@ -116,6 +116,26 @@ void DrawList::ApplyMaterial(const Material& material, DrawContext& context, Aff
                     true};
 }
 
+std::vector<DrawList::Painted> DrawList::Paint() {
+    Build();
+    const Camera& camera = scene_.GetCamera();
+    Drawing alone;
+    std::vector<Painted> painted;
+    for (const Item& item : items_) {
+        alone.Begin(PixelSize(camera.ScreenSize()), camera.Background());
+        scene_.Guarded([&] { Draw(item, alone); });
+        const auto vertices = alone.Vertices();
+        if (vertices.empty()) continue;
+        Rect area{vertices.front().position, vertices.front().position};
+        for (const Drawing::Vertex& vertex : vertices) {
+            area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
+        }
+        // One item draws under one clip.
+        painted.push_back({item.drawable->GetNode(), area.Intersection(alone.Batches().front().clip)});
+    }
+    return painted;
+}
+
 Node DrawList::HitTest(Vec2 screenPoint) {
     Build();
     return HitBuilt(screenPoint);

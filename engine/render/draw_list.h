@@ -20,6 +20,14 @@ public:
     /// The same for each point, over one build of the list: for many questions about a scene that stands still.
     std::vector<Node> HitTest(std::span<const Vec2> screenPoints);
 
+    /// A node's part of the picture: the screen pixels that the quads of one of its drawables cover.
+    struct Painted {
+        Node node;
+        Rect area;
+    };
+    /// What the picture is made of, from back to front: for asking what stands over what.
+    std::vector<Painted> Paint();
+
 private:
     struct Item {
         SortingLayer layer;

@@ -29,6 +29,8 @@ public:
     /// Without a shape the hole is the whole rectangle.
     void CutOut(Node area, Sprite shape = {});
     void Close() { CutOut({}); }
+    /// What the hole follows; empty while there is none.
+    Node Area() const { return area_; }
 
     void ShapeDrawContext(DrawContext& context) override;
     void Members(MemberVisitor& member) override;

@@ -162,12 +162,12 @@ TEST_F(Menu, TheSupportDeskStacksThreeDimmedPagesAndBackUnwindsThemInOrder) {
     EXPECT_EQ(game.Platform().Window().Clipboard(), game.Text("Conversation/Description"));
     EXPECT_EQ(orderOf(game.At("Conversation")), 110);
     EXPECT_EQ(orderOf(game.At("Copied")), 210);
-    EXPECT_EQ(orderOf(blend), 190);
+    EXPECT_EQ(orderOf(blend), 208);
     EXPECT_FALSE(game.CanTap(game.At("Conversation/OkButton")));
 
     game.Press(Key::Escape);
     game.WaitUntilGone("Copied");
-    EXPECT_EQ(orderOf(blend), 90);
+    EXPECT_EQ(orderOf(blend), 108);
     EXPECT_TRUE(game.CanTap(game.At("Conversation/OkButton")));
     EXPECT_FALSE(game.CanTap(game.At("Faq/OkButton")));
 

@@ -9,7 +9,7 @@ namespace Vantor {
 namespace {
 
 constexpr int kBlendOverPopup = 18;
-constexpr int kBlendUnderPopups = -10;
+constexpr int kBlendUnderPopups = PopupOrder::BlendUnderLowest;
 
 }  // namespace
 

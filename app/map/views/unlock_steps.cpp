@@ -42,7 +42,7 @@ namespace {
 using enum MapEntranceState;
 
 constexpr float kPopupAppearsMs = 350;
-constexpr int kHandOverPopup = 10;
+constexpr int kHandOverPopup = PopupOrder::OverLowest;
 
 constexpr float kSpotSide = 300;  // that of "CircleCutOff", around a level button
 
@@ -97,6 +97,18 @@ void LightUp(Node spot, Vec2 button, const MapAvatar* marker) {
     }
     spot.SetSize(Vec2(kSpotSide * radius / buttonRadius));
     spot.SetPosition(centre);
+}
+
+/// A lesson's hint would stand over the buttons of an open popup, which a synchronisation may have left to it.
+Task<> UntilNoPopupIsOpen(Visit& visit) {
+    IPopupsManager& popups = visit.views.Popups().Manager();
+    if (!popups.Active()) co_return;
+    const Lifetime listening(visit.Life());
+    co_await UntilCalled(visit.Life(), [&](auto closed) {
+        popups.OnPopupHide().Subscribe(listening, [&popups, closed](IPopup&) {
+            if (!popups.Active()) closed();
+        });
+    });
 }
 
 /// Gives the start popup that the player has opened.
@@ -173,6 +185,7 @@ bool Entrance::IsSpinTutorialDue(const ICarServices& services) {
 
 Task<> Entrance::UnlockSpinAction(Visit& visit) {
     if (!IsSpinTutorialDue(visit.services)) co_return;
+    co_await UntilNoPopupIsOpen(visit);
     co_await visit.views.Get<IVisitable, SpinTutorialSlot>().Accept(visit.Life(), visit.state);
 }
 
@@ -184,6 +197,7 @@ bool Entrance::IsRewardRushTutorialDue(const ICarServices& services) {
 
 Task<> Entrance::UnlockRewardRushAction(Visit& visit) {
     if (!IsRewardRushTutorialDue(visit.services)) co_return;
+    co_await UntilNoPopupIsOpen(visit);
     visit.services.RewardRushTutorial().ActivateTutorialEvent();
     visit.services.LiveOps().RewardRush().Activator().TryUpdateLiveOp();
     visit.Add(Abort);

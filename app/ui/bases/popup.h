@@ -27,6 +27,7 @@ class Popup : public View<TReferences, TInterface> {
 public:
     bool ShowBlend() const override { return type_.has_value(); }
     Color BlendColor() const override { return {35 / 255.0F, 19 / 255.0F, 43 / 255.0F, 180 / 255.0F}; }
+    bool IsLesson() const override { return type_ == PopupType::TUTORIAL; }
 
     void Show() override {
         View<TReferences, TInterface>::Show();

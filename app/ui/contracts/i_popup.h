@@ -11,6 +11,8 @@ public:
     /// Whether it wants the screen dimmed behind it, and in which colour.
     virtual bool ShowBlend() const = 0;
     virtual Color BlendColor() const = 0;
+    /// A lesson's own popup: what the lesson lifts stays over its dimming, which covers them under any other popup.
+    virtual bool IsLesson() const = 0;
 
     /// The back key.
     virtual void Back() = 0;

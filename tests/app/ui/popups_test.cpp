@@ -91,7 +91,7 @@ TEST_F(Popups, ThreeStackAndOnlyTheTopOneCanBeTapped) {
     Screenshot("popups_3");
 
     EXPECT_THAT((std::vector{OrderOf(kit), OrderOf(question), OrderOf(blend), OrderOf(connect->Go())}),
-                ElementsAre(5, 110, 190, 210));
+                ElementsAre(10, 110, 208, 210));
     EXPECT_EQ(driver.Text("ConnectScreen/Title"), "No connection");
     EXPECT_FALSE(driver.CanTap(driver.At("WholeKit/Close")));
 
@@ -117,7 +117,7 @@ TEST_F(Popups, APooledPopupComesBackWithItsTemplatesOrderAndNoOldHandlers) {
     driver.WaitUntilGone("Question");
 
     EXPECT_EQ(common.ShowConnect()->Go(), first);
-    EXPECT_EQ(OrderOf(first), 5);
+    EXPECT_EQ(OrderOf(first), PopupOrder::Lowest);
     driver.Tap("ConnectScreen/Close");
     driver.WaitUntilGone("ConnectScreen");
     EXPECT_EQ(closed, 1);
@@ -186,7 +186,7 @@ TEST_F(Popups, TheBlendReturnsForAPopupThatWantsIt) {
     EXPECT_FALSE(blend.ActiveSelf());
     popups.Hide(popups.Active().get());
     EXPECT_TRUE(blend.ActiveSelf());
-    EXPECT_EQ(OrderOf(blend), -10);
+    EXPECT_EQ(OrderOf(blend), PopupOrder::BlendUnderLowest);
 }
 
 // As a full-screen ad does: what opens meanwhile appears in its order once it has gone, unless it was hidden first.

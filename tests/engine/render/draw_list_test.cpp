@@ -80,6 +80,22 @@ TEST_F(Picture, SpritesAndCanvasesShareOneOrder) {
     }
 }
 
+// What a test asks of the picture: which node paints where, from back to front.
+TEST_F(Picture, ThePaintedPartsComeFromBackToFrontWithTheScreenAreaThatEachCovers) {
+    const Node sprite = Make(R"({"SpriteRenderer": {"size": 1, "layer": "Tutorial"}})", {});
+    const Node panel = Make(R"({"size": 100, "pos": [-50, 0], "Image": {}})");
+    Make(R"({"size": 100, "Image": {"color": "#ffffff00"}})");
+    const Node cut = Make(R"({"size": 100, "pos": [-200, 0], "Image": {}})");
+
+    const std::vector<DrawList::Painted> painted = DrawList(driver.GetScene()).Paint();
+    ASSERT_EQ(painted.size(), 3) << "the clear one paints nothing";
+    EXPECT_EQ(painted[0].node, panel);
+    EXPECT_EQ(painted[0].area, Rect({kMiddle.x - 100, kMiddle.y - 50}, {kMiddle.x, kMiddle.y + 50}));
+    EXPECT_EQ(painted[1].node, cut);
+    EXPECT_EQ(painted[1].area, Rect({0, kMiddle.y - 50}, {50, kMiddle.y + 50})) << "the screen's edge cuts it";
+    EXPECT_EQ(painted[2].node, sprite) << "its layer is in front";
+}
+
 TEST_F(Picture, AtlasPagesLoadWhenDrawnAndStayWhileASpriteIsHeld) {
     const IImageCodec& codec = driver.Platform().Images();
     WriteFile(resources / "atlases/page.png", codec.EncodePng({4, 2, 4, std::vector<uint8_t>(32, 255)}));

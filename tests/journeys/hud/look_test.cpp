@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/game/contracts/i_board_view.h"
+#include "app/play/contracts/i_losing_popups.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "engine/ui/label.h"
 #include "gameplay/field/board_model.h"
 #include "tests/journeys/hud/hud_game.h"
+#include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
 namespace {
@@ -54,6 +56,15 @@ TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
     EXPECT_TRUE(game.CanTap(game.At("ButtonA")));
     EXPECT_FALSE(game.CanTap(game.At("ButtonB")));
     game.Screenshot("lifted");
+
+    // A popup over the lesson dims what the lesson has lifted with all the rest.
+    game.Services().Views().Popups().Losing().ShowQuitLevel();
+    game.WaitFor("QuitLevelPopup");
+    game.Run(1);
+    game.Screenshot("lifted_under_popup");
+    ExpectPopupCoversScreen(game, "a popup over the lesson");
+    game.Press(Key::Escape);
+    game.WaitUntilGone("QuitLevelPopup");
 
     hud.ArrowHighlight().HideLast();
     game.Step();

@@ -3,12 +3,15 @@
 #include "app/play/contracts/i_level_score_service.h"
 #include "engine/ui/button.h"
 #include "tests/journeys/level_popups/popup_game.h"
+#include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
 namespace {
 
 constexpr int kLevel = 40;
 constexpr int kHard = 37;
+// While a level that counts for its task is about to start, the road trip's button stands over the dimming.
+constexpr std::string_view kRoadTrip = "ProgressEventButton";
 
 int FirstWithTwoGoals(PopupGame& game) {
     int position = 20;
@@ -20,16 +23,17 @@ int FirstWithTwoGoals(PopupGame& game) {
 TEST(LevelPopups, EveryButtonIsWithinReachOnShortAndTallScreens) {
     for (const PixelSize screen : {PixelSize{540, 960}, PixelSize{540, 1200}}) {
         PopupGame game(kLevel, screen);
-        const auto look = [&](std::string_view name) {
+        const auto look = [&](std::string_view name, const std::vector<std::string_view>& lifted = {}) {
             game.Run(2);
             game.Screenshot(fmt::format("{}_{}", screen.y, name));
+            ExpectPopupCoversScreen(game, name, lifted);
             const Node popup = game.Views().Popups().Manager().Active()->Go();
             for (const auto& button : popup.GetAllInChildren<Button>()) {
                 EXPECT_TRUE(game.CanTap(button->GetNode())) << button->GetNode().Path();
             }
         };
-        const auto lookAndLeave = [&](std::string_view name) {
-            look(name);
+        const auto lookAndLeave = [&](std::string_view name, const std::vector<std::string_view>& lifted = {}) {
+            look(name, lifted);
             game.Back();
             game.Run(2);
         };
@@ -37,11 +41,11 @@ TEST(LevelPopups, EveryButtonIsWithinReachOnShortAndTallScreens) {
 
         game.Services().LevelScore().SetStars(2, kHard);
         game.OpenStart(kLevel);
-        lookAndLeave("start");
+        lookAndLeave("start", {kRoadTrip});
         game.OpenStart(kHard);
-        lookAndLeave("start_hard");
+        lookAndLeave("start_hard", {kRoadTrip});
         game.Popups().ShowLevelStart(board(FirstWithTwoGoals(game)), GameType::EndlessLevels);
-        lookAndLeave("start_endless");
+        lookAndLeave("start_endless", {kRoadTrip});
 
         game.End(board(kLevel), GameExitType::Lose);
         lookAndLeave("retry");

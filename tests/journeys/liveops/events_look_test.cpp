@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/shop/contracts/i_shop_popups.h"
+#include "app/state/contracts/i_board_service.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
@@ -14,6 +16,7 @@
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/support/looks.h"
 #include "tests/journeys/support/playing_game.h"
+#include "tests/journeys/support/popup_cover.h"
 #include "tests/support/folders.h"
 
 namespace Vantor {
@@ -57,6 +60,7 @@ public:
             if (!popup) break;
             const std::string name = popup->Go().Name().substr(0, popup->Go().Name().find('('));
             Look(popup->Go(), name);
+            ExpectPopupCoversScreen(game_, name);
             seen.insert(name);
             game_.Press(Key::Escape);
             game_.Run(1);
@@ -76,6 +80,15 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
         std::set<std::string> intros;
         look.LookAtEntrancePopups(intros);
         look.Look(game.Services().Views().Layers().GetCanvas(), "map");
+
+        // A level's start, over the map with every event's icon and panel.
+        game.Services().Views().Popups().Level().ShowLevelStart(game.Services().BoardService().GetBoard(120),
+                                                                GameType::RegularGame, {}, {});
+        game.WaitFor("PreLevelPopup");
+        look.Look("PreLevelPopup", "start");
+        ExpectPopupCoversScreen(game, "start", {"ProgressEventButton"});
+        game.Press(Key::Escape);
+        game.WaitUntilGone("PreLevelPopup");
 
         // The reward rush: its chest's bubble and its rules.
         game.Tap("RewardRushIcon/Button");
@@ -124,6 +137,7 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
         const auto popup = [&](const PopupPtr& shown, std::string_view name) {
             ASSERT_NE(shown, nullptr) << name;
             look.Look(shown->Go(), name);
+            ExpectPopupCoversScreen(game, name);
             game.Press(Key::Escape);
             game.Run(1);
         };
@@ -152,6 +166,7 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
             ASSERT_NE(shown, nullptr) << name;
             game.Run(2.5F);
             look.Look(shown->Go(), name);
+            ExpectPopupCoversScreen(game, name);
             manager.Hide(shown.get());
             game.Run(1);
         };

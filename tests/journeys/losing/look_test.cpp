@@ -3,14 +3,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/journeys/losing/losing_game.h"
+#include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
 namespace {
 
-void LookAndHide(LosingGame& game, const PopupPtr& popup, std::string_view name) {
+void LookAndHide(LosingGame& game, const PopupPtr& popup, std::string_view name,
+                 const std::vector<std::string_view>& lifted) {
     game.Run(1.1F);
     const Rect screen = popup->Go().WorldRect();
     game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("losing_{}.png", name));
+    ExpectPopupCoversScreen(game, name, lifted);
     for (const Ref<Label>& label : popup->Go().GetAllInChildren<Label>()) {
         const Rect place = label->GetNode().WorldRect();
         // A list that scrolls may hold more than the screen does.
@@ -22,16 +25,20 @@ void LookAndHide(LosingGame& game, const PopupPtr& popup, std::string_view name)
     game.Views().Popups().Manager().Hide(popup.get());
 }
 
+// The offers to play on and the free booster keep the moves and the car in sight over their dimming.
+constexpr std::string_view kRibbon = "RibbonPanel";
+
 TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
     for (const int height : {960, 1200}) {
         LosingGame game(24, {540, height});
         ILosingPopups& popups = game.Popups();
-        const auto look = [&](const PopupPtr& popup, std::string_view name) {
-            LookAndHide(game, popup, fmt::format("{}_{}", height, name));
+        const auto look = [&](const PopupPtr& popup, std::string_view name,
+                              const std::vector<std::string_view>& lifted = {}) {
+            LookAndHide(game, popup, fmt::format("{}_{}", height, name), lifted);
         };
         const auto offer = [&] { return popups.ShowBuyContinuesPopup(game.Game(), {}, {}); };
         game.StartLevel(24);
-        look(offer(), "out_of_moves");
+        look(offer(), "out_of_moves", {kRibbon});
         look(popups.ShowRewardWithMovesDisplayer(
                  {{{Reward::Of(RewardType::REWIND, 1), Reward::Of(RewardType::COIN, 100)}}, 5}),
              "displayer");
@@ -40,7 +47,7 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
         look(popups.ShowBuyBoost(BoostType::TOWTRUCK), "buy_boost");
         look(popups.ShowLifes(), "lives");
         look(popups.ShowLifesConfirm(), "confirm");
-        look(popups.ClaimFreeBoostPopup(), "free_boost");
+        look(popups.ClaimFreeBoostPopup(), "free_boost", {kRibbon});
         look(popups.ShowNewBoostBehaviourPopup(), "boost_behaviour");
         game.Lifes().SetLifesAndDispatch(0);
         look(popups.ShowLifes(), "no_lives");
@@ -48,14 +55,15 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
         game.SetCoins(0);
         game.Tap("NoLifesPopup/BuyButton");
         game.WaitFor("PaymentsScreen");
-        look(game.Views().Popups().Manager().Active(), "payments");
+        // The coins stand over the shop, to show what the player buys with.
+        look(game.Views().Popups().Manager().Active(), "payments", {"CoinTop"});
         game.Tap("NoLifesPopup/Close");
         game.WaitForNoPopup();
         game.SetLosingFlow(false);
-        look(offer(), "two_offers");
+        look(offer(), "two_offers", {kRibbon});
         game.Play().Reload(game.TextLevel(LosingGame::kOneMove, 1));
         game.WaitForIntro();
-        look(offer(), "free_moves");
+        look(offer(), "free_moves", {kRibbon});
         game.Content().gatekeeper->front()->fuelRefillEnabled = false;
         look(popups.ShowNoFuel(), "no_fuel");
         game.Content().gatekeeper->front()->fuelRefillEnabled = true;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/map/contracts/i_visitable.h"
+#include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
 namespace {
@@ -43,8 +45,11 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
     game.WaitFor("DailySpin2/MainWindow/FreeButton");
     EXPECT_EQ(game.Spin(), UnlockState::Full);
     EXPECT_FALSE(game.IsShown("PopupCanvas/HelperHand"));
+    game.Screenshot("spin_lesson_wheel");
+    ExpectPopupCoversScreen(game, "the lesson's wheel");
     game.Tap("DailySpin2/MainWindow/FreeButton");
     game.WaitFor("YourReward/MainWindow/OkButton", 600);
+    ExpectPopupCoversScreen(game, "the lesson's prize");
     game.Tap("YourReward/MainWindow/OkButton");
 
     // The prize leads back to the map, which the player has to himself, with the spin's own icon.
@@ -55,6 +60,22 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
     EXPECT_TRUE(game.IsShown(kIcon));
     EXPECT_TRUE(game.CanTap(game.At(kIcon)));
     game.Screenshot("spin_lesson_after");
+}
+
+// A synchronisation brings the player to the spin while a level's start is open: the lesson waits for it to go.
+TEST(SpinTutorial, ItsHintWaitsUntilNoPopupIsOpen) {
+    SpinLesson game;
+    game.TapLevel(12);
+    game.WaitFor("PreLevelPopup/ButtonPlayNoFreeMoves");
+    game.Services().LevelService().SetLevelAndDispatch(13, false);
+    game.Run(2);
+    EXPECT_FALSE(game.IsShown("TutorialBubblewithPoliceGirl(Clone)"));
+    EXPECT_TRUE(game.CanTap(game.At("PreLevelPopup/ButtonPlayNoFreeMoves")));
+
+    game.Tap("PreLevelPopup/Close");
+    game.WaitUntilGone("PreLevelPopup");
+    game.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+    EXPECT_EQ(game.Spin(), UnlockState::View);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_sub_screens.h"
 #include "tests/journeys/support/playing_game.h"
+#include "tests/journeys/support/popup_cover.h"
 #include "tests/support/folders.h"
 
 namespace Vantor {
@@ -78,12 +79,14 @@ TEST(DailySpinLook, TheWheelAndItsPrize) {
         game.Run(1);
         const std::string size = std::to_string(screen.y);
         game.Look(kWheel, Testing::BuildFolder() / ("screenshots/spin_" + size + "_wheel.png"));
+        ExpectPopupCoversScreen(game, "wheel");
         game.Tap("DailySpin2/MainWindow/FreeButton");
         game.Run(1.5F);
         game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/spin_" + size + "_turning.png"));
         game.WaitFor("YourReward/MainWindow/OkButton", 600);
         game.Run(1);
         game.Look("YourReward", Testing::BuildFolder() / ("screenshots/spin_" + size + "_prize.png"));
+        ExpectPopupCoversScreen(game, "spin prize");
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr char kShownKey[] = "ftue_first_level_hard";
 constexpr float kTextOffset = 230;
 constexpr int kBlendOverPopup = LevelStartTutorial::LEVEL_START_POPUP_ORDER + 1;
-constexpr int kBlendUnderPopup = -10;
+constexpr int kBlendUnderPopup = PopupOrder::BlendUnderLowest;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popup.h"
+#include "app/ui/contracts/i_popups_manager.h"
 #include "engine/ui/button.h"
 #include "gameplay/level/board.h"
 
@@ -12,8 +13,9 @@ namespace Vantor {
 /// Explains the first hard level, once, and then leaves the player only its play button.
 class LevelStartTutorial {
 public:
-    static constexpr int HAND_SORTING_ORDER = 10;
-    static constexpr int LEVEL_START_POPUP_ORDER = 1;
+    // The popup stays the lowest; the dimming then lies over it, and the hand over both.
+    static constexpr int LEVEL_START_POPUP_ORDER = PopupOrder::Lowest;
+    static constexpr int HAND_SORTING_ORDER = LEVEL_START_POPUP_ORDER + 2;
 
     explicit LevelStartTutorial(ICarViews& views) : views_(views), running_(views.Life()) {}
 

@@ -75,7 +75,7 @@ private:
         IPopupsManager& popups = Views().Popups().Manager();
         popups.OnPopupShow().Subscribe(life, [this](IPopup& popup) { OnPopupShown(popup); });
         popups.OnPopupHide().Subscribe(life, [this](IPopup& popup) {
-            if (dynamic_cast<ILevelStartPopup*>(&popup) != nullptr) Component().canvas->SetLayer(SortingLayer::Default);
+            if (dynamic_cast<ILevelStartPopup*>(&popup) != nullptr) Sort(SortingLayer::Default, kRestingOrder);
         });
         Go().SetParent(Views().CarView().ContainersParent());
         Go().SetActive(true);
@@ -123,8 +123,15 @@ private:
         if (task == nullptr) return;
         const int last = Views().MapScreen().LastLevel();
         const GameType type = last > Services().EpisodeService().MaxLevel() ? GameType::EndlessLevels : GameType::None;
-        if (task->CanMakeProgress(last, type)) Component().canvas->SetLayer(SortingLayer::Tutorial);
+        if (task->CanMakeProgress(last, type)) Sort(SortingLayer::Tutorial, PopupOrder::OverLowestDimming);
     }
+
+    void Sort(SortingLayer layer, int order) const {
+        Component().canvas->SetLayer(layer);
+        Component().canvas->SetSortingOrder(order);
+    }
+
+    static constexpr int kRestingOrder = 2;  // as its template has it
 
     std::optional<Lifetime> subscribed_;
     bool clickAdded_ = false;

@@ -4,6 +4,8 @@
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
+#include "app/ui/contracts/i_popups_manager.h"
+#include "engine/ui/canvas.h"
 
 namespace Vantor {
 
@@ -11,13 +13,18 @@ inline IGameHud& HudOf(const ICarViews& views) {
     return views.Screens().Game().Hud();
 }
 
-/// Keeps the next car and the moves bright above the dimming.
+inline void SortRibbon(const ICarViews& views, LayerType layer, int order) {
+    HudOf(views).ChangeLayer(GameViewElement::RibbonPanel, layer);
+    views.Layers().SetSortingOrder(*HudOf(views).RibbonPanel().Go().Require<Canvas>(), order);
+}
+
+/// Keeps the next car and the moves bright above the dimming of the popup that offers them.
 inline void LiftRibbon(const ICarViews& views) {
-    HudOf(views).ChangeLayer(GameViewElement::RibbonPanel, LayerType::TutorialCanvas);
+    SortRibbon(views, LayerType::TutorialCanvas, PopupOrder::OverLowestDimming);
 }
 
 inline void LowerRibbon(const ICarViews& views) {
-    HudOf(views).ChangeLayer(GameViewElement::RibbonPanel, LayerType::GameCanvas);
+    SortRibbon(views, LayerType::GameCanvas, 0);
 }
 
 }  // namespace Vantor

@@ -1,0 +1,62 @@
+#include "tests/journeys/support/popup_cover.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/ui/contracts/i_car_popups.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_popups_manager.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/masks.h"
+
+namespace Vantor {
+namespace {
+
+// The popups that stand over the dimming: the top one that dims, and any above it that dims nothing.
+std::vector<Node> PopupsOverDimming(const IPopupsManager& popups) {
+    std::vector<Node> over;
+    for (auto popup = popups.PopupStack().rbegin(); popup != popups.PopupStack().rend(); ++popup) {
+        over.push_back((*popup)->Go());
+        if ((*popup)->ShowBlend()) break;
+    }
+    return over;
+}
+
+}  // namespace
+
+void ExpectPopupCoversScreen(RunningGame& game, std::string_view name, const std::vector<std::string_view>& lifted) {
+    ICarViews& views = game.Services().Views();
+    const IPopupsManager& popups = views.Popups().Manager();
+    ASSERT_NE(popups.Active(), nullptr) << name << ": no popup is open";
+
+    const Node blend = views.CarView().Blend().Go();
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto dimming = std::find_if(painted.begin(), painted.end(),
+                                      [&blend](const DrawList::Painted& part) { return part.node == blend; });
+    ASSERT_NE(dimming, painted.end()) << name << ": nothing dims the screen below the popup";
+    if (const Node hole = blend.Require<HoleMask>()->Area()) {
+        ADD_FAILURE() << name << ": the dimming has a hole at " << hole.Path();
+    }
+
+    const std::vector<Node> open = PopupsOverDimming(popups);
+    std::vector<Node> allowed;
+    for (const std::string_view path : lifted) allowed.push_back(game.At(path));
+    const auto within = [](Node node, const std::vector<Node>& roots) {
+        return std::any_of(roots.begin(), roots.end(), [node](Node root) { return node.IsWithin(root); });
+    };
+
+    std::set<std::string> over;
+    for (auto part = std::next(dimming); part != painted.end(); ++part) {
+        if (part->area.Empty() || within(part->node, open) || within(part->node, allowed)) continue;
+        over.insert(part->node.Path());
+    }
+    std::string list;
+    for (const std::string& path : over) list += fmt::format("\n  {}", path);
+    EXPECT_TRUE(over.empty()) << name << ": over the dimming of " << popups.Active()->Go().Name() << ":" << list;
+}
+
+}  // namespace Vantor
