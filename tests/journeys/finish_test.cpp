@@ -16,10 +16,10 @@ constexpr int kHeights[] = {800, 1000};  // 9:16 and 9:20, 450 wide
 class EveryScreen : public testing::TestWithParam<const char*> {};
 
 // The map with every event, each event's screens, bubbles, intros, end and prizes, the progress event's and the win
-// streak's popups, the shop's and the settings' pages, the popup of no lives and a level's start popup, on a short and
-// a tall screen: a text that leaves its box
-// or the window, ends a line inside a word, is drawn below the least size, or shows a key or a letter that the faces
-// lack fails. CARPOOL_LOOKS_FOLDER gets one contact sheet of all the language's pictures.
+// streak's popups, the shop's and the settings' pages, the popup of no lives, a level's start popup and the offer when
+// its moves run out, on a short and a tall screen: a text that leaves its box or the window, ends a line inside a word,
+// is drawn below the least size, or shows a key or a letter that the faces lack fails. CARPOOL_LOOKS_FOLDER gets one
+// contact sheet of all the language's pictures.
 TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
     const std::string language = GetParam();
     ContactSheet sheet;
@@ -52,6 +52,14 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
         game.TapLevelOnTheMap(120);
         game.WaitFor("PreLevelPopup");
         tour.Look("PreLevelPopup", "level_start");
+
+        // Out of moves in the level.
+        game.TapPlay();
+        game.WaitForIntro();
+        const PopupPtr offer = game.Services().Views().Popups().Losing().ShowBuyContinuesPopup(game.Game(), {}, {});
+        ASSERT_NE(offer, nullptr);
+        tour.Look(offer->Go(), "out_of_moves");
+        game.Services().Views().Popups().Manager().Hide(offer.get());
         if (height == kHeights[std::size(kHeights) - 1])
             sheet.Write(game.Platform().Images(), fmt::format("every_screen_{}.png", language));
     }

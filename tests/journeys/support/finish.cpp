@@ -31,10 +31,7 @@ bool IsBelow(Node node, Node ancestor) {
 
 /// A list that scrolls shows a part of an entry at its edge.
 bool IsInAList(Node node) {
-    for (; node; node = node.Parent()) {
-        if (node.Get<Engine::ScrollView>()) return true;
-    }
-    return false;
+    return static_cast<bool>(node.GetInParents<Engine::ScrollView>());
 }
 
 /// A counter or a timer: a text on a pill.
