@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/text/line_breaks.h"
 #include "engine/text/markup.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -21,12 +21,12 @@ namespace {
 
 constexpr int kSheetColumns = 8;
 constexpr int kSheetGap = 8;
+constexpr float kShrunkAway = 0.1F;
 
-bool IsBelow(Node node, Node ancestor) {
-    for (; node; node = node.Parent()) {
-        if (node == ancestor) return true;
-    }
-    return false;
+/// The canvas that fills the screen, in the units of the 1080-wide layout; none for a label in the world.
+Node ScreenCanvasOf(Node node) {
+    const Ref<Engine::CanvasScaler> scaler = node.GetInParents<Engine::CanvasScaler>();
+    return scaler ? scaler->GetNode() : Node();
 }
 
 /// A list that scrolls shows a part of an entry at its edge.
@@ -100,7 +100,10 @@ void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     MissingLetters faces(game.Platform().Glyphs());
     for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
         const Node node = label->GetNode();
-        if (!node.ActiveInHierarchy() || label->Text().empty() || label->Alpha() <= 0) continue;
+        const Node screen = ScreenCanvasOf(node);
+        const float scale = screen ? ScaleIn(node, screen) : 1;
+        // Hidden, empty, or shrunk to nothing while it waits, as a closed tip does.
+        if (!node.ActiveInHierarchy() || label->Text().empty() || label->Alpha() <= 0 || scale < kShrunkAway) continue;
         const Rect place = node.WorldRect();
         const bool reaches = place.max.x > window.min.x && place.min.x < window.max.x && place.max.y > window.min.y &&
                              place.min.y < window.max.y;
@@ -111,8 +114,10 @@ void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
         EXPECT_TRUE(label->Layout().Fits()) << where << " stands out of its box";
         EXPECT_TRUE(label->Text().find('_') == std::string::npos && label->Text().find("!(") == std::string::npos)
             << where << " shows its key";
-        const float drawn = label->Layout().FontSize() * ScaleIn(node, canvas);
-        if (IsBelow(node, canvas)) EXPECT_GE(drawn, Label::kLeastSize - 0.5F) << where << " is drawn at " << drawn;
+        if (screen) {
+            const float drawn = label->Layout().FontSize() * scale;
+            EXPECT_GE(drawn, Label::kLeastSize - 0.5F) << where << " is drawn at " << drawn;
+        }
         if (StandsOnAPill(node)) EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps on its pill";
         ExpectLettersInPlace(*label, faces, where);
     }
