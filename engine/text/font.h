@@ -43,6 +43,8 @@ public:
     /// They are read when the first glyph that the shared pages lack is drawn, so measuring text reads none.
     /// What was drawn for another language is forgotten.
     void UseLanguage(std::string_view languageCode, PageReader pages = {});
+    /// The two-letter code of that language, whose rules break the lines; empty before one is used.
+    const std::string& Language() const { return language_; }
 
 private:
     void TakeBaked(GlyphAtlas baked);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/line_breaks.h"
 #include "engine/text/markup.h"
 
 namespace Engine {
@@ -13,19 +14,6 @@ constexpr float kSlack = 0.01f;
 
 bool IsBlank(char32_t character) {
     return character == ' ' || character == '\n';
-}
-
-// Chinese and Japanese have no spaces, and may break anywhere, full-width marks included.
-bool MayBreakAfter(char32_t character) {
-    return character == ' ' || character == '-' || (character >= 0x3000 && character <= 0x9fff) ||
-           (character >= 0xff01 && character <= 0xff65);
-}
-
-// Except before a closing mark, a small kana or a long vowel, which never start a line.
-bool MayStartLine(char32_t character) {
-    static constexpr std::u32string_view kClosing =
-        U"、。，．！？：；）」』】〉》・ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)";
-    return kClosing.find(character) == std::u32string_view::npos;
 }
 
 template <typename Align>
@@ -58,11 +46,13 @@ void TextLayout::Shape(Font& font, std::string_view text, const TextStyle& style
         const float kerning = i + 1 < letters_.size() ? font.Kerning(letter.character, letters_[i + 1].character) : 0;
         letter.advance = (font.Advance(letter.character) + kerning) * letter.scale;
     }
+    characters_.clear();
+    for (const Letter& letter : letters_) characters_.push_back(letter.character);
+    FindLineBreaks(characters_, font.Language(), breaks_);
 }
 
-bool TextLayout::BreakLines(const TextStyle& style, float fontSize, float width) {
+void TextLayout::BreakLines(const TextStyle& style, float fontSize, float width) {
     const float limit = style.wrap ? (width + kSlack) / fontSize : kUnbounded;
-    bool wordsWhole = true;
     lines_.clear();
     Line line;
     std::optional<Line> upToBreak;
@@ -75,19 +65,22 @@ bool TextLayout::BreakLines(const TextStyle& style, float fontSize, float width)
     };
     while (line.end < letters_.size()) {
         const Letter& letter = letters_[line.end];
-        if (!IsBlank(letter.character) && pen + letter.advance > limit && line.end > line.begin) {
-            wordsWhole = wordsWhole && upToBreak;
-            finish(upToBreak.value_or(line));
+        // A word longer than the line stands out of it whole: the caller shrinks the text or finds it too long.
+        if (!IsBlank(letter.character) && pen + letter.advance > limit && upToBreak) {
+            finish(*upToBreak);
             continue;
         }
         pen += letter.advance;
         if (!IsBlank(letter.character)) line.width = pen;
         line.scale = line.end == line.begin ? letter.scale : std::max(line.scale, letter.scale);
+        const LineBreak after = breaks_[line.end];
         ++line.end;
-        const bool beforeEnd = line.end < letters_.size();
-        if (MayBreakAfter(letter.character) && (!beforeEnd || MayStartLine(letters_[line.end].character)))
+        // The last letter ends the text, where a line ends only after a line feed.
+        if (after == LineBreak::Must && (line.end < letters_.size() || letter.character == '\n')) {
+            finish(line);
+        } else if (after == LineBreak::Allow) {
             upToBreak = line;
-        if (letter.character == '\n') finish(line);
+        }
     }
     lines_.push_back(line);
 
@@ -97,12 +90,12 @@ bool TextLayout::BreakLines(const TextStyle& style, float fontSize, float width)
         size_.x = std::max(size_.x, each.width * fontSize);
         size_.y += each.scale * fontSize * kLineHeight * (&each == &lines_.back() ? 1 : style.lineSpacing);
     }
-    return wordsWhole;
 }
 
 bool TextLayout::Shrink(const TextStyle& style, Vec2 room) {
     const auto fitsAt = [&](float fontSize) {
-        return BreakLines(style, fontSize, room.x) && size_.x <= room.x + kSlack && size_.y <= room.y + kSlack;
+        BreakLines(style, fontSize, room.x);
+        return size_.x <= room.x + kSlack && size_.y <= room.y + kSlack;
     };
     if (fitsAt(style.size)) return true;
     if (style.minSize <= 0 || style.minSize >= style.size) return false;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/drawing.h"
 #include "engine/text/font.h"
+#include "engine/text/line_breaks.h"
 
 namespace Engine {
 
@@ -54,7 +55,8 @@ public:
     Vec2 Size() const { return size_; }
     /// After shrinking.
     float FontSize() const { return fontSize_; }
-    /// Whether the text lies inside its box, at the least down to its smallest size, with no word broken.
+    /// Whether the text lies inside its box, at the least down to its smallest size. Words are never broken: a word
+    /// that is too long even then stands out of the box.
     bool Fits() const { return fits_; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
     /// The id of the link under the point.
@@ -87,8 +89,8 @@ private:
     };
 
     void Shape(Font& font, std::string_view text, const TextStyle& style);
-    /// False if a word had to be split.
-    bool BreakLines(const TextStyle& style, float fontSize, float width);
+    /// Never splits a word: one that is wider than `width` makes its line wider.
+    void BreakLines(const TextStyle& style, float fontSize, float width);
     /// Whether it fits in the end.
     bool Shrink(const TextStyle& style, Vec2 room);
     void Place(const TextStyle& style, const Rect& box);
@@ -96,6 +98,8 @@ private:
 
     Font* font_ = nullptr;
     std::vector<Letter> letters_;
+    std::u32string characters_;
+    std::vector<LineBreak> breaks_;  // after each letter
     std::vector<Line> lines_;
     std::vector<std::string> links_;
     size_t textLength_ = 0;

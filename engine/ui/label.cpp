@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
+#include "shared/log.h"
 
 namespace Engine {
-namespace {
-
-constexpr float kDefaultMinSize = 20;
-
-}  // namespace
 
 Label::Label() {
     SetTakesTouches(false);
-    style_.minSize = kDefaultMinSize;
+    style_.minSize = kLeastSize;
 }
 
 void Label::SetText(std::string_view text) {
@@ -56,6 +52,12 @@ const TextLayout& Label::Layout() {
         layout_.Build(GetScene().Service<Font>(), text_, style,
                       Insets{-scroll_, 0, scroll_, 0}.Shrink(GetNode().LocalRect()));
         stale_ = false;
+        // Before the node has its size there is nothing to fit in.
+        if (!layout_.Fits() && GetNode().Size() != Vec2(0) && toldTooLong_ != text_) {
+            toldTooLong_ = text_;
+            Jastrel::Shared::Log::Warning(fmt::format("The text \"{}\" of {} does not fit its box even at {}", text_,
+                                                      GetNode().Path(), layout_.FontSize()));
+        }
     }
     return layout_;
 }

@@ -9,10 +9,15 @@
 
 namespace Engine {
 
-/// Text in the node's rectangle, which wraps and then shrinks to fit. It takes no touches unless told to.
-/// Outside a canvas it is a label in the world: give its node a scale of 0.01.
+/// Text in the node's rectangle, which wraps between words and then shrinks to fit. It takes no touches unless told
+/// to. Outside a canvas it is a label in the world: give its node a scale of 0.01.
 class Label : public Graphic, public ILayoutSource {
 public:
+    /// The smallest that the game's texts shrink to, and the default `minSize`, in units of the 1080-wide layout: 14
+    /// pixels on a phone 450 wide, the least that reads at arm's length. A text that does not fit even so stands out
+    /// of its box whole, and is logged: its box or its words must change.
+    static constexpr float kLeastSize = 34;
+
     Label();
 
     const std::string& Text() const { return text_; }
@@ -55,6 +60,8 @@ private:
     /// What the last Invalidate saw, so that an animated colour does not set the text again.
     std::string seenText_;
     TextStyle seenStyle_;
+    /// Logged once for each text that is too long.
+    std::string toldTooLong_;
 };
 
 }  // namespace Engine

@@ -14,8 +14,6 @@ namespace {
 constexpr const char* kLanguages[] = {"en", "pl", "fr", "de", "it", "es", "pt", "ru", "ja", "ko"};
 // 9:16 and 9:20.
 constexpr PixelSize kScreens[] = {{540, 960}, {540, 1200}};
-// No text is smaller than this, in units of a 1080-wide screen.
-constexpr float kSmallestText = 34;
 // Tools for the developers, who read English.
 constexpr std::string_view kDeveloperTemplates[] = {"Showcase/", "DevConsole"};
 
@@ -181,7 +179,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                     fmt::format("{} {}: \"{}\"", check.path, label->GetNode().Path(), label->Text());
                 EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
                 if (check.inCanvas)
-                    EXPECT_GE(largest[label.Get()], kSmallestText - 0.5f)
+                    EXPECT_GE(largest[label.Get()], Label::kLeastSize - 0.5f)
                         << where << " shrinks to " << largest[label.Get()];
             }
             EXPECT_GT(checked, 100);  // the templates came, with their texts

@@ -17,7 +17,7 @@ struct TextLayoutTest : testing::Test {
     TextLayout layout;
 };
 
-TEST_F(TextLayoutTest, WrapsBetweenWordsAndSplitsOnlyWhatCannotFit) {
+TEST_F(TextLayoutTest, WrapsBetweenWordsAndNeverSplitsOne) {
     const struct {
         const char* text;
         const char* room;
@@ -27,8 +27,10 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndSplitsOnlyWhatCannotFit) {
         {"one two three", "one two", 2},
         {"one two three", "three", 3},
         {"one\n\ntwo<br>", "one two", 4},
-        {"ooooo", "oo", 3},
-        {"oo", "", 2},
+        {"ooooo", "oo", 1},
+        {"oo", "", 1},
+        {"Sonderangebot heute", "Sonderangebot", 2},
+        {"Sonderangebot heute", "Sonder", 2},
         {"", "", 1},
     };
     for (const auto& c : cases) {
@@ -47,13 +49,15 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordButNotBelowItsMinimum) {
 
     layout.Build(font, "Congratulations", {.minSize = 40}, box);
     EXPECT_EQ(layout.FontSize(), 40);
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_GT(layout.Size().x, box.Width());
     EXPECT_FALSE(layout.Fits());
     layout.Build(font, "a\nb\nc", {.minSize = 10}, {{0, 0}, {1000, 100}});
     EXPECT_NEAR(layout.Size().y, 99, 1.1f);
 }
 
-TEST_F(TextLayoutTest, JapaneseBreaksBetweenAnyLettersButNeverBeforeAClosingMark) {
-    platform.Glyphs().UseLanguage("ja");
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenLettersButNeverBeforeAClosingMarkNorInsideAWordInKatakana) {
+    font.UseLanguage("ja");
     const auto lineOf = [&](size_t offset) { return layout.CaretAt(offset).min.y; };
     const float room = Width("あいうえ");
     layout.Build(font, "あいうえおか", {}, {{0, 0}, {room, 1000}});
@@ -61,6 +65,9 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenAnyLettersButNeverBeforeAClosingMark
     layout.Build(font, "あいうえ。か", {}, {{0, 0}, {room, 1000}});
     EXPECT_LT(lineOf(9), lineOf(0));  // え goes down with the 。 after it
     EXPECT_TRUE(layout.Fits());
+    layout.Build(font, "毎日ルーレット", {}, {{0, 0}, {Width("毎日ルーレッ"), 1000}});
+    EXPECT_EQ(layout.LineCount(), 2);
+    EXPECT_LT(lineOf(6), lineOf(0));  // ル goes down with its word
 }
 
 TEST_F(TextLayoutTest, KnownTagsVanishAndAnythingElseIsText) {

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 #include "tests/engine/stage.h"
+#include "tests/support/log_capture.h"
 
 namespace Engine {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(Layout, ABubbleGrowsWithItsTextAndThenRests) {
     label->SetAlpha(0.5f);
     driver.Step();
     EXPECT_EQ(runtime.LayoutsInLastFrame(), 0);
+}
+
+TEST_F(Layout, ALabelShrinksNoFurtherThanTheLeastSizeAndSaysOnceWhenEvenThatIsTooLong) {
+    Testing::LogCapture log;
+    const Node node = Make(R"({"size": [300, 60], "Label": {"text": "Sonderangebotswochenende", "size": 60}})");
+    const auto label = node.Get<Label>();
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(label->Layout().FontSize(), Label::kLeastSize);
+    EXPECT_EQ(label->Layout().LineCount(), 1) << "the word stays whole";
+    EXPECT_FALSE(label->Layout().Fits());
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings.front().find("Sonderangebotswochenende"), std::string::npos);
+
+    label->SetText("Angebot heute");
+    driver.Step();
+    EXPECT_TRUE(label->Layout().Fits());
+    EXPECT_EQ(log.warnings.size(), 1u);
 }
 
 TEST_F(Layout, SiblingOrderAndActivityRearrangeARow) {

@@ -1,0 +1,83 @@
+#include "engine/text/line_breaks.h"
+
+#include <string>
+
+#ifndef __EMSCRIPTEN__
+#include <linebreak.h>
+#endif
+
+namespace Engine {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// The editor's page shows its English texts alone, which break after a space or a hyphen.
+void FindUnicodeBreaks(std::u32string_view text, std::string_view /*languageCode*/, std::vector<LineBreak>& breaks) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool last = i + 1 == text.size();
+        breaks[i] = last || text[i] == '\n'                                    ? LineBreak::Must
+                    : (text[i] == ' ' || text[i] == '-') && text[i + 1] != ' ' ? LineBreak::Allow
+                                                                               : LineBreak::Forbid;
+    }
+}
+#else
+// The line breaking algorithm of Unicode, which knows every script's letters and marks.
+void FindUnicodeBreaks(std::u32string_view text, std::string_view languageCode, std::vector<LineBreak>& breaks) {
+    static const bool ready = (init_linebreak(), true);
+    (void)ready;
+    static thread_local std::vector<char> found;
+    found.resize(text.size());
+    const std::string language(languageCode);
+    static_assert(sizeof(utf32_t) == sizeof(char32_t));
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
+                         language.empty() ? nullptr : language.c_str(), found.data());
+    for (size_t i = 0; i < text.size(); ++i) {
+        breaks[i] = found[i] == LINEBREAK_MUSTBREAK    ? LineBreak::Must
+                    : found[i] == LINEBREAK_ALLOWBREAK ? LineBreak::Allow
+                                                       : LineBreak::Forbid;
+    }
+}
+#endif
+
+bool IsKatakana(char32_t letter) {
+    return (letter >= 0x30a1 && letter <= 0x30fa) || letter == 0x30fc || (letter >= 0x31f0 && letter <= 0x31ff) ||
+           (letter >= 0xff66 && letter <= 0xff9f);
+}
+
+// Small kana, the long vowel and the marks of repetition, which Japanese never starts a line with.
+bool MayStartJapaneseLine(char32_t letter) {
+    static constexpr std::u32string_view kFollowers = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー々〻ゝゞヽヾ";
+    return kFollowers.find(letter) == std::u32string_view::npos && !(letter >= 0x31f0 && letter <= 0x31ff);
+}
+
+bool IsHangul(char32_t letter) {
+    return (letter >= 0xac00 && letter <= 0xd7a3) || (letter >= 0x1100 && letter <= 0x11ff) ||
+           (letter >= 0x3130 && letter <= 0x318f) || (letter >= 0xa960 && letter <= 0xa97f) ||
+           (letter >= 0xd7b0 && letter <= 0xd7ff);
+}
+
+// Letters and digits of the scripts that Korean mixes in: "25개" is one word.
+bool IsKoreanWordLetter(char32_t letter) {
+    return IsHangul(letter) || (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z') ||
+           (letter >= 'a' && letter <= 'z') || (letter >= 0xc0 && letter < 0x2000 && letter != 0xd7 && letter != 0xf7);
+}
+
+}  // namespace
+
+void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std::vector<LineBreak>& breaks) {
+    breaks.resize(text.size());
+    if (text.empty()) return;
+    FindUnicodeBreaks(text, languageCode, breaks);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (breaks[i] != LineBreak::Allow) continue;
+        const char32_t before = text[i];
+        const char32_t after = text[i + 1];
+        const bool together =
+            languageCode == "ja" ? !MayStartJapaneseLine(after) || (IsKatakana(before) && IsKatakana(after))
+            : languageCode == "ko"
+                ? (IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)
+                : false;
+        if (together) breaks[i] = LineBreak::Forbid;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#include "engine/text/line_breaks.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+/// The text with a bar after each letter where a line may end, and a hash where one must, but the last.
+std::u32string Marked(std::u32string_view text, std::string_view language) {
+    std::vector<LineBreak> breaks;
+    FindLineBreaks(text, language, breaks);
+    std::u32string marked;
+    for (size_t i = 0; i < text.size(); ++i) {
+        marked += text[i];
+        if (breaks[i] == LineBreak::Allow) marked += U'|';
+        if (breaks[i] == LineBreak::Must && i + 1 < text.size()) marked += U'#';
+    }
+    EXPECT_EQ(breaks.back(), LineBreak::Must) << "the text ends its line";
+    return marked;
+}
+
+TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
+    const struct {
+        const char* language;
+        std::u32string_view marked;
+    } cases[] = {
+        // Long words stay whole; a hyphen and a space are the places.
+        {"de", U"Jetzt |ansehen"},
+        {"de", U"Sonderangebotswochenende"},
+        {"de", U"Tages-|Rätsel |(neu!)"},
+        {"ru", U"Выгоднее |всего"},
+        {"ru", U"Смотреть |видео, |чтобы |получить"},
+        {"pl", U"Obejrzyj |reklamę |i |zdobądź |żółwia"},
+        {"pt", U"Assistir |vídeo"},
+        {"en", U"108h |32m"},
+        {"en", U"one\n#two"},
+        // Japanese: between ideographs and kana, but a word in katakana stays whole and no line starts with a small
+        // kana, a long vowel or a closing mark.
+        {"ja", U"毎|日|ルーレット"},
+        {"ja", U"一|番|お|トク"},
+        {"ja", U"あ|い|う|え。|か"},
+        {"ja", U"ちょっ|と|待っ|て、ぁ"},
+        {"ja", U"「ラッキー」|で|す"},
+        // Korean: between words only, digits and counters together.
+        {"ko", U"매일 |룰렛 |25개를 |받으세요!"},
+        {"ko", U"광고 |보기"},
+    };
+    for (const auto& c : cases) {
+        std::u32string text(c.marked);
+        std::erase(text, U'|');
+        std::erase(text, U'#');
+        EXPECT_TRUE(Marked(text, c.language) == c.marked) << c.language << " case " << (&c - cases);
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/game/contracts/i_level_popups.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/shop/contracts/i_shop_popups.h"
+#include "app/state/contracts/i_board_service.h"
+#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
+#include "app/ui/contracts/i_menu_screen.h"
+#include "app/ui/contracts/i_popups_manager.h"
+#include "tests/journeys/liveops/demo_content.h"
+#include "tests/journeys/support/playing_game.h"
+#include "tests/journeys/support/popup_cover.h"
+
+namespace Vantor {
+
+/// A player at level 120 on the map of the demo content, where every event runs, in a window of 450 x `height`, who
+/// opens each event's screens, bubbles and popups from the map and looks at each once it has settled.
+class EventsTour {
+public:
+    /// Looks at what shows of `root`, by the name of the moment.
+    using Looker = std::function<void(PlayingGame& game, Node root, std::string_view name)>;
+
+    /// In the device's language, or in `language` if one is given.
+    EventsTour(int height, Looker looker, const std::string& language = {})
+        : looker_(std::move(looker)),
+          game_(SavedPlayer(120, {}),
+                [&language](PlayingGame& starting) {
+                    if (!language.empty()) starting.Platform().Device().facts.language = language;
+                },
+                {450, height}) {
+        UseDemoContent(game_);
+        game_.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        game_.Run(2);
+    }
+
+    PlayingGame& Game() { return game_; }
+
+    void Look(std::string_view root, std::string_view name) { Look(game_.At(root), name); }
+    void Look(Node node, std::string_view name) {
+        game_.Run(1.1F);
+        looker_(game_, node, name);
+    }
+
+    /// Taps what a bubble belongs to, looks at the bubble, and closes it with the back key, which leaves the screen.
+    void LookAtBubble(std::string_view tap, std::string_view bubble, std::string_view root, std::string_view name) {
+        game_.Tap(tap);
+        game_.WaitFor(bubble);
+        Look(root, name);
+        game_.Press(Key::Escape);
+        game_.WaitUntilGone(bubble);
+        EXPECT_TRUE(game_.IsShown(root)) << name;
+    }
+
+    /// The popups that the map's entrance brings, each looked at and closed with its own button.
+    void LookAtEntrancePopups(std::set<std::string>& seen) {
+        IPopupsManager& popups = game_.Services().Views().Popups().Manager();
+        for (int tries = 0; tries < 10; ++tries) {
+            const PopupPtr popup = popups.Active();
+            if (!popup) break;
+            const std::string name = popup->Go().Name().substr(0, popup->Go().Name().find('('));
+            Look(popup->Go(), name);
+            ExpectPopupCoversScreen(game_, name);
+            seen.insert(name);
+            game_.Press(Key::Escape);
+            game_.Run(1);
+        }
+    }
+
+    /// The map with its events, then each event's screens, bubbles, intros, end and prizes, and the popups of the
+    /// progress event and the win streak. It ends on the map.
+    void Walk() {
+        std::set<std::string> intros;
+        LookAtEntrancePopups(intros);
+        Look(game_.Services().Views().Layers().GetCanvas(), "map");
+
+        // A level's start, over the map with every event's icon and panel.
+        game_.Services().Views().Popups().Level().ShowLevelStart(game_.Services().BoardService().GetBoard(120),
+                                                                 GameType::RegularGame, {}, {});
+        game_.WaitFor("PreLevelPopup");
+        Look("PreLevelPopup", "start");
+        ExpectPopupCoversScreen(game_, "start", {"ProgressEventButton"});
+        game_.Press(Key::Escape);
+        game_.WaitUntilGone("PreLevelPopup");
+
+        // The reward rush: its chest's bubble and its rules.
+        game_.Tap("RewardRushIcon/Button");
+        game_.WaitUntil([&] { return game_.CanTap(game_.At("EventWindow2/Back")); }, "the rush's buttons");
+        Look("EventWindow2", "rush");
+        LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble");
+        game_.Tap("EventWindow2/Information");
+        game_.WaitFor("RewardRushHowToPlayPopup");
+        Look("RewardRushHowToPlayPopup", "rush_rules");
+        game_.Tap("RewardRushHowToPlayPopup/Close");
+        game_.WaitUntilGone("RewardRushHowToPlayPopup");
+        game_.Tap("EventWindow2/Back");
+        game_.WaitUntilGone("EventWindow2");
+
+        // The grand rush: its stages and the bubble of the current one.
+        game_.Tap("RewardRushExtendedIcon/Button");
+        game_.WaitFor("RewardRushExtendedStages");
+        game_.Run(4);
+        Look("RewardRushExtendedStages", "grand_rush");
+        LookAtBubble("RewardRushExtendedStage1/YellowBubble", "RewardRushExtendedStage1/Bubble/Child",
+                     "RewardRushExtendedStages", "grand_rush_bubble");
+        game_.Press(Key::Escape);
+        game_.WaitUntilGone("RewardRushExtendedStages");
+
+        // The island: a chest's bubble of each size, and the top bar's word on the event.
+        game_.Tap("IconTropicalAdventure/Button");
+        game_.WaitFor("TropicalAdventureView");
+        game_.Run(2);
+        Look("TropicalAdventureView", "island");
+        game_.Tap("TropicalAdventureView/Chests/Chest1");
+        game_.WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
+        Look("TropicalAdventureView", "island_big_bubble");
+        game_.Tap("TropicalAdventureView/Chests/Chest3");
+        game_.WaitFor("TropicalAdventureView/SmallBubbles/Bubble3/Child");
+        Look("TropicalAdventureView", "island_small_bubble");
+        game_.Tap("TropicalAdventureView/Chests/Chest3");
+        game_.Tap("TropicalAdventureTopBar/Info");
+        game_.WaitFor("TropicalAdventureTopBar/InfoBubble/Child");
+        Look("TropicalAdventureTopBar", "island_info");
+        game_.Tap("TropicalAdventureTopBar/InfoBubble/Child");
+        game_.Press(Key::Escape);
+        game_.WaitUntilGone("TropicalAdventureView");
+
+        // The intros and the end, as the map's entrance and the screens open them.
+        ILiveOpsPopups& popups = game_.Services().Views().Popups().LiveOps();
+        const auto popup = [&](const PopupPtr& shown, std::string_view name) {
+            ASSERT_NE(shown, nullptr) << name;
+            Look(shown->Go(), name);
+            ExpectPopupCoversScreen(game_, name);
+            game_.Press(Key::Escape);
+            game_.Run(1);
+        };
+        popup(popups.ShowRewardRushIntro(), "rush_intro");
+        game_.WaitUntil([&] { return game_.CanTap(game_.At("EventWindow2/Back")); },
+                        "the rush, which its intro's back opens");
+        game_.Tap("EventWindow2/Back");
+        game_.WaitUntilGone("EventWindow2");
+        popup(popups.ShowRewardRushExtendedIntro(), "grand_rush_intro");
+        popup(popups.ShowTropicalAdventureIntro(), "island_intro");
+        popup(popups.ShowLiveOpsEnd(), "event_end");
+
+        // The prizes that the events pay, the largest of the demo's lists in each.
+        const std::vector<Reward> prize =
+            MakeRewards({"COIN", "CLEAN", "POLICE", "LIVES_NOLIMIT"}, {500, 1, 1, 3600000});
+        for (const char* kind : {"EventYourReward", "EventYourRewardExtended_1v3", "EventYourRewardExtended_2v3",
+                                 "EventYourRewardExtended_3v3"})
+            popup(game_.Services().Views().Popups().Shop().ShowReward(prize, {}, kind), kind);
+
+        // The progress event and the win streak, whose popups the journeys set aside until asked, each taken away by
+        // the popups' manager: the streak's rules ignore the back key while their steps appear.
+        game_.MeetEventPopups();
+        ILiveOpsPopups& met = game_.Services().Views().Popups().LiveOps();
+        IPopupsManager& manager = game_.Services().Views().Popups().Manager();
+        const auto shut = [&](const PopupPtr& shown, std::string_view name) {
+            ASSERT_NE(shown, nullptr) << name;
+            game_.Run(2.5F);
+            Look(shown->Go(), name);
+            ExpectPopupCoversScreen(game_, name);
+            manager.Hide(shown.get());
+            game_.Run(1);
+        };
+        shut(met.ShowProgressEvent(), "progress");
+        shut(met.ShowWinStreakEventPopup({}, WinStreakPopupClickAction::Close), "streak");
+        shut(met.ShowWinStreakEventHowToPlayPopup(), "streak_rules");
+        shut(met.ShowWinStreakPause({}, false), "streak_pause");
+    }
+
+private:
+    Looker looker_;
+    PlayingGame game_;
+};
+
+}  // namespace Vantor

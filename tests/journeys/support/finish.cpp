@@ -1,0 +1,156 @@
+#include "tests/journeys/support/finish.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/text/line_breaks.h"
+#include "engine/text/markup.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "shared/storage/files.h"
+#include "tests/journeys/support/running_game.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int kSheetColumns = 8;
+constexpr int kSheetGap = 8;
+constexpr float kShrunkAway = 0.1F;
+
+/// The canvas that fills the screen, in the units of the 1080-wide layout; none for a label in the world.
+Node ScreenCanvasOf(Node node) {
+    const Ref<Engine::CanvasScaler> scaler = node.GetInParents<Engine::CanvasScaler>();
+    return scaler ? scaler->GetNode() : Node();
+}
+
+/// A list that scrolls shows a part of an entry at its edge.
+bool IsInAList(Node node) {
+    return static_cast<bool>(node.GetInParents<Engine::ScrollView>());
+}
+
+/// A counter or a timer: a text on a pill.
+bool StandsOnAPill(Node node) {
+    const Node parent = node.Parent();
+    const Ref<Engine::Image> ground = parent ? parent.Get<Engine::Image>() : Ref<Engine::Image>();
+    if (!ground) return false;
+    const std::string& sprite = ground->GetSprite().Name();
+    return sprite.starts_with("UI/Pill");
+}
+
+/// How many units of the canvas one unit of the node is.
+float ScaleIn(Node node, Node canvas) {
+    return glm::length(node.LocalToWorld().x) / glm::length(canvas.LocalToWorld().x);
+}
+
+/// A letter that no face has is drawn as the main face's box for a missing letter.
+class MissingLetters {
+public:
+    explicit MissingLetters(Engine::IGlyphs& glyphs) : glyphs_(glyphs), missing_(Picture(U'\U0010ffff')) {}
+
+    bool Lacks(char32_t letter) {
+        const auto [known, isNew] = lacks_.try_emplace(letter, false);
+        if (isNew) known->second = Picture(letter) == missing_;
+        return known->second;
+    }
+
+private:
+    std::vector<uint8_t> Picture(char32_t letter) { return glyphs_.Rasterize(letter, kPixelsPerEm).coverage.pixels; }
+
+    static constexpr int kPixelsPerEm = 24;
+    Engine::IGlyphs& glyphs_;
+    std::vector<uint8_t> missing_;
+    std::map<char32_t, bool> lacks_;
+};
+
+/// Each line of the label begins after a letter that may end a line by the rules of its language, and each letter
+/// has its face.
+void ExpectLettersInPlace(Label& label, MissingLetters& faces, std::string_view where) {
+    std::vector<TextLayout::Letter> letters;
+    std::vector<std::string> links;
+    Engine::ReadLetters(label.Text(), label.Style(), letters, links);
+    std::u32string characters;
+    for (const TextLayout::Letter& letter : letters) {
+        characters += letter.character;
+        EXPECT_FALSE(letter.character > ' ' && faces.Lacks(letter.character))
+            << where << " shows a box for the letter U+"
+            << fmt::format("{:04X}", static_cast<uint32_t>(letter.character));
+    }
+    const TextLayout& layout = label.Layout();
+    if (layout.LineCount() < 2) return;
+    std::vector<Engine::LineBreak> breaks;
+    Engine::FindLineBreaks(characters, label.GetScene().Service<Engine::Font>().Language(), breaks);
+    for (size_t i = 1; i < letters.size(); ++i) {
+        const bool startsLine = layout.CaretAt(letters[i].offset).min.y < layout.CaretAt(letters[i - 1].offset).min.y;
+        EXPECT_FALSE(startsLine && breaks[i - 1] == Engine::LineBreak::Forbid)
+            << where << " breaks a line inside a word, before byte " << letters[i].offset;
+    }
+}
+
+}  // namespace
+
+void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
+    const Node canvas = game.Services().Views().Layers().GetCanvas();
+    const Rect window = canvas.WorldRect();
+    MissingLetters faces(game.Platform().Glyphs());
+    for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
+        const Node node = label->GetNode();
+        const Node screen = ScreenCanvasOf(node);
+        const float scale = screen ? ScaleIn(node, screen) : 1;
+        // Hidden, empty, or shrunk to nothing while it waits, as a closed tip does.
+        if (!node.ActiveInHierarchy() || label->Text().empty() || label->Alpha() <= 0 || scale < kShrunkAway) continue;
+        const Rect place = node.WorldRect();
+        const bool reaches = place.max.x > window.min.x && place.min.x < window.max.x && place.max.y > window.min.y &&
+                             place.min.y < window.max.y;
+        if (!reaches) continue;  // a part scrolled away
+        const std::string where = fmt::format("{}: {} \"{}\"", name, node.Path(), label->Text());
+        EXPECT_TRUE(IsInAList(node) || (window.Contains(place.min) && window.Contains(place.max)))
+            << where << " is cut off by the window";
+        EXPECT_TRUE(label->Layout().Fits()) << where << " stands out of its box";
+        EXPECT_TRUE(label->Text().find('_') == std::string::npos && label->Text().find("!(") == std::string::npos)
+            << where << " shows its key";
+        if (screen) {
+            const float drawn = label->Layout().FontSize() * scale;
+            EXPECT_GE(drawn, Label::kLeastSize - 0.5F) << where << " is drawn at " << drawn;
+        }
+        if (StandsOnAPill(node)) EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps on its pill";
+        ExpectLettersInPlace(*label, faces, where);
+    }
+}
+
+void ContactSheet::Add(const Engine::IImageCodec& codec, const Engine::Bitmap& screen) {
+    pictures_.push_back(codec.DecodeHalved(codec.EncodePng(screen), 1));
+}
+
+void ContactSheet::Write(const Engine::IImageCodec& codec, const std::filesystem::path& file) const {
+    const char* folder = std::getenv("CARPOOL_LOOKS_FOLDER");
+    if (!folder || pictures_.empty()) return;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    for (const Engine::Bitmap& picture : pictures_) {
+        cellWidth = std::max(cellWidth, picture.width);
+        cellHeight = std::max(cellHeight, picture.height);
+    }
+    const int columns = std::min<int>(kSheetColumns, static_cast<int>(pictures_.size()));
+    const int rows = (static_cast<int>(pictures_.size()) + columns - 1) / columns;
+    Engine::Bitmap sheet{.width = columns * (cellWidth + kSheetGap) + kSheetGap,
+                         .height = rows * (cellHeight + kSheetGap) + kSheetGap};
+    sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 255);
+    for (size_t index = 0; index < pictures_.size(); ++index) {
+        const Engine::Bitmap& picture = pictures_[index];
+        const int left = kSheetGap + static_cast<int>(index % columns) * (cellWidth + kSheetGap);
+        const int top = kSheetGap + static_cast<int>(index / columns) * (cellHeight + kSheetGap);
+        for (int y = 0; y < picture.height; ++y) {
+            std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width * 4, picture.width * 4,
+                        sheet.pixels.begin() + (static_cast<std::ptrdiff_t>(top + y) * sheet.width + left) * 4);
+        }
+    }
+    Jastrel::Shared::WriteFile(std::filesystem::path(folder) / file, codec.EncodePng(sheet));
+}
+
+}  // namespace Vantor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/images.h"
+#include "engine/scene/node.h"
+
+namespace Vantor {
+
+class RunningGame;
+
+/// Holds that what shows of `root` in the game's window is finished, as a demanding player sees it: each text that
+/// reaches into the window lies wholly in it and inside its own box, drawn at no less than the least size, with every
+/// line ending where its language lets a line end, a counter or a timer on its pill on one line, and shows no key in
+/// place of its words and no letter that the faces lack. `name` goes with each failure.
+void ExpectFinished(RunningGame& game, Engine::Node root, std::string_view name);
+
+/// Pictures of many screens side by side, halved, for a person to look through at a glance.
+class ContactSheet {
+public:
+    void Add(const Engine::IImageCodec& codec, const Engine::Bitmap& screen);
+    /// Into CARPOOL_LOOKS_FOLDER, if it is set.
+    void Write(const Engine::IImageCodec& codec, const std::filesystem::path& file) const;
+
+private:
+    std::vector<Engine::Bitmap> pictures_;
+};
+
+}  // namespace Vantor
