@@ -3,7 +3,6 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -32,10 +31,6 @@ constexpr PrefabType kUnlockPrefab{"StarRaceUnlockPopup"};
 
 IStarRaceAnalytics& Analytics(ICarServices& services) {
     return services.AnalyticsService().Helper().TempEvents().StarRace();
-}
-
-std::string TimeLeft(std::int64_t milliseconds) {
-    return TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(milliseconds, 0));
 }
 
 struct StarRaceIntroPopupReferences : CommonPopupReferences {

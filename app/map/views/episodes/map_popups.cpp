@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/common/model/content/episode.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/reward_slots.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/model/live_ops_progress.h"
@@ -45,7 +44,8 @@ public:
 
     void Shown(BaseView& view, const ChestReferences& parts) {
         parts.title->SetText(views_.Services().TranslationService().Translate(name_));
-        parts.rewards->SetupSlots(rewards_, views_.Services().SpriteFactoryService());
+        parts.rewards->SetupSlots(rewards_, views_.Services().SpriteFactoryService(),
+                                  views_.Services().TranslationService());
         view.AddOnClickEvent(parts.close, [this] { popup_.Close(); });
     }
     void Hidden() const { CallIfSet(onClose_); }
@@ -119,8 +119,7 @@ private:
     void OnPopupShown() override {
         const GrandPrixLeaderboardReferences& parts = Component();
         AddOnClickEvent(parts.close, [this] { Close(); });
-        const std::int64_t left = std::max<std::int64_t>(0, League().GetTimeLeftTillSeasonEnd());
-        parts.time->SetText(TimeFormatUtils::HumanizeUpToDays(left));
+        parts.time->SetText(TimeLeft(League().GetTimeLeftTillSeasonEnd()));
         League().GetPlayersFromPlayerBucket(UntilHidden(),
                                             {[this](const LeaguePlayersList& players) { BuildRows(players); },
                                              [this] {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/common/model/time_format_utils.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/losing_popups.h"
@@ -73,7 +72,7 @@ private:
         ILifeService& lifes = views_.Services().LifeService();
         parts.counter->SetText(std::to_string(lifes.Lifes()));
         parts.nextLife.SetActive(!lifes.IsFull());
-        parts.timer->SetText(TimeFormatUtils::Humanize(std::max<std::int64_t>(lifes.RefillManager().Time(), 0)));
+        parts.timer->SetText(TimeLeft(views_.Services().TranslationService(), lifes.RefillManager().Time()));
         parts.sendButton->GetNode().SetActive(views_.Services().FacebookService().IsLoggedIn() &&
                                               views_.Popups().Social().HasLifeRequests());
     }
