@@ -53,14 +53,21 @@ float ScaleIn(Node node, Node canvas) {
 }
 
 /// A text that code sets into a template's label, filled as the longest that the game shows: a count of four digits,
-/// or each count whose form a language words differently.
+/// or each count whose form a language words differently, or the widest time left.
 struct CodeText {
     std::string_view path;
     std::string_view label;  // searched from the template's root
     std::string key;
     TextParameters parameters;
-    std::optional<std::int64_t> count;  // for a text in the form of that count
+    std::optional<std::int64_t> count;     // for a text in the form of that count
+    std::optional<std::int64_t> timeLeft;  // for a time left of that many milliseconds, in place of a key
 };
+
+std::string TextOf(const CodeText& text, const ITranslationService& texts) {
+    if (text.timeLeft) return TimeLeft(texts, *text.timeLeft);
+    if (text.count) return texts.TranslateCount(text.key, *text.count, text.parameters);
+    return texts.Translate(text.key, text.parameters);
+}
 
 const std::vector<CodeText>& CodeTexts() {
     static const std::vector<CodeText> kTexts = [] {
@@ -106,6 +113,24 @@ const std::vector<CodeText>& CodeTexts() {
             texts.push_back({"RibbonPanel", "MovesDescriptionText", "GameTopPanel_MovesLeft", {}, count});
             texts.push_back({"RibbonPanel", "BonusText", "Ads_StartLevelMoves_Label", {}, count});
         }
+        // Each length of time at its widest, in the pills and boxes of the timers.
+        constexpr std::int64_t kMinute = 60'000;
+        for (const std::int64_t timeLeft : {((25 * 24 + 23) * 60 + 59) * kMinute, (23 * 60 + 59) * kMinute,
+                                            59 * kMinute + 58'000, std::int64_t{58'000}}) {
+            for (const auto& [path, label] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+                     {"IconTropicalAdventure", "Time"},
+                     {"IconStarEvent_2.0", "TimeText"},
+                     {"IconDailySpin_2.0", "TimeText"},
+                     {"Promo/IconPromotion", "Time"},
+                     {"Menu/TopBar", "TimeText"},
+                     {"RewardRush/EventWindow2", "Time"},
+                     {"RewardRush/RewardRushIntroPopup", "Time"},
+                     {"RewardRushExtendedStages", "Time/Text"},
+                     {"TropicalAdventureView", "Time/Text"},
+                 }) {
+                texts.push_back({path, label, "", {}, std::nullopt, timeLeft});
+            }
+        }
         return texts;
     }();
     return kTexts;
@@ -115,6 +140,7 @@ struct Checked {
     std::string path;
     Ref<Label> label;
     bool inCanvas = true;  // a sign in the world is as large as the camera makes it
+    bool keepsTheLeastSize = true;
 };
 
 // Every text that a template names by its key, and those that code sets into templates' labels, in each language on
@@ -155,10 +181,10 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 const Ref<Label> label = instance.Search(text.label).Get<Label>();
                 ASSERT_TRUE(label) << text.path << " has no label " << text.label;
                 ShowWithParents(label->GetNode(), instance);
-                label->SetText(text.count ? texts.TranslateCount(text.key, *text.count, text.parameters)
-                                          : texts.Translate(text.key, text.parameters));
+                label->SetText(TextOf(text, texts));
                 EXPECT_FALSE(label->Text().starts_with("!(")) << "no text has the key " << text.key;
-                checks.push_back({std::string(text.path), label});
+                // A time left shrinks in its pill as far as the pill allows, so that it never wraps.
+                checks.push_back({std::string(text.path), label, true, !text.timeLeft});
             }
             // Popups pop in and effects pop out, so each text counts at the largest that it is seen.
             std::map<const Label*, float> largest;
@@ -178,7 +204,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 const std::string where =
                     fmt::format("{} {}: \"{}\"", check.path, label->GetNode().Path(), label->Text());
                 EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
-                if (check.inCanvas)
+                if (check.inCanvas && check.keepsTheLeastSize)
                     EXPECT_GE(largest[label.Get()], Label::kLeastSize - 0.5f)
                         << where << " shrinks to " << largest[label.Get()];
             }

@@ -89,11 +89,11 @@ TEST_F(Menu, TheTopBarFollowsCoinsAndLives) {
     game.Run(2);
     const std::string lives = std::to_string(services.LifeService().MaxLifes() - 1);
     EXPECT_EQ(game.Text("TopBar/LifesText"), lives);
-    EXPECT_THAT(game.Text("TopBar/TimeText"), MatchesRegex("[0-9]+:5[0-9]"));
+    EXPECT_THAT(game.Text("TopBar/TimeText"), MatchesRegex("[0-9]+m 5[0-9]s"));
 
     services.Items().SetTime(ItemType::BuffLivesNoLimit, services.TimeService().Time() + 59'500);
     EXPECT_TRUE(game.IsShown("TopBar/InfiniteLives"));
-    EXPECT_EQ(game.Text("TopBar/TimeText"), "1m 0s");
+    EXPECT_EQ(game.Text("TopBar/TimeText"), "1m");
     game.SkipTime(60);
     game.WaitUntilGone("TopBar/InfiniteLives");
     EXPECT_EQ(game.Text("TopBar/LifesText"), lives);

@@ -1,20 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-/// Durations in milliseconds, as the player reads them. The unit letters are the same in every language.
+/// Durations in milliseconds, as the player reads them.
 namespace Vantor::TimeFormatUtils {
 
-/// "04:09"; hours are dropped.
-std::string Humanize(std::int64_t duration);
-/// "25h 03m", or "01m 05s" under an hour.
-std::string HumanizeBig(std::int64_t duration);
-/// "2d 05h", or as `HumanizeBig` under a day.
-std::string HumanizeUpToDays(std::int64_t duration);
-/// "01:04:09"; days are dropped.
-std::string Time(std::int64_t duration);
-/// The two largest units that matter: "1d 1h", "45m 20s"; from ten days on, days alone.
-std::string ToHumanizedTime(std::int64_t duration, bool showSeconds, bool showZeros);
+enum class TimeUnit { Days, Hours, Minutes, Seconds };
+
+/// An amount of one unit in the player's language, in the form that the language gives that amount: "5 min",
+/// "1 день", "3時間".
+using TimeWords = std::function<std::string(TimeUnit unit, std::int64_t amount)>;
+
+/// The one way a length of time reads on every screen: days and hours from a day on, hours and minutes from an hour
+/// on, minutes and seconds from a minute on, else seconds ("2d 5h", "1h 30m", "4m 9s", "55s"). The smaller unit is
+/// left out when it is zero, and what has run out reads as zero seconds.
+std::string TimeLeft(std::int64_t duration, const TimeWords& words);
 
 }  // namespace Vantor::TimeFormatUtils

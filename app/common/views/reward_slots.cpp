@@ -2,14 +2,16 @@
 
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/model/content/reward_format_utils.h"
+#include "app/startup/contracts/i_translation_service.h"
 
 namespace Vantor {
 
-void GenericPromotionSlotReference::SetupSlot(const Reward& reward, const ISpriteService& sprites) const {
+void GenericPromotionSlotReference::SetupSlot(const Reward& reward, const ISpriteService& sprites,
+                                              const ITranslationService& texts) const {
     // The garage's boosts have no count that reads: their picture says it all.
     const bool garageBoost =
         reward.Type() == RewardType::WS_SILVER_GARAGEBOOST || reward.Type() == RewardType::WS_GOLDEN_GARAGEBOOST;
-    count->SetText(garageBoost ? std::string() : RewardFormatUtils::ToRewardText(reward));
+    count->SetText(garageBoost ? std::string() : RewardFormatUtils::ToRewardText(reward, TimeWordsOf(texts)));
     icon->SetSprite(sprites.GetRewardIcon(reward.Type()));
     GetNode().SetActive(true);
 }
@@ -19,11 +21,12 @@ void GenericPromotionSlotReference::Members(MemberVisitor& member) {
     member("Count", count);
 }
 
-void RewardRowsReferences::SetupSlots(const std::vector<Reward>& rewards, const ISpriteService& sprites) const {
+void RewardRowsReferences::SetupSlots(const std::vector<Reward>& rewards, const ISpriteService& sprites,
+                                      const ITranslationService& texts) const {
     topRewardsContainer.SetActive(!rewards.empty());
     bottomRewardsContainer.SetActive(std::ssize(rewards) > MinRewardsToSecondRow);
     for (const auto& slot : slots) slot->GetNode().SetActive(false);
-    for (std::size_t i = 0; i < rewards.size(); ++i) slots.at(i)->SetupSlot(rewards[i], sprites);
+    for (std::size_t i = 0; i < rewards.size(); ++i) slots.at(i)->SetupSlot(rewards[i], sprites, texts);
 }
 
 void RewardRowsReferences::Members(MemberVisitor& member) {

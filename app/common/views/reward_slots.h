@@ -8,13 +8,14 @@
 namespace Vantor {
 
 class ISpriteService;
+class ITranslationService;
 
 /// The parts of Kit/RewardSlot.
 struct GenericPromotionSlotReference : References {
     Ref<Image> icon;
     Ref<Label> count;
 
-    void SetupSlot(const Reward& reward, const ISpriteService& sprites) const;
+    void SetupSlot(const Reward& reward, const ISpriteService& sprites, const ITranslationService& texts) const;
     void Members(MemberVisitor& member) override;
 };
 
@@ -27,7 +28,8 @@ struct RewardRowsReferences : References {
     std::vector<Ref<GenericPromotionSlotReference>> slots;
 
     /// Throws when there are more rewards than slots.
-    void SetupSlots(const std::vector<Reward>& rewards, const ISpriteService& sprites) const;
+    void SetupSlots(const std::vector<Reward>& rewards, const ISpriteService& sprites,
+                    const ITranslationService& texts) const;
     void Members(MemberVisitor& member) override;
 };
 

@@ -1,7 +1,6 @@
 #include "app/common/views/top_counters.h"
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "engine/ui/label.h"
@@ -31,8 +30,7 @@ void ReferencedTopFuel::Refresh() const {
     IFuelService& fuel = Services().Fuel();
     const std::int64_t untilNext = std::max<std::int64_t>(fuel.Refiller().Time(), 0);
     Component().count->SetText(std::to_string(fuel.Fuels()));
-    Component().timer->SetText(fuel.IsFull() ? Translate("MiniEpisode_TopBar_Full")
-                                             : TimeFormatUtils::HumanizeBig(untilNext));
+    Component().timer->SetText(fuel.IsFull() ? Translate("MiniEpisode_TopBar_Full") : TimeLeft(untilNext));
 }
 
 }  // namespace Vantor

@@ -230,7 +230,7 @@ std::vector<TerminalCommand> LiveOpCommands() {
          [](Call& call) { AddLevels(call, State(call).miniEpisodeProgress.current, 9); }},
         {"winTropicalAdventure", 0, kAny, "Sets tropical adventure progress to max value", WinTropicalAdventure},
         {"addStarRaceStars", 0, 1, "Adds [o] star race stars, 10 by default", AddStarRaceStars},
-        {"setStarRaceToFinish", 0, kAny, "???", SetStarRaceToFinish},
+        {"setStarRaceToFinish", 0, kAny, "Makes the running star race end a minute from now", SetStarRaceToFinish},
         {"setProgressEventProgress", 0, kAny, "Sets progress events progress",
          [](Call& call) { RunningProgressEvent(call).ProgressManager().Progress().step = call.Int(0, 1); }},
         {"setProgressEventOneToFinish", 0, kAny,
@@ -239,7 +239,8 @@ std::vector<TerminalCommand> LiveOpCommands() {
              const int requirement = CurrentTask(call).Requirement();
              RunningProgressEvent(call).ProgressManager().Progress().current = std::max(requirement - 1, 0);
          }},
-        {"setProgressToLastStepInProgressEvent", 0, kAny, "???", SetProgressToLastStep},
+        {"setProgressToLastStepInProgressEvent", 0, kAny,
+         "Moves the progress event to its last step and finishes its task", SetProgressToLastStep},
         {"completeProgressEventTask", 0, kAny, "Completes progress event task",
          [](Call& call) { CurrentTask(call).Finish(); }},
         {"downloadProgressEventAll", 0, kAny, "Downloads all progress event remote assets",

@@ -193,7 +193,8 @@ std::vector<TerminalCommand> PlayerCommands() {
          [](Call& call) {
              call.WithState().Items().ChangeTime(ItemType::BuffLivesNoLimit, call.Int(0) * kMillisecondsPerMinute);
          }},
-        {"setLivesToCollect", 0, kAny, "???", SetLivesToCollect},
+        {"setLivesToCollect", 0, kAny, "Replaces the incoming life requests with one made-up request",
+         SetLivesToCollect},
         {"addBoost", 2, 2, "[0] quantity, [1] boost type", AddBoost},
         {"setBoostAmount", 2, 2, "[0] quantity, [1] boost type", SetBoostAmount},
         {"getBonusCarCount", 1, 1,

@@ -250,7 +250,7 @@ std::vector<TerminalCommand> ViewCommands() {
          "automatically",
          [](Call&) {}},
         {"logGCTotalMemory", 0, 1, "Logs Garbage collector info to console", [](Call&) {}},
-        {"logPools", 0, kAny, "???",
+        {"logPools", 0, kAny, "Logs the counters of the object pools",
          [](Call& call) {
              call.result = PoolRegistry::Report();
              Log::Info(call.result);

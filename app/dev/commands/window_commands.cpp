@@ -65,7 +65,7 @@ std::vector<TerminalCommand> WindowCommands() {
         {"spawnSettingsChecker", 0, TerminalCommand::kAny,
          "Spawns settings checker UI that allows to debug spreadsheet and kestrel rage settings",
          [](CommandCall& call) { Spawn<SettingsCheckerWindow>(call, "SettingsChecker"); }},
-        {"checkSeeds", 0, TerminalCommand::kAny, "Checks seeds???",
+        {"checkSeeds", 0, TerminalCommand::kAny, "Checks every board seed of the default settings and of each A/B test",
          [](CommandCall& call) { CheckSeeds(call.Services()); }},
         {"showDebugSeedView", 0, TerminalCommand::kAny, "Toggles visibility of boards seed debug view",
          [](CommandCall& call) { Toggle(call, Singles(call).debugSeedViewInstance, "Prefabs/Debug/BoardSeedView"); }},

@@ -4,10 +4,10 @@
 
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/game/contracts/i_game.h"
 #include "app/play/contracts/i_play_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
@@ -174,7 +174,7 @@ std::int64_t WinStreakEvent::TimeLeft() const {
 }
 
 std::string WinStreakEvent::TimeLeftHumanized() const {
-    return TimeFormatUtils::HumanizeUpToDays(std::max<std::int64_t>(TimeLeft(), 0));
+    return Vantor::TimeLeft(services_.TranslationService(), TimeLeft());
 }
 
 int WinStreakEvent::TiersCount() const {

@@ -7,7 +7,6 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
 #include "app/ui/contracts/i_car_screens.h"
@@ -22,10 +21,6 @@ void IconReferences::Members(MemberVisitor& member) {
     member("Title", titleText);
     member("Button", button);
     member("Icon", icon);
-}
-
-std::string EventTimeLeft(std::int64_t milliseconds) {
-    return TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(milliseconds, 0));
 }
 
 template <class T>
@@ -58,7 +53,7 @@ void LiveOpIcon<T>::OnChanged(const LiveOpEntity<T>& entity) {
 template <class T>
 void LiveOpIcon<T>::OnTimeChanged(std::int64_t milliseconds) {
     if (!Go()) return;
-    Component().timeText->SetText(EventTimeLeft(milliseconds));
+    Component().timeText->SetText(TimeLeft(milliseconds));
 }
 
 template class LiveOpIcon<RewardRushModel>;

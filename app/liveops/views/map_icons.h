@@ -20,9 +20,6 @@ struct IconReferences : ViewReferences {
     void Members(MemberVisitor& member) override;
 };
 
-/// The remaining time as the events show it: never below zero.
-std::string EventTimeLeft(std::int64_t milliseconds);
-
 /// An event's icon in the map's left column. It stands there while the event runs, with the event's title and time
 /// left, and a tap opens the event; while there is no occurrence its object is off.
 template <class T>

@@ -62,7 +62,9 @@ void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
         slot.SetActive(shown);
         if (!shown) continue;
         if (const Ref<Image>& image = parts.images.at(i)) image->SetSprite(sprites.GetRewardIcon(rewards[i].Type()));
-        if (const Ref<Label>& text = parts.texts.at(i)) text->SetText(RewardFormatUtils::ToRewardText(rewards[i]));
+        if (const Ref<Label>& text = parts.texts.at(i))
+            text->SetText(
+                RewardFormatUtils::ToRewardText(rewards[i], TimeWordsOf(views_.Services().TranslationService())));
     }
 }
 

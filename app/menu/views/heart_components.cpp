@@ -1,7 +1,6 @@
 #include "app/menu/views/heart_components.h"
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/contracts/i_losing_popups.h"
@@ -47,8 +46,7 @@ void DefaultHeartComponent::Refresh() const {
     ILifeService& lives = Services().LifeService();
     const std::int64_t untilNext = std::max<std::int64_t>(lives.RefillManager().Time(), 0);
     Component().lifesText->SetText(std::to_string(lives.Lifes()));
-    Component().timeText->SetText(lives.IsFull() ? Translate("TopBar_HeartsFull")
-                                                 : TimeFormatUtils::Humanize(untilNext));
+    Component().timeText->SetText(lives.IsFull() ? Translate("TopBar_HeartsFull") : TimeLeft(untilNext));
 
     // A player who has lives can only ask friends for more.
     const bool hasOffer =
@@ -66,7 +64,7 @@ void InfiniteLivesHeartComponent::OnShow() {
 
 void InfiniteLivesHeartComponent::Refresh() const {
     const std::int64_t left = Services().Items().GetTime(ItemType::BuffLivesNoLimit) - Services().TimeService().Time();
-    Component().timeText->SetText(TimeFormatUtils::ToHumanizedTime(left + UpdateInterval, true, true));
+    Component().timeText->SetText(TimeLeft(left + UpdateInterval));
 }
 
 }  // namespace Vantor

@@ -67,9 +67,7 @@ void ShopBottomBarButton::OnLowered() {
 }
 
 void ShopBottomBarButton::WriteCountdown(std::int64_t milliseconds) const {
-    Shop().timerText->SetText(fmt::format("{}d {}h {}m", milliseconds / kMillisecondsPerDay,
-                                          milliseconds / kMillisecondsPerHour % 24,
-                                          milliseconds / kMillisecondsPerMinute % 60));
+    Shop().timerText->SetText(TimeLeft(milliseconds));
 }
 
 void ShopBottomBarButton::SetupIndicatorTimer() {

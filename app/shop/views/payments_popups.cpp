@@ -2,7 +2,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/top_counters.h"
 #include "app/foundation/contracts/i_geasture_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
@@ -240,7 +239,7 @@ public:
         parts.okButtonText->SetText(Translate("After_Purchase_Cta"));
         parts.bonusRewardIcon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(pack.BonusType()));
         parts.itemCountText->SetText(pack.BonusType() == RewardType::LIVES_NOLIMIT
-                                         ? TimeFormatUtils::ToHumanizedTime(pack.saleBonusAmount, true, false)
+                                         ? TimeLeft(pack.saleBonusAmount)
                                          : "x" + std::to_string(pack.saleBonusAmount));
     }
 

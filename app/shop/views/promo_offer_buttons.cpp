@@ -81,13 +81,13 @@ std::shared_ptr<PromoOffer> OfferToSell(const ICarServices& services, const std:
 
 /// Fills the item slots with the rewards, and switches off those left over.
 void FillItems(const std::vector<Ref<OfferItemReferences>>& items, const std::vector<Reward>& rewards,
-               const ISpriteService& sprites) {
+               const ISpriteService& sprites, const ITranslationService& texts) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const OfferItemReferences& item = *items[i];
         item.go.SetActive(i < rewards.size());
         if (i >= rewards.size()) continue;
         item.icon->SetSprite(sprites.GetRewardIcon(rewards[i].Type()));
-        item.text->SetText(RewardFormatUtils::ToRewardText(rewards[i]));
+        item.text->SetText(RewardFormatUtils::ToRewardText(rewards[i], TimeWordsOf(texts)));
     }
 }
 
@@ -106,7 +106,8 @@ protected:
     void Fill() {
         const TReferences& parts = this->Component();
         parts.price->SetText(this->Services().Purchase().GetLocalizedPrice(*offer_));
-        FillItems(parts.items, offer_->PackRewards(), this->Services().SpriteFactoryService());
+        FillItems(parts.items, offer_->PackRewards(), this->Services().SpriteFactoryService(),
+                  this->Services().TranslationService());
         this->AddOnClickEvent(parts.bonusRetryButton, [this] { Buy(); });
     }
     virtual void Buy() {

@@ -8,7 +8,6 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/popup_type.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/map_icon.h"
 #include "app/common/views/reward_slots.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -49,11 +48,6 @@ bool IsTimed(const PromoEntity& entity) {
     return entity.calendar && !entity.calendar->IsInfinite();
 }
 
-/// The time left as the popups write it; a countdown past its end reads as none left.
-std::string TimeLeftText(std::int64_t left) {
-    return TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(left, 0));
-}
-
 void SetIfThere(const Ref<Label>& label, std::string_view text) {
     if (label) label->SetText(text);
 }
@@ -69,7 +63,9 @@ void PromotionSlotRefs::Members(MemberVisitor& member) {
 void PromotionSlot::OnShow() {
     const PromotionSlotRefs& parts = Component();
     const bool plus = kind_.prefab == PromotionSlotKind::kPack.prefab;
-    parts.priceTxt->SetText(plus ? "+" + std::to_string(reward_.quantity) : RewardFormatUtils::ToRewardText(reward_));
+    parts.priceTxt->SetText(
+        plus ? "+" + std::to_string(reward_.quantity)
+             : RewardFormatUtils::ToRewardText(reward_, TimeWordsOf(Services().TranslationService())));
     parts.icon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(reward_.Type()));
 }
 
@@ -135,7 +131,8 @@ public:
         if (!label || !IsTimed(*entity_)) return;
         const auto write = [this, label] {
             const PromoCalendar& calendar = *entity_->calendar;
-            label->SetText(TimeLeftText(calendar.chosenStartTime + calendar.duration - Now()));
+            label->SetText(
+                TimeLeft(views_.Services().TranslationService(), calendar.chosenStartTime + calendar.duration - Now()));
         };
         manager.OnPromoTimeChanged().Subscribe(lifetime, [write](std::int64_t) { write(); });
         write();
@@ -431,7 +428,8 @@ struct RewardRow : References {
 /// Fills the rows' slots with the rewards in order, `perRow` to a row (a row's size when absent), and switches off
 /// whatever has no reward. A template with fewer slots than the offer asks for shows what fits, and says so.
 void FillRows(const std::vector<Ref<RewardRow>>& rows, const std::vector<Reward>& rewards,
-              const std::vector<int>* perRow, const ISpriteService& sprites, int offerId) {
+              const std::vector<int>* perRow, const ISpriteService& sprites, const ITranslationService& texts,
+              int offerId) {
     std::size_t next = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const RewardRow& row = *rows[r];
@@ -440,7 +438,7 @@ void FillRows(const std::vector<Ref<RewardRow>>& rows, const std::vector<Reward>
         if (perRow != nullptr) wanted = r < perRow->size() ? static_cast<std::size_t>(std::max((*perRow)[r], 0)) : 0;
         std::size_t filled = 0;
         for (; filled < wanted && filled < row.slots.size() && next < rewards.size(); ++filled, ++next) {
-            row.slots[filled]->SetupSlot(rewards[next], sprites);
+            row.slots[filled]->SetupSlot(rewards[next], sprites, texts);
         }
         row.row.SetActive(filled > 0);
     }
@@ -524,7 +522,8 @@ private:
         SetIfThere(parts.description2, "");
         parts.priceValue->SetText(Services().Purchase().GetLocalizedPrice(offer));
         if (removeAds_ && parts.description2) SetLockit(parts.description2, "RemoveOfferDescription");
-        FillRows(parts.rows, offer.PackRewards(), &offer.arrangement, Services().SpriteFactoryService(), offer.id);
+        FillRows(parts.rows, offer.PackRewards(), &offer.arrangement, Services().SpriteFactoryService(),
+                 Services().TranslationService(), offer.id);
         ForceUpdateLayout();
     }
     void OnPopupHidden() override {
@@ -626,7 +625,8 @@ private:
             AddOnClickEvent(place.buyButton, [this, offer] { course_.Buy(*offer); });
             SetIfThere(place.discountText, offer->discountText);
             place.priceValue->SetText(Services().Purchase().GetLocalizedPrice(*offer));
-            FillRows(place.rows, rewards, nullptr, Services().SpriteFactoryService(), offer->id);
+            FillRows(place.rows, rewards, nullptr, Services().SpriteFactoryService(), Services().TranslationService(),
+                     offer->id);
         }
         ForceUpdateLayout();
     }
@@ -688,7 +688,7 @@ private:
         parts.textTimer->GetNode().SetActive(timed);
         parts.timer->GetNode().SetActive(timed);
         Services().PromoService().GlobalPromoManager().OnPromoTimeChanged().Subscribe(
-            UntilHidden(), [timer = parts.timer](std::int64_t left) { timer->SetText(TimeLeftText(left)); });
+            UntilHidden(), [this, timer = parts.timer](std::int64_t left) { timer->SetText(TimeLeft(left)); });
         for (const Reward& reward : offer.PackRewards()) slots_.Add(PromotionSlotKind::kPack, reward, parts.countainer);
         AddOnClickEvent(parts.button, [this] { onBuyClick_(*entity_->Offer()); });
     }
@@ -734,7 +734,7 @@ private:
         });
         Manager().OnPromoChanged().Subscribe(UntilHidden(), [this](const auto& entity) { Follow(entity); });
         Manager().OnPromoTimeChanged().Subscribe(
-            UntilHidden(), [this](std::int64_t left) { Component().time->SetText(TimeLeftText(left)); });
+            UntilHidden(), [this](std::int64_t left) { Component().time->SetText(TimeLeft(left)); });
         // Off the map the column belongs to the level's icons.
         if (auto* const map = Services().Find<IMapScreen>()) {
             map->OnMapExit().Subscribe(UntilHidden(), [this] { icon_.SetActive(false); });
@@ -756,7 +756,7 @@ private:
         if (IsTimed(*entity)) {
             const PromoCalendar& calendar = *entity->calendar;
             parts.time->SetText(
-                TimeLeftText(calendar.chosenStartTime + calendar.duration - Services().TimeService().Time()));
+                TimeLeft(calendar.chosenStartTime + calendar.duration - Services().TimeService().Time()));
         }
     }
 

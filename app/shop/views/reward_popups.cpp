@@ -70,7 +70,8 @@ private:
         const ISpriteService& sprites = Services().SpriteFactoryService();
         const int shown =
             std::min({SlotsCount, static_cast<int>(rewards_.size()), static_cast<int>(parts.slots.size())});
-        for (int i = 0; i < shown; ++i) parts.slots[i]->SetupSlot(rewards_[i], sprites);
+        for (int i = 0; i < shown; ++i)
+            parts.slots[i]->SetupSlot(rewards_[i], sprites, Services().TranslationService());
         parts.slotsAnimator->SetTrigger(TriggerFor(static_cast<int>(rewards_.size())));
         parts.slotsAnimator->Advance(0);
     }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/shop/contracts/i_ads_service.h"
@@ -154,7 +153,7 @@ void PaymentsAdSlot::UpdateTimer() {
 
 void PaymentsAdSlot::RefreshCountdown() {
     const std::int64_t left = Services().Ads().TimeToRefill(placement_);
-    Component().timerText->SetText(TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(left, 0)));
+    Component().timerText->SetText(TimeLeft(left));
     if (left >= 1) return;
     countdown_.End();
     counting_ = false;

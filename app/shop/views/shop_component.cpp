@@ -4,7 +4,6 @@
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
@@ -86,7 +85,7 @@ void CoinPackSlot::ShowSaleElements() const {
         case RewardType::NONE: return;
         case RewardType::LIVES_NOLIMIT:
             parts.endlessLivesBackground.SetActive(true);
-            parts.endlessLivesText->SetText(TimeFormatUtils::ToHumanizedTime(pack_->saleBonusAmount, true, false));
+            parts.endlessLivesText->SetText(TimeLeft(pack_->saleBonusAmount));
             return;
         case RewardType::COIN: {
             // The line strikes out the usual amount, one character wider than its text.

@@ -1,6 +1,5 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -60,7 +59,7 @@ private:
         const SpinIconReferences& parts = Component();
         const bool configured = Services().Ads().Exists(Placement::Spin);
         const std::int64_t left = std::max<std::int64_t>(0, Services().SpinService().GetTimeToRefill());
-        parts.timeText->SetText(TimeFormatUtils::HumanizeBig(left));
+        parts.timeText->SetText(TimeLeft(left));
         parts.timeGo.SetActive(left > 0 && configured);
         parts.freeSpinText->GetNode().SetActive(left == 0 && configured);
     }

@@ -7,7 +7,6 @@
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -40,7 +39,7 @@ struct SpinRewardView : References {
     void SetReward(const SpinReward& reward, const ISpriteService& sprites, const ITranslationService& texts) const {
         GetNode().SetActive(true);
         icon->SetSprite(sprites.GetRewardIcon(reward.Type()));
-        count->SetText(RewardFormatUtils::ToRewardText(reward));
+        count->SetText(RewardFormatUtils::ToRewardText(reward, TimeWordsOf(texts)));
         count->GetNode().SetActive(reward.quantity > 1);
         info->SetText(reward.infoText.empty() ? std::string() : texts.Translate(reward.infoText));
         info->GetNode().SetActive(!reward.infoText.empty());
@@ -192,8 +191,7 @@ private:
 
     void Refresh() {
         UpdateState();
-        const std::int64_t left = std::max<std::int64_t>(0, Spin().GetTimeToRefill());
-        Component().timeText->SetText(TimeFormatUtils::HumanizeBig(left));
+        Component().timeText->SetText(TimeLeft(Spin().GetTimeToRefill()));
     }
 
     SpinPopupState GetState() const {
@@ -376,7 +374,9 @@ private:
         parts.okButtonText->SetText(Translate("RewardPopup_Button"));
         const RewardType type = reward_.Type();
         const bool isJackpot = type == JACKPOT || type == SMALL_JACKPOT || type == MEDIUM_JACKPOT;
-        parts.description->SetText(isJackpot ? std::string() : RewardFormatUtils::ToRewardText(reward_));
+        parts.description->SetText(
+            isJackpot ? std::string()
+                      : RewardFormatUtils::ToRewardText(reward_, TimeWordsOf(Services().TranslationService())));
         parts.bonusIcon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(type));
     }
     void OnPopupHidden() override { CallIfSet(onClose_); }

@@ -9,6 +9,7 @@
 
 #include "app/common/contracts/primitives.h"
 #include "app/common/model/languages.h"
+#include "app/common/model/time_format_utils.h"
 
 namespace Vantor {
 
@@ -48,5 +49,10 @@ public:
     /// Adds texts and replaces built-in ones. A record without a text in this language changes nothing.
     virtual void AddRemoteTranslations(const std::vector<std::shared_ptr<Localization>>& contentLocalizations) = 0;
 };
+
+/// The units of time in the language of these texts; they must outlive what is returned.
+TimeFormatUtils::TimeWords TimeWordsOf(const ITranslationService& texts);
+/// How long is left, in the language of these texts (`TimeFormatUtils::TimeLeft`).
+std::string TimeLeft(const ITranslationService& texts, std::int64_t duration);
 
 }  // namespace Vantor

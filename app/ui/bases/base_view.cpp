@@ -159,6 +159,10 @@ std::string BaseView::Translate(std::string_view lockit, const TextParameters& p
     return services_.TranslationService().Translate(lockit, parameters);
 }
 
+std::string BaseView::TimeLeft(std::int64_t duration) const {
+    return Vantor::TimeLeft(services_.TranslationService(), duration);
+}
+
 void BaseView::SetLockit(const Ref<Label>& label, std::string_view lockit, const TextParameters& parameters) const {
     label->SetText(Translate(lockit, parameters));
 }

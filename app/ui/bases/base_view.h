@@ -98,6 +98,8 @@ protected:
     static void Click(const Ref<Button>& button);
 
     std::string Translate(std::string_view lockit, const TextParameters& parameters = {}) const;
+    /// How long is left, in the player's language.
+    std::string TimeLeft(std::int64_t duration) const;
     void SetLockit(const Ref<Label>& label, std::string_view lockit, const TextParameters& parameters = {}) const;
     void PlaySound(std::string_view name) const;
 

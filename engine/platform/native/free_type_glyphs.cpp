@@ -20,11 +20,11 @@ float ToEms(FT_Face face, FT_Long units) {
 }  // namespace
 
 FontFiles FontFiles::Installed() {
-    // Noto's collection holds the Japanese face first and the Korean one second.
+    // Noto's collection holds the Japanese face first and the Korean one second; both have the Cyrillic letters.
     return {
         .main = {CARPOOL_MAIN_FONT},
         .fallback = {CARPOOL_FALLBACK_FONT},
-        .byLanguage = {{"ru", {CARPOOL_CYRILLIC_FONT}}, {"ja", {CARPOOL_CJK_FONT, 0}}, {"ko", {CARPOOL_CJK_FONT, 1}}}};
+        .byLanguage = {{"ru", {CARPOOL_CJK_FONT, 0}}, {"ja", {CARPOOL_CJK_FONT, 0}}, {"ko", {CARPOOL_CJK_FONT, 1}}}};
 }
 
 FreeTypeGlyphs::FreeTypeGlyphs(FontFiles files) : files_(std::move(files)), library_(nullptr, FT_Done_FreeType) {

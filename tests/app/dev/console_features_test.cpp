@@ -395,6 +395,13 @@ TEST_F(ConsoleFeaturesTest, TheRemoteConfigurationFetchTellsNoDataFromAFailure) 
     EXPECT_THROW(fetch({.error = "Connection refused"}), std::logic_error);
 }
 
+TEST_F(ConsoleFeaturesTest, EveryCommandSaysWhatItDoes) {
+    for (const std::string& line : Split(client.Console("help"), ';')) {
+        EXPECT_THAT(line, testing::Not(HasSubstr("???")));
+    }
+    EXPECT_THAT(client.Console("help set"), HasSubstr("setStarRaceToFinish: Makes the running star race end"));
+}
+
 // Every command with arguments that it does not expect, over the automation server: each one answers, and none leaves
 // the player with fewer than no coins or boosters.
 TEST_F(ConsoleFeaturesTest, EveryCommandAnswersWhateverItIsGiven) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/common/model/time_format_utils.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/main_thread_service.h"
@@ -128,22 +127,6 @@ TEST(MainThreadService, RunsNewestFirstAndKeepsWhatAnErrorLeftOver) {
     service.ExecuteOnMainThread([&] { calls += 'd'; });
     service.Update(0);
     EXPECT_EQ(calls, "cda");
-}
-
-TEST(TimeFormats, ShowTheUnitsThatMatter) {
-    using namespace TimeFormatUtils;
-    const std::pair<std::string, const char*> cases[] = {
-        {ToHumanizedTime(0, true, false), ""},
-        {ToHumanizedTime(0, true, true), "0m 0s"},
-        {ToHumanizedTime(3'600'000, true, false), "1h"},
-        {ToHumanizedTime(90'061'000, true, true), "1d 1h"},
-        {ToHumanizedTime(293 * kMillisecondsPerHour, false, false), "12d"},
-        {HumanizeBig(-65'000), "-01m -05s"},
-        {HumanizeUpToDays(53 * kMillisecondsPerHour), "2d 05h"},
-        {HumanizeUpToDays(kMillisecondsPerDay - 1), "23h 59m"},
-        {Time(90'061'000), "01:01:01"},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
 }  // namespace

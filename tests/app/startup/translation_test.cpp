@@ -105,5 +105,52 @@ TEST(Translation, TheBuiltInTablesSpeakTheDevicesLanguage) {
     }
 }
 
+TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInTheWordsOfEachLanguage) {
+    constexpr std::int64_t kSecond = 1000;
+    constexpr std::int64_t kMinute = 60 * kSecond;
+    constexpr std::int64_t kHour = 60 * kMinute;
+    constexpr std::int64_t kDay = 24 * kHour;
+    const struct {
+        const char* device;
+        std::int64_t duration;
+        const char* expected;
+    } cases[] = {
+        {"en", 25 * kDay + 12 * kHour + 5 * kMinute, "25d 12h"},
+        {"en", 108 * kHour + 46 * kMinute, "4d 12h"},
+        {"en", kDay, "1d"},
+        {"en", kDay - 1, "23h 59m"},
+        {"en", kHour + 2 * kMinute + 3 * kSecond, "1h 2m"},
+        {"en", 55 * kSecond + 999, "55s"},
+        {"en", 0, "0s"},
+        {"en", -90 * kSecond, "0s"},
+        {"ru", 25 * kDay + 12 * kHour, "25 д 12 ч"},
+        {"ru", kDay + kHour, "1 д 1 ч"},
+        {"ru", 22 * kDay, "22 д"},
+        {"ru", 21 * kDay + 3 * kHour, "21 д 3 ч"},
+        {"ru", 55 * kSecond, "55 с"},
+        {"ru", 4 * kMinute + 9 * kSecond, "4 мин 9 с"},
+        {"pl", kDay + 5 * kHour, "1 dzień 5 h"},
+        {"pl", 22 * kDay, "22 dni"},
+        {"pl", 3 * kDay, "3 dni"},
+        {"pl", 12 * kDay, "12 dni"},
+        {"pl", 32 * kMinute, "32 min"},
+        {"ja", 2 * kDay + 5 * kHour, "2日 5時間"},
+        {"ja", 55 * kSecond, "55秒"},
+        {"ko", kHour + 30 * kMinute, "1시간 30분"},
+        {"de", 2 * kDay + kHour, "2 T 1 h"},
+        {"de", 59 * kMinute + 59 * kSecond, "59 min 59 s"},
+        {"pt", 108 * kHour + 46 * kMinute, "4 d 12 h"},
+        {"fr", 2 * kDay, "2 j"},
+        {"es", kHour, "1 h"},
+        {"it", 3 * kDay + kHour, "3 g 1 h"},
+    };
+    HeadlessPlatform platform;
+    for (const auto& c : cases) {
+        platform.Device().facts.language = c.device;
+        const TranslationService translations(platform);
+        EXPECT_EQ(TimeLeft(translations, c.duration), c.expected) << c.device << " " << c.duration;
+    }
+}
+
 }  // namespace
 }  // namespace Vantor

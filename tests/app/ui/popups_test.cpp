@@ -81,7 +81,7 @@ TEST_F(Popups, ThreeStackAndOnlyTheTopOneCanBeTapped) {
     const Node kit = popups.Create<Sample<1>>("WholeKit")->Go();
     kit.Search("Rewards").GetOrAdd<RewardRowsReferences>()->SetupSlots(
         MakeRewards({"COIN", "REWIND", "CLEAN", "POLICE", "SPRAYER"}, {250, 1, 2, 3, 1}),
-        services.SpriteFactoryService());
+        services.SpriteFactoryService(), services.TranslationService());
     EXPECT_FALSE(popups.Active()->IsShown());
     Screenshot("popups_1");
     const Node question = popups.Create<Sample<2>>()->Go();

@@ -6,10 +6,10 @@
 #include "app/game/contracts/i_game_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
-#include "app/liveops/views/map_icons.h"
 #include "app/map/contracts/i_visitable.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/shop/views/shop_popups.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_blend.h"
@@ -24,14 +24,6 @@
 
 namespace Vantor {
 namespace {
-
-TEST(EventTimeLeft, ReadsHoursAndMinutesFromAnHourOnAndNeverGoesBelowZero) {
-    const struct {
-        std::int64_t milliseconds;
-        const char* text;
-    } cases[] = {{3'725'000, "1h 02m"}, {3'599'000, "59m 59s"}, {0, "00m 00s"}, {-90'000, "00m 00s"}};
-    for (const auto& c : cases) EXPECT_EQ(EventTimeLeft(c.milliseconds), c.text) << c.milliseconds;
-}
 
 /// Notes which reward popups were asked for, and closes each a frame later; the shop's other popups are the game's.
 struct RewardsSeen final : IShopPopups {
@@ -138,7 +130,8 @@ TEST_F(RewardRushViews, TheMapIconStandsWhileAnOccurrenceRunsAndDrawsEachOne) {
     EXPECT_EQ(IconPicture(), week.Model().icon);
     const std::int64_t left = Services().Views().LiveOps().RewardRush().RemainingTime();
     PlayingGame::Run(0.6F);
-    EXPECT_EQ(Text("RewardRushIcon/Time"), EventTimeLeft(left - 600)) << "within the minute";
+    EXPECT_EQ(Text("RewardRushIcon/Time"), TimeLeft(Services().TranslationService(), left - 600))
+        << "within the minute";
 
     // Another occurrence while the map is shown brings its own picture.
     const LiveOpEntity<RewardRushModel> other = OtherWeek(week);
@@ -278,7 +271,7 @@ TEST_F(RewardRushViews, TheIntroLeadsToTheScreenWhoseChestAndRulesTheBackKeyClos
     WaitFor("RewardRushIntroPopup");
     EXPECT_EQ(Text("RewardRushIntroPopup/Title"), "Reward Rush");
     EXPECT_EQ(Text("RewardRushIntroPopup/Time"),
-              EventTimeLeft(Services().Views().LiveOps().RewardRush().RemainingTime()));
+              TimeLeft(Services().TranslationService(), Services().Views().LiveOps().RewardRush().RemainingTime()));
     Press(Key::Escape);
     WaitFor("EventWindow2");
     WaitForTheStory();

@@ -82,7 +82,7 @@ TEST_F(Promotions, APromotionGreetsThePlayerIsBoughtAndTheRestRunOut) {
     PlayAndLeave();
     game.WaitFor(kSpring);
     EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Ribbon/Title"), "Spring Sale");
-    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "71h 59m");
+    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "2d 23h");
     EXPECT_THAT(game.Text(std::string(kSpring) + "/MainWindow/BuyButton/Text"), testing::HasSubstr("4.99"));
     game.Tap(std::string(kSpring) + "/MainWindow/Close");
     game.WaitUntilGone(kSpring);
@@ -197,7 +197,7 @@ TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
     game.WaitFor("IconPromotion/Button");
     game.SkipTime(30);
     game.Run(1.5F);
-    EXPECT_EQ(IconTime(game), "47h 59m");
+    EXPECT_EQ(IconTime(game), "1d 23h");
     game.Tap("IconPromotion/Button");
     game.WaitFor("PromoDouble/Offer1/BuyButton");
     game.Run(1);
@@ -231,7 +231,7 @@ TEST(PromotionRotation, TheDoubleDealIsBoughtFromTheIconWhichThenOffersTheNext) 
     PayAt(game, "PromoDouble/Offer1/BuyButton");
     EXPECT_EQ(game.State().stats.coins, coins + 6000);
     EXPECT_EQ(game.State().transactionCount, 1);
-    EXPECT_EQ(IconTime(game), "71h 59m");
+    EXPECT_EQ(IconTime(game), "2d 23h");
     game.Tap("IconPromotion/Button");
     game.WaitFor(std::string(kSpring) + "/MainWindow/BuyButton");
 }

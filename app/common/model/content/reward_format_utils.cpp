@@ -9,19 +9,20 @@
 
 namespace Vantor {
 
-std::string RewardFormatUtils::ToRewardText(int quantity, RewardType type) {
-    if (type == RewardType::LIVES_NOLIMIT) return TimeFormatUtils::ToHumanizedTime(quantity, false, false);
+std::string RewardFormatUtils::ToRewardText(int quantity, RewardType type,
+                                            const TimeFormatUtils::TimeWords& timeWords) {
+    if (type == RewardType::LIVES_NOLIMIT) return TimeFormatUtils::TimeLeft(quantity, timeWords);
     if (type >= RewardType::NONE && type <= RewardType::WS_MOVES) return fmt::format("x{}", quantity);
     Log::Error("Unknown RewardType to format: " + EnumName(type));
     return {};
 }
 
-std::string RewardFormatUtils::ToRewardText(const Reward& reward) {
-    return ToRewardText(reward.quantity, reward.Type());
+std::string RewardFormatUtils::ToRewardText(const Reward& reward, const TimeFormatUtils::TimeWords& timeWords) {
+    return ToRewardText(reward.quantity, reward.Type(), timeWords);
 }
 
-std::string RewardFormatUtils::ToRewardText(const BoostPack& pack) {
-    return ToRewardText(pack.quantity, GetRewardType(pack.type));
+std::string RewardFormatUtils::ToRewardText(const BoostPack& pack, const TimeFormatUtils::TimeWords& timeWords) {
+    return ToRewardText(pack.quantity, GetRewardType(pack.type), timeWords);
 }
 
 RewardType RewardFormatUtils::GetRewardType(BoostType type) {

@@ -105,7 +105,9 @@ void LossCharacterBannerComponent::ShowTierRewards() const {
             const auto& slot = parts.winStreakRewards[i];
             slot->GetNode().SetActive(true);
             slot->icon->SetSprite(Sprites().GetRewardIcon(type));
-            slot->count->SetText(isGarage ? "" : RewardFormatUtils::ToRewardText(rewards[i]));
+            slot->count->SetText(
+                isGarage ? ""
+                         : RewardFormatUtils::ToRewardText(rewards[i], TimeWordsOf(Services().TranslationService())));
         }
     }
 }

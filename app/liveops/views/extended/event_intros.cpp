@@ -60,7 +60,7 @@ void RewardRushExtendedIntroPopup::OnPopupShown() {
 }
 
 void RewardRushExtendedIntroPopup::OnTimeChanged(std::int64_t milliseconds) {
-    if (Go()) Component().time->SetText(EventTimeLeft(milliseconds));
+    if (Go()) Component().time->SetText(TimeLeft(milliseconds));
 }
 
 void RewardRushExtendedIntroPopup::ShowEvent() {
@@ -131,7 +131,7 @@ void TropicalAdventureIntroPopup::OnPopupShown() {
 }
 
 void TropicalAdventureIntroPopup::OnTimeChanged(std::int64_t milliseconds) {
-    if (Go()) Component().timer->SetText(EventTimeLeft(milliseconds));
+    if (Go()) Component().timer->SetText(TimeLeft(milliseconds));
 }
 
 void TropicalAdventureIntroPopup::Play() {

@@ -324,7 +324,7 @@ void RewardRushExtendedStagesView::OnHidden() {
 }
 
 void RewardRushExtendedStagesView::TimeChanged(std::int64_t milliseconds) {
-    Component().time->SetText(EventTimeLeft(milliseconds));
+    Component().time->SetText(TimeLeft(milliseconds));
 }
 
 void RewardRushExtendedStagesView::OnChanged() {

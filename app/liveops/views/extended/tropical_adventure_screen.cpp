@@ -301,7 +301,7 @@ void TropicalAdventureView::OnChanged() {
 }
 
 void TropicalAdventureView::OnTimeChanged(std::int64_t milliseconds) {
-    if (Go()) Component().timeText->SetText(EventTimeLeft(milliseconds));
+    if (Go()) Component().timeText->SetText(TimeLeft(milliseconds));
 }
 
 void TropicalAdventureView::ShowMap() {

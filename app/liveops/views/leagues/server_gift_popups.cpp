@@ -5,7 +5,6 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/reward_slots.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/liveops/views/leagues/leagues_templates.h"
@@ -25,13 +24,12 @@ struct MassCompensationItem : References {
     Ref<Image> contentImage;
     Ref<Label> countText;
 
-    /// Without a sprite the slot is hidden. A time reward's count is milliseconds.
-    void Init(const Sprite* sprite, int count, bool isTimeReward) const {
+    /// Without a sprite the slot is hidden.
+    void Init(const Sprite* sprite, const std::string& count) const {
         GetNode().SetActive(sprite != nullptr);
         if (!sprite) return;
         contentImage->SetSprite(*sprite);
-        countText->SetText(isTimeReward ? TimeFormatUtils::ToHumanizedTime(count, false, false)
-                                        : "x " + std::to_string(count));
+        countText->SetText(count);
     }
 
     void Members(MemberVisitor& member) override {
@@ -96,22 +94,22 @@ private:
         const int most = Services().MassCompensation().MaxAmountOfRewards();
         struct Item {
             Sprite sprite;
-            int count;
-            bool isTimeReward;
+            std::string count;
         };
         std::vector<Item> shown;
         for (const auto& [amount, type] : kCompensationRewards) {
             const int count = message.*amount;
             if (count >= 1 && static_cast<int>(shown.size()) < most)
-                shown.push_back(
-                    {Services().SpriteFactoryService().GetRewardIcon(type), count, type == RewardType::LIVES_NOLIMIT});
+                // A time reward's count is milliseconds.
+                shown.push_back({Services().SpriteFactoryService().GetRewardIcon(type),
+                                 type == RewardType::LIVES_NOLIMIT ? TimeLeft(count) : "x " + std::to_string(count)});
         }
         // A template with fewer slots shows those that fit; all of them are granted.
         for (std::size_t i = 0; i < parts.items.size(); ++i) {
             if (i < shown.size()) {
-                parts.items[i]->Init(&shown[i].sprite, shown[i].count, shown[i].isTimeReward);
+                parts.items[i]->Init(&shown[i].sprite, shown[i].count);
             } else {
-                parts.items[i]->Init(nullptr, 0, false);
+                parts.items[i]->Init(nullptr, {});
             }
         }
         Analytics().SendOnShowDisplayEvent(!shown.empty());
@@ -174,7 +172,7 @@ private:
             row->GetNode().SetActive(true);
             for (const Ref<GenericPromotionSlotReference>& slot : row->slots) {
                 if (next >= rewards_.size()) break;
-                slot->SetupSlot(rewards_[next++], Services().SpriteFactoryService());
+                slot->SetupSlot(rewards_[next++], Services().SpriteFactoryService(), Services().TranslationService());
             }
         }
         Services().AnalyticsService().Helper().ChurnReturnPopup("open");

@@ -5,7 +5,6 @@
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -195,7 +194,7 @@ private:
     }
 
     void ShowTime(std::int64_t left) const {
-        if (Go()) Component().timeText->SetText(TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(left, 0)));
+        if (Go()) Component().timeText->SetText(TimeLeft(left));
     }
 
     MapIcon icon_;

@@ -4,7 +4,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/league_group_rows.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_app_state_service.h"
@@ -34,10 +33,6 @@ constexpr PrefabType kUnlockPrefab{"StarRaceUnlockPopup"};
 
 IStarRaceAnalytics& Analytics(ICarServices& services) {
     return services.AnalyticsService().Helper().TempEvents().StarRace();
-}
-
-std::string TimeLeft(std::int64_t milliseconds) {
-    return TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(milliseconds, 0));
 }
 
 struct StarRaceIntroPopupReferences : CommonPopupReferences {

@@ -43,7 +43,7 @@ public:
         Show();
         Go().SetParent(parent);
         const StarRaceRewardSlotReferences& parts = Component();
-        parts.count->SetText(RewardFormatUtils::ToRewardText(reward));
+        parts.count->SetText(RewardFormatUtils::ToRewardText(reward, TimeWordsOf(Services().TranslationService())));
         parts.icon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(reward.Type()));
         Go().SetActive(true);
     }

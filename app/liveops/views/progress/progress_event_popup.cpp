@@ -5,7 +5,6 @@
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/common/views/reward_slots.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
@@ -207,12 +206,13 @@ private:
         // A list longer than the slots shows those that fit; all of them are granted all the same.
         const std::size_t shown = std::min(rewards.size(), slots.size());
         for (std::size_t i = 0; i < shown; ++i) {
-            if (rewards[i].quantity != 0) slots[i]->SetupSlot(rewards[i], Services().SpriteFactoryService());
+            if (rewards[i].quantity != 0)
+                slots[i]->SetupSlot(rewards[i], Services().SpriteFactoryService(), Services().TranslationService());
         }
     }
 
     void ShowTime(std::int64_t left) const {
-        if (left > 0) Component().timeText->SetText(TimeFormatUtils::ToHumanizedTime(left, true, true));
+        if (left > 0) Component().timeText->SetText(TimeLeft(left));
     }
 
     void CheckEntity(const LiveOpEntity<ProgressEventKestrelModel>& entity) {

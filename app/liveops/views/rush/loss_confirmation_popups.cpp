@@ -121,7 +121,8 @@ private:
         for (const Reward& reward : Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
             if (reward.quantity < 1) continue;
             const Node slot = prefabs.GetActive(kRewardSlot, parts.rewardsRow);
-            slot.GetOrAdd<GenericPromotionSlotReference>()->SetupSlot(reward, Services().SpriteFactoryService());
+            slot.GetOrAdd<GenericPromotionSlotReference>()->SetupSlot(reward, Services().SpriteFactoryService(),
+                                                                      Services().TranslationService());
             rewardControlElements_.push_back(slot);
         }
         if (!canMakeProgress_) return;

@@ -121,7 +121,7 @@ void RewardRushScreen::OnShow() {
 void RewardRushScreen::Setup() {
     SetLockit(Component().name, rush_.Entity().Model().name);
     SetLockit(Component().rewards, "Event_CheckRewards");
-    Component().time->SetText(EventTimeLeft(Views().LiveOps().RewardRush().RemainingTime()));
+    Component().time->SetText(TimeLeft(Views().LiveOps().RewardRush().RemainingTime()));
     SetAvatar(Services().PlayerService().Player().url);
 }
 
@@ -132,7 +132,7 @@ void RewardRushScreen::AddListeners() {
     information_ = parts.information ? parts.information : MakeInformationButton();
     AddOnClickEvent(information_, [this] { OnInformationClick(); });
     Views().LiveOps().RewardRush().OnTimeChanged().Subscribe(
-        UntilHidden(), [this](std::int64_t left) { Component().time->SetText(EventTimeLeft(left)); });
+        UntilHidden(), [this](std::int64_t left) { Component().time->SetText(TimeLeft(left)); });
     Services().PlayerService().OnAvatarChanged().Subscribe(UntilHidden(),
                                                            [this](const std::string& url) { SetAvatar(url); });
     rush_.Manager().OnChanged().Subscribe(followingOccurrence_,

@@ -62,7 +62,7 @@ public:
     RewardRushIntroPopup(ICarViews& views, std::string_view prefab)
         : Popup(views, kPrefab, PopupType::REWARD_RUSH, prefab), rush_(views.Services().LiveOps().RewardRush()) {
         views.LiveOps().RewardRush().OnTimeChanged().Subscribe(
-            Life(), [this](std::int64_t left) { Component().time->SetText(EventTimeLeft(left)); });
+            Life(), [this](std::int64_t left) { Component().time->SetText(TimeLeft(left)); });
     }
 
     Color BlendColor() const override { return kEventDimming; }
@@ -77,7 +77,7 @@ private:
         SetLockit(parts.title, model.name);
         SetLockit(parts.description, model.description);
         SetLockit(parts.okButtonText, "Event_ButtonCollectRewards");
-        parts.time->SetText(EventTimeLeft(Views().LiveOps().RewardRush().RemainingTime()));
+        parts.time->SetText(TimeLeft(Views().LiveOps().RewardRush().RemainingTime()));
         RushAnalytics(Services()).IntroShown();
         const bool unlocked = Services().UnlockService().RewardRush().State() == UnlockState::Full;
         parts.close->GetNode().SetActive(unlocked || !Services().RewardRushTutorial().ShouldBlockRewardRushes());

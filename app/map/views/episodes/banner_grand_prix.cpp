@@ -5,7 +5,6 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/map/contracts/i_map_popups.h"
@@ -138,8 +137,7 @@ ILeaderboardService& GrandPrix(ICarServices& services) {
 
 // The timer counts down the season.
 void ShowSeasonTime(ICarServices& services, const BannerGrandPrixRefs& parts) {
-    const std::int64_t left = std::max<std::int64_t>(0, GrandPrix(services).GetTimeLeftTillSeasonEnd());
-    parts.timerText->SetText(TimeFormatUtils::HumanizeUpToDays(left));
+    parts.timerText->SetText(TimeLeft(services.TranslationService(), GrandPrix(services).GetTimeLeftTillSeasonEnd()));
     parts.timer.SetActive(true);
 }
 

@@ -47,7 +47,8 @@ public:
 
     void Shown(BaseView& view, const ChestReferences& parts) {
         parts.title->SetText(views_.Services().TranslationService().Translate(name_));
-        parts.rewards->SetupSlots(rewards_, views_.Services().SpriteFactoryService());
+        parts.rewards->SetupSlots(rewards_, views_.Services().SpriteFactoryService(),
+                                  views_.Services().TranslationService());
         view.AddOnClickEvent(parts.close, [this] { popup_.Close(); });
     }
     void Hidden() const { CallIfSet(onClose_); }
@@ -117,8 +118,7 @@ private:
     void OnPopupShown() override {
         const GrandPrixLeaderboardReferences& parts = Component();
         AddOnClickEvent(parts.close, [this] { Close(); });
-        const std::int64_t left = std::max<std::int64_t>(0, League().GetTimeLeftTillSeasonEnd());
-        parts.time->SetText(TimeFormatUtils::HumanizeUpToDays(left));
+        parts.time->SetText(TimeLeft(League().GetTimeLeftTillSeasonEnd()));
         const auto fill = [this](const LeaguePlayersList& players) {
             rows_.Load(Views().SlotFactory(), Component(), players);
         };

@@ -63,7 +63,7 @@ private:
         SetLockit(parts.title, pack_->title);
         SetLockit(parts.description, pack_->description);
         parts.icon->SetSprite(Services().SpriteFactoryService().GetBoostIcon(pack_->type));
-        parts.count->SetText(RewardFormatUtils::ToRewardText(*pack_));
+        parts.count->SetText(RewardFormatUtils::ToRewardText(*pack_, TimeWordsOf(Services().TranslationService())));
         parts.price->SetText(std::to_string(pack_->cost));
         choice_.ChooseOnClick(parts.buyButton, [this] { BuyBoostPack(Views(), pack_); });
         AddOnClickEvent(parts.close, [this] {

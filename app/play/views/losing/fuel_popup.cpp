@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/losing_popups.h"
@@ -84,9 +83,8 @@ public:
 
     void Shown(const FuelPopupReferences& parts) {
         choice_.ChooseOnClick(parts.close, request_.onFail);
-        const auto showTime = [timer = parts.timer](std::int64_t time) {
-            timer->SetText(TimeFormatUtils::HumanizeBig(std::max<std::int64_t>(time, 0)));
-        };
+        const auto showTime = [timer = parts.timer, &texts = views_.Services().TranslationService()](
+                                  std::int64_t time) { timer->SetText(TimeLeft(texts, time)); };
         IRefiller& refiller = request_.Fuel().Refiller();
         refiller.OnTimeChanged().Subscribe(view_.UntilHidden(), showTime);
         showTime(refiller.Time());

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/common/model/time_format_utils.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/losing_popups.h"
@@ -74,7 +73,7 @@ private:
         ILifeService& lifes = views_.Services().LifeService();
         parts.counter->SetText(std::to_string(lifes.Lifes()));
         parts.nextLife.SetActive(!lifes.IsFull());
-        parts.timer->SetText(TimeFormatUtils::Humanize(std::max<std::int64_t>(lifes.RefillManager().Time(), 0)));
+        parts.timer->SetText(TimeLeft(views_.Services().TranslationService(), lifes.RefillManager().Time()));
         parts.sendButton->GetNode().SetActive(views_.Services().FacebookService().IsLoggedIn() &&
                                               views_.Popups().Social().HasLifeRequests());
     }

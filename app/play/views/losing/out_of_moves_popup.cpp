@@ -159,7 +159,7 @@ private:
         const auto& pack = purchase_.pack;
         parts.losingFlowRewards.Show(ParametersOf(Views()).continuesMoves,
                                      pack ? playOn_.Offer().RewardsOf(*pack) : std::vector<Reward>(),
-                                     Services().SpriteFactoryService());
+                                     Services().SpriteFactoryService(), Services().TranslationService());
         parts.buyButton->GetNode().SetActive(pack != nullptr);
         if (pack) parts.prices.Show(pack->Cost(), pack->oldCost != 0 ? std::optional(pack->oldCost) : std::nullopt);
 

@@ -18,11 +18,12 @@ void PackPriceReferences::Members(MemberVisitor& member) {
     member("Strike", oldPriceStrike);
 }
 
-void PackContentsReferences::Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites) const {
+void PackContentsReferences::Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites,
+                                  const ITranslationService& texts) const {
     movesText->SetText(AdditionalMovesText(moves));
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i]->GetNode().SetActive(false);
-        if (i < rewards.size()) slots[i]->SetupSlot(rewards[i], sprites);
+        if (i < rewards.size()) slots[i]->SetupSlot(rewards[i], sprites, texts);
     }
 }
 

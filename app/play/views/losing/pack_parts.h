@@ -21,7 +21,8 @@ struct PackContentsReferences {
     Ref<Label> movesText;
     std::vector<Ref<GenericPromotionSlotReference>> slots;
 
-    void Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites) const;
+    void Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites,
+              const ITranslationService& texts) const;
     void HideQuantities() const;
     void Members(MemberVisitor& member);
 };

@@ -44,12 +44,14 @@ struct RewardDisplayerControl : References {
     Ref<Label> mainQuantityText;
     Ref<Label> movesQuantityText;
 
-    void Show(const Reward& reward, float scale, const ISpriteService& sprites) const {
+    void Show(const Reward& reward, float scale, const ISpriteService& sprites,
+              const ITranslationService& texts) const {
         const RewardType type = reward.Type();
         const bool isMoves = type == RewardType::WS_MOVES;
         const bool isGarage = type == RewardType::WS_SILVER_GARAGEBOOST || type == RewardType::WS_GOLDEN_GARAGEBOOST;
         rewardImage->SetSprite(sprites.GetRewardIcon(type));
-        mainQuantityText->SetText(isMoves || isGarage ? "" : RewardFormatUtils::ToRewardText(reward));
+        mainQuantityText->SetText(isMoves || isGarage ? ""
+                                                      : RewardFormatUtils::ToRewardText(reward, TimeWordsOf(texts)));
         movesQuantityText->SetText(isMoves ? "+" + std::to_string(reward.quantity) : "");
         control.SetLocalScale(scale);
         item.SetLocalScale(0);
@@ -127,7 +129,7 @@ private:
     }
 
     void Present(const RewardDisplayerControl& control, const Reward& reward, float scale, RewardType fliesAs) {
-        control.Show(reward, scale, Services().SpriteFactoryService());
+        control.Show(reward, scale, Services().SpriteFactoryService(), Services().TranslationService());
         Tween(Life(), control.item)
             .Wait(kPreShowUpDelay)
             .Scale(1, kShowUpDuration, Ease::OutBack)

@@ -98,7 +98,8 @@ private:
         parts.right.button->GetNode().SetActive(adsButton_ != nullptr);
         if (adsButton_ == nullptr) return Mark(parts.left, left_);
 
-        parts.right.contents.Show(playOn_.MovesByAd(), {}, Services().SpriteFactoryService());
+        parts.right.contents.Show(playOn_.MovesByAd(), {}, Services().SpriteFactoryService(),
+                                  Services().TranslationService());
         parts.right.prices.priceText->GetNode().Parent().SetActive(false);
         AddOnClickEvent(parts.addMovesButton, [this] { adsButton_->InvokeClick(); });
         adsButton_->OnClick().Subscribe(UntilHidden(), [this] { RightClicked(); });
@@ -141,7 +142,7 @@ private:
         if (!pack) return;
         const bool big = dynamic_cast<const ExtendedContinuesPack*>(pack.get()) != nullptr;
         box.contents.Show(ParametersOf(Views()).continuesMoves, playOn_.Offer().RewardsOf(*pack),
-                          Services().SpriteFactoryService());
+                          Services().SpriteFactoryService(), Services().TranslationService());
         if (playOn_.Offer().StartsWithBonusCar(*pack)) box.contents.HideQuantities();
         box.prices.Show(pack->Cost(), big ? std::optional(pack->oldCost) : std::nullopt);
     }

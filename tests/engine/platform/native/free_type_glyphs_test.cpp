@@ -44,8 +44,9 @@ TEST_F(FreeTypeGlyphsTest, EachLanguageDrawsWithItsScriptsFace) {
     const float ofTheFallback = glyphs.Advance(U'Я');
     glyphs.UseLanguage("ko");
     EXPECT_NE(glyphs.Advance(U'한'), missing);
-    glyphs.UseLanguage("ru");
+    glyphs.UseLanguage("de");
     EXPECT_EQ(glyphs.Advance(U'한'), missing);
+    glyphs.UseLanguage("ru");
     EXPECT_NE(glyphs.Advance(U'Я'), ofTheFallback);
     EXPECT_TRUE(warnings.empty());
 }
