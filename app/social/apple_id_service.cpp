@@ -53,7 +53,7 @@ AppleIdService::AppleIdService(ICarServices& services, SocialService& social, st
     : services_(services), social_(social), wrapper_(std::move(wrapper)), lifetime_(services.Life()) {}
 
 std::string AppleIdService::PlayerId() const {
-    if (!playerId_) playerId_ = services_.PlayerPrefs().GetString(UserIdArg);
+    if (!playerId_) playerId_ = services_.PlayerPrefs().GetString(kUserIdArg);
     return *playerId_;
 }
 
@@ -67,7 +67,7 @@ void AppleIdService::Init() {
                 SignedIn(PlayerId(), {}, {});
             } else {
                 playerId_ = "";
-                services_.PlayerPrefs().DeleteKey(UserIdArg);
+                services_.PlayerPrefs().DeleteKey(kUserIdArg);
             }
             social_.ModuleInitFinished();
         });
@@ -90,7 +90,7 @@ void AppleIdService::SignedIn(const std::string& userId, std::function<void()> o
                               std::function<void()> onError) {
     try {
         playerId_ = userId;
-        services_.PlayerPrefs().SaveString(UserIdArg, userId);
+        services_.PlayerPrefs().SaveString(kUserIdArg, userId);
         services_.PlayerService().Player().playerId = userId;
         isLoggedIn_ = true;
         services_.EventService().SocialConnectionChange(true);

@@ -48,7 +48,7 @@ private:
 /// signs out.
 class AppleIdService final : public IAppleIdService {
 public:
-    static constexpr std::string_view UserIdArg = "userId";
+    static constexpr std::string_view kUserIdArg = "userId";
 
     AppleIdService(ICarServices& services, SocialService& social, std::unique_ptr<IAppleIdWrapper> wrapper);
 

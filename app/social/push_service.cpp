@@ -108,12 +108,12 @@ void OneSignalWrapper::PromptForNotifications(LifetimeRef lifetime, std::functio
 }
 
 void OutcomeSender::Start(LifetimeRef lifetime) {
-    Send(services_.PayerStats().IsPayer() ? Outcomes::Payer : Outcomes::NonPayer, std::nullopt, false);
+    Send(services_.PayerStats().IsPayer() ? Outcomes::kPayer : Outcomes::kNonPayer, std::nullopt, false);
     services_.Purchase().OnPurchaseCompleted().Subscribe(lifetime, [this](const PurchaseInfo& info) {
-        Send(Outcomes::Purchase, static_cast<float>(info.price.ToDouble()), true);
+        Send(Outcomes::kPurchase, static_cast<float>(info.price.ToDouble()), true);
     });
     services_.Coins().OnCoinsSpent().Subscribe(
-        lifetime, [this](int cost) { Send(Outcomes::CoinsSpent, static_cast<float>(cost), true); });
+        lifetime, [this](int cost) { Send(Outcomes::kCoinsSpent, static_cast<float>(cost), true); });
     services_.PlayService().OnStart().Subscribe(
         lifetime, [this](IGame& game) { Send(Outcomes::LevelStart(game.Type()), std::nullopt, true); });
     services_.PlayService().OnGameSettle().Subscribe(lifetime, [this](GameResult result) {
@@ -123,7 +123,7 @@ void OutcomeSender::Start(LifetimeRef lifetime) {
         Send(Outcomes::LevelWin(type), std::nullopt, type == GameType::RegularGame);
     });
     services_.SpinService().OnSpin().Subscribe(lifetime, [this](SpinState state) {
-        if (state == SpinState::Free) wrapper_.SendUniqueOutcome(std::string(Outcomes::SpinFree));
+        if (state == SpinState::Free) wrapper_.SendUniqueOutcome(std::string(Outcomes::kSpinFree));
     });
 }
 

@@ -23,7 +23,7 @@ public:
 
 private:
     IApplicationServices& services_;
-    int testId_ = None;
+    int testId_ = kNone;
     Event<int> onTestIdSet_;
 };
 

@@ -15,7 +15,7 @@ public:
     std::string GetBackground(int position) const override;
 
 private:
-    static int EpisodeOf(int level) { return (level - 1) / LevelsPerEpisode + 1; }
+    static int EpisodeOf(int level) { return (level - 1) / kLevelsPerEpisode + 1; }
 
     IApplicationServices& services_;
 };

@@ -17,20 +17,20 @@ constexpr int kNoFlow = -1;
 
 void FTUEProcessor::Settle() {
     IPlayerPrefsService& prefs = services_.PlayerPrefs();
-    const int storedFlow = prefs.GetEncrypted<int>(FLOW_KEY).value_or(0);
+    const int storedFlow = prefs.GetEncrypted<int>(kFlowKey).value_or(0);
     const auto& models = services_.SettingsService().GetFTUEModels();
     if (storedFlow == kNoFlow || storedFlow == 0 || models.empty() || !models.front()) return Store(kNoFlow, 0);
 
     const FTUEModel& model = *models.front();
     if (model.flow == storedFlow && AreValid(model.boards)) {
         boards_ = model.boards;
-        prefs.SaveEncrypted(BOARDS_KEY, boards_);
+        prefs.SaveEncrypted(kBoardsKey, boards_);
         return Store(storedFlow, model.noLandingPageBetweenLevels);
     }
-    const auto storedBoards = prefs.GetEncrypted<std::vector<int>>(BOARDS_KEY);
+    const auto storedBoards = prefs.GetEncrypted<std::vector<int>>(kBoardsKey);
     if (!storedBoards || !AreValid(*storedBoards)) return Store(kNoFlow, 0);
     boards_ = *storedBoards;
-    Store(storedFlow, prefs.GetEncrypted<int>(NO_LANDING_PAGE_INDEX).value_or(0));
+    Store(storedFlow, prefs.GetEncrypted<int>(kNoLandingPageIndex).value_or(0));
 }
 
 bool FTUEProcessor::AreValid(const std::vector<int>& boardIds) const {
@@ -44,8 +44,8 @@ void FTUEProcessor::Store(int flow, int noLandingLevel) {
     flow_ = flow;
     noLandingPageBetweenLevels_ =
         noLandingLevel != 0 ? noLandingLevel : services_.SettingsService().GetGatekeeper().noLandingPageBeetweenLevels;
-    services_.PlayerPrefs().SaveEncrypted(FLOW_KEY, flow_);
-    services_.PlayerPrefs().SaveEncrypted(NO_LANDING_PAGE_INDEX, noLandingPageBetweenLevels_);
+    services_.PlayerPrefs().SaveEncrypted(kFlowKey, flow_);
+    services_.PlayerPrefs().SaveEncrypted(kNoLandingPageIndex, noLandingPageBetweenLevels_);
 }
 
 TutorialService::TutorialService(ICarServices& services) : processor_(services), untilFirstContent_(services.Life()) {

@@ -78,12 +78,12 @@ std::vector<PopupPtr>::iterator PopupsManager::Find(const IPopup* popup) {
 
 // The lowest keeps the order that it has: its template's, or one that a tutorial gave it.
 void PopupsManager::NumberPopups() {
-    for (int i = 1; i < std::ssize(stack_); ++i) stack_[i]->SetSortingOrder(i * POPUP_SORTING_DIFF + BLEND_TO_POPUP);
+    for (int i = 1; i < std::ssize(stack_); ++i) stack_[i]->SetSortingOrder(i * kPopupSortingDiff + kBlendToPopup);
 }
 
 void PopupsManager::OrderBlend() {
     const int beneath = static_cast<int>(stack_.size()) - 1;
-    Blend().SetSortingOrder(Blend().CreationSortingOrder() + beneath * POPUP_SORTING_DIFF);
+    Blend().SetSortingOrder(Blend().CreationSortingOrder() + beneath * kPopupSortingDiff);
 }
 
 void PopupsManager::UpdateBlend() {

@@ -20,8 +20,8 @@ public:
     Event<IPopup&>& OnPopupHide() override { return onPopupHide_; }
 
 private:
-    static constexpr int POPUP_SORTING_DIFF = 100;
-    static constexpr int BLEND_TO_POPUP = 10;
+    static constexpr int kPopupSortingDiff = 100;
+    static constexpr int kBlendToPopup = 10;
     static constexpr int kLowestOrder = 5;  // as the kit's templates have it
 
     ICarViews& Views() const override { return views_; }

@@ -36,7 +36,7 @@ const ZEBGameServerLeagueConfig& FakePlayersService::Config() const {
 }
 
 std::vector<std::string> FakePlayersService::FakePlayerIds() const {
-    const std::string stored = services_.PlayerPrefs().GetString(StoredIdsKey);
+    const std::string stored = services_.PlayerPrefs().GetString(kStoredIdsKey);
     std::vector<std::string> ids;
     for (const auto& id : Split(stored, ' ')) {
         if (!id.empty()) ids.emplace_back(id);
@@ -47,7 +47,7 @@ std::vector<std::string> FakePlayersService::FakePlayerIds() const {
 void FakePlayersService::StoreId(const std::string& id) {
     std::vector<std::string> ids = FakePlayerIds();
     ids.push_back(id);
-    services_.PlayerPrefs().SaveString(StoredIdsKey, Join(ids, " "));
+    services_.PlayerPrefs().SaveString(kStoredIdsKey, Join(ids, " "));
 }
 
 void FakePlayersService::CreateFakePlayers(LifetimeRef lifetime, int amount, CreateHandler onResponse) {
@@ -56,7 +56,7 @@ void FakePlayersService::CreateFakePlayers(LifetimeRef lifetime, int amount, Cre
 
 // The id is kept even when the caller has gone, since the profile exists on the server from now on.
 void FakePlayersService::CreateFakePlayer(LifetimeRef lifetime, CreateHandler onResponse) {
-    const std::string name = fmt::format("{}_{}", FakePlayerNamePrefix, services_.Platform().Random().Range(1, 1000));
+    const std::string name = fmt::format("{}_{}", kFakePlayerNamePrefix, services_.Platform().Random().Range(1, 1000));
     const auto& config = Config();
     RequestData request = GameServerUtils::CreateRequestData(config, "POST", Route(config, "createProfile"));
     request.postData = JSON::Stringify(OrderedMap<std::string, std::string>{{"name", name}});
@@ -127,13 +127,13 @@ void FakePlayersService::PostScores(LifetimeRef lifetime, int scoreMin, int scor
 
 std::string FakePlayersService::LogStoredPlayerIds() const {
     const std::vector<std::string> ids = FakePlayerIds();
-    std::string text = fmt::format("{}  FakePlayers Count: {}\n", LogPrefix, ids.size());
+    std::string text = fmt::format("{}  FakePlayers Count: {}\n", kLogPrefix, ids.size());
     for (const std::string& id : ids) text += id + "\n";
     return text;
 }
 
 void FakePlayersService::ClearStoredFakePlayerIds() {
-    services_.PlayerPrefs().DeleteKey(StoredIdsKey);
+    services_.PlayerPrefs().DeleteKey(kStoredIdsKey);
 }
 
 }  // namespace Vantor

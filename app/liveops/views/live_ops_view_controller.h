@@ -25,7 +25,7 @@ class IWinStreakEvent;
 template <class T>
 class BaseLiveOpViewController : public virtual IBaseLiveOpViewController {
 public:
-    static constexpr double TickMilliseconds = 500;
+    static constexpr double kTickMilliseconds = 500;
 
     BaseLiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager);
 
@@ -62,9 +62,9 @@ struct IntroductorTraits {
 template <class T>
 class LiveOpIntroductor final : public ILiveOpIntroductor {
 public:
-    static constexpr std::int64_t IntroShowBarrierInMinutes = 5;
+    static constexpr std::int64_t kIntroShowBarrierInMinutes = 5;
     /// Milliseconds per stored second.
-    static constexpr std::int64_t TimestampModifier = 1000;
+    static constexpr std::int64_t kTimestampModifier = 1000;
 
     LiveOpIntroductor(ICarServices& services, ILiveOpManager<T>& manager, IntroductorTraits traits);
 

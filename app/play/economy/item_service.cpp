@@ -26,7 +26,7 @@ void BuffBehaviour::StartTimer(std::int64_t expireTime) {
     const auto tick = [this](std::int64_t) {
         if (!Active()) Expire();
     };
-    services_.Rx().IntervalMilliseconds(timer_, tick, UpdateInterval);
+    services_.Rx().IntervalMilliseconds(timer_, tick, kUpdateInterval);
 }
 
 bool BuffBehaviour::Active() const {

@@ -12,8 +12,8 @@ namespace Vantor {
 /// Explains the first hard level, once, and then leaves the player only its play button.
 class LevelStartTutorial {
 public:
-    static constexpr int HAND_SORTING_ORDER = 10;
-    static constexpr int LEVEL_START_POPUP_ORDER = 1;
+    static constexpr int kHandSortingOrder = 10;
+    static constexpr int kLevelStartPopupOrder = 1;
 
     explicit LevelStartTutorial(ICarViews& views) : views_(views), running_(views.Life()) {}
 

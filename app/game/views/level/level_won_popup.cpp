@@ -92,9 +92,9 @@ void LevelWonPopup::ShowScore() const {
     };
     if (skipStarAnim_) return show(1);
     show(0);
-    const float seconds = StarsHelper::StarsDelayTime[std::clamp(game_->Stars().StarCount(), 2, 3)];
+    const float seconds = StarsHelper::kStarsDelayTime[std::clamp(game_->Stars().StarCount(), 2, 3)];
     Tween(Life(), Component().scorePoints->GetNode())
-        .Wait(StarsHelper::StarTriggerDelay)
+        .Wait(StarsHelper::kStarTriggerDelay)
         .Value(0, 1, seconds, show)
         .Scale(1.15F, 0.08F)
         .Scale(1, 0.2F, Ease::OutBack);

@@ -45,7 +45,7 @@ struct ProgressEventButtonReferences : ViewReferences {
 class ProgressEventButton final : public View<ProgressEventButtonReferences> {
 public:
     static constexpr PrefabType kPrefab{"ProgressEvent/ProgressEventButton"};
-    static constexpr std::string_view ICON_CLICK = "icon_click";
+    static constexpr std::string_view kIconClick = "icon_click";
 
     explicit ProgressEventButton(ICarViews& views) : View(views, kPrefab) {
         Event().Manager().OnChanged().Subscribe(Life(), [this](const auto& entity) { OnEntityChanged(entity); });
@@ -87,7 +87,7 @@ private:
     void OnClick() const {
         if (!Services().InputService().IsActive() || LevelIsStarting()) return;
         Views().Popups().LiveOps().ShowProgressEvent();
-        Services().Get<IProgressEventAnalytics>().Event(ICON_CLICK);
+        Services().Get<IProgressEventAnalytics>().Event(kIconClick);
     }
 
     // The button still stands above a start popup that closes on its way into the level; a popup opened now would
@@ -181,7 +181,7 @@ private:
         spot.SetPosition(at);
         spot.SetLocalScale(end * 5.0F);
         views.CarView().Blend().ShowWithCustomCutOff(spot, services.SpriteFactoryService().Get("UI/Circle"),
-                                                     IBlend::DefaultColor);
+                                                     IBlend::kDefaultColor);
         views.BackPressHandler().SetEnabled(false);
         co_await Tween(visit, spot).Scale(end, 2, Ease::OutCubic);
         co_await UntilCalled(visit, [&](auto done) { views.CarView().Blend().HideWithFade(0.5F, done); });

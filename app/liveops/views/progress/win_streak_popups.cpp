@@ -393,10 +393,10 @@ int ThrowingWeight(RewardType type) {
 class WinStreakRewardPopup final : public Popup<WinStreakRewardPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"LiveOps/WinStreakRewardPopup"};
-    static constexpr float dogMoveDuration = 0.8F;
-    static constexpr float bonusFlyDuration = 0.8F;
-    static constexpr float bonusFlyDelay = 0.8F;
-    static constexpr float handBonusDelay = 0.3F;
+    static constexpr float kDogMoveDuration = 0.8F;
+    static constexpr float kBonusFlyDuration = 0.8F;
+    static constexpr float kBonusFlyDelay = 0.8F;
+    static constexpr float kHandBonusDelay = 0.3F;
     static constexpr std::string_view kThrowSounds[] = {"scooter_rewards_throw01", "scooter_rewards_throw02",
                                                         "scooter_rewards_throw03"};
     static constexpr std::string_view kLandSounds[] = {"scooter_rewards_land01", "scooter_rewards_land02",
@@ -453,13 +453,13 @@ private:
         const Node mascot = parts.npcTransform;
         const Vec3 target = mascot.Position();
         mascot.SetPosition(parts.npcHiddenPosition.Position());
-        Tween(Life(), mascot).Move(target, dogMoveDuration, Ease::OutQuad);
+        Tween(Life(), mascot).Move(target, kDogMoveDuration, Ease::OutQuad);
         PlaySound("scooter_rewards_experience");
         for (std::size_t i = 0; i < controls_.size(); ++i) Throw(i);
-        const float out = bonusFlyDelay + bonusFlyDuration * static_cast<float>(controls_.size());
+        const float out = kBonusFlyDelay + kBonusFlyDuration * static_cast<float>(controls_.size());
         Tween(Life(), mascot)
             .Wait(out)
-            .Move(parts.npcHiddenPosition.Position(), dogMoveDuration, Ease::InQuad)
+            .Move(parts.npcHiddenPosition.Position(), kDogMoveDuration, Ease::InQuad)
             .Call([this] {
                 CallIfSet(std::exchange(onHidden_, {}));
                 Close();
@@ -469,15 +469,15 @@ private:
     void Throw(std::size_t index) {
         const auto& parts = Component();
         const Node reward = controls_[index]->Go();
-        const float start = bonusFlyDelay + bonusFlyDuration * static_cast<float>(index);
+        const float start = kBonusFlyDelay + kBonusFlyDuration * static_cast<float>(index);
         Tween(Life(), GetScene()).Wait(start).Call([this, index, animator = parts.dogAnimator] {
             if (animator) animator->SetTrigger("shake");
             if (index < std::size(kThrowSounds)) PlaySound(kThrowSounds[index]);
         });
         if (!reward) return;
         Tween(Life(), reward)
-            .Wait(start + handBonusDelay)
-            .Move(Destination(rewards_[index].Type()), bonusFlyDuration)
+            .Wait(start + kHandBonusDelay)
+            .Move(Destination(rewards_[index].Type()), kBonusFlyDuration)
             .Call([this, index, reward] {
                 reward.SetActive(false);
                 TakeEffect(rewards_[index]);
