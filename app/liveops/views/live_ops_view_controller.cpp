@@ -35,7 +35,7 @@ void BaseLiveOpViewController<T>::OnEntityChanged(const LiveOpEntity<T>& entity)
     const auto updateTime = [this](std::int64_t) {
         if (onTimeChanged_.HasHandlers()) onTimeChanged_.Invoke(RemainingTime());
     };
-    services_.Rx().IntervalMilliseconds(*interval_, updateTime, kTickMilliseconds);
+    services_.Rx().IntervalMilliseconds(*interval_, updateTime, kTimeLeftTickMilliseconds);
 }
 
 template <class T>

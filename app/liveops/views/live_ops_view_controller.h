@@ -21,12 +21,13 @@ class IProgressEvent;
 class IStarRace;
 class IWinStreakEvent;
 
-/// Follows one event's occurrence and, while one runs, tells its time left twice a second.
+/// How often an event's screens tell its time left.
+inline constexpr double kTimeLeftTickMilliseconds = 500;
+
+/// Follows one event's occurrence and, while one runs, tells its time left every `kTimeLeftTickMilliseconds`.
 template <class T>
 class BaseLiveOpViewController : public virtual IBaseLiveOpViewController {
 public:
-    static constexpr double kTickMilliseconds = 500;
-
     BaseLiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager);
 
     /// Negative once the finish time has passed: views clamp it.

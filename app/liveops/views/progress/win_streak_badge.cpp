@@ -4,6 +4,7 @@
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/views/live_ops_view_controller.h"
 #include "app/liveops/views/progress/progress_views.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_view_elements.h"
@@ -14,8 +15,6 @@
 namespace Vantor {
 
 namespace {
-
-constexpr double kTickMilliseconds = 500;
 
 // The tier change, in seconds from the won popup's showing.
 constexpr float kBadgeAppears = 1.0F;
@@ -216,7 +215,8 @@ void WinStreakBadge::ResetDogElements() const {
 void WinStreakBadge::ShowTimerAndStartCountdown() {
     Component().timerContainer.SetActive(true);
     timer_.emplace(UntilHidden());
-    Services().Rx().IntervalMilliseconds(*timer_, [this](std::int64_t) { UpdateTimerOnInterval(); }, kTickMilliseconds);
+    Services().Rx().IntervalMilliseconds(
+        *timer_, [this](std::int64_t) { UpdateTimerOnInterval(); }, kTimeLeftTickMilliseconds);
     UpdateTimerOnInterval();
 }
 

@@ -16,6 +16,7 @@
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/contracts/i_ribbon_panel.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/views/live_ops_view_controller.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/ui/bases/popup.h"
@@ -30,8 +31,6 @@
 namespace Vantor {
 
 namespace {
-
-constexpr double kTickMilliseconds = 500;
 
 IWinStreakAnalytics& Analytics(ICarServices& services) {
     return services.AnalyticsService().Helper().WinStreak();
@@ -137,7 +136,7 @@ public:
         SetLockit(parts.boostersText, "StreakEventPopup_SubtitleBoosters");
         SetLockit(parts.playText, "StreakEventPopup_ButtonPlay");
         Tick();
-        Services().Rx().IntervalMilliseconds(timer_, [this](std::int64_t) { Tick(); }, kTickMilliseconds);
+        Services().Rx().IntervalMilliseconds(timer_, [this](std::int64_t) { Tick(); }, kTimeLeftTickMilliseconds);
     }
 
 private:
