@@ -91,6 +91,12 @@ struct WinStreakTierReferences : ViewReferences {
 class WinStreakTierView final : public View<WinStreakTierReferences> {
 public:
     static constexpr PrefabType kPrefab{"LiveOps/WinStreakTierRow"};
+    // Each tier's row is a little larger than the one before; the current tier's badge beats.
+    static constexpr float kRowScale = 0.9F;
+    static constexpr float kRowScalePerTier = 0.02F;
+    static constexpr float kBeatScale = 1.15F;
+    static constexpr float kBeat = 1;
+    static constexpr float kBeatRest = 0.15F;
 
     WinStreakTierView(ICarViews& views, WinStreakTier tier) : View(views), tier_(std::move(tier)) {
         const auto rewards = [this] { return Component().rewardsParent; };
@@ -108,12 +114,16 @@ private:
     void OnShow() override {
         const auto& parts = Component();
         const int current = Services().LiveOps().WinStreakEvent().ProgressManager().GetCurrentTier();
-        Go().SetLocalScale(0.9F + 0.02F * static_cast<float>(tier_.tierNumber));
+        Go().SetLocalScale(kRowScale + kRowScalePerTier * static_cast<float>(tier_.tierNumber));
         parts.checkmarkGameObject.SetActive(current >= tier_.tierNumber);
         parts.glowGameObject.SetActive(current == tier_.tierNumber);
         parts.shadowGameObject.SetActive(current != tier_.tierNumber);
         if (current != tier_.tierNumber || !badge_->Go()) return;
-        Tween(UntilHidden(), badge_->Go()).Scale(1.15F, 1).Scale(1, 1).Wait(0.15F).Loops(Tween::kForever);
+        Tween(UntilHidden(), badge_->Go())
+            .Scale(kBeatScale, kBeat)
+            .Scale(1, kBeat)
+            .Wait(kBeatRest)
+            .Loops(Tween::kForever);
     }
 
     WinStreakTier tier_;
@@ -396,6 +406,7 @@ public:
     static constexpr float kBonusFlyDuration = 0.8F;
     static constexpr float kBonusFlyDelay = 0.8F;
     static constexpr float kHandBonusDelay = 0.3F;
+    static constexpr float kInHandScale = 1.5F;
     static constexpr std::string_view kThrowSounds[] = {"scooter_rewards_throw01", "scooter_rewards_throw02",
                                                         "scooter_rewards_throw03"};
     static constexpr std::string_view kLandSounds[] = {"scooter_rewards_land01", "scooter_rewards_land02",
@@ -447,7 +458,7 @@ private:
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             if (!PlaceOf(i)) continue;
             PlaceOf(i).SetActive(true);
-            if (const Node go = controls_[i]->Go()) go.SetLocalScale(1.5F);
+            if (const Node go = controls_[i]->Go()) go.SetLocalScale(kInHandScale);
         }
         const Node mascot = parts.npcTransform;
         const Vec3 target = mascot.Position();

@@ -188,7 +188,7 @@ void RewardRushScreen::SetupView() {
             break;
         case RewardRushState::Completed: OnCloseView(); return;
     }
-    PlayThen("showIn", [this] { Animate(*animation_, UntilHidden()); }, 1.0F);
+    PlayThen("showIn", [this] { Animate(*animation_, UntilHidden()); }, kShowInEnd);
 }
 
 void RewardRushScreen::SetupRewards(int id) {

@@ -66,6 +66,8 @@ public:
     static constexpr float kParticleSpawnOffset = 0.4F;
     static constexpr float kAnimationOffset = 0.9F;
     static constexpr float kJumpSeconds = 0.15F;
+    /// The race moves once the show-in clip has played whole.
+    static constexpr float kShowInEnd = 1.0F;
 
     /// An empty `prefab` is the screen's own.
     RewardRushScreen(ICarViews& views, LiveOpsShowSource source, std::string_view prefab = {});
