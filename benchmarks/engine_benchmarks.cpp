@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/allocations.h"
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 

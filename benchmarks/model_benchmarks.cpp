@@ -102,7 +102,7 @@ void ReadLevelFromDatabase(benchmark::State& state) {
     TestServices services(device.process);
     AddStateServices(services);
     SqliteDatabase database(
-        services.LocalStorageService().Provider().GetFilePath(IBoardsDataService::FileName, FileFormat::db),
+        services.LocalStorageService().Provider().GetFilePath(IBoardsDataService::kFileName, FileFormat::db),
         SqliteDatabase::Access::ReadWrite);
     database.Transaction([&] {
         database.Execute("CREATE TABLE boards (id INTEGER PRIMARY KEY, data TEXT)");

@@ -48,7 +48,7 @@ void AddPlayer(Builder& event, IApplicationServices& services, GameState& state,
         .Parameter("max_level", state.Level())
         .Parameter("lives", state.stats.lifes)
         .Parameter("coins", state.stats.coins)
-        .Parameter("axgroup", abTest != nullptr ? abTest->TestId() : IAbTestService::Default)
+        .Parameter("axgroup", abTest != nullptr ? abTest->TestId() : IAbTestService::kDefault)
         .Parameter("boostrewind", state.boosts.GetBoostCount(BoostType::JOKER))
         .Parameter("boostclean", state.boosts.GetBoostCount(BoostType::CLOWN))
         .Parameter("boostpolice", state.boosts.GetBoostCount(BoostType::POLICE))

@@ -25,16 +25,16 @@ std::string AssetPathFactory::GetFieldAssetPath(const FieldModel& field) const {
     switch (field.FieldType()) {
         case FieldType::Empty:
             if (!field.IsBarrier()) return field.Asset();
-            return PrefabUtils::GetBaseBarrierByDirection(field.Direction(), false) + PrefabUtils::PREFAB_SUFIX;
+            return PrefabUtils::GetBaseBarrierByDirection(field.Direction(), false) + PrefabUtils::kPrefabSuffix;
         case FieldType::Car: return std::string(PrefabUtils::GetCarAsset(field.Color()));
         case FieldType::Blocker: return BlockerPath(field);
         case FieldType::Target: {
             const GameTarget* const target = settings_.targets.TryGet(field.Id());
             return target == nullptr ? "" : target->view.asset;
         }
-        case FieldType::Roller: return PrefabUtils::ROLLER;
-        case FieldType::Runner: return PrefabUtils::RUNNER;
-        case FieldType::Plow: return PrefabUtils::PLOW;
+        case FieldType::Roller: return PrefabUtils::kRoller;
+        case FieldType::Runner: return PrefabUtils::kRunner;
+        case FieldType::Plow: return PrefabUtils::kPlow;
         default: throw std::out_of_range(fmt::format("can't find skin for field type {}", EnumName(field.FieldType())));
     }
 }
@@ -68,7 +68,7 @@ std::string AssetPathFactory::GetBatteryCarSprite(int stage, Direction direction
 }
 
 std::string AssetPathFactory::GetBatteryCarAssetPath(int stage, int targetId) const {
-    return Staged(kBatteryCar, stage, 2, targetId) + PrefabUtils::PREFAB_SUFIX;
+    return Staged(kBatteryCar, stage, 2, targetId) + PrefabUtils::kPrefabSuffix;
 }
 
 std::string AssetPathFactory::GetTireSprite(int stage, int targetId) const {

@@ -35,7 +35,7 @@ AssetStore::AssetStore(AppProcess& process) : process_(process) {
 Task<> AssetStore::UpdateCatalog(LifetimeRef lifetime) {
     auto request = RequestFor(std::string(AddressableCatalog::kRemoteUrl) + AddressableCatalog::kFile);
     if (!request) co_return;
-    request->timeoutSeconds = GameConfig::HTTP_TIMEOUT / 1000.0F;
+    request->timeoutSeconds = GameConfig::kHttpTimeout / 1000.0F;
     request->maxBodyBytes = Engine::kSmallAnswerBytes;  // it is read on the main thread
     const HttpResponse response = co_await process_.Platform().Http().Fetch(lifetime, std::move(*request));
     if (response.Ok() && AdoptCatalog(response.body)) Store(AddressableCatalog::kFile, response.body);

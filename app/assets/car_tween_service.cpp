@@ -10,10 +10,10 @@ namespace Vantor {
 
 namespace {
 
-constexpr float scaleDownCarDuration = 0.2F;
-constexpr float bounceBarrierTargetScaleMultiplier = 1.35F;
-constexpr float bounceBarrierDuration = 0.12F;
-constexpr float targetFlyScaleMultiplier = 3;
+constexpr float kScaleDownCarDuration = 0.2F;
+constexpr float kBounceBarrierTargetScaleMultiplier = 1.35F;
+constexpr float kBounceBarrierDuration = 0.12F;
+constexpr float kTargetFlyScaleMultiplier = 3;
 
 Tween SwellAndReturn(LifetimeRef life, Node go, float factor, float secondsEachWay, Ease ease) {
     const Vec3 rest = go.LocalScale();
@@ -78,18 +78,18 @@ Tween CarTweenService::TweenFloat(LifetimeRef life, Ref<Animator> animator, std:
 }
 
 Tween CarTweenService::ScaleDownCar(LifetimeRef life, Node go) {
-    return Tween(life, go).Scale(0.0F, scaleDownCarDuration, Ease::InBack);
+    return Tween(life, go).Scale(0.0F, kScaleDownCarDuration, Ease::InBack);
 }
 
 Tween CarTweenService::BounceBarrier(LifetimeRef life, Node go) {
-    return SwellAndReturn(life, go, bounceBarrierTargetScaleMultiplier, bounceBarrierDuration, Ease::Linear);
+    return SwellAndReturn(life, go, kBounceBarrierTargetScaleMultiplier, kBounceBarrierDuration, Ease::Linear);
 }
 
 // The one for y comes last, so that the other two have arrived when its caller takes the object away.
 Tween CarTweenService::FlyToScore(LifetimeRef life, Node go, float x, float y) {
     constexpr AnimationType kScale = AnimationType::TargetFlyScale;
     MoveX(life, go, x, AnimationType::TargetFlyX);
-    Tween(life, go).Scale(targetFlyScaleMultiplier, curves_.GetTime(kScale), curves_.GetCurve(kScale));
+    Tween(life, go).Scale(kTargetFlyScaleMultiplier, curves_.GetTime(kScale), curves_.GetCurve(kScale));
     return MoveY(life, go, y, AnimationType::TargetFlyY);
 }
 

@@ -13,7 +13,7 @@ namespace Vantor {
 namespace {
 
 std::string PathOf(std::string_view name) {
-    constexpr std::string_view kEnding = PrefabUtils::PREFAB_SUFIX;
+    constexpr std::string_view kEnding = PrefabUtils::kPrefabSuffix;
     if (name.ends_with(kEnding)) name.remove_suffix(kEnding.size());
     return std::string(name);
 }

@@ -172,21 +172,21 @@ Sprite SpriteService::GetBonusCarRibbonSprite(BoostType type) const {
 
 std::string SpriteService::GetRailsSpritePath(int value) const {
     using namespace SpriteUtils;
-    return TrackPiece(value, RAILROAD_HORIZONTAL, RAILROAD_VERTICAL, RAILROAD_DOWN, RAILROAD_UP);
+    return TrackPiece(value, kRailroadHorizontal, kRailroadVertical, kRailroadDown, kRailroadUp);
 }
 
 std::string SpriteService::GetRallyRoadSpritePath(int value) const {
     using namespace SpriteUtils;
-    return TrackPiece(value, RALLYROAD_HORIZONTAL, RALLYROAD_VERTICAL, RALLYROAD_DOWN, RALLYROAD_UP);
+    return TrackPiece(value, kRallyroadHorizontal, kRallyroadVertical, kRallyroadDown, kRallyroadUp);
 }
 
 std::string SpriteService::GetRaceRoadSpritePath(int value) const {
     using namespace SpriteUtils;
-    return TrackPiece(value, RACEROAD_HORIZONTAL, RACEROAD_VERTICAL, RACEROAD_DOWN, RACEROAD_UP);
+    return TrackPiece(value, kRaceroadHorizontal, kRaceroadVertical, kRaceroadDown, kRaceroadUp);
 }
 
 std::string SpriteService::GetSpriteByDirection(Direction direction, std::string_view prefab) const {
-    return ReplaceAll(prefab, PrefabUtils::PREFAB_SUFIX, DirectionSuffix(direction));
+    return ReplaceAll(prefab, PrefabUtils::kPrefabSuffix, DirectionSuffix(direction));
 }
 
 }  // namespace Vantor

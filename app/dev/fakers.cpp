@@ -70,7 +70,7 @@ void LocationFaker::OnSave() {
     const std::string code = ToUpper(component_->inputField->Text());
     services_->PlayerPrefs().SaveString("country", code);
     for (const Node panel : {component_->messagePanel, component_->mainPanel}) panel.SetActive(!panel.ActiveSelf());
-    component_->saveMessage->SetText(fmt::format("{} {} {}", Prefix, code, Sufix));
+    component_->saveMessage->SetText(fmt::format("{} {} {}", kPrefix, code, kSuffix));
 }
 
 }  // namespace Vantor

@@ -52,8 +52,8 @@ struct LocationFakerRefs : References {
 /// "LocationFaker": keeps a country code for the country service to take at the next start.
 class LocationFaker : public Component {
 public:
-    static constexpr std::string_view Prefix = "Location changed to:";
-    static constexpr std::string_view Sufix = "\n Please restart app!";
+    static constexpr std::string_view kPrefix = "Location changed to:";
+    static constexpr std::string_view kSuffix = "\n Please restart app!";
 
     void Init(ICarServices& services);
 

@@ -78,7 +78,7 @@ bool IsRedirectCarMovementSign(const TileModel& tile) {
 }
 
 bool IsParkingBarrier(const TileModel& tile) {
-    return tile.Barrier() == GameplayCarConfig::BarrierSign;
+    return tile.Barrier() == kBarrierSign;
 }
 
 bool IsTileModelRuleTypeOfType(const TileModel& tile, RuleType rule) {

@@ -166,9 +166,9 @@ void SettingsCheckerWindow::Init(ICarServices& services) {
     trees_->sources[static_cast<int>(Variant::ResourcesSpreadsheet)] =
         ReadOrEmpty([&] { return Json::parse(Decompress(resources.LoadBytes(ResourcePaths::kSettings))); });
     trees_->sources[static_cast<int>(Variant::LocalStorageSpreadsheet)] =
-        ReadOrEmpty([&] { return TreeOf(storage.Load<Settings>(GameConfig::SPREADSHEET_SETTINGS_FILE, false)); });
+        ReadOrEmpty([&] { return TreeOf(storage.Load<Settings>(GameConfig::kSpreadsheetSettingsFile, false)); });
     trees_->sources[static_cast<int>(Variant::LocalStorageKestrelRage)] =
-        ReadOrEmpty([&] { return TreeOf(storage.Load<Settings>(GameConfig::KESTREL_RAGE_SETTINGS_FILE, false)); });
+        ReadOrEmpty([&] { return TreeOf(storage.Load<Settings>(GameConfig::kKestrelRageSettingsFile, false)); });
     trees_->sources[static_cast<int>(Variant::Runtime)] = TreeOf(services.SettingsService().Content());
 
     refs_->featureDropdown->OnChanged().Subscribe(Life(), [this](int index) { FeatureDropdownValueChanged(index); });

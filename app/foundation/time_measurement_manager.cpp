@@ -5,8 +5,8 @@
 namespace Vantor {
 
 TimeMeasurementManager::TimeMeasurementManager(const IClock& clock, IKeyValueStore& store)
-    : clock_(clock), firstLoadingAfterInstall_(!store.Has(FIRST_LOADING_KEY)) {
-    if (firstLoadingAfterInstall_) store.SetInt(FIRST_LOADING_KEY, 1);
+    : clock_(clock), firstLoadingAfterInstall_(!store.Has(kFirstLoadingKey)) {
+    if (firstLoadingAfterInstall_) store.SetInt(kFirstLoadingKey, 1);
 }
 
 void TimeMeasurementManager::StartMeasurement(std::string_view name) {
@@ -61,7 +61,7 @@ std::vector<MeasurementReport> TimeMeasurementManager::TakeEvents() {
 
 MeasurementReport TimeMeasurementManager::TakeSummary() {
     const std::lock_guard lock(mutex_);
-    Store({std::string(TOTAL_LOADING_TIME), 0, TimeElapsedInAppThisSession()});
+    Store({std::string(kTotalLoadingTime), 0, TimeElapsedInAppThisSession()});
     MeasurementReport summary = Report(GetMeasurements());
     firstEventInSessionSent_ = true;
     firstLoadingAfterInstall_ = false;

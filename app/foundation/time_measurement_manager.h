@@ -30,8 +30,8 @@ struct MeasurementReport {
 /// Times the steps of loading by name, in milliseconds spent with the app in focus. Any thread may call it.
 class TimeMeasurementManager {
 public:
-    static constexpr std::string_view TOTAL_LOADING_TIME = "TotalTime";
-    static constexpr std::string_view FIRST_LOADING_KEY = "TimeMeasurementManager-FirstLoading";
+    static constexpr std::string_view kTotalLoadingTime = "TotalTime";
+    static constexpr std::string_view kFirstLoadingKey = "TimeMeasurementManager-FirstLoading";
 
     TimeMeasurementManager(const IClock& clock, IKeyValueStore& store);
 

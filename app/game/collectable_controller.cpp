@@ -74,7 +74,7 @@ Task<> HatAnimator::ShowCounter(LifetimeRef lifetime, Vec2 position, int collect
     const int before = services_.LiveOps().ProgressEvent().ProgressManager().Progress().current;
     IPrefabService& prefabs = services_.PrefabService();
     const ReturnedAtEnd counter{prefabs, prefabs.Get(kPlainPrefab, kCounter)};
-    if (task->Icon() != DEFAULT_ICON) {
+    if (task->Icon() != kDefaultIcon) {
         counter.node.At("SpriteRenderer")
             .Require<SpriteRenderer>()
             ->SetSprite(services_.SpriteFactoryService().Get(task->Icon()));
@@ -82,12 +82,12 @@ Task<> HatAnimator::ShowCounter(LifetimeRef lifetime, Vec2 position, int collect
     counter.node.At("Board/Canvas/CountText")
         .Require<Label>()
         ->SetText(fmt::format("{}/{}", std::min(collected + before, requirement), requirement));
-    const Vec2 start = position + ShowAboveCarOffset;
+    const Vec2 start = position + kShowAboveCarOffset;
     counter.node.SetPosition(Vec3(start, 0));
     counter.node.SetActive(true);
     ICarTweenService& tweens = services_.TweenService();
     co_await tweens.MoveLocal(lifetime, counter.node, start + Vec2(0, 2), 1.5F, Ease::InOutQuart);
-    co_await tweens.Scale(lifetime, counter.node, Vec2(0), disappearDuration);
+    co_await tweens.Scale(lifetime, counter.node, Vec2(0), kDisappearDuration);
 }
 
 CollectableController::CollectableController(ICarServices& services) : services_(services) {
@@ -131,7 +131,7 @@ void CollectableController::Attach(IGame& game) {
     if (ShouldObjectsBeActive(services_, game)) {
         auto objects = std::make_unique<ObjectsCollectable>(game.Settings().collectableObjectsToGenerate, pick);
         objects->OnGathering().Subscribe(*game_, [&view = game.View()](FieldModel& object) {
-            for (IFieldView* field : view.FindFields(object)) field->PlayAnimation(AnimationHashes::REMOVE);
+            for (IFieldView* field : view.FindFields(object)) field->PlayAnimation(AnimationHashes::kRemove);
         });
         AttachCollectable(game, CollectableType::Objects, std::move(objects));
     }

@@ -16,11 +16,11 @@ class IBoardView;
 /// The hat's flight off its car and the counter that then rises above the board.
 class HatAnimator final : public Jastrel::Gameplay::IHatAnimator {
 public:
-    static constexpr char DEFAULT_ICON[] = "ProgressEventTaskIcons/PETaskIcon_CollectHats";
+    static constexpr char kDefaultIcon[] = "ProgressEventTaskIcons/PETaskIcon_CollectHats";
     static constexpr char kCounter[] = "Hat/HatCounter.prefab";
     /// The counter's place from the point it is shown for.
-    static constexpr Vec2 ShowAboveCarOffset{-0.5F, 1};
-    static constexpr float disappearDuration = 0.2F;
+    static constexpr Vec2 kShowAboveCarOffset{-0.5F, 1};
+    static constexpr float kDisappearDuration = 0.2F;
 
     HatAnimator(ICarServices& services, const IBoardView& boardView) : services_(services), boardView_(boardView) {}
 

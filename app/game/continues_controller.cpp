@@ -34,7 +34,7 @@ void ContinuesController::OnContinue(IGame& game, const ContinueGameFlowConfig& 
     services_.PlayService().Manager()->ReinitGateKeeper();
     if (!config.addMovesBoostGameplay) return;
     const float counting =
-        static_cast<float>(config.moves) * ADD_MOVE_ANIMATION_DURATION + ADD_MOVE_ANIMATION_FINISH_DURATION;
+        static_cast<float>(config.moves) * kAddMoveAnimationDuration + kAddMoveAnimationFinishDuration;
     services_.Rx().Delay(game.Life(), [this, &game] { OnMoveBonusCompleted(game); }, counting);
 }
 

@@ -9,8 +9,8 @@ class ICarServices;
 class ContinuesController final : public IContinuesController {
 public:
     /// Seconds that the HUD takes to count added moves up: for each of them, and once at the end.
-    static constexpr float ADD_MOVE_ANIMATION_DURATION = 0.215F;
-    static constexpr float ADD_MOVE_ANIMATION_FINISH_DURATION = 0.75F;
+    static constexpr float kAddMoveAnimationDuration = 0.215F;
+    static constexpr float kAddMoveAnimationFinishDuration = 0.75F;
 
     explicit ContinuesController(ICarServices& services) : services_(services) {}
 

@@ -9,7 +9,7 @@ namespace Vantor {
 
 class GameHistory final : public IGameHistory {
 public:
-    static constexpr std::size_t MAX_MOVES_MADE_CAPACITY = 255;
+    static constexpr std::size_t kMaxMovesMadeCapacity = 255;
 
     /// The level's rules have been made.
     void Follow(LifetimeRef lifetime, IPlayedLevel& level);
@@ -34,7 +34,7 @@ public:
     int CollectedHats() const override { return collected_.ValueOr(CollectableType::Hat, 0); }
     int CollectedCollectableObjects() const override { return collected_.ValueOr(CollectableType::Objects, 0); }
 
-    std::string MovesMade() const override { return movesMade_.substr(0, MAX_MOVES_MADE_CAPACITY); }
+    std::string MovesMade() const override { return movesMade_.substr(0, kMaxMovesMadeCapacity); }
     std::string CarsMatchedLog() const override;
     std::string CarsMatchedByColor() const override;
     std::string CarsMatchedByCount() const override;

@@ -29,9 +29,9 @@ struct Stock {
 
 const Stock kStocks[] = {
     {20, {"SparkleFX/SparkleFX.prefab"}},
-    {1, {GameplayPrefabUtils::POLICE_CAR, GameplayPrefabUtils::JOKER, GameplayPrefabUtils::CLOWN}},
+    {1, {GameplayPrefabUtils::kPoliceCar, GameplayPrefabUtils::kJoker, GameplayPrefabUtils::kClown}},
     {5, {"Blockade/Blockade1.prefab", "Blockade/Blockade2.prefab", "Blockade/Blockade3.prefab"}},
-    {5, {GameplayPrefabUtils::HELI, "SleepCloud/SleepCloud.prefab", "snow/Snow_End.prefab", "snow/Snow_Start.prefab"}},
+    {5, {GameplayPrefabUtils::kHeli, "SleepCloud/SleepCloud.prefab", "snow/Snow_End.prefab", "snow/Snow_Start.prefab"}},
     {1, {"JokerSplash/JokerSplash.prefab", "BoosterCleanLine/CleanLineBoost_Signal.prefab"}},
     {1, {"RuleBaner", "RushHours_Background", "EndOfSpaceBanner", "FinishLevelBanner"}},
     {10, {"RushHours_Sparkle", "DriveSmoke/DriveSmoke.prefab", "BoomCar/Boom.prefab"}},

@@ -17,7 +17,7 @@ public:
     using typename ILiveOpManager<T>::EntityEvent;
 
     /// Milliseconds between an occurrence's finish time and `OnExpired`.
-    static constexpr std::int64_t ExpireOffset = 500;
+    static constexpr std::int64_t kExpireOffset = 500;
 
     LiveOpManager(ITimeService& time, IRxService& rx) : time_(time), rx_(rx) {}
 
@@ -44,7 +44,7 @@ private:
         timer_.reset();
         if (entity_.IsEmpty()) return;
         timer_.emplace();
-        const std::int64_t delay = entity_.duration.FinishTime() - time_.Time() + ExpireOffset;
+        const std::int64_t delay = entity_.duration.FinishTime() - time_.Time() + kExpireOffset;
         rx_.DelayMilliseconds(*timer_, [this] { onExpired_.Invoke(entity_); }, static_cast<double>(delay));
     }
 

@@ -14,7 +14,7 @@ namespace Vantor {
 namespace {
 
 constexpr float kEntrySeconds = 0.2F;
-constexpr int kSessionMinutes = GameConfig::SESSION_CHANGE_TIME / 60'000;
+constexpr int kSessionMinutes = GameConfig::kSessionChangeTime / 60'000;
 
 }  // namespace
 

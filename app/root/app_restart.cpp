@@ -48,7 +48,7 @@ void AppRestart::OnInput() {
 void AppRestart::OnFocusChanged(bool focused) {
     if (!focused) {
         lastPauseTime_ = Now();
-    } else if (lastPauseTime_ + GameConfig::BACKGROUND_LIFETIME < Now() && IsRestartAllowed()) {
+    } else if (lastPauseTime_ + GameConfig::kBackgroundLifetime < Now() && IsRestartAllowed()) {
         RestartGame();
     } else if (InactivityElapsed()) {
         RestartSession();
@@ -63,7 +63,7 @@ bool AppRestart::IsRestartAllowed() const {
 }
 
 bool AppRestart::InactivityElapsed() const {
-    return lastActionTime_ + GameConfig::SESSION_CHANGE_TIME < Now();
+    return lastActionTime_ + GameConfig::kSessionChangeTime < Now();
 }
 
 void AppRestart::CountSession() {

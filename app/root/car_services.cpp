@@ -181,7 +181,7 @@ void CreateSocialServices(ICarServices& services) {
 }
 
 void CreateRemainingServices(ICarServices& services) {
-    services.Create<IWwwService, WwwService>(services, GameConfig::HTTP_TIMEOUT);
+    services.Create<IWwwService, WwwService>(services, GameConfig::kHttpTimeout);
     services.Create<ITimeService, TimeService>(services);
     services.Create<UrlBuilderService>(services);
     services.Create<IHttpService, HttpService>(services);

@@ -16,10 +16,10 @@ class ZPurchases;
 /// Records which priced offers a screen has shown, in which place and position, and reports each once per watch.
 class OfferWatchService final : public IOfferWatchService {
 public:
-    static constexpr std::string_view SHOP_OFFER = "shop";
-    static constexpr std::string_view PROMO_OFFER = "promo";
-    static constexpr std::string_view RESCUE_OFFER = "rescue_pack";
-    static constexpr int FIRST_ELEMENT_ORDER = 1;
+    static constexpr std::string_view kShopOffer = "shop";
+    static constexpr std::string_view kPromoOffer = "promo";
+    static constexpr std::string_view kRescueOffer = "rescue_pack";
+    static constexpr int kFirstElementOrder = 1;
 
     OfferWatchService(const IApplication& app, const ZPurchases& store, const ICurrencyService& currency,
                       IOfferWatchAnalytics& analytics)

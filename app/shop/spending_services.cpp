@@ -56,7 +56,7 @@ PaymentHistoryService::PaymentHistoryService(ICarServices& services)
 void PaymentHistoryService::DeleteOlderPayments() {
     auto& history = services_.GameStateService().GameState().paymentHistories;
     if (history.size() <= 10) return;
-    const std::int64_t oldest = services_.TimeService().Time() - StoringDuration;
+    const std::int64_t oldest = services_.TimeService().Time() - kStoringDuration;
     std::erase_if(history, [oldest](const PaymentHistory& payment) { return payment.paymentDate <= oldest; });
 }
 

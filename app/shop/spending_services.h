@@ -36,7 +36,7 @@ private:
 /// first state of a run, once there are more than ten.
 class PaymentHistoryService final : public IPaymentHistoryService {
 public:
-    static constexpr std::int64_t StoringDuration = 3LL * 2'629'743'000;
+    static constexpr std::int64_t kStoringDuration = 3LL * 2'629'743'000;
 
     explicit PaymentHistoryService(ICarServices& services);
 

@@ -62,7 +62,7 @@ AppleIdService::AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRx
       lifetime_(life) {}
 
 std::string AppleIdService::PlayerId() const {
-    if (!playerId_) playerId_ = prefs_.GetString(UserIdArg);
+    if (!playerId_) playerId_ = prefs_.GetString(kUserIdArg);
     return *playerId_;
 }
 
@@ -76,7 +76,7 @@ void AppleIdService::Init() {
                 SignedIn(PlayerId(), {}, {});
             } else {
                 playerId_ = "";
-                prefs_.DeleteKey(UserIdArg);
+                prefs_.DeleteKey(kUserIdArg);
             }
             social_.ModuleInitFinished();
         });
@@ -99,7 +99,7 @@ void AppleIdService::SignedIn(const std::string& userId, std::function<void()> o
                               std::function<void()> onError) {
     try {
         playerId_ = userId;
-        prefs_.SaveString(UserIdArg, userId);
+        prefs_.SaveString(kUserIdArg, userId);
         player_.Player().playerId = userId;
         isLoggedIn_ = true;
         events_.SocialConnectionChange(true);

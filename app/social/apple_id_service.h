@@ -53,7 +53,7 @@ private:
 /// signs out.
 class AppleIdService final : public IAppleIdService {
 public:
-    static constexpr std::string_view UserIdArg = "userId";
+    static constexpr std::string_view kUserIdArg = "userId";
 
     AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, IEventService& events,
                    IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,

@@ -142,11 +142,11 @@ DeepLink DeeplinkTypeHelper::GetDeeplinkType(std::string_view deepLink) {
 }
 
 EntityImpression::EntityImpression(ICarPlayerPrefsService& prefs, int modelId) : prefs_(prefs), modelId_(modelId) {
-    if (!prefs_.HasKey(Key)) {
+    if (!prefs_.HasKey(kKey)) {
         Save();
         return;
     }
-    for (const Point& pair : prefs_.GetVector2IntArray(Key)) {
+    for (const Point& pair : prefs_.GetVector2IntArray(kKey)) {
         if (pair.x == modelId_) {
             count_ = pair.y;
             break;
@@ -155,20 +155,20 @@ EntityImpression::EntityImpression(ICarPlayerPrefsService& prefs, int modelId) :
 }
 
 void EntityImpression::Record() {
-    count_ = prefs_.HasKey(Key) ? count_ + 1 : 0;
+    count_ = prefs_.HasKey(kKey) ? count_ + 1 : 0;
     Save();
 }
 
 // The other models' pairs stay as they are stored.
 void EntityImpression::Save() {
-    std::vector<Point> pairs = prefs_.HasKey(Key) ? prefs_.GetVector2IntArray(Key) : std::vector<Point>{};
+    std::vector<Point> pairs = prefs_.HasKey(kKey) ? prefs_.GetVector2IntArray(kKey) : std::vector<Point>{};
     const auto own = std::find_if(pairs.begin(), pairs.end(), [this](const Point& pair) { return pair.x == modelId_; });
     if (own != pairs.end()) {
         *own = {modelId_, count_};
     } else {
         pairs.push_back({modelId_, count_});
     }
-    prefs_.SaveVector2IntArray(Key, pairs);
+    prefs_.SaveVector2IntArray(kKey, pairs);
 }
 
 CommunicationService::CommunicationService(LifetimeRef life, IWindow& window, ICarViews& views, ReviewService& review,

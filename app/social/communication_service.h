@@ -43,7 +43,7 @@ struct DeeplinkTypeHelper {
 /// The start-up shows of one model, kept across runs in the prefs beside those of the others.
 class EntityImpression {
 public:
-    static constexpr std::string_view Key = "communication_impression";
+    static constexpr std::string_view kKey = "communication_impression";
 
     EntityImpression(ICarPlayerPrefsService& prefs, int modelId);
 

@@ -76,7 +76,7 @@ void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit
 }
 
 void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) {
-    wrapper_->LogInWithReadPermissions(lifetime, {READ_PERMISSIONS.begin(), READ_PERMISSIONS.end()},
+    wrapper_->LogInWithReadPermissions(lifetime, {kReadPermissions.begin(), kReadPermissions.end()},
                                        [this, lifetime, onSuccess, onError](const SocialResult& result) {
                                            if (result.error || result.cancelled || !wrapper_->IsLoggedIn())
                                                return Dispatch(lifetime, onError);
@@ -140,7 +140,7 @@ void CarFacebookService::LoadPages(LifetimeRef lifetime, std::string query,
 void CarFacebookService::LoadFriends(LifetimeRef lifetime, std::function<void(std::vector<FbFriend>)> onSuccess,
                                      OnError onError) {
     const std::string query = fmt::format("/me/friends?fields={}&limit={}&after={{}}",
-                                          EscapeUrl(Joined(FbFriend::kGraphFields)), FRIENDS_LIMIT);
+                                          EscapeUrl(Joined(FbFriend::kGraphFields)), kFriendsLimit);
     LoadPages<FbFriend>(std::move(lifetime), query, std::move(onSuccess), std::move(onError));
 }
 

@@ -161,8 +161,8 @@ private:
 /// The game's sign-in with the friend network, its graph queries, and the updaters that refresh what it knows.
 class CarFacebookService final : public ICarFacebookService {
 public:
-    static constexpr std::size_t FRIENDS_LIMIT = 250;
-    static constexpr std::array<std::string_view, 3> READ_PERMISSIONS = {"user_friends", "public_profile", "email"};
+    static constexpr std::size_t kFriendsLimit = 250;
+    static constexpr std::array<std::string_view, 3> kReadPermissions = {"user_friends", "public_profile", "email"};
     static constexpr double kLogoutDelaySeconds = 0.1;
 
     using OnError = std::function<void()>;

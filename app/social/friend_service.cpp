@@ -31,22 +31,22 @@ FakeFriendsProvider::FakeFriendsProvider(ILocalStorageService& storage, const IC
 
 void FakeFriendsProvider::Create() {
     int a = random_.Next(2);
-    std::vector<int> ids(count);
-    for (int i = 0; i < count; ++i) ids[i] = i + 1;
+    std::vector<int> ids(kCount);
+    for (int i = 0; i < kCount; ++i) ids[i] = i + 1;
     ids = ShuffleFY(std::move(ids), random_.Next(500));
     a += 1;
     int b = a;
     for (const int id : ids) {
-        positions_[b].push_back({b, std::string(spritePrefix) + std::to_string(id), std::to_string(id)});
-        a += random_.Next(maxInterval) + 2;
-        b = a > span ? random_.Next(span - 1) + 1 : a;
+        positions_[b].push_back({b, std::string(kSpritePrefix) + std::to_string(id), std::to_string(id)});
+        a += random_.Next(kMaxInterval) + 2;
+        b = a > kSpan ? random_.Next(kSpan - 1) + 1 : a;
     }
 }
 
 std::vector<FakeFriend> FakeFriendsProvider::GetFakeFriends(int level) {
     const int player = playerLevel_();
-    if (level <= MinFriednLevelNewFtue || level < player - lowerLimit || level > player + upperLimit) return {};
-    const int key = level % span == 0 ? level : level % span;
+    if (level <= kMinFriendLevelNewFtue || level < player - kLowerLimit || level > player + kUpperLimit) return {};
+    const int key = level % kSpan == 0 ? level : level % kSpan;
     const auto* found = positions_.Find(key);
     return found != nullptr ? *found : std::vector<FakeFriend>{};
 }

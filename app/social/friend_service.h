@@ -19,13 +19,13 @@ class ILocalStorageService;
 /// Fifteen made-up friends on the first forty positions of the map, the same on every start of the installation.
 class FakeFriendsProvider final : public IFakeFriendsProvider {
 public:
-    static constexpr std::string_view spritePrefix = "FakeAva";
-    static constexpr int count = 15;
-    static constexpr int maxInterval = 3;
-    static constexpr int span = 40;
-    static constexpr int lowerLimit = 10;
-    static constexpr int upperLimit = 20;
-    static constexpr int MinFriednLevelNewFtue = 15;
+    static constexpr std::string_view kSpritePrefix = "FakeAva";
+    static constexpr int kCount = 15;
+    static constexpr int kMaxInterval = 3;
+    static constexpr int kSpan = 40;
+    static constexpr int kLowerLimit = 10;
+    static constexpr int kUpperLimit = 20;
+    static constexpr int kMinFriendLevelNewFtue = 15;
 
     /// Takes the stored seed, or stores a new one drawn from the clock.
     FakeFriendsProvider(ILocalStorageService& storage, const IClock& clock, const IGameStateService& state);

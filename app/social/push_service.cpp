@@ -107,12 +107,12 @@ void OneSignalWrapper::PromptForNotifications(LifetimeRef lifetime, std::functio
 }
 
 void OutcomeSender::Start(LifetimeRef lifetime) {
-    Send(payer_.IsPayer() ? Outcomes::Payer : Outcomes::NonPayer, std::nullopt, false);
+    Send(payer_.IsPayer() ? Outcomes::kPayer : Outcomes::kNonPayer, std::nullopt, false);
     purchase_.OnPurchaseCompleted().Subscribe(lifetime, [this](const PurchaseInfo& info) {
-        Send(Outcomes::Purchase, static_cast<float>(info.price.ToDouble()), true);
+        Send(Outcomes::kPurchase, static_cast<float>(info.price.ToDouble()), true);
     });
     coins_.OnCoinsSpent().Subscribe(lifetime,
-                                    [this](int cost) { Send(Outcomes::CoinsSpent, static_cast<float>(cost), true); });
+                                    [this](int cost) { Send(Outcomes::kCoinsSpent, static_cast<float>(cost), true); });
     play_.OnStart().Subscribe(lifetime,
                               [this](IGame& game) { Send(Outcomes::LevelStart(game.Type()), std::nullopt, true); });
     play_.OnGameSettle().Subscribe(lifetime, [this](GameResult result) {
@@ -122,7 +122,7 @@ void OutcomeSender::Start(LifetimeRef lifetime) {
         Send(Outcomes::LevelWin(type), std::nullopt, type == GameType::RegularGame);
     });
     spin_.OnSpin().Subscribe(lifetime, [this](SpinState state) {
-        if (state == SpinState::Free) wrapper_.SendUniqueOutcome(std::string(Outcomes::SpinFree));
+        if (state == SpinState::Free) wrapper_.SendUniqueOutcome(std::string(Outcomes::kSpinFree));
     });
 }
 

@@ -62,11 +62,11 @@ private:
 
 namespace Outcomes {
 
-inline constexpr std::string_view Purchase = "Purchase";
-inline constexpr std::string_view CoinsSpent = "CoinsSpent";
-inline constexpr std::string_view SpinFree = "SpinFree";
-inline constexpr std::string_view Payer = "Payer";
-inline constexpr std::string_view NonPayer = "NonPayer";
+inline constexpr std::string_view kPurchase = "Purchase";
+inline constexpr std::string_view kCoinsSpent = "CoinsSpent";
+inline constexpr std::string_view kSpinFree = "SpinFree";
+inline constexpr std::string_view kPayer = "Payer";
+inline constexpr std::string_view kNonPayer = "NonPayer";
 
 /// The outcome of a level's start and of its win, by the kind of game; none for a kind that has no entry (the grand
 /// prix), and the empty name for the kinds that campaigns do not tell apart.

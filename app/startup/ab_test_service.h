@@ -22,7 +22,7 @@ public:
 
 private:
     ICarPlayerPrefsService& prefs_;
-    int testId_ = None;
+    int testId_ = kNone;
     Event<int> onTestIdSet_;
 };
 

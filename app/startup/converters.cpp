@@ -47,7 +47,7 @@ int Schedule(Settings& settings, CalendarFeature feature, const KestrelStaticDat
     int entered = 0;
     for (const DurationModel& window : WindowsOf(model)) {
         EventCalendar& row = RowStartingAt(settings.eventCalendar, window.startTime);
-        constexpr int kFree = EventCalendar::DEFAULT_FIELD_VALUE;
+        constexpr int kFree = EventCalendar::kDefaultFieldValue;
         if (row.GetEntryId(feature) != kFree && row.GetEntryDuration(feature) != kFree) continue;
         row.SetEntry(feature, model.id, window.duration);
         ++entered;

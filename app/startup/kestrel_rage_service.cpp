@@ -61,7 +61,7 @@ Task<std::string> KestrelRageService::FetchFeature(std::string name) {
 Task<std::shared_ptr<Settings>> KestrelRageService::GetKestrelSettings() {
     if (!services_.Version().ShouldGetKestrelSettingsFromResources()) {
         const auto stored = co_await services_.LocalStorageService().LoadUncompressedAsync<Settings>(
-            lifetime_, GameConfig::KESTREL_RAGE_SETTINGS_FILE);
+            lifetime_, GameConfig::kKestrelRageSettingsFile);
         if (stored) co_return stored;
     }
     try {
@@ -84,7 +84,7 @@ Task<> KestrelRageService::FillSettingsWithFeaturesDictionary(std::shared_ptr<Se
 
 Task<> KestrelRageService::SaveSettingsInLocalStorage(std::shared_ptr<Settings> settings) {
     const bool saved = co_await services_.LocalStorageService().SaveUncompressedAsync(
-        std::move(settings), GameConfig::KESTREL_RAGE_SETTINGS_FILE);
+        std::move(settings), GameConfig::kKestrelRageSettingsFile);
     if (saved) services_.Version().SaveKestrelLocalSettingsVersion();
 }
 

@@ -17,7 +17,7 @@ namespace Vantor {
 
 namespace {
 
-constexpr std::string_view KESTREL_VERSION_FILE_SUFFIX = "kestrelVersions";
+constexpr std::string_view kKestrelVersionFileSuffix = "kestrelVersions";
 constexpr std::string_view kKestrelFingerprintKey = "kestrel_build_fingerprint";
 
 /// Empty unless the text is three numbers.
@@ -65,7 +65,7 @@ VersionService::VersionService(ICarServices& services)
       client_(services.LocalStorageService().Load<Versions>().value_or(Versions())),
       build_(services.Resources().LoadFromJson<Versions>(ResourcePaths::kVersions)),
       kestrelLocalSettingsAppVersion_(
-          services.LocalStorageService().Load<std::string>(KESTREL_VERSION_FILE_SUFFIX).value_or("")),
+          services.LocalStorageService().Load<std::string>(kKestrelVersionFileSuffix).value_or("")),
       lifetime_(services.Life()) {}
 
 bool VersionService::ApplicationNeedUpdate() const {
@@ -111,7 +111,7 @@ void VersionService::UpdateSettingsVersion(bool useServerVersion) {
 
 void VersionService::SaveKestrelLocalSettingsVersion() {
     kestrelLocalSettingsAppVersion_ = services_.App().Version();
-    services_.LocalStorageService().Save(kestrelLocalSettingsAppVersion_, KESTREL_VERSION_FILE_SUFFIX);
+    services_.LocalStorageService().Save(kestrelLocalSettingsAppVersion_, kKestrelVersionFileSuffix);
     services_.PlayerPrefs().SaveString(kKestrelFingerprintKey, build_.fingerprint);
 }
 

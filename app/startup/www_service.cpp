@@ -13,9 +13,9 @@ namespace Vantor {
 
 namespace {
 
-constexpr char HEADER_CONTENT_TYPE[] = "Content-Type";
-constexpr char CONTENT_TYPE_APPLICATION_X_WWW_FORM_URLENCODED[] = "application/x-www-form-urlencoded";
-constexpr char CONTENT_TYPE_APPLICATION_JSON[] = "application/json";
+constexpr char kHeaderContentType[] = "Content-Type";
+constexpr char kContentTypeApplicationXWwwFormUrlencoded[] = "application/x-www-form-urlencoded";
+constexpr char kContentTypeApplicationJson[] = "application/json";
 
 HttpRequest MakeGet(const WebTarget& target) {
     HttpRequest request{.url = target.url, .maxBodyBytes = target.maxBytes};
@@ -28,8 +28,8 @@ HttpRequest MakePost(const WebTarget& target, std::string contentType, std::stri
     request.method = "POST";
     request.body = std::move(body);
     std::erase_if(request.headers,
-                  [](const auto& header) { return EqualsIgnoringCase(header.first, HEADER_CONTENT_TYPE); });
-    request.headers.emplace_back(HEADER_CONTENT_TYPE, std::move(contentType));
+                  [](const auto& header) { return EqualsIgnoringCase(header.first, kHeaderContentType); });
+    request.headers.emplace_back(kHeaderContentType, std::move(contentType));
     return request;
 }
 
@@ -60,12 +60,12 @@ Task<RequestResponse> WwwService::SendGetRequest(LifetimeRef lifetime, WebTarget
 Task<RequestResponse> WwwService::SendPostRequest(LifetimeRef lifetime, WebTarget target, FormFields postData) {
     std::vector<std::string> pairs;
     for (const auto& [key, value] : postData) pairs.push_back(EscapeUrl(key) + "=" + EscapeUrl(value));
-    return Perform(std::move(lifetime),
-                   MakePost(target, CONTENT_TYPE_APPLICATION_X_WWW_FORM_URLENCODED, Join(pairs, "&")), target.name);
+    return Perform(std::move(lifetime), MakePost(target, kContentTypeApplicationXWwwFormUrlencoded, Join(pairs, "&")),
+                   target.name);
 }
 
 Task<RequestResponse> WwwService::SendJsonPostRequest(LifetimeRef lifetime, WebTarget target, std::string json) {
-    return Perform(std::move(lifetime), MakePost(target, CONTENT_TYPE_APPLICATION_JSON, std::move(json)), {});
+    return Perform(std::move(lifetime), MakePost(target, kContentTypeApplicationJson, std::move(json)), {});
 }
 
 Task<> WwwService::LoadPicture(LifetimeRef lifetime, std::string url, std::function<void(Bitmap)> onLoad,

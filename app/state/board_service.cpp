@@ -69,7 +69,7 @@ void BoardService::Rebuild() {
         maxPosition_ = std::max(maxPosition_, board->position);
         CheckHard(*board);
         Rows<Board>& versions = versionedBoards_[board->position];
-        if (versions.empty() && board->position > 0 && board->boardVersion == DefaultVersion) {
+        if (versions.empty() && board->position > 0 && board->boardVersion == kDefaultVersion) {
             mapBoards_[board->position] = board;
         }
         versions.push_back(board);
@@ -95,9 +95,10 @@ void BoardService::CheckEnoughBoards() const {
     const auto* episodes = services_.Find<IEpisodeService>();
     if (episodes == nullptr || maxPosition_ >= episodes->MaxLevel()) return;
     const int count = episodes->EpisodesCount();
-    Log::Error(fmt::format("Not enough Boards (max {0}) for {1} Episodes in content. ", maxPosition_, count) +
-               fmt::format("Needs {0} * {1} == {2}. ", count, IEpisodeService::LevelsPerEpisode, episodes->MaxLevel()) +
-               fmt::format("AB test: {0}", services_.PlayerPrefs().GetInt("test_id")));
+    Log::Error(
+        fmt::format("Not enough Boards (max {0}) for {1} Episodes in content. ", maxPosition_, count) +
+        fmt::format("Needs {0} * {1} == {2}. ", count, IEpisodeService::kLevelsPerEpisode, episodes->MaxLevel()) +
+        fmt::format("AB test: {0}", services_.PlayerPrefs().GetInt("test_id")));
 }
 
 void BoardService::ListMapBoards() {

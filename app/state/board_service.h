@@ -24,7 +24,7 @@ public:
     void GameStarted(const Board& board);
 
 private:
-    static constexpr int DefaultVersion = 1;
+    static constexpr int kDefaultVersion = 1;
     static constexpr int kNoTest = -1;
     static constexpr int kNoHardPosition = std::numeric_limits<int>::max();
 

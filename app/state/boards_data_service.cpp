@@ -13,7 +13,7 @@ namespace Vantor {
 std::shared_ptr<BoardData> BoardsDataService::GetData(int id) {
     auto select = SelectBoardCommand(id);
     std::string lastError;
-    for (int tries = 0; tries < maxRetries; ++tries) {
+    for (int tries = 0; tries < kMaxRetries; ++tries) {
         try {
             connector_->Execute(select);
             if (select.Data().empty()) throw std::runtime_error("Empty board read.");

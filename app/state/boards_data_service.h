@@ -10,7 +10,7 @@ namespace Vantor {
 
 class BoardsDataService final : public IBoardsDataService {
 public:
-    static constexpr int maxRetries = 10;
+    static constexpr int kMaxRetries = 10;
 
     using Sleep = std::function<void(int milliseconds)>;
 

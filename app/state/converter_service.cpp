@@ -71,8 +71,8 @@ void TargetLogic(BoardData& board, const ISettingsService& settings) {
 }
 
 void MoveGoalToTiles(BoardData& board, int id, const ISettingsService& settings) {
-    using TargetsInfo::GroundTargets;
-    if (!settings.IsTargetIdOfType(id, {GroundTargets.begin(), GroundTargets.end()})) return;
+    using TargetsInfo::kGroundTargets;
+    if (!settings.IsTargetIdOfType(id, {kGroundTargets.begin(), kGroundTargets.end()})) return;
     const bool singleOnly = settings.IsTargetIdOfType(id, {TargetType::Grass, TargetType::Snow, TargetType::Taxi});
     for (FieldData& field : board.fields) {
         const int target = std::exchange(field.objectData.target, 0);

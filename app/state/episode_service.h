@@ -17,7 +17,7 @@ public:
     std::string GetBackground(int position) const override;
 
 private:
-    static int EpisodeOf(int level) { return (level - 1) / LevelsPerEpisode + 1; }
+    static int EpisodeOf(int level) { return (level - 1) / kLevelsPerEpisode + 1; }
 
     ISettingsService& settings_;
     IGameStateService& states_;

@@ -8,7 +8,7 @@ namespace Vantor::Peers {
 
 int TestId(const IApplicationServices& services) {
     const auto* abTest = services.Find<IAbTestService>();
-    return abTest != nullptr ? abTest->TestId() : IAbTestService::Default;
+    return abTest != nullptr ? abTest->TestId() : IAbTestService::kDefault;
 }
 
 std::optional<std::string> AnalyticsUserId(const IApplicationServices& services) {

@@ -64,7 +64,7 @@ void GameplayGenericTutorial::BuildStep(TutorialModelBuilder& builder, const Tut
 
 void GameplayGenericTutorial::AddHighlights(TutorialModelBuilder& builder, const TutorialStep& step) {
     const auto& bubble = step.bubblePopupParameters;
-    const float alpha = bubble && !bubble->showBlockingBlend ? DARK_TUTORIAL_BLEND_ALPHA : IBlendDrawer::kKeepAlpha;
+    const float alpha = bubble && !bubble->showBlockingBlend ? kDarkTutorialBlendAlpha : IBlendDrawer::kKeepAlpha;
     if (!step.highlightPoints.empty()) builder.AddItem(items_.HighlightPositions(step.highlightPoints, alpha));
     if (step.uiHighlightType != UIHighlightType::None) {
         builder.AddItem(items_.HighlightUIElement(ElementOf(step.uiHighlightType), alpha));

@@ -7,7 +7,7 @@ namespace Vantor {
 /// Follows the steps of its record, as all the built-in tutorials do.
 class GameplayGenericTutorial final : public Tutorial {
 public:
-    static constexpr float DARK_TUTORIAL_BLEND_ALPHA = 0.85F;
+    static constexpr float kDarkTutorialBlendAlpha = 0.85F;
 
     explicit GameplayGenericTutorial(const TutorialSetup& setup);
 

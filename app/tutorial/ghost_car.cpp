@@ -27,8 +27,8 @@ int Distance(Point from, Point to) {
 }
 
 const char* PoliceStart(Direction direction) {
-    if (direction == Direction::DOWN) return AnimationHashes::POLICE_START_DOWN;
-    return direction == Direction::UP ? AnimationHashes::POLICE_START_UP : AnimationHashes::POLICE_START_LEFT;
+    if (direction == Direction::DOWN) return AnimationHashes::kPoliceStartDown;
+    return direction == Direction::UP ? AnimationHashes::kPoliceStartUp : AnimationHashes::kPoliceStartLeft;
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ void MovePredictor::Destroy() {
 
 std::string_view MovePredictor::Asset() const {
     switch (type_) {
-        case GhostCarType::Joker: return GameplayPrefabUtils::JOKER;
-        case GhostCarType::Clown: return GameplayPrefabUtils::CLOWN;
-        case GhostCarType::Police: return GameplayPrefabUtils::POLICE_CAR;
-        case GhostCarType::Sprayer: return GameplayPrefabUtils::TOWTRUCK;
+        case GhostCarType::Joker: return GameplayPrefabUtils::kJoker;
+        case GhostCarType::Clown: return GameplayPrefabUtils::kClown;
+        case GhostCarType::Police: return GameplayPrefabUtils::kPoliceCar;
+        case GhostCarType::Sprayer: return GameplayPrefabUtils::kTowtruck;
         case GhostCarType::Car: break;
     }
     ColorController& supply = game_.Controller().ColorController();
@@ -87,7 +87,7 @@ std::string_view MovePredictor::Asset() const {
 void MovePredictor::ShowGhost(std::string_view prefab) {
     const IPositionProvider& places = game_.View().PositionProvider();
     ghost_ = services_.PrefabService().GetActive(kPooledPrefab, prefab);
-    ghost_.SetPosition(Vec3(places.GetPosition(ghostStep_), SortOrder::GhostCar));
+    ghost_.SetPosition(Vec3(places.GetPosition(ghostStep_), SortOrder::kGhostCar));
     ghost_.SetLocalScale(places.TileScale());
     ShowSprite(services_.SpriteFactoryService().GetSpriteByDirection(direction_, Asset()));
 }

@@ -22,7 +22,7 @@ namespace {
 
 using enum TutorialStage::Cue;
 
-constexpr float HAND_DELAY = 0.35F;
+constexpr float kHandDelay = 0.35F;
 constexpr int kBoardHandOrder = 10;  // over the bubble
 
 }  // namespace
@@ -175,7 +175,7 @@ TutorialItem TutorialItemFactory::ShowBlend() {
 // --- Boosters
 
 Callback TutorialItemFactory::HoldBlend(float alpha) {
-    Color color = IBlend::DefaultColor;
+    Color color = IBlend::kDefaultColor;
     color.a = alpha;
     stage_.Views().CarView().ShowBlend(color);
     return stage_.Hold([this] { stage_.Views().CarView().HideBlend(); });
@@ -195,7 +195,7 @@ Callback TutorialItemFactory::OfferBooster(BoostType type) {
 
 TutorialItem TutorialItemFactory::BoostHand(BoostType type, bool transparentBlend) {
     return {[=, this](const Callback& onFinished) {
-        const Callback hideBlend = HoldBlend(transparentBlend ? 0 : IBlend::DefaultColor.a);
+        const Callback hideBlend = HoldBlend(transparentBlend ? 0 : IBlend::kDefaultColor.a);
         stage_.Views().HandDrawer().Draw(stage_.Hud().BoostPanel().GetPosition(type), true, {0, 0, -90});
         stage_.Hud().ChangeLayer(GameViewElement::RibbonPanel, LayerType::TutorialCanvas);
         const auto undo = [this, withdraw = OfferBooster(type)] {
@@ -204,7 +204,7 @@ TutorialItem TutorialItemFactory::BoostHand(BoostType type, bool transparentBlen
             stage_.Hud().ChangeLayer(GameViewElement::RibbonPanel, LayerType::GameCanvas);
         };
         stage_.HoldUntil(kBoosterChosen, undo, [=, this] {
-            Delay(HAND_DELAY).execute([=] {
+            Delay(kHandDelay).execute([=] {
                 hideBlend();
                 onFinished();
             });

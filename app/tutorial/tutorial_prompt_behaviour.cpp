@@ -43,7 +43,7 @@ void TutorialPromptBehaviour::OnBeforeSpawn(PlayerInputType type, Point arrow) {
 
 void TutorialPromptBehaviour::DrawHandLater() {
     pendingHand_.Renew();
-    rx_.Delay(pendingHand_, [this] { DrawHand(); }, HandDelay);
+    rx_.Delay(pendingHand_, [this] { DrawHand(); }, kHandDelay);
 }
 
 void TutorialPromptBehaviour::DrawHand() {

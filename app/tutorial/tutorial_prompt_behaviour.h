@@ -13,7 +13,7 @@ namespace Vantor {
 /// Points a hesitating player to the arrows to tap, one after another. Sending a booster in ends it.
 class TutorialPromptBehaviour final : public IBehaviour {
 public:
-    static constexpr float HandDelay = 2;
+    static constexpr float kHandDelay = 2;
 
     TutorialPromptBehaviour(IHandDrawer& hand, IRxService& rx, IGame& game, std::vector<Point> promptPoints);
 

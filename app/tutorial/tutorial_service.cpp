@@ -16,20 +16,20 @@ constexpr int kNoFlow = -1;
 }  // namespace
 
 void FTUEProcessor::Settle() {
-    const int storedFlow = prefs_.GetEncrypted<int>(FLOW_KEY).value_or(0);
+    const int storedFlow = prefs_.GetEncrypted<int>(kFlowKey).value_or(0);
     const auto& models = settings_.GetFTUEModels();
     if (storedFlow == kNoFlow || storedFlow == 0 || models.empty() || !models.front()) return Store(kNoFlow, 0);
 
     const FTUEModel& model = *models.front();
     if (model.flow == storedFlow && AreValid(model.boards)) {
         boards_ = model.boards;
-        prefs_.SaveEncrypted(BOARDS_KEY, boards_);
+        prefs_.SaveEncrypted(kBoardsKey, boards_);
         return Store(storedFlow, model.noLandingPageBetweenLevels);
     }
-    const auto storedBoards = prefs_.GetEncrypted<std::vector<int>>(BOARDS_KEY);
+    const auto storedBoards = prefs_.GetEncrypted<std::vector<int>>(kBoardsKey);
     if (!storedBoards || !AreValid(*storedBoards)) return Store(kNoFlow, 0);
     boards_ = *storedBoards;
-    Store(storedFlow, prefs_.GetEncrypted<int>(NO_LANDING_PAGE_INDEX).value_or(0));
+    Store(storedFlow, prefs_.GetEncrypted<int>(kNoLandingPageIndex).value_or(0));
 }
 
 bool FTUEProcessor::AreValid(const std::vector<int>& boardIds) const {
@@ -43,8 +43,8 @@ void FTUEProcessor::Store(int flow, int noLandingLevel) {
     flow_ = flow;
     noLandingPageBetweenLevels_ =
         noLandingLevel != 0 ? noLandingLevel : settings_.GetGatekeeper().noLandingPageBeetweenLevels;
-    prefs_.SaveEncrypted(FLOW_KEY, flow_);
-    prefs_.SaveEncrypted(NO_LANDING_PAGE_INDEX, noLandingPageBetweenLevels_);
+    prefs_.SaveEncrypted(kFlowKey, flow_);
+    prefs_.SaveEncrypted(kNoLandingPageIndex, noLandingPageBetweenLevels_);
 }
 
 TutorialService::TutorialService(LifetimeRef life, ICarPlayerPrefsService& prefs, ISettingsService& settings,

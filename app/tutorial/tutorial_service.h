@@ -11,9 +11,9 @@ class ISettingsService;
 /// A first-time flow is only ever continued: a player who has none stored is in none.
 class FTUEProcessor final : public IFtueProvider {
 public:
-    static constexpr char FLOW_KEY[] = "FTUE_flow";
-    static constexpr char BOARDS_KEY[] = "FTUE_boards";
-    static constexpr char NO_LANDING_PAGE_INDEX[] = "FTUE_noLanding";
+    static constexpr char kFlowKey[] = "FTUE_flow";
+    static constexpr char kBoardsKey[] = "FTUE_boards";
+    static constexpr char kNoLandingPageIndex[] = "FTUE_noLanding";
 
     FTUEProcessor(ICarPlayerPrefsService& prefs, ISettingsService& settings, IBoardService& boards)
         : prefs_(prefs), settings_(settings), boardService_(boards) {}

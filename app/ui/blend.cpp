@@ -49,7 +49,7 @@ void Blend::HideWithFade(float duration, Callback onComplete) {
     std::exchange(fade_, {}).Complete();
     ShowWithFade({0, 0, 0, 0}, duration, [this, onComplete] {
         Hide();
-        image_->SetColor(DefaultColor);  // first, because the callback may show the blend in another colour
+        image_->SetColor(kDefaultColor);  // first, because the callback may show the blend in another colour
         CallIfSet(onComplete);
     });
 }

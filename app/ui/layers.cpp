@@ -12,8 +12,8 @@ namespace Vantor {
 namespace {
 
 constexpr int kGameSortingOrder = 0;
-constexpr int CanvasSortingOrder = 1;
-constexpr int PopupSortingOrder = 5;
+constexpr int kCanvasSortingOrder = 1;
+constexpr int kPopupSortingOrder = 5;
 
 SortingLayer SortingLayerOf(LayerType layerType) {
     switch (layerType) {
@@ -48,20 +48,20 @@ Node Layers::GetGameCanvas() {
 
 Node Layers::GetCanvas() {
     if (!canvas_) {
-        canvas_ = MakeCanvas("Canvas", LayerType::GameCanvas, CanvasSortingOrder);
+        canvas_ = MakeCanvas("Canvas", LayerType::GameCanvas, kCanvasSortingOrder);
         if (popupCanvas_) canvas_.SetSiblingIndex(popupCanvas_.SiblingIndex());
     }
     return canvas_;
 }
 
 Node Layers::GetPopupCanvas() {
-    if (!popupCanvas_) popupCanvas_ = MakeCanvas("PopupCanvas", LayerType::TutorialCanvas, PopupSortingOrder);
+    if (!popupCanvas_) popupCanvas_ = MakeCanvas("PopupCanvas", LayerType::TutorialCanvas, kPopupSortingOrder);
     return popupCanvas_;
 }
 
 Node Layers::GetTransitionCanvas() {
     if (!transitionCanvas_) {
-        transitionCanvas_ = MakeCanvas("TransitionCanvas", LayerType::TransitionLayer, PopupSortingOrder);
+        transitionCanvas_ = MakeCanvas("TransitionCanvas", LayerType::TransitionLayer, kPopupSortingOrder);
     }
     return transitionCanvas_;
 }

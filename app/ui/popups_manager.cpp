@@ -83,7 +83,7 @@ std::vector<PopupPtr>::iterator PopupsManager::Find(const IPopup* popup) {
 
 // The lowest keeps the order that it has, which a tutorial may have given it.
 void PopupsManager::NumberPopups() {
-    for (int i = 1; i < std::ssize(stack_); ++i) stack_[i]->SetSortingOrder(i * POPUP_SORTING_DIFF + BLEND_TO_POPUP);
+    for (int i = 1; i < std::ssize(stack_); ++i) stack_[i]->SetSortingOrder(i * kPopupSortingDiff + kBlendToPopup);
 }
 
 // Just beneath the top popup, and so over all that the screens and lessons lift; a lesson's own popup dims from the
@@ -91,7 +91,7 @@ void PopupsManager::NumberPopups() {
 void PopupsManager::OrderBlend() {
     const int beneath = static_cast<int>(stack_.size()) - 1;
     const int lowest = Active()->IsLesson() ? Blend().CreationSortingOrder() : PopupOrder::BlendUnderLowest;
-    Blend().SetSortingOrder(lowest + beneath * POPUP_SORTING_DIFF);
+    Blend().SetSortingOrder(lowest + beneath * kPopupSortingDiff);
 }
 
 void PopupsManager::UpdateBlend() {

@@ -20,8 +20,8 @@ public:
     Event<IPopup&>& OnPopupHide() override { return onPopupHide_; }
 
 private:
-    static constexpr int POPUP_SORTING_DIFF = 100;
-    static constexpr int BLEND_TO_POPUP = PopupOrder::Lowest;
+    static constexpr int kPopupSortingDiff = 100;
+    static constexpr int kBlendToPopup = PopupOrder::Lowest;
 
     ICarViews& Views() const override { return views_; }
     IBlend& Blend() const;

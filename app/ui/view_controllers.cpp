@@ -149,7 +149,7 @@ ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(view
     play->OnShowContinuesPopup().Subscribe(views.Life(), [this](const ShowPopupParameters& parameters) {
         // Under the game's lifetime: a level that was left meanwhile gets no offer.
         views_.Services().Rx().Delay(
-            parameters.game->Life(), [this, parameters] { Offer(parameters); }, IContinuesController::CONTINUE_DELAY);
+            parameters.game->Life(), [this, parameters] { Offer(parameters); }, IContinuesController::kContinueDelay);
     });
 }
 

@@ -36,7 +36,7 @@ void BarrierBehaviour::RemoveBarrier(FieldModel& base) {
         stand->Hit(0, HitType::Common);
     }
     const int length = baseTile.Barrier();
-    baseTile.SetBarrier(BarriersUtils::NO_STAGES);
+    baseTile.SetBarrier(BarriersUtils::kNoStages);
     for (int cleared = 0; cleared < length && arm != nullptr; ++cleared) {
         arm->SetBarrier(0);
         board_.DestroyField(arm->Model());

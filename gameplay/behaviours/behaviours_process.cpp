@@ -40,7 +40,7 @@ void BehavioursProcess::Process() {
     const auto isCone = [](const FieldModel& field) { return field.Stake() > 0; };
     const auto isBarrierBase = [this](const FieldModel& field) {
         const TileModel* tile = controller_.GetTile(field.Position());
-        return tile != nullptr && tile->Barrier() >= 1 && tile->Barrier() != GameplayCarConfig::BarrierSign;
+        return tile != nullptr && tile->Barrier() >= 1 && tile->Barrier() != kBarrierSign;
     };
     const auto isCovered = [this](const FieldModel& field) {
         return field.HasState(CarStateTypes::TARPAULIN) &&

@@ -60,7 +60,7 @@ void SmogBehaviour::Spread() {
     FieldData cloud;
     cloud.SetPosition(BoosterUtils::DrawFrom(points, board_.Random()));
     cloud.type = FieldType::Blocker;
-    cloud.asset = GameplayPrefabUtils::SMOG;
+    cloud.asset = GameplayPrefabUtils::kSmog;
     cloud.objectData.objectId = behaviourElements_.front()->Id();
     behaviourElements_.push_back(&board_.AddFieldAndView(cloud));
     board_.SoundEvents().PlaySmogAppeared();

@@ -15,12 +15,12 @@ Point BarriersUtils::GetNeighbourPositionByDirection(Point position, Direction d
 }
 
 std::string BarriersUtils::GetClipName(Direction direction) {
-    const std::string clip = BASE_HIDE_BARRIER_NAME;
+    const std::string clip = kBaseHideBarrierName;
     switch (direction) {
-        case Direction::LEFT: return clip + DIRECTION_SUFFIX_LEFT;
-        case Direction::DOWN: return clip + DIRECTION_SUFFIX_DOWN;
-        case Direction::RIGHT: return clip + DIRECTION_SUFFIX_RIGHT;
-        default: return clip + DIRECTION_SUFFIX_UP;
+        case Direction::LEFT: return clip + kDirectionSuffixLeft;
+        case Direction::DOWN: return clip + kDirectionSuffixDown;
+        case Direction::RIGHT: return clip + kDirectionSuffixRight;
+        default: return clip + kDirectionSuffixUp;
     }
 }
 

@@ -11,18 +11,18 @@ namespace Jastrel::Gameplay {
 namespace BarriersUtils {
 
 /// The parameter and the clips of a barrier's animation.
-inline constexpr char MOTION_TIME_NAME[] = "motionTime";
-inline constexpr char BARRIER_FILL_NAME[] = "Barrier_Fill";
-inline constexpr char BASE_HIDE_BARRIER_NAME[] = "Barrier_Hide";
-inline constexpr char DIRECTION_SUFFIX_LEFT[] = "Left";
-inline constexpr char DIRECTION_SUFFIX_DOWN[] = "Down";
-inline constexpr char DIRECTION_SUFFIX_RIGHT[] = "Right";
-inline constexpr char DIRECTION_SUFFIX_UP[] = "Up";
+inline constexpr char kMotionTimeName[] = "motionTime";
+inline constexpr char kBarrierFillName[] = "Barrier_Fill";
+inline constexpr char kBaseHideBarrierName[] = "Barrier_Hide";
+inline constexpr char kDirectionSuffixLeft[] = "Left";
+inline constexpr char kDirectionSuffixDown[] = "Down";
+inline constexpr char kDirectionSuffixRight[] = "Right";
+inline constexpr char kDirectionSuffixUp[] = "Up";
 
 /// The longest arm.
-inline constexpr int MAX_STAGES = 8;
+inline constexpr int kMaxStages = 8;
 /// The barrier value of a base that has opened. It is not 0, so the cell stays blocked.
-inline constexpr int NO_STAGES = 9;
+inline constexpr int kNoStages = 9;
 
 /// Throws for NONE.
 Point GetNeighbourPositionByDirection(Point position, Direction direction);

@@ -27,7 +27,7 @@ Point FinderHelper::CellAhead(const FieldModel& field) {
 
 bool FinderHelper::IsMovableTarget(const FieldModel& field) const {
     return field.HasType(FieldType::Target) && board_.GetFieldValue(field.Position()) < 1 &&
-           board_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::ForwardMovableVehicles);
+           board_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::kForwardMovableVehicles);
 }
 
 // A field on a sign that points its own way is left to the sign phase.
@@ -99,7 +99,7 @@ FieldList FinderHelper::FindMovableRailsVehicles(int targetId) const {
 FieldList FinderHelper::FindTargetsNextMoveIsNotRail() const {
     return model_.FindFields([&](const FieldModel& field) {
         return field.HasType(FieldType::Target) &&
-               board_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::RailVehicles) &&
+               board_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::kRailVehicles) &&
                board_.GetTileValue(CellAhead(field)) == 0;
     });
 }

@@ -73,8 +73,8 @@ std::vector<Point> FinderHelper::FindRailPathForRailVehicle(const FieldModel& fi
 }
 
 bool FinderHelper::IsRallyRaceFinishTile(const TileModel* tile, int targetId) {
-    constexpr int kFirst = GameplayCarConfig::RALLYRACE_FINISH_FIELD;
-    constexpr int kLast = kFirst - 1 + static_cast<int>(GameplaySpriteUtils::RALLY_FINISH.size());
+    constexpr int kFirst = GameplayCarConfig::kRallyraceFinishField;
+    constexpr int kLast = kFirst - 1 + static_cast<int>(GameplaySpriteUtils::kRallyFinish.size());
     return tile != nullptr && tile->Id() == targetId && tile->Target() >= kFirst && tile->Target() <= kLast;
 }
 

@@ -50,7 +50,7 @@ void FinderModule::AddRunStartingAt(FieldModel& car, Point step, std::vector<Fie
     for (; IsSameCarAndMatchable(end, car.Id()); end = end + step) {
         ++length;
     }
-    if (length < MIN_MATCH) {
+    if (length < kMinMatch) {
         return;
     }
     FieldList& run = runs.emplace_back();

@@ -14,7 +14,7 @@ namespace Jastrel::Gameplay {
 /// The board's searches. It only reads the board. Field predicates take a `const FieldModel&`.
 class FinderModule {
 public:
-    static constexpr int MIN_MATCH = 3;
+    static constexpr int kMinMatch = 3;
 
     FinderModule(const BoardGrid& board, const BoardModel& model, int wildcardSeed)
         : model_(model), helper_(board, model), random_(wildcardSeed) {}

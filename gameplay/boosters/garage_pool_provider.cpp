@@ -21,8 +21,8 @@ std::vector<int> ListForSeed(const GameSettings& settings, const HeaderList& eas
 
 RefillingPool<BoostType> RefillingPoolUtils::CreateBoostTypePool(std::span<const int> boostPool, int poolSeed) {
     std::vector<BoostType> boosts;
-    for (size_t i = 0; i < std::min(boostPool.size(), BoostTypes.size()); ++i) {
-        boosts.insert(boosts.end(), static_cast<size_t>(std::max(boostPool[i], 0)), BoostTypes[i]);
+    for (size_t i = 0; i < std::min(boostPool.size(), kBoostTypes.size()); ++i) {
+        boosts.insert(boosts.end(), static_cast<size_t>(std::max(boostPool[i], 0)), kBoostTypes[i]);
     }
     return {std::move(boosts), poolSeed};
 }

@@ -14,7 +14,7 @@ struct GameSettings;
 namespace RefillingPoolUtils {
 
 /// What each position in a level header's list of booster counts stands for.
-inline constexpr std::array BoostTypes{BoostType::CLOWN, BoostType::POLICE, BoostType::JOKER, BoostType::TOWTRUCK};
+inline constexpr std::array kBoostTypes{BoostType::CLOWN, BoostType::POLICE, BoostType::JOKER, BoostType::TOWTRUCK};
 
 /// Counts past the fourth are ignored.
 RefillingPool<BoostType> CreateBoostTypePool(std::span<const int> boostPool, int poolSeed);

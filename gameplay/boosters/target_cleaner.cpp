@@ -21,8 +21,8 @@ void TargetCleaner::CleanPosition(Point position) {
         return;
     }
     const GameTargets& targets = board_->Settings().targets;
-    if (targets.IsIdOfType(field->Id(), TargetsInfo::BollardTargets) ||
-        targets.IsIdOfType(field->Id(), TargetsInfo::ColorTargets)) {
+    if (targets.IsIdOfType(field->Id(), TargetsInfo::kBollardTargets) ||
+        targets.IsIdOfType(field->Id(), TargetsInfo::kColorTargets)) {
         EscapeGoal(*board_, field->Id(), *board_->GetTile(position));
     }
 }

@@ -11,29 +11,29 @@ namespace {
 namespace Prefabs = GameplayPrefabUtils;
 
 constexpr std::pair<std::string_view, BoostType> kBoosters[] = {
-    {Prefabs::JOKER, BoostType::JOKER},
-    {Prefabs::CLOWN, BoostType::CLOWN},
-    {Prefabs::POLICE_CAR, BoostType::POLICE},
-    {Prefabs::TOWTRUCK, BoostType::TOWTRUCK},
+    {Prefabs::kJoker, BoostType::JOKER},
+    {Prefabs::kClown, BoostType::CLOWN},
+    {Prefabs::kPoliceCar, BoostType::POLICE},
+    {Prefabs::kTowtruck, BoostType::TOWTRUCK},
 };
 
 // These match whatever the letter case; the boosters, the barrier and the tow truck do not.
 constexpr std::pair<std::string_view, bool AssetTraits::*> kKinds[] = {
-    {Prefabs::FOUNTAIN_VERTICAL, &AssetTraits::fountainV},
-    {Prefabs::FOUNTAIN_HORIZONTAL, &AssetTraits::fountainH},
-    {Prefabs::SILO, &AssetTraits::silo},
-    {Prefabs::SMOG, &AssetTraits::smog},
-    {Prefabs::FLOWER_POT, &AssetTraits::flowerPot},
-    {Prefabs::TRAIN_WAGON, &AssetTraits::wagon},
-    {Prefabs::TRAM_WAGON, &AssetTraits::wagon},
-    {Prefabs::JOKER, &AssetTraits::joker},
-    {Prefabs::WRECK, &AssetTraits::bollard},
-    {Prefabs::TIRE, &AssetTraits::bollard},
-    {Prefabs::BALLOON, &AssetTraits::bollard},
-    {Prefabs::LAWN, &AssetTraits::lawn},
-    {Prefabs::SMALL_PLANE, &AssetTraits::smallPlane},
-    {Prefabs::BIG_PLANE, &AssetTraits::bigPlane},
-    {Prefabs::HELI, &AssetTraits::chopper},
+    {Prefabs::kFountainVertical, &AssetTraits::fountainV},
+    {Prefabs::kFountainHorizontal, &AssetTraits::fountainH},
+    {Prefabs::kSilo, &AssetTraits::silo},
+    {Prefabs::kSmog, &AssetTraits::smog},
+    {Prefabs::kFlowerPot, &AssetTraits::flowerPot},
+    {Prefabs::kTrainWagon, &AssetTraits::wagon},
+    {Prefabs::kTramWagon, &AssetTraits::wagon},
+    {Prefabs::kJoker, &AssetTraits::joker},
+    {Prefabs::kWreck, &AssetTraits::bollard},
+    {Prefabs::kTire, &AssetTraits::bollard},
+    {Prefabs::kBalloon, &AssetTraits::bollard},
+    {Prefabs::kLawn, &AssetTraits::lawn},
+    {Prefabs::kSmallPlane, &AssetTraits::smallPlane},
+    {Prefabs::kBigPlane, &AssetTraits::bigPlane},
+    {Prefabs::kHeli, &AssetTraits::chopper},
 };
 
 bool IsColorTargetPath(std::string_view asset, FieldColor color) {
@@ -57,7 +57,7 @@ AssetTraits AssetTraits::Of(std::string_view asset, FieldColor color) {
         }
     }
     traits.colorTarget = IsColorTargetPath(asset, color);
-    traits.barrier = asset.starts_with(Prefabs::GAME_BARRIER);
+    traits.barrier = asset.starts_with(Prefabs::kGameBarrier);
     traits.towTruck = asset.find("Sprayer") != std::string_view::npos;
     return traits;
 }

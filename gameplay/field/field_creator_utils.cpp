@@ -33,7 +33,7 @@ bool IsTaxiMovement(const FieldModel& field, const GameTargets& targets) {
 }
 
 bool IsRallyRaceMovement(const FieldModel& field, const GameTargets& targets) {
-    return IsTarget(field) && targets.IsIdOfType(field.Id(), TargetsInfo::RallyRaceVehicles);
+    return IsTarget(field) && targets.IsIdOfType(field.Id(), TargetsInfo::kRallyRaceVehicles);
 }
 
 bool IsTarget(const FieldModel& field) {
@@ -57,7 +57,7 @@ bool IsWreck(const FieldModel& field, const GameTargets& targets) {
 }
 
 bool IsColorTarget(const FieldModel& field, const GameTargets& targets) {
-    return IsTarget(field) && targets.IsIdOfType(field.Id(), TargetsInfo::ColorTargets);
+    return IsTarget(field) && targets.IsIdOfType(field.Id(), TargetsInfo::kColorTargets);
 }
 
 bool IsBatteryCar(const FieldModel& field, const GameTargets& targets) {

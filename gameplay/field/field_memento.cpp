@@ -55,10 +55,10 @@ constexpr std::pair<int, FieldId> kPoleKinds[] = {
 };
 
 constexpr std::pair<CarStateTypes, int> kStateFlags[] = {
-    {CarStateTypes::RANDOM_COLOR, FieldStateFlags::NONE}, {CarStateTypes::RANDOM_DIRECTION, FieldStateFlags::NONE},
-    {CarStateTypes::SLEEP, FieldStateFlags::SLEEP},       {CarStateTypes::BLOCKED, FieldStateFlags::BLOCKED},
-    {CarStateTypes::TARRED, FieldStateFlags::TARRED},     {CarStateTypes::TARPAULIN, FieldStateFlags::TARPAULIN},
-    {CarStateTypes::HAT, FieldStateFlags::HAT},
+    {CarStateTypes::RANDOM_COLOR, FieldStateFlags::kNone}, {CarStateTypes::RANDOM_DIRECTION, FieldStateFlags::kNone},
+    {CarStateTypes::SLEEP, FieldStateFlags::kSleep},       {CarStateTypes::BLOCKED, FieldStateFlags::kBlocked},
+    {CarStateTypes::TARRED, FieldStateFlags::kTarred},     {CarStateTypes::TARPAULIN, FieldStateFlags::kTarpaulin},
+    {CarStateTypes::HAT, FieldStateFlags::kHat},
 };
 
 // What the kinds from `first` to `last` are made again as.
@@ -80,9 +80,9 @@ constexpr Rebuilt kRebuilt[] = {
     {FieldId::RoadConeGray, FieldId::RoadConeYellow, FieldType::Blocker, 0},
     {FieldId::BarrierBase, FieldId::Barrier, FieldType::Empty, 0},
     {FieldId::AntennaOn, FieldId::Silo, FieldType::Blocker, 0},
-    {FieldId::Roller, FieldId::Roller, FieldType::Roller, GameplayCarConfig::Roller},
+    {FieldId::Roller, FieldId::Roller, FieldType::Roller, GameplayCarConfig::kRoller},
     {FieldId::SnowPlow, FieldId::SnowPlow, FieldType::Plow, 0},
-    {FieldId::GarbageTruck, FieldId::GarbageTruck, FieldType::Runner, GameplayCarConfig::RunnerSign},
+    {FieldId::GarbageTruck, FieldId::GarbageTruck, FieldType::Runner, GameplayCarConfig::kRunnerSign},
     {FieldId::Smog, FieldId::Smog, FieldType::Blocker, 0},
     {FieldId::InvisibleBlocker, FieldId::InvisibleBlocker, FieldType::Blocker, {}},
 };
@@ -151,10 +151,10 @@ FieldId ChooseVehicleKind(int id) {
     if (const auto kind = static_cast<FieldId>(id); IsAmong(kind, FieldId::CarRandom, FieldId::CarYellow)) {
         return kind;
     }
-    if (id == GameplayCarConfig::Roller) {
+    if (id == GameplayCarConfig::kRoller) {
         return FieldId::Roller;
     }
-    if (id == GameplayCarConfig::RunnerSign) {
+    if (id == GameplayCarConfig::kRunnerSign) {
         return FieldId::GarbageTruck;
     }
     throw std::invalid_argument(fmt::format("Field.Id {} is unknown!", id));
@@ -203,7 +203,7 @@ int FieldMemento::ChooseCustomization(const FieldModel& field) {
 }
 
 int FieldMemento::ChooseFlags(const FieldModel& field) {
-    int flags = FieldStateFlags::NONE;
+    int flags = FieldStateFlags::kNone;
     for (const CarStateTypes state : field.States()) {
         flags |= FlagOf(state);
     }

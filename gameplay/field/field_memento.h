@@ -14,12 +14,12 @@ class GameTargets;
 
 /// Bits of `FieldMemento::statusFlags`.
 namespace FieldStateFlags {
-inline constexpr int NONE = 0;
-inline constexpr int SLEEP = 1;
-inline constexpr int BLOCKED = 2;
-inline constexpr int TARRED = 4;
-inline constexpr int TARPAULIN = 8;
-inline constexpr int HAT = 16;
+inline constexpr int kNone = 0;
+inline constexpr int kSleep = 1;
+inline constexpr int kBlocked = 2;
+inline constexpr int kTarred = 4;
+inline constexpr int kTarpaulin = 8;
+inline constexpr int kHat = 16;
 }  // namespace FieldStateFlags
 
 /// A snapshot of one field, from which the field can be made again.
@@ -33,7 +33,7 @@ struct FieldMemento {
     Point originalPosition;
     Direction originalDirection{};
     Point parentPosition;
-    int statusFlags = FieldStateFlags::NONE;
+    int statusFlags = FieldStateFlags::kNone;
     FieldColor color{};
     FieldColor tarpColor{};
     int hitPoints = 0;  // the one counter that matters for this kind
@@ -49,7 +49,7 @@ struct FieldMemento {
 
     bool IsRoadCone() const;
     bool IsHittableTarget() const;
-    bool IsBlockedCar() const { return (statusFlags & FieldStateFlags::BLOCKED) != 0; }
+    bool IsBlockedCar() const { return (statusFlags & FieldStateFlags::kBlocked) != 0; }
     bool IsSiloOrFountain() const;
     int AsLegacyPoleValue() const;
     /// Both throw for kinds that cannot be made again: boosters and the random car.

@@ -15,11 +15,11 @@ namespace Jastrel::Gameplay {
 namespace {
 
 constexpr std::pair<int, CarStateTypes> kStateOfFlag[] = {
-    {FieldStateFlags::HAT, CarStateTypes::HAT},
-    {FieldStateFlags::SLEEP, CarStateTypes::SLEEP},
-    {FieldStateFlags::TARPAULIN, CarStateTypes::TARPAULIN},
-    {FieldStateFlags::TARRED, CarStateTypes::TARRED},
-    {FieldStateFlags::BLOCKED, CarStateTypes::BLOCKED},
+    {FieldStateFlags::kHat, CarStateTypes::HAT},
+    {FieldStateFlags::kSleep, CarStateTypes::SLEEP},
+    {FieldStateFlags::kTarpaulin, CarStateTypes::TARPAULIN},
+    {FieldStateFlags::kTarred, CarStateTypes::TARRED},
+    {FieldStateFlags::kBlocked, CarStateTypes::BLOCKED},
 };
 
 CarStateTypes ParseState(const std::string& name, Point cell) {

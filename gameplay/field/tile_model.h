@@ -42,7 +42,7 @@ public:
     Gameplay::Direction RunwayDirection() const { return runwayDirection_; }
     StopState Stop() const { return stop_; }
     void SetStop(StopState stop) { stop_ = stop; }
-    /// 0 for none, `GameplayCarConfig::BarrierSign` under an arm, the arm's length on a base.
+    /// 0 for none, `kBarrierSign` under an arm, the arm's length on a base.
     int Barrier() const { return barrier_; }
     void SetBarrier(int barrier) { barrier_ = barrier; }
     /// The hit points of the multi-cell obstacle that covers this cell.

@@ -21,7 +21,7 @@ struct DirectedStep {
     Point step;
 };
 
-constexpr std::array<DirectedStep, 4> PointDirections{{
+constexpr std::array<DirectedStep, 4> kPointDirections{{
     {Direction::LEFT, {-1, 0}},
     {Direction::DOWN, {0, 1}},
     {Direction::RIGHT, {1, 0}},
@@ -30,7 +30,7 @@ constexpr std::array<DirectedStep, 4> PointDirections{{
 
 /// The unit step; nothing for `NONE`.
 constexpr std::optional<Point> Step(Direction direction) {
-    for (const DirectedStep& entry : PointDirections) {
+    for (const DirectedStep& entry : kPointDirections) {
         if (entry.direction == direction) return entry.step;
     }
     return std::nullopt;

@@ -5,7 +5,7 @@
 namespace Jastrel::Gameplay::TargetsInfo {
 namespace {
 
-std::optional<int> Rank(const decltype(Supported)& order, TargetType type) {
+std::optional<int> Rank(const decltype(kSupported)& order, TargetType type) {
     const int rank = List::IndexOf(order, type);
     return rank < 0 ? std::nullopt : std::optional(rank);
 }
@@ -13,11 +13,11 @@ std::optional<int> Rank(const decltype(Supported)& order, TargetType type) {
 }  // namespace
 
 std::optional<int> TargetOrder(TargetType type) {
-    return Rank(Supported, type);
+    return Rank(kSupported, type);
 }
 
 std::optional<int> IconTargetOrder(TargetType type) {
-    return Rank(SupportedByIcon, type);
+    return Rank(kSupportedByIcon, type);
 }
 
 int CompareByTargetOrder(TargetType a, TargetType b) {

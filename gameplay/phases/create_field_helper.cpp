@@ -7,12 +7,12 @@ namespace Jastrel::Gameplay {
 namespace {
 
 bool ShouldCreateBlocker(const FieldModel& field, int tileId, const GameTargets& targets) {
-    return field.Stake() > 0 || (field.IsWagon() && targets.IsIdOfType(tileId, TargetsInfo::RailVehicles));
+    return field.Stake() > 0 || (field.IsWagon() && targets.IsIdOfType(tileId, TargetsInfo::kRailVehicles));
 }
 
 bool IsTargetBollardOrColor(const FieldModel& target, const GameTargets& targets) {
-    return targets.IsIdOfType(target.Id(), TargetsInfo::BollardTargets) ||
-           targets.IsIdOfType(target.Id(), TargetsInfo::ColorTargets);
+    return targets.IsIdOfType(target.Id(), TargetsInfo::kBollardTargets) ||
+           targets.IsIdOfType(target.Id(), TargetsInfo::kColorTargets);
 }
 
 }  // namespace

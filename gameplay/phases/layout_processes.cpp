@@ -115,7 +115,7 @@ void RandomizeDirectionProcess::Process() {
 
 Direction RandomizeDirectionProcess::ChooseDirection(const FieldModel& field) {
     if (!field.HasNoStatuses()) {
-        return static_cast<Direction>(random_.NextIndex(MoveDirection::directionCount) + 1);
+        return static_cast<Direction>(random_.NextIndex(MoveDirection::kDirectionCount) + 1);
     }
     return DirectionTowards(field.Position(), ChooseNeighbour(field.Position()));
 }

@@ -43,11 +43,11 @@ void MoveOrder::Sort(std::span<FieldModel*> fields, Direction direction) {
 }
 
 void MoveDirection::SetOrderedDirection(Direction direction) {
-    const auto found = std::find(MoveOrder::Order.begin(), MoveOrder::Order.end(), direction);
-    if (found == MoveOrder::Order.end()) {
+    const auto found = std::find(MoveOrder::kOrder.begin(), MoveOrder::kOrder.end(), direction);
+    if (found == MoveOrder::kOrder.end()) {
         throw std::invalid_argument("A move needs a direction");
     }
-    index_ = static_cast<std::size_t>(found - MoveOrder::Order.begin());
+    index_ = static_cast<std::size_t>(found - MoveOrder::kOrder.begin());
 }
 
 }  // namespace Jastrel::Gameplay

@@ -12,7 +12,7 @@ class FieldModel;
 /// Both sorts keep the order of fields that compare equal, so that a replay repeats, and do nothing for NONE.
 struct MoveOrder {
     /// The order in which the rules visit the directions.
-    static constexpr std::array<Direction, 4> Order{Direction::DOWN, Direction::LEFT, Direction::UP, Direction::RIGHT};
+    static constexpr std::array<Direction, 4> kOrder{Direction::DOWN, Direction::LEFT, Direction::UP, Direction::RIGHT};
 
     /// Puts the field that leads in that direction of travel first.
     static void SortForDirection(std::span<FieldModel*> fields, Direction direction);
@@ -21,12 +21,12 @@ struct MoveOrder {
     static void Sort(std::span<FieldModel*> fields, Direction direction);
 };
 
-/// A cursor over MoveOrder::Order.
+/// A cursor over MoveOrder::kOrder.
 class MoveDirection {
 public:
-    static constexpr int directionCount = static_cast<int>(MoveOrder::Order.size());
+    static constexpr int kDirectionCount = static_cast<int>(MoveOrder::kOrder.size());
 
-    Direction OrderedDirection() const { return MoveOrder::Order[index_]; }
+    Direction OrderedDirection() const { return MoveOrder::kOrder[index_]; }
 
     /// Throws for NONE.
     void SetOrderedDirection(Direction direction);
@@ -35,7 +35,7 @@ public:
     int CheckedDirectionCount() const { return checkedDirectionCount_; }
 
     void Next() {
-        index_ = (index_ + 1) % MoveOrder::Order.size();
+        index_ = (index_ + 1) % MoveOrder::kOrder.size();
         ++checkedDirectionCount_;
     }
 

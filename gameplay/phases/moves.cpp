@@ -87,7 +87,7 @@ constexpr float kTargetTurnDuration = 0.2f;
 }  // namespace
 
 bool MoveCarsPhase::CanRun(MoveDirection& direction) {
-    for (int tries = 0; tries < MoveDirection::directionCount; ++tries) {
+    for (int tries = 0; tries < MoveDirection::kDirectionCount; ++tries) {
         cars_ = controller_.FinderModule().Helper().FindMovableByDirection(direction.OrderedDirection());
         if (!cars_.empty()) {
             return true;

@@ -49,7 +49,7 @@ void SignController::Move() {
 }
 
 void SignController::MoveOneByOne() {
-    for (int tries = 0; tries < MoveDirection::directionCount; ++tries) {
+    for (int tries = 0; tries < MoveDirection::kDirectionCount; ++tries) {
         if (MoveNextGroup()) {
             return;
         }
@@ -59,12 +59,12 @@ void SignController::MoveOneByOne() {
 
 bool SignController::MoveNextGroup() {
     group_.clear();
-    for (const TileModel* sign : helper_->GetTilesByDirection(MoveOrder::Order[direction_])) {
+    for (const TileModel* sign : helper_->GetTilesByDirection(MoveOrder::kOrder[direction_])) {
         if (CanGo(*sign)) {
             group_.push_back(sign->Model());
         }
     }
-    direction_ = (direction_ + 1) % MoveOrder::Order.size();
+    direction_ = (direction_ + 1) % MoveOrder::kOrder.size();
 
     // The sort takes the advanced index as its direction. So the DOWN and UP groups move front first, and the LEFT and
     // RIGHT groups rearmost first.
@@ -102,7 +102,7 @@ bool SignController::IsVehicle(const FieldModel& field) const {
         case FieldType::Runner:
         case FieldType::Plow: return true;
         case FieldType::Target:
-            return controller_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::ForwardMovableVehicles);
+            return controller_.Settings().targets.IsIdOfType(field.Id(), TargetsInfo::kForwardMovableVehicles);
         default: return false;
     }
 }

@@ -27,10 +27,10 @@ constexpr int kShuffleKeyRange = 500;
 
 std::string_view BoosterAsset(BoostType type) {
     switch (type) {
-        case BoostType::JOKER: return GameplayPrefabUtils::JOKER;
-        case BoostType::CLOWN: return GameplayPrefabUtils::CLOWN;
-        case BoostType::TOWTRUCK: return GameplayPrefabUtils::TOWTRUCK;
-        case BoostType::POLICE: return GameplayPrefabUtils::POLICE_CAR;
+        case BoostType::JOKER: return GameplayPrefabUtils::kJoker;
+        case BoostType::CLOWN: return GameplayPrefabUtils::kClown;
+        case BoostType::TOWTRUCK: return GameplayPrefabUtils::kTowtruck;
+        case BoostType::POLICE: return GameplayPrefabUtils::kPoliceCar;
         default: throw std::invalid_argument(fmt::format("There is no booster car of type {}", static_cast<int>(type)));
     }
 }
@@ -44,7 +44,7 @@ bool KeepsInPlay(const FieldModel& field, const Car& car, const GameTargets& tar
         return true;
     }
     return field.Color() == car.color &&
-           (field.Stake() > 0 || targets.IsIdOfType(field.Id(), TargetsInfo::ColorTargets));
+           (field.Stake() > 0 || targets.IsIdOfType(field.Id(), TargetsInfo::kColorTargets));
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ Car ColorController::AddBonusCar(BoostType boostType, BoostSource source) {
 
 Car ColorController::GetCarById(int carId) const {
     const Car* car = GameplayPrefabUtils::Car(carId);
-    return car ? *car : Car{.asset = GameplayPrefabUtils::JOKER};
+    return car ? *car : Car{.asset = GameplayPrefabUtils::kJoker};
 }
 
 void ColorController::ClearBonusCars(FieldColor color) {
@@ -161,7 +161,7 @@ Car ColorController::FindNextCar() {
 }
 
 bool ColorController::IsOnBoard(const Car& car) const {
-    if (car.asset == GameplayPrefabUtils::JOKER) {
+    if (car.asset == GameplayPrefabUtils::kJoker) {
         return true;
     }
     const GameTargets& targets = controller_.Settings().targets;

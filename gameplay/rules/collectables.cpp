@@ -180,9 +180,9 @@ void ObjectsCollectable::Collect(FieldModel& object) {
                     board_->Locker().Decrease("OnCollectedCompleted");
                     onCollected_.Invoke();
                 },
-                GatherAnimationDuration);
+                kGatherAnimationDuration);
         },
-        GatherStartDelay);
+        kGatherStartDelay);
 }
 
 }  // namespace Jastrel::Gameplay

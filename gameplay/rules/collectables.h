@@ -127,8 +127,8 @@ private:
 /// A collection holds the board's lock while the object is gathered.
 class ObjectsCollectable final : public ICollectable {
 public:
-    static constexpr float GatherStartDelay = 0.5F;
-    static constexpr float GatherAnimationDuration = 0.66F;
+    static constexpr float kGatherStartDelay = 0.5F;
+    static constexpr float kGatherAnimationDuration = 0.66F;
     static constexpr char kAsset[] = "CollectableObject/CollectableObject.prefab";
 
     ObjectsCollectable(int objectsToGenerate, Pick pick)

@@ -48,10 +48,10 @@ MatchList MatchController::FindMatches() {
 }
 
 void MatchController::Reward(int runLength) {
-    if (runLength == GameplayCarConfig::JOKER_SPAWN_MATCH_COUNT) {
+    if (runLength == GameplayCarConfig::kJokerSpawnMatchCount) {
         board_.ColorController().AddBonusCar(BoostType::JOKER, BoostSource::Default);
-    } else if (runLength >= GameplayCarConfig::ADDITIONAL_MOVE_MIN_MATCH_COUNT) {
-        board_.MovesLeftController().AddMoves(GameplayCarConfig::FIVE_HIT_BONUS, false);
+    } else if (runLength >= GameplayCarConfig::kAdditionalMoveMinMatchCount) {
+        board_.MovesLeftController().AddMoves(GameplayCarConfig::kFiveHitBonus, false);
     }
 }
 
@@ -59,16 +59,16 @@ bool MatchController::Run(const MatchList& matches) {
     const bool wasFieldHit = Process(matches);
     if (WasSleeperWoken()) {
         board_.Locker().Increase("MatchController:Check");
-        delayTime_ = GameplayCarConfig::MATCH_SLEEP_UPDATE_DELAY;
+        delayTime_ = GameplayCarConfig::kMatchSleepUpdateDelay;
     } else if (WasTarpaulinDestroyed()) {
         board_.Locker().Increase("MatchController:Check");
-        delayTime_ = GameplayCarConfig::MATCH_TARPAULIN_UPDATE_DELAY;
+        delayTime_ = GameplayCarConfig::kMatchTarpaulinUpdateDelay;
         return true;
     } else {
         view_.RefreshScore();
     }
     if (!matches.empty() && !wasFieldHit) {
-        board_.DelayService().Delay(board_.Life(), [this] { ContinueMove(); }, GameplayCarConfig::BLOCKED_END_DURATION);
+        board_.DelayService().Delay(board_.Life(), [this] { ContinueMove(); }, GameplayCarConfig::kBlockedEndDuration);
     }
     return !matches.empty();
 }
@@ -114,12 +114,12 @@ bool MatchController::NextUpdate() {
     Process(FindMatches());
 
     if (WasSleeperWoken()) {
-        delayTime_ = GameplayCarConfig::MATCH_SLEEP_UPDATE_DELAY;
+        delayTime_ = GameplayCarConfig::kMatchSleepUpdateDelay;
         return true;
     }
     view_.RefreshScore();
     if (WasTarpaulinDestroyed()) {
-        delayTime_ = GameplayCarConfig::MATCH_TARPAULIN_UPDATE_DELAY;
+        delayTime_ = GameplayCarConfig::kMatchTarpaulinUpdateDelay;
         return true;
     }
     board_.Locker().Decrease("MatchController:NextUpdate");

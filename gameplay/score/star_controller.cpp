@@ -42,13 +42,13 @@ void StarController::Update(int score) {
 float StarController::BarPosition(int score) const {
     const auto [x, y, z] = starPoints_;
     if (score < x) {
-        return Between(score, 0, x, 0.0f, FirstStar);
+        return Between(score, 0, x, 0.0f, kFirstStar);
     }
     if (score < y) {
-        return Between(score, x, y, FirstStar, SecondStar);
+        return Between(score, x, y, kFirstStar, kSecondStar);
     }
     if (score < z) {
-        return Between(score, y, z, SecondStar, ThirdStar);
+        return Between(score, y, z, kSecondStar, kThirdStar);
     }
     return 1.0f;  // the third star fills the rest of the bar at once
 }

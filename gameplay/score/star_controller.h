@@ -14,9 +14,9 @@ enum class StarType { FIRST, SECOND, THIRD };
 class StarController final : public Destroyable {
 public:
     /// Where the stars sit on the bar.
-    static constexpr float FirstStar = 0.226f;
-    static constexpr float SecondStar = 0.632f;
-    static constexpr float ThirdStar = 0.889f;
+    static constexpr float kFirstStar = 0.226f;
+    static constexpr float kSecondStar = 0.632f;
+    static constexpr float kThirdStar = 0.889f;
 
     StarController(const StarPoints& starPoints, IScoreController& scoreController);
 

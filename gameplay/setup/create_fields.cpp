@@ -28,9 +28,9 @@ std::string FindAsset(const FieldData& cell, const GameSettings& settings) {
     switch (cell.type) {
         case FieldType::Car: return Prefabs::Car(id) ? std::string(Prefabs::Car(id)->asset) : "";
         case FieldType::Blocker: return BlockerAsset(cell.objectData, settings);
-        case FieldType::Roller: return Prefabs::ROLLER;
-        case FieldType::Runner: return Prefabs::RUNNER;
-        case FieldType::Plow: return Prefabs::PLOW;
+        case FieldType::Roller: return Prefabs::kRoller;
+        case FieldType::Runner: return Prefabs::kRunner;
+        case FieldType::Plow: return Prefabs::kPlow;
         default: return settings.targets.ContainsKey(id) ? settings.targets[id].view.asset : "";
     }
 }
@@ -39,7 +39,7 @@ std::string BarrierAsset(const FieldData& cell) {
     if (!cell.IsBarrierBase()) return {};
     constexpr std::array kSides{"Left", "Left", "Down", "Right", "Up"};  // by Direction value
     const char* side = kSides.at(static_cast<size_t>(cell.objectData.direction));
-    return fmt::format("{}{}.prefab", Prefabs::GAME_BARRIER, side);
+    return fmt::format("{}{}.prefab", Prefabs::kGameBarrier, side);
 }
 
 void AddField(BoardControllerBase& board, FieldData cell, std::string asset) {
@@ -101,7 +101,7 @@ void AttachWagons(BoardControllerBase& board, FieldModel& locomotive) {
     for (size_t i = 1; i < path.size() && std::ssize(locomotive.Children()) < wagons; ++i) {
         FieldData cell;
         cell.type = FieldType::Blocker;
-        cell.asset = isTrain ? Prefabs::TRAIN_WAGON : Prefabs::TRAM_WAGON;
+        cell.asset = isTrain ? Prefabs::kTrainWagon : Prefabs::kTramWagon;
         cell.wagonCustomizationId =
             isTrain ? TrainMoveHelper::kWagonCustomizationId : TramMoveHelper::kWagonCustomizationId;
         cell.objectData.direction = WagonDirection(PieceAt(board, path[i]), path[i], path[i - 1]);
@@ -115,22 +115,22 @@ void AttachWagons(BoardControllerBase& board, FieldModel& locomotive) {
 bool IsLocomotiveOnItsRail(const BoardControllerBase& board, const FieldModel& field) {
     const GameTargets& goals = board.Settings().targets;
     const TileModel& tile = *board.GetTile(&field);
-    return field.HasType(FieldType::Target) && goals.IsIdOfType(field.Id(), TargetsInfo::RailVehicles) &&
+    return field.HasType(FieldType::Target) && goals.IsIdOfType(field.Id(), TargetsInfo::kRailVehicles) &&
            tile.Target() != 0 && goals.IsIdOfType(tile.Id(), goals[field.Id()].type);
 }
 
 }  // namespace
 
 std::string StakeTypes::GetStake(int count, FieldColor color) {
-    constexpr std::array kPaths{Prefabs::STAKE_BASE,   Prefabs::STAKE_BLUE, Prefabs::STAKE_ORANGE, Prefabs::STAKE_GREEN,
-                                Prefabs::STAKE_VIOLET, Prefabs::STAKE_RED,  Prefabs::STAKE_YELLOW};  // by FieldColor
+    constexpr std::array kPaths{Prefabs::kStakeBase,   Prefabs::kStakeBlue, Prefabs::kStakeOrange, Prefabs::kStakeGreen,
+                                Prefabs::kStakeViolet, Prefabs::kStakeRed,  Prefabs::kStakeYellow};  // by FieldColor
     const auto index = static_cast<size_t>(color);
     return ReplaceAll(kPaths[index < kPaths.size() ? index : 0], ".prefab", fmt::format("{}.prefab", count));
 }
 
 std::string PoleTypes::GetPole(int pole) {
-    if (pole == PoleState::kAntennaOff || pole == PoleState::kAntennaOn) return Prefabs::POLE;
-    if (pole == PoleState::kTrafficLightOn || pole == PoleState::kTrafficLightOff) return Prefabs::CHANGEABLE_POLE;
+    if (pole == PoleState::kAntennaOff || pole == PoleState::kAntennaOn) return Prefabs::kPole;
+    if (pole == PoleState::kTrafficLightOn || pole == PoleState::kTrafficLightOff) return Prefabs::kChangeablePole;
     return {};
 }
 

@@ -131,9 +131,9 @@ inline float EscapeToOutline(int cells) {
 }
 
 /// A police car revs on its arrow, clears its line at an even speed, and fades beyond the outline.
-inline constexpr float kPoliceEntry = GameplayCarConfig::POLICE_CAR_ENTRY_DURATION;
-inline constexpr float kPolicePerCell = GameplayCarConfig::POLICE_FIELD_DESTRUCTION_DELAY;
-inline constexpr float kPoliceDeparture = GameplayCarConfig::POLICE_CAR_DEPARTURE_DURATION;
+inline constexpr float kPoliceEntry = GameplayCarConfig::kPoliceCarEntryDuration;
+inline constexpr float kPolicePerCell = GameplayCarConfig::kPoliceFieldDestructionDelay;
+inline constexpr float kPoliceDeparture = GameplayCarConfig::kPoliceCarDepartureDuration;
 
 inline float PoliceToOutline(int cells) {
     return kPoliceEntry + kPolicePerCell * static_cast<float>(cells);
@@ -143,9 +143,9 @@ inline float Police(int cells) {
     return PoliceToOutline(cells) + kPoliceDeparture;
 }
 
-inline constexpr float kRailStep = GameplayCarConfig::RAIL_VEHICLE_MOVE_DURATION;
+inline constexpr float kRailStep = GameplayCarConfig::kRailVehicleMoveDuration;
 inline constexpr float kRailBounce = 0.3F;
-inline constexpr float kRoadStretch = GameplayCarConfig::ROAD_VEHICLE_MOVE_DURATION;
+inline constexpr float kRoadStretch = GameplayCarConfig::kRoadVehicleMoveDuration;
 inline constexpr float kRollerStep = 0.45F;
 
 inline constexpr float kCarHit = 0.27F;
@@ -155,8 +155,8 @@ inline constexpr float kPoleHit = 0.4F;
 inline constexpr float kBarrierOpening = 0.5F;
 inline constexpr float kObstacleHit = 0.45F;
 inline constexpr float kGoalObjectHit = 0.35F;
-inline constexpr float kWreckRepair = GameplayCarConfig::WRECK_FINISH_DURATION;
-inline constexpr float kBalloonRelease = GameplayCarConfig::BALLOON_FINISH_DURATION;
+inline constexpr float kWreckRepair = GameplayCarConfig::kWreckFinishDuration;
+inline constexpr float kBalloonRelease = GameplayCarConfig::kBalloonFinishDuration;
 
 inline constexpr float kCarCrush = 0.55F;
 inline constexpr float kConeCrush = 0.45F;

@@ -212,7 +212,7 @@ public:
 private:
     void Finish(FieldModel& field) {
         if (kind_ == HitKind::Smog) {
-            stage_.ShowPoints(ScoreType::SMOG, GamePlayCarColorTypes::SMOG, field.Position());
+            stage_.ShowPoints(ScoreType::SMOG, GamePlayCarColorTypes::kSmog, field.Position());
             stage_.board.ScoreController().Add(ScoreType::SMOG);
         }
         if (kind_ != HitKind::Car) stage_.board.DestroyField(field);
@@ -346,7 +346,7 @@ private:
 
     void Park(Point source, Point bay, std::function<void()> onParked) {
         stage_.After(Show(MoveKind::Park, source, bay), [this, bay, onParked = std::move(onParked)] {
-            stage_.ShowPoints(ScoreType::TAXI, GamePlayCarColorTypes::TARGET, bay);
+            stage_.ShowPoints(ScoreType::TAXI, GamePlayCarColorTypes::kTarget, bay);
             onParked();
         });
     }
@@ -370,7 +370,7 @@ public:
 private:
     void WaitForBounceAnimToEnd(FieldModel& field) override {
         stage_.After(Durations::kRailBounce, [this, &field] {
-            stage_.ShowPoints(GetScore(field), GamePlayCarColorTypes::TARGET, field.Position());
+            stage_.ShowPoints(GetScore(field), GamePlayCarColorTypes::kTarget, field.Position());
             AfterBounceAnim(field);
         });
     }
@@ -384,7 +384,7 @@ public:
 
     void EscapeAfterDelay(float finishDelay, FieldModel& field, std::function<void(FieldModel&)> afterEscape) override {
         stage_.After(finishDelay, [this, &field, afterEscape = std::move(afterEscape)] {
-            stage_.ShowPoints(GetScore(field), GamePlayCarColorTypes::TARGET, field.Position());
+            stage_.ShowPoints(GetScore(field), GamePlayCarColorTypes::kTarget, field.Position());
             Escape(field);
             afterEscape(field);
         });
@@ -417,7 +417,7 @@ std::unique_ptr<IMove> CreateMover(Stage stage, FieldModel& field) {
     if (IsRollerMovement(field)) return Make<RollerMove>(stage, field, MoveKind::Roll);
     if (IsRallyRaceMovement(field, goals)) return Make<PathVehicleMove>(stage, field, MoveKind::Road);
     // By what the field is, not by its tile: grass may have grown over the rail where a wagon appears.
-    if (field.IsWagon() || (IsTarget(field) && goals.IsIdOfType(field.Id(), TargetsInfo::RailVehicles))) {
+    if (field.IsWagon() || (IsTarget(field) && goals.IsIdOfType(field.Id(), TargetsInfo::kRailVehicles))) {
         return Make<PathVehicleMove>(stage, field, MoveKind::Rail);
     }
     return nullptr;

@@ -80,9 +80,9 @@ void BollardTargetStrategy::Escaped(FieldModel& target) {
 void BollardTargetStrategy::ShowScores(const FieldModel& target) {
     const int points = controller_.ScoreController().GetPoints(scoreType_);
     if (scoreDelay_ > 0) {
-        view_.ShowScoreFxDelayed(points, GamePlayCarColorTypes::TARGET, target.Position(), scoreDelay_);
+        view_.ShowScoreFxDelayed(points, GamePlayCarColorTypes::kTarget, target.Position(), scoreDelay_);
     } else {
-        view_.ShowScoreFx(points, GamePlayCarColorTypes::TARGET, target.Position());
+        view_.ShowScoreFx(points, GamePlayCarColorTypes::kTarget, target.Position());
     }
 }
 
@@ -94,7 +94,7 @@ bool ColorTargetStrategy::Hits(const FieldModel& car, const FieldModel& target, 
 void ColorTargetStrategy::Escaped(FieldModel& target) {
     IScoreController& score = controller_.ScoreController();
     score.Add(ScoreType::COLOR_TARGET);
-    view_.ShowScoreFx(score.GetPoints(ScoreType::COLOR_TARGET), GamePlayCarColorTypes::TARGET, target.Position());
+    view_.ShowScoreFx(score.GetPoints(ScoreType::COLOR_TARGET), GamePlayCarColorTypes::kTarget, target.Position());
     controller_.DestroyField(target);
     StopListeningIfComplete();
 }

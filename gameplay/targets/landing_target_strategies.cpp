@@ -12,9 +12,9 @@
 namespace Jastrel::Gameplay {
 namespace {
 
-constexpr Aircraft kChopper{GameplayPrefabUtils::HELI, 17, 2, ScoreType::CHOPPER};
-constexpr Aircraft kSmallPlane{GameplayPrefabUtils::SMALL_PLANE, 16, 1, ScoreType::SMALL_PLANE};
-constexpr Aircraft kBigPlane{GameplayPrefabUtils::BIG_PLANE, 15, 2, ScoreType::BIG_PLANE};
+constexpr Aircraft kChopper{GameplayPrefabUtils::kHeli, 17, 2, ScoreType::CHOPPER};
+constexpr Aircraft kSmallPlane{GameplayPrefabUtils::kSmallPlane, 16, 1, ScoreType::SMALL_PLANE};
+constexpr Aircraft kBigPlane{GameplayPrefabUtils::kBigPlane, 15, 2, ScoreType::BIG_PLANE};
 
 // The directions 10 and 11 never start a runway. One without a length would be free for ever.
 bool IsRunwayStart(const TileModel& tile) {

@@ -37,8 +37,8 @@ std::unique_ptr<ITargetStrategy> TargetStrategyFactory::Create(int targetId, con
         case TargetType::SmallPlane:
             return std::make_unique<PlaneTargetStrategy>(setup, viewFactory_.CreateSmallPlane());
         case TargetType::BigPlane: return std::make_unique<PlaneTargetStrategy>(setup, viewFactory_.CreateBigPlane());
-        case TargetType::Wreck: return bollard(ScoreType::WRECK, GameplayCarConfig::WRECK_FINISH_DURATION);
-        case TargetType::Balloon: return bollard(ScoreType::BALLOON, GameplayCarConfig::BALLOON_FINISH_DURATION);
+        case TargetType::Wreck: return bollard(ScoreType::WRECK, GameplayCarConfig::kWreckFinishDuration);
+        case TargetType::Balloon: return bollard(ScoreType::BALLOON, GameplayCarConfig::kBalloonFinishDuration);
         case TargetType::Tire: return bollard(ScoreType::TIRE, 0.0f);
         case TargetType::Bin: return bollard(ScoreType::BIN, 0.0f);
         case TargetType::TowTruck: return std::make_unique<BatteryCarTargetStrategy>(setup);

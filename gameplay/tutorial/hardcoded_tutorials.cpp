@@ -240,7 +240,7 @@ TutorialStep CreateStep(const Step& step, BoostType booster, float aspectRatioMo
 }  // namespace
 
 HardcodedTutorials::HardcodedTutorials(float screenHeightToWidth) {
-    const float aspectRatioModifier = std::sqrt(screenHeightToWidth / DEFAULT_ASPECT_RATIO_MODIFIER);
+    const float aspectRatioModifier = std::sqrt(screenHeightToWidth / kDefaultAspectRatioModifier);
     for (const Definition& definition : Definitions()) {
         std::vector<TutorialStep> steps;
         steps.reserve(definition.steps.size());

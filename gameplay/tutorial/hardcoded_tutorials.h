@@ -10,7 +10,7 @@ namespace Jastrel::Gameplay {
 class HardcodedTutorials {
 public:
     /// The screen's height to width for which the bubbles' offsets are written.
-    static constexpr float DEFAULT_ASPECT_RATIO_MODIFIER = 1.78F;
+    static constexpr float kDefaultAspectRatioModifier = 1.78F;
 
     /// Where a tutorial's board is meant to stand. A new player gets the first flow.
     struct Place {
@@ -18,7 +18,7 @@ public:
         int level = 0;
     };
 
-    explicit HardcodedTutorials(float screenHeightToWidth = DEFAULT_ASPECT_RATIO_MODIFIER);
+    explicit HardcodedTutorials(float screenHeightToWidth = kDefaultAspectRatioModifier);
 
     /// Both by board id.
     const std::map<int, BoardTutorial>& Tutorials() const { return tutorials_; }

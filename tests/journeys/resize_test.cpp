@@ -24,7 +24,7 @@ TEST(Resize, TheMapShowsASegmentsWidthAndItsLevelsWhereAGameStartedAtThatSizeDoe
         game.Run(0.5F);
         game.LookAt(fresh.GetRuntime().GetCamera().GetNode().Position().y);
         game.Screenshot("resized_" + Name(size));
-        EXPECT_FLOAT_EQ(game.GetRuntime().GetCamera().ViewSize().x, MapInfoProvider::MapSize);
+        EXPECT_FLOAT_EQ(game.GetRuntime().GetCamera().ViewSize().x, MapInfoProvider::kMapSize);
         for (const int level : {23, 24, 25}) {
             const Vec2 shown = game.GetRuntime().GetCamera().WorldToScreen(game.PlaceOf(level));
             const Vec2 expected = fresh.GetRuntime().GetCamera().WorldToScreen(fresh.PlaceOf(level));

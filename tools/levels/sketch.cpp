@@ -23,7 +23,7 @@ std::optional<int> NumberSetting(std::string_view line, std::string_view key) {
 // Jokers, and the other boosters once they have been taught.
 std::vector<int> DefaultGarageBoosters(const HardcodedTutorials& tutorials, int level) {
     std::vector<int> counts;
-    for (const BoostType type : RefillingPoolUtils::BoostTypes) {
+    for (const BoostType type : RefillingPoolUtils::kBoostTypes) {
         const bool isTaught = List::Any(tutorials.Places(), [&](const auto& entry) {
             const auto& [id, place] = entry;
             return place.flow == 1 && place.level <= level && tutorials.Find(id)->boostType == type;

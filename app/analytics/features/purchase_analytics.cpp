@@ -34,7 +34,7 @@ void PackPurchaseAnalytics<T>::SendStage(std::string_view stage, const PurchaseI
     const IApplicationServices& services = Services();
     Log::Info(fmt::format("Purchase {}: {} {} from the {}", stage, ItemType(), pack.name, Source()));
     const std::string shortStoreId = pack.GetShortStoreId(StoreFront());
-    const std::string tag = pack.CustomTag() == ExchangePack::PRODUCT_TYPE_SHOP ? "" : pack.CustomTag();
+    const std::string tag = pack.CustomTag() == ExchangePack::kProductTypeShop ? "" : pack.CustomTag();
     Send(EventHead{stage, "iap_purchase", shortStoreId, tag}.WithFacebook(), [&](Builder& event) {
         event.Value(services.Get<ICurrencyService>().ConvertToUsdCents(info.price, info.currency))
             .Parameter("iap_funnel_id", info.purchaseId)

@@ -83,7 +83,7 @@ MissClickAnalytics::MissClickAnalytics(IApplicationServices& services, IAgregate
 void MissClickAnalytics::Refresh(int level) {
     missedTouchesCount_ = 0;
     listening_.Renew();
-    if (level >= MaxLevel) return;
+    if (level >= kMaxLevel) return;
     Services().EventService().AddListener<PlayerInputEvent>(
         listening_, [this](const PlayerInputEvent& input) { OnTap(input.position); });
 }

@@ -31,7 +31,7 @@ private:
 /// Reports a new player's taps that send no car.
 class MissClickAnalytics : private AnalyticsLittleHelper {
 public:
-    static constexpr int MaxLevel = 30;
+    static constexpr int kMaxLevel = 30;
 
     MissClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder);
 

@@ -22,8 +22,8 @@ namespace Vantor {
 class ICarTweenService {
 public:
     /// What the board's intro passes to `BounceAnimation`.
-    static constexpr float BOARD_TARGET_BOUNCE_DURATION = 0.24F;
-    static constexpr Vec3 BOARD_TILE_BOUNCE_SCALE{1.2F, 1.2F, 1.2F};
+    static constexpr float kBoardTargetBounceDuration = 0.24F;
+    static constexpr Vec3 kBoardTileBounceScale{1.2F, 1.2F, 1.2F};
 
     virtual ~ICarTweenService() = default;
 

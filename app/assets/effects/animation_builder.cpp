@@ -64,8 +64,8 @@ Task<Node> AnimationBuilder::FinishAsync() {
     }
     WatchClip(effect_.endClip, false);
     // A controller may take it as either.
-    animator_->SetBool(AnimationHashes::REMOVE_STATUS, true);
-    animator_->SetTrigger(AnimationHashes::REMOVE);
+    animator_->SetBool(AnimationHashes::kRemoveStatus, true);
+    animator_->SetTrigger(AnimationHashes::kRemove);
     return AwaitClip();
 }
 

@@ -7,8 +7,8 @@ namespace Vantor {
 
 namespace {
 
-constexpr float MAX_ANIMATION_TIME = 10;
-constexpr float MIN_TRANSITIONING_TIME = 0.1F;
+constexpr float kMaxAnimationTime = 10;
+constexpr float kMinTransitioningTime = 0.1F;
 
 }  // namespace
 
@@ -25,13 +25,13 @@ Task<> AsyncAnimationPlayer::PlayAsyncAnimation(LifetimeRef lifetime, AnimatorKe
 bool AsyncAnimationPlayer::State::Settled() {
     const bool changing = animator->ActiveAndEnabled() && animator->IsInTransition();
     transitioningTimer = changing ? 0 : transitioningTimer + animator->GetScene().Time().Delta();
-    return transitioningTimer > MIN_TRANSITIONING_TIME;
+    return transitioningTimer > kMinTransitioningTime;
 }
 
 Task<> AsyncAnimationPlayer::Play(LifetimeRef lifetime, std::shared_ptr<State> state, AnimatorKey trigger) {
     const Ref<Animator> animator = state->animator;
     const FrameTime& time = animator->GetScene().Time();
-    const auto emergencyTime = time.Now() + MAX_ANIMATION_TIME;
+    const auto emergencyTime = time.Now() + kMaxAnimationTime;
     const AnimatorKey before = animator->CurrentState();
     state->transitioningTimer = 0;
     animator->SetTrigger(trigger);
@@ -43,7 +43,7 @@ Task<> AsyncAnimationPlayer::Play(LifetimeRef lifetime, std::shared_ptr<State> s
 
     const AnimatorKey reached = animator->CurrentState();
     const auto unfinished = [&] {
-        return animator->NormalizedTime() < FxComponent::LAST_FRAME && time.Now() <= emergencyTime;
+        return animator->NormalizedTime() < FxComponent::kLastFrame && time.Now() <= emergencyTime;
     };
     while (!state->Gone() && animator->CurrentState() == reached && (animator->IsLooping() || unfinished())) {
         co_await state->delayService.WaitForFramesAsync(lifetime, 1);

@@ -27,20 +27,20 @@ public:
         : AnimationBuilder(registry, {.prefab = std::move(prefab)}), clipPrefix_(std::move(clipPrefix)) {}
 
 private:
-    static constexpr int FLYING_SORTING_ORDER = 1;
-    static constexpr int LANDING_SORTING_ORDER = 0;
+    static constexpr int kFlyingSortingOrder = 1;
+    static constexpr int kLandingSortingOrder = 0;
 
     void Configure(Effect& effect, bool front) override {
         effect.clip = clipPrefix_ + (front ? "_FrontLanding" : "_SideLanding");
-        effect.depth = Effect::ByRow(front ? SortOrder::PlaneVertical : SortOrder::PlaneHorizontal);
+        effect.depth = Effect::ByRow(front ? SortOrder::kPlaneVertical : SortOrder::kPlaneHorizontal);
         effect.dress = [front](Node go) {
-            go.Require<Animator>()->SetBool(AnimationHashes::Front, front);
-            FirstRenderer(go)->SetSortingOrder(FLYING_SORTING_ORDER);
+            go.Require<Animator>()->SetBool(AnimationHashes::kFront, front);
+            FirstRenderer(go)->SetSortingOrder(kFlyingSortingOrder);
         };
     }
 
     void OnCompleted(Node go) override {
-        FirstRenderer(go)->SetSortingOrder(LANDING_SORTING_ORDER);
+        FirstRenderer(go)->SetSortingOrder(kLandingSortingOrder);
         ReportPosition(go);
     }
 
@@ -60,13 +60,13 @@ AnimationBuilderPtr CarAnimationService::GetSleepAnimation() {
     // So that neighbouring clouds do not bob in step.
     const auto desynchronise = [&random = registry_.Services().Platform().Random()](Node go) {
         const float length = go.GetOrAdd<FxComponent>()->GetClipLength("SleepCloud_Idle");
-        go.Require<Animator>()->SetFloat(AnimationHashes::CYCLE_OFFSET, random.Range(0.0F, length));
+        go.Require<Animator>()->SetFloat(AnimationHashes::kCycleOffset, random.Range(0.0F, length));
     };
     return Build({.prefab = "SleepCloud/SleepCloud.prefab",
                   .clip = "SleepCloud_Start",
                   .endClip = "SleepCloud_End",
                   .place = Place::AboveCar,
-                  .depth = Effect::InFront(SortOrder::FxSleepCloudOffset),
+                  .depth = Effect::InFront(SortOrder::kFxSleepCloudOffset),
                   .dress = desynchronise});
 }
 
@@ -75,7 +75,7 @@ AnimationBuilderPtr CarAnimationService::GetBlockadeAnimation(int value) {
                   .clip = value < 1 ? "Blockade_Start" : fmt::format("Blockade_Start{}", value + 1),
                   .endClip = "Blockade_End",
                   .place = Place::OverCar,
-                  .depth = Effect::InFront(SortOrder::FxBlockadeOffset)});
+                  .depth = Effect::InFront(SortOrder::kFxBlockadeOffset)});
 }
 
 AnimationBuilderPtr CarAnimationService::GetTarAnimation() {
@@ -83,7 +83,7 @@ AnimationBuilderPtr CarAnimationService::GetTarAnimation() {
                   .clip = "Tar_Start",
                   .endClip = "Tar_End",
                   .place = Place::OverCar,
-                  .depth = Effect::InFront(SortOrder::FxBlockadeOffset)});
+                  .depth = Effect::InFront(SortOrder::kFxBlockadeOffset)});
 }
 
 AnimationBuilderPtr CarAnimationService::GetTarpaulinAnimation(Sprite sprite) {
@@ -91,7 +91,7 @@ AnimationBuilderPtr CarAnimationService::GetTarpaulinAnimation(Sprite sprite) {
                   .clip = "FillingTheBoard",
                   .endClip = "Tarpaulin_End",
                   .place = Place::OverCar,
-                  .depth = Effect::InFront(SortOrder::FxTarpaulinOffset),
+                  .depth = Effect::InFront(SortOrder::kFxTarpaulinOffset),
                   .dress = [sprite](Node go) { FirstRenderer(go)->SetSprite(sprite); }});
 }
 
@@ -99,19 +99,19 @@ AnimationBuilderPtr CarAnimationService::GetPoliceLight() {
     return Build({.prefab = "BoosterCleanLine/CleanLineBoost_Signal.prefab",
                   .clip = "CleanLineBoost_Signal_End",
                   .place = Place::OnCar,
-                  .depth = Effect::Fixed(SortOrder::FxPoliceLight),
+                  .depth = Effect::Fixed(SortOrder::kFxPoliceLight),
                   .scale = 2,
                   .endsByItself = true});
 }
 
 AnimationBuilderPtr CarAnimationService::GetHatStartAnimation() {
-    Effect hat = Hat("Hat_Appear", SortOrder::FxBlockadeOffset, AnimationHashes::ACTIVE);
+    Effect hat = Hat("Hat_Appear", SortOrder::kFxBlockadeOffset, AnimationHashes::kActive);
     hat.place = Place::OnCar;
     return Build(std::move(hat));
 }
 
 AnimationBuilderPtr CarAnimationService::GetHatGatheredAnimation() {
-    Effect hat = Hat("Hat_Gathered", SortOrder::FxHatGathered, AnimationHashes::REMOVE);
+    Effect hat = Hat("Hat_Gathered", SortOrder::kFxHatGathered, AnimationHashes::kRemove);
     hat.ignoresScale = true;
     return Build(std::move(hat));
 }
@@ -120,7 +120,7 @@ AnimationBuilderPtr CarAnimationService::GetHatGatheredAnimation() {
 Effect CarAnimationService::Hat(std::string clip, float offset, AnimatorKey trigger) const {
     auto* const liveOps = registry_.Services().Find<ILiveOpsService>();
     const IProgressEventTask* const task = liveOps ? liveOps->ProgressEvent().TaskManager().Task() : nullptr;
-    return {.prefab = task ? task->Prefab() : PrefabUtils::HAT,
+    return {.prefab = task ? task->Prefab() : PrefabUtils::kHat,
             .clip = std::move(clip),
             .depth = Effect::InFront(offset),
             .type = {.poolable = true, .dynamic = DefaultGraphicType::HatPrefab},
@@ -139,32 +139,32 @@ AnimationBuilderPtr CarAnimationService::GetDriveSmokeAnimation() {
 
 AnimationBuilderPtr CarAnimationService::GetRushSparkleAnimation() {
     return Build(
-        {.prefab = "RushHours_Sparkle", .clip = "RushHours_Sparkle", .depth = Effect::Fixed(SortOrder::RushSparkle)});
+        {.prefab = "RushHours_Sparkle", .clip = "RushHours_Sparkle", .depth = Effect::Fixed(SortOrder::kRushSparkle)});
 }
 
 AnimationBuilderPtr CarAnimationService::GetSnowStartAnimation() {
     return Build(
-        {.prefab = "snow/Snow_Start.prefab", .clip = "Snow_Start", .depth = Effect::ByRow(SortOrder::FxSnowStart)});
+        {.prefab = "snow/Snow_Start.prefab", .clip = "Snow_Start", .depth = Effect::ByRow(SortOrder::kFxSnowStart)});
 }
 
 AnimationBuilderPtr CarAnimationService::GetSnowEndAnimation() {
     return Build({.prefab = "snow/Snow_End.prefab",
                   .clip = "Snow_End",
-                  .depth = Effect::ByRow(SortOrder::FxSnowStart),
+                  .depth = Effect::ByRow(SortOrder::kFxSnowStart),
                   .scale = 1.6F});
 }
 
 AnimationBuilderPtr CarAnimationService::GetGrassStartAnimation() {
     return Build({.prefab = "grass/GrassStart.prefab",
                   .clip = "GrassSparkle",
-                  .depth = Effect::ByRow(SortOrder::FxGrassStart),
+                  .depth = Effect::ByRow(SortOrder::kFxGrassStart),
                   .scale = 0.8F});
 }
 
 AnimationBuilderPtr CarAnimationService::GetJokerSplashAnimation() {
     return Build({.prefab = "JokerSplash/JokerSplash.prefab",
                   .clip = "JokerSplash",
-                  .depth = Effect::Fixed(SortOrder::FxSplash)});
+                  .depth = Effect::Fixed(SortOrder::kFxSplash)});
 }
 
 AnimationBuilderPtr CarAnimationService::GetClownAnimation(Vec2 position, Vec2 scale) {
@@ -173,17 +173,17 @@ AnimationBuilderPtr CarAnimationService::GetClownAnimation(Vec2 position, Vec2 s
 
 AnimationBuilderPtr CarAnimationService::GetCarBoom(Vec2 position, Vec2 scale) {
     const Effect boom{
-        .prefab = "BoomCar/Boom.prefab", .clip = "Boom", .depth = Effect::InFront(SortOrder::FxBlockadeOffset)};
+        .prefab = "BoomCar/Boom.prefab", .clip = "Boom", .depth = Effect::InFront(SortOrder::kFxBlockadeOffset)};
     return Placed(Build(boom), position, scale);
 }
 
 AnimationBuilderPtr CarAnimationService::GetHelicopterAnimation() {
     return Build(
-        {.prefab = PrefabUtils::HELI, .clip = "Helicopter_Start", .depth = Effect::ByRow(SortOrder::FxHelicopter)});
+        {.prefab = PrefabUtils::kHeli, .clip = "Helicopter_Start", .depth = Effect::ByRow(SortOrder::kFxHelicopter)});
 }
 
 AnimationBuilderPtr CarAnimationService::GetBigPlaneAnimation() {
-    return std::make_shared<PlaneAnimation>(registry_, PrefabUtils::BIG_PLANE, "AirplaneBig");
+    return std::make_shared<PlaneAnimation>(registry_, PrefabUtils::kBigPlane, "AirplaneBig");
 }
 
 AnimationBuilderPtr CarAnimationService::GetSmallPlaneAnimation() {

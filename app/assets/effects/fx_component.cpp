@@ -17,9 +17,9 @@ void FxComponent::SetOnCompleteCallback(LifetimeRef lifetime, std::string_view c
                                         float percent) {
     SetOnCompleteCallback(std::move(lifetime), std::move(onComplete));
     Clip& clip = FindAnimationClip(clipName);
-    const auto completes = [](const ClipEvent& event) { return event.name == COMPLETED_FUNCTION_NAME; };
+    const auto completes = [](const ClipEvent& event) { return event.name == kCompletedFunctionName; };
     if (std::none_of(clip.events.begin(), clip.events.end(), completes)) {
-        clip.AddEvent({percent, std::string(COMPLETED_FUNCTION_NAME)});
+        clip.AddEvent({percent, std::string(kCompletedFunctionName)});
     }
 }
 
@@ -35,7 +35,7 @@ float FxComponent::GetClipLength(std::string_view clipName) {
 Animator& FxComponent::GetAnimator() {
     if (!animator_) {
         animator_ = GetNode().Require<Animator>();
-        animator_->On(Life(), std::string(COMPLETED_FUNCTION_NAME), [this] { Completed(); });
+        animator_->On(Life(), std::string(kCompletedFunctionName), [this] { Completed(); });
     }
     return *animator_;
 }

@@ -17,14 +17,14 @@ public:
     using Callback = std::function<void(Node)>;
 
     static constexpr bool kAddedOnDemand = true;
-    static constexpr std::string_view COMPLETED_FUNCTION_NAME = "Completed";
-    static constexpr float LAST_FRAME = 0.95F;
+    static constexpr std::string_view kCompletedFunctionName = "Completed";
+    static constexpr float kLastFrame = 0.95F;
 
     /// With `cleanEvent`, the callback is forgotten once it has run. Throws if there is no such clip.
     void SetCompletedCallback(LifetimeRef lifetime, std::string_view clipName, Callback onComplete,
                               bool cleanEvent = false);
     void SetOnCompleteCallback(LifetimeRef lifetime, std::string_view clipName, Callback onComplete,
-                               float percent = LAST_FRAME);
+                               float percent = kLastFrame);
     /// For a clip that already has its event.
     void SetOnCompleteCallback(LifetimeRef lifetime, Callback onComplete);
 

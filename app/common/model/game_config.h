@@ -9,13 +9,13 @@ namespace Vantor {
 /// One environment's addresses and keys. It holds secrets: never log it.
 struct GameConfig {
     // Milliseconds.
-    static constexpr std::int64_t BACKGROUND_LIFETIME = 900'000;
-    static constexpr std::int64_t SESSION_CHANGE_TIME = 900'000;
-    static constexpr int HTTP_TIMEOUT = 10'000;
+    static constexpr std::int64_t kBackgroundLifetime = 900'000;
+    static constexpr std::int64_t kSessionChangeTime = 900'000;
+    static constexpr int kHttpTimeout = 10'000;
 
-    static constexpr std::string_view KESTREL_RAGE_SETTINGS_FILE = "KestrelRageSettings";
-    static constexpr std::string_view SPREADSHEET_SETTINGS_FILE = "SpreadsheetSettings";
-    static constexpr std::string_view BOARDS_URL_SUFFIX = "/content-data/boards/";
+    static constexpr std::string_view kKestrelRageSettingsFile = "KestrelRageSettings";
+    static constexpr std::string_view kSpreadsheetSettingsFile = "SpreadsheetSettings";
+    static constexpr std::string_view kBoardsUrlSuffix = "/content-data/boards/";
 
     // Content storage.
     std::string storageApiUrl;

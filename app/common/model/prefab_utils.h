@@ -13,24 +13,24 @@ namespace PrefabUtils {
 
 using namespace GameplayPrefabUtils;
 
-inline constexpr char PREFAB_SUFIX[] = ".prefab";
-inline constexpr char PREFAB_FRAME_ROUNDED[] = "Board/FrameRounded.prefab";
-inline constexpr char PREFAB_TILE[] = "Board/BackgroundTile.prefab";
-inline constexpr char ARROW[] = "arrow/Arrow.prefab";
-inline constexpr char SIGN[] = "sign/sign.prefab";
-inline constexpr char RAILROAD[] = "Railroad/Railroad.prefab";
-inline constexpr char RALLYROAD[] = "Rally/Rallyroad.prefab";
-inline constexpr char HAT[] = "Hat/Hat.prefab";
-inline constexpr char COLLECTABLE_OBJECT[] = "CollectableObject/CollectableObject.prefab";
+inline constexpr char kPrefabSuffix[] = ".prefab";
+inline constexpr char kPrefabFrameRounded[] = "Board/FrameRounded.prefab";
+inline constexpr char kPrefabTile[] = "Board/BackgroundTile.prefab";
+inline constexpr char kArrow[] = "arrow/Arrow.prefab";
+inline constexpr char kSign[] = "sign/sign.prefab";
+inline constexpr char kRailroad[] = "Railroad/Railroad.prefab";
+inline constexpr char kRallyroad[] = "Rally/Rallyroad.prefab";
+inline constexpr char kHat[] = "Hat/Hat.prefab";
+inline constexpr char kCollectableObject[] = "CollectableObject/CollectableObject.prefab";
 
 /// By stage.
-inline constexpr std::array REWARD_RUSH_EXTENDED_REWARDS = {
-    "EventYourRewardExtended_1v3", "EventYourRewardExtended_2v3", "EventYourRewardExtended_3v3"};
+inline constexpr std::array kRewardRushExtendedRewards = {"EventYourRewardExtended_1v3", "EventYourRewardExtended_2v3",
+                                                          "EventYourRewardExtended_3v3"};
 
 /// The characters of a name that a ranking shows.
-inline constexpr int StarRaceUsernameLimit = 12;
-inline constexpr char RANK_SUFFIX[] = ".";
-inline constexpr char QUANTITY_PREFIX[] = "x";
+inline constexpr int kStarRaceUsernameLimit = 12;
+inline constexpr char kRankSuffix[] = ".";
+inline constexpr char kQuantityPrefix[] = "x";
 
 std::string GetBaseBarrierByDirection(Direction direction, bool isEditor);
 std::string GetBarrierByDirection(Direction direction);

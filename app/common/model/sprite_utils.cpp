@@ -8,9 +8,9 @@ std::string SpriteUtils::GetTarpaulinSprite(FieldColor tarpaulin) {
 
 std::string SpriteUtils::GetStopperSprite(int stop) {
     switch (static_cast<StopState>(stop)) {
-        case StopState::SleepAttacher: return STOP_SLEEP;
-        case StopState::BlockadeAttacher: return STOP_BLOCKADE;
-        case StopState::TarAttacher: return STOP_TAR;
+        case StopState::SleepAttacher: return kStopSleep;
+        case StopState::BlockadeAttacher: return kStopBlockade;
+        case StopState::TarAttacher: return kStopTar;
         default: return {};
     }
 }

@@ -24,7 +24,7 @@ void GenericPromotionSlotReference::Members(MemberVisitor& member) {
 void RewardRowsReferences::SetupSlots(const std::vector<Reward>& rewards, const ISpriteService& sprites,
                                       const ITranslationService& texts) const {
     topRewardsContainer.SetActive(!rewards.empty());
-    bottomRewardsContainer.SetActive(std::ssize(rewards) > MinRewardsToSecondRow);
+    bottomRewardsContainer.SetActive(std::ssize(rewards) > kMinRewardsToSecondRow);
     for (const auto& slot : slots) slot->GetNode().SetActive(false);
     for (std::size_t i = 0; i < rewards.size(); ++i) slots.at(i)->SetupSlot(rewards[i], sprites, texts);
 }

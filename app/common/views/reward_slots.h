@@ -21,7 +21,7 @@ struct GenericPromotionSlotReference : References {
 
 /// The parts of Kit/RewardRows: two slots in the first row, and the rest in the second.
 struct RewardRowsReferences : References {
-    static constexpr int MinRewardsToSecondRow = 2;
+    static constexpr int kMinRewardsToSecondRow = 2;
 
     Node topRewardsContainer;
     Node bottomRewardsContainer;

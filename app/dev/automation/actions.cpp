@@ -6,7 +6,7 @@
 namespace Vantor {
 namespace {
 
-constexpr char COMMAND_SEPARATOR = '@';
+constexpr char kCommandSeparator = '@';
 
 std::string Perform(const TelnetAction& action, const ActionCall& call) try {
     return action.run(call);
@@ -32,7 +32,7 @@ std::string ReplyList(const std::vector<std::string>& items) {
 
 std::string Answer(const std::string& command, AppProcess& process, Terminal& terminal, LogService& errors) {
     if (command.empty()) return "Action is null\n ";
-    const ActionCall call{process, terminal, errors, Split(command, COMMAND_SEPARATOR)};
+    const ActionCall call{process, terminal, errors, Split(command, kCommandSeparator)};
     for (const auto& actions : {StateActions(), ElementActions()}) {
         for (const TelnetAction& action : actions) {
             if (action.name == call.parameters.front()) return Perform(action, call) + "\r\n";

@@ -10,10 +10,10 @@ namespace {
 
 using Call = const ActionCall&;
 
-constexpr std::string_view TAG_CLICKABLE = "Clickable";
+constexpr std::string_view kTagClickable = "Clickable";
 
 bool IsClickable(Node node) {
-    return node.Peek<Button>() != nullptr || node.Tag() == TAG_CLICKABLE;
+    return node.Peek<Button>() != nullptr || node.Tag() == kTagClickable;
 }
 
 // Harnesses count on each root standing twice.
@@ -160,7 +160,7 @@ std::string GetMetaDataFromElement(Call call) {
 std::vector<Node> GetAllElementsFromLocation(Scene& scene, std::string_view path) {
     const Node parent = scene.Find(path);
     std::vector<Node> children = parent.Children();
-    if (!parent.Get<Button>()) std::erase_if(children, [](Node child) { return child.Tag() != TAG_CLICKABLE; });
+    if (!parent.Get<Button>()) std::erase_if(children, [](Node child) { return child.Tag() != kTagClickable; });
     return children;
 }
 

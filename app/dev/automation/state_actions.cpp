@@ -14,7 +14,7 @@ namespace {
 using Call = const ActionCall&;
 using ArrowGrid = std::vector<std::vector<Node>>;
 
-constexpr std::string_view ARROWS_PATH = "/Background/";
+constexpr std::string_view kArrowsPath = "/Background/";
 constexpr char kNoArrows[] = "No arrows active found";
 
 std::shared_ptr<IGame> LevelWithArrows(Call call) {
@@ -33,7 +33,7 @@ std::string ArrowEntry(Call call, Point cell, Vec2 world) {
 
 // Rows from the top, each from the left; never empty.
 ArrowGrid GetArrowsTransformsGrid(Call call) {
-    std::vector<Node> arrows = GetAllElementsFromLocation(call.process.GetScene(), ARROWS_PATH);
+    std::vector<Node> arrows = GetAllElementsFromLocation(call.process.GetScene(), kArrowsPath);
     if (arrows.empty()) throw CommandError(kNoArrows);
     const auto place = [](Node node) { return std::pair(-node.Position().y, node.Position().x); };
     std::sort(arrows.begin(), arrows.end(), [&](Node a, Node b) { return place(a) < place(b); });

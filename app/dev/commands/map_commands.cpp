@@ -29,7 +29,7 @@ namespace {
 
 using Call = CommandCall;
 
-constexpr float ScrollDuration = 0.5F;
+constexpr float kScrollDuration = 0.5F;
 constexpr float kScrollStepsPerUnit = 1.6F;
 
 // Loading ends by choosing the first screen, which would replace a level that was started before.
@@ -115,7 +115,7 @@ void ScrollMap(Call& call) {
     if (!services.AppStateService().OnMap()) throw CommandError("The map is not showing");
     const Node camera = services.GetScene().GetCamera().GetNode();
     const float y = services.MapService().MinMaxPosition(camera.Position().y + call.Float(0) / kScrollStepsPerUnit);
-    services.TweenService().ScrollCamera(services.Life(), camera, y, ScrollDuration);
+    services.TweenService().ScrollCamera(services.Life(), camera, y, kScrollDuration);
 }
 
 void ChangeSpeed(Call& call) {

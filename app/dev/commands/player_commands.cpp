@@ -163,8 +163,8 @@ void ClearCache(Call& call) {
     using Storage = ILocalStorageService;
     ICarServices& services = call.Services();
     for (const std::string& name :
-         {std::string("GameState"), Storage::FileName<Settings>(GameConfig::KESTREL_RAGE_SETTINGS_FILE),
-          Storage::FileName<Settings>(GameConfig::SPREADSHEET_SETTINGS_FILE), Storage::FileName<Versions>({}),
+         {std::string("GameState"), Storage::FileName<Settings>(GameConfig::kKestrelRageSettingsFile),
+          Storage::FileName<Settings>(GameConfig::kSpreadsheetSettingsFile), Storage::FileName<Versions>({}),
           Storage::FileName<FakeFriendsSeed>({})}) {
         for (const FileFormat format : {FileFormat::json, FileFormat::bin}) {
             services.LocalStorageService().Provider().Delete(name, format);

@@ -154,9 +154,9 @@ std::string BoardFieldElement::MainAsset(const FieldData& field) const {
                 throw std::invalid_argument(fmt::format("Target with {} id not found", object.objectId));
             return target->asset;
         }
-        case FieldType::Roller: return GameplayPrefabUtils::ROLLER;
-        case FieldType::Runner: return GameplayPrefabUtils::RUNNER;
-        case FieldType::Plow: return GameplayPrefabUtils::PLOW;
+        case FieldType::Roller: return GameplayPrefabUtils::kRoller;
+        case FieldType::Runner: return GameplayPrefabUtils::kRunner;
+        case FieldType::Plow: return GameplayPrefabUtils::kPlow;
         default: return "";
     }
 }
@@ -225,7 +225,7 @@ void BoardFieldElement::AddGround(const FieldData& field) {
     const bool vertical =
         static_cast<int>(tile.runwayDirection) == kVerticalRunway || tile.runwayDirection == Direction::DOWN;
     const bool finish =
-        tile.target >= 2756 && tile.target <= 2755 + static_cast<int>(SpriteUtils::RACE_FINISHES.size());
+        tile.target >= 2756 && tile.target <= 2755 + static_cast<int>(SpriteUtils::kRaceFinishes.size());
     switch (target->type) {
         case TargetType::Train:
         case TargetType::Tram:
@@ -253,7 +253,7 @@ void BoardFieldElement::AddGround(const FieldData& field) {
             const bool rally = target->type == TargetType::Rally;
             if (finish) {
                 const std::string sprite = rally ? (tile.target == 2756 ? "Rally/RallyFinish_N" : "Rally/RallyStart_N")
-                                                 : SpriteUtils::RACE_FINISHES.at(tile.target - 2756);
+                                                 : SpriteUtils::kRaceFinishes.at(tile.target - 2756);
                 AddPicture(sprite, true).SetRotation(FinishRotation(tile.runwayDirection));
             } else {
                 const std::string road =

@@ -134,7 +134,7 @@ void BookmarkPanel::FillTargets() {
                               "Track");
                 break;
             case TargetType::Snow:
-                ToolEntry(SpriteOf(GameplayPrefabUtils::PLOW),
+                ToolEntry(SpriteOf(GameplayPrefabUtils::kPlow),
                           [this] { return Tools::Vehicle(grid_, kRunnerId, FieldType::Plow); });
                 break;
             case TargetType::Taxi:
@@ -148,7 +148,7 @@ void BookmarkPanel::FillTargets() {
                         const std::string name =
                             fmt::format("{}x{}_{}", length, big ? 2 : 1, vertical ? "vert" : "hori");
                         ToolEntry(
-                            fmt::format("{}{}", SpriteUtils::AIRPLANE_ICONS_PATH, name),
+                            fmt::format("{}{}", SpriteUtils::kAirplaneIconsPath, name),
                             [this, id, big, vertical, length] {
                                 return Tools::Runway(grid_, id, big, vertical, length);
                             },
@@ -161,8 +161,8 @@ void BookmarkPanel::FillTargets() {
         }
         if (target->type == TargetType::Rally) KeptToolEntry("Rally/RallyFinish_N", Tools::RaceFinish(grid_, id, 0));
         if (target->type == TargetType::Race) {
-            for (int value = 0; value < static_cast<int>(SpriteUtils::RACE_FINISHES.size()); ++value) {
-                KeptToolEntry(SpriteUtils::RACE_FINISHES[value], Tools::RaceFinish(grid_, id, value));
+            for (int value = 0; value < static_cast<int>(SpriteUtils::kRaceFinishes.size()); ++value) {
+                KeptToolEntry(SpriteUtils::kRaceFinishes[value], Tools::RaceFinish(grid_, id, value));
             }
         }
         if (Tool tool = Tools::ForTarget(grid_, *target)) KeptToolEntry(target->FirstFrameSprite(), std::move(tool));
@@ -195,12 +195,12 @@ void BookmarkPanel::FillSpecialObjects() {
     ToolEntry("SignBlockade/SignBlockade", [this] { return Tools::Stop(grid_, StopState::BlockadeAttacher); });
     ToolEntry("SignSleep/SignSleep", [this] { return Tools::Stop(grid_, StopState::SleepAttacher); });
     ToolEntry("Tar/TarPool", [this] { return Tools::Stop(grid_, StopState::TarAttacher); });
-    ToolEntry(SpriteOf(GameplayPrefabUtils::ROLLER),
+    ToolEntry(SpriteOf(GameplayPrefabUtils::kRoller),
               [this] { return Tools::Vehicle(grid_, kRollerId, FieldType::Roller); });
-    ToolEntry(SpriteOf(GameplayPrefabUtils::RUNNER),
+    ToolEntry(SpriteOf(GameplayPrefabUtils::kRunner),
               [this] { return Tools::Vehicle(grid_, kRunnerId, FieldType::Runner); });
-    ToolEntry(SpriteOf(GameplayPrefabUtils::POLE), [this] { return Tools::Pole(grid_, 2); });
-    ToolEntry(SpriteOf(GameplayPrefabUtils::CHANGEABLE_POLE), [this] { return Tools::Pole(grid_, 4); });
+    ToolEntry(SpriteOf(GameplayPrefabUtils::kPole), [this] { return Tools::Pole(grid_, 2); });
+    ToolEntry(SpriteOf(GameplayPrefabUtils::kChangeablePole), [this] { return Tools::Pole(grid_, 4); });
 }
 
 void BookmarkPanel::FillStates() {

@@ -65,7 +65,7 @@ void AsyncRequest(ZFramework& framework, LifetimeRef lifetime, RequestData data,
         });
     }
     auto onAnswer = [&framework, lifetime, data, response, url = request.url](const HttpResponse& http) mutable {
-        if (http.status >= SERVER_ERROR_THRESHOLD && data.errorRetryLimit-- > 0) {
+        if (http.status >= kServerErrorThreshold && data.errorRetryLimit-- > 0) {
             return framework.After(lifetime, data.errorRetryWait, [&framework, lifetime, data, response] {
                 AsyncRequest(framework, lifetime, data, response);
             });

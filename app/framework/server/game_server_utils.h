@@ -38,7 +38,7 @@ private:
 
 namespace GameServerUtils {
 
-constexpr int SERVER_ERROR_THRESHOLD = 500;
+constexpr int kServerErrorThreshold = 500;
 
 inline RouteBuilder CreateRoute(std::string path) {
     return RouteBuilder(std::move(path));

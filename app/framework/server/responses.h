@@ -13,13 +13,13 @@ CARPOOL_ENUM(GameServerResponseStatus, NotInitialized, Success, Failed);
 CARPOOL_ENUM(ProfileDataEditStatus, NotInitialized, Success, Failed, Conflict, InvalidKey);
 CARPOOL_ENUM(NetworkProvider, ZEB, Custom, Facebook, GooglePlay, GameCenter, GameCircle, SIWA, KRS_ID);
 
-constexpr int UNINITIALIZED_CODE = 503;
+constexpr int kUninitializedCode = 503;
 
 /// As it is made, it is the answer of a service that has not started.
 template <class Status>
 struct GameServerResponse {
     Status status = Status::NotInitialized;
-    int responseCode = UNINITIALIZED_CODE;  ///< the HTTP status
+    int responseCode = kUninitializedCode;  ///< the HTTP status
 
     bool IsSuccess() const { return status == Status::Success; }
     bool IsNetworkError() const { return responseCode == 0; }

@@ -57,7 +57,7 @@ private:
 
 class ZGameServerMessaging {
 public:
-    static constexpr std::string_view PLAYER_CENTER_PREFIX = "$";
+    static constexpr std::string_view kPlayerCenterPrefix = "$";
 
     explicit ZGameServerMessaging(ZFramework& framework) : framework_(framework) {}
 

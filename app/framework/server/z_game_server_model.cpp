@@ -55,7 +55,7 @@ void ZGameServerModel::Attempt(std::function<void()> onAttempted) {
             framework_.Logger().Info(config_.configId, "Service initialized");
         } else if (config_.HasServer()) {
             framework_.Logger().Warning(config_.configId, "Unable to initialize service. Retrying.");
-            const double wait = retries_++ < SMALL_INIT_RETRIES ? SMALL_INIT_TIMEOUT : BIG_INIT_TIMEOUT;
+            const double wait = retries_++ < kSmallInitRetries ? kSmallInitTimeout : kBigInitTimeout;
             framework_.After(framework_.Life(), wait, [this] { Attempt({}); });
         }
         Log::Catch("Announcing a service's start", [&] { onInitialized_.Invoke(isInitialized_); });

@@ -9,9 +9,9 @@ struct GameServerPlayerConfig;
 /// A service that knows the player by this device's token. The profile and the league share the player.
 class ZGameServerModel {
 public:
-    static constexpr double SMALL_INIT_TIMEOUT = 5;
-    static constexpr double BIG_INIT_TIMEOUT = 60;
-    static constexpr int SMALL_INIT_RETRIES = 5;
+    static constexpr double kSmallInitTimeout = 5;
+    static constexpr double kBigInitTimeout = 60;
+    static constexpr int kSmallInitRetries = 5;
 
     /// Calls back after the first attempt. It tries again until it succeeds, unless there is no server to try.
     void Init(std::function<void()> onAttempted = {});

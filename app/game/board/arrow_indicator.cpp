@@ -11,7 +11,7 @@ namespace Vantor {
 
 void ArrowIndicator::ShowHit(Point cell) {
     HideHit();
-    arrow_ = TileCreator::MainSprite(view_.TileCreator().GetTile(cell, SortOrder::Arrow));
+    arrow_ = TileCreator::MainSprite(view_.TileCreator().GetTile(cell, SortOrder::kArrow));
     if (!arrow_) return;
     const ISpriteService& sprites = view_.Services().SpriteFactoryService();
     const Direction direction = view_.Controller().ArrowModule().GetDirection(cell);

@@ -44,7 +44,7 @@ void SpawnSparkles(BoardView& view, Vec2 position) {
     const float firstAngle = view.Services().Platform().Random().Range(0.0F, kAngleBetween);
     for (int i = 0; i < ONE_SHOT_SPARKLE_COUNT; ++i) {
         const float angle = glm::radians(firstAngle + static_cast<float>(i) * kAngleBetween);
-        const Node sparkle = Take(view, "SparkleFX/SparkleFX.prefab", Vec3(position, SortOrder::FxSparkle));
+        const Node sparkle = Take(view, "SparkleFX/SparkleFX.prefab", Vec3(position, SortOrder::kFxSparkle));
         sparkle.SetLocalScale(Vec3(Vec2(cell / 3), 1));
         Tween(view.Life(), sparkle)
             .Move(position + Vec2(-std::sin(angle), std::cos(angle)) * (cell / 2), DEFAULT_DURATION, Ease::Linear)

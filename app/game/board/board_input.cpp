@@ -13,7 +13,7 @@
 namespace Vantor {
 
 PositionProvider::PositionProvider(Rect viewRect, Point dimension)
-    : fieldSize_(std::min(viewRect.Size().x, viewRect.Size().y) / GridSize),
+    : fieldSize_(std::min(viewRect.Size().x, viewRect.Size().y) / kGridSize),
       topLeftCorner_(viewRect.Center() - WorldStep(dimension - Point{1, 1}) * (fieldSize_ / 2)) {}
 
 Rect PositionProvider::FitWithKerb(Rect area, Point dimension) {
@@ -21,7 +21,7 @@ Rect PositionProvider::FitWithKerb(Rect area, Point dimension) {
     constexpr Vec2 kSurround{0.8F, 1.0F};  // cells, both sides together
     const Vec2 cells = Vec2(std::max(dimension.x, kFewestCells), std::max(dimension.y, kFewestCells)) + kSurround;
     const Vec2 fitting = area.Size() / cells;
-    const Vec2 half(std::min(fitting.x, fitting.y) * GridSize / 2);
+    const Vec2 half(std::min(fitting.x, fitting.y) * kGridSize / 2);
     return {area.Center() - half, area.Center() + half};
 }
 

@@ -18,9 +18,9 @@ namespace Vantor {
 /// Centres a board in a square of nine cells a side, which is centred in `viewRect` and as large as fits.
 class PositionProvider final : public IPositionProvider {
 public:
-    static constexpr int GridSize = 9;
-    static constexpr float TileSize = 102;
-    static constexpr float PixelPerUnit = 100;
+    static constexpr int kGridSize = 9;
+    static constexpr float kTileSize = 102;
+    static constexpr float kPixelPerUnit = 100;
 
     PositionProvider(Rect viewRect, Point dimension);
 
@@ -32,7 +32,7 @@ public:
     Point GetGridPosition(Vec2 position) const override;
     Vec2 GetMatchCenter(const FieldList& fields) const override;
     float GetFieldSize() const override { return fieldSize_; }
-    float GetTileScale() const override { return fieldSize_ / TileSize * PixelPerUnit; }
+    float GetTileScale() const override { return fieldSize_ / kTileSize * kPixelPerUnit; }
 
 private:
     float fieldSize_;

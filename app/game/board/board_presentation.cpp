@@ -46,7 +46,7 @@ void BoardPresentation::ShowOutlineCrossed(FieldModel& field) {
     view_.TextController().DelayScore(
         shown ? Vec2(shown->Go().Position()) : view_.PositionOf(field.Position()), field.Position(),
         isGoal ? score.GetPoints(ScoreType::AMBULANCE) : score.RunCar().GetLast(),
-        isGoal ? GamePlayCarColorTypes::TARGET : GamePlayCarColorTypes::AsText(field.Color()));
+        isGoal ? GamePlayCarColorTypes::kTarget : GamePlayCarColorTypes::AsText(field.Color()));
 }
 
 void BoardPresentation::ShowHit(FieldModel& field, HitKind kind, HitContext hit, float seconds) {
@@ -82,7 +82,7 @@ void BoardPresentation::ShowRailExit(FieldModel& locomotive, float /*seconds*/) 
     FieldList train = locomotive.Children();
     train.push_back(&locomotive);
     for (const FieldModel* part : train) {
-        if (FieldView* shown = view_.FindField(*part)) shown->PlayAnimation(AnimationHashes::JUMP);
+        if (FieldView* shown = view_.FindField(*part)) shown->PlayAnimation(AnimationHashes::kJump);
     }
     view_.Services().AudioService().Play("train_out");
 }

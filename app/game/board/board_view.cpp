@@ -155,7 +155,7 @@ std::vector<IFieldView*> BoardView::FindFields(const FieldModel& model) const {
 
 void BoardView::ShowScoreFx(const ScoreFxSetup& setup) {
     onDelayedShowScoreRequest_.Invoke(setup);
-    if (setup.color == GamePlayCarColorTypes::TARGET) {
+    if (setup.color == GamePlayCarColorTypes::kTarget) {
         sounds_->SpecialPoints(setup.delay);
     } else {
         sounds_->Points(setup.delay);

@@ -15,7 +15,7 @@ namespace Vantor {
 namespace {
 
 constexpr float kSelectionVolume = 0.25F;
-constexpr float BEAM_FLY_DURATION = 0.3F;
+constexpr float kBeamFlyDuration = 0.3F;
 /// The part of its time after which the splash covers the joker.
 constexpr float kJokerCovered = 0.35F;
 
@@ -29,8 +29,8 @@ void BoosterAnimator::PlaySelection(BoostType from, BoostType to) const {
 
 void BoosterAnimator::ShowColorChange(FieldView& booster, float seconds) const {
     if (booster.Model().IsJoker()) return PaintJoker(booster, seconds);
-    booster.PlayAnimation(AnimationHashes::CHANGE_COLOR);
-    booster.GetAnimator()->On(booster.NodeLife(), std::string(FxComponent::COMPLETED_FUNCTION_NAME),
+    booster.PlayAnimation(AnimationHashes::kChangeColor);
+    booster.GetAnimator()->On(booster.NodeLife(), std::string(FxComponent::kCompletedFunctionName),
                               [this, &booster] { Spray(booster); });
 }
 
@@ -39,7 +39,7 @@ void BoosterAnimator::PaintJoker(FieldView& joker, float seconds) const {
     const Vec3 place(view_.PositionOf(joker.Model().Position()), 0);
     view_.Place(view_.Services().CarAnimationService().GetJokerSplashAnimation(), place).PlayAnimation();
     BoardEffects::After(view_, seconds * kJokerCovered, [&joker] {
-        joker.PlayAnimation(AnimationHashes::SHOW);
+        joker.PlayAnimation(AnimationHashes::kShow);
         joker.ReplaceAsset(AssetPathFactory::GetJokerColoredAssetPath(joker.Model().Color()));
     });
 }
@@ -56,8 +56,8 @@ void BoosterAnimator::Spray(FieldView& truck) const {
 
 // Near or far, the beams take the same time, so all the cars are splashed together.
 void BoosterAnimator::SendBeam(Vec2 from, Vec2 to, FieldColor color) const {
-    const Node beam = BoardEffects::Take(view_, "Sprayer/Sprayer_Beam.prefab", Vec3(from, SortOrder::TargetFly));
-    view_.Services().TweenService().Move(view_.Life(), beam, to, BEAM_FLY_DURATION).OnComplete([=, &view = view_] {
+    const Node beam = BoardEffects::Take(view_, "Sprayer/Sprayer_Beam.prefab", Vec3(from, SortOrder::kTargetFly));
+    view_.Services().TweenService().Move(view_.Life(), beam, to, kBeamFlyDuration).OnComplete([=, &view = view_] {
         BoardEffects::Return(view, beam);
         BoardEffects::PlayOnce(view, AssetPathFactory::GetTowTruckSparklesPath(color), "BoostFX", Vec3(to, 0));
     });

@@ -10,8 +10,8 @@
 namespace Vantor {
 namespace {
 
-constexpr int maxMatchSoundCount = 9;
-constexpr int maxCarOutSoundCount = 9;
+constexpr int kMaxMatchSoundCount = 9;
+constexpr int kMaxCarOutSoundCount = 9;
 constexpr int kRushSoundCount = 16;
 constexpr int kBounceSoundCount = 4;
 constexpr float kCarOutDelay = 0.1F;
@@ -52,14 +52,14 @@ void GameSounds::Bounce() {
 
 void GameSounds::Match(int count) {
     if (count == 3) {
-        main_.Add(Climb("match3_", counts_.matches, maxMatchSoundCount));
+        main_.Add(Climb("match3_", counts_.matches, kMaxMatchSoundCount));
     } else {
         main_.Add(count == 4 ? "match4" : "match5");
     }
 }
 
 void GameSounds::CarOut() {
-    main_.AddDelayed(Climb("car_out", counts_.carsOut, maxCarOutSoundCount), kCarOutDelay);
+    main_.AddDelayed(Climb("car_out", counts_.carsOut, kMaxCarOutSoundCount), kCarOutDelay);
 }
 
 void GameSounds::StartTrain() {

@@ -31,11 +31,11 @@ void GoalAnimator::ShowGroundChange(Point cell, int targetId) const {
     const Vec2 position = view_.PositionOf(cell);
     const auto row = static_cast<float>(cell.y);
     if (goal.type == TargetType::Snow) {
-        view_.TileCreator().ClearTile(cell, SortOrder::SortVertically(SortOrder::Snow, row));
+        view_.TileCreator().ClearTile(cell, SortOrder::SortVertically(SortOrder::kSnow, row));
         ShowPoints(ScoreType::SNOW, position, kGroundPointsDelay);
     } else {
         const Node grass =
-            view_.TileCreator().AddTile(goal.view.groundAsset, cell, SortOrder::SortVertically(SortOrder::Grass, row));
+            view_.TileCreator().AddTile(goal.view.groundAsset, cell, SortOrder::SortVertically(SortOrder::kGrass, row));
         grass.SetLocalScale(Vec3(0, 0, 1));
         Tween(view_.Life(), grass).Scale(view_.PositionProvider().TileScale(), kGrassGrowthSeconds, Ease::OutBack);
         ShowPoints(ScoreType::GRASS, position, kGroundPointsDelay);
@@ -56,7 +56,7 @@ void GoalAnimator::ShowFlight(Point cell, int targetId) {
     Vec2 start = view_.PositionOf(cell) + offset;
     if (goal.type == TargetType::Balloon) start += kBalloonRise * size;
 
-    const Node icon = BoardEffects::Take(view_, "Target", Vec3(start, SortOrder::TargetFly));
+    const Node icon = BoardEffects::Take(view_, "Target", Vec3(start, SortOrder::kTargetFly));
     icon.At("Child").Require<SpriteRenderer>()->SetSprite(
         view_.Services().SpriteFactoryService().Get(goal.view.sprite));
     const Vec2 counter = CounterOf(targetId);
@@ -116,7 +116,7 @@ Vec2 GoalAnimator::LandingPoint(TargetType aircraft, Point cell) const {
 void GoalAnimator::ShowPoints(ScoreType type, Vec2 position, float delay) const {
     BoardEffects::After(view_, delay, [&view = view_, type, position] {
         const int points = view.Controller().ScoreController().GetPoints(type);
-        view.ShowScoreFx({points, GamePlayCarColorTypes::TARGET, position});
+        view.ShowScoreFx({points, GamePlayCarColorTypes::kTarget, position});
     });
 }
 

@@ -43,16 +43,16 @@ public:
     }
 
     void CreateMarkings() const {
-        AddPointing(PrefabUtils::ARROW, data_.arrow, SortOrder::Arrow);
-        AddPointing(PrefabUtils::SIGN, data_.sign, SortOrder::Sign);
+        AddPointing(PrefabUtils::kArrow, data_.arrow, SortOrder::kArrow);
+        AddPointing(PrefabUtils::kSign, data_.sign, SortOrder::kSign);
         const std::string stop = SpriteUtils::GetStopperSprite(static_cast<int>(data_.stop));
-        if (!stop.empty()) tiles_.AddTile(stop, cell_, SortOrder::Stop);
+        if (!stop.empty()) tiles_.AddTile(stop, cell_, SortOrder::kStop);
     }
 
     void CreateTarget() const {
         const GameTarget* const goal = view_.Targets().TryGet(data_.tileData.objectId);
         if (goal == nullptr || code_ == 0) return;
-        const float rowDepth = SortOrder::SortVertically(SortOrder::Snow, static_cast<float>(cell_.y));
+        const float rowDepth = SortOrder::SortVertically(SortOrder::kSnow, static_cast<float>(cell_.y));
         switch (goal->type) {
             using enum TargetType;
             case Snow:
@@ -66,7 +66,7 @@ public:
                 if (code_ == 1) AddChopperLanding();
                 break;
             case Train:
-            case Tram: AddTrack(PrefabUtils::RAILROAD, sprites_.GetRailsSpritePath(code_)); break;
+            case Tram: AddTrack(PrefabUtils::kRailroad, sprites_.GetRailsSpritePath(code_)); break;
             case Rally:
             case Race: AddRoad(goal->type == Rally); break;
             case SmallPlane:
@@ -83,27 +83,27 @@ private:
     }
 
     void AddChopperLanding() const {
-        tiles_.AddTile({.prefab = PrefabUtils::PREFAB_TILE, .sprite = SpriteUtils::CHOPPER_LANDING, .span = Vec2(2)},
-                       cell_, SortOrder::ChopperLanding);
+        tiles_.AddTile({.prefab = PrefabUtils::kPrefabTile, .sprite = SpriteUtils::kChopperLanding, .span = Vec2(2)},
+                       cell_, SortOrder::kChopperLanding);
     }
 
     // The corners are drawn joining the left side.
     Node AddTrack(std::string_view prefab, std::string_view sprite) const {
         const auto shape = static_cast<RailDirection>(code_);
         const bool mirrored = shape == RailDirection::BOTTOM_RIGHT || shape == RailDirection::RIGHT_TOP;
-        return tiles_.AddTile({prefab, sprite, mirrored}, cell_, SortOrder::Rails);
+        return tiles_.AddTile({prefab, sprite, mirrored}, cell_, SortOrder::kRails);
     }
 
     void AddRoad(bool isRally) const {
-        const int finish = code_ - GameplayCarConfig::RALLYRACE_FINISH_FIELD;
-        if (finish < 0 || finish >= (isRally ? 1 : std::ssize(SpriteUtils::RACE_FINISHES))) {
-            AddTrack(PrefabUtils::RALLYROAD,
+        const int finish = code_ - GameplayCarConfig::kRallyraceFinishField;
+        if (finish < 0 || finish >= (isRally ? 1 : std::ssize(SpriteUtils::kRaceFinishes))) {
+            AddTrack(PrefabUtils::kRallyroad,
                      isRally ? sprites_.GetRallyRoadSpritePath(code_) : sprites_.GetRaceRoadSpritePath(code_));
             return;
         }
         constexpr std::array kAngles{270.0F, 270.0F, 0.0F, 90.0F, 180.0F};  // by Direction value
-        AddTrack(PrefabUtils::RALLYROAD,
-                 isRally ? GameplaySpriteUtils::RALLY_FINISH : SpriteUtils::RACE_FINISHES[static_cast<size_t>(finish)])
+        AddTrack(PrefabUtils::kRallyroad,
+                 isRally ? GameplaySpriteUtils::kRallyFinish : SpriteUtils::kRaceFinishes[static_cast<size_t>(finish)])
             .SetRotation(kAngles.at(static_cast<size_t>(data_.tileData.runwayDirection)));
     }
 
@@ -114,15 +114,15 @@ private:
             const char* prefab;
             Vec2 span;
         } kRunways[] = {
-            {Direction::DOWN, false, SpriteUtils::SMALL_RUNWAY_VERTICAL, {1.0F, 0.2F}},
-            {Direction::RIGHT, false, SpriteUtils::SMALL_RUNWAY_HORIZONTAL, {0.1F, 1.0F}},
-            {Direction::DOWN, true, SpriteUtils::BIG_RUNWAY_VERTICAL, {2.0F, 0.1F}},
-            {Direction::RIGHT, true, SpriteUtils::BIG_RUNWAY_HORIZONTAL, {0.1F, 1.9F}},
+            {Direction::DOWN, false, SpriteUtils::kSmallRunwayVertical, {1.0F, 0.2F}},
+            {Direction::RIGHT, false, SpriteUtils::kSmallRunwayHorizontal, {0.1F, 1.0F}},
+            {Direction::DOWN, true, SpriteUtils::kBigRunwayVertical, {2.0F, 0.1F}},
+            {Direction::RIGHT, true, SpriteUtils::kBigRunwayHorizontal, {0.1F, 1.9F}},
         };
         for (const auto& runway : kRunways) {
             if (runway.direction != data_.tileData.runwayDirection || runway.isBig != isBig) continue;
             const std::string prefab = fmt::format("{}_{}x{}.prefab", runway.prefab, code_, isBig ? 2 : 1);
-            tiles_.AddTile({.prefab = prefab, .span = runway.span}, cell_, SortOrder::Rails);
+            tiles_.AddTile({.prefab = prefab, .span = runway.span}, cell_, SortOrder::kRails);
         }
     }
 

@@ -36,7 +36,7 @@ constexpr float kFlattenSeconds = 0.3F;
 /// The next stage's picture comes at the bottom of the squash, so that it is the one that springs up.
 void ChangeTo(FieldView& field, std::string sprite) {
     constexpr float kSquashSeconds = 0.07F;
-    field.PlayAnimation(CHANGE);
+    field.PlayAnimation(kChange);
     Tween(field.NodeLife(), field.Go()).Wait(kSquashSeconds).Call([&field, sprite = std::move(sprite)] {
         field.ReplaceSprite(sprite);
     });
@@ -63,8 +63,8 @@ void HitAnimator::ShowHit(FieldView& field, HitKind kind, HitContext hit, float 
         case HitKind::Barrier: return OpenBarrier(field, seconds);
         case HitKind::Silo: return HitBuilding(field, kSiloHits);
         case HitKind::Fountain: return HitBuilding(field, kFountainHits);
-        case HitKind::TrafficLight: return field.PlayAnimation(FIELD_FINISH);
-        case HitKind::Antenna: view_.Sounds().Play(SingleSound::Pole); return field.PlayAnimation(FIELD_FINISH);
+        case HitKind::TrafficLight: return field.PlayAnimation(kFieldFinish);
+        case HitKind::Antenna: view_.Sounds().Play(SingleSound::Pole); return field.PlayAnimation(kFieldFinish);
         case HitKind::Bin:
             if (hit.hitPoints > 0) return;
             view_.Sounds().Play(SingleSound::Bin);
@@ -72,7 +72,7 @@ void HitAnimator::ShowHit(FieldView& field, HitKind kind, HitContext hit, float 
         case HitKind::Smog:
             if (hit.hitType == HitType::Common) {
                 const int points = view_.Controller().ScoreController().GetPoints(ScoreType::SMOG);
-                view_.ShowScoreFx({points, GamePlayCarColorTypes::SMOG, PlaceOf(field), seconds});
+                view_.ShowScoreFx({points, GamePlayCarColorTypes::kSmog, PlaceOf(field), seconds});
             }
             return ClearSmog(field);
     }
@@ -85,7 +85,7 @@ void HitAnimator::ShowCrush(FieldView& field, HitKind kind) const {
         view_.Sounds().Play(SingleSound::Stake);
         ScaleConesAway(field);
     } else {
-        field.PlayAnimation(ROLLER_HIT);
+        field.PlayAnimation(kRollerHit);
         SparkleAfter(view_, kFlattenSeconds, field);
     }
 }
@@ -97,7 +97,7 @@ void HitAnimator::BlowUpCar(FieldView& car) const {
     view_.Services().TweenService().ScaleDownCar(car.NodeLife(), car.Go()).OnComplete([&view = view_, &car] {
         const Vec2 scale(view.PositionProvider().GetTileScale());
         const AnimationBuilderPtr boom = view.Services().CarAnimationService().GetCarBoom(PlaceOf(car), scale);
-        view.Place(boom, Vec3(PlaceOf(car), SortOrder::FxSparkle)).PlayAnimation();
+        view.Place(boom, Vec3(PlaceOf(car), SortOrder::kFxSparkle)).PlayAnimation();
     });
 }
 
@@ -109,12 +109,12 @@ void HitAnimator::HitCones(FieldView& stack, HitContext hit) const {
         view_.TextController().CombineDelayedScore(model.Position(), points);
         view_.Sounds().Play(SingleSound::Stake);
     } else if (hit.hitType == HitType::Common) {
-        view_.ShowScoreFx({points, GamePlayCarColorTypes::STAKE, PlaceOf(stack)});
+        view_.ShowScoreFx({points, GamePlayCarColorTypes::kStake, PlaceOf(stack)});
     }
     if (model.Stake() == 0) return ScaleConesAway(stack);
 
     // The lower stack takes the trigger over, and wobbles.
-    stack.PlayAnimation(model.Stake() == 2 ? FROM_THREE_TO_TWO : FROM_TWO_TO_ONE);
+    stack.PlayAnimation(model.Stake() == 2 ? kFromThreeToTwo : kFromTwoToOne);
     stack.ReplaceAsset(StakeTypes::GetStake(model.Stake(), model.Color()));
 }
 
@@ -126,19 +126,19 @@ void HitAnimator::ScaleConesAway(FieldView& stack) const {
 
 void HitAnimator::ClearSmog(FieldView& cloud) const {
     view_.Sounds().Play(SingleSound::Smog);
-    cloud.PlayAnimation(FIELD_FINISH);
+    cloud.PlayAnimation(kFieldFinish);
 }
 
 // The clip draws in the longest arm that there can be, so a shorter one begins part of the way through.
 void HitAnimator::OpenBarrier(FieldView& barrier, float seconds) const {
     const int armLength = view_.Controller().GetTile(barrier.Model().Position())->Barrier();
-    const float share = std::min(static_cast<float>(armLength) / BarriersUtils::MAX_STAGES, 1.0F);
+    const float share = std::min(static_cast<float>(armLength) / BarriersUtils::kMaxStages, 1.0F);
     const Ref<Animator> animator = barrier.GetAnimator();
-    animator->SetFloat(BarriersUtils::MOTION_TIME_NAME, 1 - share);
+    animator->SetFloat(BarriersUtils::kMotionTimeName, 1 - share);
     animator->Play(BarriersUtils::GetClipName(barrier.Model().Direction()));
 
     ICarTweenService& tweens = view_.Services().TweenService();
-    tweens.TweenFloat(barrier.NodeLife(), animator, BarriersUtils::MOTION_TIME_NAME, 1, seconds * share);
+    tweens.TweenFloat(barrier.NodeLife(), animator, BarriersUtils::kMotionTimeName, 1, seconds * share);
     tweens.BounceBarrier(barrier.NodeLife(), barrier.Go());
     view_.Services().AudioService().Play("barrier_up");
 }
@@ -146,9 +146,9 @@ void HitAnimator::OpenBarrier(FieldView& barrier, float seconds) const {
 // A booster takes only a point too, so it is the points that say when a building falls.
 void HitAnimator::HitBuilding(FieldView& building, int stages) const {
     const int left = building.Model().ObstaclePoints();
-    if (left <= 0) return building.PlayAnimation(FIELD_FINISH);
+    if (left <= 0) return building.PlayAnimation(kFieldFinish);
     view_.Sounds().Play(SingleSound::Fountain);
-    const std::string sprite = ReplaceAll(building.Asset(), PrefabUtils::PREFAB_SUFIX, "");
+    const std::string sprite = ReplaceAll(building.Asset(), PrefabUtils::kPrefabSuffix, "");
     ChangeTo(building, left < stages ? fmt::format("{}{}", sprite, stages - left) : sprite);
 }
 
@@ -160,7 +160,7 @@ void HitAnimator::ChargeBatteryCar(FieldView& car, int hitPoints) const {
     const int stage = kBatteryCarHits - hitPoints;
     car.ReplaceBatteryCarSprite(paths.GetBatteryCarAssetPath(stage, model.Id()),
                                 paths.GetBatteryCarSprite(stage, model.Direction(), model.Id()));
-    car.PlayAnimation(CHANGE);
+    car.PlayAnimation(kChange);
 }
 
 void HitAnimator::HitTire(FieldView& tire, int hitPoints) const {
@@ -170,14 +170,14 @@ void HitAnimator::HitTire(FieldView& tire, int hitPoints) const {
 }
 
 void HitAnimator::HitBalloon(FieldView& balloon, int hitPoints) const {
-    if (hitPoints == 0) return balloon.PlayAnimation(FIELD_FINISH);
+    if (hitPoints == 0) return balloon.PlayAnimation(kFieldFinish);
     view_.Sounds().Play(SingleSound::Balloon);
-    balloon.PlayAnimation(hitPoints == 2 ? SEC : THIRD);
+    balloon.PlayAnimation(hitPoints == 2 ? kSec : kThird);
 }
 
 void HitAnimator::RepairWreck(FieldView& wreck, int hitPoints, float seconds) const {
     if (hitPoints == 0) {
-        wreck.PlayAnimation(FIELD_FINISH);
+        wreck.PlayAnimation(kFieldFinish);
         return SparkleAfter(view_, seconds, wreck);
     }
     view_.Sounds().Play(SingleSound::Wreck);
@@ -185,7 +185,7 @@ void HitAnimator::RepairWreck(FieldView& wreck, int hitPoints, float seconds) co
 }
 
 void HitAnimator::Collect(FieldView& goal) const {
-    goal.PlayAnimation(FIELD_FINISH);
+    goal.PlayAnimation(kFieldFinish);
     BoardEffects::SpawnSparkles(view_, PlaceOf(goal));
 }
 

@@ -25,7 +25,7 @@ void TextController::Refresh() {
     positionToAnimationCount_.clear();
     for (const auto& [cell, points] : std::exchange(positionToPoints_, {})) {
         const Vec2 position = view_.PositionProvider().GetPosition(cell);
-        view_.ShowScoreFx({points, GamePlayCarColorTypes::STAKE, position, kConePointsDelay});
+        view_.ShowScoreFx({points, GamePlayCarColorTypes::kStake, position, kConePointsDelay});
     }
 }
 

@@ -27,7 +27,7 @@ Node TileCreator::Lay(const Piece& piece, Point cell, float depth) {
 
     // Its last board may have left it in the middle of a bounce, or lifted above a tutorial.
     for (const Ref<Drawable>& drawable : node.GetAllInChildren<Drawable>(Among::All)) {
-        drawable->SetLayer(SortOrder::DefaultLayer);
+        drawable->SetLayer(SortOrder::kDefaultLayer);
     }
     if (const Ref<SpriteRenderer> renderer = MainSprite(node)) {
         if (renderer->GetNode() != node) renderer->GetNode().SetLocalScale(1);
@@ -39,15 +39,15 @@ Node TileCreator::Lay(const Piece& piece, Point cell, float depth) {
 }
 
 Node TileCreator::AddBackground(std::string_view spritePath, Point cell) {
-    return Lay({PrefabUtils::PREFAB_TILE, spritePath}, cell, SortOrder::Background);
+    return Lay({PrefabUtils::kPrefabTile, spritePath}, cell, SortOrder::kBackground);
 }
 
 Node TileCreator::AddFrame(Point cell) {
-    return Lay({PrefabUtils::PREFAB_FRAME_ROUNDED}, cell, SortOrder::BackgroundFrame);
+    return Lay({PrefabUtils::kPrefabFrameRounded}, cell, SortOrder::kBackgroundFrame);
 }
 
 Node TileCreator::AddTile(std::string_view spritePath, Point cell, float depth) {
-    return AddTile(Piece{PrefabUtils::PREFAB_TILE, spritePath}, cell, depth);
+    return AddTile(Piece{PrefabUtils::kPrefabTile, spritePath}, cell, depth);
 }
 
 Node TileCreator::AddTile(const Piece& piece, Point cell, float depth) {

@@ -10,7 +10,7 @@
 namespace Vantor::TrailAnimator {
 namespace {
 
-constexpr std::string_view FX_CLIP = "CarTrailFx";
+constexpr std::string_view kFxClip = "CarTrailFx";
 
 std::string_view GetTrailFxByColor(std::string_view carAsset) {
     static constexpr std::pair<std::string_view, std::string_view> kTrails[] = {
@@ -28,7 +28,7 @@ std::string_view GetTrailFxByColor(std::string_view carAsset) {
 
 Task<> Animate(BoardView& view, std::string_view carAsset, Vec2 scale, Vec2 start, Vec2 end) {
     const Node trail =
-        BoardEffects::PlayOnce(view, GetTrailFxByColor(carAsset), FX_CLIP, Vec3(start, SortOrder::TargetFly));
+        BoardEffects::PlayOnce(view, GetTrailFxByColor(carAsset), kFxClip, Vec3(start, SortOrder::kTargetFly));
     trail.SetLocalScale(Vec3(scale, 1));
     ICarTweenService& tweens = view.Services().TweenService();
     tweens.MoveTrailX(view.Life(), trail, end.x);

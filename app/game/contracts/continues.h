@@ -28,7 +28,7 @@ public:
     virtual ~IContinuesController() = default;
 
     /// Seconds between running out of moves and the offer.
-    static constexpr float CONTINUE_DELAY = 1.33f;
+    static constexpr float kContinueDelay = 1.33f;
 
     virtual Event<const ShowPopupParameters&>& OnShowPopup() = 0;
     virtual bool CanContinue(const IGame& game) const = 0;

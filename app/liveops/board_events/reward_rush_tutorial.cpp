@@ -19,7 +19,7 @@ namespace Vantor {
 // --- The creator
 
 TutorialDuration RewardRushTutorialCreator::Duration() const {
-    const std::string stored = services_.PlayerPrefs().GetString(RewardRushTutorialService::EVENT_DURATION);
+    const std::string stored = services_.PlayerPrefs().GetString(RewardRushTutorialService::kEventDuration);
     if (!stored.empty()) {
         auto duration = JSON::Parse<TutorialDuration>(stored);
         duration.endDate = duration.EndDate();
@@ -38,9 +38,9 @@ bool RewardRushTutorialCreator::IsTimeOver() const {
 }
 
 bool RewardRushTutorialCreator::TryStartEvent() {
-    if (services_.PlayerPrefs().GetInt(RewardRushTutorialService::EVENT_STARTED) != 0) return false;
+    if (services_.PlayerPrefs().GetInt(RewardRushTutorialService::kEventStarted) != 0) return false;
     const TutorialDuration duration = Duration();
-    services_.PlayerPrefs().SaveString(RewardRushTutorialService::EVENT_DURATION, JSON::Stringify(duration));
+    services_.PlayerPrefs().SaveString(RewardRushTutorialService::kEventDuration, JSON::Stringify(duration));
     AddCalendarRow(duration);
     return true;
 }
@@ -131,7 +131,7 @@ void RewardRushTutorialService::Initialize() {
 bool RewardRushTutorialService::ShouldUserHaveTutorial() const {
     const RewardRushTutorialConfig* config = Config();
     if (config == nullptr) return false;
-    return services_.GameStateService().GameState().Level() <= config->minimumLevel || Pref(EVENT_STARTED);
+    return services_.GameStateService().GameState().Level() <= config->minimumLevel || Pref(kEventStarted);
 }
 
 bool RewardRushTutorialService::ShouldBlockRewardRushes() {
@@ -141,9 +141,9 @@ bool RewardRushTutorialService::ShouldBlockRewardRushes() {
 }
 
 bool RewardRushTutorialService::IsEventEnded() {
-    if (Pref(EVENT_ENDED)) return true;
-    const bool timeOver = Pref(EVENT_STARTED) && rewardRushCreator_.IsTimeOver();
-    SetPref(EVENT_ENDED, timeOver);
+    if (Pref(kEventEnded)) return true;
+    const bool timeOver = Pref(kEventStarted) && rewardRushCreator_.IsTimeOver();
+    SetPref(kEventEnded, timeOver);
     if (timeOver) return true;
     const GameState& state = services_.GameStateService().GameState();
     return state.Level() > Config()->minimumLevel && state.happeningProgress.state == RewardRushState::Completed;
@@ -156,13 +156,13 @@ bool RewardRushTutorialService::IsTutorialOccurrence(int modelId) const {
 
 void RewardRushTutorialService::ActivateTutorialEvent() {
     if (!rewardRushCreator_.TryStartEvent()) return;
-    SetPref(EVENT_STARTED, true);
-    SetPref(EVENT_ENDED, false);
+    SetPref(kEventStarted, true);
+    SetPref(kEventEnded, false);
     onEventStarted_.Invoke();
 }
 
 std::vector<std::shared_ptr<RewardRushModel>> RewardRushTutorialService::PrepareTutorial() {
-    if (!Pref(EVENT_STARTED)) return {};
+    if (!Pref(kEventStarted)) return {};
     return rewardRushCreator_.CreateRewardRushTutorial();
 }
 
@@ -178,7 +178,7 @@ void RewardRushTutorialService::OnProgressChanged() {
 }
 
 void RewardRushTutorialService::EndEvent() {
-    SetPref(EVENT_ENDED, true);
+    SetPref(kEventEnded, true);
     followingEvent_.reset();
     onEventEnded_.Invoke();
 }

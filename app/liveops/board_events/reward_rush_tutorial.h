@@ -55,9 +55,9 @@ private:
 /// board events may offer meanwhile. It settles once, at the first game state, whether this player gets it.
 class RewardRushTutorialService final : public IRewardRushTutorialService {
 public:
-    static constexpr std::string_view EVENT_STARTED = "reward_rush_tutorial_started";
-    static constexpr std::string_view EVENT_ENDED = "reward_rush_tutorial_ended";
-    static constexpr std::string_view EVENT_DURATION = "reward_rush_tutorial_duration";
+    static constexpr std::string_view kEventStarted = "reward_rush_tutorial_started";
+    static constexpr std::string_view kEventEnded = "reward_rush_tutorial_ended";
+    static constexpr std::string_view kEventDuration = "reward_rush_tutorial_duration";
 
     explicit RewardRushTutorialService(ICarServices& services);
 

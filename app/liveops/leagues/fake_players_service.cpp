@@ -38,7 +38,7 @@ const ZEBGameServerLeagueConfig& FakePlayersService::Config() const {
 }
 
 std::vector<std::string> FakePlayersService::FakePlayerIds() const {
-    const std::string stored = prefs_.GetString(StoredIdsKey);
+    const std::string stored = prefs_.GetString(kStoredIdsKey);
     std::vector<std::string> ids;
     for (const auto& id : Split(stored, ' ')) {
         if (!id.empty()) ids.emplace_back(id);
@@ -49,7 +49,7 @@ std::vector<std::string> FakePlayersService::FakePlayerIds() const {
 void FakePlayersService::StoreId(const std::string& id) {
     std::vector<std::string> ids = FakePlayerIds();
     ids.push_back(id);
-    prefs_.SaveString(StoredIdsKey, Join(ids, " "));
+    prefs_.SaveString(kStoredIdsKey, Join(ids, " "));
 }
 
 void FakePlayersService::CreateFakePlayers(LifetimeRef lifetime, int amount, CreateHandler onResponse) {
@@ -58,7 +58,7 @@ void FakePlayersService::CreateFakePlayers(LifetimeRef lifetime, int amount, Cre
 
 // The id is kept even when the caller has gone, since the profile exists on the server from now on.
 void FakePlayersService::CreateFakePlayer(LifetimeRef lifetime, CreateHandler onResponse) {
-    const std::string name = fmt::format("{}_{}", FakePlayerNamePrefix, random_.Range(1, 1000));
+    const std::string name = fmt::format("{}_{}", kFakePlayerNamePrefix, random_.Range(1, 1000));
     const auto& config = Config();
     RequestData request = GameServerUtils::CreateRequestData(config, "POST", Route(config, "createProfile"));
     request.postData = JSON::Stringify(OrderedMap<std::string, std::string>{{"name", name}});
@@ -129,13 +129,13 @@ void FakePlayersService::PostScores(LifetimeRef lifetime, int scoreMin, int scor
 
 std::string FakePlayersService::LogStoredPlayerIds() const {
     const std::vector<std::string> ids = FakePlayerIds();
-    std::string text = fmt::format("{}  FakePlayers Count: {}\n", LogPrefix, ids.size());
+    std::string text = fmt::format("{}  FakePlayers Count: {}\n", kLogPrefix, ids.size());
     for (const std::string& id : ids) text += id + "\n";
     return text;
 }
 
 void FakePlayersService::ClearStoredFakePlayerIds() {
-    prefs_.DeleteKey(StoredIdsKey);
+    prefs_.DeleteKey(kStoredIdsKey);
 }
 
 }  // namespace Vantor

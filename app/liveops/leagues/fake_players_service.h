@@ -18,9 +18,9 @@ struct ZEBGameServerLeagueConfig;
 /// list, so a player made for either is given scores by both.
 class FakePlayersService final : public IFakePlayersService {
 public:
-    static constexpr std::string_view FakePlayerNamePrefix = "Guest";
-    static constexpr std::string_view StoredIdsKey = "FakePlayerIds";
-    static constexpr std::string_view LogPrefix = "[Leaderboard][FakePlayers]";
+    static constexpr std::string_view kFakePlayerNamePrefix = "Guest";
+    static constexpr std::string_view kStoredIdsKey = "FakePlayerIds";
+    static constexpr std::string_view kLogPrefix = "[Leaderboard][FakePlayers]";
 
     FakePlayersService(ZFramework& framework, IRandom& random, IPlayerPrefsService& prefs,
                        ILeaderboardService& leaderboard);

@@ -54,7 +54,7 @@ std::int64_t LeaderboardService::GetTimeLeftTillSeasonEnd() const {
 }
 
 bool LeaderboardService::IsCurrentSeasonEndsInAcceptableTime() const {
-    return current_ && SecondsUntil(current_->nextSeasonStart) > acceptableFinishTimeInterval;
+    return current_ && SecondsUntil(current_->nextSeasonStart) > kAcceptableFinishTimeInterval;
 }
 
 bool LeaderboardService::CheckIfLeagueOrSeasonHasChanged() {

@@ -24,7 +24,7 @@ class ZFramework;
 /// when that fails: a score is never posted to season 0, and nothing is stored from an answer that did not come.
 class LeaderboardService : public ILeaderboardService {
 public:
-    static constexpr std::int64_t acceptableFinishTimeInterval = 30;  // seconds
+    static constexpr std::int64_t kAcceptableFinishTimeInterval = 30;  // seconds
 
     LeaderboardService(ZFramework& framework, const ITimeService& time, IGameStateService& state,
                        const ISettingsService& settings)

@@ -13,7 +13,7 @@ namespace Vantor {
 template <class T>
 class RequestRepeater {
 public:
-    static constexpr float DOWNLOAD_CONFIG_INTERVAL_IN_SECONDS = 30.0F;
+    static constexpr float kDownloadConfigIntervalInSeconds = 30.0F;
 
     /// Issues one request, which answers through exactly one of the handler's actions.
     using Send = std::function<void(LifetimeRef lifetime, ResponseHandler<T> handler)>;
@@ -35,7 +35,7 @@ public:
                         if (onFail) onFail();
                     }};
         interval_.emplace(life_);
-        rx_.Interval(*interval_, [this](std::int64_t) { Request(); }, DOWNLOAD_CONFIG_INTERVAL_IN_SECONDS);
+        rx_.Interval(*interval_, [this](std::int64_t) { Request(); }, kDownloadConfigIntervalInSeconds);
     }
 
     /// An answer already on its way still arrives.

@@ -177,7 +177,7 @@ void StarRace::GetPlayers(LifetimeRef lifetime, std::function<void()> onSuccess,
                  progress.currentPlayerPosition = bucket.currentUser->position;
              }
              services_.GameStateService().Save();
-             cooldownEnd_ = services_.Platform().Clock().Seconds() + COOLDOWN_DURATION_IN_SECONDS;
+             cooldownEnd_ = services_.Platform().Clock().Seconds() + kCooldownDurationInSeconds;
              onPlayersBucketRefresh_.Invoke();
              if (onSuccess && lifetime.Alive()) onSuccess();
          },

@@ -46,7 +46,7 @@ private:
 /// each further gain is posted as the player's score.
 class StarRace final : public LiveOp<IStarRace, StarRaceModel> {
 public:
-    static constexpr double COOLDOWN_DURATION_IN_SECONDS = 30.0;
+    static constexpr double kCooldownDurationInSeconds = 30.0;
 
     StarRace(ICarServices& services, ILiveOpActivator& activator, ILiveOpManager<StarRaceModel>& manager);
 

@@ -35,7 +35,7 @@ std::int64_t EventCalendar::GetEntryDuration(CalendarFeature feature) const {
 }
 
 bool EventCalendar::IsEntryEmpty(CalendarFeature feature) const {
-    return GetEntryId(feature) == DEFAULT_FIELD_VALUE && GetEntryDuration(feature) == DEFAULT_FIELD_VALUE;
+    return GetEntryId(feature) == kDefaultFieldValue && GetEntryDuration(feature) == kDefaultFieldValue;
 }
 
 bool EventCalendar::AreAllFieldsEmpty() const {
@@ -48,7 +48,7 @@ void EventCalendar::SetEntry(CalendarFeature feature, int modelId, std::int64_t 
 }
 
 void EventCalendar::ClearField(CalendarFeature feature) {
-    SetEntry(feature, DEFAULT_FIELD_VALUE, DEFAULT_FIELD_VALUE);
+    SetEntry(feature, kDefaultFieldValue, kDefaultFieldValue);
 }
 
 void EventCalendar::ClearAllFields() {

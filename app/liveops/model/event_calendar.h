@@ -21,7 +21,7 @@ concept EventCalendarFeature = requires { Model::kCalendarFeature; };
 /// What starts at one moment: for each feature, the id of a model and how long it runs.
 struct EventCalendar : CarStaticData {
     /// An entry is empty when both its id and its duration have this value.
-    static constexpr int DEFAULT_FIELD_VALUE = -1;
+    static constexpr int kDefaultFieldValue = -1;
 
     std::int64_t startDate = 0;
     int rewardRushId = 0;

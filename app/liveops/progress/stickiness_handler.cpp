@@ -16,7 +16,7 @@ LiveOpValues CreateLiveOpValue(const Config& config) {
     return {.configJSON = JSON::Stringify(config),
             .segmentId = config.GetSegmentId(),
             .gateSegmentId = config.GateSegmentId(),
-            .state = std::string(StickinessHandler::STATE_NONE),
+            .state = std::string(StickinessHandler::kStateNone),
             .minLevel = config.minimumLevel};
 }
 
@@ -63,7 +63,7 @@ template <class Config>
 void StickinessHandler::StoreLiveOpValue(const Config& newConfig, bool isInProgress) {
     const std::string key(StickyKey<Config>::kValue);
     gameState_.SetKestrelRageValuesMap(key, CreateLiveOpValue(newConfig));
-    if (isInProgress) gameState_.SetKestrelRageValuesMapState(key, std::string(STATE_INPROGRESS));
+    if (isInProgress) gameState_.SetKestrelRageValuesMapState(key, std::string(kStateInprogress));
 }
 
 template <class Config>
@@ -91,7 +91,7 @@ std::shared_ptr<Config> StickinessHandler::GetStoredConfig(const LiveOpValues& r
 
 bool StickinessHandler::CanUpdateConfig(KestrelLiveOpConfig& newConfig, const LiveOpValues* record) const {
     if (record == nullptr) return true;
-    const bool running = record->state == STATE_INPROGRESS;
+    const bool running = record->state == kStateInprogress;
     if (!running && IsLiveOpOnGoing(&newConfig) && gameState_.GameState().Level() >= newConfig.minimumLevel)
         return true;
     if (IsSegmentChanged(newConfig, *record)) return false;

@@ -29,8 +29,8 @@ struct StickyKey<WinStreakEventConfig> {
 /// while the player stays in the same segment and gate group, with the minimum level that they started with.
 class StickinessHandler {
 public:
-    static constexpr std::string_view STATE_NONE = "None";
-    static constexpr std::string_view STATE_INPROGRESS = "InProgress";
+    static constexpr std::string_view kStateNone = "None";
+    static constexpr std::string_view kStateInprogress = "InProgress";
 
     StickinessHandler(IGameStateService& gameState, ITimeService& time) : gameState_(gameState), time_(time) {}
 

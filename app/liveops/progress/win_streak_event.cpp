@@ -119,9 +119,9 @@ std::vector<Reward> WinStreakEventService::GetCurrentTierRewards() const {
 }
 
 int WinStreakEventService::ConvertTierToDogElementsIndex(int tier) const {
-    if (TiersCount() == TIERS_UPPER_BOUND) return tier;
-    return ThreeTiersDogElementsLookup.at(
-        std::clamp(tier, 0, static_cast<int>(ThreeTiersDogElementsLookup.size()) - 1));
+    if (TiersCount() == kTiersUpperBound) return tier;
+    return kThreeTiersDogElementsLookup.at(
+        std::clamp(tier, 0, static_cast<int>(kThreeTiersDogElementsLookup.size()) - 1));
 }
 
 void WinStreakEventService::OnGameStart(IGame& game) {

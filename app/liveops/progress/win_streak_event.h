@@ -43,9 +43,9 @@ private:
 /// Which games count for the streak, and what the tier earns.
 class WinStreakEventService final : public IWinStreakEventService {
 public:
-    static constexpr int TIERS_UPPER_BOUND = 5;
+    static constexpr int kTiersUpperBound = 5;
     /// The mascot's elements that the badges show for tiers 0 to 3 of a three-tier streak.
-    static constexpr std::array<int, 4> ThreeTiersDogElementsLookup = {1, 1, 3, 4};
+    static constexpr std::array<int, 4> kThreeTiersDogElementsLookup = {1, 1, 3, 4};
 
     WinStreakEventService(ICarServices& services, ILiveOpManager<WinStreakEventKestrelModel>& manager);
 

@@ -35,7 +35,7 @@ void BaseLiveOpViewController<T>::OnEntityChanged(const LiveOpEntity<T>& entity)
     const auto updateTime = [this](std::int64_t) {
         if (onTimeChanged_.HasHandlers()) onTimeChanged_.Invoke(RemainingTime());
     };
-    services_.Rx().IntervalMilliseconds(*interval_, updateTime, TickMilliseconds);
+    services_.Rx().IntervalMilliseconds(*interval_, updateTime, kTimeLeftTickMilliseconds);
 }
 
 template <class T>
@@ -59,7 +59,7 @@ LiveOpIntroductor<T>::LiveOpIntroductor(ICarServices& services, ILiveOpManager<T
 
 template <class T>
 bool LiveOpIntroductor<T>::IsEnding(const LiveOpEntity<T>& entity) const {
-    constexpr std::int64_t barrier = IntroShowBarrierInMinutes * 60 * 1000;
+    constexpr std::int64_t barrier = kIntroShowBarrierInMinutes * 60 * 1000;
     return entity.duration.FinishTime() < services_.TimeService().Time() + barrier;
 }
 
@@ -68,7 +68,7 @@ bool LiveOpIntroductor<T>::IsOnCooldown() const {
     // Stored as 32-bit seconds: read unsigned, so that the stamp goes on counting past 2038.
     const auto stored = static_cast<std::uint32_t>(services_.PlayerPrefs().GetInt(traits_.lastShowTimePrefKey, 0));
     const std::int64_t interval = services_.SettingsService().GetParameters().eventIntroPopupInterval;
-    return services_.TimeService().Time() <= static_cast<std::int64_t>(stored) * TimestampModifier + interval;
+    return services_.TimeService().Time() <= static_cast<std::int64_t>(stored) * kTimestampModifier + interval;
 }
 
 template <class T>
@@ -79,7 +79,7 @@ bool LiveOpIntroductor<T>::ShowIntroIfShould(bool isTutorial) {
     if (!should && !isTutorial) return false;
     // Only a popup that opened has introduced the event, and ends the entrance's search.
     if (traits_.showIntro() == nullptr) return false;
-    const std::int64_t seconds = services_.TimeService().Time() / TimestampModifier;
+    const std::int64_t seconds = services_.TimeService().Time() / kTimestampModifier;
     services_.PlayerPrefs().SaveInt(traits_.lastShowTimePrefKey, static_cast<int>(static_cast<std::uint32_t>(seconds)));
     return true;
 }

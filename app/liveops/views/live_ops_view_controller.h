@@ -21,12 +21,13 @@ class IProgressEvent;
 class IStarRace;
 class IWinStreakEvent;
 
-/// Follows one event's occurrence and, while one runs, tells its time left twice a second.
+/// How often an event's screens tell its time left.
+inline constexpr double kTimeLeftTickMilliseconds = 500;
+
+/// Follows one event's occurrence and, while one runs, tells its time left every `kTimeLeftTickMilliseconds`.
 template <class T>
 class BaseLiveOpViewController : public virtual IBaseLiveOpViewController {
 public:
-    static constexpr double TickMilliseconds = 500;
-
     BaseLiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager);
 
     /// Negative once the finish time has passed: views clamp it.
@@ -62,9 +63,9 @@ struct IntroductorTraits {
 template <class T>
 class LiveOpIntroductor final : public ILiveOpIntroductor {
 public:
-    static constexpr std::int64_t IntroShowBarrierInMinutes = 5;
+    static constexpr std::int64_t kIntroShowBarrierInMinutes = 5;
     /// Milliseconds per stored second.
-    static constexpr std::int64_t TimestampModifier = 1000;
+    static constexpr std::int64_t kTimestampModifier = 1000;
 
     LiveOpIntroductor(ICarServices& services, ILiveOpManager<T>& manager, IntroductorTraits traits);
 

@@ -84,7 +84,7 @@ void RewardTeaser::Hide() {
 }
 
 std::unique_ptr<IRewardTeaser> TeaserProvider::Get(int rewardsAmount, Node bubble) {
-    if (rewardsAmount <= LargeBubbleAmount) return std::make_unique<ThreeRewardsTeaser>(views_, bubble);
+    if (rewardsAmount <= kLargeBubbleAmount) return std::make_unique<ThreeRewardsTeaser>(views_, bubble);
     return std::make_unique<SixRewardsTeaser>(views_, bubble);
 }
 

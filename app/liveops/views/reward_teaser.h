@@ -104,7 +104,7 @@ public:
 /// Up to three rewards go in a small bubble of one row, more in a big one of two.
 class TeaserProvider final : public ITeaserProvider {
 public:
-    static constexpr int LargeBubbleAmount = 3;
+    static constexpr int kLargeBubbleAmount = 3;
 
     explicit TeaserProvider(ICarViews& views) : views_(views) {}
 

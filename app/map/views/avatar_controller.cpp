@@ -40,7 +40,7 @@ void AvatarController::Walk() {
     if (move_->goal == Goal::Halfway) {
         target = (target + playerAvatar_->GetPosition(std::max(playerAvatar_->Level() - 1, 1))) / 2.0F;
     }
-    playerAvatar_->MoveTo(target, MoveDuration).OnComplete(walking_.Guard([this] {
+    playerAvatar_->MoveTo(target, kMoveDuration).OnComplete(walking_.Guard([this] {
         CallIfSet(std::exchange(move_, std::nullopt)->onComplete);
     }));
 }

@@ -12,7 +12,7 @@ class MapAvatar;
 /// Walks the player's avatar to a newly unlocked level. What is asked before its segment has loaded waits for it.
 class AvatarController {
 public:
-    static constexpr float MoveDuration = 0.5F;
+    static constexpr float kMoveDuration = 0.5F;
 
     AvatarController(LifetimeRef lifetime, IRxService& rx) : rx_(rx), lifetime_(lifetime) {}
 

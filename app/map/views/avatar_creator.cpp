@@ -15,7 +15,7 @@ namespace Vantor::AvatarCreator {
 
 namespace {
 
-constexpr int MAX_AVATARS = 3;
+constexpr int kMaxAvatars = 3;
 
 int PlayersButton(const ICarServices& services) {
     const int level = services.GameStateService().Level();
@@ -30,7 +30,7 @@ MapAvatars Create(MapScreen& screen, int level) {
     MapAvatars avatars;
     const auto add = [&](MapAvatar::Kind kind, const std::string& url) {
         const int below = static_cast<int>(avatars.size());
-        if (below < MAX_AVATARS)
+        if (below < kMaxAvatars)
             avatars.emplace_back(std::make_unique<MapAvatar>(screen, kind, url, level, below))->Show();
     };
 

@@ -10,8 +10,8 @@ namespace Vantor {
 
 namespace {
 
-constexpr float DecelerationRate = 5;
-constexpr float Epsilon = 1.4e-44F;
+constexpr float kDecelerationRate = 5;
+constexpr float kEpsilon = 1.4e-44F;
 constexpr float kWheelPush = 0.01F;   // a notch coasts for about a ninth of the screen
 constexpr float kRestSeconds = 0.1F;  // a finger that stood still for this long throws nothing
 
@@ -57,9 +57,9 @@ void CameraMoveBehaviour::OnUpdate(float deltaTime) {
     if (dragging_) MeasureDrag(deltaTime);
     inertia_ = inertia_ && !dragging_ && IsInputActive();
     if (!inertia_) return;
-    offset_ *= std::max(0.0F, 1 - DecelerationRate * deltaTime);
+    offset_ *= std::max(0.0F, 1 - kDecelerationRate * deltaTime);
     Coast(offset_);
-    inertia_ = std::abs(offset_) >= Epsilon;
+    inertia_ = std::abs(offset_) >= kEpsilon;
 }
 
 void CameraMoveBehaviour::Coast(float screens) {

@@ -70,7 +70,7 @@ void MapScreen::OnExit() {
 
 bool MapScreen::FitScreen() {
     Camera& camera = Services().GetScene().GetCamera();
-    const float ortho = MapInfoProvider::Offset / camera.Aspect();
+    const float ortho = MapInfoProvider::kOffset / camera.Aspect();
     camera.SetOrthographicSize(ortho);
     if (!provider_ || provider_->Ortho() == ortho) return false;
     // The segments stand by the screen's lower edge, so the same place on the map is now this much lower.
@@ -172,7 +172,7 @@ void MapScreen::DisableMapInteraction() {
 
 void MapScreen::LockInput() {
     Services().InputService().Deactivate();
-    views_.CarView().ShowBlend(0, IBlend::DefaultColor.r, IBlend::DefaultColor.g, IBlend::DefaultColor.b);
+    views_.CarView().ShowBlend(0, IBlend::kDefaultColor.r, IBlend::kDefaultColor.g, IBlend::kDefaultColor.b);
 }
 
 void MapScreen::UnlockInput() {
@@ -193,7 +193,7 @@ std::pair<float, float> MapScreen::InView() const {
 }
 
 float MapScreen::MinMaxPosition(float y) const {
-    return std::max(0.0F, std::min(y, Provider().MapEndPosition() - Ortho() + MapInfoProvider::MapSize));
+    return std::max(0.0F, std::min(y, Provider().MapEndPosition() - Ortho() + MapInfoProvider::kMapSize));
 }
 
 Vec2 MapScreen::GetCameraRange() const {

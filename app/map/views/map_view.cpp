@@ -52,7 +52,7 @@ void MapView::Refresh() {
     if (screen_.FitScreen())
         Go().Require<CameraMoveBehaviour>()->Init(Services().InputService(), screen_.InputBlockade(),
                                                   screen_.GetCameraRange());
-    screen_.MapManager().Refresh(static_cast<int>(screen_.InView().second / MapInfoProvider::MapSize));
+    screen_.MapManager().Refresh(static_cast<int>(screen_.InView().second / MapInfoProvider::kMapSize));
     // Everything else on the canvas gets a touch first.
     if (Go().SiblingIndex() != 0) Go().SetAsFirstSibling();
 }

@@ -46,7 +46,7 @@ Tween ScrollTo(const Visit& visit, float y, float seconds = kScrollSeconds) {
 float RestingHeight(const Visit& visit) {
     const MapScreen& map = visit.map;
     const int level = visit.services.GameStateService().Level();
-    const bool passedGate = visit.Has(Conquer) && level % IEpisodeService::LevelsPerEpisode == 1;
+    const bool passedGate = visit.Has(Conquer) && level % IEpisodeService::kLevelsPerEpisode == 1;
     if (visit.Has(Won) && !passedGate) return map.MinMaxPosition(map.ScrollPosition());
     return map.MinMaxPosition(map.Provider().GetButtonPosition(level).y);
 }
@@ -135,7 +135,7 @@ void Entrance::PrepareEpisode(Visit& visit) {
     const Vec2 lastButton =
         visit.map.Provider().GetButtonPosition(IEpisodeService::LevelToUnlockEpisode(episode->episode));
     const AnimationBuilderPtr gate = services.ViewAnimationService().GetEpisodeFinishAnimation(
-        lastButton.y + MapInfoProvider::BannerOffset, services.TranslationService().Translate(episode->name));
+        lastButton.y + MapInfoProvider::kBannerOffset, services.TranslationService().Translate(episode->name));
     gate->PlayAnimation();
     services.Rx().FramesDelay(visit.Life(), [gate] { gate->Pause(); }, 2);
     visit.episodeFinishAnimation = gate;

@@ -29,7 +29,7 @@ namespace Vantor {
 namespace {
 
 constexpr PrefabType kIconPrefab{.prefab = "IconDailySpin_2.0", .poolable = true};
-constexpr Color kDim = IBlend::DefaultColor;
+constexpr Color kDim = IBlend::kDefaultColor;
 constexpr Vec2 kHandOffset{0, -0.5F};
 constexpr float kSpotSide = 260;
 

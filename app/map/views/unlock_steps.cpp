@@ -119,7 +119,7 @@ Task<PopupPtr> PointAtLevel(Visit& visit, int level) {
         visit.services.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", visit.views.Layers().GetPopupCanvas());
     LightUp(spot, button, visit.map.AvatarController().PlayerAvatar());
     visit.views.CarView().Blend().ShowWithCustomCutOff(spot, visit.services.SpriteFactoryService().Get("UI/Circle"),
-                                                       IBlend::DefaultColor);
+                                                       IBlend::kDefaultColor);
     visit.views.HandDrawer().Draw(button, false);
     const Finally stopPointing(visit.views.Life(), [&views = visit.views, spot] {
         views.CarView().HideBlend();

@@ -13,10 +13,10 @@
 namespace Vantor {
 namespace {
 
-constexpr Color HIDDEN_BUTTON_COLOR{0.3F, 0.73F, 0.87F, 1};
-constexpr float ANIMATION_DURATION = 0.2F;
-constexpr float HIDDEN_BUTTON_LOCAL_POS_Y = 0;
-constexpr float SHOWN_BUTTON_LOCAL_POS_Y = 35;
+constexpr Color kHiddenButtonColor{0.3F, 0.73F, 0.87F, 1};
+constexpr float kAnimationDuration = 0.2F;
+constexpr float kHiddenButtonLocalPosY = 0;
+constexpr float kShownButtonLocalPosY = 35;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void BottomBarButton::Activate() {
     if (std::exchange(isActive_, true)) return;
     motion_.Renew();
     Services().Rx().NextFrame(motion_, [this] {
-        Move(SHOWN_BUTTON_LOCAL_POS_Y, {1, 1, 1, 1}, 1);
+        Move(kShownButtonLocalPosY, {1, 1, 1, 1}, 1);
         OnRaised();
     });
     onActivated_.Invoke();
@@ -53,7 +53,7 @@ void BottomBarButton::Activate() {
 void BottomBarButton::Deactivate() {
     if (!std::exchange(isActive_, false)) return;
     motion_.Renew();
-    Move(HIDDEN_BUTTON_LOCAL_POS_Y, HIDDEN_BUTTON_COLOR, 0);
+    Move(kHiddenButtonLocalPosY, kHiddenButtonColor, 0);
     OnLowered();
 }
 
@@ -74,9 +74,9 @@ void BottomBarButton::OnLowered() {
 }
 
 void BottomBarButton::Move(float y, Color color, float plateAlpha) {
-    Tween(motion_, Component().buttonRect).To("y", y, ANIMATION_DURATION);
-    Tween(motion_, Component().buttonImage).Tint(color, ANIMATION_DURATION);
-    Tween(motion_, Component().plate).Fade(plateAlpha, ANIMATION_DURATION);
+    Tween(motion_, Component().buttonRect).To("y", y, kAnimationDuration);
+    Tween(motion_, Component().buttonImage).Tint(color, kAnimationDuration);
+    Tween(motion_, Component().plate).Fade(plateAlpha, kAnimationDuration);
 }
 
 void SettingsBottomBarButton::OnClick() {

@@ -15,7 +15,7 @@
 namespace Vantor {
 namespace {
 
-constexpr std::int64_t UpdateInterval = 1000;
+constexpr std::int64_t kUpdateInterval = 1000;
 
 }  // namespace
 
@@ -58,13 +58,13 @@ void InfiniteLivesHeartComponent::OnShow() {
     ShowIcon(Icons::InfiniteLives);
     Component().lifesText->SetText("");
     Component().addButton->GetNode().SetActive(false);
-    Services().Rx().IntervalMilliseconds(UntilHidden(), [this](std::int64_t) { Refresh(); }, UpdateInterval);
+    Services().Rx().IntervalMilliseconds(UntilHidden(), [this](std::int64_t) { Refresh(); }, kUpdateInterval);
     Refresh();
 }
 
 void InfiniteLivesHeartComponent::Refresh() const {
     const std::int64_t left = Services().Items().GetTime(ItemType::BuffLivesNoLimit) - Services().TimeService().Time();
-    Component().timeText->SetText(TimeLeft(left + UpdateInterval));
+    Component().timeText->SetText(TimeLeft(left + kUpdateInterval));
 }
 
 }  // namespace Vantor

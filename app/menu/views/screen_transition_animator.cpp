@@ -22,7 +22,7 @@ void ScreenTransitionAnimator::Animate(const ISubScreen& from, const ISubScreen&
     Place(to, start);
     for (const ISubScreen* page : {&to, &from}) {
         for (const Node node : NodesOf(*page)) {
-            const Tween slide = Tween(tweens_, node).MoveX(node.Position().x - start, TransitionDuration);
+            const Tween slide = Tween(tweens_, node).MoveX(node.Position().x - start, kTransitionDuration);
             if (node == to.Go()) slide.OnComplete(onTransitionFinished);
         }
     }

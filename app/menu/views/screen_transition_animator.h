@@ -7,7 +7,7 @@ namespace Vantor {
 /// Slides one page of the menu in and another out.
 class ScreenTransitionAnimator {
 public:
-    static constexpr float TransitionDuration = 0.2F;
+    static constexpr float kTransitionDuration = 0.2F;
 
     explicit ScreenTransitionAnimator(LifetimeRef lifetime) : tweens_(lifetime) {}
 

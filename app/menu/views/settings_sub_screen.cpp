@@ -19,7 +19,7 @@ namespace Vantor {
 namespace {
 
 // So many taps on a switch copy something for support to the clipboard, once in a run.
-constexpr int MULTI_CLICK_COUNT = 10;
+constexpr int kMultiClickCount = 10;
 constexpr float kDip = 5;
 
 // Lowers a button's face while a finger is on it.
@@ -143,7 +143,7 @@ void SettingsSubScreen::ToggleAudio(CarAudioType type) {
     }
     RefreshSwitches();
 
-    if (++(music ? musicClickCount_ : soundClickCount_) != MULTI_CLICK_COUNT) return;
+    if (++(music ? musicClickCount_ : soundClickCount_) != kMultiClickCount) return;
     Services().Platform().Window().SetClipboard(music ? CheatInfoProvider::GetUserInfo(Services())
                                                       : CheatInfoProvider::GetVersionInfo(Services()));
 }

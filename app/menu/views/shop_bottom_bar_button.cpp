@@ -15,7 +15,7 @@
 namespace Vantor {
 namespace {
 
-constexpr Placement PlacementType = Placement::PriceList;
+constexpr Placement kPlacementType = Placement::PriceList;
 
 }  // namespace
 
@@ -73,14 +73,14 @@ void ShopBottomBarButton::WriteCountdown(std::int64_t milliseconds) const {
 void ShopBottomBarButton::SetupIndicatorTimer() {
     firstUpdate_.Cancel();
     if (!IsAvailable()) return;
-    canShowIndicator_ = Services().Ads().IsActive(PlacementType);
+    canShowIndicator_ = Services().Ads().IsActive(kPlacementType);
     Services().Rx().Interval(Life(), [this](std::int64_t) { CheckIndicator(); }, 1);
 }
 
 void ShopBottomBarButton::CheckIndicator() {
     const IAdsService& ads = Services().Ads();
-    const std::int64_t timeToRefill = ads.Exists(PlacementType) ? ads.TimeToRefill(PlacementType) : 0;
-    if (timeToRefill > 0 && !ads.IsActive(PlacementType) && !coolingDown_) {
+    const std::int64_t timeToRefill = ads.Exists(kPlacementType) ? ads.TimeToRefill(kPlacementType) : 0;
+    if (timeToRefill > 0 && !ads.IsActive(kPlacementType) && !coolingDown_) {
         coolingDown_ = true;
         Services().Rx().Interval(cooldownPoll_, [this](std::int64_t) { CheckCooldown(); }, 0.5F);
     } else if (timeToRefill < 0 && IsShown() && std::exchange(firstIndicatorShow_, false)) {
@@ -89,7 +89,7 @@ void ShopBottomBarButton::CheckIndicator() {
 }
 
 void ShopBottomBarButton::CheckCooldown() {
-    if (Services().Ads().TimeToRefill(PlacementType) > 0) return;
+    if (Services().Ads().TimeToRefill(kPlacementType) > 0) return;
     if (IsShown()) {
         Component().indicator.SetActive(true);
     } else {

@@ -27,7 +27,7 @@ void BuffBehaviour::StartTimer(std::int64_t expireTime) {
     const auto tick = [this](std::int64_t) {
         if (!Active()) Expire();
     };
-    rx_.IntervalMilliseconds(timer_, tick, UpdateInterval);
+    rx_.IntervalMilliseconds(timer_, tick, kUpdateInterval);
 }
 
 bool BuffBehaviour::Active() const {

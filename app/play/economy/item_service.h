@@ -24,7 +24,7 @@ public:
     void SetTime(std::int64_t time);
 
 private:
-    static constexpr double UpdateInterval = 1000;
+    static constexpr double kUpdateInterval = 1000;
 
     void StartTimer(std::int64_t expireTime);
     bool Active() const;

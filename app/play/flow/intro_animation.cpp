@@ -61,7 +61,7 @@ bool Shows(const FieldModel& field, CarStateTypes status) {
 }
 
 void Cover(IGame& game, FieldModel& field) {
-    for (IFieldView* view : game.View().FindFields(field)) PlayOnce(*view, AnimationHashes::HIDE);
+    for (IFieldView* view : game.View().FindFields(field)) PlayOnce(*view, AnimationHashes::kHide);
     field.ShowStatus(CarStateTypes::TARPAULIN);
 }
 
@@ -98,7 +98,7 @@ Task<> DropFields(Stage stage, FieldList fields) {
         if (IsCovered(*field)) {
             Cover(game, *field);
         } else {
-            PlayOnce(view, AnimationHashes::BOARD_FILLING);
+            PlayOnce(view, AnimationHashes::kBoardFilling);
         }
     }
 }

@@ -55,7 +55,7 @@ void FindCarStates(RuleSet& rules, const FieldModel& car) {
 void FillBoardRules(RuleSet& rules, const TileModel& tile) {
     const FieldModel* const field = tile.Model();
     if (field != nullptr && field->HasType(FieldType::Blocker)) FindBlockers(rules, tile, *field);
-    rules.AddIf(tile.Barrier() == GameplayCarConfig::BarrierSign, "ParkingBarrier");
+    rules.AddIf(tile.Barrier() == kBarrierSign, "ParkingBarrier");
     if (field == nullptr) return FindSigns(rules, tile);
     FindSpecialObjects(rules, *field);
     if (field->HasType(FieldType::Car)) FindCarStates(rules, *field);

@@ -9,7 +9,7 @@
 namespace Vantor {
 namespace {
 
-constexpr float kBounceSeconds = ICarTweenService::BOARD_TARGET_BOUNCE_DURATION;
+constexpr float kBounceSeconds = ICarTweenService::kBoardTargetBounceDuration;
 constexpr float kLandingPadBounceSeconds = 0.15F;
 
 // It starts from its size at rest, so that a second bounce in the middle of the first leaves it no larger.
@@ -17,7 +17,7 @@ void Bounce(const Stage& stage, Node node, Vec3 atRest, float seconds = kBounceS
     if (!node) return;
     node.SetLocalScale(atRest);
     stage.services.TweenService().BounceAnimation(stage.Life(), node, seconds,
-                                                  atRest * ICarTweenService::BOARD_TILE_BOUNCE_SCALE);
+                                                  atRest * ICarTweenService::kBoardTileBounceScale);
 }
 
 void BounceField(const Stage& stage, const FieldModel& field) {
@@ -38,7 +38,7 @@ bool JumpCar(const Stage& stage, Point cell) {
     if (field == nullptr || !field->HasType(FieldType::Car)) return false;
     if (field->HasState(CarStateTypes::TARPAULIN)) return true;  // it would come out of hiding
     for (IFieldView* view : stage.game.View().FindFields(*field)) {
-        view->PlayAnimation(AnimationHashes::JUMP);
+        view->PlayAnimation(AnimationHashes::kJump);
         view->PlayAnimation({});
     }
     return true;
@@ -71,7 +71,7 @@ Task<> BounceTargetIntroAnimation(Stage stage, int targetId) {
 Task<> ChopperIntroAnimation(Stage stage, int targetId) {
     for (const Point cell : CellsOf(stage.game.Model(), targetId)) {
         co_await stage.Tick();
-        BounceTileVisual(stage, cell, SortOrder::ChopperLanding, kLandingPadBounceSeconds);
+        BounceTileVisual(stage, cell, SortOrder::kChopperLanding, kLandingPadBounceSeconds);
         for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) JumpCar(stage, cell + corner);
         stage.game.View().Sounds().Bounce();
     }
@@ -82,7 +82,7 @@ Task<> GrassIntroAnimation(Stage stage, int targetId) {
     IBoardView& view = stage.game.View();
     for (const Point cell : CellsOf(stage.game.Model(), targetId)) {
         stage.Audio().Play("grass_in");
-        const float depth = SortOrder::SortVertically(SortOrder::Grass, static_cast<float>(cell.y));
+        const float depth = SortOrder::SortVertically(SortOrder::kGrass, static_cast<float>(cell.y));
         Bounce(stage, view.TileCreator().GetTile(cell, depth), view.PositionProvider().TileScale());
         JumpCar(stage, cell);
         co_await stage.Tick();
@@ -92,7 +92,7 @@ Task<> GrassIntroAnimation(Stage stage, int targetId) {
 Task<> RippleAlongRails(Stage stage, std::vector<Point> path) {
     for (const Point cell : path) {
         co_await stage.Tick();
-        BounceTileVisual(stage, cell, SortOrder::Rails, kBounceSeconds);
+        BounceTileVisual(stage, cell, SortOrder::kRails, kBounceSeconds);
         if (JumpCar(stage, cell)) stage.Audio().Play("train_on");
     }
     co_await stage.Tick();
@@ -146,7 +146,7 @@ Task<> IntroduceTargets(Stage stage) {
     co_await WhenAll(ground);
 
     for (const auto& goal : targets.Ordered()) {
-        if (goal.value.type == TargetType::Ambulance || targets.IsIdOfType(goal.id, TargetsInfo::WreckBasedTargets)) {
+        if (goal.value.type == TargetType::Ambulance || targets.IsIdOfType(goal.id, TargetsInfo::kWreckBasedTargets)) {
             co_await BounceTargetIntroAnimation(stage, goal.id);
         }
     }

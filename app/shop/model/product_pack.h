@@ -52,7 +52,7 @@ struct ProductPack : KestrelStaticData {
 
 /// A coin pack of the shop.
 struct ExchangePack : ProductPack {
-    static constexpr std::string_view PRODUCT_TYPE_SHOP = "shop";
+    static constexpr std::string_view kProductTypeShop = "shop";
 
     std::string asset;
     int position = 0;
@@ -66,7 +66,7 @@ struct ExchangePack : ProductPack {
     std::string saleBonusType;
     int saleBonusAmount = 0;
 
-    std::string CustomTag() const override { return std::string(PRODUCT_TYPE_SHOP); }
+    std::string CustomTag() const override { return std::string(kProductTypeShop); }
     std::int64_t SaleEndDate() const { return saleStartDate + saleDuration; }
     RewardType BonusType() const;
 

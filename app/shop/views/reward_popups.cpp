@@ -48,7 +48,7 @@ struct UniversalRewardPopupReferences : PopupReferences {
 /// Up to five rewards that the caller has granted or will grant.
 class UniversalRewardPopup final : public Popup<UniversalRewardPopupReferences> {
 public:
-    static constexpr int SlotsCount = 5;
+    static constexpr int kSlotsCount = 5;
 
     UniversalRewardPopup(ICarViews& views, std::string_view name, std::vector<Reward> rewards, Callback onClose)
         : Popup(views, kPlainPrefab, PopupType::REWARD, name),
@@ -69,7 +69,7 @@ private:
         parts.okButtonText->SetText(Translate("OK"));
         const ISpriteService& sprites = Services().SpriteFactoryService();
         const int shown =
-            std::min({SlotsCount, static_cast<int>(rewards_.size()), static_cast<int>(parts.slots.size())});
+            std::min({kSlotsCount, static_cast<int>(rewards_.size()), static_cast<int>(parts.slots.size())});
         for (int i = 0; i < shown; ++i)
             parts.slots[i]->SetupSlot(rewards_[i], sprites, Services().TranslationService());
         parts.slotsAnimator->SetTrigger(TriggerFor(static_cast<int>(rewards_.size())));

@@ -124,7 +124,7 @@ PaymentsAdSlot::PaymentsAdSlot(ICarViews& views, Placement placement, Node paren
 }
 
 void PaymentsAdSlot::SetupSlotIndexInContainer() {
-    if (Go().SiblingIndex() != AdSlotSiblingIndex) Go().SetSiblingIndex(AdSlotSiblingIndex);
+    if (Go().SiblingIndex() != kAdSlotSiblingIndex) Go().SetSiblingIndex(kAdSlotSiblingIndex);
 }
 
 void PaymentsAdSlot::OnShow() {

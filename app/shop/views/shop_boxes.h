@@ -81,7 +81,7 @@ struct SecPaymentsAdSlotRefs : ViewReferences {
 class PaymentsAdSlot final : public View<SecPaymentsAdSlotRefs> {
 public:
     static constexpr PrefabType kPrefab{"Shop/PaymentsSlotAd", true};
-    static constexpr int AdSlotSiblingIndex = 2;
+    static constexpr int kAdSlotSiblingIndex = 2;
 
     PaymentsAdSlot(ICarViews& views, Placement placement, Node parent);
 

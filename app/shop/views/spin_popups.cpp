@@ -111,9 +111,9 @@ public:
     enum class Kind { Video, Free };
 
     static constexpr PrefabType kPrefab{.prefab = "DailySpin2", .poolable = true};
-    static constexpr int ICONS_COUNT = 8;
-    static constexpr float DEGREES_PER_ICON = 45;
-    static constexpr double CANCEL_BUTTON_DELAY_MS = 5000;
+    static constexpr int kIconsCount = 8;
+    static constexpr float kDegreesPerIcon = 45;
+    static constexpr double kCancelButtonDelayMs = 5000;
     static constexpr double kRefreshMs = 500;
 
     /// The free popup's wheel is that of the truly free spin, where the game has one.
@@ -179,7 +179,7 @@ private:
     // A wheel that the content leaves short shows its empty slots bare.
     void FillSlots(const SpinPopupReferences& parts) const {
         const std::vector<SpinReward> rewards = Spin().GetRewards(WheelType());
-        for (int i = 0; i < std::ssize(parts.rewardViews) && i < ICONS_COUNT; ++i) {
+        for (int i = 0; i < std::ssize(parts.rewardViews) && i < kIconsCount; ++i) {
             if (i < std::ssize(rewards)) {
                 parts.rewardViews[i]->SetReward(rewards[i], Services().SpriteFactoryService(),
                                                 Services().TranslationService());
@@ -251,7 +251,7 @@ private:
         UpdateState();
         waiting_.Renew();
         Services().Rx().DelayMilliseconds(
-            waiting_, [this] { Component().cancelButton->GetNode().SetActive(true); }, CANCEL_BUTTON_DELAY_MS);
+            waiting_, [this] { Component().cancelButton->GetNode().SetActive(true); }, kCancelButtonDelayMs);
         Ads().OnAdFetched().Subscribe(waiting_, [this](Placement placement) {
             if (placement != kPlacement || !Ads().CanShow(kPlacement)) return;
             StopWaiting();
@@ -288,7 +288,7 @@ private:
         parts.payButton->GetNode().SetActive(false);
         const int index = Spin().Spin(spinState_);
         const float degrees = static_cast<float>(parts.rotationCount) * 360 -
-                              (360 - DEGREES_PER_ICON / 2 - DEGREES_PER_ICON * static_cast<float>(index));
+                              (360 - kDegreesPerIcon / 2 - kDegreesPerIcon * static_cast<float>(index));
         Services().AudioService().Play("daily_spin_spin", AudioPlayMode::OneShot, 1);
         Services().TweenService().SpinWheel(UntilHidden(), parts.wheel, degrees).OnComplete([this] {
             Services().AudioService().Play("daily_spin_win", AudioPlayMode::OneShot, 1);

@@ -7,8 +7,8 @@ namespace Vantor {
 /// The A/B test that the player is in.
 class IAbTestService {
 public:
-    static constexpr int None = 0;      ///< not settled yet
-    static constexpr int Default = -1;  ///< no test applies
+    static constexpr int kNone = 0;      ///< not settled yet
+    static constexpr int kDefault = -1;  ///< no test applies
 
     virtual ~IAbTestService() = default;
 

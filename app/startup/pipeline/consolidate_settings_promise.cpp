@@ -64,8 +64,8 @@ void LayVariant(Settings& content, const Settings& variant) {
 
 Task<> ConsolidateSettingsPromise::Run() {
     ISettingsService& service = services_.SettingsService();
-    const auto spreadsheetRead = Take(service.Cache().spreadsheetSettings, GameConfig::SPREADSHEET_SETTINGS_FILE);
-    const auto remoteRead = Take(service.Cache().kestrelRageSettings, GameConfig::KESTREL_RAGE_SETTINGS_FILE);
+    const auto spreadsheetRead = Take(service.Cache().spreadsheetSettings, GameConfig::kSpreadsheetSettingsFile);
+    const auto remoteRead = Take(service.Cache().kestrelRageSettings, GameConfig::kKestrelRageSettingsFile);
     std::shared_ptr<Settings> spreadsheet = co_await spreadsheetRead;
     const std::shared_ptr<Settings> remote = co_await remoteRead;
     if (!spreadsheet) spreadsheet = co_await FallBackOnBuiltIn();

@@ -26,14 +26,14 @@ Task<> GetAbTestPromise::Run() {
 
 Task<int> GetAbTestPromise::Choose() {
     const int stored = services_.PlayerPrefs().GetInt(AbTestService::kTestIdKey);
-    if (stored == IAbTestService::None) return CompletedTask(DrawRandomTest());
-    if (stored != IAbTestService::Default && Exists(stored)) return CompletedTask(stored);
+    if (stored == IAbTestService::kNone) return CompletedTask(DrawRandomTest());
+    if (stored != IAbTestService::kDefault && Exists(stored)) return CompletedTask(stored);
     return CheckOnServer();
 }
 
 // Not a weighted draw: each test has a try of its own, and the last one to pass wins.
 int GetAbTestPromise::DrawRandomTest() const {
-    int drawn = IAbTestService::Default;
+    int drawn = IAbTestService::kDefault;
     if (!tests_) return drawn;
     std::int64_t previous = 0;
     for (const AbTest& test : *tests_) {
@@ -47,9 +47,9 @@ int GetAbTestPromise::DrawRandomTest() const {
 
 Task<int> GetAbTestPromise::CheckOnServer() {
     const auto user = services_.PlayerPrefs().GetEncrypted<SavedUser>(IGameStateService::kStateKey);
-    if (!user || user->userId.empty()) co_return IAbTestService::Default;
+    if (!user || user->userId.empty()) co_return IAbTestService::kDefault;
     const auto answer = co_await services_.HttpService().SendAsync(Life(), GetAbTestRequest(user->userId));
-    co_return answer&& Exists(answer->testId) ? answer->testId : IAbTestService::Default;
+    co_return answer&& Exists(answer->testId) ? answer->testId : IAbTestService::kDefault;
 }
 
 bool GetAbTestPromise::Exists(int id) const {

@@ -67,13 +67,13 @@ void CheckBoards(const std::filesystem::path& file) {
 
 bool StoredContent::Exists(const ICarServices& services) {
     ILocalStorageService& storage = services.LocalStorageService();
-    return storage.DoesExist<Settings>(GameConfig::SPREADSHEET_SETTINGS_FILE) &&
-           storage.Provider().DoesExist(IBoardsDataService::FileName, FileFormat::db);
+    return storage.DoesExist<Settings>(GameConfig::kSpreadsheetSettingsFile) &&
+           storage.Provider().DoesExist(IBoardsDataService::kFileName, FileFormat::db);
 }
 
 Task<> StoredContent::SetAsideDamagedBoards(LifetimeRef lifetime, ICarServices& services) {
     ILocalStorageProvider& provider = services.LocalStorageService().Provider();
-    const std::string_view name = IBoardsDataService::FileName;
+    const std::string_view name = IBoardsDataService::kFileName;
     if (!provider.DoesExist(name, FileFormat::db)) co_return;
     try {
         co_await services.Rx().ThreadAsync(lifetime,
@@ -89,9 +89,9 @@ Task<std::shared_ptr<Settings>> StoredContent::Install(LifetimeRef lifetime, ICa
     std::string boards = co_await UnpackBoards(lifetime, services, std::move(packed.boards));
 
     ILocalStorageService& storage = services.LocalStorageService();
-    const std::string boardsFile(IBoardsDataService::FileName);
+    const std::string boardsFile(IBoardsDataService::kFileName);
     const auto settingsWrite =
-        storage.SaveUncompressedAsync<Settings>(std::move(settings.json), GameConfig::SPREADSHEET_SETTINGS_FILE);
+        storage.SaveUncompressedAsync<Settings>(std::move(settings.json), GameConfig::kSpreadsheetSettingsFile);
     const auto boardsWrite = storage.Provider().SaveAsync(std::move(boards), boardsFile, FileFormat::db);
     const bool wroteSettings = co_await settingsWrite;
     const bool wroteBoards = co_await boardsWrite;

@@ -27,7 +27,7 @@ void UpdateService::Execute() {
     // A run that is tried again goes on with the timing of the first try.
     if (!synchronizing_) synchronizing_.emplace(services_.MeasureService(), MeasureType::Synchronize, lifetime_);
     // One time-out for the whole run: a server that never answers must not hold the player once per request.
-    const double timeout = static_cast<double>(GameConfig::HTTP_TIMEOUT) / kMillisecondsPerSecond;
+    const double timeout = static_cast<double>(GameConfig::kHttpTimeout) / kMillisecondsPerSecond;
     services_.Framework().SetRequestDeadline(services_.Platform().Clock().Seconds() + timeout);
     // Stored before it starts, and held here too, because it may finish before `Execute` returns.
     const auto run = run_ = executors_.CreateRun();

@@ -41,6 +41,12 @@ constexpr std::string_view kShownTiming = "LoaderPopup";
 constexpr std::string_view kLoadMeasurement = "LoaderPopupLoad";
 constexpr std::string_view kStartGameMeasurement = "LoaderPopupStartGame";
 constexpr float kSplashAdWaitSeconds = 5;
+// The splash: the logo shrinks, then the black fades away while the logo flies to its landing place.
+constexpr float kLogoShrinksTo = 0.8F;
+constexpr float kLogoShrinks = 0.75F;
+constexpr float kBlackStays = 0.3F;
+constexpr float kBlackFades = 0.8F;
+constexpr float kLogoLands = 0.5F;
 
 }  // namespace
 
@@ -81,7 +87,7 @@ void LoaderPopup::StartupTheGame() {
 
 Task<> LoaderPopup::AnimateSplashScreen(LifetimeRef lifetime) {
     const Node logo = Component().logoImage->GetNode();
-    co_await Tween(lifetime, logo).Scale(0.8F, 0.75F);
+    co_await Tween(lifetime, logo).Scale(kLogoShrinksTo, kLogoShrinks);
 
     const Sprite custom = Services().Process().Get<SplashScreenPopupSpriteLoader>().SplashScreenSprite();
     Component().backgroundImage->SetSprite(custom ? custom
@@ -90,11 +96,11 @@ Task<> LoaderPopup::AnimateSplashScreen(LifetimeRef lifetime) {
     // Under its landing place, the logo stays there when the window changes shape.
     logo.SetParent(Component().logoLandTransform, KeepWorld::Yes);
     co_await Tween(lifetime, Component().blackBackgroundImage)
-        .Wait(0.3F)
-        .Fade(0, 0.8F)
+        .Wait(kBlackStays)
+        .Fade(0, kBlackFades)
         .With()
         .On(logo)
-        .MoveAnchored({0, 0}, 0.5F);
+        .MoveAnchored({0, 0}, kLogoLands);
     Component().loadingText->GetNode().SetActive(!consentShown_);
     Component().blackBackgroundImage.SetActive(false);
 }

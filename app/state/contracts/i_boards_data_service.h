@@ -13,7 +13,7 @@ constexpr int kCurrentBoardConversion = 4;
 /// Reads the board database.
 class IBoardsDataService {
 public:
-    static constexpr std::string_view FileName = "Boards";
+    static constexpr std::string_view kFileName = "Boards";
 
     virtual ~IBoardsDataService() = default;
 

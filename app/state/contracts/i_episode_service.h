@@ -11,7 +11,7 @@ namespace Vantor {
 /// Episodes and levels count from 1.
 class IEpisodeService {
 public:
-    static constexpr int LevelsPerEpisode = 15;
+    static constexpr int kLevelsPerEpisode = 15;
 
     virtual ~IEpisodeService() = default;
 
@@ -22,13 +22,13 @@ public:
     /// The backdrop of the level at a map position.
     virtual std::string GetBackground(int position) const = 0;
 
-    int MaxLevel() const { return EpisodesCount() * LevelsPerEpisode; }
+    int MaxLevel() const { return EpisodesCount() * kLevelsPerEpisode; }
     int NextEpisode() const { return PlayerEpisode() + 1; }
     bool NextEpisodeAvailable() const { return GetEpisode(NextEpisode()) != nullptr; }
     bool IsLastEpisode() const { return !NextEpisodeAvailable(); }
 
     /// The last level of the episode before it.
-    static int LevelToUnlockEpisode(int episode) { return (episode - 1) * LevelsPerEpisode; }
+    static int LevelToUnlockEpisode(int episode) { return (episode - 1) * kLevelsPerEpisode; }
     int LevelToUnlockNextEpisode() const { return LevelToUnlockEpisode(NextEpisode()); }
 };
 

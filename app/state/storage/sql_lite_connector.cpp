@@ -19,7 +19,7 @@ void SqlLiteConnector::Execute(ISqlCommand& command) {
 }
 
 std::unique_ptr<SqlLiteConnector> SqlLiteConnectorFactory::CreateBoards(const ILocalStorageProvider& provider) {
-    return std::make_unique<SqlLiteConnector>(provider.GetFilePath(IBoardsDataService::FileName, FileFormat::db),
+    return std::make_unique<SqlLiteConnector>(provider.GetFilePath(IBoardsDataService::kFileName, FileFormat::db),
                                               Access::ReadOnly);
 }
 

@@ -142,7 +142,7 @@ public:
         } else if (event.name.starts_with("Show")) {
             lastColor_ = ParseEnum<FieldColor>(event.name.substr(4)).value_or(FieldColor::None);
             const Car* const car = GameplayPrefabUtils::Car(lastColor_);
-            ribbonPanel_.Animator().PlayDefaultAnimation(car ? car->asset : GameplayPrefabUtils::JOKER);
+            ribbonPanel_.Animator().PlayDefaultAnimation(car ? car->asset : GameplayPrefabUtils::kJoker);
         }
     }
 

@@ -30,15 +30,15 @@ struct Feature {
 
 // clang-format off
 constexpr Feature kFeatures[] = {
-    {FullScreenUnlockPopupType::Joker, BoostType::JOKER, "joker", SpriteUtils::UNLOCK_POPUP_JOKER,
+    {FullScreenUnlockPopupType::Joker, BoostType::JOKER, "joker", SpriteUtils::kUnlockPopupJoker,
      "Ftue_Joker_Popup", "BoostUnlockPopup_Joker"},
-    {FullScreenUnlockPopupType::Clown, BoostType::CLOWN, "clown", SpriteUtils::UNLOCK_POPUP_CLOWN,
+    {FullScreenUnlockPopupType::Clown, BoostType::CLOWN, "clown", SpriteUtils::kUnlockPopupClown,
      "Ftue_Clown_Popup", "BoostUnlockPopup_Clown"},
-    {FullScreenUnlockPopupType::Police, BoostType::POLICE, "police", SpriteUtils::UNLOCK_POPUP_POLICE,
+    {FullScreenUnlockPopupType::Police, BoostType::POLICE, "police", SpriteUtils::kUnlockPopupPolice,
      "Ftue_Police_Popup", "BoostUnlockPopup_Police"},
-    {FullScreenUnlockPopupType::TowTruck, BoostType::TOWTRUCK, "tow_truck", SpriteUtils::UNLOCK_POPUP_TOW_TRUCK,
+    {FullScreenUnlockPopupType::TowTruck, BoostType::TOWTRUCK, "tow_truck", SpriteUtils::kUnlockPopupTowTruck,
      "Ftue_TowTruck_Popup", "BoostUnlockPopup_Sprayer"},
-    {FullScreenUnlockPopupType::Garage, BoostType::NONE, "garage", SpriteUtils::UNLOCK_POPUP_GARAGE,
+    {FullScreenUnlockPopupType::Garage, BoostType::NONE, "garage", SpriteUtils::kUnlockPopupGarage,
      "Ftue_Garage_Popup", "BoostBarUnlockPopup_"},
 };
 // clang-format on
@@ -120,8 +120,8 @@ struct FullScreenUnlockPopupReferences : PopupReferences {
 /// However it is closed, it leads into the level.
 class FullScreenUnlockPopup final : public Popup<FullScreenUnlockPopupReferences> {
 public:
-    static constexpr Color DEFAULT_BLEND_COLOR{0.137F, 0.075F, 0.169F, 0.9F};
-    static constexpr float SOUND_DELAY = 0.5F;
+    static constexpr Color kDefaultBlendColor{0.137F, 0.075F, 0.169F, 0.9F};
+    static constexpr float kSoundDelay = 0.5F;
     static constexpr PrefabType kPrefab{"FullScreenUnlockPopup"};
 
     FullScreenUnlockPopup(ICarViews& views, std::shared_ptr<Board> board, FullScreenUnlockPopupType type,
@@ -130,10 +130,10 @@ public:
           board_(std::move(board)),
           feature_(FindFeature(type)),
           onClose_(std::move(onClose)) {
-        Services().Rx().Delay(Life(), [this] { PlaySound("booster_unlock"); }, SOUND_DELAY);
+        Services().Rx().Delay(Life(), [this] { PlaySound("booster_unlock"); }, kSoundDelay);
     }
 
-    Color BlendColor() const override { return DEFAULT_BLEND_COLOR; }
+    Color BlendColor() const override { return kDefaultBlendColor; }
 
 private:
     static constexpr char kButton[] = "Ftue_Booster_Popup_CTA";
@@ -181,10 +181,10 @@ struct InGameBoostGrantedPopupReferences : PopupReferences {
 /// Shows the boosters, flies them into their button and calls back; the caller grants them then.
 class InGameBoostGrantedPopup final : public Popup<InGameBoostGrantedPopupReferences> {
 public:
-    static constexpr float FIRST_SOUND_DELAY = 0.5F;
-    static constexpr float SECOND_SOUND_DELAY = 1;
-    static constexpr float INITIAL_DELAY = 2;
-    static constexpr float MOVE_DURATION = 0.5F;
+    static constexpr float kFirstSoundDelay = 0.5F;
+    static constexpr float kSecondSoundDelay = 1;
+    static constexpr float kInitialDelay = 2;
+    static constexpr float kMoveDuration = 0.5F;
     static constexpr PrefabType kPrefab{.prefab = "tutorial/InGameBoosterGranted/InGameBoosterGranted",
                                         .poolable = true};
 
@@ -209,11 +209,11 @@ private:
         IAudioService& audio = Services().AudioService();
         // clang-format off
         Tween(Life(), Component().rect)
-            .At(FIRST_SOUND_DELAY).Call([&audio] { audio.Play("banner_boost"); })
-            .At(SECOND_SOUND_DELAY).Call([&audio] { audio.Play("joker_choose", AudioPlayMode::OneShot, kSecondSoundVolume); })
-            .At(INITIAL_DELAY).Move(targetPosition, MOVE_DURATION, Ease::InBack)
-            .With().Scale(1.0F, MOVE_DURATION)
-            .With().On(Component().backGlowImage).Scale(0.1F, MOVE_DURATION)
+            .At(kFirstSoundDelay).Call([&audio] { audio.Play("banner_boost"); })
+            .At(kSecondSoundDelay).Call([&audio] { audio.Play("joker_choose", AudioPlayMode::OneShot, kSecondSoundVolume); })
+            .At(kInitialDelay).Move(targetPosition, kMoveDuration, Ease::InBack)
+            .With().Scale(1.0F, kMoveDuration)
+            .With().On(Component().backGlowImage).Scale(0.1F, kMoveDuration)
             .OnComplete([this] {
                 CallIfSet(onClose_);
                 Close();

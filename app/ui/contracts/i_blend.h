@@ -8,7 +8,7 @@ namespace Vantor {
 /// The one dimming layer. It swallows taps even when it is transparent, except through its hole.
 class IBlend {
 public:
-    static constexpr Color DefaultColor{0.1372F, 0.0745F, 0.1686F, 0.71F};
+    static constexpr Color kDefaultColor{0.1372F, 0.0745F, 0.1686F, 0.71F};
 
     virtual ~IBlend() = default;
 

@@ -25,7 +25,7 @@ public:
     virtual IBlend& Blend() = 0;
     /// The alpha comes first.
     void ShowBlend(float a, float r, float g, float b) { Blend().Show({r, g, b, a}); }
-    void ShowBlend(Color color = IBlend::DefaultColor) { Blend().Show(color); }
+    void ShowBlend(Color color = IBlend::kDefaultColor) { Blend().Show(color); }
     void HideBlend() { Blend().Hide(); }
 
     /// The two columns of feature icons, and their parent.

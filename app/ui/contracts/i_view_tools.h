@@ -36,15 +36,15 @@ public:
 /// The pointing hand. Rotations are Euler angles in degrees.
 class IHandDrawer {
 public:
-    static constexpr int DefaultSortingOrder = 3;
+    static constexpr int kDefaultSortingOrder = 3;
 
     virtual ~IHandDrawer() = default;
 
     /// Mirrored on the right half of the board.
     virtual void Draw(Point position, IBoardView& boardView, Vec3 rotation = Vec3(0),
-                      int sortingOrder = DefaultSortingOrder) = 0;
+                      int sortingOrder = kDefaultSortingOrder) = 0;
     virtual void Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation = Vec3(0),
-                      int sortingOrder = DefaultSortingOrder) = 0;
+                      int sortingOrder = kDefaultSortingOrder) = 0;
     /// Also drops every handler of `OnHandTouched`.
     virtual void Undraw() = 0;
 

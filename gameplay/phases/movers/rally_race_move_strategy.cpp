@@ -64,7 +64,7 @@ void RallyRaceMoveStrategy::CheckAfterMove(FieldModel& field, Vehicle& vehicle) 
 }
 
 void RallyRaceMoveStrategy::Leave(FieldModel& field) {
-    helper_->EscapeAfterDelay(FinishDelay, field, [this](FieldModel& gone) { movingVehicles_.erase(&gone); });
+    helper_->EscapeAfterDelay(kFinishDelay, field, [this](FieldModel& gone) { movingVehicles_.erase(&gone); });
 }
 
 }  // namespace Jastrel::Gameplay

@@ -12,7 +12,7 @@ namespace Jastrel::Gameplay {
 class RallyRaceMoveStrategy final : public IMoveStrategy {
 public:
     /// How long a car stands on its finish, in seconds.
-    static constexpr float FinishDelay = 0.2f;
+    static constexpr float kFinishDelay = 0.2f;
 
     RallyRaceMoveStrategy(BoardControllerBase& controller, IBoardViewBase& view, int targetId,
                           IRailMoveHelperFactory& railMoveHelperFactory);

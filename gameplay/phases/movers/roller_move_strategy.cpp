@@ -61,7 +61,7 @@ bool RollerMoveStrategy::Check() {
     nextGroup_ = 0;
     bool anyRoller = false;
     for (std::size_t index = 0; index < directionRollers_.size(); ++index) {
-        const Direction direction = MoveOrder::Order[index];
+        const Direction direction = MoveOrder::kOrder[index];
         FieldList& group = directionRollers_[index];
         group = controller_.FinderModule().FindFields(
             [direction](const FieldModel& field) { return IsActiveRoller(field) && field.Direction() == direction; });

@@ -64,7 +64,7 @@ private:
     ITarpaulinBehaviour* tarpaulins_ = nullptr;
 
     /// In move order, by the direction that each roller faced before any of them turned.
-    std::array<std::vector<FieldModel*>, MoveOrder::Order.size()> directionRollers_;
+    std::array<std::vector<FieldModel*>, MoveOrder::kOrder.size()> directionRollers_;
     std::size_t nextGroup_ = 0;
     std::size_t rollersActing_ = 0;
     std::unordered_map<const FieldModel*, Hit> hitModels_;  ///< by the field that is hit

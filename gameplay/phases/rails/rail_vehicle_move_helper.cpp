@@ -75,9 +75,9 @@ bool RailVehicleMoveHelper::IsEscape(Point nextPosition) const {
 }
 
 TrainMoveHelper::TrainMoveHelper(BoardControllerBase& controller, int wagons)
-    : RailVehicleMoveHelper(controller, wagons, GameplayPrefabUtils::TRAIN_WAGON, kWagonCustomizationId) {}
+    : RailVehicleMoveHelper(controller, wagons, GameplayPrefabUtils::kTrainWagon, kWagonCustomizationId) {}
 
 TramMoveHelper::TramMoveHelper(BoardControllerBase& controller)
-    : RailVehicleMoveHelper(controller, kWagons, GameplayPrefabUtils::TRAM_WAGON, kWagonCustomizationId) {}
+    : RailVehicleMoveHelper(controller, kWagons, GameplayPrefabUtils::kTramWagon, kWagonCustomizationId) {}
 
 }  // namespace Jastrel::Gameplay

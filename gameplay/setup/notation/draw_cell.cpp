@@ -78,8 +78,8 @@ std::string DrawGround(const TileObjectData& ground, const IGameplayContentSetti
     }
     const std::string track(WordFor(kTracks, goal));
     if (track.empty()) return fmt::format("ground({},{})", ground.objectId, ground.target);
-    if (ground.target < GameplayCarConfig::RALLYRACE_FINISH_FIELD) return track + Letter(kPieceLetters, ground.target);
-    const int finish = ground.target - GameplayCarConfig::RALLYRACE_FINISH_FIELD;
+    if (ground.target < GameplayCarConfig::kRallyraceFinishField) return track + Letter(kPieceLetters, ground.target);
+    const int finish = ground.target - GameplayCarConfig::kRallyraceFinishField;
     return track + "!" + (finish > 0 ? std::to_string(finish) : "") + Heading(ground.runwayDirection);
 }
 

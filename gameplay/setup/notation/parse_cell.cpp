@@ -90,7 +90,7 @@ private:
         } else if (const auto track = Take(kTracks)) {
             const bool isFinish = Take("!");
             Lay(*track,
-                isFinish ? GameplayCarConfig::RALLYRACE_FINISH_FIELD + TakeNumber(0) : TakeLetter(kPieceLetters));
+                isFinish ? GameplayCarConfig::kRallyraceFinishField + TakeNumber(0) : TakeLetter(kPieceLetters));
             if (isFinish) cell_.tileData.runwayDirection = TakeDirection();
             return cell_.tileData.target != 0;
         } else if (const auto stop = Take(kStops)) {
@@ -119,8 +119,8 @@ private:
         if (const auto blocker = Take(kBlockers)) {
             TableBlocker(*blocker);
         } else if (const auto machine = Take(kMachines)) {
-            const int runnerId = *machine == FieldType::Runner ? GameplayCarConfig::RunnerSign : 0;
-            Place(*machine, *machine == FieldType::Roller ? GameplayCarConfig::Roller : runnerId);
+            const int runnerId = *machine == FieldType::Runner ? GameplayCarConfig::kRunnerSign : 0;
+            Place(*machine, *machine == FieldType::Roller ? GameplayCarConfig::kRoller : runnerId);
             object_.direction = TakeDirection();
         } else if (Take("cone")) {
             Place(FieldType::Blocker, 0);
@@ -144,7 +144,7 @@ private:
     }
 
     void TableBlocker(Blockers kind) {
-        if (kind == Blockers::Silo) object_.obstacle = TakeNumber(GameplayCarConfig::MAX_SILO_STAGE);
+        if (kind == Blockers::Silo) object_.obstacle = TakeNumber(GameplayCarConfig::kMaxSiloStage);
         if (kind == Blockers::FountainHorizontal) {
             object_.obstacle = TakeNumber(3);
             const bool isVertical = Take("v");
@@ -161,8 +161,8 @@ private:
         const auto goal = Take(kGoals);
         if (!goal) return false;
         Place(FieldType::Target, GoalIdOf(*goal, tables_));
-        if (List::Contains(TargetsInfo::ColorTargets, *goal)) object_.color = *ParseEnum<FieldColor>(EnumName(*goal));
-        if (object_.color != FieldColor::None || List::Contains(TargetsInfo::BollardTargets, *goal)) {
+        if (List::Contains(TargetsInfo::kColorTargets, *goal)) object_.color = *ParseEnum<FieldColor>(EnumName(*goal));
+        if (object_.color != FieldColor::None || List::Contains(TargetsInfo::kBollardTargets, *goal)) {
             object_.target = TakeNumber(1);
         }
         object_.direction = TakeDirection();

@@ -53,7 +53,7 @@ TEST_F(Spending, OldPaymentsArePrunedOnlyFromALongHistory) {
         auto& history = device->State().paymentHistories;
         history.clear();
         // A minute older than the limit: each launch's clock starts at the same moment.
-        const std::int64_t old = now - PaymentHistoryService::StoringDuration - 60'000;
+        const std::int64_t old = now - PaymentHistoryService::kStoringDuration - 60'000;
         for (int i = 0; i < c.old; ++i) history.push_back({old, Money(99)});
         for (int i = 0; i < c.recent; ++i) history.push_back({now, Money(99)});
         device->services.GameStateService().Save();

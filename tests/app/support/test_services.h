@@ -2,7 +2,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/process.h"
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 
 namespace Vantor {
 

@@ -40,7 +40,7 @@ void AddStateServices(ICarServices& services) {
 void InstallBuiltInContent(ICarServices& services, const EditSettings& edit) {
     const IFiles& resources = services.Platform().Resources();
     services.LocalStorageService().Provider().Save(Decompress(resources.Read(ResourcePaths::kBoards)),
-                                                   IBoardsDataService::FileName, FileFormat::db);
+                                                   IBoardsDataService::kFileName, FileFormat::db);
     auto settings = std::make_shared<Settings>(*JSON::Deserialize<Settings>(resources.Read(ResourcePaths::kSettings)));
     if (edit) edit(*settings);
     services.SettingsService().Replace(std::move(settings));

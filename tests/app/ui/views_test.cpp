@@ -134,8 +134,8 @@ TEST_F(Views, AFadeOutFinishesTheFadeBeforeItAndAFadeInDropsIt) {
     IBlend& blend = views.CarView().Blend();
     Calls calls;
     blend.Show();
-    blend.ShowWithFade(IBlend::DefaultColor, 1, [&] { calls.emplace_back("dropped"); });
-    blend.ShowWithFade(IBlend::DefaultColor, 1, [&] { calls.emplace_back("in"); });
+    blend.ShowWithFade(IBlend::kDefaultColor, 1, [&] { calls.emplace_back("dropped"); });
+    blend.ShowWithFade(IBlend::kDefaultColor, 1, [&] { calls.emplace_back("in"); });
     blend.HideWithFade(0.5F, [&] { calls.emplace_back("out"); });
     driver.Run(2);
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 #include "tests/support/log_capture.h"
 
 namespace Engine {

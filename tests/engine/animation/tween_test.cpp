@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "tests/support/log_capture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 
 namespace Engine {
 namespace {

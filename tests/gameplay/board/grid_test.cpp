@@ -105,7 +105,7 @@ TEST(FieldEvents, ForwardRealChangesUntilTheFieldOrTheBoardIsDestroyed) {
     red.DecreaseBlock();
     red.RemoveState(CarStateTypes::BLOCKED);
     red.SetColor(FieldColor::Blue);
-    board.ModelCreator().OverrideAsset(red, GameplayPrefabUtils::JOKER);
+    board.ModelCreator().OverrideAsset(red, GameplayPrefabUtils::kJoker);
     red.SetColor(FieldColor::Orange);
     board.GetTile(2, 0)->SetTarget(8, 4);
     board.GetTile(2, 0)->SetTarget(7, 1);

@@ -27,9 +27,9 @@ TEST(FieldModel, KindsIgnoreLetterCaseButBoostersDoNot) {
         bool expected;
         BoostType boost = BoostType::NONE;
     } cases[] = {
-        {GameplayPrefabUtils::JOKER, &FieldModel::IsJoker, true, BoostType::JOKER},
+        {GameplayPrefabUtils::kJoker, &FieldModel::IsJoker, true, BoostType::JOKER},
         {"JokerRainbow/JokerRainbow.prefab", &FieldModel::IsJoker, true},
-        {GameplayPrefabUtils::TOWTRUCK, &FieldModel::IsTowTruck, true, BoostType::TOWTRUCK},
+        {GameplayPrefabUtils::kTowtruck, &FieldModel::IsTowTruck, true, BoostType::TOWTRUCK},
         {"Sprayer/Blue.prefab", &FieldModel::IsTowTruck, true},
         {"sprayer/sprayer.prefab", &FieldModel::IsTowTruck, false},
         {"Barrier/BarrierLeft.prefab", &FieldModel::IsBarrier, true},
@@ -108,11 +108,11 @@ TEST(FieldModel, ASnapshotGivesItsHitPointsToTheCounterOfItsKind) {
         int flags;
         std::array<int, 4> targetConesBlockObstacle;
     } cases[] = {
-        {FieldId::Tire, FieldStateFlags::NONE, {2, 0, 0, 0}},
-        {FieldId::RoadConeGray, FieldStateFlags::NONE, {0, 2, 0, 0}},
-        {FieldId::CarRed, FieldStateFlags::BLOCKED, {0, 0, 2, 0}},
-        {FieldId::Silo, FieldStateFlags::NONE, {0, 0, 0, 2}},
-        {FieldId::Smog, FieldStateFlags::NONE, {0, 0, 0, 0}},
+        {FieldId::Tire, FieldStateFlags::kNone, {2, 0, 0, 0}},
+        {FieldId::RoadConeGray, FieldStateFlags::kNone, {0, 2, 0, 0}},
+        {FieldId::CarRed, FieldStateFlags::kBlocked, {0, 0, 2, 0}},
+        {FieldId::Silo, FieldStateFlags::kNone, {0, 0, 0, 2}},
+        {FieldId::Smog, FieldStateFlags::kNone, {0, 0, 0, 0}},
     };
     Sketch sketch{"."};
     sketch.AddGoal(9, TargetType::Tire);

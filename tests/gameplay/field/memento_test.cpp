@@ -34,7 +34,7 @@ TEST(Memento, KeepsTheCounterOfItsKindAndRebuildsTheSameField) {
          2,
          2},
         {FieldType::Blocker, {.color = FieldColor::Orange, .stake = 3}, "", "RoadConeOrange(0) at 1:0", 0, 3},
-        {FieldType::Blocker, {.objectId = 7, .obstacle = 4}, GameplayPrefabUtils::SILO, "Silo(7) at 1:0", 0, 4},
+        {FieldType::Blocker, {.objectId = 7, .obstacle = 4}, GameplayPrefabUtils::kSilo, "Silo(7) at 1:0", 0, 4},
         {FieldType::Blocker, {.pole = PoleState::kAntennaOn}, "", "AntennaOn(0) at 1:0", 0, 0},
         {FieldType::Target, {.objectId = kTires, .target = 2}, "", "Tire(40) at 1:0", 0, 2},
     };

@@ -66,7 +66,7 @@ TEST(LevelRecords, GoalsSortByKindAndKeepTheirOrderWithinOne) {
     goals.Add(9, {.type = TargetType::Bin});
     EXPECT_EQ(goals.ZazIds(), "snow/bin/");
     EXPECT_THAT(goals.Keys(), ElementsAre(7, 2, 9));
-    EXPECT_TRUE(goals.IsIdOfType(9, TargetsInfo::BollardTargets));
+    EXPECT_TRUE(goals.IsIdOfType(9, TargetsInfo::kBollardTargets));
     EXPECT_FALSE(goals.IsIdOfType(3, TargetType::Bin));
     EXPECT_THROW(goals.Add(7, {}), std::invalid_argument);
 }

@@ -41,7 +41,7 @@ const GoalCase kGoalCases[] = {
     {Yellow, 1, 160, "> . Y Y yellow"},
     {Empty, 1, 60, "goals: empty \n > . R R #"},
 };
-static_assert(std::size(kGoalCases) == TargetsInfo::Supported.size());
+static_assert(std::size(kGoalCases) == TargetsInfo::kSupported.size());
 
 TEST(PlayedGoals, EveryKindIsWonByItsLastTap) {
     for (const GoalCase& c : kGoalCases) {

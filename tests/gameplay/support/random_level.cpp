@@ -45,7 +45,7 @@ private:
     bool IsFree(Point p) { return Contains(p) && At(p).object.empty() && !At(p).isKeptFree; }
     bool IsBare(Point p) { return IsFree(p) && At(p).ground.empty() && At(p).mark.empty(); }
     static std::string Heading(Point step) { return step.x != 0 ? (step.x < 0 ? "<" : ">") : (step.y < 0 ? "^" : "v"); }
-    Point AnyStep() { return DirectionUtils::PointDirections[Below(4)].step; }
+    Point AnyStep() { return DirectionUtils::kPointDirections[Below(4)].step; }
 
     // Fills in each % with a direction, and each $ with a count.
     std::string Vary(std::string_view pattern) {

@@ -376,7 +376,7 @@ TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
         EXPECT_EQ(CanTap(target), layer.hand == layer.ready);
         PlayingGame::Run(layer.ready - layer.hand + 0.05F);
         EXPECT_TRUE(CanTap(target));
-        EXPECT_NEAR(blend->Alpha(), IBlend::DefaultColor.a, 0.01F);
+        EXPECT_NEAR(blend->Alpha(), IBlend::kDefaultColor.a, 0.01F);
         EXPECT_TRUE(HandShown());
         EXPECT_EQ(WaitFor("TutorialLayer/Bubble").AnchoredPosition().y, layer.bubbleOffset);
         SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/rush_tutorial_{}.png", layer.bubbleOffset));
@@ -388,7 +388,7 @@ TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
             WaitUntilGone("RewardRushHowToPlayPopup");
             continue;
         }
-        EXPECT_LT(blend->Alpha(), IBlend::DefaultColor.a);
+        EXPECT_LT(blend->Alpha(), IBlend::kDefaultColor.a);
         PlayingGame::Run(0.35F);
         EXPECT_FALSE(IsShown("TutorialLayer"));
     }

@@ -16,8 +16,8 @@ TEST(MapLook, SceneryFillsTheScreenInEveryEpisode) {
             const auto& loaded = game.Map().MapManager().Maps();
             const auto [bottom, top] = game.Map().InView();
             const MapInfoProvider& layout = game.Map().Provider();
-            EXPECT_LE(layout.GetMapPosition(loaded.begin()->first) - MapInfoProvider::Offset, bottom + 0.001F);
-            EXPECT_GE(layout.GetMapPosition(loaded.rbegin()->first) + MapInfoProvider::Offset, top);
+            EXPECT_LE(layout.GetMapPosition(loaded.begin()->first) - MapInfoProvider::kOffset, bottom + 0.001F);
+            EXPECT_GE(layout.GetMapPosition(loaded.rbegin()->first) + MapInfoProvider::kOffset, top);
             EXPECT_LE(loaded.size(), 5U);
             game.Screenshot(fmt::format("{}_episode{}", screen.y, episode));
         }

@@ -72,7 +72,7 @@ TEST(Map, FollowsTheFingerCoastsAndStopsAtItsEnds) {
     EXPECT_LT(map.CameraY(), rested - 2);
 
     for (int i = 0; i < 12; ++i) game.DragAt(high, low, 2);
-    EXPECT_FLOAT_EQ(map.CameraY(), game.PlaceOf(120).y - halfScreen + MapInfoProvider::MapSize);
+    EXPECT_FLOAT_EQ(map.CameraY(), game.PlaceOf(120).y - halfScreen + MapInfoProvider::kMapSize);
     // Below the first level, the progress event's button has room.
     const float lowest = map.GetCameraRange().x;
     EXPECT_LT(lowest, 0);

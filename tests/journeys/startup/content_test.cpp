@@ -207,7 +207,7 @@ TEST(StartupContent, TheRemoteSettingsAreStoredAgainOnlyWhenTheyChange) {
         return game.Services().SettingsService().Content().goldenGrandPrix != nullptr;
     };
     const fs::path stored = device.folder.Path() /
-                            (ILocalStorageService::FileName<Settings>(GameConfig::KESTREL_RAGE_SETTINGS_FILE) + ".bin");
+                            (ILocalStorageService::FileName<Settings>(GameConfig::kKestrelRageSettingsFile) + ".bin");
     const auto storedAgain = [&](const std::function<bool()>& launch) {
         const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
         fs::last_write_time(stored, longAgo);

@@ -3,7 +3,7 @@
 #include "app/root/app_controller.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 #include "server/backend.h"
 #include "shared/storage/files.h"
 #include "tests/journeys/support/looks.h"

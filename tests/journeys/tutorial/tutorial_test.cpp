@@ -370,15 +370,15 @@ TEST(FirstTimeFlow, IsOnlyEverContinued) {
         model->flow = 2;
         model->boards = c.contentBoards;
         game.Services().SettingsService().Content().ftue = Rows<FTUEModel>{model};
-        prefs.SaveEncrypted(FTUEProcessor::FLOW_KEY, c.storedFlow);
-        prefs.SaveEncrypted(FTUEProcessor::BOARDS_KEY, c.storedBoards);
+        prefs.SaveEncrypted(FTUEProcessor::kFlowKey, c.storedFlow);
+        prefs.SaveEncrypted(FTUEProcessor::kBoardsKey, c.storedBoards);
 
         FTUEProcessor processor(game.Services().PlayerPrefs(), game.Services().SettingsService(),
                                 game.Services().BoardService());
         processor.Settle();
         EXPECT_EQ(processor.Flow(), c.flow);
         EXPECT_EQ(processor.FTUEBoards(), c.boards);
-        EXPECT_EQ(prefs.GetEncrypted<int>(FTUEProcessor::FLOW_KEY), c.flow);
+        EXPECT_EQ(prefs.GetEncrypted<int>(FTUEProcessor::kFlowKey), c.flow);
         EXPECT_EQ(processor.NoLandingPageBetweenLevels(), 3);
     }
 }

@@ -1,6 +1,6 @@
 #include "tools/showcase/showcase.h"
 
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 #include "tests/support/folders.h"
 
 namespace Engine {

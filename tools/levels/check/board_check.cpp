@@ -10,7 +10,7 @@
 namespace Levels {
 namespace {
 
-constexpr int kFinish = GameplayCarConfig::RALLYRACE_FINISH_FIELD;
+constexpr int kFinish = GameplayCarConfig::kRallyraceFinishField;
 constexpr int kRaceFinishLooks = 5;
 
 int MostHitPoints(TargetType goal) {
@@ -20,7 +20,7 @@ int MostHitPoints(TargetType goal) {
         case TargetType::Tire:
         case TargetType::TowTruck: return 2;
         case TargetType::Bin: return 1;
-        default: return List::Contains(TargetsInfo::ColorTargets, goal) ? 1 : 0;
+        default: return List::Contains(TargetsInfo::kColorTargets, goal) ? 1 : 0;
     }
 }
 
@@ -136,9 +136,9 @@ private:
         const int most = MostHitPoints(goal);
         problems_.Require(field.HitPoints() <= most && field.HitPoints() >= std::min(1, most), at,
                           fmt::format("this kind has up to {} hit points", most));
-        if (List::Contains(TargetsInfo::PathMovableVehicles, goal)) {
+        if (List::Contains(TargetsInfo::kPathMovableVehicles, goal)) {
             CheckTrack(field, goal);
-        } else if (List::Contains(TargetsInfo::ForwardMovableVehicles, goal)) {
+        } else if (List::Contains(TargetsInfo::kForwardMovableVehicles, goal)) {
             problems_.Require(field.Direction() != Direction::NONE, at, "a vehicle needs a direction");
             const std::vector<Point> lane = DrivingLane(board_, field);
             const bool parks = !lane.empty() && board_.GetTile(lane.back())->Id() == field.Id();
@@ -160,7 +160,7 @@ private:
             heading = RailDirectionUtils::Normal(static_cast<RailDirection>(pieceAt(cell)), heading);
             cell = FinderHelper::GetNextPosition(cell, heading);
         }
-        if (List::Contains(TargetsInfo::RallyRaceVehicles, goal)) {
+        if (List::Contains(TargetsInfo::kRallyRaceVehicles, goal)) {
             const int look = pieceAt(cell) - kFinish;
             problems_.Require(look >= 0 && look < (goal == TargetType::Race ? kRaceFinishLooks : 1), cell,
                               "the road breaks off before a finish of its own");

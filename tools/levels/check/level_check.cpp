@@ -97,7 +97,7 @@ void RequireRest(BoardControllerBase& board) {
         throw std::runtime_error(
             fmt::format("cell {},{} {} before the first tap", field.Position().x, field.Position().y, what));
     };
-    for (const Direction direction : MoveOrder::Order) {
+    for (const Direction direction : MoveOrder::kOrder) {
         const FieldList loose = board.FinderModule().Helper().FindMovableByDirection(direction);
         if (!loose.empty()) fail(*loose.front(), "is free to drive");
     }
@@ -107,7 +107,7 @@ void RequireRest(BoardControllerBase& board) {
 
 int PointsOf(const ContentTables& tables, TargetType goal) {
     std::string name = ToUpper(EnumName(goal));
-    if (List::Contains(TargetsInfo::ColorTargets, goal)) name = "COLORTARGET";
+    if (List::Contains(TargetsInfo::kColorTargets, goal)) name = "COLORTARGET";
     if (goal == TargetType::Empty) name = "RUNCAR";
     const Score* row = List::Find(tables.GetScores(),
                                   [&](const Score& row) { return ReplaceAll(EnumName(row.type), "_", "") == name; });

@@ -165,7 +165,7 @@ Features FeaturesOf(const LevelLibrary& library, const Board& level) {
     for (const TargetData& goal : contents.Targets()) {
         const TargetType type = GoalTypeOf(goal.id, library.Tables());
         features.emplace(WordFor(kGoals, type));
-        pathGoals += List::Contains(TargetsInfo::PathMovableVehicles, type) ? 1 : 0;
+        pathGoals += List::Contains(TargetsInfo::kPathMovableVehicles, type) ? 1 : 0;
     }
     const std::pair<const char*, bool> wholes[] = {
         {"wall", HasEnclosedHole(contents)},

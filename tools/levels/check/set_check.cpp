@@ -99,7 +99,7 @@ private:
         // The rules often compare ids without the type: these are the cars', the aircraft's and the machines'.
         const bool isTaken =
             row.id <= 6 || (row.id >= 15 && row.id <= 17) ||
-            (row.id >= kBarrierSign && row.id <= GameplayCarConfig::RunnerSign) ||
+            (row.id >= kBarrierSign && row.id <= GameplayCarConfig::kRunnerSign) ||
             List::Any(library_.Tables().GetBlockers(), [&](const Blocker& it) { return it.id == row.id; });
         problems_.Require(!isTaken, fmt::format("{}: the id {} means something else on a board", kPlace, row.id));
     }

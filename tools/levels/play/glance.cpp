@@ -91,11 +91,11 @@ private:
     Glance::Thing DescribeGoal(const FieldModel& field) {
         const TargetType goal = GoalKind(board_, field.Id());
         const bool isOpen = IsOpen(goal);
-        if (List::Contains(TargetsInfo::PathMovableVehicles, goal)) {
+        if (List::Contains(TargetsInfo::kPathMovableVehicles, goal)) {
             if (isOpen) MarkLane(TrackAhead(field, goal));
             return {.kind = Kind::Wall};
         }
-        const bool drives = List::Contains(TargetsInfo::ForwardMovableVehicles, goal);
+        const bool drives = List::Contains(TargetsInfo::kForwardMovableVehicles, goal);
         if (drives && isOpen) MarkLane(DrivingLane(board_, field));
         return {.kind = drives ? Kind::Vehicle : Kind::Object,
                 .hits = Small(field.HitPoints()),
@@ -122,7 +122,7 @@ private:
 
     std::vector<Point> TrackAhead(const FieldModel& vehicle, TargetType goal) const {
         const FinderHelper& finder = board_.FinderModule().Helper();
-        std::vector<Point> track = List::Contains(TargetsInfo::RailVehicles, goal)
+        std::vector<Point> track = List::Contains(TargetsInfo::kRailVehicles, goal)
                                        ? finder.FindRailPathForRailVehicle(vehicle)
                                        : finder.FindPathForRoadVehicle(vehicle, vehicle.Id());
         track.erase(track.begin(), std::find(track.begin(), track.end(), vehicle.Position()));

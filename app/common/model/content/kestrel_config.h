@@ -35,9 +35,9 @@ struct DurationModel {
 
 /// What the remote configuration service says about every feature that it sends.
 struct KestrelBaseConfig {
-    static constexpr std::string_view IdentifierKey = "identifier";
-    static constexpr std::string_view IdentifiersKey = "identifiers";
-    static constexpr std::string_view SegmentIdsKey = "segmentIds";
+    static constexpr std::string_view kIdentifierKey = "identifier";
+    static constexpr std::string_view kIdentifiersKey = "identifiers";
+    static constexpr std::string_view kSegmentIdsKey = "segmentIds";
 
     int featureInstanceId = 0;
     std::string description;
@@ -95,7 +95,7 @@ struct KestrelLiveOpConfig : KestrelBaseConfig {
 
 /// The part of a content row that tells which remote feature it came from.
 struct RemoteOrigin {
-    static constexpr std::string_view KestrelBaseConfigFieldName = "kestrelBaseConfig";
+    static constexpr std::string_view kKestrelBaseConfigFieldName = "kestrelBaseConfig";
 
     std::shared_ptr<KestrelBaseConfig> kestrelBaseConfig;  ///< null for a row from the content tables
 

@@ -17,24 +17,24 @@
 namespace Vantor {
 namespace {
 
-constexpr std::string_view CHILD_NAME = "Child";
+constexpr std::string_view kChildName = "Child";
 
 std::string GetSpritePath(const std::string& asset, Direction direction) {
-    const std::string base = ReplaceAll(asset, PrefabUtils::PREFAB_SUFIX, "");
+    const std::string base = ReplaceAll(asset, PrefabUtils::kPrefabSuffix, "");
     return ReplaceAll(base, "BarrierRight", "BarrierLeft") + DirectionSuffix(direction);
 }
 
 float DepthInRow(int row) {
-    return SortOrder::SortVertically(SortOrder::Default, static_cast<float>(row));
+    return SortOrder::SortVertically(SortOrder::kDefault, static_cast<float>(row));
 }
 
 const char* PoleTrigger(int pole) {
-    return pole == PoleState::kTrafficLightOff ? AnimationHashes::INACTIVE : AnimationHashes::ACTIVE;
+    return pole == PoleState::kTrafficLightOff ? AnimationHashes::kInactive : AnimationHashes::kActive;
 }
 
 const char* PoliceStartTrigger(Direction direction) {
-    if (direction == Direction::DOWN) return AnimationHashes::POLICE_START_DOWN;
-    return direction == Direction::UP ? AnimationHashes::POLICE_START_UP : AnimationHashes::POLICE_START_LEFT;
+    if (direction == Direction::DOWN) return AnimationHashes::kPoliceStartDown;
+    return direction == Direction::UP ? AnimationHashes::kPoliceStartUp : AnimationHashes::kPoliceStartLeft;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void FieldView::AddSprites() {
     go_ = board_.Services().PrefabService().GetActive(kPooledPrefab, asset_, board_.Fields());
     go_.SetLocalPosition(Vec3(board_.PositionOf(model_.Position()), DepthInRow(model_.Position().y)));
     go_.SetLocalScale(board_.PositionProvider().TileScale());
-    renderer_ = go_.At(CHILD_NAME).Require<SpriteRenderer>();
+    renderer_ = go_.At(kChildName).Require<SpriteRenderer>();
     ShowDirection();
     if (const Ref<Animator> animator = GetAnimator()) animator->SetEnabled(true);
     PlayAnimation(lastAnimation_);
@@ -67,9 +67,9 @@ void FieldView::ReturnNode() {
     asyncPlayer_.reset();
     clipper_.Reset();
     if (!go_) return;
-    SetLayer(SortOrder::DefaultLayer);
+    SetLayer(SortOrder::kDefaultLayer);
     for (const Node child : go_.Children()) {
-        if (child.Name() != CHILD_NAME) board_.Services().PrefabService().Return(child);
+        if (child.Name() != kChildName) board_.Services().PrefabService().Return(child);
     }
     board_.Services().PrefabService().Return(std::exchange(go_, {}));
     std::exchange(renderer_, {})->GetNode().SetLocalScale(1);
@@ -84,7 +84,7 @@ void FieldView::ShowDirection() {
 void FieldView::ShowFirstLook() {
     if (model_.IsLawn()) {
         const TileModel* const below = board_.Controller().GetTile(model_.Position() + Point{0, 1});
-        SetChildActive(CHILD_NAME, below == nullptr || !below->Accessible());
+        SetChildActive(kChildName, below == nullptr || !below->Accessible());
     }
     if (model_.IsEnabledTrafficLight() || model_.IsDisabledAntenna()) PlayAnimation(PoleTrigger(model_.Pole()));
     if (model_.IsBarrier()) GrowBarrierArm();
@@ -128,7 +128,7 @@ void FieldView::AddCallbacks() {
         statuses_.ChangeLayer(static_cast<SortingLayer>(layerId));
     });
     model_.OnShow().Subscribe(lifetime_, [this] {
-        PlayAnimation(AnimationHashes::SHOW);
+        PlayAnimation(AnimationHashes::kShow);
         lastAnimation_ = {};
     });
     model_.OnTrafficLightOrAntennaChanged().Subscribe(lifetime_,
@@ -155,7 +155,7 @@ void FieldView::Move(const FieldMove& move) {
     if (!go_) return;
     StopIdleAnimation();
     if (move.kind != MoveKind::Roll) {
-        const float depth = move.kind == MoveKind::Police ? SortOrder::PoliceCar : DepthInRow(move.destination.y);
+        const float depth = move.kind == MoveKind::Police ? SortOrder::kPoliceCar : DepthInRow(move.destination.y);
         go_.SetLocalPosition(Vec3(Vec2(go_.LocalPosition()), depth));
     }
     if (move.kind == MoveKind::Police) clipper_.Clip(go_, board_.PositionProvider(), move.source, move.destination);
@@ -197,7 +197,7 @@ void FieldView::ReplaceBatteryCarSprite(std::string asset, std::string_view spri
 
 void FieldView::StopIdleAnimation() {
     const Ref<Animator> animator = GetAnimator();
-    if (animator && idle_.IsAnimating()) animator->SetTrigger(AnimationHashes::IDLE_STOP);
+    if (animator && idle_.IsAnimating()) animator->SetTrigger(AnimationHashes::kIdleStop);
     idle_ = {.forceStop = true};
 }
 

@@ -9,14 +9,14 @@
 namespace Vantor {
 namespace {
 
-constexpr float DELAY = 0.5F;
+constexpr float kDelay = 0.5F;
 
 const char* GetAnimationByDirection(Direction direction) {
     switch (direction) {
-        case Direction::RIGHT: return AnimationHashes::IDLE_RIGHT;
-        case Direction::LEFT: return AnimationHashes::IDLE_LEFT;
-        case Direction::UP: return AnimationHashes::IDLE_UP;
-        default: return AnimationHashes::IDLE_DOWN;
+        case Direction::RIGHT: return AnimationHashes::kIdleRight;
+        case Direction::LEFT: return AnimationHashes::kIdleLeft;
+        case Direction::UP: return AnimationHashes::kIdleUp;
+        default: return AnimationHashes::kIdleDown;
     }
 }
 
@@ -36,14 +36,14 @@ IdleAnimationController::IdleAnimationController(BoardView& board) : board_(boar
         {isCar, {0.583F, 2.5F, false}},
         {isTruck, {1.7F, 4, true}},
         {goal(TargetType::Ambulance), {1.7F, 4, true}},
-        {goal(TargetsInfo::RailVehicles), {0.767F, 5, true}},
+        {goal(TargetsInfo::kRailVehicles), {0.767F, 5, true}},
         {goal(TargetType::Wreck), {2.267F, 5, false}},
     };
 }
 
 void IdleAnimationController::Refresh() {
     for (Group& group : groups_) {
-        group.time = DELAY;
+        group.time = kDelay;
         group.units.clear();
         for (const FieldModel* model : board_.Game().Model().FindFields(group.predicate)) {
             FieldView* const view = board_.FindField(*model);
@@ -74,7 +74,7 @@ void IdleAnimationController::Pick(Group& group) const {
     view.IdleAnimation().time = group.style.duration;
     if (const Ref<Animator> animator = view.GetAnimator()) {
         animator->SetTrigger(group.style.byDirection ? GetAnimationByDirection(view.Model().Direction())
-                                                     : AnimationHashes::IDLE);
+                                                     : AnimationHashes::kIdle);
     }
 }
 

@@ -18,7 +18,7 @@
 namespace Vantor {
 namespace {
 
-constexpr float ROLLER_DELAY = 0.35F;
+constexpr float kRollerDelay = 0.35F;
 /// The part of a drive after which the car is at its furthest, and the brakes bite.
 constexpr float kBrakePoint = 0.72F;
 /// In cells, so that a trail is as thick at any frame rate.
@@ -94,7 +94,7 @@ void MoveAnimator::AddFlourishes() {
             at(Durations::EscapeToOutline(CellsOf(move_)), [this] { PlayExitDust(); });
             break;
         case MoveKind::Police: board_.ShowPoliceGlow(field_.NodeLife(), field_.Go(), CellsOf(move_), heading_); break;
-        case MoveKind::Roll: at(ROLLER_DELAY, [this] { PlayRollerDust(); }); break;
+        case MoveKind::Roll: at(kRollerDelay, [this] { PlayRollerDust(); }); break;
         case MoveKind::Road: StartEngine(); break;
         case MoveKind::Rail: break;
     }
@@ -155,7 +155,7 @@ void MoveAnimator::PlayGoalSound() const {
 
 void MoveAnimator::StartEngine() {
     const bool isRally = board_.Targets().IsIdOfType(field_.Model().Id(), TargetType::Rally);
-    field_.PlayAnimation(isRally ? AnimationHashes::DUST : AnimationHashes::RACE);
+    field_.PlayAnimation(isRally ? AnimationHashes::kDust : AnimationHashes::kRace);
     engine_ = &board_.Services().AudioService().GetSoundClip(isRally ? "rally_car_loop" : "bolid_loop").PlayLooping();
     tween_.OnComplete([this] { StopEngine(); });
 }

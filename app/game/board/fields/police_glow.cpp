@@ -39,7 +39,7 @@ Task<> Glow(LifetimeRef lifetime, BoardView* board, Node car, int cells, Directi
     if (!glow || !car) co_return;
 
     const float scale = board->PositionProvider().GetTileScale();
-    glow.SetPosition(Vec3(Vec2(car.Position()), SortOrder::FxPoliceLight));
+    glow.SetPosition(Vec3(Vec2(car.Position()), SortOrder::kFxPoliceLight));
     glow.SetRotation(kAngles.at(static_cast<size_t>(direction)));
     glow.SetLocalScale(Vec3(scale * 3, scale * static_cast<float>(cells) / 3, 1));
     glow.SetActive(true);
@@ -55,7 +55,7 @@ Task<> Glow(LifetimeRef lifetime, BoardView* board, Node car, int cells, Directi
 void Play(BoardView& board, LifetimeRef lifetime, Node car, int moveDiff, Direction direction) {
     Glow(lifetime, &board, car, moveDiff, direction);
     Tween(lifetime, car).Wait(Durations::PoliceToOutline(moveDiff) - Durations::kPolicePerCell).Call([car] {
-        if (const Ref<Animator> animator = car.Get<Animator>()) animator->SetTrigger(AnimationHashes::POLICE_FINISH);
+        if (const Ref<Animator> animator = car.Get<Animator>()) animator->SetTrigger(AnimationHashes::kPoliceFinish);
     });
 }
 

@@ -54,7 +54,7 @@ void StatusEffects::Show(CarStateTypes status) {
 void StatusEffects::DrainTarPool() const {
     const auto drain = [&board = board_, cell = field_.Model().Position()] {
         const TileModel* const tile = board.Controller().GetTile(cell);
-        if (tile != nullptr && tile->Stop() == StopState::None) board.TileCreator().ClearTile(cell, SortOrder::Stop);
+        if (tile != nullptr && tile->Stop() == StopState::None) board.TileCreator().ClearTile(cell, SortOrder::kStop);
     };
     Tween(board_.Life(), board_.Services().GetScene()).Wait(Durations::kTarSplash).Call(drain);
 }
@@ -62,7 +62,7 @@ void StatusEffects::DrainTarPool() const {
 void StatusEffects::Step(CarStateTypes status, int from) {
     const auto found = animations_.find(status);
     if (found == animations_.end()) return;
-    found->second->SetTrigger(from == 2 ? AnimationHashes::FROM_THREE_TO_TWO : AnimationHashes::FROM_TWO_TO_ONE);
+    found->second->SetTrigger(from == 2 ? AnimationHashes::kFromThreeToTwo : AnimationHashes::kFromTwoToOne);
 }
 
 bool StatusEffects::Remove(CarStateTypes status) {

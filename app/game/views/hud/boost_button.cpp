@@ -12,10 +12,10 @@
 namespace Vantor {
 namespace {
 
-constexpr float COUNTER_UPDATE_DURATION = 1.2F;
-constexpr char COUNTER[] = "PlaceholderIcon/Child/Counter";
-constexpr char PLUS_SIGN[] = "PlaceholderIcon/Child/Button";
-constexpr char FREE_LABEL[] = "Free_Label";
+constexpr float kCounterUpdateDuration = 1.2F;
+constexpr char kCounter[] = "PlaceholderIcon/Child/Counter";
+constexpr char kPlusSign[] = "PlaceholderIcon/Child/Button";
+constexpr char kFreeLabel[] = "Free_Label";
 
 }  // namespace
 
@@ -55,12 +55,12 @@ void BoostButton::PlayBoostCount(int count) {
     isOwned_ = services_.BoostService().IsUnlocked(type_);
     const int from = count_;
     SetBoostCount(count);
-    const auto show = [text = GetChild(COUNTER).GetInChildren<Label>(Among::All)](float value) {
+    const auto show = [text = GetChild(kCounter).GetInChildren<Label>(Among::All)](float value) {
         text->SetText(std::to_string(std::lround(value)));
     };
     show(static_cast<float>(from));
     counterTween_ =
-        Tween(Life(), Go()).Value(static_cast<float>(from), static_cast<float>(count), COUNTER_UPDATE_DURATION, show);
+        Tween(Life(), Go()).Value(static_cast<float>(from), static_cast<float>(count), kCounterUpdateDuration, show);
 }
 
 void BoostButton::SetState(bool isSelected) {
@@ -85,11 +85,11 @@ void BoostButton::RefreshButton() {
     GetChild("Rays").SetActive(isSelected_);
 
     const bool isCounted = !isFree_ && !isInfinite_;
-    GetChild(COUNTER).GetInChildren<Label>(Among::All)->SetText(std::to_string(count_));
-    GetChild(COUNTER).SetActive(isCounted && count_ != 0 && !isSelected_);
-    GetChild(PLUS_SIGN).SetActive(isCounted && count_ == 0);
+    GetChild(kCounter).GetInChildren<Label>(Among::All)->SetText(std::to_string(count_));
+    GetChild(kCounter).SetActive(isCounted && count_ != 0 && !isSelected_);
+    GetChild(kPlusSign).SetActive(isCounted && count_ == 0);
     GetChild("Infinite").SetActive(isInfinite_ && !isFree_ && !isSelected_);
-    GetChild(FREE_LABEL).SetActive(isFree_ && !isSelected_);
+    GetChild(kFreeLabel).SetActive(isFree_ && !isSelected_);
 }
 
 }  // namespace Vantor

@@ -18,7 +18,7 @@
 namespace Vantor {
 namespace {
 
-constexpr float Offset = 0.1F;
+constexpr float kOffset = 0.1F;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void GameFreeBoostIcon::Follow(IGame& game) {
 void GameFreeBoostIcon::OnShow() {
     AddOnClickEvent(Component().iconButton, [this] { OnIconClicked(); });
     const Node ribbon = Views().Screens().Game().Hud().RibbonPanel().Go();
-    Go().SetPosition(Vec2(Go().Position().x, ribbon.Position().y + Offset));
+    Go().SetPosition(Vec2(Go().Position().x, ribbon.Position().y + kOffset));
     Services().AnalyticsService().Helper().GameHud().FreeBoostIcon("icon_display");
 }
 

@@ -12,8 +12,8 @@
 namespace Vantor {
 namespace {
 
-constexpr float DURATION = 0.5F;
-constexpr float MAX_FILL = 0.91F;  // the rest of the bar lies behind the garage
+constexpr float kDuration = 0.5F;
+constexpr float kMaxFill = 0.91F;  // the rest of the bar lies behind the garage
 constexpr float kBlockedCarCheckSeconds = 0.5F;
 constexpr float kSecondsAfterOrb = 0.3F;
 
@@ -64,7 +64,7 @@ float GarageBar::FillDelay() const {
 }
 
 void GarageBar::OnProgressChanged(float progress) {
-    fillCache_.push_back(progress * MAX_FILL);
+    fillCache_.push_back(progress * kMaxFill);
     services_.Rx().Delay(untilCleanup_, [this] { orbEffect_->ShowEffectIfCarWasBlocked(); }, kBlockedCarCheckSeconds);
 }
 
@@ -81,7 +81,7 @@ void GarageBar::UpdateProgress() {
 
     filling_.Kill();
     filling_ =
-        Tween(untilCleanup_, fillImage_->GetNode()).To("fill", target, DURATION, Ease::Linear).OnComplete([this] {
+        Tween(untilCleanup_, fillImage_->GetNode()).To("fill", target, kDuration, Ease::Linear).OnComplete([this] {
             UpdateProgress();
         });
 }

@@ -11,9 +11,9 @@
 namespace Vantor {
 namespace {
 
-constexpr float SpeedUpPercent = 0.02F;
-constexpr float MaxSpeedUp = 1.5F;
-constexpr char InventoryBoostTextDescription[] = "BOOST";
+constexpr float kSpeedUpPercent = 0.02F;
+constexpr float kMaxSpeedUp = 1.5F;
+constexpr char kInventoryBoostTextDescription[] = "BOOST";
 
 /// How a kind of car enters the frame.
 struct Entrance {
@@ -82,7 +82,7 @@ void RibbonAnimator::ShowCar(const Car& car) {
     const bool isFromInventory = car.source == BoostSource::Inventory;
     component_->movesLeft.SetActive(!isFromInventory);
     if (isFromInventory) {
-        SetMovesDescription(InventoryBoostTextDescription);
+        SetMovesDescription(kInventoryBoostTextDescription);
     } else {
         ShowMovesDescription();
     }
@@ -190,7 +190,7 @@ void RibbonAnimator::PlayRushTurn() {
         state_ = RibbonState::SHOWN;
         return;
     }
-    component_->animator->SetSpeed(std::min(1 + SpeedUpPercent * static_cast<float>(count_++), MaxSpeedUp));
+    component_->animator->SetSpeed(std::min(1 + kSpeedUpPercent * static_cast<float>(count_++), kMaxSpeedUp));
     PutInFrame(rushStack_.back(), BoostType::NONE);
     rushStack_.pop_back();
     SetAnimatorTrigger("rushHour");

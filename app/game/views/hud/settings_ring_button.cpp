@@ -46,7 +46,7 @@ bool SettingsRingButton::CloseRing() {
 
 void SettingsRingButton::SortAgainstBlend() {
     if (!Go()) return;
-    const int order = ring_.IsExtended() ? SortOrder::RingButtonOnTop : SortOrder::RingButtonDefault;
+    const int order = ring_.IsExtended() ? SortOrder::kRingButtonOnTop : SortOrder::kRingButtonDefault;
     Views().Layers().SetSortingOrder(*Component().canvas, order);
 }
 

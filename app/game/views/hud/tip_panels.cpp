@@ -21,7 +21,7 @@
 namespace Vantor {
 namespace {
 
-constexpr int BoostCount = 4;
+constexpr int kBoostCount = 4;
 
 struct TipLockits {
     std::string_view title;
@@ -93,7 +93,7 @@ void BoostTipPanel::SetDataByType(BoostType type, int place) {
     GetTextField("Tip/BoosterName")->SetText(texts.Translate(title));
     GetTextField("Tip/Description")->SetText(texts.Translate(description, {{"level", level}}));
     GetPlaceholder("Tip/Icon")->SetSprite(Services().SpriteFactoryService().GetBoostIcon(type));
-    for (int i = 0; i < BoostCount; ++i) GetChild(fmt::format("Tip/Corner{}", i + 1)).SetActive(i == place);
+    for (int i = 0; i < kBoostCount; ++i) GetChild(fmt::format("Tip/Corner{}", i + 1)).SetActive(i == place);
 }
 
 void GarageTipPanel::Clicked() {

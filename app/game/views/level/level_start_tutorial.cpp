@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kShownKey[] = "ftue_first_level_hard";
 constexpr float kTextOffset = 230;
-constexpr int kBlendOverPopup = LevelStartTutorial::LEVEL_START_POPUP_ORDER + 1;
+constexpr int kBlendOverPopup = LevelStartTutorial::kLevelStartPopupOrder + 1;
 constexpr int kBlendUnderPopup = PopupOrder::BlendUnderLowest;
 
 }  // namespace
@@ -29,7 +29,7 @@ void LevelStartTutorial::Start(const Board& board, IPopup& popup, const Ref<Butt
                                                 kTextOffset, PopupAlignment::ICON_RIGHT,
                                                 LifetimeRef(running_).Guard([this, play] { PointAt(play); }));
     views_.Services().PlayerPrefs().SaveBool(kShownKey, true);
-    popup.SetSortingOrder(LEVEL_START_POPUP_ORDER);
+    popup.SetSortingOrder(kLevelStartPopupOrder);
     IBlend& blend = views_.CarView().Blend();
     blend.SetSortingOrder(kBlendOverPopup);
     blend.SetCanSetSortingOrder(false);
@@ -49,7 +49,7 @@ bool LevelStartTutorial::IsDue(const Board& board) const {
 }
 
 void LevelStartTutorial::PointAt(const Ref<Button>& play) {
-    views_.HandDrawer().Draw(play->GetNode().WorldRect().Center(), false, Vec3(0), HAND_SORTING_ORDER);
+    views_.HandDrawer().Draw(play->GetNode().WorldRect().Center(), false, Vec3(0), kHandSortingOrder);
     play->SetInteractable(true);
     IBlend& blend = views_.CarView().Blend();
     blend.SetCanSetSortingOrder(true);

@@ -14,8 +14,8 @@ namespace Vantor {
 class LevelStartTutorial {
 public:
     // The popup stays the lowest; the dimming then lies over it, and the hand over both.
-    static constexpr int LEVEL_START_POPUP_ORDER = PopupOrder::Lowest;
-    static constexpr int HAND_SORTING_ORDER = LEVEL_START_POPUP_ORDER + 2;
+    static constexpr int kLevelStartPopupOrder = PopupOrder::Lowest;
+    static constexpr int kHandSortingOrder = kLevelStartPopupOrder + 2;
 
     explicit LevelStartTutorial(ICarViews& views) : views_(views), running_(views.Life()) {}
 

@@ -23,6 +23,15 @@
 
 namespace Vantor {
 
+namespace {
+
+// The score counts up with the stars, then pops.
+constexpr float kScorePopScale = 1.15F;
+constexpr float kScorePops = 0.08F;
+constexpr float kScoreSettles = 0.2F;
+
+}  // namespace
+
 void LevelWonPopupReferences::Members(MemberVisitor& member) {
     PopupReferences::Members(member);
     member("StarsComponent", starsComponent);
@@ -92,12 +101,12 @@ void LevelWonPopup::ShowScore() const {
     };
     if (skipStarAnim_) return show(1);
     show(0);
-    const float seconds = StarsHelper::StarsDelayTime[std::clamp(game_->Stars().StarCount(), 2, 3)];
+    const float seconds = StarsHelper::kStarsDelayTime[std::clamp(game_->Stars().StarCount(), 2, 3)];
     Tween(Life(), Component().scorePoints->GetNode())
-        .Wait(StarsHelper::StarTriggerDelay)
+        .Wait(StarsHelper::kStarTriggerDelay)
         .Value(0, 1, seconds, show)
-        .Scale(1.15F, 0.08F)
-        .Scale(1, 0.2F, Ease::OutBack);
+        .Scale(kScorePopScale, kScorePops)
+        .Scale(1, kScoreSettles, Ease::OutBack);
 }
 
 void LevelWonPopup::OnPopupHidden() {

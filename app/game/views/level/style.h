@@ -18,12 +18,12 @@ struct Style {
 
 inline const Style& Style::Of(bool isHard) {
     using namespace SpriteUtils;
-    static constexpr Style kNormal{WIN_BACKGROUND_NORMAL,   WIN_RIBBON_NORMAL,
-                                   WIN_INNER_FRAME_NORMAL,  START_LEVEL_COIN_INDICATOR_BACKGROUND_NORMAL,
-                                   LOSE_PROMO_FRAME_NORMAL, LOSE_PROMO_BGLIGHT_NORMAL};
-    static constexpr Style kHard{WIN_BACKGROUND_HARD,   WIN_RIBBON_HARD,
-                                 WIN_INNER_FRAME_HARD,  START_LEVEL_COIN_INDICATOR_BACKGROUND_HARD,
-                                 LOSE_PROMO_FRAME_HARD, LOSE_PROMO_BGLIGHT_HARD};
+    static constexpr Style kNormal{kWinBackgroundNormal,  kWinRibbonNormal,
+                                   kWinInnerFrameNormal,  kStartLevelCoinIndicatorBackgroundNormal,
+                                   kLosePromoFrameNormal, kLosePromoBglightNormal};
+    static constexpr Style kHard{kWinBackgroundHard,  kWinRibbonHard,
+                                 kWinInnerFrameHard,  kStartLevelCoinIndicatorBackgroundHard,
+                                 kLosePromoFrameHard, kLosePromoBglightHard};
     return isHard ? kHard : kNormal;
 }
 

@@ -200,7 +200,7 @@ void RewardRushExtendedScreen::StageComplete() {
     parts.chest.SetActive(false);
     ++locks_;
     stageReward_ = Views().Popups().Shop().ShowReward(rewards_, Life().Guard([this] { OnRewardsHiden(); }),
-                                                      PrefabUtils::REWARD_RUSH_EXTENDED_REWARDS.at(stage_));
+                                                      PrefabUtils::kRewardRushExtendedRewards.at(stage_));
 }
 
 void RewardRushExtendedScreen::OnRewardsHiden() {
@@ -218,7 +218,7 @@ void RewardRushExtendedScreen::Complete() {
     SetBackKey(false);
     Component().chest.SetActive(false);
     Views().Popups().Shop().ShowReward(rewards_, Life().Guard([close = hooks_.closeClick] { close(); }),
-                                       PrefabUtils::REWARD_RUSH_EXTENDED_REWARDS.at(stage_));
+                                       PrefabUtils::kRewardRushExtendedRewards.at(stage_));
 }
 
 void RewardRushExtendedScreen::Back() {

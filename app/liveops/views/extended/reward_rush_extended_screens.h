@@ -95,8 +95,8 @@ private:
 class RewardRushExtendedStagesView final : public Screen<RewardRushExtendedStagesViewReferences> {
 public:
     static constexpr PrefabType kPrefab{"RewardRushExtendedStages"};
-    static constexpr std::array StageLockits = {"Event_Stage_01", "Event_Stage_02", "Event_Stage_03"};
-    static const char* GetStageLockit(int stage) { return StageLockits.at(stage); }
+    static constexpr std::array kStageLockits = {"Event_Stage_01", "Event_Stage_02", "Event_Stage_03"};
+    static const char* GetStageLockit(int stage) { return kStageLockits.at(stage); }
 
     RewardRushExtendedStagesView(ICarViews& views, LiveOpsShowSource source, bool showcase);
 

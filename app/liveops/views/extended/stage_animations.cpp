@@ -68,7 +68,7 @@ private:
 /// Nothing new: the avatar on its board, after a slide down from the last stage when the intro opened the screen.
 class DefaultRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    static constexpr float SLIDE_DURATION = 3.0F;
+    static constexpr float kSlideDuration = 3.0F;
 
     DefaultRewardRushExtendedViewAnimation(const Context& context, int startStage, int current)
         : RewardRushExtendedViewAnimation(context, startStage), startStage_(startStage) {
@@ -79,7 +79,7 @@ public:
         c_.onStart();
         if (c_.stage == kLastStage || c_.stage == startStage_) return c_.onComplete(false);
         Tween(c_.life, c_.scroll.Container())
-            .MoveAnchored(c_.scroll.GetStageLocalPosition(c_.stage), SLIDE_DURATION, Ease::InOutQuart)
+            .MoveAnchored(c_.scroll.GetStageLocalPosition(c_.stage), kSlideDuration, Ease::InOutQuart)
             .OnComplete([onComplete = c_.onComplete] { onComplete(false); });
     }
 
@@ -106,7 +106,7 @@ public:
 /// A later board was lost: the avatar walks back, board by board, to the first of the stage.
 class LostRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    static constexpr float JumpDuration = 0.2F;
+    static constexpr float kJumpDuration = 0.2F;
 
     LostRewardRushExtendedViewAnimation(const Context& context, int current)
         : RewardRushExtendedViewAnimation(context, context.stage), lost_(current), current_(current) {
@@ -130,7 +130,7 @@ private:
         }
         --current_;
         Avatar("down");
-        c_.services.TweenService().Move(c_.life, c_.parts.avatar, Spot(current_), JumpDuration).OnComplete([this] {
+        c_.services.TweenService().Move(c_.life, c_.parts.avatar, Spot(current_), kJumpDuration).OnComplete([this] {
             WalkBack();
         });
     }
@@ -143,9 +143,9 @@ private:
 /// event is complete.
 class WonLevelRewardRushExtendedViewAnimation final : public RewardRushExtendedViewAnimation {
 public:
-    static constexpr float JumpDuration = 0.15F;
-    static constexpr float ParticleSpawnOffset = 0.4F;
-    static constexpr float AnimationOffset = 0.9F;
+    static constexpr float kJumpDuration = 0.15F;
+    static constexpr float kParticleSpawnOffset = 0.4F;
+    static constexpr float kAnimationOffset = 0.9F;
 
     WonLevelRewardRushExtendedViewAnimation(const Context& context, int current)
         : RewardRushExtendedViewAnimation(context, context.stage), current_(current) {
@@ -164,8 +164,8 @@ public:
                 c_.parts.upParticle.SetPosition(won.Position());
                 c_.parts.upParticle.SetActive(true);
             },
-            ParticleSpawnOffset);
-        rx.Delay(c_.life, [this] { JumpOn(); }, AnimationOffset);
+            kParticleSpawnOffset);
+        rx.Delay(c_.life, [this] { JumpOn(); }, kAnimationOffset);
     }
 
 private:
@@ -174,7 +174,7 @@ private:
         Avatar("up");
         SetTrigger(Board(current_), "animateStart");
         c_.services.TweenService()
-            .Move(c_.life, c_.parts.avatar, Spot(current_), JumpDuration)
+            .Move(c_.life, c_.parts.avatar, Spot(current_), kJumpDuration)
             .OnComplete([onComplete = c_.onComplete] { onComplete(false); });
     }
 

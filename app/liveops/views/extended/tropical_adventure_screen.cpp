@@ -105,14 +105,14 @@ void TropicalAdventureAnimationController::Animate() {
                     parts_->stageAnimators.at(current)->SetTrigger("animateWon");
                     services_.TweenService()
                         .Move(life_, parts_->avatarTransform, Vec2(parts_->positions.at(current).Position()),
-                              JumpDuration)
+                              kJumpDuration)
                         .OnComplete([this] { onAnimationFinished_(); });
                 },
-                AnimationOffset);
+                kAnimationOffset);
             return;
         case IslandAnimationKind::Complete:
             Avatar("jump");
-            services_.Rx().Delay(life_, [this] { onEpisodeComplete_(); }, CompleteJumpDuration);
+            services_.Rx().Delay(life_, [this] { onEpisodeComplete_(); }, kCompleteJumpDuration);
             return;
         case IslandAnimationKind::None: return;
     }
@@ -228,7 +228,7 @@ void TropicalAdventureView::SetupView() {
     for (std::size_t i = 0; i < kRewardsStep.size(); ++i) {
         const std::vector<Reward> chest = LiveOp(services).StageRewards(progress.id, kRewardsStep[i]);
         const int count = static_cast<int>(chest.size());
-        const bool small = count <= TeaserProvider::LargeBubbleAmount;
+        const bool small = count <= TeaserProvider::kLargeBubbleAmount;
         const Node bubble = small ? parts.smallBubbles.at(i) : parts.bigBubbles.at(i);
         (small ? parts.bigBubbles : parts.smallBubbles).at(i).SetActive(false);
         bubble.SetActive(true);

@@ -53,9 +53,9 @@ public:
     void Animate();
 
 private:
-    static constexpr float AnimationOffset = 0.1F;
-    static constexpr float JumpDuration = 0.15F;
-    static constexpr float CompleteJumpDuration = 1.0F;
+    static constexpr float kAnimationOffset = 0.1F;
+    static constexpr float kJumpDuration = 0.15F;
+    static constexpr float kCompleteJumpDuration = 1.0F;
 
     void ShowDefaultView(int value) const;
     void Avatar(std::string_view trigger) const;

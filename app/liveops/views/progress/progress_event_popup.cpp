@@ -20,7 +20,7 @@ namespace Vantor {
 
 namespace {
 
-constexpr float ChangeDuration = 0.7F;
+constexpr float kChangeDuration = 0.7F;
 constexpr double kTaskCompletedWait = 1000;
 constexpr float kClipEnd = 0.95F;
 
@@ -159,7 +159,7 @@ private:
         if (step + 1 < StageCount())
             parts.stages[static_cast<std::size_t>(step) + 1]->SetTrigger("BlockedToInProgress");
         if (parts.animator) parts.animator->SetTrigger(fmt::format("Stage{}_Idle", Progress().step + 1));
-        Tween(Life(), GetScene()).Wait(ChangeDuration).Call([this] {
+        Tween(Life(), GetScene()).Wait(kChangeDuration).Call([this] {
             duringAnimation_ = false;
             OnDoneCompleted();
         });
@@ -168,7 +168,7 @@ private:
     void EventCompleted() {
         duringAnimation_ = true;
         DisableButtons();
-        Tween(Life(), GetScene()).Wait(ChangeDuration).Call([this] { CloseAs(CloseState::Completed); });
+        Tween(Life(), GetScene()).Wait(kChangeDuration).Call([this] { CloseAs(CloseState::Completed); });
     }
 
     void EventCompletedWithStages() {
@@ -178,7 +178,7 @@ private:
         DisableButtons();
         if (parts.animator) parts.animator->SetTrigger(fmt::format("Stage{}", count + 1));
         AwaitClip(Life(), parts.stages.back(), fmt::format("Stage{}_Done", count), "InProgressToDone", [this] {
-            Tween(Life(), GetScene()).Wait(ChangeDuration).Call([this] {
+            Tween(Life(), GetScene()).Wait(kChangeDuration).Call([this] {
                 duringAnimation_ = false;
                 CloseAs(CloseState::Completed);
             });

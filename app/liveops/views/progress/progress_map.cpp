@@ -46,7 +46,7 @@ struct ProgressEventButtonReferences : ViewReferences {
 class ProgressEventButton final : public View<ProgressEventButtonReferences> {
 public:
     static constexpr PrefabType kPrefab{"ProgressEvent/ProgressEventButton"};
-    static constexpr std::string_view ICON_CLICK = "icon_click";
+    static constexpr std::string_view kIconClick = "icon_click";
 
     explicit ProgressEventButton(ICarViews& views) : View(views, kPrefab) {
         Event().Manager().OnChanged().Subscribe(Life(), [this](const auto& entity) { OnEntityChanged(entity); });
@@ -88,7 +88,7 @@ private:
     void OnClick() const {
         if (!Services().InputService().IsActive() || LevelIsStarting()) return;
         Views().Popups().LiveOps().ShowProgressEvent();
-        Services().Get<IProgressEventAnalytics>().Event(ICON_CLICK);
+        Services().Get<IProgressEventAnalytics>().Event(kIconClick);
     }
 
     // The button still stands above a start popup that closes on its way into the level; a popup opened now would
@@ -141,6 +141,11 @@ private:
 /// from which the player may go on to a level. The visit ends with it.
 class WinStreakIntroduction final : public IVisitable {
 public:
+    // The spotlight starts wide, closes on the badge, and its dimming fades.
+    static constexpr float kSpotlightStartScale = 5.0F;
+    static constexpr float kSpotlightCloses = 2;
+    static constexpr float kSpotlightFades = 0.5F;
+
     explicit WinStreakIntroduction(ICarViews& views) : views_(views) {}
 
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `state` lives as long as `visit`.
@@ -187,12 +192,12 @@ private:
         });
         const Vec3 end = spot.LocalScale();
         spot.SetPosition(at);
-        spot.SetLocalScale(end * 5.0F);
+        spot.SetLocalScale(end * kSpotlightStartScale);
         views.CarView().Blend().ShowWithCustomCutOff(spot, services.SpriteFactoryService().Get("UI/Circle"),
-                                                     IBlend::DefaultColor);
+                                                     IBlend::kDefaultColor);
         views.BackPressHandler().SetEnabled(false);
-        co_await Tween(visit, spot).Scale(end, 2, Ease::OutCubic);
-        co_await UntilCalled(visit, [&](auto done) { views.CarView().Blend().HideWithFade(0.5F, done); });
+        co_await Tween(visit, spot).Scale(end, kSpotlightCloses, Ease::OutCubic);
+        co_await UntilCalled(visit, [&](auto done) { views.CarView().Blend().HideWithFade(kSpotlightFades, done); });
     }
 
     ICarViews& views_;

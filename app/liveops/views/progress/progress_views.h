@@ -149,11 +149,11 @@ private:
 class ProgressBarPopupComponent final : public View<> {
 public:
     static constexpr PrefabType kPrefab{"LiveOps/ProgressEventBar"};
-    static constexpr float GainRushDuration = 0.15F;
-    static constexpr float DelayMultiplier = 0.25F;
-    static constexpr float DefaultFillDuration = 1.5F;
-    static constexpr float StarDelayOffset = 0.3F;
-    static constexpr int MaxMultiplicationValue = 6;
+    static constexpr float kGainRushDuration = 0.15F;
+    static constexpr float kDelayMultiplier = 0.25F;
+    static constexpr float kDefaultFillDuration = 1.5F;
+    static constexpr float kStarDelayOffset = 0.3F;
+    static constexpr int kMaxMultiplicationValue = 6;
 
     ProgressBarPopupComponent(ICarViews& views, IGame& game);
 

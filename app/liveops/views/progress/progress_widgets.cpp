@@ -118,9 +118,9 @@ void ProgressBarPopupComponent::Setup(float starDelay, int progress) {
 
     const float share =
         requirement_ > 0 ? static_cast<float>(std::min({current, requirement_, before})) / requirement_ : 0.0F;
-    const float fill = before <= MaxMultiplicationValue ? before * DelayMultiplier : DefaultFillDuration;
+    const float fill = before <= kMaxMultiplicationValue ? before * kDelayMultiplier : kDefaultFillDuration;
     Tween(*counting_, bar.slider->GetNode()).To("value", share, fill, Ease::InOutQuint);
-    Tween(*counting_, Go()).Wait(starDelay + StarDelayOffset).Call([this, before] {
+    Tween(*counting_, Go()).Wait(starDelay + kStarDelayOffset).Call([this, before] {
         Bar().points.SetActive(progress_ > 0);
         Step(before);
     });
@@ -133,7 +133,7 @@ void ProgressBarPopupComponent::Step(int value) {
     const int done = gainRushCount_++;
     if (done >= progress_ || requirement_ < value + 1) return;
     Tween(*counting_, bar.slider->GetNode())
-        .To("value", static_cast<float>(value + 1) / requirement_, GainRushDuration)
+        .To("value", static_cast<float>(value + 1) / requirement_, kGainRushDuration)
         .Call([this, value] { Step(value + 1); });
 }
 

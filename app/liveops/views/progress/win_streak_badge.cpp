@@ -5,6 +5,7 @@
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/views/live_ops_view_controller.h"
 #include "app/liveops/views/progress/progress_views.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_view_elements.h"
@@ -16,8 +17,6 @@ namespace Vantor {
 
 namespace {
 
-constexpr double kTickMilliseconds = 500;
-
 // The tier change, in seconds from the won popup's showing.
 constexpr float kBadgeAppears = 1.0F;
 constexpr float kBadgeScaleIn = 0.25F;
@@ -26,6 +25,43 @@ constexpr float kBodyBounces = 2.0F;
 constexpr float kMascotChanges = 2.35F;
 constexpr float kStarsGoAway = 2.25F;
 constexpr int kPlateFlipsUpTo = 5;
+
+// How the tier's plate flips: it swells, flies out while it fades, comes back with the new number and wobbles.
+constexpr float kPlateSwell = 1.3F;
+constexpr float kPlateSwells = 0.17F;
+constexpr float kPlateFlies = 0.33F;
+constexpr float kPlateFadesIn = 0.165F;
+constexpr float kPlateWobble = 1.1F;
+constexpr float kPlateSettles = 0.51F;  // in three steps
+// Past the last flip, the number alone fades out and in.
+constexpr float kNumberFades = 0.3F;
+
+// The mascot's body swells and holds; the glow and the stars behind it grow and keep turning.
+constexpr float kBodySwell = 1.4F;
+constexpr float kBodySwells = 0.2F;
+constexpr float kBodyHolds = 1.1F;
+constexpr float kGlowScale = 1.4F;
+constexpr float kStarsScale = 2.0F;
+constexpr float kStarsBurstScale = 2.5F;
+constexpr float kRaysGrow = 0.5F;
+constexpr float kRaysHold = 0.2F;
+constexpr float kRaysDegreesPerSecond = -50;
+// A face, star or heart of the mascot comes or goes in this long.
+constexpr float kPartChanges = 0.1F;
+constexpr float kCrownArrives = 0.4F;
+
+// The start tooltip grows after the badge and then breathes; its text fades in.
+constexpr float kTooltipAppears = 1.1F;
+constexpr float kTooltipSwell = 1.2F;
+constexpr float kTooltipGrows = 0.5F;
+constexpr float kTooltipBreathes = 1.25F;
+constexpr float kTooltipTextAppears = 1.15F;
+constexpr float kTooltipTextFades = 0.4F;
+
+// The badge's pulse when a streak starts.
+constexpr float kPulseScale = 1.2F;
+constexpr float kPulse = 0.6F;
+constexpr int kPulses = 4;
 
 /// The canvas group's, or else what the node draws.
 void SetAlpha(Node node, float alpha) {
@@ -38,13 +74,13 @@ void FadeInFromTransparent(LifetimeRef life, Node part, float delay) {
     if (!part.Get<Drawable>()) return;
     SetAlpha(part, 0);
     part.SetActive(true);
-    Tween(life, part).Wait(delay).Fade(1, 0.1F);
+    Tween(life, part).Wait(delay).Fade(1, kPartChanges);
 }
 
 void Grow(LifetimeRef life, Node part, float delay) {
     part.SetLocalScale(0);
     part.SetActive(true);
-    Tween(life, part).Wait(delay).Scale(1, 0.1F);
+    Tween(life, part).Wait(delay).Scale(1, kPartChanges);
 }
 
 }  // namespace
@@ -217,7 +253,8 @@ void WinStreakBadge::ResetDogElements() const {
 void WinStreakBadge::ShowTimerAndStartCountdown() {
     Component().timerContainer.SetActive(true);
     timer_.emplace(UntilHidden());
-    Services().Rx().IntervalMilliseconds(*timer_, [this](std::int64_t) { UpdateTimerOnInterval(); }, kTickMilliseconds);
+    Services().Rx().IntervalMilliseconds(
+        *timer_, [this](std::int64_t) { UpdateTimerOnInterval(); }, kTimeLeftTickMilliseconds);
     UpdateTimerOnInterval();
 }
 
@@ -276,48 +313,58 @@ void WinStreakBadge::AnimateTierChange(int streak) {
         const Vec2 in = parts.tierAnchorIn.AnchoredPosition();
         Tween(life, plate)
             .Wait(kPlateLeaves)
-            .Scale(scale * 1.3F, 0.17F)
-            .MoveAnchored(parts.tierAnchorOut.AnchoredPosition(), 0.33F, Ease::InBack)
+            .Scale(scale * kPlateSwell, kPlateSwells)
+            .MoveAnchored(parts.tierAnchorOut.AnchoredPosition(), kPlateFlies, Ease::InBack)
             .On(parts.tierCanvas)
-            .Fade(0, 0.33F)
+            .Fade(0, kPlateFlies)
             .Call([plate, number, streak, in] {
                 number->SetText(std::to_string(streak));
                 plate.SetAnchoredPosition(in);
             })
             .On(plate)
-            .MoveAnchored(home, 0.33F, Ease::OutBack)
+            .MoveAnchored(home, kPlateFlies, Ease::OutBack)
             .With()
             .On(parts.tierCanvas)
-            .Fade(1, 0.165F)
+            .Fade(1, kPlateFadesIn)
             .On(plate)
-            .Scale(scale, 0.51F / 3)
-            .Scale(scale * 1.1F, 0.51F / 3)
-            .Scale(scale, 0.51F / 3);
+            .Scale(scale, kPlateSettles / 3)
+            .Scale(scale * kPlateWobble, kPlateSettles / 3)
+            .Scale(scale, kPlateSettles / 3);
     } else {
         Tween(life, number->GetNode())
             .Wait(kPlateLeaves)
-            .Fade(0, 0.3F)
+            .Fade(0, kNumberFades)
             .Call([number, streak] { number->SetText(std::to_string(streak)); })
-            .Fade(1, 0.3F);
+            .Fade(1, kNumberFades);
         return;
     }
 
     const Vec3 body = parts.dogContainer.LocalScale();
-    Tween(life, parts.dogContainer).Wait(kBodyBounces).Scale(body * 1.4F, 0.2F).Wait(1.1F).Scale(body, 0.2F);
-    Tween(life, parts.glow).Wait(kBodyBounces).Scale(Vec3(1.4F, 1.4F, 0), 0.5F);
-    Tween(life, parts.glow).Rotate(-50, 1, Ease::Linear).Relative().Loops(Tween::kForever, Loop::Incremental);
-    Tween(life, parts.stars).Wait(kBodyBounces).Scale(Vec3(2, 2, 0), 0.5F);
-    Tween(life, parts.stars).Rotate(-50, 1, Ease::Linear).Relative().Loops(Tween::kForever, Loop::Incremental);
+    Tween(life, parts.dogContainer)
+        .Wait(kBodyBounces)
+        .Scale(body * kBodySwell, kBodySwells)
+        .Wait(kBodyHolds)
+        .Scale(body, kBodySwells);
+    Tween(life, parts.glow).Wait(kBodyBounces).Scale(Vec3(kGlowScale, kGlowScale, 0), kRaysGrow);
+    Tween(life, parts.glow)
+        .Rotate(kRaysDegreesPerSecond, 1, Ease::Linear)
+        .Relative()
+        .Loops(Tween::kForever, Loop::Incremental);
+    Tween(life, parts.stars).Wait(kBodyBounces).Scale(Vec3(kStarsScale, kStarsScale, 0), kRaysGrow);
+    Tween(life, parts.stars)
+        .Rotate(kRaysDegreesPerSecond, 1, Ease::Linear)
+        .Relative()
+        .Loops(Tween::kForever, Loop::Incremental);
 
     switch (streak) {
         case 2:
             FadeInFromTransparent(life, parts.emotion2, kMascotChanges);
-            Tween(life, parts.emotionDefault).Wait(kMascotChanges + 0.1F).Call([part = parts.emotionDefault] {
+            Tween(life, parts.emotionDefault).Wait(kMascotChanges + kPartChanges).Call([part = parts.emotionDefault] {
                 part.SetActive(false);
             });
             break;
         case 3:
-            Tween(life, parts.emotion2).Wait(kMascotChanges).Fade(0, 0.1F).Call([part = parts.emotion2] {
+            Tween(life, parts.emotion2).Wait(kMascotChanges).Fade(0, kPartChanges).Call([part = parts.emotion2] {
                 part.SetActive(false);
                 SetAlpha(part, 1);
             });
@@ -330,7 +377,7 @@ void WinStreakBadge::AnimateTierChange(int streak) {
             break;
         case 5: {
             for (const Node star : {parts.leftStar, parts.rightStar}) {
-                Tween(life, star).Wait(kStarsGoAway).Scale(0, 0.1F).Call([star] {
+                Tween(life, star).Wait(kStarsGoAway).Scale(0, kPartChanges).Call([star] {
                     star.SetActive(false);
                     star.SetLocalScale(1);
                 });
@@ -344,9 +391,9 @@ void WinStreakBadge::AnimateTierChange(int streak) {
             Tween(life, crown)
                 .Wait(kStarsGoAway)
                 .Call([crown] { crown.SetActive(true); })
-                .MoveAnchored(home, 0.4F)
+                .MoveAnchored(home, kCrownArrives)
                 .With()
-                .Fade(1, 0.4F);
+                .Fade(1, kCrownArrives);
             break;
         }
         default: break;
@@ -362,22 +409,28 @@ void WinStreakBadge::ShowStartTooltip() {
     SetAlpha(parts.tooltipText->GetNode(), 0);
     parts.tooltipContainer.SetActive(true);
     Tween(life, Go()).Wait(kBadgeAppears).Scale(1, kBadgeScaleIn);
-    Tween(life, parts.tooltipContainer).Wait(1.1F).Scale(1.2F, 0.5F).Call([life, tooltip = parts.tooltipContainer] {
-        Tween(life, tooltip).Scale(1, 1.25F).Scale(1.2F, 1.25F).Loops(Tween::kForever);
-    });
-    Tween(life, parts.tooltipText->GetNode()).Wait(1.15F).Fade(1, 0.4F);
+    Tween(life, parts.tooltipContainer)
+        .Wait(kTooltipAppears)
+        .Scale(kTooltipSwell, kTooltipGrows)
+        .Call([life, tooltip = parts.tooltipContainer] {
+            Tween(life, tooltip)
+                .Scale(1, kTooltipBreathes)
+                .Scale(kTooltipSwell, kTooltipBreathes)
+                .Loops(Tween::kForever);
+        });
+    Tween(life, parts.tooltipText->GetNode()).Wait(kTooltipTextAppears).Fade(1, kTooltipTextFades);
     Tween(life, parts.glow)
         .Wait(kBadgeAppears)
-        .Scale(1.4F, 0.5F)
+        .Scale(kGlowScale, kRaysGrow)
         .With()
         .On(parts.stars)
-        .Scale(Vec3(2.5F, 2.5F, 0), 0.5F)
-        .Wait(0.2F)
+        .Scale(Vec3(kStarsBurstScale, kStarsBurstScale, 0), kRaysGrow)
+        .Wait(kRaysHold)
         .On(parts.glow)
-        .Scale(Vec3(1, 1, 0), 0.5F)
+        .Scale(Vec3(1, 1, 0), kRaysGrow)
         .With()
         .On(parts.stars)
-        .Scale(Vec3(1, 1, 0), 0.5F);
+        .Scale(Vec3(1, 1, 0), kRaysGrow);
 }
 
 void WinStreakBadge::ShowStartAnimation() {
@@ -387,7 +440,7 @@ void WinStreakBadge::ShowStartAnimation() {
         Show();
     }
     if (!Go() || !effects_) return;
-    Tween(*effects_, Go()).Scale(1.2F, 0.6F / 2).Scale(1, 0.6F / 2).Loops(4);
+    Tween(*effects_, Go()).Scale(kPulseScale, kPulse / 2).Scale(1, kPulse / 2).Loops(kPulses);
 }
 
 Vec2 WinStreakBadge::GetPosition() const {

@@ -17,6 +17,7 @@
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/contracts/i_ribbon_panel.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/views/live_ops_view_controller.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/ui/bases/popup.h"
@@ -31,8 +32,6 @@
 namespace Vantor {
 
 namespace {
-
-constexpr double kTickMilliseconds = 500;
 
 IWinStreakAnalytics& Analytics(ICarServices& services) {
     return services.AnalyticsService().Helper().WinStreak();
@@ -93,6 +92,12 @@ struct WinStreakTierReferences : ViewReferences {
 class WinStreakTierView final : public View<WinStreakTierReferences> {
 public:
     static constexpr PrefabType kPrefab{"LiveOps/WinStreakTierRow"};
+    // Each tier's row is a little larger than the one before; the current tier's badge beats.
+    static constexpr float kRowScale = 0.9F;
+    static constexpr float kRowScalePerTier = 0.02F;
+    static constexpr float kBeatScale = 1.15F;
+    static constexpr float kBeat = 1;
+    static constexpr float kBeatRest = 0.15F;
 
     WinStreakTierView(ICarViews& views, WinStreakTier tier) : View(views), tier_(std::move(tier)) {
         const auto rewards = [this] { return Component().rewardsParent; };
@@ -110,12 +115,16 @@ private:
     void OnShow() override {
         const auto& parts = Component();
         const int current = Services().LiveOps().WinStreakEvent().ProgressManager().GetCurrentTier();
-        Go().SetLocalScale(0.9F + 0.02F * static_cast<float>(tier_.tierNumber));
+        Go().SetLocalScale(kRowScale + kRowScalePerTier * static_cast<float>(tier_.tierNumber));
         parts.checkmarkGameObject.SetActive(current >= tier_.tierNumber);
         parts.glowGameObject.SetActive(current == tier_.tierNumber);
         parts.shadowGameObject.SetActive(current != tier_.tierNumber);
         if (current != tier_.tierNumber || !badge_->Go()) return;
-        Tween(UntilHidden(), badge_->Go()).Scale(1.15F, 1).Scale(1, 1).Wait(0.15F).Loops(Tween::kForever);
+        Tween(UntilHidden(), badge_->Go())
+            .Scale(kBeatScale, kBeat)
+            .Scale(1, kBeat)
+            .Wait(kBeatRest)
+            .Loops(Tween::kForever);
     }
 
     WinStreakTier tier_;
@@ -138,7 +147,7 @@ public:
         SetLockit(parts.boostersText, "StreakEventPopup_SubtitleBoosters");
         SetLockit(parts.playText, "StreakEventPopup_ButtonPlay");
         Tick();
-        Services().Rx().IntervalMilliseconds(timer_, [this](std::int64_t) { Tick(); }, kTickMilliseconds);
+        Services().Rx().IntervalMilliseconds(timer_, [this](std::int64_t) { Tick(); }, kTimeLeftTickMilliseconds);
     }
 
 private:
@@ -397,10 +406,11 @@ Landing LandingOf(RewardType type) {
 class WinStreakRewardPopup final : public Popup<WinStreakRewardPopupReferences> {
 public:
     static constexpr PrefabType kPrefab{"LiveOps/WinStreakRewardPopup"};
-    static constexpr float dogMoveDuration = 0.8F;
-    static constexpr float bonusFlyDuration = 0.8F;
-    static constexpr float bonusFlyDelay = 0.8F;
-    static constexpr float handBonusDelay = 0.3F;
+    static constexpr float kDogMoveDuration = 0.8F;
+    static constexpr float kBonusFlyDuration = 0.8F;
+    static constexpr float kBonusFlyDelay = 0.8F;
+    static constexpr float kHandBonusDelay = 0.3F;
+    static constexpr float kInHandScale = 1.5F;
     static constexpr std::string_view kThrowSounds[] = {"scooter_rewards_throw01", "scooter_rewards_throw02",
                                                         "scooter_rewards_throw03"};
     static constexpr std::string_view kLandSounds[] = {"scooter_rewards_land01", "scooter_rewards_land02",
@@ -452,18 +462,18 @@ private:
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             if (!PlaceOf(i)) continue;
             PlaceOf(i).SetActive(true);
-            if (const Node go = controls_[i]->Go()) go.SetLocalScale(1.5F);
+            if (const Node go = controls_[i]->Go()) go.SetLocalScale(kInHandScale);
         }
         const Node mascot = parts.npcTransform;
         const Vec3 target = mascot.Position();
         mascot.SetPosition(parts.npcHiddenPosition.Position());
-        Tween(Life(), mascot).Move(target, dogMoveDuration, Ease::OutQuad);
+        Tween(Life(), mascot).Move(target, kDogMoveDuration, Ease::OutQuad);
         PlaySound("scooter_rewards_experience");
         for (std::size_t i = 0; i < controls_.size(); ++i) Throw(i);
-        const float out = bonusFlyDelay + bonusFlyDuration * static_cast<float>(controls_.size());
+        const float out = kBonusFlyDelay + kBonusFlyDuration * static_cast<float>(controls_.size());
         Tween(Life(), mascot)
             .Wait(out)
-            .Move(parts.npcHiddenPosition.Position(), dogMoveDuration, Ease::InQuad)
+            .Move(parts.npcHiddenPosition.Position(), kDogMoveDuration, Ease::InQuad)
             .Call([this] {
                 CallIfSet(std::exchange(onHidden_, {}));
                 Close();
@@ -473,15 +483,15 @@ private:
     void Throw(std::size_t index) {
         const auto& parts = Component();
         const Node reward = controls_[index]->Go();
-        const float start = bonusFlyDelay + bonusFlyDuration * static_cast<float>(index);
+        const float start = kBonusFlyDelay + kBonusFlyDuration * static_cast<float>(index);
         Tween(Life(), GetScene()).Wait(start).Call([this, index, animator = parts.dogAnimator] {
             if (animator) animator->SetTrigger("shake");
             if (index < std::size(kThrowSounds)) PlaySound(kThrowSounds[index]);
         });
         if (!reward) return;
         Tween(Life(), reward)
-            .Wait(start + handBonusDelay)
-            .Move(Destination(rewards_[index].Type()), bonusFlyDuration)
+            .Wait(start + kHandBonusDelay)
+            .Move(Destination(rewards_[index].Type()), kBonusFlyDuration)
             .Call([this, index, reward] {
                 reward.SetActive(false);
                 TakeEffect(rewards_[index]);

@@ -66,8 +66,8 @@ public:
     static constexpr PrefabType kPrefab{"Events/LoseConfirmationPopupEvents"};
     static constexpr PrefabType kRewardSlot{"Kit/RewardSlot"};
     static constexpr PrefabType kPlusDivider{"Events/LoseConfirmationPopupPlusDivider"};
-    static constexpr float RewardScale = 1.2F;
-    static constexpr float DogSeconds = 0.5F;
+    static constexpr float kRewardScale = 1.2F;
+    static constexpr float kDogSeconds = 0.5F;
 
     enum class CloseState { Play, Exit };
 
@@ -157,7 +157,7 @@ private:
         });
         if (!hasWinStreakRewardsToLose_) return;
         FitRewards();
-        Services().TweenService().Scale(Life(), Component().dogContainer, Vec2(dogInitialScale_), DogSeconds);
+        Services().TweenService().Scale(Life(), Component().dogContainer, Vec2(dogInitialScale_), kDogSeconds);
         PlaySound("scooter_streak_lost");
     }
 
@@ -177,7 +177,7 @@ private:
         const float widest =
             std::max(length(parts.rewardsRow), parts.pointsRow.ActiveSelf() ? length(parts.pointsRow) : 0);
         const float height = PreferredSizeOf(block, Axis::Y).value_or(0);
-        float scale = RewardScale;
+        float scale = kRewardScale;
         if (widest > 0) scale = std::min(scale, block.Size().x / widest);
         if (height > 0) scale = std::min(scale, block.Size().y / height);
         block.SetLocalScale(Vec3(scale));

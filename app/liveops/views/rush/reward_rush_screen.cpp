@@ -29,7 +29,7 @@ constexpr PrefabType kInformationButton{"RewardRush/InformationButton"};
 
 // The default screen's bubble holds its rewards in one row.
 std::unique_ptr<IRewardTeaser> MakeTeaser(ICarViews& views, Node screen, Node bubble) {
-    if (screen.Name() == RewardRushScreen::DEFUALT_REWARD_RUSH_RUNTIME_PREFAB_NAME)
+    if (screen.Name() == RewardRushScreen::kDefaultRewardRushRuntimePrefabName)
         return std::make_unique<FiveRewardsOneContainerTeaser>(views, bubble);
     return std::make_unique<FiveRewardsTeaser>(views, bubble);
 }
@@ -189,7 +189,7 @@ void RewardRushScreen::SetupView() {
             break;
         case RewardRushState::Completed: OnCloseView(); return;
     }
-    PlayThen("showIn", [this] { Animate(*animation_, UntilHidden()); }, 1.0F);
+    PlayThen("showIn", [this] { Animate(*animation_, UntilHidden()); }, kShowInEnd);
 }
 
 void RewardRushScreen::SetupRewards(int id) {
@@ -237,7 +237,7 @@ Task<> RewardRushScreen::WalkBack(int lost, LifetimeRef life) {
         SetAvatarTrigger("down");
         const Node target = Component().boards.at(at - 1)->avatarPosition;
         co_await Services().TweenService().Move(life, Component().avatar->GetNode(), Vec2(target.Position()),
-                                                WalkBackSeconds);
+                                                kWalkBackSeconds);
     }
     Component().downParticle.SetActive(true);
 }
@@ -246,16 +246,16 @@ Task<> RewardRushScreen::WinBoard(int current, LifetimeRef life) {
     const int won = current - 1;
     SetSlotTrigger(won, "animateWon");
     SetAvatarTrigger("jump");
-    co_await Services().Rx().DelayAsync(life, ParticleSpawnOffset * 1000);
+    co_await Services().Rx().DelayAsync(life, kParticleSpawnOffset * 1000);
     const Node particle = Component().upParticle;
     particle.SetPosition(Component().boards.at(won)->GetNode().Position());
     particle.SetActive(true);
-    co_await Services().Rx().DelayAsync(life, (AnimationOffset - ParticleSpawnOffset) * 1000);
+    co_await Services().Rx().DelayAsync(life, (kAnimationOffset - kParticleSpawnOffset) * 1000);
     if (current >= RewardRushScreenReferences::kBoards) co_return;
     SetAvatarTrigger("up");
     SetSlotTrigger(current, "animateStart");
     const Node target = Component().boards.at(current)->avatarPosition;
-    co_await Services().TweenService().Move(life, Component().avatar->GetNode(), Vec2(target.Position()), JumpSeconds);
+    co_await Services().TweenService().Move(life, Component().avatar->GetNode(), Vec2(target.Position()), kJumpSeconds);
 }
 
 void RewardRushScreen::OnAnimationFinished() {

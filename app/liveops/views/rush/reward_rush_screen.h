@@ -61,11 +61,13 @@ class RewardRushScreen final : public Screen<RewardRushScreenReferences> {
 public:
     static constexpr PrefabType kPrefab{.dynamic = DefaultGraphicType::RewardRushScreen};
     /// The instance of the screen's own template, whose bubble holds the rewards in one row.
-    static constexpr std::string_view DEFUALT_REWARD_RUSH_RUNTIME_PREFAB_NAME = "EventWindow2(Clone)";
-    static constexpr float WalkBackSeconds = 0.2F;
-    static constexpr float ParticleSpawnOffset = 0.4F;
-    static constexpr float AnimationOffset = 0.9F;
-    static constexpr float JumpSeconds = 0.15F;
+    static constexpr std::string_view kDefaultRewardRushRuntimePrefabName = "EventWindow2(Clone)";
+    static constexpr float kWalkBackSeconds = 0.2F;
+    static constexpr float kParticleSpawnOffset = 0.4F;
+    static constexpr float kAnimationOffset = 0.9F;
+    static constexpr float kJumpSeconds = 0.15F;
+    /// The race moves once the show-in clip has played whole.
+    static constexpr float kShowInEnd = 1.0F;
 
     /// An empty `prefab` is the screen's own.
     RewardRushScreen(ICarViews& views, LiveOpsShowSource source, std::string_view prefab = {});

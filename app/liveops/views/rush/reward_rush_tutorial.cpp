@@ -117,7 +117,7 @@ private:
         rx.Delay(
             UntilHidden(),
             [this, &blend, pace] {
-                blend.ShowWithFade(IBlend::DefaultColor, pace.fadeIn, UntilHidden().Guard([this] {
+                blend.ShowWithFade(IBlend::kDefaultColor, pace.fadeIn, UntilHidden().Guard([this] {
                     dimmed_ = true;
                     EnableButtons();
                     CallIfSet(std::exchange(onShown_, {}));
@@ -271,8 +271,8 @@ void RewardRushTutorial::ShowLevel(const Parameter& parameter) {
         const Node board = screen.Parts().boards.at(0)->button->GetNode();
         views_.HandDrawer().Draw(Vec2(board.WorldRect().Center()), true);
     }
-    services.Rx().Delay(screen.UntilHidden(), [&screen] { screen.EnableButtons(); }, ButtonsAfterSeconds);
-    services.Rx().Delay(hand, [this] { HideHand(); }, HandSeconds);
+    services.Rx().Delay(screen.UntilHidden(), [&screen] { screen.EnableButtons(); }, kButtonsAfterSeconds);
+    services.Rx().Delay(hand, [this] { HideHand(); }, kHandSeconds);
 }
 
 bool RewardRushTutorial::HasTutorialOccurrence(const Parameter& parameter) const {

@@ -13,8 +13,8 @@ class RewardRushScreen;
 /// or at once when the rush's screen does not open; the hand stays a little longer.
 class RewardRushTutorial final : public IVisitable {
 public:
-    static constexpr float ButtonsAfterSeconds = 1.5F;
-    static constexpr float HandSeconds = 3.0F;
+    static constexpr float kButtonsAfterSeconds = 1.5F;
+    static constexpr float kHandSeconds = 3.0F;
 
     explicit RewardRushTutorial(ICarViews& views) : views_(views) {}
 

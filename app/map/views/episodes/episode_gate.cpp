@@ -10,9 +10,9 @@ namespace Vantor {
 
 namespace {
 
-constexpr float BannerHeight = 3.6F;
-constexpr float CloudsOffset = 8.55F;
-constexpr float FirstCloudOffset = 7.2F;
+constexpr float kBannerHeight = 3.6F;
+constexpr float kCloudsOffset = 8.55F;
+constexpr float kFirstCloudOffset = 7.2F;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void EpisodeBanner::ShowAt(std::string name, float positionY) {
 void EpisodeBanner::Refresh() {
     const auto [bottom, top] = screen_.InView();
     // A banner reaches up from its place: it can still be seen while its place is a little below the screen.
-    positionY_ >= bottom - BannerHeight&& positionY_ <= top ? Show() : Hide();
+    positionY_ >= bottom - kBannerHeight&& positionY_ <= top ? Show() : Hide();
 }
 
 void EpisodeBanner::OnShow() {
@@ -39,17 +39,17 @@ void EpisodeBanner::OnShow() {
 
 void EpisodeClouds::Setup(float bannerPosition) {
     Destroy();
-    lowest_ = bannerPosition + FirstCloudOffset;
+    lowest_ = bannerPosition + kFirstCloudOffset;
 }
 
 void EpisodeClouds::Refresh() {
     const auto [bottom, top] = screen_.InView();
-    const int first = std::max(0, static_cast<int>(std::ceil((bottom - lowest_) / CloudsOffset)) - 1);
-    const int last = static_cast<int>(std::floor((top - lowest_) / CloudsOffset)) + 1;
+    const int first = std::max(0, static_cast<int>(std::ceil((bottom - lowest_) / kCloudsOffset)) - 1);
+    const int last = static_cast<int>(std::floor((top - lowest_) / kCloudsOffset)) + 1;
     KeepOnly(first, last);
     for (int number = first; number <= last; ++number) {
         if (clouds_.contains(number)) continue;
-        const float y = lowest_ + static_cast<float>(number) * CloudsOffset;
+        const float y = lowest_ + static_cast<float>(number) * kCloudsOffset;
         const Node cloud = clouds_[number] = screen_.Place("Clouds", {0, y});
         cloud.SetLocalPosition(Vec3(0, y, y / 100));
     }

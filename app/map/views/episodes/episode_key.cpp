@@ -45,7 +45,7 @@ void EpisodeKey::Animate(Callback onComplete) {
     Setup(screen_.Services().EpisodeService().PlayerEpisode());
     shouldRefresh_ = false;
     onLanded_ = std::move(onComplete);
-    icon_.Require<SpriteRenderer>()->SetLayer(SortOrder::TutorialLayer);
+    icon_.Require<SpriteRenderer>()->SetLayer(SortOrder::kTutorialLayer);
     go_.Require<Animator>()->SetTrigger("showOut");
     const Vec2 target = screen_.Views().Elements().KeyIcon().Position();
     screen_.Services().TweenService().Move(flight_, go_, target, AnimationType::SpinIconMove).OnComplete([this] {
@@ -56,7 +56,7 @@ void EpisodeKey::Animate(Callback onComplete) {
 Callback EpisodeKey::Land() {
     flight_.Renew();
     shouldRefresh_ = false;
-    icon_.Require<SpriteRenderer>()->SetLayer(SortOrder::DefaultLayer);
+    icon_.Require<SpriteRenderer>()->SetLayer(SortOrder::kDefaultLayer);
     go_.SetActive(false);
     return std::exchange(onLanded_, {});
 }

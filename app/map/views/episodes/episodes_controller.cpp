@@ -33,7 +33,7 @@ void EpisodesController::Destroy() {
 void EpisodesController::SetupView() {
     const IEpisodeService& episodes = screen_.Services().EpisodeService();
     const float gate =
-        screen_.Provider().GetButtonPosition(episodes.LevelToUnlockNextEpisode()).y + MapInfoProvider::BannerOffset;
+        screen_.Provider().GetButtonPosition(episodes.LevelToUnlockNextEpisode()).y + MapInfoProvider::kBannerOffset;
     banner_.ShowAt(episodes.GetEpisode(episodes.NextEpisode())->name, gate);
     clouds_.Setup(gate);
     key_.Setup(episodes.NextEpisode());

@@ -30,7 +30,7 @@ MapIndices MapInfoProvider::FindMapPositionIndices(int position) const {
 }
 
 int MapInfoProvider::SceneryOf(int mapIndex) const {
-    constexpr int kEpisode = IEpisodeService::LevelsPerEpisode;
+    constexpr int kEpisode = IEpisodeService::kLevelsPerEpisode;
     if (mapIndex < 0) return GetMapIndex(std::min(kEpisode, maxLevel_));
     return mapIndex <= GetMapIndex(maxLevel_) ? mapIndex : GetMapIndex(std::max(1, maxLevel_ - kEpisode + 1));
 }

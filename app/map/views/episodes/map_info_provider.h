@@ -18,10 +18,10 @@ struct MapIndices {
 class MapInfoProvider {
 public:
     /// A segment's height, and the screen's width.
-    static constexpr float MapSize = 10.235F;
-    static constexpr float Offset = MapSize / 2;
+    static constexpr float kMapSize = 10.235F;
+    static constexpr float kOffset = kMapSize / 2;
     /// How far an episode's gate, and the grand prix's banner, stand above the last button.
-    static constexpr float BannerOffset = 1.5F;
+    static constexpr float kBannerOffset = 1.5F;
 
     /// `ortho` is half the height of the view: the map begins at the lower edge of a camera at y = 0.
     MapInfoProvider(IMapFactoryService& segments, int maxLevel, float ortho);
@@ -41,13 +41,13 @@ public:
     /// The height of the segment's middle.
     /// The camera's orthographic size that the layout was made for.
     float Ortho() const { return ortho_; }
-    float GetMapPosition(int mapIndex) const { return static_cast<float>(mapIndex) * MapSize + Offset - ortho_; }
+    float GetMapPosition(int mapIndex) const { return static_cast<float>(mapIndex) * kMapSize + kOffset - ortho_; }
     /// Throws for a level that is not on the map.
     Vec2 GetButtonPosition(int level) const;
 
     float MapEndPosition() const { return GetButtonPosition(maxLevel_).y; }
-    Vec2 MapEndBannerPosition() const { return {0, MapEndPosition() + Offset}; }
-    Vec2 MapGrandPrixBannerPosition() const { return {0, MapEndPosition() + BannerOffset}; }
+    Vec2 MapEndBannerPosition() const { return {0, MapEndPosition() + kOffset}; }
+    Vec2 MapGrandPrixBannerPosition() const { return {0, MapEndPosition() + kBannerOffset}; }
     /// Of the button, or else the point that an avatar on it is placed from.
     Vec2 EndlessLevelButtonPosition(bool button) const { return {0, MapEndPosition() + (button ? 3 : 1.9499999F)}; }
 

@@ -8,14 +8,14 @@ namespace Vantor {
 
 namespace {
 
-constexpr int MapLoadedOffset = 2;
+constexpr int kMapLoadedOffset = 2;
 
 }  // namespace
 
 void MapManager::Refresh(int index) {
     if (currentMapIndex_ == index) return;
-    const int first = std::max(0, index - MapLoadedOffset);
-    const int last = std::min(screen_.Provider().MapCount() - 1, index + MapLoadedOffset);
+    const int first = std::max(0, index - kMapLoadedOffset);
+    const int last = std::min(screen_.Provider().MapCount() - 1, index + kMapLoadedOffset);
     for (auto map = maps_.begin(); map != maps_.end();) {
         const bool stays = map->first >= first && map->first <= last;
         if (!stays) map->second.Unload();

@@ -183,7 +183,7 @@ TEST_F(BoardEffectsTest, AFountainTakesItsTimeToFall) {
 TEST_F(BoardEffectsTest, OnlyTheArrowUnderTheFingerIsLit) {
     Open("> . R\n> . bin");
     const auto isLit = [&](int row) {
-        const Node arrow = View().TileCreator().GetTile({0, row}, SortOrder::Arrow);
+        const Node arrow = View().TileCreator().GetTile({0, row}, SortOrder::kArrow);
         return Shows(TileCreator::MainSprite(arrow), "arrowHit/ArrowHit");
     };
     Session().OnInput(InputState::Hit, {0, 0});

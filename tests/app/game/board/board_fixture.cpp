@@ -25,7 +25,7 @@ void ShowFields(BoardView& view) {
     for (FieldModel* field : view.Game().Model().GameFields()) {
         if (CreateFieldHelper::ShouldCreateField(*field, view.Controller())) view.CreateField(*field);
         if (field->HasState(TARPAULIN)) {
-            view.CreateField(*field).PlayAnimation(AnimationHashes::HIDE);
+            view.CreateField(*field).PlayAnimation(AnimationHashes::kHide);
             field->ShowStatus(TARPAULIN);
             continue;
         }

@@ -203,7 +203,7 @@ TEST_F(BoardViewTest, ASignTurnsTheCarsPictureAndItsRowGivesItsDepth) {
 
 TEST_F(BoardViewTest, ATarPoolGoesIntoTheCarThatItCatches) {
     Open("next: R\n > . tarstop .\n R . bin .");
-    const Node pool = View().TileCreator().GetTile({2, 0}, SortOrder::Stop);
+    const Node pool = View().TileCreator().GetTile({2, 0}, SortOrder::kStop);
     ASSERT_TRUE(pool);
     Tap({0, 0});
     driver.Step(2);

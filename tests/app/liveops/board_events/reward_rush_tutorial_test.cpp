@@ -36,7 +36,7 @@ protected:
     }
 
     IRewardRushTutorialService& Tutorial() { return Services().RewardRushTutorial(); }
-    bool Ended() { return Services().PlayerPrefs().GetInt(RewardRushTutorialService::EVENT_ENDED) != 0; }
+    bool Ended() { return Services().PlayerPrefs().GetInt(RewardRushTutorialService::kEventEnded) != 0; }
     bool Offered(auto& event) { return !event.Entity().IsEmpty(); }
 
     void StartTutorialEvent() {

@@ -20,7 +20,7 @@ LiveOpsShowSource GiveUp(auto& rush) {
 Sprite BackgroundOf(auto& rush, const ISpriteService& sprites) {
     const auto entity = rush.Entity();
     if (entity.IsEmpty()) return {};
-    return sprites.Get(entity.Model().gameBackground, SpriteUtils::DEFAULT_RUSH_EVENTS_BACKGROUND);
+    return sprites.Get(entity.Model().gameBackground, SpriteUtils::kDefaultRushEventsBackground);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void StarsPopupComponent::OnShow() {
     Component().skulls.scoreRoot.SetActive(isHard_);
     const std::vector<Node>& stars = Container().stars;
     for (int i = 0; i < std::ssize(stars); ++i) stars[i].SetActive(skipStarsAnim_ && i < starCount_);
-    if (!skipStarsAnim_) Services().Rx().Delay(UntilHidden(), [this] { Reveal(); }, StarsHelper::StarTriggerDelay);
+    if (!skipStarsAnim_) Services().Rx().Delay(UntilHidden(), [this] { Reveal(); }, StarsHelper::kStarTriggerDelay);
 }
 
 // The animator takes the triggers one after the other.
@@ -36,7 +36,7 @@ void StarsPopupComponent::Reveal() {
     for (int i = 0; i < starCount_ && i < std::ssize(kTriggers); ++i) {
         Container().animator->SetTrigger(kTriggers[i]);
         Services().Rx().Delay(
-            UntilHidden(), [this, i] { PlaySound(kStarClips[i]); }, StarsHelper::StarsDelayTime[i + 1]);
+            UntilHidden(), [this, i] { PlaySound(kStarClips[i]); }, StarsHelper::kStarsDelayTime[i + 1]);
     }
 }
 

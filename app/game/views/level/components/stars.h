@@ -9,8 +9,8 @@ namespace Vantor {
 
 namespace StarsHelper {
 /// Seconds from the popup's appearing to the start of the reveal, and from then to the landing of star 1, 2 and 3.
-inline constexpr float StarTriggerDelay = 0.25F;
-inline constexpr float StarsDelayTime[] = {0, 0.3F, 0.7F, 1.2F};
+inline constexpr float kStarTriggerDelay = 0.25F;
+inline constexpr float kStarsDelayTime[] = {0, 0.3F, 0.7F, 1.2F};
 }  // namespace StarsHelper
 
 struct ScorePointsViewContainer {

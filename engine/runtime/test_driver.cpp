@@ -1,4 +1,4 @@
-#include "engine/testing/test_driver.h"
+#include "engine/runtime/test_driver.h"
 
 #include <cmath>
 
