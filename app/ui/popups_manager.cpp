@@ -16,7 +16,7 @@ PopupsManager::PopupsManager(ICarViews& views) : views_(views), lifetime_(views.
 void PopupsManager::Show(PopupPtr popup) {
     if (HoldsBack()) return waiting_.push_back(std::move(popup));
     stack_.push_back(popup);
-    if (stack_.size() == 1) popup->SetSortingOrder(PopupOrder::Lowest);
+    if (stack_.size() == 1) popup->SetSortingOrder(PopupOrder::kLowest);
     NumberPopups();
     onPopupShow_.Invoke(*popup);
     if (Find(popup.get()) == stack_.end()) return;  // a listener has hidden it
@@ -47,7 +47,7 @@ void PopupsManager::Hide(IPopup* popup) {
         const auto above = stack_.erase(place);
         if (above != stack_.end()) {
             // Those above move down, or the blend of the next popup would lie under them.
-            if (above == stack_.begin()) stack_.front()->SetSortingOrder(PopupOrder::Lowest);
+            if (above == stack_.begin()) stack_.front()->SetSortingOrder(PopupOrder::kLowest);
             NumberPopups();
         }
     }
@@ -90,7 +90,7 @@ void PopupsManager::NumberPopups() {
 // blend's own order, as the lesson does, beneath the pieces that it lifts.
 void PopupsManager::OrderBlend() {
     const int beneath = static_cast<int>(stack_.size()) - 1;
-    const int lowest = Active()->IsLesson() ? Blend().CreationSortingOrder() : PopupOrder::BlendUnderLowest;
+    const int lowest = Active()->IsLesson() ? Blend().CreationSortingOrder() : PopupOrder::kBlendUnderLowest;
     Blend().SetSortingOrder(lowest + beneath * kPopupSortingDiff);
 }
 

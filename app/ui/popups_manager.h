@@ -21,7 +21,7 @@ public:
 
 private:
     static constexpr int kPopupSortingDiff = 100;
-    static constexpr int kBlendToPopup = PopupOrder::Lowest;
+    static constexpr int kBlendToPopup = PopupOrder::kLowest;
 
     ICarViews& Views() const override { return views_; }
     IBlend& Blend() const;

@@ -9,7 +9,7 @@ namespace Vantor {
 namespace {
 
 constexpr int kBlendOverPopup = 18;
-constexpr int kBlendUnderPopups = PopupOrder::BlendUnderLowest;
+constexpr int kBlendUnderPopups = PopupOrder::kBlendUnderLowest;
 
 }  // namespace
 

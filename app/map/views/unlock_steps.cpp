@@ -42,7 +42,7 @@ namespace {
 using enum MapEntranceState;
 
 constexpr float kPopupAppearsMs = 350;
-constexpr int kHandOverPopup = PopupOrder::OverLowest;
+constexpr int kHandOverPopup = PopupOrder::kOverLowest;
 
 constexpr float kSpotSide = 300;  // that of "CircleCutOff", around a level button
 

@@ -12,11 +12,11 @@ class ICarViews;
 // own dimming, at orders below the lowest popup. So the dimming of a popup, just beneath it, covers them all; the one
 // order between the two is for a piece that a popup shows over its dimming on purpose.
 namespace PopupOrder {
-inline constexpr int Lowest = 10;
-inline constexpr int OverLowestDimming = Lowest - 1;
-inline constexpr int BlendUnderLowest = Lowest - 2;
+inline constexpr int kLowest = 10;
+inline constexpr int kOverLowestDimming = kLowest - 1;
+inline constexpr int kBlendUnderLowest = kLowest - 2;
 /// Whatever a lesson points with at the lowest popup's buttons.
-inline constexpr int OverLowest = Lowest + 1;
+inline constexpr int kOverLowest = kLowest + 1;
 }  // namespace PopupOrder
 
 /// The stack of open popups. While it holds any, the screen behind the top one is dimmed and the world takes no taps.

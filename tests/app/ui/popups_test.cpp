@@ -117,7 +117,7 @@ TEST_F(Popups, APooledPopupComesBackWithItsTemplatesOrderAndNoOldHandlers) {
     driver.WaitUntilGone("Question");
 
     EXPECT_EQ(common.ShowConnect()->Go(), first);
-    EXPECT_EQ(OrderOf(first), PopupOrder::Lowest);
+    EXPECT_EQ(OrderOf(first), PopupOrder::kLowest);
     driver.Tap("ConnectScreen/Close");
     driver.WaitUntilGone("ConnectScreen");
     EXPECT_EQ(closed, 1);
@@ -186,7 +186,7 @@ TEST_F(Popups, TheBlendReturnsForAPopupThatWantsIt) {
     EXPECT_FALSE(blend.ActiveSelf());
     popups.Hide(popups.Active().get());
     EXPECT_TRUE(blend.ActiveSelf());
-    EXPECT_EQ(OrderOf(blend), PopupOrder::BlendUnderLowest);
+    EXPECT_EQ(OrderOf(blend), PopupOrder::kBlendUnderLowest);
 }
 
 // As a full-screen ad does: what opens meanwhile appears in its order once it has gone, unless it was hidden first.

@@ -14,7 +14,7 @@ namespace {
 constexpr char kShownKey[] = "ftue_first_level_hard";
 constexpr float kTextOffset = 230;
 constexpr int kBlendOverPopup = LevelStartTutorial::kLevelStartPopupOrder + 1;
-constexpr int kBlendUnderPopup = PopupOrder::BlendUnderLowest;
+constexpr int kBlendUnderPopup = PopupOrder::kBlendUnderLowest;
 
 }  // namespace
 

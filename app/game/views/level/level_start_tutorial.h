@@ -14,7 +14,7 @@ namespace Vantor {
 class LevelStartTutorial {
 public:
     // The popup stays the lowest; the dimming then lies over it, and the hand over both.
-    static constexpr int kLevelStartPopupOrder = PopupOrder::Lowest;
+    static constexpr int kLevelStartPopupOrder = PopupOrder::kLowest;
     static constexpr int kHandSortingOrder = kLevelStartPopupOrder + 2;
 
     explicit LevelStartTutorial(ICarViews& views) : views_(views), running_(views.Life()) {}

@@ -123,7 +123,7 @@ private:
         if (task == nullptr) return;
         const int last = Views().MapScreen().LastLevel();
         const GameType type = last > Services().EpisodeService().MaxLevel() ? GameType::EndlessLevels : GameType::None;
-        if (task->CanMakeProgress(last, type)) Sort(SortingLayer::Tutorial, PopupOrder::OverLowestDimming);
+        if (task->CanMakeProgress(last, type)) Sort(SortingLayer::Tutorial, PopupOrder::kOverLowestDimming);
     }
 
     void Sort(SortingLayer layer, int order) const {

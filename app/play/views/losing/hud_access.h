@@ -20,7 +20,7 @@ inline void SortRibbon(const ICarViews& views, LayerType layer, int order) {
 
 /// Keeps the next car and the moves bright above the dimming of the popup that offers them.
 inline void LiftRibbon(const ICarViews& views) {
-    SortRibbon(views, LayerType::TutorialCanvas, PopupOrder::OverLowestDimming);
+    SortRibbon(views, LayerType::TutorialCanvas, PopupOrder::kOverLowestDimming);
 }
 
 inline void LowerRibbon(const ICarViews& views) {
