@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_layers.h"
 #include "engine/ui/label.h"
@@ -23,11 +24,14 @@ void Close(TestViews& game, IPopup& popup) {
     while (game.popups.Active()) game.driver.Step();
 }
 
+// A dialog of the kit with words in the game's language, as a player has seen before any popup opens: the language's
+// own glyphs are then known too.
 void ShowAnotherDialog(TestViews& game) {
     const Node dialog = game.driver.GetRuntime().Templates().Instantiate("Kit/Dialog", game.views.Layers().GetCanvas());
     dialog.Search("Description")
         .Require<Label>()
-        ->SetText("abcdefghijklm nopqrstuvwxyz ABCDEFGHIJKLM NOPQRSTUVWXYZ .,'");
+        ->SetText("abcdefghijklm nopqrstuvwxyz ABCDEFGHIJKLM NOPQRSTUVWXYZ .,' " +
+                  game.services.TranslationService().Translate("LinkPopup_Title"));
     game.driver.Run(0.5F);
     game.driver.GetRuntime().BuildDrawing();
 }

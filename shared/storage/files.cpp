@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Jastrel::Shared {
@@ -63,13 +64,21 @@ void MakeFolders(const std::filesystem::path& folder, Readers readers) {
 std::string ReadFile(const std::filesystem::path& path) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) throw Failure("read", path);
-    std::string bytes;
-    char chunk[1 << 14];
-    std::size_t count = 0;
-    do {  // a short read means the end or an error: stop there
-        count = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.append(chunk, count);
-    } while (count == sizeof chunk);
+    // Read in one go into a buffer of the file's size, and on in chunks if it has grown since: a large file (a glyph
+    // page, an atlas) is copied once, not again at each doubling of a growing string.
+    struct stat status{};
+    const std::size_t expected =
+        fstat(fileno(file.get()), &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::string bytes(expected, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, expected, file.get()));
+    if (bytes.size() == expected) {  // a short read means the end or an error: stop there
+        char chunk[1 << 14];
+        std::size_t count = 0;
+        do {
+            count = std::fread(chunk, 1, sizeof chunk, file.get());
+            bytes.append(chunk, count);
+        } while (count == sizeof chunk);
+    }
     if (std::ferror(file.get()) != 0) throw Failure("read", path);
     return bytes;
 }

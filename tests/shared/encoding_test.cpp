@@ -109,6 +109,18 @@ TEST(Files, AFailedWriteNamesTheFileAndLeavesNoDraft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(Files, ReadGivesTheWholeFileOfAnySizeAlsoOneThatTellsNoSize) {
+    const Testing::TemporaryFolder folder;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{1} << 14, (std::size_t{1} << 20) + 7}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 31 % 251);
+        WriteFile(folder / "page.bin", bytes);
+        EXPECT_EQ(ReadFile(folder / "page.bin"), bytes) << size;
+    }
+    // The kernel's files tell a size of 0 and have more.
+    EXPECT_THAT(ReadFile("/proc/self/status"), HasSubstr("VmHWM"));
+}
+
 TEST(Sqlite, RollsAFailedTransactionBackAndNeverCreatesAFileToReadIt) {
     const Testing::TemporaryFolder folder;
     EXPECT_THROW(SqliteDatabase(folder / "absent.db", SqliteDatabase::Access::ReadOnly), SqliteError);
