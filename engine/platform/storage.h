@@ -19,6 +19,8 @@ public:
     virtual bool Exists(std::string_view path) const = 0;
     /// Throws if the file is missing or unreadable.
     virtual std::string Read(std::string_view path) const = 0;
+    /// The same, as bytes: for large data that is kept as it is read (a page of glyphs).
+    virtual std::vector<std::uint8_t> ReadBytes(std::string_view path) const = 0;
     /// The paths of all files below `folder` ("" for everything), sorted. None if there is no such folder.
     virtual std::vector<std::string> List(std::string_view folder) const = 0;
     /// Replaces the file whole or not at all, making folders as needed. Throws on failure.

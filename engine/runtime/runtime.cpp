@@ -1,6 +1,8 @@
 #include "engine/runtime/runtime.h"
 
 #include <algorithm>
+#include <future>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -37,9 +39,18 @@ Runtime::Runtime(IPlatform& platform)
 }
 
 void Runtime::UseLanguage(std::string_view languageCode) {
-    font_.UseLanguage(languageCode, [&resources = platform_.Resources(), code = std::string(languageCode)] {
+    if (languageCode == font_.Language()) return;
+    const auto read = [&resources = platform_.Resources(), code = std::string(languageCode)] {
         return ReadBakedPages(resources, code);
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    font_.UseLanguage(languageCode, read);
+#else
+    // A language's own pages are megabytes (Japanese has two of 2.5 MB): they are read beside the frames from the
+    // moment the language is chosen, so that the first of its texts that is drawn does not wait for the disk.
+    auto pages = std::make_shared<std::future<std::vector<GlyphAtlas>>>(std::async(std::launch::async, read));
+    font_.UseLanguage(languageCode, [pages] { return pages->get(); });
+#endif
 }
 
 // Components may use any of the services while they go.

@@ -40,7 +40,8 @@ public:
     /// Reads a language's own baked pages.
     using PageReader = std::function<std::vector<GlyphAtlas>()>;
     /// Draws with the faces of that language's script and takes its baked pages, if they suit, beside the shared one.
-    /// They are read when the first glyph that the shared pages lack is drawn, so measuring text reads none.
+    /// `pages` is asked for them when the first glyph that the shared pages lack is drawn, so measuring text asks for
+    /// none.
     /// What was drawn for another language is forgotten.
     void UseLanguage(std::string_view languageCode, PageReader pages = {});
     /// The two-letter code of that language, whose rules break the lines; empty before one is used.

@@ -136,7 +136,11 @@ std::string GlyphAtlas::Write() const {
 }
 
 GlyphAtlas GlyphAtlas::Read(std::string_view bytes) {
-    Reader in(bytes);
+    return Read(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+GlyphAtlas GlyphAtlas::Read(std::vector<uint8_t> bytes) {
+    Reader in(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (in.Take(kMagic.size()) != kMagic) throw std::runtime_error("This is not a glyph atlas");
     GlyphAtlas atlas;
     for (float* value : {&atlas.metrics.ascent, &atlas.metrics.descent, &atlas.metrics.capHeight})
@@ -161,7 +165,9 @@ GlyphAtlas GlyphAtlas::Read(std::string_view bytes) {
     }
     const std::string_view pixels = in.Take(static_cast<size_t>(page.x) * page.y);
     if (!in.AtEnd()) throw std::runtime_error("The glyph atlas goes on past its page");
-    atlas.page = {page.x, page.y, 1, {pixels.begin(), pixels.end()}};
+    // The page keeps the bytes that were read, without the header: no second copy of a page of megabytes.
+    bytes.erase(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(pixels.size()));
+    atlas.page = {page.x, page.y, 1, std::move(bytes)};
     return atlas;
 }
 
@@ -192,7 +198,7 @@ namespace {
 GlyphAtlas ReadAtlasFile(const IFiles& resources, const std::string& file) {
     if (!resources.Exists(file)) return {};
     try {
-        return GlyphAtlas::Read(resources.Read(file));
+        return GlyphAtlas::Read(resources.ReadBytes(file));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
     }

@@ -55,6 +55,7 @@ struct GlyphAtlas {
     std::string Write() const;
     /// Throws on anything but a whole atlas whose glyphs lie on its page.
     static GlyphAtlas Read(std::string_view bytes);
+    static GlyphAtlas Read(std::vector<uint8_t> bytes);
     /// Whether a font with these metrics, at this build's size and reach, would draw the same fields.
     bool Suits(const FontMetrics& font) const;
 };

@@ -61,26 +61,40 @@ void MakeFolders(const std::filesystem::path& folder, Readers readers) {
 
 }  // namespace
 
-std::string ReadFile(const std::filesystem::path& path) {
+namespace {
+
+// Reads in one go into a buffer of the file's size, and on in chunks if it has grown since: a large file (a glyph
+// page, an atlas) is copied once, not again at each doubling of a growing buffer.
+template <typename Bytes>
+Bytes ReadWhole(const std::filesystem::path& path) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) throw Failure("read", path);
-    // Read in one go into a buffer of the file's size, and on in chunks if it has grown since: a large file (a glyph
-    // page, an atlas) is copied once, not again at each doubling of a growing string.
     struct stat status{};
     const std::size_t expected =
         fstat(fileno(file.get()), &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-    std::string bytes(expected, '\0');
+    Bytes bytes;
+    bytes.resize(expected);
     bytes.resize(std::fread(bytes.data(), 1, expected, file.get()));
     if (bytes.size() == expected) {  // a short read means the end or an error: stop there
         char chunk[1 << 14];
         std::size_t count = 0;
         do {
             count = std::fread(chunk, 1, sizeof chunk, file.get());
-            bytes.append(chunk, count);
+            bytes.insert(bytes.end(), chunk, chunk + count);
         } while (count == sizeof chunk);
     }
     if (std::ferror(file.get()) != 0) throw Failure("read", path);
     return bytes;
+}
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+    return ReadWhole<std::string>(path);
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, Readers readers) {

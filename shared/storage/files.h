@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Jastrel::Shared {
 
 /// The file's bytes. Throws an error that names the file.
 std::string ReadFile(const std::filesystem::path& path);
+/// The same, as bytes: for large data that is kept as it is read.
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 
 /// Who may read what is written: everyone, or the owner alone (also the folders that a write makes).
 enum class Readers { Everyone, Owner };

@@ -41,6 +41,10 @@ std::string DiskFiles::Read(std::string_view path) const {
     return ReadFile(FullPath(path));
 }
 
+std::vector<std::uint8_t> DiskFiles::ReadBytes(std::string_view path) const {
+    return Jastrel::Shared::ReadBytes(FullPath(path));
+}
+
 std::vector<std::string> DiskFiles::List(std::string_view folder) const {
     std::vector<std::string> paths;
     if (!is_directory(FullPath(folder))) return paths;

@@ -20,6 +20,7 @@ public:
     std::filesystem::path FullPath(std::string_view path) const override;
     bool Exists(std::string_view path) const override;
     std::string Read(std::string_view path) const override;
+    std::vector<std::uint8_t> ReadBytes(std::string_view path) const override;
     std::vector<std::string> List(std::string_view folder) const override;
     void Write(std::string_view path, std::string_view bytes) override;
     void Remove(std::string_view path) override;
