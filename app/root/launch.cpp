@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <memory>
 
 #include <malloc.h>
 
@@ -13,24 +15,39 @@
 namespace Vantor {
 namespace {
 
-// The game can do without it, so a server that cannot start only leaves it offline.
-std::unique_ptr<Server::HttpServer> StartOwnServer(Options& options) {
-    using namespace Server;
-    std::unique_ptr<HttpServer> server;
-    if (options.offline || !options.launch.serverAddress.empty()) return server;
-    Log::Catch("The game's own server could not start", [&] {
-        // Nobody else reaches it, so the console's fake league players may be made there.
-        const BackendOptions backend{.secret = RandomId(),
-                                     .dataFolder = options.desktop.dataFolder / "server",
-                                     .leagues = {.fakePlayers = true},
-                                     .designerKey = RandomId()};
-        server = std::make_unique<HttpServer>(backend, ListenOptions{});
-        options.launch.serverAddress = server->Address();
-        options.launch.serverSecret = backend.secret;
-        options.launch.designerKey = backend.designerKey;
-    });
-    return server;
-}
+// The game can do without it, so a server that cannot start only leaves it offline. It opens its database on a thread
+// of its own while the game reads what it draws with, and the game waits for it only when it needs its address.
+class OwnServer {
+public:
+    explicit OwnServer(const Options& options) {
+        if (options.offline || !options.launch.serverAddress.empty()) return;
+        backend_ = {.secret = Server::RandomId(),
+                    .dataFolder = options.desktop.dataFolder / "server",
+                    .leagues = {.fakePlayers = true},
+                    .designerKey = Server::RandomId()};
+        opening_ = std::async(std::launch::async, [backend = backend_] {
+            std::unique_ptr<Server::HttpServer> server;
+            Log::Catch("The game's own server could not start",
+                       [&] { server = std::make_unique<Server::HttpServer>(backend, Server::ListenOptions{}); });
+            return server;
+        });
+    }
+
+    /// Waits until it listens, and tells the game where.
+    void Tell(Options& options) {
+        if (!opening_.valid()) return;
+        server_ = opening_.get();
+        if (!server_) return;
+        options.launch.serverAddress = server_->Address();
+        options.launch.serverSecret = backend_.secret;
+        options.launch.designerKey = backend_.designerKey;
+    }
+
+private:
+    Server::BackendOptions backend_;
+    std::future<std::unique_ptr<Server::HttpServer>> opening_;
+    std::unique_ptr<Server::HttpServer> server_;
+};
 
 // The icon is alone in its atlas, so the whole page is the picture.
 void SetWindowIcon(IPlatform& platform) {
@@ -53,10 +70,11 @@ int Launch(int argc, char** argv, const LaunchExtras& extras) try {
     // decoded pictures that follow in its heap once they are gone. A fixed one gives each back as it is freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
-    const auto platform = OpenDesktop(options.desktop);
+    const auto platform = OpenDesktop(options.desktop);  // which holds the data folder: no other game uses it now
+    OwnServer server(options);
     SetWindowIcon(*platform);
-    const auto server = StartOwnServer(options);
     Runtime runtime(*platform);
+    server.Tell(options);
     const auto runFrames = [&] {
         RunMainLoop(platform->Window(), [&] {
             runtime.RunFrame();
