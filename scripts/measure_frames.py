@@ -47,6 +47,7 @@ COUNTER = r"""
 #include <fcntl.h>
 #include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -66,6 +67,27 @@ void SDL_GL_SwapWindow(void* window) {
     if (!counts) open_counts();
     ++counts[0];
     real(window);
+}
+
+/* Where EGL can be told what a frame changed, the game presents through it rather than through SDL. */
+typedef unsigned (*SwapWithDamage)(void*, void*, const int*, int);
+static SwapWithDamage real_damage;
+
+static unsigned counted_damage(void* display, void* surface, const int* rectangles, int count) {
+    if (!counts) open_counts();
+    ++counts[0];
+    return real_damage(display, surface, rectangles, count);
+}
+
+void* eglGetProcAddress(const char* name) {
+    static void* (*real)(const char*);
+    if (!real) real = (void* (*)(const char*))dlsym(RTLD_NEXT, "eglGetProcAddress");
+    void* found = real(name);
+    if (found && strncmp(name, "eglSwapBuffersWithDamage", 24) == 0) {
+        real_damage = (SwapWithDamage)found;
+        return (void*)counted_damage;
+    }
+    return found;
 }
 
 void glDrawElements(unsigned mode, int count, unsigned type, const void* indices) {

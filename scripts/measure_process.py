@@ -309,6 +309,21 @@ def main():
         dev.stop()
         display.close()
 
+        # The same player: the map, the lives' popup over it (which the map always has), and then level 6.
+        display = Display(width, height, arguments.display)
+        dev = Program(display, dev_command)
+        automation = Automation(dev)
+        wait_for("the map", lambda: automation.on_screen("MapButton"), 60)
+        close_greetings(display, automation, width, height)
+        lives = wait_for("the lives' button", lambda: still(lambda: automation.on_screen("AddButton")), 60)
+        tap(display, round(lives[0] * width), round((1 - lives[1]) * height))
+        settle()
+        start_level(display, automation, 6)
+        results.append(row("The map, the lives' popup and level 6, in carpool-dev", dev.peak()["VmHWM"], base))
+        shot(display, "popup-level")
+        dev.stop()
+        display.close()
+
         # A session as a player has it: each level is won, and its popup closed, back to the map.
         display = Display(width, height, arguments.display)
         dev = Program(display, dev_command)

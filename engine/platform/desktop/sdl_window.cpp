@@ -121,6 +121,25 @@ void SdlWindow::KeepPictureAcrossSwaps() {
     keepsPicture_ = eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
                     eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
                     behaviour == EGL_BUFFER_PRESERVED;
+    // Told what changed, the window system need take only those pixels; else every pixel of the window goes to it.
+    const std::string_view extensions =
+        eglQueryString(display, EGL_EXTENSIONS) ? eglQueryString(display, EGL_EXTENSIONS) : "";
+    const auto offers = [&extensions](std::string_view name) {
+        for (size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [extension, function] :
+         {std::pair{"EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"},
+          std::pair{"EGL_EXT_swap_buffers_with_damage", "eglSwapBuffersWithDamageEXT"}}) {
+        if (keepsPicture_ && !swapWithDamage_ && offers(extension)) {
+            swapWithDamage_ = reinterpret_cast<decltype(swapWithDamage_)>(eglGetProcAddress(function));
+        }
+    }
 }
 
 void SdlWindow::Measure() {
@@ -230,6 +249,16 @@ bool SdlWindow::IsVisible() const {
 
 void SdlWindow::SwapBuffers() {
     SDL_GL_SwapWindow(window_.get());
+}
+
+void SdlWindow::SwapDamage(std::span<const PixelBox> damage) {
+    if (!swapWithDamage_) return SwapBuffers();
+    rectangles_.clear();
+    for (const PixelBox& box : damage) {
+        rectangles_.insert(rectangles_.end(), {box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y});
+    }
+    swapWithDamage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), rectangles_.data(),
+                    static_cast<int>(damage.size()));
 }
 
 void* SdlWindow::Function(const char* name) {

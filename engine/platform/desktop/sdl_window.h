@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/platform/i_window.h"
@@ -50,6 +51,7 @@ public:
     bool HasWindow() const override { return true; }
     PixelSize ViewportOrigin() const override { return (drawable_ - viewport_) / 2; }
     void SwapBuffers() override;
+    void SwapDamage(std::span<const PixelBox> damage) override;
     bool KeepsPicture() const override { return keepsPicture_; }
     void* Function(const char* name) override;
 
@@ -87,6 +89,9 @@ private:
     bool exposed_ = true;
     bool closed_ = false;
     bool keepsPicture_ = false;
+    // eglSwapBuffersWithDamageKHR or its EXT twin, where EGL has either.
+    unsigned (*swapWithDamage_)(void* display, void* surface, const int* rectangles, int count) = nullptr;
+    std::vector<int> rectangles_;
 };
 
 }  // namespace Engine

@@ -285,6 +285,7 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
     over_.holds = false;
     const bool wholly = damage.front() == all;
     paintedWhole_ = wholly ? paintedWhole_ + 1 : 0;
+    std::vector<PixelBox> shownDamage;  // where the window is told that only that changed
     // A window that keeps its picture is repainted where it changed. Else what is painted whole goes straight to the
     // window, since the copy would cost a good part of painting it again, and what changed in part goes to the
     // picture kept, which then is copied.
@@ -298,6 +299,10 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
         }
         repainted_ = PaintDamage(drawing, origin, damage);
         kept_.holds = false;
+        if (surface_.KeepsPicture() && !wholly) {
+            for (PixelBox& box : damage) box = {box.min + origin, box.max + origin};
+            shownDamage = std::move(damage);
+        }
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
         if (!std::exchange(kept_.holds, true)) damage = {all};
@@ -310,7 +315,11 @@ void GlPainter::Present(const Drawing& drawing, bool whole) {
         Release(over_);
         if (surface_.KeepsPicture()) Release(kept_);
     }
-    surface_.SwapBuffers();
+    if (shownDamage.empty()) {
+        surface_.SwapBuffers();
+    } else {
+        surface_.SwapDamage(shownDamage);
+    }
 }
 
 // The quads that moved with the picture, and all before them, are its layer, which is kept on its own: moved, and

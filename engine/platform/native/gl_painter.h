@@ -42,6 +42,10 @@ public:
     /// The viewport's lower left corner in the window, in pixels.
     virtual PixelSize ViewportOrigin() const = 0;
     virtual void SwapBuffers() = 0;
+    /// Shows a frame that changed the picture just shown only in `damage` (boxes of the window's pixels, from its
+    /// lower left), where the window can be told so; else as `SwapBuffers`. Only a window that keeps its picture is
+    /// asked to.
+    virtual void SwapDamage(std::span<const PixelBox> /*damage*/) { SwapBuffers(); }
     /// Whether the framebuffer still holds the picture just shown after a swap, as it need not.
     virtual bool KeepsPicture() const { return false; }
     /// The framebuffer that shows in the window.

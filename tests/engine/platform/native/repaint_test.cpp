@@ -12,8 +12,9 @@ namespace Engine {
 namespace {
 
 // How a window shows what was painted: its back buffer lost at each swap, the picture kept copied to it from
-// framebuffer to framebuffer or drawn as a quad; or its back buffer kept.
-enum class Showing { Blits, Draws, Keeps };
+// framebuffer to framebuffer or drawn as a quad; or its back buffer kept, and then shown whole at each swap or, told
+// where the frame changed, only there.
+enum class Showing { Blits, Draws, Keeps, TakesDamage };
 
 // A window that is a framebuffer of an offscreen context, with bars around the picture. What it shows is read at each
 // swap, after which its back buffer is lost, as a real window's may be, unless the window keeps it.
@@ -38,14 +39,28 @@ public:
     bool HasWindow() const override { return true; }
     PixelSize ViewportOrigin() const override { return kOrigin; }
     unsigned Framebuffer() const override { return framebuffer_; }
-    bool KeepsPicture() const override { return showing_ == Showing::Keeps; }
+    bool KeepsPicture() const override { return showing_ == Showing::Keeps || showing_ == Showing::TakesDamage; }
     void* Function(const char* name) override { return showing_ == Showing::Draws ? nullptr : context_.Function(name); }
     void SwapBuffers() override {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         shown = {size_.x, size_.y, 4, std::vector<uint8_t>(size_t{4} * size_.x * size_.y)};
         glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
         ++swaps;
-        if (showing_ != Showing::Keeps) Lose();
+        if (!KeepsPicture()) Lose();
+    }
+    void SwapDamage(std::span<const PixelBox> damage) override {
+        if (showing_ != Showing::TakesDamage || shown.width != size_.x || shown.height != size_.y) return SwapBuffers();
+        const Bitmap before = std::move(shown);
+        SwapBuffers();
+        ++damageSwaps;
+        Bitmap taken = std::exchange(shown, before);
+        for (const PixelBox& box : damage) {
+            for (int y = box.min.y; y < box.max.y; ++y) {
+                const size_t row = size_t{4} * (static_cast<size_t>(y) * size_.x + box.min.x);
+                std::copy_n(taken.pixels.begin() + static_cast<ptrdiff_t>(row), 4 * (box.max.x - box.min.x),
+                            shown.pixels.begin() + static_cast<ptrdiff_t>(row));
+            }
+        }
     }
 
     /// The picture inside the bars, from its top left.
@@ -62,6 +77,7 @@ public:
     static constexpr PixelSize kOrigin{3, 5};
     Bitmap shown;
     int swaps = 0;
+    int damageSwaps = 0;  // of those, the ones told where the frame changed
 
 private:
     void Lose() {
@@ -141,7 +157,7 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
          .size = {340, 230},
          .background = {0, 0.5f, 0}},
     };
-    for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps}) {
+    for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps, Showing::TakesDamage}) {
         Painters painters(showing);
         auto& [codec, window, whole, painter, reference] = painters;
         const TextureId scenery = painters.Texture(gradient);
@@ -179,11 +195,15 @@ TEST(RepaintTest, EachFrameShowsWhatPaintingItWholeWould) {
 
             window.SetPicture(frame.size);
             const int swaps = window.swaps;
+            const int damageSwaps = window.damageSwaps;
             painter.Present(drawing, false);
             const bool copies = showing != Showing::Draws;
             EXPECT_EQ(window.swaps, swaps + (frame.shows && !(copies && frame.layerStill) ? 1 : 0)) << frame.what;
+            if (showing == Showing::TakesDamage && std::min(frame.most, frame.mostInPlace) < 1 && frame.rounding == 0) {
+                EXPECT_EQ(window.damageSwaps, damageSwaps + 1) << frame.what << ": the window is told what changed";
+            }
             EXPECT_LE(painter.Repainted(),
-                      showing == Showing::Keeps ? std::min(frame.most, frame.mostInPlace) : frame.most)
+                      showing >= Showing::Keeps ? std::min(frame.most, frame.mostInPlace) : frame.most)
                 << frame.what;
             EXPECT_LE(LargestDifference(window.Picture(), reference.Capture(drawing)), copies ? frame.rounding : 0)
                 << frame.what << ", " << static_cast<int>(showing);
@@ -214,7 +234,7 @@ TEST(RepaintTest, APictureMovedByWholePixelsRepaintsWhatDidNotMoveWithIt) {
         {.what = "and again", .world = {-3, -21.5f}, .bob = 2, .mostMoved = 0.45f},
         {.what = "out of sight and back", .world = {-3, -700.5f}, .bob = 2},
     };
-    for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps}) {
+    for (const Showing showing : {Showing::Blits, Showing::Draws, Showing::Keeps, Showing::TakesDamage}) {
         Painters painters(showing);
         auto& [codec, window, whole, painter, reference] = painters;
         const TextureId scenery = painters.Texture(Gradient());
@@ -304,7 +324,7 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
     const ImageCodec codec;
     const Bitmap dot{2, 2, 4, {255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 0, 0, 0, 0}};
     const Vec2 moverSize{33.3f, 21.1f};
-    for (const Showing showing : {Showing::Blits, Showing::Keeps}) {
+    for (const Showing showing : {Showing::Blits, Showing::Keeps, Showing::TakesDamage}) {
         FramebufferWindow window(showing);
         GlPainter painter(window, codec);
         const TextureId letter = painter.CreateTexture({4, 4, 1, std::vector<uint8_t>(16, 255)});
@@ -357,7 +377,7 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
 
             window.SetPicture(frame.size);
             painter.Present(drawing, frame.whole);
-            if (showing == Showing::Keeps) EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
+            if (showing >= Showing::Keeps) EXPECT_LE(painter.Repainted(), frame.most) << frame.what;
             // Without the still, the quads at the back paint 1.4 of the picture or more; with it, they paint it once,
             // and what changes over it, and all that lies where the blinker under the shade does, but nothing where the
             // panel hides its blinker.
