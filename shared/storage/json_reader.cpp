@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -34,6 +35,22 @@ void CheckDepth(std::string_view text, std::string_view name) {
             throw JsonError(Prefixed(name, fmt::format("nested deeper than {} levels at byte {}", kMaxDepth, at)));
         }
     }
+}
+
+// A tree keeps one value of a key that an object names twice, so the other would be lost without a word.
+Json ParseRefusingRepeats(std::string_view text, std::string_view name) {
+    std::vector<std::set<std::string, std::less<>>> open;
+    return Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            open.emplace_back();
+        } else if (event == Json::parse_event_t::object_end) {
+            open.pop_back();
+        } else if (event == Json::parse_event_t::key && !open.back().insert(parsed.get<std::string>()).second) {
+            throw JsonError(
+                Prefixed(name, fmt::format("the key \"{}\" stands twice in one object", parsed.get<std::string>())));
+        }
+        return true;
+    });
 }
 
 // Paths are worked out only for an error, by searching the tree, so that reading carries no cost for them.
@@ -197,7 +214,7 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string name) {
     CheckDepth(text, name);
     Json tree;
     try {
-        tree = Json::parse(text);
+        tree = ParseRefusingRepeats(text, name);
     } catch (const Json::exception& error) {
         // Drops the library's "[json.exception.parse_error.101] " and its quotation of the text, which may be private.
         const std::string_view message = error.what();

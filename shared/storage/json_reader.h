@@ -81,7 +81,8 @@ struct JsonReader::Member {
 /// A parsed text. Copies share the tree.
 class JsonDocument {
 public:
-    /// Throws `JsonError` for a text that is malformed, cut short or nested absurdly deep. `name` prefixes every error.
+    /// Throws `JsonError` for a text that is malformed, cut short, nested absurdly deep or that names a key twice in
+    /// one object. `name` prefixes every error.
     static JsonDocument Parse(std::string_view text, std::string name = {});
     static JsonDocument FromTree(Json tree, std::string name = {});
 

@@ -127,6 +127,7 @@ const std::vector<CodeText>& CodeTexts() {
                      {"RewardRush/RewardRushIntroPopup", "Time"},
                      {"RewardRushExtendedStages", "Time/Text"},
                      {"TropicalAdventureView", "Time/Text"},
+                     {"LiveOps/WinStreakBadge", "TimerText"},
                  }) {
                 texts.push_back({path, label, "", {}, std::nullopt, timeLeft});
             }
@@ -140,7 +141,6 @@ struct Checked {
     std::string path;
     Ref<Label> label;
     bool inCanvas = true;  // a sign in the world is as large as the camera makes it
-    bool keepsTheLeastSize = true;
 };
 
 // Every text that a template names by its key, and those that code sets into templates' labels, in each language on
@@ -183,8 +183,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 ShowWithParents(label->GetNode(), instance);
                 label->SetText(TextOf(text, texts));
                 EXPECT_FALSE(label->Text().starts_with("!(")) << "no text has the key " << text.key;
-                // A time left shrinks in its pill as far as the pill allows, so that it never wraps.
-                checks.push_back({std::string(text.path), label, true, !text.timeLeft});
+                checks.push_back({std::string(text.path), label});
             }
             // Popups pop in and effects pop out, so each text counts at the largest that it is seen.
             std::map<const Label*, float> largest;
@@ -204,7 +203,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 const std::string where =
                     fmt::format("{} {}: \"{}\"", check.path, label->GetNode().Path(), label->Text());
                 EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
-                if (check.inCanvas && check.keepsTheLeastSize)
+                if (check.inCanvas)
                     EXPECT_GE(largest[label.Get()], Label::kLeastSize - 0.5f)
                         << where << " shrinks to " << largest[label.Get()];
             }

@@ -106,6 +106,8 @@ TEST(Json, BadTextGivesAnErrorThatNamesThePlace) {
         {R"({"Id": 3000000000})", "save: Id: 3000000000 is out of range"},
         {R"({"tool": "Saw"})", "save: tool: unknown name \"Saw\""},
         {R"({"stock": {"Saw": 1}})", "save: stock.Saw: unknown key"},
+        {R"({"cells": [{"x": 1}, {"x": 2}], "stock": {"Rewind": 1, "Clown": 2, "Rewind": 3}})",
+         "save: the key \"Rewind\" stands twice in one object"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { JSON::Parse<Sample>(c.text, {}, "save"); },

@@ -111,6 +111,14 @@ TEST_F(Templates, AnUnboundReferenceNamesTheFileAndTheMember) {
     EXPECT_FALSE(shop.Get<ShopReferences>());
 }
 
+// Of a key written twice a template would keep one value and lose the other without a word.
+TEST_F(Templates, AKeyWrittenTwiceIsRefusedNamingTheFileAndTheKey) {
+    EXPECT_THAT(
+        [&] { library.Add("Pill", R"({"/Time": {"Label": {"wrap": false}, "Label": {"size": 16}}})"); },
+        ThrowsMessage<Jastrel::Shared::JsonError>("templates/Pill.json: the key \"Label\" stands twice in one object"));
+    EXPECT_FALSE(library.Has("Pill"));
+}
+
 TEST_F(Templates, MistakesNameTheFileAndTheNodeAndLeaveNothingBehind) {
     library.Components().Add<SlotReferences>();
     library.Add("Loop", R"({"/Again": {"extends": "Test"}})");

@@ -84,6 +84,8 @@ public:
         game_.Services().Views().Popups().Level().ShowLevelStart(game_.Services().BoardService().GetBoard(120),
                                                                  GameType::RegularGame, {}, {});
         game_.WaitFor("PreLevelPopup");
+        // The win streak's badge grows in after the popup, with its tip.
+        game_.Run(1);
         Look("PreLevelPopup", "start");
         ExpectPopupCoversScreen(game_, "start", {"ProgressEventButton"});
         game_.Press(Key::Escape);
