@@ -10,6 +10,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/i_star_race.h"
+#include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_op_models.h"
 #include "app/liveops/views/leagues/leagues_templates.h"
 #include "app/liveops/views/live_ops_popups.h"
@@ -224,9 +225,10 @@ public:
     static constexpr std::string_view kAnalyticsName = "results_popup";
     static constexpr std::size_t kSlotsLimit = 3;
 
-    StarRaceResultPopup(ICarViews& views, Callback onClose, LeaguePlayersList playersList)
+    StarRaceResultPopup(ICarViews& views, Callback onClose, LeagueSeasonData season, LeaguePlayersList playersList)
         : Popup(views, kPrefab, PopupType::STAR_RACE),
           onClose_(std::move(onClose)),
+          season_(std::move(season)),
           playersList_(std::move(playersList)) {}
 
 private:
@@ -242,7 +244,9 @@ private:
         });
         SetLockit(parts.title, "StarRaceComplete_Title");
         SetLockit(parts.description, "StarRace_MyPosition");
-        SetLockit(parts.okButtonText, "StarRaceResult_Btn");
+        // A place without a prize closes the race with a plain OK: there is nothing to collect.
+        const bool prize = playersList_.currentUser && season_.PrizeOfPlace(playersList_.currentUser->position);
+        SetLockit(parts.okButtonText, prize ? "StarRaceResult_Btn" : "ButtonOk");
         slots_.Load(Views().SlotFactory(), parts, playersList_, kSlotsLimit);
         Analytics(Services()).PopupOpened(kAnalyticsName);
     }
@@ -253,6 +257,7 @@ private:
     }
 
     Callback onClose_;
+    LeagueSeasonData season_;
     LeaguePlayersList playersList_;
     LeagueGroupRows slots_;
 };
@@ -293,9 +298,9 @@ PopupPtr LiveOpsPopups::ShowStarRaceRanking(Callback onClose) {
     return views_.Popups().Manager().Create<StarRaceRankingPopup>(std::move(onClose));
 }
 
-PopupPtr LiveOpsPopups::ShowStarRaceResults(Callback onClose, const LeagueSeasonData&,
+PopupPtr LiveOpsPopups::ShowStarRaceResults(Callback onClose, const LeagueSeasonData& seasonData,
                                             const LeaguePlayersList& playersList) {
-    return views_.Popups().Manager().Create<StarRaceResultPopup>(std::move(onClose), playersList);
+    return views_.Popups().Manager().Create<StarRaceResultPopup>(std::move(onClose), seasonData, playersList);
 }
 
 TemplateBindings StarRacePopupTemplates() {
