@@ -36,6 +36,24 @@ IStarRaceAnalytics& Analytics(ICarServices& services) {
     return services.AnalyticsService().Helper().TempEvents().StarRace();
 }
 
+enum class Answer { Ok, Close };
+
+// The button reports its click under the popup's analytics name, then closes the popup; `first` runs before both.
+template <class TPopup>
+void CloseReporting(TPopup& popup, ICarServices& services, const Ref<Button>& button, Answer answer,
+                    Callback first = {}) {
+    popup.AddOnClickEvent(button, [&popup, &services, answer, first = std::move(first)] {
+        CallIfSet(first);
+        IStarRaceAnalytics& analytics = Analytics(services);
+        if (answer == Answer::Ok) {
+            analytics.PopupOkClicked(TPopup::kAnalyticsName);
+        } else {
+            analytics.PopupCloseClicked(TPopup::kAnalyticsName);
+        }
+        popup.Close();
+    });
+}
+
 struct StarRaceIntroPopupReferences : CommonPopupReferences {
     Ref<Label> okButtonText;
     Ref<Label> stars;
@@ -106,15 +124,8 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceIntroPopupReferences& parts = Component();
-        AddOnClickEvent(parts.okButton, [this] {
-            getStars_ = true;
-            Analytics(Services()).PopupOkClicked(kAnalyticsName);
-            Close();
-        });
-        AddOnClickEvent(parts.close, [this] {
-            Analytics(Services()).PopupCloseClicked(kAnalyticsName);
-            Close();
-        });
+        CloseReporting(*this, Services(), parts.okButton, Answer::Ok, [this] { getStars_ = true; });
+        CloseReporting(*this, Services(), parts.close, Answer::Close);
         SetLockit(parts.title, "StarRace_Title");
         SetLockit(parts.description, "StarRaceIntro_Description");
         SetLockit(parts.okButtonText, "StarRace_Btn");
@@ -151,10 +162,7 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceRankingPopupReferences& parts = Component();
-        AddOnClickEvent(parts.close, [this] {
-            Analytics(Services()).PopupCloseClicked(kAnalyticsName);
-            Close();
-        });
+        CloseReporting(*this, Services(), parts.close, Answer::Close);
         AddOnClickEvent(parts.rewardsButton, [this] { ShowPage(false); });
         AddOnClickEvent(parts.rankingButton, [this] { ShowPage(true); });
         SetLockit(parts.title, "StarRace_Title");
@@ -234,14 +242,8 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceResultPopupReferences& parts = Component();
-        AddOnClickEvent(parts.close, [this] {
-            Analytics(Services()).PopupCloseClicked(kAnalyticsName);
-            Close();
-        });
-        AddOnClickEvent(parts.okButton, [this] {
-            Analytics(Services()).PopupOkClicked(kAnalyticsName);
-            Close();
-        });
+        CloseReporting(*this, Services(), parts.close, Answer::Close);
+        CloseReporting(*this, Services(), parts.okButton, Answer::Ok);
         SetLockit(parts.title, "StarRaceComplete_Title");
         SetLockit(parts.description, "StarRace_MyPosition");
         // A place without a prize closes the race with a plain OK: there is nothing to collect.
