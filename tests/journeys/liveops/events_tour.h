@@ -48,6 +48,14 @@ public:
         looker_(game_, node, name);
     }
 
+    /// Neither of two parts of a screen covers the other.
+    void ExpectApart(std::string_view one, std::string_view other) {
+        const Rect a = game_.At(one).WorldRect();
+        const Rect b = game_.At(other).WorldRect();
+        EXPECT_TRUE(a.Intersection(b).Empty()) << one << " stands on " << other << ": " << a.min.y << ".." << a.max.y
+                                               << " over " << b.min.y << ".." << b.max.y;
+    }
+
     /// Taps what a bubble belongs to, looks at the bubble, and closes it with the back key, which leaves the screen.
     void LookAtBubble(std::string_view tap, std::string_view bubble, std::string_view root, std::string_view name) {
         game_.Tap(tap);
@@ -107,6 +115,7 @@ public:
         game_.WaitFor("RewardRushExtendedStages");
         game_.Run(4);
         Look("RewardRushExtendedStages", "grand_rush");
+        ExpectApart("RewardRushExtendedStages/Header/Time", "RewardRushExtendedStage1/Chest");
         LookAtBubble("RewardRushExtendedStage1/YellowBubble", "RewardRushExtendedStage1/Bubble/Child",
                      "RewardRushExtendedStages", "grand_rush_bubble");
         game_.Press(Key::Escape);
@@ -117,6 +126,7 @@ public:
         game_.WaitFor("TropicalAdventureView");
         game_.Run(2);
         Look("TropicalAdventureView", "island");
+        ExpectApart("TropicalAdventureView/Header/Time", "TropicalAdventureView/Nodes/Node8");
         game_.Tap("TropicalAdventureView/Chests/Chest1");
         game_.WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
         Look("TropicalAdventureView", "island_big_bubble");
