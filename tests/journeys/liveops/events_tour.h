@@ -57,10 +57,12 @@ public:
     }
 
     /// Taps what a bubble belongs to, looks at the bubble, and closes it with the back key, which leaves the screen.
-    void LookAtBubble(std::string_view tap, std::string_view bubble, std::string_view root, std::string_view name) {
+    void LookAtBubble(std::string_view tap, std::string_view bubble, std::string_view root, std::string_view name,
+                      const std::function<void()>& check = {}) {
         game_.Tap(tap);
         game_.WaitFor(bubble);
         Look(root, name);
+        if (check) check();
         game_.Press(Key::Escape);
         game_.WaitUntilGone(bubble);
         EXPECT_TRUE(game_.IsShown(root)) << name;
@@ -101,7 +103,13 @@ public:
         game_.Tap("RewardRushIcon/Button");
         game_.WaitUntil([&] { return game_.CanTap(game_.At("EventWindow2/Back")); }, "the rush's buttons");
         Look("EventWindow2", "rush");
-        LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble");
+        LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble", [&] {
+            ExpectApart("EventWindow2/Bubble/Child", "EventWindow2/Course/Board4");
+            const Rect bubble = game_.At("EventWindow2/Bubble/Child").WorldRect();
+            const Rect tail = game_.At("EventWindow2/Bubble/Child/Tail").WorldRect();
+            EXPECT_LE(tail.min.y, bubble.max.y) << "the tail meets its bubble";
+            EXPECT_GE(tail.min.y, bubble.max.y - tail.Height()) << "and stands out of it";
+        });
         game_.Tap("EventWindow2/Information");
         game_.WaitFor("RewardRushHowToPlayPopup");
         Look("RewardRushHowToPlayPopup", "rush_rules");
