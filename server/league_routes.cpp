@@ -66,6 +66,16 @@ std::uint64_t Mix(std::string_view text) {
     return hash ^ (hash >> 33);
 }
 
+// A bucket's bots take the names in turn from a place that the bucket draws, so no name stands twice in a bucket; a
+// bucket larger than the list numbers the names of its second round on.
+std::string BotName(const std::string& league, const Season& season, std::int64_t bucket, int seat) {
+    const std::uint64_t first = Mix(fmt::format("{}/{}/{}", league, season.number, bucket)) % kBotNames.size();
+    const auto place = static_cast<std::size_t>(seat);
+    const std::string name = kBotNames[(first + place) % kBotNames.size()];
+    const std::size_t round = place / kBotNames.size();
+    return round == 0 ? name : fmt::format("{} {}", name, round + 1);
+}
+
 // A bot sits on a seat that no player has taken. Its name and pace follow from where it sits, and its score grows with
 // the season, so every server answers the same at the same moment and nothing about it is stored.
 Entry Bot(const std::string& league, const Season& season, std::int64_t bucket, int seat, std::int64_t now) {
@@ -73,7 +83,7 @@ Entry Bot(const std::string& league, const Season& season, std::int64_t bucket, 
     const std::int64_t finalScore =
         kBotLeastScore + static_cast<std::int64_t>(draw % (kBotMostScore - kBotLeastScore + 1));
     const std::int64_t elapsed = std::clamp(now - season.start, std::int64_t{0}, season.end - season.start);
-    return {fmt::format("bot-{}-{}-{}", season.number, bucket, seat), kBotNames[(draw >> 32) % kBotNames.size()],
+    return {fmt::format("bot-{}-{}-{}", season.number, bucket, seat), BotName(league, season, bucket, seat),
             finalScore * elapsed / (season.end - season.start)};
 }
 

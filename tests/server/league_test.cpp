@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "server/backend.h"
@@ -166,6 +168,17 @@ TEST_P(LeagueTest, ABucketRanksItsPlayersAndBotsForTheSeatsLeft) {
     ASSERT_EQ(page.Root()["list"].Items().size(), 1);
     EXPECT_EQ(page.Root()["list"].Items()[0]["playerName"].AsString(), "P3");
     EXPECT_EQ(page.Root()["list"].Items()[0]["position"].AsInt(), 2) << "a page keeps the bucket's positions";
+}
+
+TEST_P(LeagueTest, NoNameStandsTwiceInABucketOfBots) {
+    options.leagues.bucketSize = 30;
+    Restart();
+    const std::string me = Join('1');
+    Post(me, "addScore", 0, Season());
+    std::set<std::string> names;
+    const JsonDocument bucket = JsonDocument::Parse(Ask("GET " + Player(me) + "/bucket?count=30").body);
+    for (const JsonReader& entry : bucket.Root()["list"].Items()) names.insert(entry["playerName"].AsString());
+    EXPECT_EQ(names.size(), 30) << "more seats than names: the second round is numbered";
 }
 
 TEST_P(LeagueTest, AnEndedSeasonKeepsItsStandingsAcrossARestart) {

@@ -348,6 +348,11 @@ void BoardPanel::Refresh() {
         element->Go().SetLocalScale(
             Vec3(size / BoardFieldElement::kFieldSize, size / BoardFieldElement::kFieldSize, 1));
     }
+    // The panel's picture, where it has one, takes the grid's own size from the same corner: a narrow grid leaves no
+    // panel beside it.
+    if (const Node backing = Go().Find("Backing")) {
+        backing.SetSize({size * static_cast<float>(columns_), size * static_cast<float>(rows_)});
+    }
     // Drawing a cell may move it to the front, which reorders the list being walked.
     for (const auto& element : std::vector(elements_)) element->Refresh(builder_.GetField(element->X(), element->Y()));
 }

@@ -223,12 +223,7 @@ bool StarRaceResultPresenter::ShowResult(const LeagueSeasonData& seasonData, con
 }
 
 std::vector<Reward> StarRaceResultPresenter::GetRewardsByPosition(int position) const {
-    const auto& packs = seasonData_.rewards;
-    if (position >= 1 && position <= static_cast<int>(packs.size()) && packs[position - 1]) {
-        const ContestRewards& pack = *packs[position - 1];
-        if (pack.rewardTypes.empty() || pack.rewardQuantities.empty()) return {};
-        return pack.PackRewards();
-    }
+    if (const ContestRewards* pack = seasonData_.PrizeOfPlace(position)) return pack->PackRewards();
     Log::Warning("[StarRaceResultPresenter] Contest rewards are empty");
     return {};
 }

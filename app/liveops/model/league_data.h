@@ -160,6 +160,8 @@ struct LeagueSeasonData {
 
     /// The season's prize packs by final place, the first place's first.
     void SaveRewards(std::vector<std::shared_ptr<ContestRewards>> packs) { rewards = std::move(packs); }
+    /// The pack that a final place (counted from 1) wins, or none where the place wins nothing.
+    const ContestRewards* PrizeOfPlace(int position) const;
     /// A season of another event and another number: one that the player has not been part of yet.
     bool IsEventAndSeasonChanged(const LeagueSeasonData& other) const {
         return liveOpsId != other.liveOpsId && seasonId != other.seasonId;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/liveops/model/league_data.h"
+
 namespace Vantor {
 
 void LiveOpModel::UpdateKestrelLiveOpConfig(std::shared_ptr<KestrelLiveOpConfig>) {
@@ -18,6 +20,12 @@ std::vector<Reward> ThreeStageLiveOpModel::StageRewards(int stage) const {
 
 std::string RewardRushLook::GetBackground(int index) const {
     return index >= 0 && index < std::ssize(background) ? background[index] : "";
+}
+
+const ContestRewards* LeagueSeasonData::PrizeOfPlace(int position) const {
+    if (position < 1 || position > std::ssize(rewards)) return nullptr;
+    const ContestRewards* pack = rewards[position - 1].get();
+    return pack && !pack->rewardTypes.empty() && !pack->rewardQuantities.empty() ? pack : nullptr;
 }
 
 std::vector<std::shared_ptr<ContestRewards>> TimedContestEvent::Children(const Table<ContestRewards>& table) const {

@@ -15,6 +15,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "shared/storage/json_reader.h"
@@ -186,6 +187,22 @@ TEST_F(ConsoleWindowsTest, EachWindowCommandOpensItsWindowWhateverItIsGiven) {
         if (c.shown) EXPECT_TRUE(game.IsShown(c.shown)) << c.line;
     }
     EXPECT_THAT(client.Ask("getLastError"), HasSubstr("No errors"));
+}
+
+// The frame rate, its panel and its graph over the whole screen, stands under the debug windows: every button of a
+// window, and each of its toggles, takes its tap as it did before the frame rate showed.
+TEST_F(ConsoleWindowsTest, TheFrameRatePanelStandsUnderTheDebugWindows) {
+    EXPECT_EQ(client.Console("spawnlevelfilter"), "");
+    game.Run(0.5F);
+    std::vector<Node> controls;
+    for (const Node node : game.At("LevelFilter").Subtree(Among::Active)) {
+        if (node.Get<Button>() || node.Get<Toggle>()) controls.push_back(node);
+    }
+    const std::vector<Node> tappable = game.Tappable(controls);
+    ASSERT_FALSE(tappable.empty());
+    EXPECT_EQ(client.Console("showFpsPanel"), "");
+    game.Run(0.5F);
+    EXPECT_EQ(game.Tappable(tappable).size(), tappable.size());
 }
 
 TEST_F(ConsoleWindowsTest, ThePaymentFakerRecordsEachWellFormedAmount) {

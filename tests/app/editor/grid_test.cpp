@@ -49,6 +49,10 @@ struct GridTest : testing::Test {
         node.SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
         node.SetSize({800, 600});
         node.SetLocalPosition(Vec2{310, -170});
+        const Node backing = node.AddChild("Backing");
+        backing.SetAnchors({0, 1}, {0, 1});
+        backing.SetPivot({0, 1});
+        backing.SetSize({800, 600});
         return node;
     }();
 };
@@ -77,6 +81,18 @@ TEST_F(GridTest, AnEmptyBoardBecomesEightByEightStoredCellsFittedIntoThePanelIts
     for (int row = 0; row < 8; ++row) grid.ExecuteAction(BoardPanelAction::REMOVE_ROW);
     EXPECT_EQ(grid.Rows(), 8);
     EXPECT_EQ(fields.size(), 64U);
+}
+
+TEST_F(GridTest, ThePanelsPictureTakesTheSizeOfANarrowGrid) {
+    BoardPanel grid(BoardDataBuilder(boards.CreateBoard(17)), panel, windows, nullptr);
+    for (int column = 0; column < 5; ++column) grid.ExecuteAction(BoardPanelAction::REMOVE_COLUMN);
+    ASSERT_EQ(grid.Columns(), 3);
+    const Node backing = panel.At("Backing");
+    EXPECT_FLOAT_EQ(backing.Size().x, 3 * 75);
+    EXPECT_FLOAT_EQ(backing.Size().y, 8 * 75);
+    const Rect corner = grid.GetFieldElement(0, 0)->Go().WorldRect();
+    EXPECT_NEAR(backing.WorldRect().min.x, corner.min.x, 0.01F) << "from the grid's corner";
+    EXPECT_NEAR(backing.WorldRect().max.y, corner.max.y, 0.01F);
 }
 
 TEST_F(GridTest, ACellOfAnUnknownObjectIsDrawnAndTheRestOfTheGridToo) {

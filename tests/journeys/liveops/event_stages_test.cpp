@@ -351,6 +351,24 @@ TEST_F(EventStages, TheIslandPaysAChestThenStartsTheNextBoard) {
     WaitFor("PreLevelPopup");
 }
 
+// The boards won show their tick, the next one stands apart as the rushes' do, and its level start names the board.
+TEST_F(EventStages, TheIslandMarksTheBoardsWonAndTheNextApart) {
+    const auto picture = [&](int node) {
+        return At(fmt::format("TropicalAdventureView/Nodes/Node{}/Icon", node)).Require<Image>()->GetSprite().Name();
+    };
+    RunIsland(3, TropicalAdventureState::Won);
+    Services().Views().Screens().Events().ShowTropicalAdventure(true);
+    WaitUntil([&] { return !rewards_->shown.empty(); }, "the first chest");
+    CloseStandIn();
+    WaitFor("PreLevelPopup");
+    EXPECT_EQ(Text("PreLevelPopup/Title"), "Island level 4");
+    for (int node = 1; node <= 3; ++node) EXPECT_EQ(picture(node), "Map/LevelDone") << node;
+    EXPECT_EQ(picture(4), "Map/LevelCurrent");
+    EXPECT_EQ(picture(5), "Map/LevelLocked");
+    EXPECT_EQ(At("TropicalAdventureView/Avatar/Icon").Require<Image>()->GetSprite().Name(), "UI/CarRed")
+        << "a player without a picture drives the red car, as on the map and in the rush";
+}
+
 TEST_F(EventStages, AChestWithMoreRewardsThanSlotsShowsThoseThatFit) {
     auto settings = std::make_shared<Settings>(Services().SettingsService().Content());
     auto model = std::make_shared<TropicalAdventureModel>(*settings->eventMiniEpisode->at(0));

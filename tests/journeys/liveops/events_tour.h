@@ -48,11 +48,21 @@ public:
         looker_(game_, node, name);
     }
 
+    /// Neither of two parts of a screen covers the other.
+    void ExpectApart(std::string_view one, std::string_view other) {
+        const Rect a = game_.At(one).WorldRect();
+        const Rect b = game_.At(other).WorldRect();
+        EXPECT_TRUE(a.Intersection(b).Empty()) << one << " stands on " << other << ": " << a.min.y << ".." << a.max.y
+                                               << " over " << b.min.y << ".." << b.max.y;
+    }
+
     /// Taps what a bubble belongs to, looks at the bubble, and closes it with the back key, which leaves the screen.
-    void LookAtBubble(std::string_view tap, std::string_view bubble, std::string_view root, std::string_view name) {
+    void LookAtBubble(std::string_view tap, std::string_view bubble, std::string_view root, std::string_view name,
+                      const std::function<void()>& check = {}) {
         game_.Tap(tap);
         game_.WaitFor(bubble);
         Look(root, name);
+        if (check) check();
         game_.Press(Key::Escape);
         game_.WaitUntilGone(bubble);
         EXPECT_TRUE(game_.IsShown(root)) << name;
@@ -95,7 +105,13 @@ public:
         game_.Tap("RewardRushIcon/Button");
         game_.WaitUntil([&] { return game_.CanTap(game_.At("EventWindow2/Back")); }, "the rush's buttons");
         Look("EventWindow2", "rush");
-        LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble");
+        LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble", [&] {
+            ExpectApart("EventWindow2/Bubble/Child", "EventWindow2/Course/Board4");
+            const Rect bubble = game_.At("EventWindow2/Bubble/Child").WorldRect();
+            const Rect tail = game_.At("EventWindow2/Bubble/Child/Tail").WorldRect();
+            EXPECT_LE(tail.min.y, bubble.max.y) << "the tail meets its bubble";
+            EXPECT_GE(tail.min.y, bubble.max.y - tail.Height()) << "and stands out of it";
+        });
         game_.Tap("EventWindow2/Information");
         game_.WaitFor("RewardRushHowToPlayPopup");
         Look("RewardRushHowToPlayPopup", "rush_rules");
@@ -109,6 +125,7 @@ public:
         game_.WaitFor("RewardRushExtendedStages");
         game_.Run(4);
         Look("RewardRushExtendedStages", "grand_rush");
+        ExpectApart("RewardRushExtendedStages/Header/Time", "RewardRushExtendedStage1/Chest");
         LookAtBubble("RewardRushExtendedStage1/YellowBubble", "RewardRushExtendedStage1/Bubble/Child",
                      "RewardRushExtendedStages", "grand_rush_bubble");
         game_.Press(Key::Escape);
@@ -119,6 +136,7 @@ public:
         game_.WaitFor("TropicalAdventureView");
         game_.Run(2);
         Look("TropicalAdventureView", "island");
+        ExpectApart("TropicalAdventureView/Header/Time", "TropicalAdventureView/Nodes/Node8");
         game_.Tap("TropicalAdventureView/Chests/Chest1");
         game_.WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
         Look("TropicalAdventureView", "island_big_bubble");

@@ -830,6 +830,7 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
         look("result");
         EXPECT_EQ(game.At("StarRaceResultPopup/List/Content").Children().size(), 3U);
         EXPECT_EQ(game.Text("StarRaceResultPopup/PlayerContainer/Count"), "7.");
+        EXPECT_EQ(game.Text("StarRaceResultPopup/OkButton/Text"), "OK") << "a place without a prize collects nothing";
         HidePopup(game);
 
         popups.ShowSetName({}, {});

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -317,6 +319,14 @@ protected:
         const Node hand = Services().Views().HandDrawer().GO();
         return hand && hand.ActiveInHierarchy();
     }
+    /// The bubble stands beside the button it speaks of, clear of it.
+    void ExpectBubbleBesideItsButton(std::string_view step) {
+        const Rect bubble = At("TutorialLayer/Bubble").WorldRect();
+        const Rect button = At("TutorialLayer/Target").WorldRect();
+        const float gap = std::max(bubble.min.y - button.max.y, button.min.y - bubble.max.y);
+        EXPECT_GE(gap, 0) << step;
+        EXPECT_LE(gap, button.Height() / 2) << step;
+    }
 };
 
 TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
@@ -328,6 +338,7 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     // The rules first, behind the information button.
     WaitFor("TutorialLayer/Bubble");
     EXPECT_EQ(Text("TutorialLayer/Bubble"), "Tap here to see how the Reward Rush works.");
+    ExpectBubbleBesideItsButton("the information");
     Tap("TutorialLayer/Target");
     Tap("RewardRushHowToPlayPopup/TapToContinueButton");
     WaitUntilGone("RewardRushHowToPlayPopup");
@@ -335,6 +346,7 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     // Then the prize in the chest, which unlocks the event in full.
     WaitFor("TutorialLayer/Bubble");
     EXPECT_EQ(Text("TutorialLayer/Bubble"), "Open the chest to see what you can win!");
+    ExpectBubbleBesideItsButton("the chest");
     EXPECT_EQ(Unlock(), UnlockState::View);
     Tap("TutorialLayer/Target");
     WaitUntilGone("TutorialLayer");
@@ -358,9 +370,9 @@ TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
     const struct {
         float hand;
         float ready;
-        float bubbleOffset;
+        const char* name;
         bool fadesOut;
-    } layers[] = {{2.0F, 2.1F, 700, false}, {0.25F, 0.25F, 1000, true}};
+    } layers[] = {{2.0F, 2.1F, "information", false}, {0.25F, 0.25F, "chest", true}};
     for (const auto& layer : layers) {
         SCOPED_TRACE(layer.ready);
         const Node target = WaitFor("TutorialLayer/Target");
@@ -378,8 +390,8 @@ TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
         EXPECT_TRUE(CanTap(target));
         EXPECT_NEAR(blend->Alpha(), IBlend::kDefaultColor.a, 0.01F);
         EXPECT_TRUE(HandShown());
-        EXPECT_EQ(WaitFor("TutorialLayer/Bubble").AnchoredPosition().y, layer.bubbleOffset);
-        SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/rush_tutorial_{}.png", layer.bubbleOffset));
+        ExpectBubbleBesideItsButton(layer.name);
+        SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/rush_tutorial_{}.png", layer.name));
         Tap(target);
         Step();
         EXPECT_EQ(IsShown("TutorialLayer"), layer.fadesOut);

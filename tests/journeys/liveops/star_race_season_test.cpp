@@ -139,6 +139,7 @@ TEST(StarRaceSeason, WinsFromTheMapQualifyAndTheResultOfTheSeasonIsPaidOnceAtThe
     game->Tap("LevelWonPopup/Close");
     game->WaitFor("StarRaceResultPopup/OkButton");
     EXPECT_EQ(game->Text("StarRaceResultPopup/PlayerContainer/Count"), fmt::format("{}.", result.position));
+    EXPECT_EQ(game->Text("StarRaceResultPopup/OkButton/Text"), "Collect");
     game->Run(1);
     Picture(*game, "result");
     const int levelCoins = Coins(*game) - coins;

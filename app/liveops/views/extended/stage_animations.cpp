@@ -48,11 +48,9 @@ protected:
     Vec2 Spot(int index) const { return Vec2(c_.parts.avatarPositions.at(index).Position()); }
 
     void ShowDefaultView(int value) const {
-        c_.parts.avatar.SetPosition(Spot(std::clamp(value, 0, BoardsCount() - 1)));
-        for (int i = 0; i < BoardsCount(); ++i) {
-            if (i == value) SetTrigger(Board(i), "currentState");
-            if (i < value) SetTrigger(Board(i), "winState");
-        }
+        ShowBoardPath(
+            c_.parts.avatar, BoardsCount(), value, [this](int i) { return Board(i); },
+            [this](int i) { return Spot(i); });
     }
 
     void ShowFullView() const {
@@ -210,6 +208,15 @@ private:
 };
 
 }  // namespace
+
+void ShowBoardPath(Node avatar, int count, int current, const std::function<Node(int)>& board,
+                   const std::function<Vec2(int)>& spot) {
+    avatar.SetPosition(spot(std::clamp(current, 0, count - 1)));
+    for (int i = 0; i < count; ++i) {
+        if (i == current) SetTrigger(board(i), "currentState");
+        if (i < current) SetTrigger(board(i), "winState");
+    }
+}
 
 void RewardRushExtendedViewReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);

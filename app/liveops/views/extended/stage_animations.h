@@ -30,6 +30,12 @@ struct RewardRushExtendedViewReferences : ViewReferences {
     void Members(MemberVisitor& member) override;
 };
 
+/// A path of event boards as the player left it: the avatar on board `current` (or the last one), the boards before it
+/// won and that one the next to play. `board(i)` carries the animator of board i, and `spot(i)` is where the avatar
+/// stands on it.
+void ShowBoardPath(Node avatar, int count, int current, const std::function<Node(int)>& board,
+                   const std::function<Vec2(int)>& spot);
+
 /// Where the scroll container stands to show each stage: the stages are one container height apart, the last on top.
 /// Positions are anchored ones, from the container's place in its parent.
 class ScrollPositionManager {

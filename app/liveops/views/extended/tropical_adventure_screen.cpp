@@ -13,6 +13,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/views/extended/extended_views.h"
+#include "app/liveops/views/extended/stage_animations.h"
 #include "app/liveops/views/map_icons.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/social/contracts/i_avatar_service.h"
@@ -78,14 +79,19 @@ void TropicalAdventureAnimationController::Setup(const TropicalAdventureViewRefe
     choice_ = choice;
     onEpisodeComplete_ = std::move(onEpisodeComplete);
     onAnimationFinished_ = std::move(onAnimationFinished);
-    if (choice.kind != IslandAnimationKind::None) ShowDefaultView(choice.startView);
+    // The island just finished shows every node won, with the avatar on the last.
+    const bool complete = choice.kind == IslandAnimationKind::Complete;
+    if (choice.kind != IslandAnimationKind::None) ShowDefaultView(complete ? kNodesCount : choice.startView);
 }
 
 void TropicalAdventureAnimationController::ShowDefaultView(int value) const {
-    parts_->avatarTransform.SetPosition(Vec2(parts_->positions.at(std::clamp(value, 0, kNodesCount - 1)).Position()));
-    for (int i = 0; i < kNodesCount; ++i) {
-        if (i <= value) parts_->stageAnimators.at(i)->SetTrigger("winState");
-    }
+    ShowBoardPath(
+        parts_->avatarTransform, kNodesCount, value, [this](int i) { return NodeAt(i); },
+        [this](int i) { return Vec2(parts_->positions.at(i).Position()); });
+}
+
+Node TropicalAdventureAnimationController::NodeAt(int index) const {
+    return parts_->stageAnimators.at(index)->GetNode();
 }
 
 void TropicalAdventureAnimationController::Avatar(std::string_view trigger) const {
@@ -97,12 +103,14 @@ void TropicalAdventureAnimationController::Animate() {
     switch (choice_.kind) {
         case IslandAnimationKind::Default: return onAnimationFinished_();
         case IslandAnimationKind::Won:
+            // The board just won lights up, and the avatar jumps on to the next one.
+            parts_->stageAnimators.at(choice_.startView)->SetTrigger("animateWon");
             Avatar("jump");
             services_.Rx().Delay(
                 life_,
                 [this, current] {
                     Avatar("up");
-                    parts_->stageAnimators.at(current)->SetTrigger("animateWon");
+                    parts_->stageAnimators.at(current)->SetTrigger("animateStart");
                     services_.TweenService()
                         .Move(life_, parts_->avatarTransform, Vec2(parts_->positions.at(current).Position()),
                               kJumpDuration)

@@ -37,7 +37,7 @@ enum class IslandAnimationKind { Default, Won, Complete, None };
 
 struct IslandAnimationChoice {
     IslandAnimationKind kind = IslandAnimationKind::None;
-    int startView = 0;  ///< the node that the avatar starts on; those up to it are won
+    int startView = 0;  ///< the node that the avatar starts on; those before it are won
 };
 
 IslandAnimationChoice ChooseIslandAnimation(TropicalAdventureState state, int current);
@@ -58,6 +58,7 @@ private:
     static constexpr float kCompleteJumpDuration = 1.0F;
 
     void ShowDefaultView(int value) const;
+    Node NodeAt(int index) const;
     void Avatar(std::string_view trigger) const;
 
     ICarServices& services_;

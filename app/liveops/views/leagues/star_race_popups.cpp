@@ -10,6 +10,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/i_star_race.h"
+#include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_op_models.h"
 #include "app/liveops/views/leagues/leagues_templates.h"
 #include "app/liveops/views/live_ops_popups.h"
@@ -33,6 +34,24 @@ constexpr PrefabType kUnlockPrefab{"StarRaceUnlockPopup"};
 
 IStarRaceAnalytics& Analytics(ICarServices& services) {
     return services.AnalyticsService().Helper().TempEvents().StarRace();
+}
+
+enum class Answer { Ok, Close };
+
+// The button reports its click under the popup's analytics name, then closes the popup; `first` runs before both.
+template <class TPopup>
+void CloseReporting(TPopup& popup, ICarServices& services, const Ref<Button>& button, Answer answer,
+                    Callback first = {}) {
+    popup.AddOnClickEvent(button, [&popup, &services, answer, first = std::move(first)] {
+        CallIfSet(first);
+        IStarRaceAnalytics& analytics = Analytics(services);
+        if (answer == Answer::Ok) {
+            analytics.PopupOkClicked(TPopup::kAnalyticsName);
+        } else {
+            analytics.PopupCloseClicked(TPopup::kAnalyticsName);
+        }
+        popup.Close();
+    });
 }
 
 struct StarRaceIntroPopupReferences : CommonPopupReferences {
@@ -105,15 +124,8 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceIntroPopupReferences& parts = Component();
-        AddOnClickEvent(parts.okButton, [this] {
-            getStars_ = true;
-            Analytics(Services()).PopupOkClicked(kAnalyticsName);
-            Close();
-        });
-        AddOnClickEvent(parts.close, [this] {
-            Analytics(Services()).PopupCloseClicked(kAnalyticsName);
-            Close();
-        });
+        CloseReporting(*this, Services(), parts.okButton, Answer::Ok, [this] { getStars_ = true; });
+        CloseReporting(*this, Services(), parts.close, Answer::Close);
         SetLockit(parts.title, "StarRace_Title");
         SetLockit(parts.description, "StarRaceIntro_Description");
         SetLockit(parts.okButtonText, "StarRace_Btn");
@@ -150,10 +162,7 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceRankingPopupReferences& parts = Component();
-        AddOnClickEvent(parts.close, [this] {
-            Analytics(Services()).PopupCloseClicked(kAnalyticsName);
-            Close();
-        });
+        CloseReporting(*this, Services(), parts.close, Answer::Close);
         AddOnClickEvent(parts.rewardsButton, [this] { ShowPage(false); });
         AddOnClickEvent(parts.rankingButton, [this] { ShowPage(true); });
         SetLockit(parts.title, "StarRace_Title");
@@ -224,25 +233,22 @@ public:
     static constexpr std::string_view kAnalyticsName = "results_popup";
     static constexpr std::size_t kSlotsLimit = 3;
 
-    StarRaceResultPopup(ICarViews& views, Callback onClose, LeaguePlayersList playersList)
+    StarRaceResultPopup(ICarViews& views, Callback onClose, LeagueSeasonData season, LeaguePlayersList playersList)
         : Popup(views, kPrefab, PopupType::STAR_RACE),
           onClose_(std::move(onClose)),
+          season_(std::move(season)),
           playersList_(std::move(playersList)) {}
 
 private:
     void OnPopupShown() override {
         const StarRaceResultPopupReferences& parts = Component();
-        AddOnClickEvent(parts.close, [this] {
-            Analytics(Services()).PopupCloseClicked(kAnalyticsName);
-            Close();
-        });
-        AddOnClickEvent(parts.okButton, [this] {
-            Analytics(Services()).PopupOkClicked(kAnalyticsName);
-            Close();
-        });
+        CloseReporting(*this, Services(), parts.close, Answer::Close);
+        CloseReporting(*this, Services(), parts.okButton, Answer::Ok);
         SetLockit(parts.title, "StarRaceComplete_Title");
         SetLockit(parts.description, "StarRace_MyPosition");
-        SetLockit(parts.okButtonText, "StarRaceResult_Btn");
+        // A place without a prize closes the race with a plain OK: there is nothing to collect.
+        const bool prize = playersList_.currentUser && season_.PrizeOfPlace(playersList_.currentUser->position);
+        SetLockit(parts.okButtonText, prize ? "StarRaceResult_Btn" : "ButtonOk");
         slots_.Load(Views().SlotFactory(), parts, playersList_, kSlotsLimit);
         Analytics(Services()).PopupOpened(kAnalyticsName);
     }
@@ -253,6 +259,7 @@ private:
     }
 
     Callback onClose_;
+    LeagueSeasonData season_;
     LeaguePlayersList playersList_;
     LeagueGroupRows slots_;
 };
@@ -293,9 +300,9 @@ PopupPtr LiveOpsPopups::ShowStarRaceRanking(Callback onClose) {
     return views_.Popups().Manager().Create<StarRaceRankingPopup>(std::move(onClose));
 }
 
-PopupPtr LiveOpsPopups::ShowStarRaceResults(Callback onClose, const LeagueSeasonData&,
+PopupPtr LiveOpsPopups::ShowStarRaceResults(Callback onClose, const LeagueSeasonData& seasonData,
                                             const LeaguePlayersList& playersList) {
-    return views_.Popups().Manager().Create<StarRaceResultPopup>(std::move(onClose), playersList);
+    return views_.Popups().Manager().Create<StarRaceResultPopup>(std::move(onClose), seasonData, playersList);
 }
 
 TemplateBindings StarRacePopupTemplates() {

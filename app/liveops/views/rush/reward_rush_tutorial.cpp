@@ -48,15 +48,25 @@ struct TutorialLayerReferences : PopupReferences {
 
 /// How a layer comes and goes, in seconds: the information's slowly, the chest's at once.
 struct LayerPace {
-    float fadeInDelay;   ///< before the dimming starts
-    float fadeIn;        ///< the layer takes the tap once the screen is dimmed
-    float handDelay;     ///< from the layer's showing to the hand and the bubble, while the dimming runs
-    float bubbleOffset;  ///< above the place of every tutorial bubble
-    float fadeOut;       ///< 0 for none
+    float fadeInDelay;  ///< before the dimming starts
+    float fadeIn;       ///< the layer takes the tap once the screen is dimmed
+    float handDelay;    ///< from the layer's showing to the hand and the bubble, while the dimming runs
+    float fadeOut;      ///< 0 for none
 };
 
-constexpr LayerPace kInformationPace{.fadeInDelay = 0.1F, .fadeIn = 2.0F, .handDelay = 2.0F, .bubbleOffset = 700};
-constexpr LayerPace kChestPace{.fadeIn = 0.25F, .handDelay = 0.25F, .bubbleOffset = 1000, .fadeOut = 0.25F};
+constexpr LayerPace kInformationPace{.fadeInDelay = 0.1F, .fadeIn = 2.0F, .handDelay = 2.0F};
+constexpr LayerPace kChestPace{.fadeIn = 0.25F, .handDelay = 0.25F, .fadeOut = 0.25F};
+// Between the bubble and the button it speaks of, in the layer's units.
+constexpr float kBubbleGap = 40;
+
+// The bubble stands beside the button, on the side of the screen's middle, wherever the screen puts the button.
+void PlaceBubble(Node bubble, const Rect& button, const Rect& screen) {
+    const float scale = bubble.WorldRect().Height() / bubble.Size().y;
+    const float reach = (bubble.Size().y / 2 + kBubbleGap) * scale;
+    const bool below = button.Center().y > screen.Center().y;
+    const float y = below ? button.min.y - reach : button.max.y + reach;
+    bubble.SetPosition(Vec2(screen.Center().x, y));
+}
 
 /// What a layer points at on the screen: the shape that stays undimmed, the hand's place, and the button whose copy
 /// takes the tap.
@@ -108,7 +118,6 @@ private:
         copy.SetSize(original.Size());
         copy.SetPosition(Vec2(original.WorldRect().Center()));
         SetLockit(parts.text, target_.lockit);
-        parts.bubble.SetAnchoredPosition({0, target_.pace.bubbleOffset});
         parts.bubble.SetActive(false);
         IBlend& blend = Views().CarView().Blend();
         blend.SetCutOff(target_.cutOff, Services().SpriteFactoryService().Get("UI/Circle"));
@@ -128,7 +137,9 @@ private:
             UntilHidden(),
             [this] {
                 Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
-                Component().bubble.SetActive(true);
+                const Node bubble = Component().bubble;
+                bubble.SetActive(true);
+                PlaceBubble(bubble, target_.button->GetNode().WorldRect(), Go().WorldRect());
             },
             pace.handDelay);
         AddOnClickEvent(parts.target, [this] { CallIfSet(std::exchange(onTap_, {})); });
