@@ -210,16 +210,38 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBoardViewFactory, BoardViewFactory>(services);
     services.Create<IAudioService, AudioService>(services);
     services.Create<ILevelService, LevelService>(services);
-    services.Create<IUnlockService, UnlockService>(services);
+    services.Create<IUnlockService, UnlockService>(services.Life(),
+                                                   UnlockService::Peers{.levels = services.LevelService(),
+                                                                        .state = services.GameStateService(),
+                                                                        .settings = services.SettingsService(),
+                                                                        .update = services.UpdateService(),
+                                                                        .reports = ReportPeers(services)});
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
     services.Create<IAdsService, AdsService>(services);
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
-    services.Create<ILifeService, LifeService>(services);
-    services.Create<IBoostService, BoostService>(services);
+    services.Create<ILifeService, LifeService>(services.Life(),
+                                               LifeService::Peers{.settings = services.SettingsService(),
+                                                                  .state = services.GameStateService(),
+                                                                  .time = services.TimeService(),
+                                                                  .coins = Late<ICoinsService>(services),
+                                                                  .items = Late<IItemService>(services),
+                                                                  .reports = ReportPeers(services)});
+    services.Create<IBoostService, BoostService>(services.Life(),
+                                                 BoostService::Peers{.levels = services.LevelService(),
+                                                                     .state = services.GameStateService(),
+                                                                     .settings = services.SettingsService(),
+                                                                     .unlocks = services.UnlockService(),
+                                                                     .coins = Late<ICoinsService>(services),
+                                                                     .reports = ReportPeers(services)});
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
-    services.Create<IRewardService, RewardService>(services);
+    services.Create<IRewardService, RewardService>(RewardService::Peers{.lives = services.LifeService(),
+                                                                        .boosts = services.BoostService(),
+                                                                        .items = services.ItemService(),
+                                                                        .coins = Late<ICoinsService>(services),
+                                                                        .fuel = Late<IFuelService>(services),
+                                                                        .liveOps = Late<ILiveOpsService>(services)});
     services.Create<IFunnelService, FunnelService>(services);
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
@@ -231,16 +253,43 @@ void CreateRemainingServices(ICarServices& services) {
                                    services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
                                    services.SettingsService());
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
-    services.Create<IPayerStatsService, PayerStatsService>(services);
-    services.Create<IChurnReturnService, ChurnReturnService>(services);
-    services.Create<IPlayerStatsService, PlayerStatsService>(services);
-    services.Create<IMassCompensationService, MassCompensationService>(services);
+    services.Create<IPayerStatsService, PayerStatsService>(services.GameStateService());
+    services.Create<IChurnReturnService, ChurnReturnService>(
+        ChurnReturnService::Peers{.update = services.UpdateService(),
+                                  .play = services.PlayService(),
+                                  .appState = services.AppStateService(),
+                                  .games = services.GameService(),
+                                  .state = services.GameStateService(),
+                                  .settings = services.SettingsService(),
+                                  .time = services.TimeService(),
+                                  .rewards = services.RewardService(),
+                                  .analytics = Late<IAnalyticsService>(services)});
+    services.Create<IPlayerStatsService, PlayerStatsService>(services.Life(), services.PlayService(),
+                                                             services.GameStateService());
+    services.Create<IMassCompensationService, MassCompensationService>(
+        MassCompensationService::Peers{.framework = services.Framework(),
+                                       .entrance = services.EntranceRegisterActionsService(),
+                                       .state = services.GameStateService(),
+                                       .rewards = services.RewardService(),
+                                       .levels = services.LevelService(),
+                                       .episodes = Late<IEpisodeService>(services),
+                                       .views = Late<ICarViews>(services),
+                                       .analytics = Late<IMassCompensationAnalytics>(services)});
     services.Create<IEpisodeService, EpisodeService>(services.SettingsService(), services.GameStateService());
-    services.Create<IFuelService, FuelService>(services);
+    services.Create<IFuelService, FuelService>(services.Life(),
+                                               FuelService::Peers{.settings = services.SettingsService(),
+                                                                  .state = services.GameStateService(),
+                                                                  .time = services.TimeService(),
+                                                                  .coins = Late<ICoinsService>(services),
+                                                                  .reports = ReportPeers(services)});
     services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                        services.App(), services.Rx(), services.WwwService(),
                                                        services.PlayerPrefs(), services.Resources());
-    services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
+    services.Create<IPaymentHistoryService, PaymentHistoryService>(
+        services.Life(), PaymentHistoryService::Peers{.state = services.GameStateService(),
+                                                      .purchases = services.Purchase(),
+                                                      .currency = services.Currency(),
+                                                      .time = services.TimeService()});
     services.Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
                                                  services.Find<ICarViews>());
     services.Create<IPromoService, PromoService>(
@@ -258,7 +307,15 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(
         services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
         services.GameStateService(), services.SettingsService());
-    services.Create<IStarRaceService, StarRaceService>(services);
+    services.Create<IStarRaceService, StarRaceService>(
+        StarRaceService::Peers{.update = services.UpdateService(),
+                               .state = services.GameStateService(),
+                               .settings = services.SettingsService(),
+                               .time = services.TimeService(),
+                               .rx = services.Rx(),
+                               .league = services.StarRaceLeaderboardService(),
+                               .liveOps = Late<ILiveOpsService>(services),
+                               .views = Late<ICarViews>(services)});
     services.Create<ILiveOpsService, LiveOpsService>(services);
     services.Create<ICollectableController, CollectableController>(services);
     services.Create<ICarAnimationService, CarAnimationService>(services);

@@ -69,13 +69,40 @@ void AddInstantUpdateService(ICarServices& services) {
 void AddEconomyServices(ICarServices& services) {
     AddInstantUpdateService(services);
     services.Create<ILevelService, LevelService>(services);
-    services.Create<IUnlockService, UnlockService>(services);
-    services.Create<ILifeService, LifeService>(services);
-    services.Create<IBoostService, BoostService>(services);
+    services.Create<IUnlockService, UnlockService>(services.Life(),
+                                                   UnlockService::Peers{.levels = services.LevelService(),
+                                                                        .state = services.GameStateService(),
+                                                                        .settings = services.SettingsService(),
+                                                                        .update = services.UpdateService(),
+                                                                        .reports = ReportPeers(services)});
+    services.Create<ILifeService, LifeService>(services.Life(),
+                                               LifeService::Peers{.settings = services.SettingsService(),
+                                                                  .state = services.GameStateService(),
+                                                                  .time = services.TimeService(),
+                                                                  .coins = Late<ICoinsService>(services),
+                                                                  .items = Late<IItemService>(services),
+                                                                  .reports = ReportPeers(services)});
+    services.Create<IBoostService, BoostService>(services.Life(),
+                                                 BoostService::Peers{.levels = services.LevelService(),
+                                                                     .state = services.GameStateService(),
+                                                                     .settings = services.SettingsService(),
+                                                                     .unlocks = services.UnlockService(),
+                                                                     .coins = Late<ICoinsService>(services),
+                                                                     .reports = ReportPeers(services)});
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
-    services.Create<IRewardService, RewardService>(services);
-    services.Create<IFuelService, FuelService>(services);
+    services.Create<IRewardService, RewardService>(RewardService::Peers{.lives = services.LifeService(),
+                                                                        .boosts = services.BoostService(),
+                                                                        .items = services.ItemService(),
+                                                                        .coins = Late<ICoinsService>(services),
+                                                                        .fuel = Late<IFuelService>(services),
+                                                                        .liveOps = Late<ILiveOpsService>(services)});
+    services.Create<IFuelService, FuelService>(services.Life(),
+                                               FuelService::Peers{.settings = services.SettingsService(),
+                                                                  .state = services.GameStateService(),
+                                                                  .time = services.TimeService(),
+                                                                  .coins = Late<ICoinsService>(services),
+                                                                  .reports = ReportPeers(services)});
     services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
     services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
