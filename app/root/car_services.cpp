@@ -45,19 +45,17 @@
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/liveops/leagues/star_race_service.h"
 #include "app/liveops/live_ops_service.h"
-#include "app/play/economy/boost_service.h"
+#include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/play/creation.h"
 #include "app/play/economy/coins_service.h"
-#include "app/play/economy/fuel_service.h"
 #include "app/play/economy/item_service.h"
-#include "app/play/economy/life_service.h"
-#include "app/play/economy/reward_service.h"
 #include "app/play/flow/level_animations.h"
 #include "app/play/flow/play_service.h"
 #include "app/play/progress/continues_play_service.h"
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
-#include "app/play/progress/unlock_service.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
 #include "app/shop/ads_service.h"
@@ -210,38 +208,16 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBoardViewFactory, BoardViewFactory>(services);
     services.Create<IAudioService, AudioService>(services);
     services.Create<ILevelService, LevelService>(services);
-    services.Create<IUnlockService, UnlockService>(services.Life(),
-                                                   UnlockService::Peers{.levels = services.LevelService(),
-                                                                        .state = services.GameStateService(),
-                                                                        .settings = services.SettingsService(),
-                                                                        .update = services.UpdateService(),
-                                                                        .reports = ReportPeers(services)});
+    CreateUnlockService(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
     services.Create<IAdsService, AdsService>(services);
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
-    services.Create<ILifeService, LifeService>(services.Life(),
-                                               LifeService::Peers{.settings = services.SettingsService(),
-                                                                  .state = services.GameStateService(),
-                                                                  .time = services.TimeService(),
-                                                                  .coins = Late<ICoinsService>(services),
-                                                                  .items = Late<IItemService>(services),
-                                                                  .reports = ReportPeers(services)});
-    services.Create<IBoostService, BoostService>(services.Life(),
-                                                 BoostService::Peers{.levels = services.LevelService(),
-                                                                     .state = services.GameStateService(),
-                                                                     .settings = services.SettingsService(),
-                                                                     .unlocks = services.UnlockService(),
-                                                                     .coins = Late<ICoinsService>(services),
-                                                                     .reports = ReportPeers(services)});
+    CreateLifeService(services);
+    CreateBoostService(services);
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
-    services.Create<IRewardService, RewardService>(RewardService::Peers{.lives = services.LifeService(),
-                                                                        .boosts = services.BoostService(),
-                                                                        .items = services.ItemService(),
-                                                                        .coins = Late<ICoinsService>(services),
-                                                                        .fuel = Late<IFuelService>(services),
-                                                                        .liveOps = Late<ILiveOpsService>(services)});
+    CreateRewardService(services);
     services.Create<IFunnelService, FunnelService>(services);
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
@@ -276,12 +252,7 @@ void CreateRemainingServices(ICarServices& services) {
                                        .views = Late<ICarViews>(services),
                                        .analytics = Late<IMassCompensationAnalytics>(services)});
     services.Create<IEpisodeService, EpisodeService>(services.SettingsService(), services.GameStateService());
-    services.Create<IFuelService, FuelService>(services.Life(),
-                                               FuelService::Peers{.settings = services.SettingsService(),
-                                                                  .state = services.GameStateService(),
-                                                                  .time = services.TimeService(),
-                                                                  .coins = Late<ICoinsService>(services),
-                                                                  .reports = ReportPeers(services)});
+    CreateFuelService(services);
     services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                        services.App(), services.Rx(), services.WwwService(),
                                                        services.PlayerPrefs(), services.Resources());

@@ -2,16 +2,14 @@
 
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
-#include "app/play/economy/boost_service.h"
+#include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/play/creation.h"
 #include "app/play/economy/coins_service.h"
-#include "app/play/economy/fuel_service.h"
 #include "app/play/economy/item_service.h"
-#include "app/play/economy/life_service.h"
-#include "app/play/economy/reward_service.h"
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
-#include "app/play/progress/unlock_service.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "tests/app/support/absent/absent_services.h"
 
@@ -69,40 +67,13 @@ void AddInstantUpdateService(ICarServices& services) {
 void AddEconomyServices(ICarServices& services) {
     AddInstantUpdateService(services);
     services.Create<ILevelService, LevelService>(services);
-    services.Create<IUnlockService, UnlockService>(services.Life(),
-                                                   UnlockService::Peers{.levels = services.LevelService(),
-                                                                        .state = services.GameStateService(),
-                                                                        .settings = services.SettingsService(),
-                                                                        .update = services.UpdateService(),
-                                                                        .reports = ReportPeers(services)});
-    services.Create<ILifeService, LifeService>(services.Life(),
-                                               LifeService::Peers{.settings = services.SettingsService(),
-                                                                  .state = services.GameStateService(),
-                                                                  .time = services.TimeService(),
-                                                                  .coins = Late<ICoinsService>(services),
-                                                                  .items = Late<IItemService>(services),
-                                                                  .reports = ReportPeers(services)});
-    services.Create<IBoostService, BoostService>(services.Life(),
-                                                 BoostService::Peers{.levels = services.LevelService(),
-                                                                     .state = services.GameStateService(),
-                                                                     .settings = services.SettingsService(),
-                                                                     .unlocks = services.UnlockService(),
-                                                                     .coins = Late<ICoinsService>(services),
-                                                                     .reports = ReportPeers(services)});
+    CreateUnlockService(services);
+    CreateLifeService(services);
+    CreateBoostService(services);
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
-    services.Create<IRewardService, RewardService>(RewardService::Peers{.lives = services.LifeService(),
-                                                                        .boosts = services.BoostService(),
-                                                                        .items = services.ItemService(),
-                                                                        .coins = Late<ICoinsService>(services),
-                                                                        .fuel = Late<IFuelService>(services),
-                                                                        .liveOps = Late<ILiveOpsService>(services)});
-    services.Create<IFuelService, FuelService>(services.Life(),
-                                               FuelService::Peers{.settings = services.SettingsService(),
-                                                                  .state = services.GameStateService(),
-                                                                  .time = services.TimeService(),
-                                                                  .coins = Late<ICoinsService>(services),
-                                                                  .reports = ReportPeers(services)});
+    CreateRewardService(services);
+    CreateFuelService(services);
     services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
     services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
