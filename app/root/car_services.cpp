@@ -45,19 +45,17 @@
 #include "app/liveops/leagues/mass_compensation_service.h"
 #include "app/liveops/leagues/star_race_service.h"
 #include "app/liveops/live_ops_service.h"
-#include "app/play/economy/boost_service.h"
+#include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/play/creation.h"
 #include "app/play/economy/coins_service.h"
-#include "app/play/economy/fuel_service.h"
 #include "app/play/economy/item_service.h"
-#include "app/play/economy/life_service.h"
-#include "app/play/economy/reward_service.h"
 #include "app/play/flow/level_animations.h"
 #include "app/play/flow/play_service.h"
 #include "app/play/progress/continues_play_service.h"
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
-#include "app/play/progress/unlock_service.h"
 #include "app/root/app_restart.h"
 #include "app/root/state_services.h"
 #include "app/shop/ads_service.h"
@@ -210,16 +208,16 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBoardViewFactory, BoardViewFactory>(services);
     services.Create<IAudioService, AudioService>(services);
     services.Create<ILevelService, LevelService>(services);
-    services.Create<IUnlockService, UnlockService>(services);
+    CreateUnlockService(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
     services.Create<IAdsService, AdsService>(services);
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
-    services.Create<ILifeService, LifeService>(services);
-    services.Create<IBoostService, BoostService>(services);
+    CreateLifeService(services);
+    CreateBoostService(services);
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
-    services.Create<IRewardService, RewardService>(services);
+    CreateRewardService(services);
     services.Create<IFunnelService, FunnelService>(services);
     services.Create<ISupportService, SupportService>(services);
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
@@ -231,16 +229,38 @@ void CreateRemainingServices(ICarServices& services) {
                                    services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
                                    services.SettingsService());
     services.Create<IAppsFlyerService, AppsFlyerService>(services);
-    services.Create<IPayerStatsService, PayerStatsService>(services);
-    services.Create<IChurnReturnService, ChurnReturnService>(services);
-    services.Create<IPlayerStatsService, PlayerStatsService>(services);
-    services.Create<IMassCompensationService, MassCompensationService>(services);
+    services.Create<IPayerStatsService, PayerStatsService>(services.GameStateService());
+    services.Create<IChurnReturnService, ChurnReturnService>(
+        ChurnReturnService::Peers{.update = services.UpdateService(),
+                                  .play = services.PlayService(),
+                                  .appState = services.AppStateService(),
+                                  .games = services.GameService(),
+                                  .state = services.GameStateService(),
+                                  .settings = services.SettingsService(),
+                                  .time = services.TimeService(),
+                                  .rewards = services.RewardService(),
+                                  .analytics = Late<IAnalyticsService>(services)});
+    services.Create<IPlayerStatsService, PlayerStatsService>(services.Life(), services.PlayService(),
+                                                             services.GameStateService());
+    services.Create<IMassCompensationService, MassCompensationService>(
+        MassCompensationService::Peers{.framework = services.Framework(),
+                                       .entrance = services.EntranceRegisterActionsService(),
+                                       .state = services.GameStateService(),
+                                       .rewards = services.RewardService(),
+                                       .levels = services.LevelService(),
+                                       .episodes = Late<IEpisodeService>(services),
+                                       .views = Late<ICarViews>(services),
+                                       .analytics = Late<IMassCompensationAnalytics>(services)});
     services.Create<IEpisodeService, EpisodeService>(services.SettingsService(), services.GameStateService());
-    services.Create<IFuelService, FuelService>(services);
+    CreateFuelService(services);
     services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                        services.App(), services.Rx(), services.WwwService(),
                                                        services.PlayerPrefs(), services.Resources());
-    services.Create<IPaymentHistoryService, PaymentHistoryService>(services);
+    services.Create<IPaymentHistoryService, PaymentHistoryService>(
+        services.Life(), PaymentHistoryService::Peers{.state = services.GameStateService(),
+                                                      .purchases = services.Purchase(),
+                                                      .currency = services.Currency(),
+                                                      .time = services.TimeService()});
     services.Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
                                                  services.Find<ICarViews>());
     services.Create<IPromoService, PromoService>(
@@ -258,7 +278,15 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILeaderboardService, StarRaceLeaderboardService, StarRaceSlot>(
         services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
         services.GameStateService(), services.SettingsService());
-    services.Create<IStarRaceService, StarRaceService>(services);
+    services.Create<IStarRaceService, StarRaceService>(
+        StarRaceService::Peers{.update = services.UpdateService(),
+                               .state = services.GameStateService(),
+                               .settings = services.SettingsService(),
+                               .time = services.TimeService(),
+                               .rx = services.Rx(),
+                               .league = services.StarRaceLeaderboardService(),
+                               .liveOps = Late<ILiveOpsService>(services),
+                               .views = Late<ICarViews>(services)});
     services.Create<ILiveOpsService, LiveOpsService>(services);
     services.Create<ICollectableController, CollectableController>(services);
     services.Create<ICarAnimationService, CarAnimationService>(services);

@@ -1,6 +1,5 @@
 #include "app/shop/spending_services.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/game/contracts/i_game.h"
 #include "app/play/contracts/i_play_service.h"
@@ -11,11 +10,11 @@
 namespace Vantor {
 
 Money& PayerStatsService::MoneySpend() const {
-    return services_.GameStateService().GameState().stats.moneySpend;
+    return state_.GameState().stats.moneySpend;
 }
 
 bool PayerStatsService::IsPayer() const {
-    return services_.GameStateService().HasGameState() && MoneySpend() > Money();
+    return state_.HasGameState() && MoneySpend() > Money();
 }
 
 bool PayerStatsService::PlayerMatchPayerType(PayerType type) const {
@@ -37,33 +36,34 @@ void PayerStatsService::IncreaseMoneySpend(Money value) {
     onMoneySpendChanged_.Invoke(value);
 }
 
-PaymentHistoryService::PaymentHistoryService(ICarServices& services)
-    : services_(services), lifetime_(services.Life()), firstState_(lifetime_) {
-    services.GameStateService().OnGameStateSet().Subscribe(firstState_, [this] {
+PaymentHistoryService::PaymentHistoryService(LifetimeRef lifetime, Peers peers)
+    : peers_(peers), lifetime_(lifetime), firstState_(lifetime_) {
+    peers_.state.OnGameStateSet().Subscribe(firstState_, [this] {
         firstState_.End();
         DeleteOlderPayments();
     });
     // Saved with the rest of the purchase, in the next frame.
-    services.Purchase().OnPurchaseCompleted().Subscribe(lifetime_, [this](const PurchaseInfo& purchase) {
-        const std::int64_t now = services_.TimeService().Time();
-        const int cents = services_.Currency().ConvertToUsdCents(purchase.price, purchase.currency);
-        GameState& state = services_.GameStateService().GameState();
+    peers_.purchases.OnPurchaseCompleted().Subscribe(lifetime_, [this](const PurchaseInfo& purchase) {
+        const std::int64_t now = peers_.time.Time();
+        const int cents = peers_.currency.ConvertToUsdCents(purchase.price, purchase.currency);
+        GameState& state = peers_.state.GameState();
         state.paymentHistories.push_back({now, Money(cents)});
         state.lastPaymentTime = now;
     });
 }
 
 void PaymentHistoryService::DeleteOlderPayments() {
-    auto& history = services_.GameStateService().GameState().paymentHistories;
+    auto& history = peers_.state.GameState().paymentHistories;
     if (history.size() <= 10) return;
-    const std::int64_t oldest = services_.TimeService().Time() - kStoringDuration;
+    const std::int64_t oldest = peers_.time.Time() - kStoringDuration;
     std::erase_if(history, [oldest](const PaymentHistory& payment) { return payment.paymentDate <= oldest; });
 }
 
-PlayerStatsService::PlayerStatsService(ICarServices& services) : lifetime_(services.Life()) {
-    services.PlayService().OnStart().Subscribe(lifetime_, [&services](IGame& game) {
+PlayerStatsService::PlayerStatsService(LifetimeRef lifetime, IPlayService& play, IGameStateService& state)
+    : lifetime_(lifetime) {
+    play.OnStart().Subscribe(lifetime_, [&state](IGame& game) {
         if (game.Type() == GameType::RegularGame) {
-            ++services.GameStateService().GameState().playerAnalytics.gamesCount;
+            ++state.GameState().playerAnalytics.gamesCount;
         }
     });
 }

@@ -10,13 +10,17 @@
 
 namespace Vantor {
 
-class ICarServices;
+class ICurrencyService;
+class IGameStateService;
+class IPlayService;
+class IPurchaseService;
+class ITimeService;
 
 // What the player has spent, and how often they have played.
 
 class PayerStatsService final : public IPayerStatsService {
 public:
-    explicit PayerStatsService(ICarServices& services) : services_(services) {}
+    explicit PayerStatsService(IGameStateService& state) : state_(state) {}
 
     bool IsPayer() const override;
     bool PlayerMatchPayerType(PayerType type) const override;
@@ -28,7 +32,7 @@ public:
 private:
     Money& MoneySpend() const;
 
-    ICarServices& services_;
+    IGameStateService& state_;
     Event<Money> onMoneySpendChanged_;
 };
 
@@ -38,12 +42,19 @@ class PaymentHistoryService final : public IPaymentHistoryService {
 public:
     static constexpr std::int64_t kStoringDuration = 3LL * 2'629'743'000;
 
-    explicit PaymentHistoryService(ICarServices& services);
+    struct Peers {
+        IGameStateService& state;
+        IPurchaseService& purchases;
+        ICurrencyService& currency;
+        const ITimeService& time;
+    };
+
+    PaymentHistoryService(LifetimeRef lifetime, Peers peers);
 
 private:
     void DeleteOlderPayments();
 
-    ICarServices& services_;
+    Peers peers_;
     Lifetime lifetime_;
     Lifetime firstState_;
 };
@@ -51,7 +62,7 @@ private:
 /// Counts the regular levels that the player has started.
 class PlayerStatsService final : public IPlayerStatsService {
 public:
-    explicit PlayerStatsService(ICarServices& services);
+    PlayerStatsService(LifetimeRef lifetime, IPlayService& play, IGameStateService& state);
 
 private:
     Lifetime lifetime_;

@@ -116,4 +116,21 @@ private:
     Lifetime lifetime_;
 };
 
+/// A peer that is made after the service which uses it, found in the container each time it is used: the service
+/// names what it needs, and the order in which the container makes services and their subscriptions stays as it is.
+template <class Interface, class Tag = void>
+class Late {
+public:
+    explicit Late(const ServiceSlots& slots) : slots_(&slots) {}
+
+    /// Throws while the peer has not been made.
+    Interface& operator*() const { return slots_->Get<Interface, Tag>(); }
+    Interface* operator->() const { return &**this; }
+    /// Null while there is none, for a peer that a container may go without.
+    Interface* Find() const { return slots_->Find<Interface, Tag>(); }
+
+private:
+    const ServiceSlots* slots_;
+};
+
 }  // namespace Vantor

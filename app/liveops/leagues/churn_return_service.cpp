@@ -4,7 +4,6 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -18,39 +17,39 @@
 
 namespace Vantor {
 
-ChurnReturnService::ChurnReturnService(ICarServices& services) : services_(services) {
-    services.UpdateService().OnComplete().Once(life_, [this] { CheckReturn(); });
-    services.PlayService().OnGameSettle().Subscribe(life_, [this](GameResult result) {
-        int& left = services_.GameStateService().GameState().stats.churnEasingLeft;
+ChurnReturnService::ChurnReturnService(Peers peers) : peers_(std::move(peers)) {
+    peers_.update.OnComplete().Once(life_, [this] { CheckReturn(); });
+    peers_.play.OnGameSettle().Subscribe(life_, [this](GameResult result) {
+        int& left = peers_.state.GameState().stats.churnEasingLeft;
         if (result == GameResult::Won && EasyMode() && left > 0) --left;
     });
-    services.AppStateService().OnQuit().Subscribe(life_, [this] { UpdateLastSeen(); });
-    services.GameService().OnDestroyGame().Subscribe(life_, [this] { easyMode_.reset(); });
+    peers_.appState.OnQuit().Subscribe(life_, [this] { UpdateLastSeen(); });
+    peers_.games.OnDestroyGame().Subscribe(life_, [this] { easyMode_.reset(); });
 }
 
 void ChurnReturnService::SetMode(bool conquered) {
-    easyMode_ = !conquered && services_.GameStateService().GameState().stats.churnEasingLeft > 0;
+    easyMode_ = !conquered && peers_.state.GameState().stats.churnEasingLeft > 0;
 }
 
 void ChurnReturnService::CheckReturn() {
-    IGameStateService& states = services_.GameStateService();
-    const Parameters& parameters = services_.SettingsService().GetParameters();
+    IGameStateService& states = peers_.state;
+    const Parameters& parameters = peers_.settings.GetParameters();
     const std::int64_t lastSeen = states.GameState().stats.lastSeenTime;
-    if (lastSeen != 0 && lastSeen + parameters.churnTime < services_.TimeService().Time()) {
-        rewards_ = services_.SettingsService().GetChurnReturnRewards();
-        services_.RewardService().AddItems(rewards_);
-        services_.AnalyticsService().Helper().ChurnReturnPrizeGranted(rewards_);
+    if (lastSeen != 0 && lastSeen + parameters.churnTime < peers_.time.Time()) {
+        rewards_ = peers_.settings.GetChurnReturnRewards();
+        peers_.rewards.AddItems(rewards_);
+        peers_.analytics->Helper().ChurnReturnPrizeGranted(rewards_);
         states.GameState().stats.churnEasingLeft += parameters.churnEasing;
     }
     UpdateLastSeen();
     states.Save();
-    services_.AppStateService().OnApplicationPause().Subscribe(life_, [this] { UpdateLastSeen(); });
-    services_.AppStateService().OnApplicationResume().Subscribe(life_, [this] { UpdateLastSeen(); });
+    peers_.appState.OnApplicationPause().Subscribe(life_, [this] { UpdateLastSeen(); });
+    peers_.appState.OnApplicationResume().Subscribe(life_, [this] { UpdateLastSeen(); });
 }
 
 void ChurnReturnService::UpdateLastSeen() {
-    std::int64_t& lastSeen = services_.GameStateService().GameState().stats.lastSeenTime;
-    lastSeen = std::max(lastSeen, services_.TimeService().Time());
+    std::int64_t& lastSeen = peers_.state.GameState().stats.lastSeenTime;
+    lastSeen = std::max(lastSeen, peers_.time.Time());
 }
 
 }  // namespace Vantor

@@ -3,18 +3,38 @@
 #include <optional>
 #include <vector>
 
-#include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/liveops/contracts/i_churn_return_service.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IAnalyticsService;
+class IAppStateService;
+class IGameService;
+class IGameStateService;
+class IPlayService;
+class IRewardService;
+class ISettingsService;
+class ITimeService;
+class IUpdateService;
 
 /// A player back after `churnTime` without playing gets the welcome-back gift and a few easier levels. The check runs
 /// once per run, after the first start-up; the time last seen only ever moves forwards.
 class ChurnReturnService final : public IChurnReturnService {
 public:
-    explicit ChurnReturnService(ICarServices& services);
+    struct Peers {
+        IUpdateService& update;
+        IPlayService& play;
+        IAppStateService& appState;
+        IGameService& games;
+        IGameStateService& state;
+        ISettingsService& settings;
+        const ITimeService& time;
+        IRewardService& rewards;
+        Late<IAnalyticsService> analytics;
+    };
+
+    explicit ChurnReturnService(Peers peers);
 
     std::vector<Reward> Rewards() const override { return rewards_; }
     /// A conquered board is never easy.
@@ -25,7 +45,7 @@ private:
     void CheckReturn();
     void UpdateLastSeen();
 
-    ICarServices& services_;
+    Peers peers_;
     std::vector<Reward> rewards_;
     std::optional<bool> easyMode_;  // unset between games
     Lifetime life_;

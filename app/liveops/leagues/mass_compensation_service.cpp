@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/z_analytics.h"
@@ -32,13 +31,12 @@ bool HasRewards(const CompensationMessage& message) {
 
 }  // namespace
 
-MassCompensationService::MassCompensationService(ICarServices& services) : services_(services) {
+MassCompensationService::MassCompensationService(Peers peers) : peers_(std::move(peers)) {
     // The messages arrive some time after the start, often after the start-up list has run: every entrance that
     // reaches the registered popups offers those that have come.
-    services.EntranceRegisterActionsService().Register(life_, [this] { return TryShowPopup(); },
-                                                       EntranceOrder::MassCompensationPopup,
-                                                       {EntranceListType::Startup, EntranceListType::Map});
-    ZInitializationPipeline& pipeline = services.Framework().InitializationPipeline();
+    peers_.entrance.Register(life_, [this] { return TryShowPopup(); }, EntranceOrder::MassCompensationPopup,
+                             {EntranceListType::Startup, EntranceListType::Map});
+    ZInitializationPipeline& pipeline = peers_.framework.InitializationPipeline();
     if (pipeline.IsFullyInitialized()) {
         OpenChannel();
     } else {
@@ -48,7 +46,7 @@ MassCompensationService::MassCompensationService(ICarServices& services) : servi
 
 // A channel outlives an in-app restart, so an earlier run's is taken over: its receiver is replaced by this one's.
 void MassCompensationService::OpenChannel() {
-    mesService_ = services_.Framework().Messaging().AddChannel(services_.Framework().AnalyticsVDA().UserId());
+    mesService_ = peers_.framework.Messaging().AddChannel(peers_.framework.AnalyticsVDA().UserId());
     if (!mesService_) return;
     mesService_->RegisterReceiver<CompensationMessage>(
         life_, kMessageType,
@@ -70,8 +68,8 @@ bool MassCompensationService::TryShowPopup() {
         return false;
     }
     shown_ = true;
-    services_.Views().Popups().LiveOps().ShowMassCompensationPopup(messagesWithtRewards_,
-                                                                   life_.Guard([this] { OnPopupHide(); }));
+    peers_.views->Popups().LiveOps().ShowMassCompensationPopup(messagesWithtRewards_,
+                                                               life_.Guard([this] { OnPopupHide(); }));
     return true;
 }
 
@@ -83,7 +81,7 @@ void MassCompensationService::OnPopupHide() {
 // Only the messages with the highest level move the player; the others keep their rewards. One granted already, whose
 // acknowledgement did not get through, is only acknowledged again.
 void MassCompensationService::FilterMessages() {
-    const std::vector<std::string>& granted = services_.GameStateService().GameState().grantedCompensations;
+    const std::vector<std::string>& granted = peers_.state.GameState().grantedCompensations;
     int target = 0;
     for (const auto& [id, message] : messagesFromService_) target = std::max(target, message.playerLevel);
     messagesWithtRewards_.clear();
@@ -107,7 +105,7 @@ void MassCompensationService::RemoveRewardsFromServer(const std::string& rewardI
     const auto same = [&](const Message& known) { return known.first == rewardId; };
     const bool received = std::any_of(messagesFromService_.begin(), messagesFromService_.end(), same);
     if (!mesService_ || !received) return;
-    IGameStateService& states = services_.GameStateService();
+    IGameStateService& states = peers_.state;
     if (!List::Contains(states.GameState().grantedCompensations, rewardId)) {
         AddReward(message);
         states.GameState().grantedCompensations.push_back(rewardId);
@@ -125,10 +123,10 @@ void MassCompensationService::OnRewardRemovedFromServer(const ServerResponse& re
     messages_.pop_front();
     if (response.IsSuccess()) {
         std::erase_if(messagesFromService_, [&](const Message& known) { return known.first == acknowledged.first; });
-        IGameStateService& states = services_.GameStateService();
+        IGameStateService& states = peers_.state;
         std::erase(states.GameState().grantedCompensations, acknowledged.first);
         states.Save();
-    } else if (auto* analytics = services_.Find<IMassCompensationAnalytics>()) {
+    } else if (auto* analytics = peers_.analytics.Find()) {
         if (response.status == GameServerResponseStatus::NotInitialized) {
             analytics->SendNotInitializedEvent();
         } else {
@@ -142,16 +140,15 @@ void MassCompensationService::AddReward(const CompensationMessage& message) {
     int granted = 0;
     for (const auto& [amount, type] : kCompensationRewards) {
         if (message.*amount < 1 || granted >= MaxAmountOfRewards()) continue;
-        services_.RewardService().AddItem(type, message.*amount);
-        if (auto* analytics = services_.Find<IMassCompensationAnalytics>())
-            analytics->SendAddRewardEvent(type, message.*amount);
+        peers_.rewards.AddItem(type, message.*amount);
+        if (auto* analytics = peers_.analytics.Find()) analytics->SendAddRewardEvent(type, message.*amount);
         ++granted;
     }
-    IGameStateService& states = services_.GameStateService();
+    IGameStateService& states = peers_.state;
     // Never down: a player past the map's last level keeps that level.
-    const int target = std::min(message.playerLevel, services_.EpisodeService().MaxLevel());
+    const int target = std::min(message.playerLevel, peers_.episodes->MaxLevel());
     if (message.playerLevel != 0 && target > states.Level()) {
-        services_.LevelService().UnlockLevelsAndSetStars(target, 3);
+        peers_.levels.UnlockLevelsAndSetStars(target, 3);
         refreshMap_ = true;
     }
     if (message.disableForceAds) states.SetForceDisableAds(true);
@@ -159,9 +156,9 @@ void MassCompensationService::AddReward(const CompensationMessage& message) {
 
 void MassCompensationService::RefreshMap() {
     refreshMap_ = false;
-    IMapScreen* map = services_.Views().Find<IMapScreen>();
+    IMapScreen* map = peers_.views->Find<IMapScreen>();
     if (!map || !map->IsVisible()) return;
-    map->ReloadMap(life_.Guard([this] { services_.Views().Screens().ShowMenu(SubScreenType::Map); }));
+    map->ReloadMap(life_.Guard([this] { peers_.views->Screens().ShowMenu(SubScreenType::Map); }));
 }
 
 }  // namespace Vantor

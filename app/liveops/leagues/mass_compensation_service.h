@@ -5,14 +5,21 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/framework/server/z_game_server_messaging.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/social/model/compensation_message.h"
 
 namespace Vantor {
 
-class ICarServices;
+class ICarViews;
+class IEntranceRegisterActionsService;
+class IEpisodeService;
+class IGameStateService;
+class ILevelService;
+class IMassCompensationAnalytics;
+class IRewardService;
+class ZFramework;
 
 /// Collects the operators' compensation messages from the player's own channel and shows those with rewards at the
 /// first map entrance that comes to them. Each is granted and saved once, as the player confirms it, and then
@@ -21,7 +28,19 @@ class MassCompensationService final : public IMassCompensationService {
 public:
     using Message = std::pair<std::string, CompensationMessage>;
 
-    explicit MassCompensationService(ICarServices& services);
+    struct Peers {
+        ZFramework& framework;
+        IEntranceRegisterActionsService& entrance;
+        IGameStateService& state;
+        IRewardService& rewards;
+        ILevelService& levels;
+        Late<IEpisodeService> episodes;
+        Late<ICarViews> views;
+        /// A container may go without.
+        Late<IMassCompensationAnalytics> analytics;
+    };
+
+    explicit MassCompensationService(Peers peers);
 
     int MaxAmountOfRewards() const override { return 4; }
     void RemoveRewardsFromServer(const std::string& rewardId, const CompensationMessage& message) override;
@@ -39,7 +58,7 @@ private:
     void AddReward(const CompensationMessage& message);
     void RefreshMap();
 
-    ICarServices& services_;
+    Peers peers_;
     std::vector<Message> messagesFromService_;
     std::vector<Message> messagesWithtRewards_;
     std::vector<Message> messagesWithoutRewards_;

@@ -1,8 +1,8 @@
 #include "app/liveops/leagues/star_race_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/startup/contracts/i_update_service.h"
@@ -15,20 +15,20 @@
 
 namespace Vantor {
 
-StarRaceService::StarRaceService(ICarServices& services) : services_(services) {
-    services.UpdateService().OnComplete().Once(life_, [this] { Start(); });
+StarRaceService::StarRaceService(Peers peers) : peers_(std::move(peers)) {
+    peers_.update.OnComplete().Once(life_, [this] { Start(); });
 }
 
 IStarRace& StarRaceService::Race() const {
-    return services_.LiveOps().StarRace();
+    return peers_.liveOps->StarRace();
 }
 
 StarRaceProgress& StarRaceService::Progress() const {
-    return services_.GameStateService().GameState().starRaceProgress;
+    return peers_.state.GameState().starRaceProgress;
 }
 
 const LeagueSeasonData* StarRaceService::StoredSeasonData() const {
-    const LeagueSeasonData& stored = services_.GameStateService().GameState().seasonData;
+    const LeagueSeasonData& stored = peers_.state.GameState().seasonData;
     return stored.leagueId.empty() ? nullptr : &stored;
 }
 
@@ -39,9 +39,9 @@ void StarRaceService::Start() {
     manager.OnChanged().Subscribe(life_,
                                   [this](const LiveOpEntity<StarRaceModel>& entity) { HandleEntityChanged(entity); });
     // A re-synchronisation offers the calendar's own window again, which must take the league's season anew.
-    services_.UpdateService().OnUpdate().Subscribe(life_, [this] { lastId_ = -1; });
+    peers_.update.OnUpdate().Subscribe(life_, [this] { lastId_ = -1; });
     // The live ops choose their occurrences after this handler; the race's state means something only after that.
-    services_.Rx().NextFrame(life_, [this] {
+    peers_.rx.NextFrame(life_, [this] {
         if (Progress().state == TimedContestState::Compete && !Race().IsActive()) StartGetArchivedSeasonRepeater();
         isInitialized_ = true;
     });
@@ -51,7 +51,7 @@ void StarRaceService::HandleEntityChanged(const LiveOpEntity<StarRaceModel>& ent
     if (entity.IsEmpty()) {
         // Emptied by a re-evaluation after the finish: the expiry timer was cancelled by that change.
         const LiveOpEntity<StarRaceModel> last = Race().Manager().LastEntity();
-        if (!last.IsEmpty() && last.duration.FinishTime() < services_.TimeService().Time()) HandleEntityExpired(last);
+        if (!last.IsEmpty() && last.duration.FinishTime() < peers_.time.Time()) HandleEntityExpired(last);
         return;
     }
     if (!entity.Model().isActive) return KillStarRace();
@@ -61,11 +61,11 @@ void StarRaceService::HandleEntityChanged(const LiveOpEntity<StarRaceModel>& ent
 bool StarRaceService::TryUpdateLiveOps(const LiveOpEntity<StarRaceModel>& entity) {
     if (entity.IsEmpty() || entity.Model().id == lastId_) return false;
     lastId_ = entity.Model().id;
-    ILeaderboardService& league = services_.StarRaceLeaderboardService();
+    ILeaderboardService& league = peers_.league;
     const LeagueData* current = league.CurrentLeagueData();
     if (current && !current->leagueId.empty()) {
         LeagueSeasonData season{.liveOpsId = lastId_, .seasonId = current->seasonNumber, .leagueId = league.LeagueId()};
-        if (services_.GameStateService().GameState().seasonData.IsEventAndSeasonChanged(season)) {
+        if (peers_.state.GameState().seasonData.IsEventAndSeasonChanged(season)) {
             const LeagueData live = *current;  // storing saves, and the entity change below re-enters
             league.StoreCurrentLeagueData();
             season.SaveRewards(entity.Model().contestRewardsList);
@@ -105,15 +105,15 @@ std::optional<DurationModel> StarRaceService::TryGetDuration(const LeagueData& l
 // The activator reads the calendar, so it must see the season's window too; only the content in memory changes.
 void StarRaceService::UpdateStarRaceCalendar(int id, const DurationModel& window) {
     const auto rows =
-        services_.SettingsService().GetEventCalendars([id](const EventCalendar& row) { return row.starRaceId == id; });
+        peers_.settings.GetEventCalendars([id](const EventCalendar& row) { return row.starRaceId == id; });
     if (rows.empty() || !rows.front()) return;
     rows.front()->startDate = window.startTime;
     rows.front()->starRaceDuration = window.duration;
 }
 
 void StarRaceService::SaveNewSeasonData(LeagueSeasonData season) {
-    services_.GameStateService().GameState().seasonData = std::move(season);
-    services_.GameStateService().Save();
+    peers_.state.GameState().seasonData = std::move(season);
+    peers_.state.Save();
 }
 
 void StarRaceService::HandleEntityExpired(const LiveOpEntity<StarRaceModel>& entity) {
@@ -128,8 +128,7 @@ void StarRaceService::StartGetArchivedSeasonRepeater() {
     if (!season) return;
     archivedPlayerList_.reset();
     if (archivedPlayersRepeater_) archivedPlayersRepeater_->StopRequestRepeater();
-    archivedPlayersRepeater_ =
-        std::make_unique<GetArchivedSeasonRepeater>(services_.Rx(), services_.StarRaceLeaderboardService(), *season);
+    archivedPlayersRepeater_ = std::make_unique<GetArchivedSeasonRepeater>(peers_.rx, peers_.league, *season);
     archivedPlayersRepeater_->StarRequestRepeater(
         [this](const LeaguePlayersList& list) {
             archivedPlayerList_ = list;
@@ -146,15 +145,15 @@ void StarRaceService::FinishStarRaceSeason(int liveOpsId) {
 }
 
 void StarRaceService::Reset(int liveOpsId) {
-    Progress().Reset(liveOpsId, services_.TimeService().Time());
+    Progress().Reset(liveOpsId, peers_.time.Time());
     archivedPlayerList_.reset();
     lastId_ = -1;
     ClearSeasonData();
 }
 
 void StarRaceService::ClearSeasonData() {
-    services_.GameStateService().GameState().seasonData = {.liveOpsId = -1, .seasonId = -1};
-    services_.GameStateService().Save();
+    peers_.state.GameState().seasonData = {.liveOpsId = -1, .seasonId = -1};
+    peers_.state.Save();
 }
 
 void StarRaceService::KillStarRace() {
@@ -166,12 +165,12 @@ void StarRaceService::StartGetConfigRepeater() {
     if (leagueDataRepeater_) leagueDataRepeater_->StopRequestRepeater();
     // Content without a race names no league: there is no season to wait for, and asking for one would fail (and say
     // "No connection") at every poll while the server answers.
-    if (services_.StarRaceLeaderboardService().LeagueId().empty()) return leagueDataRepeater_.reset();
-    leagueDataRepeater_ = std::make_unique<GetLeagueRepeater>(services_.Rx(), services_.StarRaceLeaderboardService());
+    if (peers_.league.LeagueId().empty()) return leagueDataRepeater_.reset();
+    leagueDataRepeater_ = std::make_unique<GetLeagueRepeater>(peers_.rx, peers_.league);
     const auto onMap = [this] {
-        IMapScreen* map = services_.Views().Find<IMapScreen>();
+        IMapScreen* map = peers_.views->Find<IMapScreen>();
         if (!map || !map->IsVisible()) return false;
-        if (IViewElements* elements = services_.Views().Find<IViewElements>()) elements->Throbber().ForceHide();
+        if (IViewElements* elements = peers_.views->Find<IViewElements>()) elements->Throbber().ForceHide();
         return true;
     };
     leagueDataRepeater_->StarRequestRepeater(
@@ -180,7 +179,7 @@ void StarRaceService::StartGetConfigRepeater() {
             OnLeagueData();
         },
         [this, onMap] {
-            if (onMap()) services_.Views().Popups().Common().ShowConnect();
+            if (onMap()) peers_.views->Popups().Common().ShowConnect();
         });
 }
 

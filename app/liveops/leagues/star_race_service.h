@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/liveops/contracts/i_star_race.h"
 #include "app/liveops/contracts/i_star_race_service.h"
 #include "app/liveops/leagues/request_repeater.h"
@@ -12,7 +12,14 @@
 
 namespace Vantor {
 
-class ICarServices;
+class ICarViews;
+class IGameStateService;
+class ILeaderboardService;
+class ILiveOpsService;
+class IRxService;
+class ISettingsService;
+class ITimeService;
+class IUpdateService;
 
 /// Ties the star race to its league's seasons: an occurrence takes the window of the live season, the season the
 /// player competed in is remembered with its prizes, its final ranking is fetched once it has ended, and after the
@@ -20,7 +27,18 @@ class ICarServices;
 class StarRaceService final : public IStarRaceService {
 public:
     /// Subscribes before the live ops are made, so that it sees the first occurrence that the star race is given.
-    explicit StarRaceService(ICarServices& services);
+    struct Peers {
+        IUpdateService& update;
+        IGameStateService& state;
+        ISettingsService& settings;
+        const ITimeService& time;
+        IRxService& rx;
+        ILeaderboardService& league;
+        Late<ILiveOpsService> liveOps;
+        Late<ICarViews> views;
+    };
+
+    explicit StarRaceService(Peers peers);
 
     const LeagueSeasonData* StoredSeasonData() const override;
     const LeaguePlayersList* ArchivedPlayerList() const override {
@@ -51,7 +69,7 @@ private:
     IStarRace& Race() const;
     StarRaceProgress& Progress() const;
 
-    ICarServices& services_;
+    Peers peers_;
     bool isInitialized_ = false;
     std::optional<LeaguePlayersList> archivedPlayerList_;
     int lastId_ = 0;

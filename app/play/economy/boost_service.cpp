@@ -1,6 +1,5 @@
 #include "app/play/economy/boost_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -12,8 +11,8 @@
 
 namespace Vantor {
 
-BoostService::BoostService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
-    services.LevelService().OnLevelChanged().Subscribe(lifetime_, [this](int level) { OnLevelChanged(level); });
+BoostService::BoostService(LifetimeRef lifetime, Peers peers) : peers_(std::move(peers)), lifetime_(lifetime) {
+    peers_.levels.OnLevelChanged().Subscribe(lifetime_, [this](int level) { OnLevelChanged(level); });
 }
 
 void BoostService::BoostClicked(BoostType type, int quantity) {
@@ -21,36 +20,35 @@ void BoostService::BoostClicked(BoostType type, int quantity) {
 }
 
 void BoostService::Add(BoostType type, int value) {
-    SetBoostAmount(type, Jastrel::Shared::SumWithinInt(
-                             services_.GameStateService().GameState().boosts.GetBoostCount(type), value));
+    SetBoostAmount(type, Jastrel::Shared::SumWithinInt(peers_.state.GameState().boosts.GetBoostCount(type), value));
 }
 
 void BoostService::SetBoostAmount(BoostType type, int boostAmount) {
-    services_.GameStateService().GameState().boosts.SetBoostCount(type, boostAmount);
+    peers_.state.GameState().boosts.SetBoostCount(type, boostAmount);
     onBoostChanged_.Invoke(type, boostAmount);
-    services_.GameStateService().SaveAndSync();
+    peers_.state.SaveAndSync();
 }
 
 void BoostService::BoostUsed(BoostType type) {
     if (IsInfinite(type)) return;
     Add(type, -1);
-    Reports::BoostUsed(services_, type);
+    Reports::BoostUsed(peers_.reports, type);
 }
 
 void BoostService::Buy(const BoostPack& pack) {
-    Reports::CoinsSpent(services_, pack.cost, pack.name);
+    Reports::CoinsSpent(peers_.reports, pack.cost, pack.name);
     Add(pack.type, pack.quantity);
-    services_.Coins().Consume(pack.cost);
-    Reports::BoostBought(services_, pack);
+    peers_.coins->Consume(pack.cost);
+    Reports::BoostBought(peers_.reports, pack);
 }
 
 bool BoostService::IsUnlocked(BoostType type) const {
-    return services_.GameStateService().GameState().boosts.Exists(type);
+    return peers_.state.GameState().boosts.Exists(type);
 }
 
 bool BoostService::IsNewBoosterFlowApplicable(BoostType type) const {
     const auto boost =
-        FindRow(services_.SettingsService().Content().boosts, [type](const Boost& row) { return row.Type() == type; });
+        FindRow(peers_.settings.Content().boosts, [type](const Boost& row) { return row.Type() == type; });
     return boost && boost->newUnlockFlow;
 }
 
@@ -67,7 +65,7 @@ bool BoostService::IsInfinite(BoostType type) const {
 }
 
 void BoostService::OnLevelChanged(int level) {
-    const ISettingsService& settings = services_.SettingsService();
+    const ISettingsService& settings = peers_.settings;
     for (const auto& boost : settings.GetBoosts()) {
         // The new flow unlocks a booster empty, on reaching its level; the old one with a gift, on winning that level.
         const int threshold = boost->newUnlockFlow ? boost->unlockLevel : boost->unlockLevel + 1;
@@ -78,7 +76,7 @@ void BoostService::OnLevelChanged(int level) {
 }
 
 void BoostService::GrantStartingStock(BoostType type, int bonus) {
-    IUnlockService& unlocks = services_.UnlockService();
+    IUnlockService& unlocks = peers_.unlocks;
     if (!unlocks.IsStartBoostGiven(type)) {
         unlocks.StartBoostGiven(type);
         Add(type, bonus);

@@ -3,14 +3,28 @@
 #include <vector>
 
 #include "app/play/contracts/i_boost_service.h"
+#include "app/play/economy/reports.h"
 
 namespace Vantor {
 
-class ICarServices;
+class ICoinsService;
+class IGameStateService;
+class ILevelService;
+class ISettingsService;
+class IUnlockService;
 
 class BoostService final : public IBoostService {
 public:
-    explicit BoostService(ICarServices& services);
+    struct Peers {
+        ILevelService& levels;
+        IGameStateService& state;
+        const ISettingsService& settings;
+        IUnlockService& unlocks;
+        Late<ICoinsService> coins;
+        ReportPeers reports;
+    };
+
+    BoostService(LifetimeRef lifetime, Peers peers);
 
     Event<BoostType, int>& OnBoostChanged() override { return onBoostChanged_; }
     Event<BoostType>& OnShowBuyBoost() override { return onShowBuyBoost_; }
@@ -34,7 +48,7 @@ private:
     void OnLevelChanged(int level);
     void GrantStartingStock(BoostType type, int bonus);
 
-    ICarServices& services_;
+    Peers peers_;
     bool canClickBoost_ = true;
     std::vector<BoostType> infiniteBoosts_;
     Event<BoostType, int> onBoostChanged_;

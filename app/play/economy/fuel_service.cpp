@@ -1,6 +1,5 @@
 #include "app/play/economy/fuel_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/economy/reports.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -14,20 +13,22 @@ constexpr RefilledCounter kFuels{&GamerStats::fuels, &GamerStats::lastFuelTime, 
 
 }  // namespace
 
-FuelService::FuelService(ICarServices& services)
-    : services_(services), refiller_(services, kFuels, [this](int value) { SetFuelsAndDispatch(value); }) {}
+FuelService::FuelService(LifetimeRef lifetime, Peers peers)
+    : peers_(std::move(peers)),
+      refiller_(lifetime, peers_.settings, peers_.state, peers_.time, kFuels,
+                [this](int value) { SetFuelsAndDispatch(value); }) {}
 
 bool FuelService::CanRefill() const {
-    return services_.Coins().HasCoins(services_.SettingsService().GetParameters().refillFuelCost);
+    return peers_.coins->HasCoins(peers_.settings.GetParameters().refillFuelCost);
 }
 
 void FuelService::Refill() {
     if (!CanRefill()) return;
-    const Parameters& parameters = services_.SettingsService().GetParameters();
+    const Parameters& parameters = peers_.settings.GetParameters();
     AddFuelWithoutLimit(parameters.refillFuel);
-    services_.Coins().Consume(parameters.refillFuelCost);
-    Reports::FuelBought(services_, parameters.refillFuelCost, parameters.refillFuel);
-    Reports::CoinsSpent(services_, parameters.refillFuelCost, "refillFuel");
+    peers_.coins->Consume(parameters.refillFuelCost);
+    Reports::FuelBought(peers_.reports, parameters.refillFuelCost, parameters.refillFuel);
+    Reports::CoinsSpent(peers_.reports, parameters.refillFuelCost, "refillFuel");
 }
 
 void FuelService::UseFuel() {

@@ -2,14 +2,23 @@
 
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/economy/refiller.h"
+#include "app/play/economy/reports.h"
 
 namespace Vantor {
 
-class ICarServices;
+class ICoinsService;
 
 class FuelService final : public IFuelService {
 public:
-    explicit FuelService(ICarServices& services);
+    struct Peers {
+        ISettingsService& settings;
+        IGameStateService& state;
+        const ITimeService& time;
+        Late<ICoinsService> coins;
+        ReportPeers reports;
+    };
+
+    FuelService(LifetimeRef lifetime, Peers peers);
 
     Event<int>& OnFuelsChanged() override { return onFuelsChanged_; }
     IRefiller& Refiller() override { return refiller_; }
@@ -28,7 +37,7 @@ public:
     void Update(float deltaTime) override { refiller_.Update(deltaTime); }
 
 private:
-    ICarServices& services_;
+    Peers peers_;
     Event<int> onFuelsChanged_;
     Vantor::Refiller refiller_;
 };

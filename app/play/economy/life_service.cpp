@@ -1,6 +1,5 @@
 #include "app/play/economy/life_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_item_service.h"
 #include "app/play/economy/reports.h"
@@ -16,23 +15,23 @@ constexpr RefilledCounter kLifes{&GamerStats::lifes, &GamerStats::lastRefillTime
 
 }  // namespace
 
-LifeService::LifeService(ICarServices& services)
-    : services_(services),
-      refiller_(services, kLifes, [this](int value) { OnRefilled(value); }),
-      lifetime_(services.Life()) {
-    services.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { onLifesChanged_.Invoke(Lifes()); });
+LifeService::LifeService(LifetimeRef lifetime, Peers peers)
+    : peers_(std::move(peers)),
+      refiller_(lifetime, peers_.settings, peers_.state, peers_.time, kLifes, [this](int value) { OnRefilled(value); }),
+      lifetime_(lifetime) {
+    peers_.state.OnGameStateSet().Subscribe(lifetime_, [this] { onLifesChanged_.Invoke(Lifes()); });
 }
 
 bool LifeService::CanRefill() const {
-    return services_.Coins().HasCoins(services_.SettingsService().GetParameters().refillCost);
+    return peers_.coins->HasCoins(peers_.settings.GetParameters().refillCost);
 }
 
 void LifeService::RefillLifes() {
     if (!CanRefill()) return;
-    const int cost = services_.SettingsService().GetParameters().refillCost;
+    const int cost = peers_.settings.GetParameters().refillCost;
     SetLifesAndDispatch(MaxLifes());
-    services_.Coins().Consume(cost);
-    Reports::CoinsSpent(services_, cost, "refill");
+    peers_.coins->Consume(cost);
+    Reports::CoinsSpent(peers_.reports, cost, "refill");
 }
 
 void LifeService::UseLife() {
@@ -57,11 +56,11 @@ void LifeService::SetLifesAndDispatch(int value) {
 }
 
 bool LifeService::IsUnlimited() const {
-    return services_.ItemService().ItemExists(ItemType::BuffLivesNoLimit);
+    return peers_.items->ItemExists(ItemType::BuffLivesNoLimit);
 }
 
 void LifeService::OnRefilled(int value) {
-    Reports::LivesRefilled(services_, value - Lifes());
+    Reports::LivesRefilled(peers_.reports, value - Lifes());
     SetLifesAndDispatch(value);
 }
 

@@ -2,14 +2,25 @@
 
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/economy/refiller.h"
+#include "app/play/economy/reports.h"
 
 namespace Vantor {
 
-class ICarServices;
+class ICoinsService;
+class IItemService;
 
 class LifeService final : public ILifeService {
 public:
-    explicit LifeService(ICarServices& services);
+    struct Peers {
+        ISettingsService& settings;
+        IGameStateService& state;
+        const ITimeService& time;
+        Late<ICoinsService> coins;
+        Late<IItemService> items;
+        ReportPeers reports;
+    };
+
+    LifeService(LifetimeRef lifetime, Peers peers);
 
     Event<int>& OnLifesChanged() override { return onLifesChanged_; }
     IRefiller& RefillManager() override { return refiller_; }
@@ -34,7 +45,7 @@ private:
     bool IsUnlimited() const;
     void OnRefilled(int value);
 
-    ICarServices& services_;
+    Peers peers_;
     Event<int> onLifesChanged_;
     Refiller refiller_;
     bool buffActiveAtGameStart_ = false;

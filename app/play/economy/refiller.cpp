@@ -6,30 +6,36 @@
 
 namespace Vantor {
 
-Refiller::Refiller(IApplicationServices& services, RefilledCounter counter, std::function<void(int)> onNewValue)
-    : services_(services), counter_(counter), onNewValue_(std::move(onNewValue)), lifetime_(services.Life()) {
-    services.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] { Check(); });
-    services.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { Check(); });
+Refiller::Refiller(LifetimeRef lifetime, ISettingsService& settings, IGameStateService& state, const ITimeService& time,
+                   RefilledCounter counter, std::function<void(int)> onNewValue)
+    : settings_(settings),
+      state_(state),
+      time_(time),
+      counter_(counter),
+      onNewValue_(std::move(onNewValue)),
+      lifetime_(lifetime) {
+    settings.OnSettingsSet().Subscribe(lifetime_, [this] { Check(); });
+    state.OnGameStateSet().Subscribe(lifetime_, [this] { Check(); });
 }
 
 std::int64_t Refiller::RefillDuration() const {
-    return services_.SettingsService().GetParameters().*counter_.refillDuration;
+    return settings_.GetParameters().*counter_.refillDuration;
 }
 
 std::int64_t Refiller::Time() const {
-    return RefillDuration() + LastRefillTime() - services_.TimeService().Time();
+    return RefillDuration() + LastRefillTime() - time_.Time();
 }
 
 int& Refiller::Current() const {
-    return services_.GameStateService().GameState().stats.*counter_.current;
+    return state_.GameState().stats.*counter_.current;
 }
 
 int Refiller::MaxValue() const {
-    return services_.SettingsService().GetParameters().*counter_.maxValue;
+    return settings_.GetParameters().*counter_.maxValue;
 }
 
 void Refiller::StartIfFull() {
-    if (IsFull()) LastRefillTime() = services_.TimeService().Time();
+    if (IsFull()) LastRefillTime() = time_.Time();
 }
 
 void Refiller::Update(float deltaTime) {
@@ -41,16 +47,16 @@ void Refiller::Update(float deltaTime) {
 }
 
 std::int64_t& Refiller::LastRefillTime() const {
-    return services_.GameStateService().GameState().stats.*counter_.lastRefillTime;
+    return state_.GameState().stats.*counter_.lastRefillTime;
 }
 
 bool Refiller::IsReady() const {
-    return services_.GameStateService().HasGameState() && services_.SettingsService().ContentSet();
+    return state_.HasGameState() && settings_.ContentSet();
 }
 
 void Refiller::Check() {
     if (!IsReady()) return;
-    const std::int64_t now = services_.TimeService().Time();
+    const std::int64_t now = time_.Time();
     const std::int64_t duration = RefillDuration();
     const std::int64_t count = duration > 0 ? (now - LastRefillTime()) / duration : 0;
     if (count < 1) return;

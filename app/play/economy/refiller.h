@@ -2,12 +2,16 @@
 
 #include <functional>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/model/content/parameters.h"
 #include "app/play/contracts/i_refiller.h"
 #include "app/state/model/gamer_stats.h"
 
 namespace Vantor {
+
+class IGameStateService;
+class ISettingsService;
+class ITimeService;
 
 /// Where a counter that refills with time is saved, and which parameters tune it.
 struct RefilledCounter {
@@ -21,7 +25,8 @@ struct RefilledCounter {
 class Refiller final : public IRefiller {
 public:
     /// `onNewValue` is to store the refilled number.
-    Refiller(IApplicationServices& services, RefilledCounter counter, std::function<void(int)> onNewValue);
+    Refiller(LifetimeRef lifetime, ISettingsService& settings, IGameStateService& state, const ITimeService& time,
+             RefilledCounter counter, std::function<void(int)> onNewValue);
 
     std::int64_t RefillDuration() const override;
     std::int64_t Time() const override;
@@ -40,7 +45,9 @@ private:
     bool IsReady() const;
     void Check();
 
-    IApplicationServices& services_;
+    ISettingsService& settings_;
+    IGameStateService& state_;
+    const ITimeService& time_;
     const RefilledCounter counter_;
     const std::function<void(int)> onNewValue_;
     float secondsToCheck_ = 0;

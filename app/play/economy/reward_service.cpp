@@ -1,6 +1,5 @@
 #include "app/play/economy/reward_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_coins_service.h"
@@ -42,11 +41,10 @@ const BoosterReward* FindBoosterReward(RewardType type) {
 
 void RewardService::AddItem(RewardType type, int quantity) {
     switch (type) {
-        case RewardType::COIN: return services_.Coins().Add(quantity);
-        case RewardType::LIFE: return services_.LifeService().AddLifesWithoutLimit(quantity);
-        case RewardType::FUEL: return services_.Fuel().AddFuelWithoutLimit(quantity);
-        case RewardType::LIVES_NOLIMIT:
-            return services_.ItemService().Items().ChangeTime(ItemType::BuffLivesNoLimit, quantity);
+        case RewardType::COIN: return peers_.coins->Add(quantity);
+        case RewardType::LIFE: return peers_.lives.AddLifesWithoutLimit(quantity);
+        case RewardType::FUEL: return peers_.fuel->AddFuelWithoutLimit(quantity);
+        case RewardType::LIVES_NOLIMIT: return peers_.items.Items().ChangeTime(ItemType::BuffLivesNoLimit, quantity);
         default: return AddBoosters(type, quantity);
     }
 }
@@ -68,16 +66,16 @@ int RewardService::GetRewardCount(const std::vector<Reward>& rewards, RewardType
 }
 
 bool RewardService::IsLocked(RewardType type) const {
-    if (type == RewardType::FUEL) return services_.LiveOps().TropicalAdventure().Entity().IsEmpty();
+    if (type == RewardType::FUEL) return peers_.liveOps->TropicalAdventure().Entity().IsEmpty();
     const BoosterReward* reward = FindBoosterReward(type);
-    return reward != nullptr && !services_.BoostService().IsUnlocked(reward->needs);
+    return reward != nullptr && !peers_.boosts.IsUnlocked(reward->needs);
 }
 
 void RewardService::AddBoosters(RewardType type, int quantity) {
     const BoosterReward* reward = FindBoosterReward(type);
     if (reward == nullptr) return;
     for (const BoosterShare& share : reward->shares) {
-        if (share.count > 0) services_.BoostService().Add(share.type, share.count * quantity);
+        if (share.count > 0) peers_.boosts.Add(share.type, share.count * quantity);
     }
 }
 

@@ -1,14 +1,29 @@
 #pragma once
 
+#include "app/common/contracts/service_slots.h"
 #include "app/play/contracts/i_reward_service.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IBoostService;
+class ICoinsService;
+class IFuelService;
+class IItemService;
+class ILifeService;
+class ILiveOpsService;
 
 class RewardService final : public IRewardService {
 public:
-    explicit RewardService(ICarServices& services) : services_(services) {}
+    struct Peers {
+        ILifeService& lives;
+        IBoostService& boosts;
+        IItemService& items;
+        Late<ICoinsService> coins;
+        Late<IFuelService> fuel;
+        Late<ILiveOpsService> liveOps;
+    };
+
+    explicit RewardService(Peers peers) : peers_(std::move(peers)) {}
 
     void AddItem(RewardType type, int quantity) override;
     void AddItems(const std::vector<Reward>& rewards) override;
@@ -20,7 +35,7 @@ public:
 private:
     void AddBoosters(RewardType type, int quantity);
 
-    ICarServices& services_;
+    Peers peers_;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,5 @@
 #include "app/play/progress/unlock_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/economy/reports.h"
 #include "app/startup/contracts/i_update_service.h"
@@ -15,8 +14,8 @@ namespace {
 constexpr int kSpinUnlockLevel = 13;
 constexpr std::string_view kStartBoostPrefix = "Reward_";
 
-std::vector<std::string>& UnlockedItems(const ICarServices& services) {
-    return services.GameStateService().GameState().unlocks.unlockedItems;
+std::vector<std::string>& UnlockedItems(const IGameStateService& state) {
+    return state.GameState().unlocks.unlockedItems;
 }
 
 /// A save may spell the booster with either of its names, or with its number.
@@ -28,13 +27,14 @@ bool IsStartBoostEntry(std::string_view item, BoostType type) {
 
 }  // namespace
 
-Unlocker::Unlocker(ICarServices& services, UnlockType type, std::function<int()> unlockLevel)
-    : services_(services), type_(type), unlockLevel_(std::move(unlockLevel)), lifetime_(services.Life()) {}
+Unlocker::Unlocker(LifetimeRef lifetime, ILevelService& levels, IGameStateService& state, UnlockType type,
+                   std::function<int()> unlockLevel)
+    : levels_(levels), gameState_(state), type_(type), unlockLevel_(std::move(unlockLevel)), lifetime_(lifetime) {}
 
 void Unlocker::Unlock(UnlockState state) {
     if (state != state_) onUnlock_.Invoke(state);
     state_ = state;
-    List::AddIfNotPresent(UnlockedItems(services_), EnumName(type_));
+    List::AddIfNotPresent(UnlockedItems(gameState_), EnumName(type_));
 }
 
 void Unlocker::OnUpdateComplete() {
@@ -42,17 +42,15 @@ void Unlocker::OnUpdateComplete() {
 
     onGameStateSetLocked_.Invoke();
     if (!levelChanged_.Active()) {
-        levelChanged_ = services_.LevelService().OnLevelChanged().Subscribe(
-            lifetime_, [this](int level) { OnLevelChanged(level); });
+        levelChanged_ = levels_.OnLevelChanged().Subscribe(lifetime_, [this](int level) { OnLevelChanged(level); });
     }
     if (!gameStateSet_.Active()) {
-        gameStateSet_ =
-            services_.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { OnGameStateSet(); });
+        gameStateSet_ = gameState_.OnGameStateSet().Subscribe(lifetime_, [this] { OnGameStateSet(); });
     }
 }
 
 bool Unlocker::IsReached() const {
-    return services_.GameStateService().GameState().Level() >= unlockLevel_();
+    return gameState_.GameState().Level() >= unlockLevel_();
 }
 
 void Unlocker::OnLevelChanged(int level) {
@@ -68,35 +66,35 @@ void Unlocker::OnGameStateSet() {
     Unlock(UnlockState::Full);
 }
 
-UnlockService::UnlockService(ICarServices& services)
-    : services_(services),
-      spin_(services, UnlockType::Spin, [] { return kSpinUnlockLevel; }),
-      garage_(services, UnlockType::Garage,
-              [this] { return services_.SettingsService().GetGatekeeper().garageUnlockLevel; }),
-      rewardRush_(services, UnlockType::RewardRush, [this] { return rewardRushLevel_; }),
-      lifetime_(services.Life()) {
-    services.UpdateService().OnComplete().Subscribe(lifetime_, [this] {
+UnlockService::UnlockService(LifetimeRef lifetime, Peers peers)
+    : peers_(std::move(peers)),
+      spin_(lifetime, peers_.levels, peers_.state, UnlockType::Spin, [] { return kSpinUnlockLevel; }),
+      garage_(lifetime, peers_.levels, peers_.state, UnlockType::Garage,
+              [this] { return peers_.settings.GetGatekeeper().garageUnlockLevel; }),
+      rewardRush_(lifetime, peers_.levels, peers_.state, UnlockType::RewardRush, [this] { return rewardRushLevel_; }),
+      lifetime_(lifetime) {
+    peers_.update.OnComplete().Subscribe(lifetime_, [this] {
         for (Unlocker* unlocker : {&spin_, &garage_, &rewardRush_}) unlocker->OnUpdateComplete();
     });
-    if (services.SettingsService().ContentSet()) {
+    if (peers_.settings.ContentSet()) {
         ReadRewardRushLevel();
     } else {
-        services.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] { ReadRewardRushLevel(); });
+        peers_.settings.OnSettingsSet().Subscribe(lifetime_, [this] { ReadRewardRushLevel(); });
     }
 }
 
 bool UnlockService::IsStartBoostGiven(BoostType type) const {
-    return List::Any(UnlockedItems(services_),
+    return List::Any(UnlockedItems(peers_.state),
                      [type](const std::string& item) { return IsStartBoostEntry(item, type); });
 }
 
 void UnlockService::StartBoostGiven(BoostType type) {
-    Reports::BoostUnlocked(services_, type);
-    UnlockedItems(services_).push_back(std::string(kStartBoostPrefix) + EnumName(type));
+    Reports::BoostUnlocked(peers_.reports, type);
+    UnlockedItems(peers_.state).push_back(std::string(kStartBoostPrefix) + EnumName(type));
 }
 
 void UnlockService::ReadRewardRushLevel() {
-    if (const auto& tutorial = services_.SettingsService().Content().rewardRushTutorial) {
+    if (const auto& tutorial = peers_.settings.Content().rewardRushTutorial) {
         rewardRushLevel_ = tutorial->minimumLevel;
     }
 }

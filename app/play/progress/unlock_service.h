@@ -3,15 +3,20 @@
 #include <functional>
 
 #include "app/play/contracts/i_unlock_service.h"
+#include "app/play/economy/reports.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IGameStateService;
+class ILevelService;
+class ISettingsService;
+class IUpdateService;
 
 /// Its state is not saved: each run finds it again from the player's level.
 class Unlocker final : public IUnlocker {
 public:
-    Unlocker(ICarServices& services, UnlockType type, std::function<int()> unlockLevel);
+    Unlocker(LifetimeRef lifetime, ILevelService& levels, IGameStateService& state, UnlockType type,
+             std::function<int()> unlockLevel);
 
     Event<UnlockState>& OnUnlock() override { return onUnlock_; }
     Event<>& OnGameStateSetLocked() override { return onGameStateSetLocked_; }
@@ -25,7 +30,8 @@ private:
     void OnLevelChanged(int level);
     void OnGameStateSet();
 
-    ICarServices& services_;
+    ILevelService& levels_;
+    IGameStateService& gameState_;
     const UnlockType type_;
     const std::function<int()> unlockLevel_;
     UnlockState state_ = UnlockState::None;
@@ -38,7 +44,15 @@ private:
 
 class UnlockService final : public IUnlockService {
 public:
-    explicit UnlockService(ICarServices& services);
+    struct Peers {
+        ILevelService& levels;
+        IGameStateService& state;
+        ISettingsService& settings;
+        IUpdateService& update;
+        ReportPeers reports;
+    };
+
+    UnlockService(LifetimeRef lifetime, Peers peers);
 
     IUnlocker& Spin() override { return spin_; }
     IUnlocker& Garage() override { return garage_; }
@@ -50,7 +64,7 @@ public:
 private:
     void ReadRewardRushLevel();
 
-    ICarServices& services_;
+    Peers peers_;
     int rewardRushLevel_ = 0;
     Unlocker spin_;
     Unlocker garage_;

@@ -54,11 +54,15 @@ struct ShopDevice : IStorePresenter {
                                                   services.Find<ICarViews>())
             .Init();
         purchases = &services.Replace<IPurchaseService, PurchaseService>(services);
-        services.Replace<IPayerStatsService, PayerStatsService>(services);
+        services.Replace<IPayerStatsService, PayerStatsService>(services.GameStateService());
         services.Replace<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                             services.App(), services.Rx(), services.WwwService(),
                                                             services.PlayerPrefs(), services.Resources());
-        services.Replace<IPaymentHistoryService, PaymentHistoryService>(services);
+        services.Replace<IPaymentHistoryService, PaymentHistoryService>(
+            services.Life(), PaymentHistoryService::Peers{.state = services.GameStateService(),
+                                                          .purchases = services.Purchase(),
+                                                          .currency = services.Currency(),
+                                                          .time = services.TimeService()});
         AddAbsentServices(services);
         AddEconomyServices(services);
         if (addMore) addMore(services);

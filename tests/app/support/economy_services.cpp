@@ -2,16 +2,14 @@
 
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
-#include "app/play/economy/boost_service.h"
+#include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/i_life_service.h"
+#include "app/play/creation.h"
 #include "app/play/economy/coins_service.h"
-#include "app/play/economy/fuel_service.h"
 #include "app/play/economy/item_service.h"
-#include "app/play/economy/life_service.h"
-#include "app/play/economy/reward_service.h"
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
-#include "app/play/progress/unlock_service.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "tests/app/support/absent/absent_services.h"
 
@@ -69,13 +67,13 @@ void AddInstantUpdateService(ICarServices& services) {
 void AddEconomyServices(ICarServices& services) {
     AddInstantUpdateService(services);
     services.Create<ILevelService, LevelService>(services);
-    services.Create<IUnlockService, UnlockService>(services);
-    services.Create<ILifeService, LifeService>(services);
-    services.Create<IBoostService, BoostService>(services);
+    CreateUnlockService(services);
+    CreateLifeService(services);
+    CreateBoostService(services);
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
-    services.Create<IRewardService, RewardService>(services);
-    services.Create<IFuelService, FuelService>(services);
+    CreateRewardService(services);
+    CreateFuelService(services);
     services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
     services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IEndlessLevelsService, EndlessLevelsService>(services);

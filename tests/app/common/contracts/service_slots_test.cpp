@@ -91,5 +91,22 @@ TEST(ServiceSlots, AReplacedServiceLivesOnUntilTheOthersGoAndOnlyAFilledSlotIsRe
     EXPECT_EQ(gone, "double real ");
 }
 
+// A service made before its peer is handed the peer's slot, and reaches whatever fills it at the time of each use.
+TEST(ServiceSlots, ALatePeerIsTheOneInItsSlotAtEachUse) {
+    Slots slots;
+    const Late<IGreeter> peer(slots);
+    const Late<IGreeter, Second> tagged(slots);
+    EXPECT_EQ(peer.Find(), nullptr);
+    EXPECT_THROW(*peer, std::logic_error);
+
+    slots.Create<IGreeter, Greeter>("made later");
+    slots.Create<IGreeter, Greeter, Second>("tagged");
+    EXPECT_EQ(peer->Hello(), "made later");
+    EXPECT_EQ(tagged->Hello(), "tagged");
+    slots.Replace<IGreeter, Greeter>("double");
+    EXPECT_EQ((*peer).Hello(), "double");
+    EXPECT_EQ(peer.Find(), &slots.Get<IGreeter>());
+}
+
 }  // namespace
 }  // namespace Vantor
