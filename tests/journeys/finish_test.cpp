@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/popup_click_action.h"
+#include "app/liveops/model/league_data.h"
+#include "app/liveops/model/live_ops_progress.h"
+#include "app/map/contracts/i_map_popups.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/contracts/i_losing_popups.h"
+#include "app/shop/contracts/i_promo_service.h"
+#include "app/social/contracts/i_social_popups.h"
+#include "app/social/contracts/i_social_service.h"
 #include "app/ui/contracts/i_car_popups.h"
+#include "tests/journeys/level_popups/popup_game.h"
 #include "tests/journeys/liveops/events_tour.h"
 
 namespace Vantor {
@@ -13,13 +21,135 @@ namespace {
 constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
 constexpr int kHeights[] = {800, 1000};  // 9:16 and 9:20, 450 wide
 
-class EveryScreen : public testing::TestWithParam<const char*> {};
+// The road trip's button stands over a level's start while the level counts for its task, and the moves and the car
+// stay in sight over the offers to play on.
+constexpr std::string_view kRoadTrip = "ProgressEventButton";
+constexpr std::string_view kRibbon = "RibbonPanel";
 
-// The map with every event, each event's screens, bubbles, intros, end and prizes, the progress event's and the win
-// streak's popups, the shop's and the settings' pages, the popup of no lives, a level's start popup and the offer when
-// its moves run out, on a short and a tall screen: a text that leaves its box or the window, ends a line inside a word,
-// is drawn below the least size, or shows a key or a letter that the faces lack fails. CARPOOL_LOOKS_FOLDER gets one
-// contact sheet of all the language's pictures.
+// Its first arrow wins the level of one move.
+constexpr Point kWinningArrow{0, 0};
+// The level whose lesson opens the garage with a bubble.
+constexpr int kGarageLesson = 20;
+
+/// The race's bucket as long names make it, and the player among it.
+std::vector<ContestModel> Bucket() {
+    const char* names[] = {"Maja", "Olivia Longname-Smith", "Kenji", "Ann", "Rosa", "Piet", "Lena", "Omar"};
+    std::vector<ContestModel> bucket;
+    for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
+        bucket.push_back({.playerId = fmt::format("p{}", i), .score = 120 - 9 * i, .name = names[i]});
+    return bucket;
+}
+
+class EveryScreen : public testing::TestWithParam<const char*> {
+protected:
+    /// Looks at a popup once it has settled, holds that it and its dimming cover the screen below but for `lifted`,
+    /// and closes it.
+    static void LookAtPopup(EventsTour& tour, const PopupPtr& popup, std::string_view name,
+                            const std::vector<std::string_view>& lifted = {}) {
+        ASSERT_NE(popup, nullptr) << name;
+        tour.Look(popup->Go(), name);
+        ExpectPopupCoversScreen(tour.Game(), name, lifted);
+        tour.Game().Services().Views().Popups().Manager().Hide(popup.get());
+        tour.Game().Run(1);
+    }
+
+    /// Each popup that is open, from the top, as what a step has left open: as the ask for a connection that a step
+    /// needs offline, or the sign-in's failure after its page is left.
+    static void LookAtWhatIsLeftOpen(EventsTour& tour, std::string_view step) {
+        const IPopupsManager& manager = tour.Game().Services().Views().Popups().Manager();
+        for (int tries = 0; tries < 5 && manager.Active(); ++tries) {
+            const std::string name = manager.Active()->Go().Name();
+            LookAtPopup(tour, manager.Active(), fmt::format("{}_{}", step, name.substr(0, name.find('('))));
+        }
+        EXPECT_EQ(manager.Active(), nullptr) << step << " leaves popups open";
+    }
+
+    /// The bottom bar's pages, and the popups that the map opens beyond the events': the wheel, the offer, the
+    /// messages, the sign-in and its failure, the star race, and the grand prix, which offline asks for a connection.
+    static void LookAroundTheMap(EventsTour& tour) {
+        PlayingGame& game = tour.Game();
+        const Node canvas = game.Services().Views().Layers().GetCanvas();
+        for (const std::string_view page : {"Shop", "Settings"}) {
+            game.Tap(fmt::format("BottomBar/{}Button", page));
+            tour.Look(canvas, page);
+        }
+        game.Tap("BottomBar/MapButton");
+        game.Run(1);
+
+        const ICarPopups& popups = game.Services().Views().Popups();
+        LookAtPopup(tour, popups.Shop().ShowSpin(), "wheel");
+        LookAtPopup(tour, popups.Shop().ShowPromotion(PromoSource::Icon), "offer");
+        LookAtPopup(tour, popups.Social().ShowMessageCenter(), "messages");
+        popups.Social().ShowFbLoginPopup({}, OpenActionType::Click);
+        game.WaitFor("FacebookLoginPopup");
+        tour.Look(popups.Manager().Active()->Go(), "sign_in");
+        ExpectPopupCoversScreen(game, "sign_in");
+        game.Tap("FacebookLoginPopup/MainWindow/Content/FbConnector/ConnectButton");
+        game.WaitFor("SignInPage/MainWindow");
+        LookAtWhatIsLeftOpen(tour, "sign_in");
+
+        StarRaceProgress& race = game.State().starRaceProgress;
+        race.score = 7;
+        race.contestModels = Bucket();
+        race.currentPlayerId = "p3";
+        LookAtPopup(tour, popups.LiveOps().ShowStarRaceIntro(), "race_intro");
+        LookAtPopup(tour, popups.LiveOps().ShowStarRaceRanking(), "race_ranking");
+        LeaguePlayersList results;
+        for (const ContestModel& player : Bucket())
+            results.list.push_back({.playerId = player.playerId, .playerName = player.name, .score = player.score});
+        results.currentUser = LeaguePlayerData{.playerId = "p5", .position = 6, .score = 75};
+        LookAtPopup(tour, popups.LiveOps().ShowStarRaceResults({}, {}, results), "race_result");
+        LookAtPopup(tour, popups.LiveOps().ShowSetName({}, {}), "race_name");
+        LookAtPopup(tour, popups.LiveOps().ShowStarRaceUnlockPopup(), "race_unlock");
+        popups.Map().ShowGrandPrixLeaderboard();
+        game.Run(1);
+        LookAtWhatIsLeftOpen(tour, "grand_prix");
+    }
+
+    /// A level's start, its HUD at rest, every popup of running out of moves and of losing, and a won level.
+    static void LookAroundTheBoard(EventsTour& tour) {
+        PlayingGame& game = tour.Game();
+        const ICarPopups& popups = game.Services().Views().Popups();
+        ILosingPopups& losing = popups.Losing();
+
+        game.Services().LifeService().SetLifesAndDispatch(0);
+        LookAtPopup(tour, losing.ShowNoLifes(), "no_lives");
+        game.Services().LifeService().SetLifesAndDispatch(5);
+        game.TapLevelOnTheMap(120);
+        game.WaitFor("PreLevelPopup");
+        LookAtPopup(tour, popups.Manager().Active(), "level_start", {kRoadTrip});
+
+        game.StartLevel(120);
+        tour.Look(game.Services().Views().Layers().GetCanvas(), "hud");
+        LookAtPopup(tour, losing.ShowBuyContinuesPopup(game.Game(), {}, {}), "out_of_moves", {kRibbon});
+        LookAtPopup(tour, popups.LiveOps().ShowLossConfirmation(game.Game(), {}, {}), "loss_warning");
+        LookAtPopup(tour, popups.LiveOps().ShowLoseConfirmationPopupEvents(game.Game(), {}, {}), "loss_events");
+        LookAtPopup(tour, losing.ClaimFreeBoostPopup(), "free_booster", {kRibbon});
+        LookAtPopup(tour, losing.ShowNewBoostBehaviourPopup(), "booster_behaviour");
+        LookAtPopup(tour, losing.ShowQuitLevel(), "quit");
+        LookAtPopup(tour, losing.ShowResetLevel(), "reset");
+        LookAtPopup(tour, losing.ShowBuyBoost(BoostType::TOWTRUCK), "buy_booster");
+        LookAtPopup(tour, losing.ShowLifes(), "lives");
+        LookAtPopup(tour, losing.ShowLifesConfirm(), "lives_bought");
+        LookAtPopup(tour, popups.Level().ShowLevelLose(game.Game(), GameExitType::Lose), "lost");
+        LookAtWhatIsLeftOpen(tour, "lost");
+
+        game.StartLevel(game.TextLevel(PopupGame::kOneMove, 120));
+        game.Move(kWinningArrow);
+        game.WaitFor("LevelWonPopup");
+        game.Run(2);
+        LookAtPopup(tour, popups.Manager().Active(), "won");
+    }
+};
+
+// Every screen and popup around the board: the map with every event, each event's screens, bubbles, intros, end and
+// prizes, the progress event's and the win streak's popups, the shop's and the settings' pages, the wheel, the offer,
+// the messages, the sign-in, its page and its failure, the star race, the grand prix's ask for a connection, a level's
+// start, its HUD at rest and a lesson's bubble over it, every popup of running out of moves and of losing, and a won
+// level, on a short and a tall screen. A text that leaves its box or the window, ends a
+// line inside a word, is drawn below the least size, or shows a key or a letter that the faces lack fails, and so does
+// a popup that leaves anything of the screen below over its dimming. CARPOOL_LOOKS_FOLDER gets one contact sheet of all
+// the language's pictures.
 TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
     const std::string language = GetParam();
     ContactSheet sheet;
@@ -33,35 +163,21 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
             },
             language);
         tour.Walk();
-        PlayingGame& game = tour.Game();
-        const Node canvas = game.Services().Views().Layers().GetCanvas();
-        for (const std::string_view page : {"Shop", "Settings"}) {
-            game.Tap(fmt::format("BottomBar/{}Button", page));
-            tour.Look(canvas, page);
-        }
-        game.Tap("BottomBar/MapButton");
-        game.Run(1);
+        LookAroundTheMap(tour);
+        LookAroundTheBoard(tour);
 
-        game.Services().LifeService().SetLifesAndDispatch(0);
-        game.Services().Views().Popups().Losing().ShowNoLifes();
-        game.WaitFor("NoLifesPopup");
-        tour.Look("NoLifesPopup", "no_lives");
-        game.Press(Key::Escape);
-        game.WaitUntilGone("NoLifesPopup");
-        game.Services().LifeService().SetLifesAndDispatch(5);
-        game.TapLevelOnTheMap(120);
-        game.WaitFor("PreLevelPopup");
-        tour.Look("PreLevelPopup", "level_start");
-
-        // Out of moves in the level.
-        game.TapPlay();
-        game.WaitForIntro();
-        const PopupPtr offer = game.Services().Views().Popups().Losing().ShowBuyContinuesPopup(game.Game(), {}, {});
-        ASSERT_NE(offer, nullptr);
-        tour.Look(offer->Go(), "out_of_moves");
-        game.Services().Views().Popups().Manager().Hide(offer.get());
+        // A lesson's bubble over the HUD: the garage's, on its level.
+        PlayingGame learner(
+            SavedPlayer(kGarageLesson, {}),
+            [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+            {450, height});
+        learner.StartLevel(kGarageLesson);
+        learner.WaitFor("TutorialBubble");
+        learner.Run(1.1F);
+        sheet.Add(learner.Platform().Images(), learner.GetRuntime().Screenshot());
+        ExpectFinished(learner, learner.Services().Views().Layers().GetCanvas(), "lesson");
         if (height == kHeights[std::size(kHeights) - 1])
-            sheet.Write(game.Platform().Images(), fmt::format("every_screen_{}.png", language));
+            sheet.Write(learner.Platform().Images(), fmt::format("every_screen_{}.png", language));
     }
 }
 
