@@ -102,6 +102,13 @@ TEST_F(Menu, TheTopBarFollowsCoinsAndLives) {
     EXPECT_EQ(game.Text("TopBar/LifesText"), lives);
 }
 
+TEST_F(Menu, TheSettingsSignInShowsTheCoinsOfTheFirstSignInOnACoin) {
+    game.Tap("BottomBar/SettingsButton");
+    game.WaitFor("FacebookConnect/Coins/Icon");
+    EXPECT_EQ(game.Text("FacebookConnect/Text"), "Sign in");
+    EXPECT_EQ(game.Text("FacebookConnect/Coins/Text"), "x200");
+}
+
 TEST_F(Menu, TheTenthTapOnASwitchCopiesOnceHoweverOftenTheSettingsWereLeft) {
     const auto tapMusic = [&](int times) {
         for (int i = 0; i < times; ++i) game.Tap("MusicButton");
