@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/root/view_templates.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_settings_service.h"
+#include "engine/ui/label.h"
 #include "tests/journeys/support/loading.h"
 
 namespace Vantor {
@@ -25,6 +28,26 @@ void ExpectItsSounds(const Animator& animator, IAudioService& audio) {
             if (event.name != "PlaySfx") continue;
             EXPECT_NO_THROW(audio.GetSoundClip(event.text)) << animator.ControllerName() << ": " << clip.name;
         }
+    }
+}
+
+// A node draws its parts in their order, and so a picture that comes after a text on the same node hides it.
+void ExpectEveryTextOnTop(Node instance) {
+    for (const Ref<Label>& label : instance.GetAllInChildren<Label>(Among::All)) {
+        const auto parts = label->GetNode().Components();
+        const auto text = std::find(parts.begin(), parts.end(), label.Get());
+        for (auto part = std::next(text); part != parts.end(); ++part) {
+            EXPECT_EQ((*part)->AsDrawable(), nullptr) << label->GetNode().Path() << " draws over its own text";
+        }
+    }
+}
+
+// What turns on the spot, as a busy tyre does, turns about its middle, or it swings off its place.
+void ExpectSpinnersTurnAboutTheirMiddle(Node instance) {
+    for (const Ref<Animator>& animator : instance.GetAllInChildren<Animator>(Among::All)) {
+        const Node node = animator->GetNode();
+        if (!animator->ControllerName().starts_with("spin") || !node.IsRect()) continue;
+        EXPECT_EQ(node.Shape().pivot, Vec2(0.5F)) << node.Path() << " turns about a point off its middle";
     }
 }
 
@@ -53,6 +76,8 @@ TEST(Content, EveryTemplateHasAllThatItNames) {
         for (const std::string& key : keys.found) EXPECT_TRUE(english.contains(key)) << "no text for " << key;
         for (const Ref<Animator>& animator : instance.GetAllInChildren<Animator>(Among::All))
             ExpectItsSounds(*animator, audio);
+        ExpectEveryTextOnTop(instance);
+        ExpectSpinnersTurnAboutTheirMiddle(instance);
         for (std::size_t i = errorsBefore; i < game.Errors().size(); ++i) ADD_FAILURE() << game.Errors()[i];
         instance.Destroy();
     }

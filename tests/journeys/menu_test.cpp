@@ -84,6 +84,9 @@ TEST_F(Menu, TheTopBarFollowsCoinsAndLives) {
     services.Coins().SetCoinsAndSynchronize(1250);
     EXPECT_EQ(game.Text("TopBar/CoinsText"), "1250");
     EXPECT_EQ(game.Text("TopBar/TimeText"), "Full");
+    // Signed out, no friend's request waits, and the messages' badge has nothing to count.
+    EXPECT_TRUE(game.IsShown("TopBar/MessageCenterButton"));
+    EXPECT_FALSE(game.IsShown("TopBar/MessageCenterButton/Badge"));
 
     services.LifeService().UseLife();
     game.Run(2);
@@ -97,6 +100,13 @@ TEST_F(Menu, TheTopBarFollowsCoinsAndLives) {
     game.SkipTime(60);
     game.WaitUntilGone("TopBar/InfiniteLives");
     EXPECT_EQ(game.Text("TopBar/LifesText"), lives);
+}
+
+TEST_F(Menu, TheSettingsSignInShowsTheCoinsOfTheFirstSignInOnACoin) {
+    game.Tap("BottomBar/SettingsButton");
+    game.WaitFor("FacebookConnect/Coins/Icon");
+    EXPECT_EQ(game.Text("FacebookConnect/Text"), "Sign in");
+    EXPECT_EQ(game.Text("FacebookConnect/Coins/Text"), "x200");
 }
 
 TEST_F(Menu, TheTenthTapOnASwitchCopiesOnceHoweverOftenTheSettingsWereLeft) {

@@ -46,6 +46,7 @@ void SpinIconReferences::Members(MemberVisitor& member) {
     member("Button", button);
     member("Icon", icon);
     member("FreeSpinText", freeSpinText);
+    member("FreeSpin", freeSpinGo);
     member("TimeGo", timeGo);
 }
 

@@ -69,6 +69,7 @@ struct SpinIconReferences : ViewReferences {
     Ref<Button> button;
     Ref<Image> icon;
     Ref<Label> freeSpinText;
+    Node freeSpinGo;  ///< the badge under the text
     Node timeGo;
 
     void Members(MemberVisitor& member) override;

@@ -38,6 +38,10 @@ const Feature& FeatureOf(MapElementType type) {
     return type == MapElementType::Spin ? kSpin : kGarage;
 }
 
+IUnlocker& UnlockerOf(const ICarServices& services, MapElementType type) {
+    return type == MapElementType::Spin ? services.UnlockService().Spin() : services.UnlockService().Garage();
+}
+
 }  // namespace
 
 MapElement::MapElement(MapScreen& screen, MapElementType type)
@@ -59,6 +63,13 @@ void MapElement::Show() {
     }
     go_.SetLocalPosition(Vec3(screen_.Provider().GetButtonPosition(UnlockLevel()), kDepth));
     go_.SetActive(true);
+    ShowLock();
+}
+
+void MapElement::ShowLock() const {
+    if (const Node lock = go_ ? go_.Search("Lock") : Node()) {
+        lock.SetActive(UnlockerOf(screen_.Services(), type_).State() == UnlockState::None);
+    }
 }
 
 void MapElement::Hide() {
@@ -76,6 +87,7 @@ void MapElement::AnimateTo(Vec2 position, Callback onComplete) {
         go_.SetLocalPosition(Vec3(screen_.Provider().GetButtonPosition(UnlockLevel()), kDepth));
     }
     go_.SetActive(true);
+    ShowLock();
     if (const auto animator = go_.Get<Animator>()) animator->SetTrigger("showOut");
     screen_.Services()
         .TweenService()
@@ -109,14 +121,16 @@ void MapElementsHolder::Add(MapElementType type) {
     if (isSpin && screen_.Views().Find<IViewElement, SpinIconSlot>() == nullptr) return;
 
     const auto element = elements_.emplace_back(std::make_shared<MapElement>(screen_, type));
-    IUnlocker& unlocker = isSpin ? services.UnlockService().Spin() : services.UnlockService().Garage();
-    unlocker.OnUnlock().Subscribe(screen_.Life(), [this, weak = std::weak_ptr(element)](UnlockState state) {
-        const auto unlocked = weak.lock();
-        if (!unlocked || state != UnlockState::Full) return;
-        screen_.Services().AnalyticsService().Helper().FeatureUnlocked(FeatureOf(unlocked->Type()).name);
-        unlocked->Destroy();
-        std::erase(elements_, unlocked);
-    });
+    UnlockerOf(services, type)
+        .OnUnlock()
+        .Subscribe(screen_.Life(), [this, weak = std::weak_ptr(element)](UnlockState state) {
+            const auto unlocked = weak.lock();
+            if (!unlocked) return;
+            if (state != UnlockState::Full) return unlocked->ShowLock();
+            screen_.Services().AnalyticsService().Helper().FeatureUnlocked(FeatureOf(unlocked->Type()).name);
+            unlocked->Destroy();
+            std::erase(elements_, unlocked);
+        });
 }
 
 MapElement* MapElementsHolder::Get(MapElementType type) const {

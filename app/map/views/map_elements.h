@@ -26,6 +26,9 @@ public:
     /// Flies to a place in the world and is gone. It does not call back if it is destroyed on the way.
     void AnimateTo(Vec2 position, Callback onComplete);
 
+    /// The padlock, while the feature is locked: once it may be seen, its lesson says that it is open.
+    void ShowLock() const;
+
 private:
     void OnClicked();
 

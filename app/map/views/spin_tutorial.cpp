@@ -83,7 +83,7 @@ Task<> SpinTutorial::Accept(LifetimeRef visit, MapEntranceState&) {
     parts->animator->Play("DailySpinIcon_Start");
     parts->titleText->SetText(services.TranslationService().Translate("SpinIconLabel"));
     parts->freeSpinText->SetText(services.TranslationService().Translate("SpinReadyLabel"));
-    parts->freeSpinText->GetNode().SetActive(true);
+    parts->freeSpinGo.SetActive(true);
     parts->timeGo.SetActive(false);
     overlay.RebuildRightContainerLayout();
     RebuildLayoutNow(column);

@@ -26,6 +26,7 @@ void TopBarReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
     member("CoinsText", coinsText);
     member("MessagesText", messagesText, "Row/MessageCenterButton/Badge/Count");
+    member("MessagesBadge", messagesBadge, "Row/MessageCenterButton/Badge");
     member("AddCoinsButton", addCoinsButton);
     member("MessageCenterButton", messageCenterButton);
     member("Heart", heartGo);
@@ -80,6 +81,7 @@ void TopBar::RefreshMessages() const {
     const ICarServices& services = Services();
     const int requests = services.FacebookService().IsLoggedIn() ? services.RequestService().RequestsCount() : 0;
     Component().messagesText->SetText(std::to_string(requests));
+    Component().messagesBadge.SetActive(requests > 0);
     Component().messageCenterButton->GetNode().SetActive(services.SocialService().IsAvailable() &&
                                                          Views().Popups().Social().HasLifeRequests() &&
                                                          !services.AppleIdService().IsLoggedIn());

@@ -7,6 +7,7 @@ namespace Vantor {
 struct TopBarReferences : ViewReferences {
     Ref<Label> coinsText;
     Ref<Label> messagesText;
+    Node messagesBadge;  ///< shown only while friends' requests wait
     Ref<Button> addCoinsButton;
     Ref<Button> messageCenterButton;
     Node heartGo;

@@ -61,7 +61,7 @@ private:
         const std::int64_t left = std::max<std::int64_t>(0, Services().SpinService().GetTimeToRefill());
         parts.timeText->SetText(TimeLeft(left));
         parts.timeGo.SetActive(left > 0 && configured);
-        parts.freeSpinText->GetNode().SetActive(left == 0 && configured);
+        parts.freeSpinGo.SetActive(left == 0 && configured);
     }
 
     void OnClicked() const {

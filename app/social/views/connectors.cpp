@@ -41,10 +41,12 @@ struct SocialConnectorReferences : ViewReferences {
 /// The settings' link: its text says what it does.
 struct IconConnectorReferences : SocialConnectorReferences {
     Ref<Label> description;
+    Ref<Label> coinsAward;  ///< on a pill with a coin, beside the words
 
     void Members(MemberVisitor& member) override {
         SocialConnectorReferences::Members(member);
         member("Description", description, "Text");
+        member.Optional("CoinsAward", coinsAward, "Coins/Text");  // the friend network's link alone has them
     }
 };
 
@@ -205,10 +207,10 @@ public:
 
 private:
     void OnShow() override {
-        SetLockit(
-            Component().description,
-            showDescription_ && FirstTimeLogin() ? "FacebookConnector_DescriptionCoins" : "FacebookConnector_Connect",
-            {{"coins", Coins()}});
+        const IconConnectorReferences& parts = Component();
+        SetLockit(parts.description, "FacebookConnector_Connect");
+        parts.coinsAward->SetText(Coins());
+        parts.coinsAward->GetNode().Parent().SetActive(showDescription_ && FirstTimeLogin());
         FacebookConnector::OnShow();
     }
 

@@ -8,12 +8,29 @@
 namespace Vantor {
 namespace {
 
+// The buttons at the foot of a frame stand on its panel, the last at most half below it, and what each says (its
+// price, the moves of its video) stands on it.
+void ExpectButtonsOnThePanel(const PopupPtr& popup, std::string_view name) {
+    const Node frame = popup->Go().Find("MainWindow");
+    const Node column = frame ? frame.Find("Buttons") : Node();
+    if (!column) return;
+    for (const Node row : column.Children()) {
+        if (!row.ActiveInHierarchy()) continue;
+        EXPECT_TRUE(frame.WorldRect().Contains(row.WorldRect().Center())) << name << ": " << row.Path();
+        for (const Ref<Label>& label : row.GetAllInChildren<Label>()) {
+            EXPECT_TRUE(row.WorldRect().Contains(label->GetNode().WorldRect().Center()))
+                << name << ": " << label->Text() << " beside " << row.Path();
+        }
+    }
+}
+
 void LookAndHide(LosingGame& game, const PopupPtr& popup, std::string_view name,
                  const std::vector<std::string_view>& lifted) {
     game.Run(1.1F);
     const Rect screen = popup->Go().WorldRect();
     game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("losing_{}.png", name));
     ExpectPopupCoversScreen(game, name, lifted);
+    ExpectButtonsOnThePanel(popup, name);
     for (const Ref<Label>& label : popup->Go().GetAllInChildren<Label>()) {
         const Rect place = label->GetNode().WorldRect();
         // A list that scrolls may hold more than the screen does.
@@ -68,6 +85,20 @@ TEST(LosingLook, EveryPopupIsTranslatedAndOnScreen) {
         look(popups.ShowNoFuel(), "no_fuel");
         game.Content().gatekeeper->front()->fuelRefillEnabled = true;
         look(popups.ShowNoFuel(), "buy_fuel");
+    }
+}
+
+TEST(LosingLook, TheLastQuestionBeforeALossShowsWhatItCostsUnderItsTitle) {
+    for (const int height : {960, 1200}) {
+        LosingGame game(LosingGame::kEverythingUnlocked, {540, height});
+        game.SetLosingFlow(true);
+        game.RunOutOfMoves();
+        game.Tap("OutOfMovesPopup/Close");
+        const Node banner = game.WaitFor("LossConfirmationPopup/DynamicUiPlaceholder");
+        const PopupPtr question = game.Views().Popups().Manager().Active();
+        game.Run(1.1F);
+        EXPECT_TRUE(banner.WorldRect().Intersection(question->Go().At("MainWindow/Ribbon").WorldRect()).Empty());
+        LookAndHide(game, question, fmt::format("{}_loss_confirmation", height), {kRibbon});
     }
 }
 

@@ -11,6 +11,7 @@ namespace Vantor {
 namespace {
 
 constexpr const char* kIcon = "RightIconContainer/IconDailySpin_2.0(Clone)/Button";
+constexpr const char* kPadlock = "MapLvl_DailySpin(Clone)/Child/Button/Lock";
 
 struct SpinLesson : MapGame {
     SpinLesson() : MapGame(12, {}, {450, 800}) {}
@@ -27,11 +28,13 @@ struct SpinLesson : MapGame {
 
 TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocksIt) {
     SpinLesson game;
+    game.WaitUntil([&] { return game.IsShown(kPadlock); }, "the locked spin's badge");
     game.Win();
     game.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
     game.Run(1);
     game.Screenshot("spin_lesson_text");
     EXPECT_EQ(game.Spin(), UnlockState::View);
+    EXPECT_FALSE(game.IsShown(kPadlock)) << "the lesson says that the spin is open";
     game.Tap("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
 
     // The badge flies to the icon, and then only the icon takes a tap.

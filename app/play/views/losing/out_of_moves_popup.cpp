@@ -18,7 +18,8 @@ struct OutOfMovesPopupReferences : ContinuePopupReferences {
     Ref<Button> buyButton;
     PackPriceReferences prices;
     Node adButton;
-    Ref<Label> additionalMovesForAd;
+    Node movesBadge;  ///< on the video button's corner: the moves that a video gives
+    Ref<Label> movesByAd;
     Node rescuePack;
     Node dynamicUiPlaceholder;  ///< the loss confirmation's banner of what a loss costs
 
@@ -28,7 +29,8 @@ struct OutOfMovesPopupReferences : ContinuePopupReferences {
         member("BuyButton", buyButton);
         member("Prices", prices, "MainWindow/Buttons/BuyButton");
         member("AdButton", adButton);
-        member("AdditionalMovesForAd", additionalMovesForAd);
+        member("MovesBadge", movesBadge);
+        member("MovesByAd", movesByAd, "MainWindow/Buttons/AdButton/MovesBadge/Count");
         member("RescuePack", rescuePack);
         member.Optional("DynamicUiPlaceholder", dynamicUiPlaceholder);
     }
@@ -130,8 +132,9 @@ private:
             Component().adButton, {.lockit = "LossFlow_RV_CTA", .viewName = purchase_.viewName});
         if (button == nullptr) return;
         button->OnChangedState().Subscribe(Life(), [this] { EnableButtons(); });
-        Component().additionalMovesForAd->SetText(AdditionalMovesText(playOn_.MovesByAd()));
-        Component().additionalMovesForAd->GetNode().SetActive(playOn_.MovesByAd() > 0);
+        const OutOfMovesPopupReferences& parts = Component();
+        parts.movesByAd->SetText(AdditionalMovesText(playOn_.MovesByAd()));
+        parts.movesBadge.SetActive(playOn_.MovesByAd() > 0);
     }
 
     void AddRescuePack() {
@@ -160,6 +163,7 @@ private:
         parts.losingFlowRewards.Show(ParametersOf(Views()).continuesMoves,
                                      pack ? playOn_.Offer().RewardsOf(*pack) : std::vector<Reward>(),
                                      Services().SpriteFactoryService(), Services().TranslationService());
+        parts.movesBadge.SetAsLastSibling();  // over the video's button, which came after it
         parts.buyButton->GetNode().SetActive(pack != nullptr);
         if (pack) parts.prices.Show(pack->Cost(), pack->oldCost != 0 ? std::optional(pack->oldCost) : std::nullopt);
 
