@@ -70,6 +70,7 @@ constexpr const char* kSwapsWithDamage[][2] = {
 struct EglOffer {
     bool starts = false;
     bool swapsWithDamage = false;
+    bool paintsInMemory = false;  // Mesa's software driver, with no graphics card
 };
 
 EglOffer AskEgl() {
@@ -80,6 +81,12 @@ EglOffer AskEgl() {
     for (const auto& [extension, function] : kSwapsWithDamage) {
         offer.swapsWithDamage = offer.swapsWithDamage || (extensions && Offers(extensions, extension));
     }
+    using DriverName = const char* (*)(EGLDisplay display);
+    const auto driverName = extensions && Offers(extensions, "EGL_MESA_query_driver")
+                                ? reinterpret_cast<DriverName>(eglGetProcAddress("eglGetDisplayDriverName"))
+                                : nullptr;
+    const char* driver = driverName ? driverName(display) : nullptr;
+    offer.paintsInMemory = driver && std::string_view(driver) == "swrast";
     eglTerminate(display);
     return offer;
 }
@@ -119,12 +126,12 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
     // A frame repainted in part is best shown by telling the window system which pixels changed: through EGL's swap
-    // with damage, else through GLX's copy of the changed part, from a back buffer that is then never swapped. Else
-    // EGL, which can promise that the picture outlasts a swap (GLX cannot say).
+    // with damage, else, with the driver that paints in memory, through GLX's copy of the changed part. Else EGL,
+    // which can promise that the picture outlasts a swap (GLX cannot say).
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const bool chosen = SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") != nullptr;
     const EglOffer egl = driver == "x11" && !chosen ? AskEgl() : EglOffer{};
-    if (egl.swapsWithDamage) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (egl.starts && (egl.swapsWithDamage || !egl.paintsInMemory)) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     const PixelSize points = size ? *size : SizeForScreen();
     askedAspect_ = static_cast<float>(points.x) / static_cast<float>(points.y);
