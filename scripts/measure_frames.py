@@ -90,6 +90,30 @@ void* eglGetProcAddress(const char* name) {
     return found;
 }
 
+/* Where GLX copies the changed part of a frame into the window, the game presents through that, one copy for each
+   rectangle that changed: a frame's first copy after quads were painted is its present. */
+typedef void (*CopySubBuffer)(void*, unsigned long, int, int, int, int);
+static CopySubBuffer real_copy;
+static uint64_t quads_at_copy = ~(uint64_t)0;
+
+static void counted_copy(void* display, unsigned long drawable, int x, int y, int width, int height) {
+    if (!counts) open_counts();
+    if (counts[1] != quads_at_copy) ++counts[0];
+    quads_at_copy = counts[1];
+    real_copy(display, drawable, x, y, width, height);
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    static void* (*real)(const char*);
+    if (!real) real = (void* (*)(const char*))dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress");
+    void* found = real(name);
+    if (found && strcmp(name, "glXCopySubBufferMESA") == 0) {
+        real_copy = (CopySubBuffer)found;
+        return (void*)counted_copy;
+    }
+    return found;
+}
+
 void glDrawElements(unsigned mode, int count, unsigned type, const void* indices) {
     static void (*real)(unsigned, int, unsigned, const void*);
     if (!real) real = (void (*)(unsigned, int, unsigned, const void*))dlsym(RTLD_NEXT, "glDrawElements");

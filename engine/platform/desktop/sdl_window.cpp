@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <spawn.h>
@@ -50,12 +51,44 @@ Key ToKey(SDL_Keycode code) {
     return Key::Unknown;
 }
 
-// Asked before SDL is told to use EGL, since it keeps to EGL once it has tried it.
-bool EglStarts() {
+bool Offers(std::string_view extensions, std::string_view name) {
+    for (size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr const char* kSwapsWithDamage[][2] = {
+    {"EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"},
+    {"EGL_EXT_swap_buffers_with_damage", "eglSwapBuffersWithDamageEXT"},
+};
+
+// What EGL on this display can do, asked before SDL is told to use it, since it keeps to EGL once it has tried it.
+struct EglOffer {
+    bool starts = false;
+    bool swapsWithDamage = false;
+    bool paintsInMemory = false;  // Mesa's software driver, with no graphics card
+};
+
+EglOffer AskEgl() {
     const EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) != EGL_TRUE) return false;
+    if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) != EGL_TRUE) return {};
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+    EglOffer offer{.starts = true};
+    for (const auto& [extension, function] : kSwapsWithDamage) {
+        offer.swapsWithDamage = offer.swapsWithDamage || (extensions && Offers(extensions, extension));
+    }
+    using DriverName = const char* (*)(EGLDisplay display);
+    const auto driverName = extensions && Offers(extensions, "EGL_MESA_query_driver")
+                                ? reinterpret_cast<DriverName>(eglGetProcAddress("eglGetDisplayDriverName"))
+                                : nullptr;
+    const char* driver = driverName ? driverName(display) : nullptr;
+    offer.paintsInMemory = driver && std::string_view(driver) == "swrast";
     eglTerminate(display);
-    return true;
+    return offer;
 }
 
 PixelSize SizeForScreen() {
@@ -92,20 +125,24 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
-    // EGL can promise that the window's picture outlasts a swap; GLX cannot say. Where EGL does not start, GLX.
+    // A frame repainted in part is best shown by telling the window system which pixels changed: through EGL's swap
+    // with damage, else, with the driver that paints in memory, through GLX's copy of the changed part. Else EGL,
+    // which can promise that the picture outlasts a swap (GLX cannot say).
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "x11" && SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") == nullptr && EglStarts()) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    }
+    const bool chosen = SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") != nullptr;
+    const EglOffer egl = driver == "x11" && !chosen ? AskEgl() : EglOffer{};
+    if (egl.starts && (egl.swapsWithDamage || !egl.paintsInMemory)) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     const PixelSize points = size ? *size : SizeForScreen();
     askedAspect_ = static_cast<float>(points.x) / static_cast<float>(points.y);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) throw std::runtime_error(fmt::format("Cannot open an OpenGL ES 2 window: {}", SDL_GetError()));
-    const bool egl = driver == "wayland" || SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
-    if (egl) KeepPictureAcrossSwaps();
+    Open(title, points);
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT && !CopySubBuffers() && egl.starts) {
+        context_.reset();
+        window_.reset();  // which lets SDL load the other library
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        Open(title, points);
+    }
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) KeepPictureAcrossSwaps();
     SDL_SetWindowMinimumSize(window_.get(), 180, 180);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -122,24 +159,51 @@ void SdlWindow::KeepPictureAcrossSwaps() {
                     eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
                     behaviour == EGL_BUFFER_PRESERVED;
     // Told what changed, the window system need take only those pixels; else every pixel of the window goes to it.
-    const std::string_view extensions =
-        eglQueryString(display, EGL_EXTENSIONS) ? eglQueryString(display, EGL_EXTENSIONS) : "";
-    const auto offers = [&extensions](std::string_view name) {
-        for (size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
-            const size_t end = at + name.size();
-            if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (const auto& [extension, function] :
-         {std::pair{"EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"},
-          std::pair{"EGL_EXT_swap_buffers_with_damage", "eglSwapBuffersWithDamageEXT"}}) {
-        if (keepsPicture_ && !swapWithDamage_ && offers(extension)) {
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+    for (const auto& [extension, function] : kSwapsWithDamage) {
+        if (keepsPicture_ && !swapWithDamage_ && extensions && Offers(extensions, extension)) {
             swapWithDamage_ = reinterpret_cast<decltype(swapWithDamage_)>(eglGetProcAddress(function));
         }
     }
+}
+
+void SdlWindow::Open(const std::string& title, PixelSize points) {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) throw std::runtime_error(fmt::format("Cannot open an OpenGL ES 2 window: {}", SDL_GetError()));
+}
+
+// Where GLX can copy a part of the back buffer into the window, a frame repainted in part sends the window only what
+// it changed. The back buffer keeps the picture only where the driver paints in memory: its swap is a copy of the
+// whole, which the next frame paints over. A graphics card's swap exchanges the buffers, so there it is the plain swap.
+bool SdlWindow::CopySubBuffers() {
+    using QueryExtensions = const char* (*)(void* display, int screen);
+    using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
+    using Current = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    constexpr int kGlxScreen = 0x800C;
+    const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto query = reinterpret_cast<QueryExtensions>(function("glXQueryExtensionsString"));
+    const auto queryContext = reinterpret_cast<QueryContext>(function("glXQueryContext"));
+    const auto currentDisplay = reinterpret_cast<Current>(function("glXGetCurrentDisplay"));
+    const auto currentContext = reinterpret_cast<Current>(function("glXGetCurrentContext"));
+    const auto currentDrawable = reinterpret_cast<CurrentDrawable>(function("glXGetCurrentDrawable"));
+    if (!query || !queryContext || !currentDisplay || !currentContext || !currentDrawable) return false;
+    void* const display = currentDisplay();
+    int screen = 0;
+    if (!display || queryContext(display, currentContext(), kGlxScreen, &screen) != 0) return false;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view painter = renderer ? renderer : "";
+    if (!painter.starts_with("llvmpipe") && !painter.starts_with("softpipe")) return false;
+    const char* extensions = query(display, screen);
+    if (!extensions || !Offers(extensions, "GLX_MESA_copy_sub_buffer")) return false;
+    copySubBuffer_ = reinterpret_cast<decltype(copySubBuffer_)>(function("glXCopySubBufferMESA"));
+    if (!copySubBuffer_) return false;
+    glxDisplay_ = display;
+    glxDrawable_ = currentDrawable();
+    keepsPicture_ = true;
+    return true;
 }
 
 void SdlWindow::Measure() {
@@ -252,6 +316,13 @@ void SdlWindow::SwapBuffers() {
 }
 
 void SdlWindow::SwapDamage(std::span<const PixelBox> damage) {
+    if (copySubBuffer_) {
+        for (const PixelBox& box : damage) {
+            copySubBuffer_(glxDisplay_, glxDrawable_, box.min.x, box.min.y, box.max.x - box.min.x,
+                           box.max.y - box.min.y);
+        }
+        return;
+    }
     if (!swapWithDamage_) return SwapBuffers();
     rectangles_.clear();
     for (const PixelBox& box : damage) {

@@ -67,6 +67,8 @@ private:
         std::function<void(bool opened)> done;
     };
 
+    void Open(const std::string& title, PixelSize points);
+    bool CopySubBuffers();
     void KeepPictureAcrossSwaps();
     void Measure();
     Vec2 ToViewport(int x, int y) const;
@@ -92,6 +94,10 @@ private:
     // eglSwapBuffersWithDamageKHR or its EXT twin, where EGL has either.
     unsigned (*swapWithDamage_)(void* display, void* surface, const int* rectangles, int count) = nullptr;
     std::vector<int> rectangles_;
+    // glXCopySubBufferMESA, where GLX has it, with the display and the window that it copies into.
+    void (*copySubBuffer_)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* glxDisplay_ = nullptr;
+    unsigned long glxDrawable_ = 0;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/platform/desktop/desktop_platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "shared/text.h"
 #include "tests/support/processes.h"
 
@@ -71,6 +72,29 @@ TEST_F(RealWindowTest, EscapeIsTheBackKeyAndAHiddenWindowDrawsNothing) {
     ASSERT_TRUE(RunUntil([&] { return !platform->Window().IsVisible(); }));
     runtime.OnOverlay().Subscribe(lifetime, [](Drawing&) { ADD_FAILURE(); });
     runtime.RunFrame();
+}
+
+// However the window system is handed a frame that changed a small part (only that part, or the whole), the window
+// shows the part anew and the rest as it was.
+TEST_F(RealWindowTest, AFrameThatChangesAPartShowsItOverThePictureBefore) {
+    runtime.Templates().Add("Screen", R"({"Canvas": {}, "CanvasScaler": {},
+        "/Back": {"size": 4000, "Image": {"color": "#f00"}}, "/Spot": {"size": 100, "Image": {"color": "#00f"}}})");
+    const Node screen = runtime.Templates().Instantiate("Screen");
+    const auto shows = [this](PixelSize at, std::string_view colour) {
+        return RunUntil([&] {
+            Testing::Process import(
+                {"import", "-window", "Probe", "-depth", "8", "-crop", fmt::format("1x1+{}+{}", at.x, at.y), "txt:-"});
+            return import.Wait() == 0 && import.Output().find(colour) != std::string::npos;
+        });
+    };
+    const PixelSize centre(135, 240);
+    const PixelSize corner(4, 4);
+    ASSERT_TRUE(shows(centre, "#0000FF"));
+    for (const auto& [colour, shown] : {std::pair{0x00ff00, "#00FF00"}, std::pair{0xffff00, "#FFFF00"}}) {
+        screen.At("Spot").Require<Image>()->SetColor(Color::Hex(colour));
+        EXPECT_TRUE(shows(centre, shown)) << shown;
+        EXPECT_TRUE(shows(corner, "#FF0000")) << shown;
+    }
 }
 
 // The opener starts wherever a desktop does, but finds no browser on a machine that has none: the caller must hear so.
