@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/runtime/freed_memory.h"
 #include "engine/ui/canvas.h"
 
 namespace Engine {
@@ -85,6 +86,7 @@ void Runtime::RunFrame() {
     // Before the drawing is presented, so that the old pages are gone before the new ones are decoded.
     if (std::exchange(releaseUnseenPages_, false)) {
         scene_.Guarded([this] { sprites_.ReleasePagesNotDrawnBy([this] { BuildDrawing(); }); });
+        ReturnFreedMemory();  // of the pages and the objects of the screen that was left
     }
     Present();
     scene_.Guarded([this] { platform_.EndFrame(); });

@@ -28,6 +28,7 @@
 #include "engine/animation/tween.h"
 #include "engine/platform/i_platform.h"
 #include "engine/render/sprite_library.h"
+#include "engine/runtime/freed_memory.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -118,6 +119,8 @@ Task<> LoaderPopup::Load() {
     update.Load();
     co_await updated;
     co_await UntilCalled(Life(), [this](auto onReady) { Services().MapService().Init(onReady); });
+    // What the content and the settings were read from is gone by now, before the first screen is shown.
+    Engine::ReturnFreedMemory();
 
     IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
     const double seconds = Services().GetScene().Time().RealTimeSinceStart();
