@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/sdl_window.h"
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -91,6 +92,18 @@ EglOffer AskEgl() {
     return offer;
 }
 
+// Mesa paints in memory where it is told to or finds no graphics card to render on: then GLX's copy of what changed is
+// the way (SdlWindow::CopySubBuffers), and asking EGL, which starts a whole driver of its own, only costs the start-up.
+bool NoGraphicsCard() {
+    const char* software = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (software && *software && std::string_view(software) != "0") return true;
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (node.path().filename().string().starts_with("renderD")) return false;
+    }
+    return true;
+}
+
 PixelSize SizeForScreen() {
     SDL_Rect screen{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &screen);
@@ -129,14 +142,16 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
     // with damage, else, with the driver that paints in memory, through GLX's copy of the changed part. Else EGL,
     // which can promise that the picture outlasts a swap (GLX cannot say).
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const bool chosen = SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") != nullptr;
-    const EglOffer egl = driver == "x11" && !chosen ? AskEgl() : EglOffer{};
+    const bool mayChoose = driver == "x11" && SDL_getenv("SDL_VIDEO_X11_FORCE_EGL") == nullptr;
+    const bool asked = mayChoose && !NoGraphicsCard();
+    const EglOffer egl = asked ? AskEgl() : EglOffer{};
     if (egl.starts && (egl.swapsWithDamage || !egl.paintsInMemory)) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     const PixelSize points = size ? *size : SizeForScreen();
     askedAspect_ = static_cast<float>(points.x) / static_cast<float>(points.y);
     Open(title, points);
-    if (eglGetCurrentContext() == EGL_NO_CONTEXT && !CopySubBuffers() && egl.starts) {
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT && !CopySubBuffers() && mayChoose &&
+        (asked ? egl.starts : AskEgl().starts)) {
         context_.reset();
         window_.reset();  // which lets SDL load the other library
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
