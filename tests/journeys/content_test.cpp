@@ -6,6 +6,7 @@
 #include "app/root/view_templates.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_settings_service.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/support/loading.h"
 
@@ -98,6 +99,13 @@ TEST(Content, EveryTemplateHasAllThatItNames) {
         }
         instance.Destroy();
     }
+}
+
+// The level loader shows one of its backgrounds, each as large as the window: on one page, either would read both.
+TEST(Content, TheLevelLoadersBackgroundsStandOnPagesOfTheirOwn) {
+    RunningGame game;
+    const SpriteLibrary& sprites = game.GetRuntime().Sprites();
+    EXPECT_NE(sprites.Get("GFX/LoaderFourMoves").Texture(), sprites.Get("GFX/LoaderFiveMoves").Texture());
 }
 
 }  // namespace
