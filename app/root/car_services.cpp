@@ -318,6 +318,7 @@ void CreateRemainingServices(ICarServices& services) {
 
 CarServices::CarServices(AppProcess& process, ICarController& controller) : ICarServices(process) {
     const Measured measured(process.Measurements(), "CarServicesConstructor");
+    if (const auto* doubles = process.Find<Doubles<ICarServices>>()) UseDoubles(*doubles);
     Lend(controller);
     CreateFirstServices(*this);
 }
