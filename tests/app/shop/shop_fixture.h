@@ -58,11 +58,11 @@ struct ShopDevice : IStorePresenter {
         services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                            services.App(), services.Rx(), services.WwwService(),
                                                            services.PlayerPrefs(), services.Resources());
-        services.Create<IPaymentHistoryService, PaymentHistoryService>(
-            services.Life(), PaymentHistoryService::Peers{.state = services.GameStateService(),
-                                                          .purchases = services.Purchase(),
-                                                          .currency = services.Currency(),
-                                                          .time = services.TimeService()});
+        services.Create<PaymentHistoryService>(services.Life(),
+                                               PaymentHistoryService::Peers{.state = services.GameStateService(),
+                                                                            .purchases = services.Purchase(),
+                                                                            .currency = services.Currency(),
+                                                                            .time = services.TimeService()});
         AddAnalyticsServices(services);
         AddEconomyServices(services);
         if (addMore) addMore(services);
