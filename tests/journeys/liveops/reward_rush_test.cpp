@@ -10,7 +10,7 @@
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/map/contracts/i_visitable.h"
 #include "app/play/contracts/i_unlock_service.h"
-#include "app/shop/views/shop_popups.h"
+#include "app/shop/contracts/i_shop_popups.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"

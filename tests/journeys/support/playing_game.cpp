@@ -10,7 +10,6 @@
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/game/contracts/i_game_service.h"
-#include "app/liveops/views/live_ops_popups.h"
 #include "app/map/views/map_screen.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
