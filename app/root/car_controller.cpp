@@ -80,6 +80,9 @@ void CarController::SetEnvironment() {
     durations.InitServices(initServices);
     durations.InitViews(initViews);
 
+    services_.Seal();
+    Views().Seal();
+
     process_.GetRuntime().EachUpdate(lifetime_, [this](float) { services_.Update(); });
     onEnvironmentSet_.Invoke();
 }

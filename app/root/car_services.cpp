@@ -240,8 +240,7 @@ void CreateRemainingServices(ICarServices& services) {
                                   .time = services.TimeService(),
                                   .rewards = services.RewardService(),
                                   .analytics = Late<IAnalyticsService>(services)});
-    services.Create<IPlayerStatsService, PlayerStatsService>(services.Life(), services.PlayService(),
-                                                             services.GameStateService());
+    services.Create<PlayerStatsService>(services.Life(), services.PlayService(), services.GameStateService());
     services.Create<IMassCompensationService, MassCompensationService>(
         MassCompensationService::Peers{.framework = services.Framework(),
                                        .entrance = services.EntranceRegisterActionsService(),
@@ -256,11 +255,11 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                        services.App(), services.Rx(), services.WwwService(),
                                                        services.PlayerPrefs(), services.Resources());
-    services.Create<IPaymentHistoryService, PaymentHistoryService>(
-        services.Life(), PaymentHistoryService::Peers{.state = services.GameStateService(),
-                                                      .purchases = services.Purchase(),
-                                                      .currency = services.Currency(),
-                                                      .time = services.TimeService()});
+    services.Create<PaymentHistoryService>(services.Life(),
+                                           PaymentHistoryService::Peers{.state = services.GameStateService(),
+                                                                        .purchases = services.Purchase(),
+                                                                        .currency = services.Currency(),
+                                                                        .time = services.TimeService()});
     services.Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
                                                  services.Find<ICarViews>());
     services.Create<IPromoService, PromoService>(
@@ -318,6 +317,7 @@ void CreateRemainingServices(ICarServices& services) {
 
 CarServices::CarServices(AppProcess& process, ICarController& controller) : ICarServices(process) {
     const Measured measured(process.Measurements(), "CarServicesConstructor");
+    if (const auto* doubles = process.Find<Doubles<ICarServices>>()) UseDoubles(*doubles);
     Lend(controller);
     CreateFirstServices(*this);
 }

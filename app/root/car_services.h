@@ -8,7 +8,8 @@ namespace Vantor {
 /// run in the order in which their services were created.
 class CarServices final : public ICarServices {
 public:
-    /// Creates the services that the views need from the start.
+    /// Creates the services that the views need from the start. A test's doubles, as `Doubles<ICarServices>` in the
+    /// process, take the place of the services that they name.
     CarServices(AppProcess& process, ICarController& controller);
     ~CarServices() override { DestroyServices(); }
 

@@ -123,6 +123,7 @@ void CreateScreens(ICarViews& views) {
 
 CarViews::CarViews(ICarServices& services) : ICarViews(services) {
     const Measured measured(services.Process().Measurements(), "CarViewsConstructor");
+    if (const auto* doubles = services.Process().Find<Doubles<ICarViews>>()) UseDoubles(*doubles);
     CreateViewFramework(*this);
     CreatePopups(*this);
     for (const PrefabType& type : kPoolablePrefabs) services.PrefabService().PreCache(type);

@@ -5,8 +5,6 @@
 
 #include "app/common/contracts/primitives.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
-#include "app/shop/contracts/i_payment_history_service.h"
-#include "app/shop/contracts/i_player_stats_service.h"
 
 namespace Vantor {
 
@@ -38,7 +36,7 @@ private:
 
 /// Each completed purchase with its date and its value in US cents. Entries older than three months are pruned at the
 /// first state of a run, once there are more than ten.
-class PaymentHistoryService final : public IPaymentHistoryService {
+class PaymentHistoryService final {
 public:
     static constexpr std::int64_t kStoringDuration = 3LL * 2'629'743'000;
 
@@ -60,7 +58,7 @@ private:
 };
 
 /// Counts the regular levels that the player has started.
-class PlayerStatsService final : public IPlayerStatsService {
+class PlayerStatsService final {
 public:
     PlayerStatsService(LifetimeRef lifetime, IPlayService& play, IGameStateService& state);
 

@@ -37,6 +37,24 @@ void ServiceSlots::ThrowFilled(std::string_view slotName) {
     throw std::logic_error(fmt::format("The slot holds a service already: {}", Slot(slotName)));
 }
 
+void ServiceSlots::ThrowSealed(std::string_view slotName) {
+    throw std::logic_error(fmt::format(
+        "The services have been handed out: those that took the old one would not see the double. Install it "
+        "before they are made: {}",
+        Slot(slotName)));
+}
+
+void ServiceSlots::PutDouble(std::size_t slot, void* displaced) {
+    if (doubles_ == nullptr) return;
+    const auto makers = doubles_->makers_.find(slot);
+    if (makers == doubles_->makers_.end()) return;
+    for (const auto& make : makers->second) {
+        auto [service, owned] = make(*this, displaced);
+        Put(slot, service, std::move(owned));
+        displaced = service;
+    }
+}
+
 void ServiceSlots::Put(std::size_t slot, void* service, std::shared_ptr<void> owned) {
     if (slot >= slots_.size()) slots_.resize(slot + 1);
     slots_[slot] = service;

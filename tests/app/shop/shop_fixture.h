@@ -48,22 +48,22 @@ struct ShopDevice : IStorePresenter {
             services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
         }
         AddInstantUpdateService(services);
-        AddAnalyticsServices(services);
+        // Before the analytics, which would otherwise take the stand-ins.
         services
-            .Replace<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
-                                                  services.Find<ICarViews>())
+            .Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
+                                                 services.Find<ICarViews>())
             .Init();
-        purchases = &services.Replace<IPurchaseService, PurchaseService>(services);
-        services.Replace<IPayerStatsService, PayerStatsService>(services.GameStateService());
-        services.Replace<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
-                                                            services.App(), services.Rx(), services.WwwService(),
-                                                            services.PlayerPrefs(), services.Resources());
-        services.Replace<IPaymentHistoryService, PaymentHistoryService>(
-            services.Life(), PaymentHistoryService::Peers{.state = services.GameStateService(),
-                                                          .purchases = services.Purchase(),
-                                                          .currency = services.Currency(),
-                                                          .time = services.TimeService()});
-        AddAbsentServices(services);
+        purchases = &services.Create<IPurchaseService, PurchaseService>(services);
+        services.Create<IPayerStatsService, PayerStatsService>(services.GameStateService());
+        services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
+                                                           services.App(), services.Rx(), services.WwwService(),
+                                                           services.PlayerPrefs(), services.Resources());
+        services.Create<PaymentHistoryService>(services.Life(),
+                                               PaymentHistoryService::Peers{.state = services.GameStateService(),
+                                                                            .purchases = services.Purchase(),
+                                                                            .currency = services.Currency(),
+                                                                            .time = services.TimeService()});
+        AddAnalyticsServices(services);
         AddEconomyServices(services);
         if (addMore) addMore(services);
         InstallBuiltInContent(services, [&](Settings& settings) {

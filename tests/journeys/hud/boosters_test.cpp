@@ -119,15 +119,17 @@ TEST(Tips, ALockedBoosterSaysWhenItOpensAndTheTipGivesWay) {
 
 TEST(FreeBoostIcon, ComesAfterTheFirstMoveAndStaysAwayOnceClaimed) {
     struct Ads final : EmptyAdsService {
-        bool IsActive(Placement placement) const override { return placement == Placement::GameBoost; }
+        bool IsActive(Placement placement) const override { return video && placement == Placement::GameBoost; }
+        bool video = false;
     };
-    HudGame game;
-    game.Services().Replace<IAdsService, EmptyAdsService>();
+    Ads* ads = nullptr;
+    HudGame game(HudGame::kEverythingUnlocked,
+                 [&](PlayingGame& game) { MakeDouble<IAdsService, Ads>(game.ServiceDoubles(), &ads); });
     game.Start();
     game.Move(kLane);
     EXPECT_FALSE(game.IsShown("IconFreeBoost")) << "there is no video";
 
-    game.Services().Replace<IAdsService, Ads>();
+    ads->video = true;
     game.Start();
     EXPECT_FALSE(game.IsShown("IconFreeBoost"));
     game.Move(kLane);

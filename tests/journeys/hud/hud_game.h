@@ -28,8 +28,10 @@ class HudGame : public PlayingGame {
 public:
     static constexpr int kEverythingUnlocked = 70;
 
-    explicit HudGame(int level = kEverythingUnlocked, PixelSize screen = {540, 960})
-        : PlayingGame(level, {}, screen), level_(level) {
+    explicit HudGame(int level = kEverythingUnlocked, PixelSize screen = {540, 960}) : HudGame(level, {}, screen) {}
+    /// `prepare` runs before the first frame, as to add doubles.
+    HudGame(int level, const Prepare& prepare, PixelSize screen = {540, 960})
+        : PlayingGame(SavedPlayer(level, {}), prepare, screen), level_(level) {
         for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN, BoostType::POLICE, BoostType::TOWTRUCK}) {
             if (Boosts().IsUnlocked(type)) Boosts().SetBoostAmount(type, 2);
         }

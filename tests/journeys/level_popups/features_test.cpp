@@ -28,9 +28,10 @@ struct Ads final : EmptyAdsService {
 struct AdsWidgets final : IAdsWidgets {
     explicit AdsWidgets(ICarViews& views) : views(views) {}
 
-    static AdsWidgets& AddTo(PopupGame& game) {
-        game.Services().Replace<IAdsService, Ads>();
-        return game.Views().Replace<IAdsWidgets, AdsWidgets>(game.Views());
+    /// For a game's `prepare`.
+    static void AddTo(PlayingGame& game, AdsWidgets** latest) {
+        MakeDouble<IAdsService, Ads>(game.ServiceDoubles(), nullptr);
+        MakeDouble<IAdsWidgets, AdsWidgets>(game.ViewDoubles(), latest);
     }
 
     std::shared_ptr<IAdsButton> MakeAdsButton(AdsButtonOptions made) override {
@@ -50,8 +51,9 @@ struct AdsWidgets final : IAdsWidgets {
 };
 
 TEST(LevelPopupAds, AVideoBeforeTheLevelAddsItsMoves) {
-    PopupGame game(kLevel);
-    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    AdsWidgets* widgets = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) { AdsWidgets::AddTo(game, &widgets); });
+    AdsWidgets& ads = *widgets;
     game.Popups().ShowLevelStart(game.TextLevel(PopupGame::kOneMove, kLevel), GameType::RegularGame);
     game.WaitFor("PreLevelPopup/ButtonPlayNoFreeMoves");
     EXPECT_FALSE(game.IsShown("PreLevelPopup/ButtonPlay"));
@@ -63,8 +65,9 @@ TEST(LevelPopupAds, AVideoBeforeTheLevelAddsItsMoves) {
 }
 
 TEST(LevelPopupAds, AVideoDoublesTheCoinsShownAndAnInterstitialHoldsTheWayOut) {
-    PopupGame game(kLevel);
-    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    AdsWidgets* widgets = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) { AdsWidgets::AddTo(game, &widgets); });
+    AdsWidgets& ads = *widgets;
     game.Win(kLevel, true);
     EXPECT_EQ(game.Text("LevelWonPopup/RewardText"), "75");
     ads.button->completed.Invoke();
@@ -81,8 +84,9 @@ TEST(LevelPopupAds, AVideoDoublesTheCoinsShownAndAnInterstitialHoldsTheWayOut) {
 }
 
 TEST(LevelPopupAds, TheWonPopupComesBackFinishedAfterTheConnectPopup) {
-    PopupGame game(kLevel);
-    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    AdsWidgets* widgets = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) { AdsWidgets::AddTo(game, &widgets); });
+    AdsWidgets& ads = *widgets;
     game.Win(kLevel);
     ads.options.noInternet();
     game.Tap("ConnectScreen/OkButton");
@@ -92,8 +96,9 @@ TEST(LevelPopupAds, TheWonPopupComesBackFinishedAfterTheConnectPopup) {
 }
 
 TEST(LevelPopupAds, OnlyALossPutsAnInterstitialBeforeTheLosePopup) {
-    PopupGame game(kLevel);
-    AdsWidgets& ads = AdsWidgets::AddTo(game);
+    AdsWidgets* widgets = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) { AdsWidgets::AddTo(game, &widgets); });
+    AdsWidgets& ads = *widgets;
     game.SetLosingFlow(false);
     game.End(game.TextLevel(PopupGame::kOneMove, kLevel), GameExitType::Quit);
     game.Tap("LevelLosePopup/Close");
@@ -107,15 +112,25 @@ TEST(LevelPopupAds, OnlyALossPutsAnInterstitialBeforeTheLosePopup) {
     game.WaitForMap();
 }
 
+// The device as it is until `on`, then one that is always online.
 struct Connected final : IApplication {
-    RuntimePlatform Platform() const override { return {}; }
-    std::string Version() const override { return {}; }
-    std::string DeviceModel() const override { return {}; }
-    std::string GPU() const override { return {}; }
-    std::string OS() const override { return {}; }
-    bool InternetReachable() const override { return true; }
-    bool IsInternetReachabilityTurnedOffManually() const override { return false; }
-    void SetInternetReachabilityTurnedOffManually(bool) override {}
+    explicit Connected(IApplication& device) : device(device) {}
+
+    RuntimePlatform Platform() const override { return on ? RuntimePlatform{} : device.Platform(); }
+    std::string Version() const override { return on ? std::string() : device.Version(); }
+    std::string DeviceModel() const override { return on ? std::string() : device.DeviceModel(); }
+    std::string GPU() const override { return on ? std::string() : device.GPU(); }
+    std::string OS() const override { return on ? std::string() : device.OS(); }
+    bool InternetReachable() const override { return on || device.InternetReachable(); }
+    bool IsInternetReachabilityTurnedOffManually() const override {
+        return !on && device.IsInternetReachabilityTurnedOffManually();
+    }
+    void SetInternetReachabilityTurnedOffManually(bool off) override {
+        if (!on) device.SetInternetReachabilityTurnedOffManually(off);
+    }
+
+    IApplication& device;
+    bool on = false;
 };
 
 struct Promos final : EmptyPromoService, IPromoWidgets {
@@ -144,11 +159,20 @@ struct Promos final : EmptyPromoService, IPromoWidgets {
 };
 
 TEST(LevelPopupOffers, TheLevelLostOfferIsARescuePackFirstAndThenTakesThePolicemansPlace) {
-    PopupGame game(kLevel);
-    Promos& promos = game.Services().Replace<IPromoService, Promos>(game.Views());
-    game.Views().ReplaceLent<IPromoWidgets>(promos);
+    Promos* made = nullptr;
+    Connected* connected = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) {
+        game.ServiceDoubles().Add<IPromoService>([&made](ICarServices& services, IPromoService&) {
+            auto promos = std::make_unique<Promos>(services.Views());
+            made = promos.get();
+            return promos;
+        });
+        game.ViewDoubles().Add<IPromoWidgets>([&made](ICarViews&, IPromoWidgets&) -> IPromoWidgets* { return made; });
+        MakeDouble<IApplication, Connected>(game.ServiceDoubles(), &connected);
+    });
+    Promos& promos = *made;
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    game.Services().Replace<IApplication, Connected>();
+    connected->on = true;
     game.Move({0, 1});
     game.WaitFor("OutOfMovesPopup/RescuePack");
     game.Run(1);
@@ -198,17 +222,40 @@ struct Events final : EmptyLiveOpsService {
         bool running = false;
     };
 
-    IWinStreakEvent& WinStreakEvent() override { return streak; }
-    IProgressEvent& ProgressEvent() override { return progress; }
+    explicit Events(ILiveOpsService& built) : built(built) {}
 
+    // The built events until `on`.
+    IRewardRush& RewardRush() override { return on ? EmptyLiveOpsService::RewardRush() : built.RewardRush(); }
+    IRewardRushExtended& RewardRushExtended() override {
+        return on ? EmptyLiveOpsService::RewardRushExtended() : built.RewardRushExtended();
+    }
+    ITropicalAdventure& TropicalAdventure() override {
+        return on ? EmptyLiveOpsService::TropicalAdventure() : built.TropicalAdventure();
+    }
+    IStarRace& StarRace() override { return on ? EmptyLiveOpsService::StarRace() : built.StarRace(); }
+    IStarRaceResultPresenter& StarRaceResultPresenter() override {
+        return on ? EmptyLiveOpsService::StarRaceResultPresenter() : built.StarRaceResultPresenter();
+    }
+    IWinStreakEvent& WinStreakEvent() override { return on ? streak : built.WinStreakEvent(); }
+    IProgressEvent& ProgressEvent() override { return on ? progress : built.ProgressEvent(); }
+
+    /// For a game's `prepare`.
+    static void AddTo(PlayingGame& game, Events** latest) {
+        MakeDouble<ILiveOpsService, Events>(game.ServiceDoubles(), latest);
+    }
+
+    ILiveOpsService& built;
+    bool on = false;
     Streak streak;
     Progress progress;
 };
 
 TEST(LevelPopupEvents, TheLossBannerShowsWhatIsAtStake) {
-    PopupGame game(kLevel);
+    Events* made = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) { Events::AddTo(game, &made); });
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    Events& events = game.Services().Replace<ILiveOpsService, Events>();
+    Events& events = *made;
+    events.on = true;
     for (const int stakes : {3, 2, 1, 0}) {
         SCOPED_TRACE(stakes);
         events.progress.running = (stakes & 1) != 0;
@@ -241,23 +288,34 @@ TEST(LevelPopupEvents, QuittingAStreakAsksForTheLosePopupBeforeReportingTheClose
         IPopupsManager& popups;
         std::string closed;
     };
-    PopupGame game(kLevel);
+    Events* events = nullptr;
+    Recorder* recorder = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) {
+        Events::AddTo(game, &events);
+        game.ServiceDoubles().Add<IWinStreakAnalytics>([&recorder](ICarServices& services, IWinStreakAnalytics&) {
+            auto made = std::make_unique<Recorder>(services.Views().Popups().Manager());
+            recorder = made.get();
+            return made;
+        });
+    });
     game.SetLosingFlow(false);
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    game.Services().Replace<ILiveOpsService, Events>().streak.running = true;
-    auto& recorder = game.Services().Replace<IWinStreakAnalytics, Recorder>(game.Views().Popups().Manager());
+    events->on = true;
+    events->streak.running = true;
     game.Views().Popups().Losing().ShowQuitLevel();
     game.WaitFor("QuitLevelPopup/LeaveButton");
     game.Run(0.4F);
     game.Tap("QuitLevelPopup/LeaveButton");
     game.WaitFor("LevelLosePopup");
-    EXPECT_THAT(recorder.closed, testing::StartsWith("quit_popup over LevelLosePopup"));
+    EXPECT_THAT(recorder->closed, testing::StartsWith("quit_popup over LevelLosePopup"));
 }
 
 TEST(LevelPopupEvents, TheRetryPopupKeepsItsWayOutAfterTheStreaksPauseNotice) {
-    PopupGame game(kLevel);
+    Events* made = nullptr;
+    PopupGame game(kLevel, [&](PlayingGame& game) { Events::AddTo(game, &made); });
     game.StartLevel(game.TextLevel(PopupGame::kOneMove, kLevel));
-    Events& events = game.Services().Replace<ILiveOpsService, Events>();
+    Events& events = *made;
+    events.on = true;
     events.streak.paused = true;
 
     game.Popups().ShowOnLevelEnd(game.Game(), GameExitType::Lose,

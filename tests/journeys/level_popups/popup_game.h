@@ -27,7 +27,10 @@ public:
         >  .  .  R  R  bin
         >  .  .  .  .  .)";
 
-    explicit PopupGame(int level, PixelSize screen = {540, 960}) : PlayingGame(level, {}, screen), level_(level) {
+    explicit PopupGame(int level, PixelSize screen = {540, 960}) : PopupGame(level, {}, screen) {}
+    /// `prepare` runs before the first frame, as to add doubles.
+    PopupGame(int level, const Prepare& prepare, PixelSize screen = {540, 960})
+        : PlayingGame(SavedPlayer(level, {}), prepare, screen), level_(level) {
         WaitUntil([this] { return OnMap() && NoPopup(); }, "the map");
         Run(1);
     }

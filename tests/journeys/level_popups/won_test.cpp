@@ -28,6 +28,10 @@ class LeadingOn final : public ITutorialService, IFtueProvider {
     std::vector<int> boards_;
 };
 
+void LeadOn(PlayingGame& game) {
+    MakeDouble<ITutorialService, LeadingOn>(game.ServiceDoubles(), nullptr);
+}
+
 TEST(LevelWonPopup, StarsLandOneByOneWhileTheScoreCountsUp) {
     PopupGame game(kLevel);
     game.Win(kLevel);
@@ -104,8 +108,7 @@ TEST(LevelWonPopup, ANewPlayerIsLedOnWithoutTheMap) {
     } cases[] = {{8, false, true}, {10, false, false}, {11, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        PopupGame game(c.level);
-        game.Services().Replace<ITutorialService, LeadingOn>();
+        PopupGame game(c.level, LeadOn);
         game.Win(c.level);
         const std::string won = game.Game().GameId();
 
@@ -132,8 +135,7 @@ TEST(LevelWonPopup, AnEndlessLevelPaysAndNeverLeadsIntoAMapLevel) {
     } cases[] = {{&IPlayService::StartEndlessLevelGame, "Endless Road"},
                  {&IPlayService::StarGrandPrixEndlessLevelGame, "Grand Prix"}};
     for (const auto& c : cases) {
-        PopupGame game(kLevel);
-        game.Services().Replace<ITutorialService, LeadingOn>();
+        PopupGame game(kLevel, LeadOn);
         (game.Play().*c.start)(game.TextLevel(PopupGame::kOneMove, 2), 0);
         game.WaitForIntro();
         game.Move({0, 0});

@@ -143,10 +143,14 @@ struct EndStandIn final : EmptyLiveOpsPopups {
 
 class EventStages : public testing::Test, public PlayingGame {
 protected:
-    EventStages() : PlayingGame(120) {
+    EventStages()
+        : PlayingGame(SavedPlayer(120, {}), [](PlayingGame& game) {
+              MakeDouble<IShopPopups, RewardsStandIn>(game.ViewDoubles(), nullptr);
+              MakeDouble<ILiveOpsPopups, EndStandIn>(game.ViewDoubles(), nullptr);
+          }) {
         ICarViews& views = Services().Views();
-        rewards_ = &views.Replace<IShopPopups, RewardsStandIn>(views, views.Popups().Shop());
-        ends_ = &views.Replace<ILiveOpsPopups, EndStandIn>(views, views.Popups().LiveOps());
+        rewards_ = &static_cast<RewardsStandIn&>(views.Popups().Shop());
+        ends_ = &static_cast<EndStandIn&>(views.Popups().LiveOps());
         // This week's event may be introduced on the way in.
         Wait(2);
         for (const char* intro : {"RewardRushExtendedIntroPopup", "TropicalAdventureIntroPopup"}) {

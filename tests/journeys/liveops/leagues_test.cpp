@@ -50,12 +50,15 @@ struct League {
         backend.emplace(options);
     }
 
-    /// The game on `device`, with its calendar at `seconds` after the first launch.
-    std::unique_ptr<Launched> Launch(const Device& device, std::int64_t seconds = 0) {
-        return std::make_unique<Launched>(device, Online(), [this, seconds](Launched& game) {
+    /// The game on `device`, with its calendar at `seconds` after the first launch. `prepare` runs before the first
+    /// frame, as to add doubles.
+    std::unique_ptr<Launched> Launch(const Device& device, std::int64_t seconds = 0,
+                                     const Launched::Prepare& prepare = {}) {
+        return std::make_unique<Launched>(device, Online(), [this, seconds, prepare](Launched& game) {
             game.Platform().Clock().SetUtcMilliseconds((kLaunch + seconds) * 1000);
             clock = &game.Platform().Clock();
             game.Serve(*backend);
+            if (prepare) prepare(game);
         });
     }
 
@@ -91,12 +94,30 @@ int Coins(Game& game) {
 }
 
 /// The compensation's analytics, as names and rewards.
-struct CompensationReports final : EmptyMassCompensationAnalytics {
-    void SendFailedEvent() override { sent.push_back("failed"); }
-    void SendNotInitializedEvent() override { sent.push_back("not_initialized"); }
-    void SendAddRewardEvent(RewardType type, int value) override {
-        sent.push_back(fmt::format("received {} {}", EnumName(type), value));
+/// The built reports until `on`, then a record of them.
+struct CompensationReports final : IMassCompensationAnalytics {
+    explicit CompensationReports(IMassCompensationAnalytics& built) : built(built) {}
+
+    void SendOnShowDisplayEvent(bool isReward) override {
+        if (!on) built.SendOnShowDisplayEvent(isReward);
     }
+    void SendCloseEvent() override {
+        if (!on) built.SendCloseEvent();
+    }
+    void SendCtaPerformedEvent() override {
+        if (!on) built.SendCtaPerformedEvent();
+    }
+    void SendFailedEvent() override { on ? sent.push_back("failed") : built.SendFailedEvent(); }
+    void SendNotInitializedEvent() override {
+        on ? sent.push_back("not_initialized") : built.SendNotInitializedEvent();
+    }
+    void SendAddRewardEvent(RewardType type, int value) override {
+        on ? sent.push_back(fmt::format("received {} {}", EnumName(type), value))
+           : built.SendAddRewardEvent(type, value);
+    }
+
+    IMassCompensationAnalytics& built;
+    bool on = false;
     std::vector<std::string> sent;
 };
 
@@ -228,7 +249,10 @@ TEST(Leagues, AScoreThatIsRefusedLateOrGarbledSavesNothingAndIsPostedAgain) {
 TEST(Leagues, ACompensationIsGrantedOnceAsItIsConfirmedWithAtMostFourKindsAndThenAcknowledged) {
     League league;
     const Device device;
-    const auto game = league.Launch(device);
+    CompensationReports* latest = nullptr;
+    const auto game = league.Launch(device, 0, [&](Launched& game) {
+        MakeDouble<IMassCompensationAnalytics, CompensationReports>(game.ServiceDoubles(), &latest);
+    });
     const std::string player = game->Services().Framework().AnalyticsVDA().UserId();
     const CompensationMessage gift{.infLives = 60000,
                                    .boosterJoker = 1,
@@ -250,7 +274,8 @@ TEST(Leagues, ACompensationIsGrantedOnceAsItIsConfirmedWithAtMostFourKindsAndThe
     bool loaded = false;
     game->Services().UpdateService().OnComplete().Subscribe(game->Services().Life(), [&] { loaded = true; });
     game->WaitUntil([&] { return loaded; }, "the loading");
-    auto& reports = game->Services().Replace<IMassCompensationAnalytics, CompensationReports>();
+    CompensationReports& reports = *latest;
+    reports.on = true;
     const Boosts before = game->State().boosts;
     const int coins = Coins(*game);
     game->Services().EntranceRegisterActionsService().TryCallAction();

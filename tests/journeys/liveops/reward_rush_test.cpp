@@ -10,7 +10,7 @@
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/map/contracts/i_visitable.h"
 #include "app/play/contracts/i_unlock_service.h"
-#include "app/shop/views/shop_popups.h"
+#include "app/shop/contracts/i_shop_popups.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -29,7 +29,7 @@ namespace {
 
 /// Notes which reward popups were asked for, and closes each a frame later; the shop's other popups are the game's.
 struct RewardsSeen final : IShopPopups {
-    explicit RewardsSeen(ICarViews& views) : views_(views), shop_(views) {}
+    RewardsSeen(ICarViews& views, IShopPopups& built) : views_(views), shop_(built) {}
 
     PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefab) override {
         shown.push_back({rewards, prefab});
@@ -66,13 +66,14 @@ struct RewardsSeen final : IShopPopups {
 
 private:
     ICarViews& views_;
-    ShopPopups shop_;
+    IShopPopups& shop_;
 };
 
 /// A player at the end of the map, for whom the game's own reward rush runs.
 class RewardRushViews : public testing::Test, public PlayingGame {
 protected:
-    RewardRushViews() : PlayingGame(120) {}
+    /// `prepare` runs before the first frame, as to add doubles.
+    explicit RewardRushViews(const Prepare& prepare = {}) : PlayingGame(SavedPlayer(120, {}), prepare) {}
 
     IRewardRush& Rush() { return Services().LiveOps().RewardRush(); }
     RewardRushProgress& Progress() { return State().happeningProgress; }
@@ -184,9 +185,17 @@ TEST_F(RewardRushViews, TheBoardsArePlayedFromTheScreenAndALossWalksBackToTheSta
     WaitFor("RewardRushIcon");
 }
 
-TEST_F(RewardRushViews, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
-    ICarViews& views = Services().Views();
-    auto& rewards = views.Replace<IShopPopups, RewardsSeen>(views);
+/// The same, with the rewards that the game shows written down.
+class RewardRushPrize : public RewardRushViews {
+protected:
+    RewardRushPrize()
+        : RewardRushViews(
+              [](PlayingGame& game) { MakeDouble<IShopPopups, RewardsSeen>(game.ViewDoubles(), nullptr); }) {}
+
+    RewardsSeen& rewards = static_cast<RewardsSeen&>(Services().Views().Popups().Shop());
+};
+
+TEST_F(RewardRushPrize, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
     const std::vector<Reward> prize = Rush().Entity().Model().PackRewards();
     Progress().current = 4;
     OpenScreen();

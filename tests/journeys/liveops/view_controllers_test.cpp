@@ -29,7 +29,8 @@ struct CountingPopups final : EmptyLiveOpsPopups {
 /// The event views' controllers over the game's own reward rush, which runs for a player at the end of the map.
 class EventViewControllers : public testing::Test, public PlayingGame {
 protected:
-    EventViewControllers() : PlayingGame(120) {}
+    /// `prepare` runs before the first frame, as to add doubles.
+    explicit EventViewControllers(const Prepare& prepare = {}) : PlayingGame(SavedPlayer(120, {}), prepare) {}
 
     IRewardRush& Rush() { return Services().LiveOps().RewardRush(); }
     ILiveOpViewController& RushView() { return Services().Views().LiveOps().RewardRush(); }
@@ -55,12 +56,23 @@ TEST_F(EventViewControllers, TheCountdownTicksTheTimeLeftOfTheRunningOccurrence)
     EXPECT_EQ(RushView().RemainingTime(), 0);
 }
 
-TEST_F(EventViewControllers, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceAboutToEnd) {
+/// With the events' popups in place of `Popups`.
+template <class Popups>
+class EventViewControllersOver : public EventViewControllers {
+protected:
+    EventViewControllersOver()
+        : EventViewControllers(
+              [](PlayingGame& game) { MakeDouble<ILiveOpsPopups, Popups>(game.ViewDoubles(), nullptr); }) {}
+
+    Popups& popups = static_cast<Popups&>(this->Services().Views().Popups().LiveOps());
+};
+using CountedIntros = EventViewControllersOver<CountingPopups>;
+using NoIntroPopup = EventViewControllersOver<EmptyLiveOpsPopups>;
+
+TEST_F(CountedIntros, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceAboutToEnd) {
     ILiveOpIntroductor& intro = RushView().Introductor();
     const LiveOpEntity<RewardRushModel> week = Rush().Entity();
     ASSERT_FALSE(week.IsEmpty());
-    ICarViews& views = Services().Views();
-    auto& popups = views.Replace<ILiveOpsPopups, CountingPopups>(views);
 
     Forget();
     EXPECT_FALSE(intro.ShowMapIfShould()) << "never introduced: the intro comes first";
@@ -92,11 +104,9 @@ TEST_F(EventViewControllers, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceA
     EXPECT_FALSE(Services().PlayerPrefs().HasKey(kRushIntroKey));
 }
 
-TEST_F(EventViewControllers, AnIntroThatOpensNoPopupLeavesTheEntranceToTheNext) {
+TEST_F(NoIntroPopup, AnIntroThatOpensNoPopupLeavesTheEntranceToTheNext) {
     Forget();
     ASSERT_FALSE(Rush().Entity().IsEmpty());
-    ICarViews& views = Services().Views();
-    views.Replace<ILiveOpsPopups, EmptyLiveOpsPopups>(views);
     EXPECT_FALSE(RushView().Introductor().ShowIntroIfShould(false)) << "a build without the intro popup";
     EXPECT_FALSE(Services().PlayerPrefs().HasKey(kRushIntroKey));
 }

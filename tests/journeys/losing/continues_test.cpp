@@ -15,6 +15,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
+// Only paid continues are offered.
+void NoVideos(PlayingGame& game) {
+    MakeDouble<IAdsService, EmptyAdsService>(game.ServiceDoubles(), nullptr);
+}
+
 TEST(Continues, APackIsPaidOnceWhenItsMovesLandAndTheLevelCanBeWon) {
     LosingGame game;
     game.RunOutOfMoves();
@@ -58,8 +63,7 @@ TEST(Continues, OnlyALeadingBoosterBecomesTheNextCarAndTheRestIsKept) {
                  {{}, BoostType::NONE, 0, 0}};
     for (const bool newFlow : {true, false}) {
         for (const auto& c : cases) {
-            LosingGame game;
-            game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
+            LosingGame game(LosingGame::kEverythingUnlocked, NoVideos);
             game.SetLosingFlow(newFlow);
             ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(1);
             pack.rewardTypes = c.rewards;
@@ -94,8 +98,7 @@ TEST(Continues, ASaleGrantsReportsAndPaysInItsOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        LosingGame game;
-        game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
+        LosingGame game(LosingGame::kEverythingUnlocked, NoVideos);
         game.SetLosingFlow(c.newFlow);
         for (const int index : {0, 1}) {
             ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(index);
@@ -133,8 +136,7 @@ TEST(Continues, ASaleGrantsReportsAndPaysInItsOrder) {
 }
 
 TEST(Continues, TheOlderOfferSellsTheMarkedBox) {
-    LosingGame game;
-    game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
+    LosingGame game(LosingGame::kEverythingUnlocked, NoVideos);
     game.SetLosingFlow(false);
     game.RunOutOfMoves();
     game.Tap("LeftBox");
@@ -147,8 +149,7 @@ TEST(Continues, TheOlderOfferSellsTheMarkedBox) {
 
 TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
     for (const bool newFlow : {true, false}) {
-        LosingGame game;
-        game.Services().Replace<IAdsService, EmptyAdsService>();  // only paid continues are offered
+        LosingGame game(LosingGame::kEverythingUnlocked, NoVideos);
         game.SetLosingFlow(newFlow);
         game.SetCoins(199);
         game.RunOutOfMoves();
@@ -175,8 +176,7 @@ TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
 }
 
 TEST(Continues, TheLastQuestionBeforeALossComesBackToItselfFromTheShop) {
-    LosingGame game;
-    game.Services().Replace<IAdsService, EmptyAdsService>();
+    LosingGame game(LosingGame::kEverythingUnlocked, NoVideos);
     game.SetLosingFlow(true);
     game.SetCoins(199);
     game.RunOutOfMoves();

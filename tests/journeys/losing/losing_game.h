@@ -23,7 +23,10 @@ public:
         >  .  .  R  R  bin
         >  .  .  .  .  .)";
 
-    explicit LosingGame(int level = kEverythingUnlocked, PixelSize screen = {540, 960}) : HudGame(level, screen) {
+    explicit LosingGame(int level = kEverythingUnlocked, PixelSize screen = {540, 960})
+        : LosingGame(level, {}, screen) {}
+    /// `prepare` runs before the first frame, as to add doubles.
+    LosingGame(int level, const Prepare& prepare, PixelSize screen = {540, 960}) : HudGame(level, prepare, screen) {
         SetCoins(kCoins);
         Play().OnGameSettle().Subscribe(listening_, [this](GameResult result) { results.push_back(result); });
     }

@@ -29,7 +29,11 @@ class Videos : public testing::Test, public LosingGame {
 protected:
     using LosingGame::Run;
 
-    Videos() { Start(kOneMove); }
+    Videos()
+        : LosingGame(kEverythingUnlocked,
+                     [](PlayingGame& game) { MakeDouble<IAdsWidgets, FakeAdsWidgets>(game.ViewDoubles(), nullptr); }) {
+        Start(kOneMove);
+    }
 
     Callback Note(const char* what) {
         return [this, what] { heard.emplace_back(what); };
@@ -42,10 +46,8 @@ protected:
         return {Views(), Game(), onContinue, Note("lose")};
     }
 
-    FakeAdsWidgets ads{Views()};
+    FakeAdsWidgets& ads = static_cast<FakeAdsWidgets&>(Views().Get<IAdsWidgets>());
     std::vector<std::string> heard;
-
-    void SetUp() override { Views().ReplaceLent<IAdsWidgets>(ads); }
 };
 
 TEST_F(Videos, AWatchedVideoPlaysOnAndTheClosingOfferTakesNoOtherAnswer) {

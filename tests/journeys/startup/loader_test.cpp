@@ -78,7 +78,7 @@ TEST(Loader, ALinkThatNoBrowserOpensGivesItsAddressOverTheConsent) {
 }
 
 struct ForcesTheFirstLevel final : ITutorialService {
-    explicit ForcesTheFirstLevel(const IFtueProvider& provider) : provider(provider) {}
+    explicit ForcesTheFirstLevel(const ITutorialService& built) : provider(built.FTUEProvider()) {}
     const IFtueProvider& FTUEProvider() const override { return provider; }
     bool DisableTutorial() const override { return true; }
     bool DisableForceLaunchFirstLevel() const override { return false; }
@@ -98,8 +98,8 @@ TEST(Loader, OnlyANewPlayerWithALifeGoesStraightIntoALevel) {
     for (const auto& c : cases) {
         const SavedPlayer player(c.level, {});
         RunningGame game(player.Options());
+        MakeDouble<ITutorialService, ForcesTheFirstLevel>(game.ServiceDoubles(), nullptr);
         ICarServices& services = game.Services();
-        services.Replace<ITutorialService, ForcesTheFirstLevel>(services.TutorialService().FTUEProvider());
         game.WaitFor("Gdpr");
         services.LifeService().SetLifesAndDispatch(c.lives);
         Load(game);

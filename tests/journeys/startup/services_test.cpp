@@ -12,6 +12,8 @@
 #include "app/startup/contracts/i_version_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_game_state_service.h"
+#include "tests/app/support/absent/empty_live_ops_popups.h"
+#include "tests/app/support/absent/empty_shop.h"
 #include "tests/journeys/startup/startup_fixture.h"
 
 namespace Vantor {
@@ -52,6 +54,17 @@ TEST(StartupServices, SupportIsToldAboutThePlayerAndWhereTheyAsked) {
     EXPECT_LE(services.GameStateService().Level(), services.BoardService().MaxPosition() + 1);
 }
 
+// Its services and views hold each other by then, so a double would not reach them all: it comes before, as a double.
+TEST(StartupServices, TheGameRefusesASwapOnceItHasStarted) {
+    Launched game({});
+    ICarViews& views = game.Services().Views();
+    EXPECT_THROW((game.Services().Replace<IAdsService, EmptyAdsService>()), std::logic_error);
+    EXPECT_THROW((views.Replace<ILiveOpsPopups, EmptyLiveOpsPopups>(views)), std::logic_error);
+    game.Services().RestartService().RestartGame();
+    game.Step();
+    EXPECT_THROW((game.Services().Replace<IAdsService, EmptyAdsService>()), std::logic_error) << "after a restart";
+}
+
 TEST(StartupServices, TheConfigurationsAreReportedProcessedOnceInAProcess) {
     struct Recorder final : IKestrelRageAnalytics {
         void SendEventOnProcessingKestrel() override { ++processed; }
@@ -60,11 +73,7 @@ TEST(StartupServices, TheConfigurationsAreReportedProcessedOnceInAProcess) {
         void SendLiveOpEvent(std::int64_t, const std::optional<std::vector<std::int64_t>>&) override {}
         int processed = 0;
     } recorder;
-    Launched game({}, {}, [&](Launched& starting) {
-        starting.App().OnServicesReady().Subscribe(starting.App().Process().Life(), [&](ICarServices& services) {
-            services.ReplaceLent<IKestrelRageAnalytics>(recorder);
-        });
-    });
+    Launched game({}, {}, [&](Launched& starting) { starting.ServiceDoubles().Lend<IKestrelRageAnalytics>(recorder); });
     Load(game);
     EXPECT_EQ(recorder.processed, 1);
     Reload(game);

@@ -10,19 +10,65 @@ namespace Vantor {
 
 namespace {
 
+/// The built sign-in until `on`, then one that is signed in and nothing else.
 struct SignedIn final : EmptySocialService {
-    bool IsLoggedIn() const override { return true; }
+    explicit SignedIn(ISocialService& built) : built(built) {}
+
+    void Init() override { on ? EmptySocialService::Init() : built.Init(); }
+    bool IsAvailable() const override { return on ? EmptySocialService::IsAvailable() : built.IsAvailable(); }
+    bool IsInitialized() const override { return on ? EmptySocialService::IsInitialized() : built.IsInitialized(); }
+    Event<>& OnInitialized() override { return on ? EmptySocialService::OnInitialized() : built.OnInitialized(); }
+    bool IsLoggedIn() const override { return on || built.IsLoggedIn(); }
+    std::string PlayerId() const override { return on ? EmptySocialService::PlayerId() : built.PlayerId(); }
+    bool CanLogout() const override { return on ? EmptySocialService::CanLogout() : built.CanLogout(); }
+    void Logout() override { on ? EmptySocialService::Logout() : built.Logout(); }
+
+    /// For a launch's `prepare`.
+    static void AddTo(RunningGame& game, SignedIn** latest) {
+        MakeDouble<ISocialService, SignedIn>(game.ServiceDoubles(), latest);
+    }
+
+    ISocialService& built;
+    bool on = false;
 };
 
-/// Its refresh fails.
+/// The built network until `on`, then one that is signed in and whose refresh fails.
 struct SignedInFacebook final : EmptyFacebookService {
-    bool IsLoggedIn() const override { return true; }
-    std::string PlayerId() const override { return "1001"; }
+    using Base = EmptyFacebookService;
+    explicit SignedInFacebook(ICarFacebookService& built) : built(built) {}
+
+    bool IsLoggedIn() const override { return on || built.IsLoggedIn(); }
+    std::string PlayerId() const override { return on ? "1001" : built.PlayerId(); }
+    bool CanLogOut() const override { return on ? Base::CanLogOut() : built.CanLogOut(); }
+    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) override {
+        on ? Base::Login(lifetime, std::move(onSuccess), std::move(onError))
+           : built.Login(lifetime, std::move(onSuccess), std::move(onError));
+    }
+    void LogOut() override { on ? Base::LogOut() : built.LogOut(); }
+    void Init(LifetimeRef lifetime, std::function<void()> onInit) override {
+        on ? Base::Init(lifetime, std::move(onInit)) : built.Init(lifetime, std::move(onInit));
+    }
+    bool IsInitialized() const override { return on ? Base::IsInitialized() : built.IsInitialized(); }
+    IFacebookUpdater& Updater() override { return on ? Base::Updater() : built.Updater(); }
+    IRequestUpdater& RequestUpdater() override { return on ? Base::RequestUpdater() : built.RequestUpdater(); }
+    Vantor::ICarFacebookServiceHelper& ServiceHelper() override {
+        return on ? Base::ServiceHelper() : built.ServiceHelper();
+    }
+    void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                     const AppEventParameters& parameters) override {
+        on ? Base::LogAppEvent(name, valueToSum, parameters) : built.LogAppEvent(name, valueToSum, parameters);
+    }
+    void LogPurchase(float amount, std::string_view currency, std::string_view packageName) override {
+        on ? Base::LogPurchase(amount, currency, packageName) : built.LogPurchase(amount, currency, packageName);
+    }
+
+    ICarFacebookService& built;
+    bool on = false;
 };
 
-void SignIn(Launched& game) {
+void SignIn(Launched& game, SignedIn& social) {
     ICarServices& services = game.Services();
-    services.Replace<ISocialService, SignedIn>();
+    social.on = true;
     bool linked = false;
     services.ZEBGameStateProvider().HandleSocialLogin("1001", NetworkProvider::SIWA, [&] { linked = true; });
     game.WaitUntil([&] { return linked; }, "the sign-in");
@@ -42,15 +88,22 @@ TEST(StartupSignedIn, TwoDevicesOnOneProfileConflictAndMergeOverRealHttp) {
     const ServerFolder folder;
     const Server::HttpServer server(folder.Options(), {});
     const LaunchSettings launch{server.Address(), Online().serverSecret, ""};
-    const auto useNetwork = [](Launched& game) { game.Platform().Http().UseNetwork(); };
+    SignedIn* phoneSocial = nullptr;
+    SignedIn* tabletSocial = nullptr;
+    const auto useNetwork = [](SignedIn** social) {
+        return [social](Launched& game) {
+            game.Platform().Http().UseNetwork();
+            SignedIn::AddTo(game, social);
+        };
+    };
 
-    Launched phone({.seed = 1}, launch, useNetwork);
-    SignIn(phone);
+    Launched phone({.seed = 1}, launch, useNetwork(&phoneSocial));
+    SignIn(phone, *phoneSocial);
     phone.State().playerProgress.scores = {100, 200, -1};
     Sync(phone);
 
-    Launched tablet({.seed = 2}, launch, useNetwork);
-    SignIn(tablet);
+    Launched tablet({.seed = 2}, launch, useNetwork(&tabletSocial));
+    SignIn(tablet, *tabletSocial);
     EXPECT_EQ(tablet.State().playerProgress.scores, (std::vector{100, 200, -1}));
 
     phone.State().playerProgress.scores = {100, 200, 300, -1};
@@ -68,8 +121,12 @@ TEST(StartupSignedIn, TwoDevicesOnOneProfileConflictAndMergeOverRealHttp) {
 TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
     const ServerFolder folder;
     const Server::Backend backend(folder.Options());
-    Launched game({}, backend);
-    game.Services().Replace<ICarFacebookService, SignedInFacebook>();
+    SignedInFacebook* facebook = nullptr;
+    Launched game({}, Online(), [&](Launched& game) {
+        game.Serve(backend);
+        MakeDouble<ICarFacebookService, SignedInFacebook>(game.ServiceDoubles(), &facebook);
+    });
+    facebook->on = true;
     // The server takes a level under the network's id from the profile that holds it, as signing in links it.
     const std::string token = game.Services().Framework().Profile().DeviceToken();
     const std::vector<std::pair<std::string, std::string>> device{{"Authorization", Online().serverSecret},

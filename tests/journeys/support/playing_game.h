@@ -123,6 +123,8 @@ private:
 
     std::string leftGameId_;
     bool eventPopupsAside_ = true;
+    class EventPopups;
+    EventPopups* eventPopups_ = nullptr;  // this launch's
 };
 
 }  // namespace Vantor

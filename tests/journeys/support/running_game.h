@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
+
 #include "app/root/app_controller.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
@@ -15,11 +18,40 @@ inline LaunchSettings Online() {
     return {.serverAddress = "http://server.test", .serverSecret = "secret"};
 }
 
+/// Has each launch put a `Double` in the place of `Interface` in `doubles`' container. It is made from `arguments`,
+/// after that container and then the service that it displaces where its constructor takes them; `latest`, unless
+/// null, is pointed at the newest.
+template <class Interface, class Double, class Tag = void, class Container, class... Arguments>
+void MakeDouble(Doubles<Container>& doubles, Double** latest, Arguments... arguments) {
+    doubles.template Add<Interface, Tag>([latest, arguments...](Container& container, Interface& displaced) {
+        std::unique_ptr<Double> made;
+        if constexpr (std::is_constructible_v<Double, Container&, Interface&, const Arguments&...>) {
+            made = std::make_unique<Double>(container, displaced, arguments...);
+        } else if constexpr (std::is_constructible_v<Double, Container&, const Arguments&...>) {
+            made = std::make_unique<Double>(container, arguments...);
+        } else if constexpr (std::is_constructible_v<Double, Interface&, const Arguments&...>) {
+            made = std::make_unique<Double>(displaced, arguments...);
+        } else {
+            made = std::make_unique<Double>(arguments...);
+        }
+        if (latest != nullptr) *latest = made.get();
+        return made;
+    });
+}
+
 /// The whole game on the headless platform. Any logged error fails the frame in which it happens.
 class RunningGame : public TestDriver {
 public:
     explicit RunningGame(const HeadlessOptions& options = {}, const LaunchSettings& launch = {})
-        : TestDriver(options), app_(GetRuntime(), launch) {}
+        : TestDriver(options), app_(GetRuntime(), launch) {
+        app_.Process().Lend(serviceDoubles_);
+        app_.Process().Lend(viewDoubles_);
+    }
+
+    /// Doubles that each launch of the game puts in the place of its services and views as it makes them, so that
+    /// all of them see the double. Added before the first frame, since the game's containers refuse a later swap.
+    Doubles<ICarServices>& ServiceDoubles() { return serviceDoubles_; }
+    Doubles<ICarViews>& ViewDoubles() { return viewDoubles_; }
 
     /// Has the real server answer this game's requests, without a socket. It must outlive the game.
     void Serve(const Server::Backend& backend) {
@@ -73,6 +105,8 @@ public:
     }
 
 private:
+    Doubles<ICarServices> serviceDoubles_;  // outlive the game
+    Doubles<ICarViews> viewDoubles_;
     AppController app_;
 };
 

@@ -108,5 +108,51 @@ TEST(ServiceSlots, ALatePeerIsTheOneInItsSlotAtEachUse) {
     EXPECT_EQ(peer.Find(), &slots.Get<IGreeter>());
 }
 
+// A double takes its slot as the service is made, from the service that it displaces, so every service made after is
+// handed the double. Once the container's services have been handed to each other, a swap could not reach them.
+TEST(ServiceSlots, ADoubleTakesItsSlotAsTheServiceIsMadeAndASealedContainerRefusesASwap) {
+    struct Loud final : IGreeter {
+        explicit Loud(const IGreeter& built) : built(built) {}
+        std::string Hello() const override { return built.Hello() + "!"; }
+        const IGreeter& built;
+    };
+    struct Host {
+        const IGreeter& peer;  // as a service's constructor takes it
+    };
+    Greeter lent("lent");
+    Doubles<Slots> doubles;
+    doubles.Add<IGreeter>([](Slots&, IGreeter& built) { return std::make_unique<Loud>(built); });
+    doubles.Add<IGreeter>([](Slots&, IGreeter& built) { return std::make_unique<Loud>(built); });
+    doubles.Lend<IGreeter, Second>(lent);
+
+    std::string gone;
+    for (const char* launch : {"first", "second"}) {
+        SCOPED_TRACE(launch);
+        Slots slots;
+        slots.UseDoubles(doubles);
+        slots.Create<IGreeter, Greeter>(launch, &gone);
+        const Host host{slots.Get<IGreeter>()};
+        slots.Create<IGreeter, Greeter, Second>("tagged");
+        EXPECT_EQ(host.peer.Hello(), std::string(launch) + "!!") << "each double displaces the one before";
+        EXPECT_EQ((slots.Get<IGreeter, Second>().Hello()), "lent");
+
+        slots.Seal();
+        try {
+            slots.Replace<IGreeter, Greeter>("too late");
+            ADD_FAILURE() << "A sealed container took a double";
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr("handed out"), HasSubstr("IGreeter")));
+        }
+        EXPECT_THROW((slots.ReplaceLent<IGreeter, Second>(lent)), std::logic_error);
+        EXPECT_EQ(&slots.Get<IGreeter>(), &host.peer);
+    }
+    EXPECT_EQ(gone, "first second ") << "the displaced service lives as long as its container";
+
+    // A container that uses no doubles keeps what it makes.
+    Slots plain;
+    plain.Create<IGreeter, Greeter>("plain");
+    EXPECT_EQ(plain.Get<IGreeter>().Hello(), "plain");
+}
+
 }  // namespace
 }  // namespace Vantor

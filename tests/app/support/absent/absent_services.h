@@ -33,11 +33,9 @@ inline void AddAbsentServices(ICarServices& services) {
     Add<IPayerStatsService, EmptyPayerStatsService>(services);
     Add<IChurnReturnService, EmptyChurnReturnService>(services);
     Add<IPromoService, EmptyPromoService>(services);
-    Add<IPlayerStatsService, EmptyPlayerStatsService>(services);
     Add<IMassCompensationService, EmptyMassCompensationService>(services);
     Add<INameService, EmptyNameService>(services);
     Add<ICurrencyService, EmptyCurrencyService>(services);
-    Add<IPaymentHistoryService, EmptyPaymentHistoryService>(services);
     Add<IStoreService, EmptyStoreService>(services);
     Add<IAppleIdService, EmptyAppleIdService>(services);
     Add<ISocialService, EmptySocialService>(services);

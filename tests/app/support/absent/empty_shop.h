@@ -13,8 +13,6 @@
 #include "app/shop/contracts/i_currency_service.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
-#include "app/shop/contracts/i_payment_history_service.h"
-#include "app/shop/contracts/i_player_stats_service.h"
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/contracts/i_store_service.h"
@@ -84,10 +82,6 @@ public:
 private:
     Event<Money> onMoneySpendChanged_;
 };
-
-class EmptyPlayerStatsService : public IPlayerStatsService {};
-
-class EmptyPaymentHistoryService : public IPaymentHistoryService {};
 
 class EmptyOfferWatchService : public IOfferWatchService {
 public:
