@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/popup_click_action.h"
+#include "app/foundation/contracts/i_input_service.h"
 #include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_ops_progress.h"
 #include "app/map/contracts/i_map_popups.h"
@@ -12,8 +13,11 @@
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
 #include "app/ui/contracts/i_car_popups.h"
+#include "server/http_server.h"
 #include "tests/journeys/level_popups/popup_game.h"
 #include "tests/journeys/liveops/events_tour.h"
+#include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/watched_game.h"
 
 namespace Vantor {
 namespace {
@@ -30,6 +34,13 @@ constexpr std::string_view kRibbon = "RibbonPanel";
 constexpr Point kWinningArrow{0, 0};
 // The level whose lesson opens the garage with a bubble.
 constexpr int kGarageLesson = 20;
+
+// The grand prix's season, which every player may join, as the game's own server runs it.
+constexpr std::int64_t kLaunch = 1'767'614'400;  // the headless clock's first second
+constexpr char kGrandPrix[] = R"([{"startDate": "2026-01-01", "endDate": "2027-01-01",
+    "activationDates": [{"fromDate": "2026-01-01", "toDate": "2027-01-01"}]},
+    {"enable": true, "leagueId": "GoldenGrandPrix", "minimumLevel": 1,
+     "rewardsSettings": [{"segmentId": 1, "minRank": 1, "maxRank": 3, "rewards": [{"type": "COIN", "quantity": 9}]}]}])";
 
 /// The race's bucket as long names make it, and the player among it.
 std::vector<ContestModel> Bucket() {
@@ -106,6 +117,37 @@ protected:
         LookAtWhatIsLeftOpen(tour, "grand_prix");
     }
 
+    /// The grand prix's leaderboard online: a player at the map's end joins the season from its banner and opens
+    /// the standings that the server gives.
+    static void LookAtTheGrandPrixOnline(ContactSheet& sheet, const std::string& language, int height) {
+        ServerFolder folder;
+        folder.SetFeature("GoldenGrandPrix", kGrandPrix);
+        Server::BackendOptions options = folder.Options();
+        options.clock = [] { return kLaunch; };
+        const Server::HttpServer server{options, {}};
+        PlayingGame game(SavedPlayer(kLastLevel + 1, {}),
+                         [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                         {450, height}, {server.Address(), Online().serverSecret, ""});
+        const auto banner = [&game](std::string_view part) {
+            return game.At(fmt::format("MapBannerGrandPrix/{}", part));
+        };
+        game.Tap("StarRaceIntroPopup/Close");  // the race greets first
+        game.WaitUntil([&game] { return game.Services().InputService().IsActive(); }, "the map");
+        game.Run(1);
+        game.TapWorld(banner("JoinButton").Position());
+        game.WaitUntil([&game] { return game.State().grandPrixLeagueData.seasonNumber > 0; }, "the join");
+        game.WaitUntil([&game] { return static_cast<bool>(game.Find("MapBannerGrandPrix/LeaderboardButton")); },
+                       "the standings' button");
+        game.TapWorld(banner("LeaderboardButton").Position());
+        game.WaitUntil(
+            [&game] { return static_cast<bool>(game.Find("GrandPrixLeaderboardPopup/PlayerContainer/Points")); },
+            "the standings");
+        game.Run(1.1F);
+        sheet.Add(game.Platform().Images(), game.GetRuntime().Screenshot());
+        ExpectFinished(game, game.At("GrandPrixLeaderboardPopup"), "grand_prix_online");
+        ExpectPopupCoversScreen(game, "grand_prix_online");
+    }
+
     /// A level's start, its HUD at rest, every popup of running out of moves and of losing, and a won level.
     static void LookAroundTheBoard(EventsTour& tour) {
         PlayingGame& game = tour.Game();
@@ -144,9 +186,9 @@ protected:
 
 // Every screen and popup around the board: the map with every event, each event's screens, bubbles, intros, end and
 // prizes, the progress event's and the win streak's popups, the shop's and the settings' pages, the wheel, the offer,
-// the messages, the sign-in, its page and its failure, the star race, the grand prix's ask for a connection, a level's
-// start, its HUD at rest and a lesson's bubble over it, every popup of running out of moves and of losing, and a won
-// level, on a short and a tall screen. A text that leaves its box or the window, ends a
+// the messages, the sign-in, its page and its failure, the star race, the grand prix's ask for a connection offline and
+// its leaderboard online, a level's start, its HUD at rest and a lesson's bubble over it, every popup of running out of
+// moves and of losing, and a won level, on a short and a tall screen. A text that leaves its box or the window, ends a
 // line inside a word, is drawn below the least size, or shows a key or a letter that the faces lack fails, and so does
 // a popup that leaves anything of the screen below over its dimming. CARPOOL_LOOKS_FOLDER gets one contact sheet of all
 // the language's pictures.
@@ -165,6 +207,7 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
         tour.Walk();
         LookAroundTheMap(tour);
         LookAroundTheBoard(tour);
+        LookAtTheGrandPrixOnline(sheet, language, height);
 
         // A lesson's bubble over the HUD: the garage's, on its level.
         PlayingGame learner(

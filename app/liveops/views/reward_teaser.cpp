@@ -1,5 +1,6 @@
 #include "app/liveops/views/reward_teaser.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/assets/contracts/i_sprite_service.h"
@@ -53,7 +54,6 @@ const TeaserViewReferences& RewardTeaser::InitComponent() {
 
 void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
     const TeaserViewReferences& parts = *bubble_.GetOrAdd<TeaserViewReferences>();
-    if (parts.container2) parts.container2.SetActive(kind_.numberOfContainers > 1);
     const ISpriteService& sprites = views_.Services().SpriteFactoryService();
     for (int i = 0; i < kind_.slots; ++i) {
         const Node& slot = parts.slots.at(i);
@@ -65,6 +65,13 @@ void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
         if (const Ref<Label>& text = parts.texts.at(i))
             text->SetText(
                 RewardFormatUtils::ToRewardText(rewards[i], TimeWordsOf(views_.Services().TranslationService())));
+    }
+    // The bubble is as large as what it holds: a second row without a reward goes.
+    if (parts.container2) {
+        const bool holds = std::any_of(parts.slots.begin(), parts.slots.end(), [&parts](const Node& slot) {
+            return slot && slot.ActiveSelf() && slot.Parent() == parts.container2;
+        });
+        parts.container2.SetActive(kind_.numberOfContainers > 1 && holds);
     }
 }
 

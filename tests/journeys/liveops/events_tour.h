@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/shop/contracts/i_shop_popups.h"
@@ -14,6 +16,7 @@
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
+#include "engine/ui/image.h"
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/journeys/support/popup_cover.h"
@@ -54,6 +57,30 @@ public:
         const Rect b = game_.At(other).WorldRect();
         EXPECT_TRUE(a.Intersection(b).Empty()) << one << " stands on " << other << ": " << a.min.y << ".." << a.max.y
                                                << " over " << b.min.y << ".." << b.max.y;
+    }
+
+    /// One part of a screen hides another wholly, standing on it at its size.
+    void ExpectOnTopOf(std::string_view one, std::string_view other) {
+        const Rect a = game_.At(one).WorldRect();
+        const Rect b = game_.At(other).WorldRect();
+        EXPECT_LT(glm::length(a.min - b.min) + glm::length(a.max - b.max), 1.0F)
+            << one << " at " << a.min.x << "," << a.min.y << ".." << a.max.x << "," << a.max.y << " stands off "
+            << other << " at " << b.min.x << "," << b.min.y << ".." << b.max.x << "," << b.max.y;
+    }
+
+    /// A bubble is as large as the rewards that it shows, with a narrow rim around them.
+    void ExpectHugsItsRewards(std::string_view bubble) {
+        const Rect outer = game_.At(bubble).WorldRect();
+        Rect held{outer.max, outer.min};
+        for (const Ref<Engine::Image>& slot : game_.At(bubble).GetAllInChildren<Engine::Image>()) {
+            if (slot->GetSprite().Name() != "UI/Inset") continue;
+            held = {glm::min(held.min, slot->GetNode().WorldRect().min),
+                    glm::max(held.max, slot->GetNode().WorldRect().max)};
+        }
+        ASSERT_FALSE(held.Empty()) << bubble << " shows no reward";
+        const float unit = game_.Services().Views().Layers().GetCanvas().WorldRect().Width() / kLayoutWidth;
+        const Vec2 rim = glm::max(held.min - outer.min, outer.max - held.max) / unit;
+        EXPECT_LE(std::max(rim.x, rim.y), kBubbleRim) << bubble << " is sized for more than it holds";
     }
 
     /// Taps what a bubble belongs to, looks at the bubble, and closes it with the back key, which leaves the screen.
@@ -98,6 +125,7 @@ public:
         game_.Run(1);
         Look("PreLevelPopup", "start");
         ExpectPopupCoversScreen(game_, "start", {"ProgressEventButton"});
+        ExpectButtonsInSight(game_, game_.At("PreLevelPopup/MainWindow"), "start");
         game_.Press(Key::Escape);
         game_.WaitUntilGone("PreLevelPopup");
 
@@ -106,7 +134,9 @@ public:
         game_.WaitUntil([&] { return game_.CanTap(game_.At("EventWindow2/Back")); }, "the rush's buttons");
         Look("EventWindow2", "rush");
         LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble", [&] {
-            ExpectApart("EventWindow2/Bubble/Child", "EventWindow2/Course/Board4");
+            for (int board = 1; board <= kRushBoards; ++board)
+                ExpectApart("EventWindow2/Bubble/Child", fmt::format("EventWindow2/Course/Board{}", board));
+            ExpectHugsItsRewards("EventWindow2/Bubble/Child");
             const Rect bubble = game_.At("EventWindow2/Bubble/Child").WorldRect();
             const Rect tail = game_.At("EventWindow2/Bubble/Child/Tail").WorldRect();
             EXPECT_LE(tail.min.y, bubble.max.y) << "the tail meets its bubble";
@@ -127,7 +157,8 @@ public:
         Look("RewardRushExtendedStages", "grand_rush");
         ExpectApart("RewardRushExtendedStages/Header/Time", "RewardRushExtendedStage1/Chest");
         LookAtBubble("RewardRushExtendedStage1/YellowBubble", "RewardRushExtendedStage1/Bubble/Child",
-                     "RewardRushExtendedStages", "grand_rush_bubble");
+                     "RewardRushExtendedStages", "grand_rush_bubble",
+                     [&] { ExpectHugsItsRewards("RewardRushExtendedStage1/Bubble/Child"); });
         game_.Press(Key::Escape);
         game_.WaitUntilGone("RewardRushExtendedStages");
 
@@ -143,7 +174,16 @@ public:
         game_.Tap("TropicalAdventureView/Chests/Chest3");
         game_.WaitFor("TropicalAdventureView/SmallBubbles/Bubble3/Child");
         Look("TropicalAdventureView", "island_small_bubble");
-        game_.Tap("TropicalAdventureView/Chests/Chest3");
+        // A board's start over the island, the bubble still open: the popup's own fuel counter stands on the top
+        // bar's, and the bubble goes.
+        game_.Tap(fmt::format("TropicalAdventureView/Nodes/Node{}", game_.State().miniEpisodeProgress.current + 1));
+        game_.WaitFor("PreLevelPopup");
+        Look("PreLevelPopup", "island_start");
+        ExpectPopupCoversScreen(game_, "island_start", {"FuelTop"});
+        ExpectOnTopOf("FuelTop/Counter", "TropicalAdventureTopBar/Fuel");
+        EXPECT_FALSE(game_.IsShown("TropicalAdventureView/SmallBubbles/Bubble3/Child")) << "the chest's bubble stays";
+        game_.Press(Key::Escape);
+        game_.WaitUntilGone("PreLevelPopup");
         game_.Tap("TropicalAdventureTopBar/Info");
         game_.WaitFor("TropicalAdventureTopBar/InfoBubble/Child");
         Look("TropicalAdventureTopBar", "island_info");
@@ -196,6 +236,10 @@ public:
     }
 
 private:
+    static constexpr float kLayoutWidth = 1080;
+    static constexpr float kBubbleRim = 52;  // in units of the layout
+    static constexpr int kRushBoards = 5;
+
     Looker looker_;
     PlayingGame game_;
 };

@@ -92,6 +92,21 @@ void ExpectLettersInPlace(Label& label, MissingLetters& faces, std::string_view 
     }
 }
 
+/// A ribbon is there for its title, which is its own text or one of its neighbours' over it: one without words shows
+/// an empty band.
+void ExpectRibbonsTitled(Node root, std::string_view name) {
+    for (const Ref<Engine::Image>& image : root.GetAllInChildren<Engine::Image>()) {
+        const Node ribbon = image->GetNode();
+        if (!image->GetSprite().Name().starts_with("UI/Ribbon") || image->Alpha() <= 0) continue;
+        const Rect band = ribbon.WorldRect();
+        const std::vector<Ref<Label>> texts = ribbon.Parent().GetAllInChildren<Label>();
+        const bool titled = std::any_of(texts.begin(), texts.end(), [&band](const Ref<Label>& text) {
+            return !text->Text().empty() && band.Contains(text->GetNode().WorldRect().Center());
+        });
+        EXPECT_TRUE(titled) << name << ": " << ribbon.Path() << " is a ribbon without a title";
+    }
+}
+
 }  // namespace
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
@@ -121,6 +136,7 @@ void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
         if (StandsOnAPill(node)) EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps on its pill";
         ExpectLettersInPlace(*label, faces, where);
     }
+    ExpectRibbonsTitled(root, name);
 }
 
 void ContactSheet::Add(const Engine::IImageCodec& codec, const Engine::Bitmap& screen) {

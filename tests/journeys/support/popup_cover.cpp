@@ -11,6 +11,7 @@
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/button.h"
 #include "engine/ui/masks.h"
 
 namespace Vantor {
@@ -57,6 +58,22 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name, const std
     std::string list;
     for (const std::string& path : over) list += fmt::format("\n  {}", path);
     EXPECT_TRUE(over.empty()) << name << ": over the dimming of " << popups.Active()->Go().Name() << ":" << list;
+}
+
+void ExpectButtonsInSight(RunningGame& game, Node root, std::string_view name) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    for (const Ref<Engine::Button>& button : root.GetAllInChildren<Engine::Button>()) {
+        const Node face = button->GetNode();
+        Node part = face;  // of the root, the one that holds the button
+        while (part.Parent() != root) part = part.Parent();
+        const auto own = std::find_if(painted.begin(), painted.end(),
+                                      [face](const DrawList::Painted& painting) { return painting.node == face; });
+        if (own == painted.end() || own->area.Empty()) continue;
+        for (auto over = std::next(own); over != painted.end(); ++over) {
+            if (over->node.IsWithin(part) || over->area.Intersection(own->area).Empty()) continue;
+            ADD_FAILURE() << name << ": " << over->node.Path() << " stands over the button " << face.Path();
+        }
+    }
 }
 
 }  // namespace Vantor

@@ -13,4 +13,8 @@ namespace Vantor {
 void ExpectPopupCoversScreen(RunningGame& game, std::string_view name,
                              const std::vector<std::string_view>& lifted = {});
 
+/// Holds that nothing drawn stands over a button in one of the parts of `root` but that part's own, as the badge on
+/// its corner.
+void ExpectButtonsInSight(RunningGame& game, Engine::Node root, std::string_view name);
+
 }  // namespace Vantor

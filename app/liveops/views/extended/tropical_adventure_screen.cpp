@@ -255,6 +255,8 @@ void TropicalAdventureView::SetupView() {
     LiveOp(services).Manager().OnChanged().Subscribe(
         *followingOccurrence_, [this](const LiveOpEntity<TropicalAdventureModel>&) { OnChanged(); });
     LiveOp(services).OnShowLevelStart().Subscribe(UntilHidden(), [this](std::shared_ptr<Board> board) {
+        // A chest's bubble is the island's own, and goes when a board's start opens over it.
+        for (const auto& teaser : teasers_) teaser->Hide();
         Views().Popups().Level().ShowLevelStart(std::move(board), GameType::TropicalAdventure,
                                                 LevelStartSource::Default, {}, false);
     });

@@ -95,7 +95,9 @@ private:
             SetLockit(parts.description,
                       canMakeProgress_ ? "StreakLost_Confirm_Description_PE" : "StreakLost_Confirm_Description");
         } else if (canMakeProgress_) {
+            // Without a title, the ribbon that would carry it goes too.
             parts.title->SetText("");
+            parts.title->GetNode().Parent().SetActive(false);
             SetLockit(parts.description, "LevelLose_Confirm_Description");
             parts.count->SetText("+" + std::to_string(LevelProgress()));
         }
