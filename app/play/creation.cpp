@@ -5,9 +5,25 @@
 #include "app/play/economy/fuel_service.h"
 #include "app/play/economy/life_service.h"
 #include "app/play/economy/reward_service.h"
+#include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
 
 namespace Vantor {
+
+void CreateLevelService(ICarServices& services) {
+    services.Create<ILevelService, LevelService>(
+        services.Life(), LevelService::Peers{.entrance = services.EntranceRegisterActionsService(),
+                                             .update = services.UpdateService(),
+                                             .state = services.GameStateService(),
+                                             .settings = services.SettingsService(),
+                                             .boards = services.BoardService(),
+                                             .scores = Late<ILevelScoreService>(services),
+                                             .episodes = Late<IEpisodeService>(services),
+                                             .coins = Late<ICoinsService>(services),
+                                             .liveOps = Late<ILiveOpsService>(services),
+                                             .version = Late<IVersionService>(services),
+                                             .map = Late<IMapScreen>(services)});
+}
 
 void CreateUnlockService(ICarServices& services) {
     services.Create<IUnlockService, UnlockService>(services.Life(),

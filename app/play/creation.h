@@ -7,6 +7,7 @@ class ICarServices;
 // The steps of the container's creation order that make the economy's services with their peers. The game takes them
 // among its other steps, and the tests that need an economy take the same.
 
+void CreateLevelService(ICarServices& services);
 void CreateUnlockService(ICarServices& services);
 void CreateLifeService(ICarServices& services);
 void CreateBoostService(ICarServices& services);

@@ -38,7 +38,7 @@
 #include "app/game/collectable_controller.h"
 #include "app/game/continues_controller.h"
 #include "app/game/game_service.h"
-#include "app/liveops/board_events/reward_rush_tutorial.h"
+#include "app/liveops/creation.h"
 #include "app/liveops/leagues/churn_return_service.h"
 #include "app/liveops/leagues/fake_players_service.h"
 #include "app/liveops/leagues/leaderboard_service.h"
@@ -63,6 +63,7 @@
 #include "app/shop/contracts/i_currency_service.h"
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/contracts/i_store_service.h"
+#include "app/shop/creation.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/offer_watch_service.h"
 #include "app/shop/promo_service.h"
@@ -74,6 +75,7 @@
 #include "app/social/apple_id_service.h"
 #include "app/social/communication_service.h"
 #include "app/social/contracts/i_apple_id_service.h"
+#include "app/social/creation.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
@@ -135,7 +137,8 @@ void CreateSocialServices(ICarServices& services) {
     services.Create<IPlayerService, PlayerService>(services.Life(), services.PlayerPrefs(), services.EventService(),
                                                    social);
     auto& facebook = services.Create<ICarFacebookService, CarFacebookService>(
-        services, social, std::make_unique<FacebookWrapper>(services.Framework().SocialNetwork()));
+        services.Life(), FacebookPeersOf(services), social,
+        std::make_unique<FacebookWrapper>(services.Framework().SocialNetwork()));
     auto& apple = services.Create<IAppleIdService, AppleIdService>(
         services.Life(), services.PlayerPrefs(), services.Rx(), services.EventService(), services.PlayerService(),
         services.ZEBGameStateProvider(), social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
@@ -192,7 +195,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<IVersionService, VersionService>(services);
     CreateSettingsService(services);
-    services.Create<IPurchaseService, PurchaseService>(services);
+    services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
     services.Create<IContinuesController, ContinuesController>(services);
@@ -207,10 +210,10 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(services);
     services.Create<IAudioService, AudioService>(services);
-    services.Create<ILevelService, LevelService>(services);
+    CreateLevelService(services);
     CreateUnlockService(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
-    services.Create<IAdsService, AdsService>(services);
+    services.Create<IAdsService, AdsService>(AdsPeersOf(services));
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     CreateLifeService(services);
@@ -224,7 +227,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IAbTestService, AbTestService>(services.PlayerPrefs());
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
                                                                  services.TimeService(), services.FunnelService());
-    services.Create<ISpinService, SpinService>(services);
+    CreateSpinService(services);
     services.Create<ReviewService>(services.Life(), services.GameConfig(), services.Platform().Window(), services.App(),
                                    services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
                                    services.SettingsService());
@@ -271,7 +274,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
-    services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
+    CreateRewardRushTutorialService(services);
     services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(
         services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
         services.GameStateService(), services.SettingsService());

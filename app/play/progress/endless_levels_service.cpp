@@ -36,7 +36,7 @@ void EndlessLevelsCycle::Play(int freeMoves) {
 void EndlessLevelsCycle::Won(const IGame& game) {
     const int stars = services_.LevelScore().GetStarCount(game.Position(), Winning::ScoreOf(game));
     services_.LiveOps().StarRace().GainStars(stars);
-    Winning::PayLevelCoins(services_, game.Board());
+    Winning::PayLevelCoins(services_.SettingsService(), services_.Coins(), game.Board());
     ++services_.GameStateService().GameState().endlessLevelsProgress;
     Announce(stars);
 }
@@ -46,7 +46,7 @@ void EndlessLevelsService::Start(std::shared_ptr<Jastrel::Gameplay::Board> board
 }
 
 void EndlessLevelsService::Announce(int) {
-    Winning::TellMap(services_, MapEntranceState::Won);
+    Winning::TellMap(services_.Find<IMapScreen>(), MapEntranceState::Won);
 }
 
 void GrandPrixEndlessLevelService::Start(std::shared_ptr<Jastrel::Gameplay::Board> board, int freeMoves) {

@@ -66,7 +66,7 @@ void AddInstantUpdateService(ICarServices& services) {
 
 void AddEconomyServices(ICarServices& services) {
     AddInstantUpdateService(services);
-    services.Create<ILevelService, LevelService>(services);
+    CreateLevelService(services);
     CreateUnlockService(services);
     CreateLifeService(services);
     CreateBoostService(services);

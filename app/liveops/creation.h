@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Vantor {
+
+class ICarServices;
+
+// The live events' steps of the container's creation order that the game and the tests take alike.
+
+void CreateRewardRushTutorialService(ICarServices& services);
+
+}  // namespace Vantor
