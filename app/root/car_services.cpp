@@ -70,7 +70,6 @@
 #include "app/shop/purchase_service.h"
 #include "app/shop/review_service.h"
 #include "app/shop/spending_services.h"
-#include "app/shop/spin_service.h"
 #include "app/shop/store_service.h"
 #include "app/social/apple_id_service.h"
 #include "app/social/communication_service.h"
@@ -290,7 +289,7 @@ void CreateRemainingServices(ICarServices& services) {
                                .league = services.StarRaceLeaderboardService(),
                                .liveOps = Late<ILiveOpsService>(services),
                                .views = Late<ICarViews>(services)});
-    services.Create<ILiveOpsService, LiveOpsService>(services);
+    services.Create<ILiveOpsService, LiveOpsService>(LiveOpsPeersOf(services));
     services.Create<ICollectableController, CollectableController>(services);
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);

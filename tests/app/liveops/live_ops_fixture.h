@@ -103,7 +103,7 @@ private:
             services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
         }
         services.Create<IStarRaceService, EmptyStarRaceService>();
-        services.Create<ILiveOpsService, LiveOpsService>(services);
+        services.Create<ILiveOpsService, LiveOpsService>(LiveOpsPeersOf(services));
         if (with_.analytics) {
             services.Create<IFunnelService, FunnelService>(services);
             services.Create<IContinuesPlayService, ContinuesPlayService>(
