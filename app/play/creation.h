@@ -13,5 +13,7 @@ void CreateLifeService(ICarServices& services);
 void CreateBoostService(ICarServices& services);
 void CreateRewardService(ICarServices& services);
 void CreateFuelService(ICarServices& services);
+void CreateEndlessLevelsService(ICarServices& services);
+void CreateGrandPrixEndlessLevelService(ICarServices& services);
 
 }  // namespace Vantor

@@ -53,7 +53,6 @@
 #include "app/play/flow/level_animations.h"
 #include "app/play/flow/play_service.h"
 #include "app/play/progress/continues_play_service.h"
-#include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/root/app_restart.h"
@@ -192,7 +191,13 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IViewAnimationService, ViewAnimationService>(services);
     services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
-    services.Create<IVersionService, VersionService>(services);
+    services.Create<IVersionService, VersionService>(services.Life(),
+                                                     VersionService::Peers{.storage = services.LocalStorageService(),
+                                                                           .resources = services.Resources(),
+                                                                           .http = services.HttpService(),
+                                                                           .prefs = services.PlayerPrefs(),
+                                                                           .app = Late<IApplication>(services),
+                                                                           .state = Late<IGameStateService>(services)});
     CreateSettingsService(services);
     services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
     services.Create<IEventService, EventService>();
@@ -221,7 +226,14 @@ void CreateRemainingServices(ICarServices& services) {
                                                services.Rx(), services.TimeService());
     CreateRewardService(services);
     services.Create<IFunnelService, FunnelService>(services);
-    services.Create<ISupportService, SupportService>(services);
+    services.Create<ISupportService, SupportService>(services.Life(),
+                                                     SupportService::Peers{.process = services.Process(),
+                                                                           .state = services.GameStateService(),
+                                                                           .update = services.UpdateService(),
+                                                                           .zeb = services.ZEB(),
+                                                                           .app = Late<IApplication>(services),
+                                                                           .payer = Late<IPayerStatsService>(services),
+                                                                           .views = Late<ICarViews>(services)});
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     services.Create<IAbTestService, AbTestService>(services.PlayerPrefs());
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
@@ -303,10 +315,10 @@ void CreateRemainingServices(ICarServices& services) {
                                                            services.Currency(),
                                                            services.AnalyticsService().Helper().OfferWatch());
     services.Create<IRestartable, AppRestart>(services);
-    services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
+    CreateEndlessLevelsService(services);
     services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
-    services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
+    CreateGrandPrixEndlessLevelService(services);
     CreateSocialServices(services);
     services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(
         services.Framework(), services.Platform().Random(), services.PlayerPrefs(),
