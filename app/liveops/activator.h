@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/analytics/contracts/startup_analytics.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/entity_factory.h"
+#include "app/liveops/peers.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/startup/contracts/i_update_service.h"
@@ -26,16 +27,16 @@ using ActivatorPolicy = std::function<bool(const LiveOpEntity<T>&)>;
 
 /// The player has reached the model's level.
 template <class T>
-ActivatorPolicy<T> LevelPolicy(const ICarServices& services) {
-    return [&gameState = services.GameStateService()](const LiveOpEntity<T>& entity) {
+ActivatorPolicy<T> LevelPolicy(const LiveOpsPeers& peers) {
+    return [&gameState = peers.state](const LiveOpEntity<T>& entity) {
         return entity.Model().MinLevel() <= gameState.Level();
     };
 }
 
 /// Now lies in the window, both ends included.
 template <class T>
-ActivatorPolicy<T> TimePolicy(const ICarServices& services) {
-    return [&time = services.TimeService()](const LiveOpEntity<T>& entity) {
+ActivatorPolicy<T> TimePolicy(const LiveOpsPeers& peers) {
+    return [&time = peers.time](const LiveOpEntity<T>& entity) {
         const std::int64_t now = time.Time();
         return entity.duration.startTime <= now && now <= entity.duration.FinishTime();
     };
@@ -62,15 +63,15 @@ ActivatorPolicy<T> ProgressPolicy(std::function<const LiveOpsProgress&()> progre
 template <class T>
 class ActivationTriggers {
 public:
-    ActivationTriggers(ICarServices& services, ILiveOpManager<T>& manager, ILiveOpActivator& activator,
+    ActivationTriggers(const LiveOpsPeers& peers, ILiveOpManager<T>& manager, ILiveOpActivator& activator,
                        std::function<void()> update, std::function<void()> runCompleted)
-        : services_(services),
+        : peers_(peers),
           manager_(manager),
           activator_(activator),
           update_(std::move(update)),
           runCompleted_(std::move(runCompleted)),
-          lifetime_(services.Life()) {
-        IUpdateService& updates = services.UpdateService();
+          lifetime_(peers.lifetime) {
+        IUpdateService& updates = peers.update;
         updates.OnComplete().Subscribe(lifetime_, [this] { Listen(); });
         updates.OnUpdate().Subscribe(lifetime_, [this] { listening_.reset(); });
     }
@@ -82,13 +83,13 @@ private:
     void Listen() {
         LifetimeRef listening = listening_.emplace(lifetime_);
         manager_.OnExpired().Subscribe(listening, [this](const LiveOpEntity<T>&) { update_(); });
-        services_.PlayService().OnGameEnd().Subscribe(listening, [this] { activator_.TryUpdateLiveOp(); });
-        services_.LevelService().OnLevelChanged().Subscribe(listening, [this](int) { activator_.TryUpdateLiveOp(); });
-        services_.AppStateService().OnApplicationResume().Subscribe(listening, [this] { update_(); });
+        peers_.play.OnGameEnd().Subscribe(listening, [this] { activator_.TryUpdateLiveOp(); });
+        peers_.levels.OnLevelChanged().Subscribe(listening, [this](int) { activator_.TryUpdateLiveOp(); });
+        peers_.appState->OnApplicationResume().Subscribe(listening, [this] { update_(); });
         runCompleted_();
     }
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<T>& manager_;
     ILiveOpActivator& activator_;
     std::function<void()> update_;
@@ -105,11 +106,11 @@ class LiveOpActivator : public ILiveOpActivator {
 public:
     using Entity = LiveOpEntity<T>;
 
-    LiveOpActivator(ICarServices& services, ILiveOpManager<T>& manager, LiveOpEntityFactory<T> entityFactory)
-        : services_(services),
+    LiveOpActivator(const LiveOpsPeers& peers, ILiveOpManager<T>& manager, LiveOpEntityFactory<T> entityFactory)
+        : peers_(peers),
           manager_(manager),
           entityFactory_(std::move(entityFactory)),
-          triggers_(services, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }) {}
+          triggers_(peers, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }) {}
 
     LiveOpActivator(const LiveOpActivator&) = delete;
     LiveOpActivator& operator=(const LiveOpActivator&) = delete;
@@ -143,7 +144,7 @@ public:
         if (activable_.empty()) return {};
         // Drawn only when there is a choice: the generator is the game's, and the calendar never overlaps.
         if (activable_.size() == 1) return activable_.front();
-        return activable_[services_.Platform().Random().Range(0, static_cast<int>(activable_.size()))];
+        return activable_[peers_.process.Platform().Random().Range(0, static_cast<int>(activable_.size()))];
     }
 
     /// Every policy allows it; never the empty occurrence.
@@ -185,17 +186,17 @@ protected:
             config = content->kestrelBaseConfig.get();
         }
         if (config == nullptr || config->identifier == 0) return false;
-        if (auto* analytics = services_.Find<IKestrelRageAnalytics>())
+        if (auto* analytics = peers_.kestrelAnalytics.Find())
             analytics->SendLiveOpEvent(config->identifier, config->segmentIds);
         return true;
     }
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<T>& manager_;
 
 private:
     std::vector<ActivatorPolicy<T>> CreatePolicies() {
-        std::vector<ActivatorPolicy<T>> policies{LevelPolicy<T>(services_), TimePolicy<T>(services_)};
+        std::vector<ActivatorPolicy<T>> policies{LevelPolicy<T>(peers_), TimePolicy<T>(peers_)};
         UpdatePolicies(policies);
         return policies;
     }

@@ -3,17 +3,18 @@
 namespace Vantor {
 
 // The six choose in the order of their members: the board events, the progress event, the win streak, the star race.
-LiveOpsService::LiveOpsService(ICarServices& services)
-    : rewardRush_(services, {&GameState::happeningProgress, &Settings::rewardRush}),
-      rewardRushExtended_(services, {&GameState::rewardRushExtendedProgress, &Settings::extendedRewardRush}),
-      tropicalAdventureReward_(services),
-      tropicalAdventure_(services, {&GameState::miniEpisodeProgress, &Settings::eventMiniEpisode},
+LiveOpsService::LiveOpsService(LiveOpsPeers peers)
+    : peers_(std::move(peers)),
+      rewardRush_(peers_, {&GameState::happeningProgress, &Settings::rewardRush}),
+      rewardRushExtended_(peers_, {&GameState::rewardRushExtendedProgress, &Settings::extendedRewardRush}),
+      tropicalAdventureReward_(peers_),
+      tropicalAdventure_(peers_, {&GameState::miniEpisodeProgress, &Settings::eventMiniEpisode},
                          tropicalAdventureReward_),
-      progressEvent_(services),
-      winStreakEvent_(services),
-      starRaceManager_(services.TimeService(), services.Rx()),
-      starRaceActivator_(services, starRaceManager_),
-      starRace_(services, starRaceActivator_, starRaceManager_),
-      starRacePresenter_(services, starRace_, services.StarRaceService()) {}
+      progressEvent_(peers_),
+      winStreakEvent_(peers_),
+      starRaceManager_(peers_.time, peers_.rx),
+      starRaceActivator_(peers_, starRaceManager_),
+      starRace_(peers_, starRaceActivator_, starRaceManager_),
+      starRacePresenter_(peers_, starRace_, peers_.seasons) {}
 
 }  // namespace Vantor

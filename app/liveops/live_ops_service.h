@@ -15,7 +15,7 @@ namespace Vantor {
 /// The order is the order in which they choose after each update run: reward rush first, star race last.
 class LiveOpsService final : public ILiveOpsService {
 public:
-    explicit LiveOpsService(ICarServices& services);
+    explicit LiveOpsService(LiveOpsPeers peers);
 
     Vantor::RewardRush& RewardRush() override { return rewardRush_.event; }
     Vantor::RewardRushExtended& RewardRushExtended() override { return rewardRushExtended_.event; }
@@ -30,11 +30,11 @@ private:
     template <class T, class Activator, class Provider, class Event>
     struct Parts {
         template <class... Extra>
-        Parts(ICarServices& services, typename Activator::Kind kind, Extra&... extra)
-            : manager(services.TimeService(), services.Rx()),
-              activator(services, manager, LiveOpEntityFactory<T>(&services.SettingsService()), kind),
-              provider(services.GameStateService()),
-              event(services, activator, manager, extra..., provider) {}
+        Parts(const LiveOpsPeers& peers, typename Activator::Kind kind, Extra&... extra)
+            : manager(peers.time, peers.rx),
+              activator(peers, manager, LiveOpEntityFactory<T>(&peers.settings), kind),
+              provider(peers.state),
+              event(peers, activator, manager, extra..., provider) {}
 
         LiveOpManager<T> manager;
         Activator activator;
@@ -42,6 +42,7 @@ private:
         Event event;
     };
 
+    LiveOpsPeers peers_;
     Parts<RewardRushModel, RewardRushActivator, RewardRushProgressProvider, Vantor::RewardRush> rewardRush_;
     Parts<RewardRushExtendedModel, RewardRushExtendedActivator, ExtendedProgressProvider, Vantor::RewardRushExtended>
         rewardRushExtended_;

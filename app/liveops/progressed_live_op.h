@@ -8,10 +8,10 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_type.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
 #include "app/liveops/live_op.h"
+#include "app/liveops/peers.h"
 #include "app/play/contracts/i_play_manager.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/state/contracts/i_board_service.h"
@@ -65,12 +65,12 @@ private:
 template <class Interface, class T, class Provider>
 class ProgressedLiveOp : public LiveOp<Interface, T> {
 public:
-    ProgressedLiveOp(ICarServices& services, ILiveOpActivator& activator, ILiveOpManager<T>& manager,
+    ProgressedLiveOp(const LiveOpsPeers& peers, ILiveOpActivator& activator, ILiveOpManager<T>& manager,
                      Provider& progressProvider)
         : LiveOp<Interface, T>(activator, manager),
-          services_(services),
+          peers_(peers),
           progressProvider_(progressProvider),
-          lifetime_(services.Life()) {
+          lifetime_(peers.lifetime) {
         manager.OnChanged().Subscribe(lifetime_, [this](const LiveOpEntity<T>& entity) { EntityChanged(entity); });
     }
 
@@ -99,13 +99,13 @@ protected:
 
     /// Saves, then lets the activator replace an occurrence that is now complete.
     virtual void Save() {
-        services_.GameStateService().Save();
+        peers_.state.Save();
         this->Activator().TryUpdateLiveOp();
     }
 
     /// A level started for one occurrence may end after another has begun; its outcome is not booked on that one.
     bool IsOutcomeOfAnotherOccurrence() const {
-        const IPlayManager* manager = services_.PlayService().Manager();
+        const IPlayManager* manager = peers_.play.Manager();
         return manager != nullptr && manager->CurrentId() != Progress().id;
     }
 
@@ -128,7 +128,7 @@ private:
         const int current = Progress().current;
         std::shared_ptr<Board> board;
         if (current >= 0 && current < static_cast<int>(boards.size()))
-            board = services_.BoardService().GetBoardById(boards[current]);
+            board = peers_.boards.GetBoardById(boards[current]);
         if (!board) {
             Log::Error(fmt::format("The live op '{}' has no board for its level {}",
                                    this->Manager().Entity().Model().Name(), current + 1));
@@ -137,7 +137,7 @@ private:
     }
 
 protected:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
 
 private:
     void EntityChanged(const LiveOpEntity<T>& entity) {

@@ -5,16 +5,16 @@
 
 namespace Vantor::LiveOpReports {
 
-ITempEventsAnalytics* TempEvents(const ServiceSlots& services) {
-    return services.Find<ITempEventsAnalytics>();
+ITempEventsAnalytics* TempEvents(const LiveOpsPeers& peers) {
+    return peers.tempEvents.Find();
 }
 
-void AddItems(const ServiceSlots& services, const std::vector<Reward>& rewards, std::string_view source) {
-    if (auto* analytics = services.Find<IAnalyticsService>()) analytics->Helper().AddItems(rewards, "map", source);
+void AddItems(const LiveOpsPeers& peers, const std::vector<Reward>& rewards, std::string_view source) {
+    if (auto* analytics = peers.analytics.Find()) analytics->Helper().AddItems(rewards, "map", source);
 }
 
-void RewardRushFinished(const ServiceSlots& services) {
-    if (auto* attribution = services.Find<IAppsFlyerService>()) attribution->Helper().RewardRushFinished();
+void RewardRushFinished(const LiveOpsPeers& peers) {
+    if (auto* attribution = peers.attribution.Find()) attribution->Helper().RewardRushFinished();
 }
 
 }  // namespace Vantor::LiveOpReports

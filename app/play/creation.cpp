@@ -5,9 +5,43 @@
 #include "app/play/economy/fuel_service.h"
 #include "app/play/economy/life_service.h"
 #include "app/play/economy/reward_service.h"
+#include "app/play/progress/endless_levels_service.h"
+#include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
 
 namespace Vantor {
+
+namespace {
+
+EndlessLevelsCycle::Peers EndlessPeersOf(const ICarServices& services) {
+    return {.state = services.GameStateService(),
+            .settings = services.SettingsService(),
+            .boards = services.BoardService(),
+            .episodes = Late<IEpisodeService>(services),
+            .scores = Late<ILevelScoreService>(services),
+            .coins = Late<ICoinsService>(services),
+            .liveOps = Late<ILiveOpsService>(services),
+            .play = Late<IPlayService>(services),
+            .map = Late<IMapScreen>(services),
+            .grandPrixLeague = Late<ILeaderboardService, GrandPrixSlot>(services)};
+}
+
+}  // namespace
+
+void CreateLevelService(ICarServices& services) {
+    services.Create<ILevelService, LevelService>(
+        services.Life(), LevelService::Peers{.entrance = services.EntranceRegisterActionsService(),
+                                             .update = services.UpdateService(),
+                                             .state = services.GameStateService(),
+                                             .settings = services.SettingsService(),
+                                             .boards = services.BoardService(),
+                                             .scores = Late<ILevelScoreService>(services),
+                                             .episodes = Late<IEpisodeService>(services),
+                                             .coins = Late<ICoinsService>(services),
+                                             .liveOps = Late<ILiveOpsService>(services),
+                                             .version = Late<IVersionService>(services),
+                                             .map = Late<IMapScreen>(services)});
+}
 
 void CreateUnlockService(ICarServices& services) {
     services.Create<IUnlockService, UnlockService>(services.Life(),
@@ -54,6 +88,15 @@ void CreateFuelService(ICarServices& services) {
                                                                   .time = services.TimeService(),
                                                                   .coins = Late<ICoinsService>(services),
                                                                   .reports = ReportPeers(services)});
+}
+
+void CreateEndlessLevelsService(ICarServices& services) {
+    services.Create<IEndlessLevelsService, EndlessLevelsService>(services.Life(), EndlessPeersOf(services));
+}
+
+void CreateGrandPrixEndlessLevelService(ICarServices& services) {
+    services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services.Life(),
+                                                                                        EndlessPeersOf(services));
 }
 
 }  // namespace Vantor

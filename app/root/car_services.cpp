@@ -38,7 +38,7 @@
 #include "app/game/collectable_controller.h"
 #include "app/game/continues_controller.h"
 #include "app/game/game_service.h"
-#include "app/liveops/board_events/reward_rush_tutorial.h"
+#include "app/liveops/creation.h"
 #include "app/liveops/leagues/churn_return_service.h"
 #include "app/liveops/leagues/fake_players_service.h"
 #include "app/liveops/leagues/leaderboard_service.h"
@@ -53,7 +53,6 @@
 #include "app/play/flow/level_animations.h"
 #include "app/play/flow/play_service.h"
 #include "app/play/progress/continues_play_service.h"
-#include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/root/app_restart.h"
@@ -63,17 +62,18 @@
 #include "app/shop/contracts/i_currency_service.h"
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/contracts/i_store_service.h"
+#include "app/shop/creation.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/offer_watch_service.h"
 #include "app/shop/promo_service.h"
 #include "app/shop/purchase_service.h"
 #include "app/shop/review_service.h"
 #include "app/shop/spending_services.h"
-#include "app/shop/spin_service.h"
 #include "app/shop/store_service.h"
 #include "app/social/apple_id_service.h"
 #include "app/social/communication_service.h"
 #include "app/social/contracts/i_apple_id_service.h"
+#include "app/social/creation.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
@@ -135,7 +135,8 @@ void CreateSocialServices(ICarServices& services) {
     services.Create<IPlayerService, PlayerService>(services.Life(), services.PlayerPrefs(), services.EventService(),
                                                    social);
     auto& facebook = services.Create<ICarFacebookService, CarFacebookService>(
-        services, social, std::make_unique<FacebookWrapper>(services.Framework().SocialNetwork()));
+        services.Life(), FacebookPeersOf(services), social,
+        std::make_unique<FacebookWrapper>(services.Framework().SocialNetwork()));
     auto& apple = services.Create<IAppleIdService, AppleIdService>(
         services.Life(), services.PlayerPrefs(), services.Rx(), services.EventService(), services.PlayerService(),
         services.ZEBGameStateProvider(), social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));
@@ -190,9 +191,15 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IViewAnimationService, ViewAnimationService>(services);
     services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
-    services.Create<IVersionService, VersionService>(services);
+    services.Create<IVersionService, VersionService>(services.Life(),
+                                                     VersionService::Peers{.storage = services.LocalStorageService(),
+                                                                           .resources = services.Resources(),
+                                                                           .http = services.HttpService(),
+                                                                           .prefs = services.PlayerPrefs(),
+                                                                           .app = Late<IApplication>(services),
+                                                                           .state = Late<IGameStateService>(services)});
     CreateSettingsService(services);
-    services.Create<IPurchaseService, PurchaseService>(services);
+    services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
     services.Create<IContinuesController, ContinuesController>(services);
@@ -207,10 +214,10 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(services);
     services.Create<IAudioService, AudioService>(services);
-    services.Create<ILevelService, LevelService>(services);
+    CreateLevelService(services);
     CreateUnlockService(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
-    services.Create<IAdsService, AdsService>(services);
+    services.Create<IAdsService, AdsService>(AdsPeersOf(services));
     services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     CreateLifeService(services);
@@ -219,12 +226,19 @@ void CreateRemainingServices(ICarServices& services) {
                                                services.Rx(), services.TimeService());
     CreateRewardService(services);
     services.Create<IFunnelService, FunnelService>(services);
-    services.Create<ISupportService, SupportService>(services);
+    services.Create<ISupportService, SupportService>(services.Life(),
+                                                     SupportService::Peers{.process = services.Process(),
+                                                                           .state = services.GameStateService(),
+                                                                           .update = services.UpdateService(),
+                                                                           .zeb = services.ZEB(),
+                                                                           .app = Late<IApplication>(services),
+                                                                           .payer = Late<IPayerStatsService>(services),
+                                                                           .views = Late<ICarViews>(services)});
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());
     services.Create<IAbTestService, AbTestService>(services.PlayerPrefs());
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
                                                                  services.TimeService(), services.FunnelService());
-    services.Create<ISpinService, SpinService>(services);
+    CreateSpinService(services);
     services.Create<ReviewService>(services.Life(), services.GameConfig(), services.Platform().Window(), services.App(),
                                    services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
                                    services.SettingsService());
@@ -270,7 +284,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IBoardsDataService, BoardsDataService>(
         SqlLiteConnectorFactory::CreateBoards(services.LocalStorageService().Provider()), services.Platform().Random());
-    services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
+    CreateRewardRushTutorialService(services);
     services.Create<ILeaderboardService, GrandPrixLeaderboardService, GrandPrixSlot>(
         services.Life(), services.UpdateService(), services.Framework(), services.TimeService(),
         services.GameStateService(), services.SettingsService());
@@ -286,7 +300,7 @@ void CreateRemainingServices(ICarServices& services) {
                                .league = services.StarRaceLeaderboardService(),
                                .liveOps = Late<ILiveOpsService>(services),
                                .views = Late<ICarViews>(services)});
-    services.Create<ILiveOpsService, LiveOpsService>(services);
+    services.Create<ILiveOpsService, LiveOpsService>(LiveOpsPeersOf(services));
     services.Create<ICollectableController, CollectableController>(services);
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);
@@ -300,10 +314,10 @@ void CreateRemainingServices(ICarServices& services) {
                                                            services.Currency(),
                                                            services.AnalyticsService().Helper().OfferWatch());
     services.Create<IRestartable, AppRestart>(services);
-    services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
+    CreateEndlessLevelsService(services);
     services.Create<IKestrelRageService, KestrelRageService>(services);
     services.Create<ElementsTransformService>();
-    services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
+    CreateGrandPrixEndlessLevelService(services);
     CreateSocialServices(services);
     services.Create<IFakePlayersService, FakePlayersService, GrandPrixSlot>(
         services.Framework(), services.Platform().Random(), services.PlayerPrefs(),

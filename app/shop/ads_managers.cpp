@@ -6,7 +6,7 @@
 
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/common/model/ads_parameters.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_app_state_service.h"
@@ -63,30 +63,30 @@ void AdsWrapper::Show(LifetimeRef lifetime, Placement placement, AdType type,
                              : ads.ShowInterstitial(std::move(lifetime), id, std::move(answer));
 }
 
-AdsManager::AdsManager(ICarServices& services, AdsWrapper& wrapper, Placement placement, AdType type)
-    : services_(services), wrapper_(wrapper), placement_(placement), type_(type) {
+AdsManager::AdsManager(const AdsPeers& peers, AdsWrapper& wrapper, Placement placement, AdType type)
+    : peers_(peers), wrapper_(wrapper), placement_(placement), type_(type) {
     wrapper_.AdsFetched().Subscribe(lifetime_, [this](Placement fetched) {
         if (fetched == placement_) onAdFetched_.Invoke();
     });
 }
 
 AdsStats& AdsManager::Stats() const {
-    return services_.GameStateService().GameState().adsStats[placement_];
+    return peers_.state.GameState().adsStats[placement_];
 }
 
 std::int64_t AdsManager::Now() const {
-    return services_.TimeService().Time();
+    return peers_.time.Time();
 }
 
 // The analyzer loses the handler that std::function keeps on the heap, and takes it for a leak at the end.
 void AdsManager::Show(std::function<void(const AdResult&)> onEnded) {
-    services_.AudioService().Pause();
-    services_.AppStateService().Pause();
+    peers_.audio.Pause();
+    peers_.appState->Pause();
     waitingForAnswer_ = true;
     wrapper_.Show(lifetime_, placement_, type_, [this, onEnded = std::move(onEnded)](const AdResult& result) {
         if (!waitingForAnswer_) return;
-        services_.AppStateService().Resume();
-        services_.AudioService().UnPause();
+        peers_.appState->Resume();
+        peers_.audio.UnPause();
         if (result.status == AdStatus::Completed) Completed();
         onEnded(result);
     });
@@ -94,26 +94,26 @@ void AdsManager::Show(std::function<void(const AdResult&)> onEnded) {
 
 void AdsManager::Completed() {
     AdsCompleted();
-    GamerStats& stats = services_.GameStateService().GameState().stats;
+    GamerStats& stats = peers_.state.GameState().stats;
     stats.lastWatchedAdTime = Now();
     ++stats.completedAdsCount;
-    IAppsFlyerHelper& attribution = services_.AppsFlyerService().Helper();
+    IAppsFlyerHelper& attribution = peers_.attribution->Helper();
     attribution.FourAdsIn3H();
     attribution.ElevenAdsIn24H();
     attribution.OneAdsIn3HSixAdsIn24H();
 }
 
-RewardedManager::RewardedManager(ICarServices& services, AdsWrapper& wrapper, Placement placement, Grant grant)
-    : AdsManager(services, wrapper, placement, AdType::Rewarded), grant_(std::move(grant)) {
+RewardedManager::RewardedManager(const AdsPeers& peers, AdsWrapper& wrapper, Placement placement, Grant grant)
+    : AdsManager(peers, wrapper, placement, AdType::Rewarded), grant_(std::move(grant)) {
     FindAd();
 }
 
 // Of the rows that the player's level has reached, the one of the highest level; of equal ones the last in the table.
 // Without any, the row stays as it was.
 void RewardedManager::FindAd() {
-    const int level = Services().GameStateService().Level();
+    const int level = Peers().state.Level();
     std::shared_ptr<const Ads> found;
-    for (const auto& row : RowsOf(Services().SettingsService().Content().ads)) {
+    for (const auto& row : RowsOf(Peers().settings.Content().ads)) {
         if (!row->active || row->type != GetPlacement() || row->minLevel > level) continue;
         if (!found || row->minLevel >= found->minLevel) found = row;
     }
@@ -131,40 +131,39 @@ void RewardedManager::TryResetCounter() {
 bool RewardedManager::CapReached() {
     if (!current_) return true;
     TryResetCounter();
-    const int cap = Services().PayerStats().IsPayer() ? current_->payerCap : current_->nonPayerCap;
+    const int cap = Peers().payer->IsPayer() ? current_->payerCap : current_->nonPayerCap;
     return Stats().watched >= cap;
 }
 
 int RewardedManager::Reward() const {
     if (!current_) return 0;
-    return Services().PayerStats().IsPayer() ? current_->payerPrize : current_->nonPayerPrize;
+    return Peers().payer->IsPayer() ? current_->payerPrize : current_->nonPayerPrize;
 }
 
 void RewardedManager::AdsCompleted() {
     AdsStats& stats = Stats();
     if (++stats.watched == 1) stats.startCountigTime = Now();
-    if (grant_) grant_(Services(), Reward());
+    if (grant_) grant_(Peers(), Reward());
 }
 
-InterstitialManager::InterstitialManager(ICarServices& services, AdsWrapper& wrapper, Placement placement)
-    : AdsManager(services, wrapper, placement, AdType::Interstitial) {
-    services.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { FindAd(); });
-    services.Purchase().OnPurchaseCompleted().Subscribe(lifetime_, [this](const PurchaseInfo&) { FindAd(); });
+InterstitialManager::InterstitialManager(const AdsPeers& peers, AdsWrapper& wrapper, Placement placement)
+    : AdsManager(peers, wrapper, placement, AdType::Interstitial) {
+    peers.state.OnGameStateSet().Subscribe(lifetime_, [this] { FindAd(); });
+    peers.purchases->OnPurchaseCompleted().Subscribe(lifetime_, [this](const PurchaseInfo&) { FindAd(); });
 }
 
 void InterstitialManager::FindAd() {
-    if (!Services().CountryDetectionService().IsDetected() || !IsDeviceSupported()) return;
-    const bool disabled =
-        Services().GameStateService().HasGameState() && Services().GameStateService().GameState().forceDisableAds;
+    if (!Peers().country.IsDetected() || !IsDeviceSupported()) return;
+    const bool disabled = Peers().state.HasGameState() && Peers().state.GameState().forceDisableAds;
     interstitial_ =
-        disabled ? nullptr
-                 : FindRow(Services().SettingsService().Content().adsInterstitial,
-                           [this](const AdsInterstitial& row) { return row.active && row.type == GetPlacement(); });
+        disabled ? nullptr : FindRow(Peers().settings.Content().adsInterstitial, [this](const AdsInterstitial& row) {
+            return row.active && row.type == GetPlacement();
+        });
 }
 
 // One model's driver cannot show them.
 bool InterstitialManager::IsDeviceSupported() const {
-    const IApplication& app = Services().App();
+    const IApplication& app = *Peers().app;
     const std::string gpu = Jastrel::Shared::ToLower(app.GPU());
     const bool broken = app.Platform() == RuntimePlatform::Android &&
                         Jastrel::Shared::ToLower(app.DeviceModel()).find("moto") != std::string::npos &&
@@ -175,15 +174,16 @@ bool InterstitialManager::IsDeviceSupported() const {
 
 bool InterstitialManager::IsActive() {
     if (!interstitial_ || interstitial_->type != GetPlacement()) FindAd();
-    if (!interstitial_ || !Condition(interstitial_->conditionValue) || Services().PayerStats().IsPayer()) return false;
+    if (!interstitial_ || !Condition(interstitial_->conditionValue) || Peers().payer->IsPayer()) return false;
     return Now() - Stats().lastWatchedAdTime - interstitial_->cooldown >= 0;
 }
 
 // Players who installed long ago and are far on skip the sessions.
 bool InterstitialManager::Condition(int condition) const {
-    GameState& state = Services().GameStateService().GameState();
-    if (state.playerAnalytics.SessionCount(Services().Framework().AnalyticsVDA().SessionId()) >= condition) return true;
-    const AppVersion installed = AppVersion::Parse(Services().PlayerPrefs().GetString("install_version"));
+    GameState& state = Peers().state.GameState();
+    if (state.playerAnalytics.SessionCount(Peers().process.Framework().AnalyticsVDA().SessionId()) >= condition)
+        return true;
+    const AppVersion installed = AppVersion::Parse(Peers().prefs.GetString("install_version"));
     return !(installed > AppVersion::Number(2, 4, 0)) && state.playerProgress.Level() > 100;
 }
 
@@ -193,16 +193,16 @@ int InterstitialManager::Reward() const {
 
 std::string InterstitialManager::ToString() const {
     constexpr std::string_view kName = "InterstitialManager";
-    IGameStateService& states = Services().GameStateService();
+    IGameStateService& states = Peers().state;
     const std::string sessions = states.HasGameState() ? std::to_string(states.GameState().playerAnalytics.SessionCount(
-                                                             Services().Framework().AnalyticsVDA().SessionId()))
+                                                             Peers().process.Framework().AnalyticsVDA().SessionId()))
                                                        : std::string();
     return fmt::format(
         "[{0}] Current ad-id: {1}\n[{0}] Current ad-value: {2}\n[{0}] Current session count: {3}\n"
         "[{0}] Detected country: {4}",
         kName, interstitial_ ? std::to_string(interstitial_->id) : std::string(),
         interstitial_ ? std::to_string(interstitial_->conditionValue) : std::string(), sessions,
-        Services().CountryDetectionService().CountryCode());
+        Peers().country.CountryCode());
 }
 
 void InterstitialManager::AdsCompleted() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/common/model/placement.h"
 #include "app/shop/contracts/ad_result.h"
 
@@ -15,8 +16,45 @@ struct Ads;
 struct AdsInterstitial;
 struct AdsParameters;
 struct AdsStats;
-class ICarServices;
+class AppProcess;
+class IAnalyticsService;
+class IAppStateService;
+class IApplication;
+class IAppsFlyerService;
+class IAudioService;
+class ICoinsService;
+class ICountryDetectionService;
+class IGameStateService;
+class ILevelService;
+class ILifeService;
+class IPayerStatsService;
+class IPlayService;
+class IPlayerPrefsService;
+class IPurchaseService;
+class ISettingsService;
+class ITimeService;
 class ZFramework;
+
+/// What the ads and their placements use, and what a watched video's grant hands out.
+struct AdsPeers {
+    AppProcess& process;
+    ISettingsService& settings;
+    IGameStateService& state;
+    const ITimeService& time;
+    IAudioService& audio;
+    ICountryDetectionService& country;
+    IPlayerPrefsService& prefs;
+    ILevelService& levels;
+    Late<IPlayService> play;
+    Late<IAppStateService> appState;
+    Late<IApplication> app;
+    Late<IPayerStatsService> payer;
+    Late<IPurchaseService> purchases;
+    Late<IAppsFlyerService> attribution;
+    Late<ICoinsService> coins;
+    Late<ILifeService> lives;
+    Late<IAnalyticsService> analytics;
+};
 
 /// Speaks to the framework's ads manager by the placement ids of the ads parameters.
 class AdsWrapper {
@@ -42,7 +80,7 @@ private:
 /// Decides one placement: whether an ad may be offered, what it gives, and what a watched one changes in the state.
 class AdsManager {
 public:
-    AdsManager(ICarServices& services, AdsWrapper& wrapper, Placement placement, AdType type);
+    AdsManager(const AdsPeers& peers, AdsWrapper& wrapper, Placement placement, AdType type);
     virtual ~AdsManager() = default;
 
     Placement GetPlacement() const { return placement_; }
@@ -64,14 +102,14 @@ public:
 protected:
     virtual void AdsCompleted() = 0;
 
-    ICarServices& Services() const { return services_; }
+    const AdsPeers& Peers() const { return peers_; }
     AdsStats& Stats() const;
     std::int64_t Now() const;
 
 private:
     void Completed();
 
-    ICarServices& services_;
+    const AdsPeers& peers_;
     AdsWrapper& wrapper_;
     Placement placement_;
     AdType type_;
@@ -84,9 +122,9 @@ private:
 class RewardedManager final : public AdsManager {
 public:
     /// Hands out what a watched video gives beyond the host's own reaction; it may do nothing.
-    using Grant = std::function<void(ICarServices&, int reward)>;
+    using Grant = std::function<void(const AdsPeers&, int reward)>;
 
-    RewardedManager(ICarServices& services, AdsWrapper& wrapper, Placement placement, Grant grant);
+    RewardedManager(const AdsPeers& peers, AdsWrapper& wrapper, Placement placement, Grant grant);
 
     void FindAd() override;
     bool IsActive() override { return !CapReached(); }
@@ -108,7 +146,7 @@ private:
 /// never for a payer.
 class InterstitialManager final : public AdsManager {
 public:
-    InterstitialManager(ICarServices& services, AdsWrapper& wrapper, Placement placement);
+    InterstitialManager(const AdsPeers& peers, AdsWrapper& wrapper, Placement placement);
 
     void FindAd() override;
     bool IsActive() override;

@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/game_analytics.h"
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/common/model/content/parameters.h"
 #include "app/framework/core/dispatch.h"
 #include "app/game/contracts/i_game.h"
@@ -23,18 +23,17 @@ namespace {
 
 using Grant = RewardedManager::Grant;
 
-void GrantPoliceCar(ICarServices& services, int) {
-    if (const auto game = services.PlayService().RunningGame())
-        game->Boost().AddBoost(BoostSource::Ad, BoostType::POLICE, false);
+void GrantPoliceCar(const AdsPeers& peers, int) {
+    if (const auto game = peers.play->RunningGame()) game->Boost().AddBoost(BoostSource::Ad, BoostType::POLICE, false);
 }
 
-void GrantLevelCoinsAgain(ICarServices& services, int) {
-    IPlayManager* manager = services.PlayService().Manager();
-    const auto game = services.PlayService().RunningGame();
+void GrantLevelCoinsAgain(const AdsPeers& peers, int) {
+    IPlayManager* manager = peers.play->Manager();
+    const auto game = peers.play->RunningGame();
     if (!game) return;
-    const Parameters& parameters = services.SettingsService().GetParameters();
-    services.Coins().Add(game->Board().isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins);
-    services.AnalyticsService().Helper().Game().DoubleReward(*game, manager->GameLogger().GetBoardRules());
+    const Parameters& parameters = peers.settings.GetParameters();
+    peers.coins->Add(game->Board().isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins);
+    peers.analytics->Helper().Game().DoubleReward(*game, manager->GameLogger().GetBoardRules());
 }
 
 struct PlacementKind {
@@ -48,40 +47,40 @@ const PlacementKind kPlacements[] = {
     {Placement::SplashScreen, AdType::Interstitial, {}},
     {Placement::AddMoves, AdType::Rewarded, {}},
     {Placement::Refill, AdType::Rewarded,
-     [](ICarServices& services, int reward) { services.LifeService().AddLifesWithoutLimit(reward); }},
+     [](const AdsPeers& peers, int reward) { peers.lives->AddLifesWithoutLimit(reward); }},
     {Placement::Spin, AdType::Rewarded, {}},
     {Placement::PlayGame, AdType::Interstitial, {}},
     {Placement::LostGame, AdType::Interstitial, {}},
     {Placement::GameBoost, AdType::Rewarded, GrantPoliceCar},
     {Placement::StartLevelMoves, AdType::Rewarded, {}},
-    {Placement::PriceList, AdType::Rewarded, [](ICarServices& services, int reward) { services.Coins().Add(reward); }},
+    {Placement::PriceList, AdType::Rewarded, [](const AdsPeers& peers, int reward) { peers.coins->Add(reward); }},
     {Placement::DoubleLevelReward, AdType::Rewarded, GrantLevelCoinsAgain},
 };
 
 }  // namespace
 
-AdsService::AdsService(ICarServices& services)
-    : services_(services), wrapper_(services.Framework(), services.Process().AdsParameters(), lifetime_) {
-    services.SettingsService().OnSettingsSet().Subscribe(waitingForContent_, [this] { CreateManagers(); });
-    services.GameStateService().OnGameStateSet().Subscribe(waitingForContent_, [this] { CreateManagers(); });
-    services.LevelService().OnLevelChanged().Subscribe(lifetime_, [this](int) { FindAds(); });
+AdsService::AdsService(AdsPeers peers)
+    : peers_(std::move(peers)), wrapper_(peers_.process.Framework(), peers_.process.AdsParameters(), lifetime_) {
+    peers_.settings.OnSettingsSet().Subscribe(waitingForContent_, [this] { CreateManagers(); });
+    peers_.state.OnGameStateSet().Subscribe(waitingForContent_, [this] { CreateManagers(); });
+    peers_.levels.OnLevelChanged().Subscribe(lifetime_, [this](int) { FindAds(); });
 }
 
 void AdsService::CreateManagers() {
-    if (!services_.SettingsService().ContentSet() || !services_.GameStateService().HasGameState()) return;
+    if (!peers_.settings.ContentSet() || !peers_.state.HasGameState()) return;
     waitingForContent_.End();
     for (const PlacementKind& kind : kPlacements) {
         std::unique_ptr<AdsManager> manager;
         if (kind.type == AdType::Rewarded) {
-            manager = std::make_unique<RewardedManager>(services_, wrapper_, kind.placement, kind.grant);
+            manager = std::make_unique<RewardedManager>(peers_, wrapper_, kind.placement, kind.grant);
         } else {
-            manager = std::make_unique<InterstitialManager>(services_, wrapper_, kind.placement);
+            manager = std::make_unique<InterstitialManager>(peers_, wrapper_, kind.placement);
         }
         manager->OnAdFetched().Subscribe(lifetime_,
                                          [this, placement = kind.placement] { onAdFetched_.Invoke(placement); });
         managers_.emplace(kind.placement, std::move(manager));
     }
-    services_.GameStateService().OnGameStateSet().Subscribe(lifetime_, [this] { FindAds(); });
+    peers_.state.OnGameStateSet().Subscribe(lifetime_, [this] { FindAds(); });
 }
 
 void AdsService::FindAds() {
@@ -156,7 +155,7 @@ void AdsService::Show(LifetimeRef lifetime, Placement placement, std::function<v
         return Report(lifetime, placement, callback, AdResult{.status = AdStatus::Failed});
     }
     if (onShow) onShow();
-    if (auto* observer = services_.Process().Find<IAdObserver>()) observer->OnShowAd(placement, manager->Type());
+    if (auto* observer = peers_.process.Find<IAdObserver>()) observer->OnShowAd(placement, manager->Type());
     manager->Show([this, lifetime, placement, callback](const AdResult& result) {
         Report(lifetime, placement, callback, result);
     });
@@ -166,7 +165,7 @@ void AdsService::Show(LifetimeRef lifetime, Placement placement, std::function<v
 void AdsService::Report(LifetimeRef lifetime, Placement placement, const std::function<void(const AdResult&)>& callback,
                         const AdResult& result) {
     const AdType type = GetPlacementType(placement);
-    if (auto* observer = services_.Process().Find<IAdObserver>()) observer->OnAdResult(placement, type, result);
+    if (auto* observer = peers_.process.Find<IAdObserver>()) observer->OnAdResult(placement, type, result);
     onShown_.Invoke(type, placement, result.status == AdStatus::Completed || result.status == AdStatus::Skipped);
     Dispatch(lifetime, callback, result);
 }

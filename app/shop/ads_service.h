@@ -9,13 +9,11 @@
 
 namespace Vantor {
 
-class ICarServices;
-
 /// Answers for every placement through its manager. The managers are made once the content and the player's state
 /// are both there; until then no placement exists and every ad fails.
 class AdsService final : public IAdsService {
 public:
-    explicit AdsService(ICarServices& services);
+    explicit AdsService(AdsPeers peers);
 
     void Init() override { wrapper_.Init(); }
 
@@ -44,7 +42,7 @@ private:
     void Report(LifetimeRef lifetime, Placement placement, const std::function<void(const AdResult&)>& callback,
                 const AdResult& result);
 
-    ICarServices& services_;
+    AdsPeers peers_;
     Lifetime lifetime_;
     Lifetime waitingForContent_;
     AdsWrapper wrapper_;

@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_coins_service.h"
@@ -16,8 +16,8 @@
 namespace Vantor {
 
 template <class T>
-PackPurchaser<T>::PackPurchaser(ICarServices& services, PurchaseWrapper& wrapper)
-    : services_(services), wrapper_(wrapper), lifetime_(services.Life()) {
+PackPurchaser<T>::PackPurchaser(LifetimeRef lifetime, const PurchasePeers& peers, PurchaseWrapper& wrapper)
+    : peers_(peers), wrapper_(wrapper), lifetime_(lifetime) {
     wrapper.OnPurchaseSuccess().Subscribe(lifetime_, [this](const auto& success) { PurchaseSuccess(success); });
     wrapper.OnPurchaseFailed().Subscribe(lifetime_, [this](const auto& failure) { PurchaseFail(failure); });
 }
@@ -26,8 +26,8 @@ template <class T>
 void PackPurchaser<T>::Buy(const T& pack, Callback bought, Callback fail) {
     PendingPackPurchase() = std::make_shared<T>(pack);
     // Before the store is asked: a payment that comes after a kill finds the pack on the device.
-    services_.GameStateService().Save();
-    PurchaseInfo info = GetPurchaseInfo(pack.GetStoreId(StoreFrontOf(services_.App())));
+    peers_.state->Save();
+    PurchaseInfo info = GetPurchaseInfo(pack.GetStoreId(StoreFrontOf(*peers_.app)));
     const std::string productId = info.productId;
     Analytics().Attempt(info, pack);
     request_ = Request{std::move(info), std::move(bought), std::move(fail)};
@@ -37,14 +37,14 @@ void PackPurchaser<T>::Buy(const T& pack, Callback bought, Callback fail) {
 template <class T>
 PurchaseInfo PackPurchaser<T>::GetPurchaseInfo(const std::string& id) const {
     if (request_ && request_->info.productId == id) return request_->info;
-    return wrapper_.GetProductInfo(id, services_.Platform().Random().Guid());
+    return wrapper_.GetProductInfo(id, peers_.process.Platform().Random().Guid());
 }
 
 template <class T>
 std::shared_ptr<T> PackPurchaser<T>::PendingFor(const std::string& id) {
-    if (!services_.GameStateService().HasGameState()) return nullptr;
+    if (!peers_.state->HasGameState()) return nullptr;
     const std::shared_ptr<T>& pending = PendingPackPurchase();
-    if (pending == nullptr || pending->GetStoreId(StoreFrontOf(services_.App())) != id) return nullptr;
+    if (pending == nullptr || pending->GetStoreId(StoreFrontOf(*peers_.app)) != id) return nullptr;
     return pending;
 }
 
@@ -58,8 +58,8 @@ void PackPurchaser<T>::PurchaseSuccess(const PurchaseSuccessInfo& success) {
     const std::shared_ptr<T> pack = PendingFor(success.id);
     if (pack == nullptr) return;
 
-    GameState& state = services_.GameStateService().GameState();
-    if (state.transactionCount == 0) services_.AppsFlyerService().Helper().PurchasedSpecialPackage();
+    GameState& state = peers_.state->GameState();
+    if (state.transactionCount == 0) peers_.attribution->Helper().PurchasedSpecialPackage();
     ++state.transactionCount;
     // Cleared before the grant, so that a grant that throws can never be repeated.
     PendingPackPurchase() = nullptr;
@@ -67,8 +67,8 @@ void PackPurchaser<T>::PurchaseSuccess(const PurchaseSuccessInfo& success) {
     // Reported, and never in the way of the save and the callbacks.
     if (granted)
         Log::Catch("The purchase of " + success.id + " was not reported", [&] { Analytics().Completed(info, *pack); });
-    services_.GameStateService().Save();
-    services_.GameStateService().SaveAndSync();
+    peers_.state->Save();
+    peers_.state->SaveAndSync();
     wrapper_.FinishTransaction(success.transactionId);
 
     if (granted) {
@@ -93,7 +93,7 @@ void PackPurchaser<T>::PurchaseFail(const PurchaseFailInfo& failure) {
     });
     onPurchaseFail_.Invoke();
     PendingPackPurchase() = nullptr;
-    services_.GameStateService().Save();
+    peers_.state->Save();
     TakeRequest(false);
 }
 
@@ -109,32 +109,32 @@ template class PackPurchaser<ExchangePack>;
 template class PackPurchaser<PromoOffer>;
 
 std::shared_ptr<ExchangePack>& ExchangePackPurchaser::PendingPackPurchase() {
-    return services_.GameStateService().GameState().restorableCoinsPurchase;
+    return peers_.state->GameState().restorableCoinsPurchase;
 }
 
 IPurchaseAnalytics<ExchangePack>& ExchangePackPurchaser::Analytics() {
-    return services_.AnalyticsService().Helper().ExchangePackPurchase();
+    return peers_.analytics->Helper().ExchangePackPurchase();
 }
 
 void ExchangePackPurchaser::Grant(const ExchangePack& pack) {
-    services_.Coins().Add(pack.quantity);
+    peers_.coins->Add(pack.quantity);
     // The sale of the moment of the grant decides, whatever it was at the tap.
-    if (services_.StoreService().IsInSaleMode() && pack.BonusType() != RewardType::NONE) {
-        services_.RewardService().AddItem(pack.BonusType(), pack.saleBonusAmount);
-        services_.AnalyticsService().Helper().ShopSaleBonusEvent(pack);
+    if (peers_.store->IsInSaleMode() && pack.BonusType() != RewardType::NONE) {
+        peers_.rewards->AddItem(pack.BonusType(), pack.saleBonusAmount);
+        peers_.analytics->Helper().ShopSaleBonusEvent(pack);
     }
 }
 
 std::shared_ptr<PromoOffer>& PromoOfferPurchaser::PendingPackPurchase() {
-    return services_.GameStateService().GameState().restorablePromoPurchase;
+    return peers_.state->GameState().restorablePromoPurchase;
 }
 
 IPurchaseAnalytics<PromoOffer>& PromoOfferPurchaser::Analytics() {
-    return services_.AnalyticsService().Helper().PromoOfferPurchase();
+    return peers_.analytics->Helper().PromoOfferPurchase();
 }
 
 void PromoOfferPurchaser::Grant(const PromoOffer& pack) {
-    services_.RewardService().AddItems(pack.PackRewards());
+    peers_.rewards->AddItems(pack.PackRewards());
 }
 
 }  // namespace Vantor

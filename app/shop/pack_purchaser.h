@@ -5,6 +5,7 @@
 
 #include "app/analytics/contracts/purchase_analytics.h"
 #include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/shop/model/product_pack.h"
 #include "app/shop/model/promo_offer.h"
 #include "app/shop/model/purchase_info.h"
@@ -12,14 +13,41 @@
 
 namespace Vantor {
 
-class ICarServices;
+class AppProcess;
+class IAnalyticsService;
+class IApplication;
+class IAppsFlyerService;
+class ICoinsService;
+class IGameStateService;
+class IPayerStatsService;
+class IPlayerPrefsService;
+class IRewardService;
+class ISettingsService;
+class IStoreService;
+class IUpdateService;
+
+/// What the purchase and its purchasers use. The game makes the store's service before most of them.
+struct PurchasePeers {
+    AppProcess& process;
+    IUpdateService& update;
+    ISettingsService& settings;
+    IPlayerPrefsService& prefs;
+    Late<IApplication> app;
+    Late<IGameStateService> state;
+    Late<IPayerStatsService> payer;
+    Late<IAppsFlyerService> attribution;
+    Late<IAnalyticsService> analytics;
+    Late<ICoinsService> coins;
+    Late<IRewardService> rewards;
+    Late<IStoreService> store;
+};
 
 /// Runs the purchase of one kind of pack from the tap to the grant. The pack waits in the saved state, so that a
 /// payment that the store confirms after a kill or a restart is granted at the next start, once.
 template <class T>
 class PackPurchaser {
 public:
-    PackPurchaser(ICarServices& services, PurchaseWrapper& wrapper);
+    PackPurchaser(LifetimeRef lifetime, const PurchasePeers& peers, PurchaseWrapper& wrapper);
     virtual ~PackPurchaser() = default;
 
     /// After a failure or a cancel.
@@ -36,7 +64,7 @@ protected:
     virtual void Grant(const T& pack) = 0;
     virtual IPurchaseAnalytics<T>& Analytics() = 0;
 
-    ICarServices& services_;
+    const PurchasePeers& peers_;
 
 private:
     struct Request {

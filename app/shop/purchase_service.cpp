@@ -1,6 +1,6 @@
 #include "app/shop/purchase_service.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/z_framework.h"
@@ -38,15 +38,15 @@ Callback Guarded(LifetimeRef lifetime, std::function<void()> callback) {
 
 }  // namespace
 
-PurchaseService::PurchaseService(ICarServices& services)
-    : services_(services),
-      lifetime_(services.Life()),
+PurchaseService::PurchaseService(LifetimeRef lifetime, PurchasePeers peers)
+    : peers_(std::move(peers)),
+      lifetime_(lifetime),
       initOnce_(lifetime_),
-      wrapper_(lifetime_, services.Framework().Purchases()),
-      pricesBackup_(services.PlayerPrefs()),
-      exchangePackPurchaser_(services, wrapper_),
-      promoOfferPurchaser_(services, wrapper_) {
-    services.UpdateService().OnComplete().Subscribe(initOnce_, [this] { Init(); });
+      wrapper_(lifetime_, peers_.process.Framework().Purchases()),
+      pricesBackup_(peers_.prefs),
+      exchangePackPurchaser_(lifetime, peers_, wrapper_),
+      promoOfferPurchaser_(lifetime, peers_, wrapper_) {
+    peers_.update.OnComplete().Subscribe(initOnce_, [this] { Init(); });
     exchangePackPurchaser_.OnPurchaseSuccess().Subscribe(lifetime_, [this](const auto& info) { Completed(info); });
     promoOfferPurchaser_.OnPurchaseSuccess().Subscribe(lifetime_, [this](const auto& info) { Completed(info); });
     exchangePackPurchaser_.OnPurchaseFail().Subscribe(lifetime_, [this] { onPurchaseFailed_.Invoke(); });
@@ -56,8 +56,8 @@ PurchaseService::PurchaseService(ICarServices& services)
 // Later runs of the update (after a sign-in, or a reload) would register the products again.
 void PurchaseService::Init() {
     initOnce_.End();
-    const Settings& content = services_.SettingsService().Content();
-    const StoreFront store = StoreFrontOf(services_.App());
+    const Settings& content = peers_.settings.Content();
+    const StoreFront store = StoreFrontOf(*peers_.app);
     AddStoreIds(allPurchaseIds_, content.shopCoins, store);
     AddStoreIds(allPurchaseIds_, content.promoOffer, store);
     wrapper_.Init(allPurchaseIds_, [this] { OnInit(); });
@@ -74,11 +74,11 @@ bool PurchaseService::ThereIsPrice(const std::string& id) const {
 }
 
 bool PurchaseService::IsActive() const {
-    return wrapper_.IsInitialized() && services_.App().InternetReachable();
+    return wrapper_.IsInitialized() && peers_.app->InternetReachable();
 }
 
 std::string PurchaseService::GetLocalizedPrice(const ProductPack& pack) const {
-    const std::string id = pack.GetStoreId(StoreFrontOf(services_.App()));
+    const std::string id = pack.GetStoreId(StoreFrontOf(*peers_.app));
     if (ThereIsPrice(id)) {
         std::string price = wrapper_.GetLocalizedPrice(id);
         pricesBackup_.SavePrice(id, price);
@@ -101,12 +101,12 @@ void PurchaseService::Buy(LifetimeRef lifetime, const PromoOffer& pack, std::fun
 }
 
 void PurchaseService::FakePurchase(Money price) {
-    onPurchaseCompleted_.Invoke(PurchaseInfo::Create(services_.Platform().Random().Guid(), "id", price, "USD"));
+    onPurchaseCompleted_.Invoke(PurchaseInfo::Create(peers_.process.Platform().Random().Guid(), "id", price, "USD"));
 }
 
 void PurchaseService::Completed(const PurchaseInfo& info) {
-    IPayerStatsService& payer = services_.PayerStats();
-    payer.SetMoneySpend(services_.GameStateService().GameState().stats.moneySpend + info.price);
+    IPayerStatsService& payer = *peers_.payer;
+    payer.SetMoneySpend(peers_.state->GameState().stats.moneySpend + info.price);
     onPurchaseCompleted_.Invoke(info);
 }
 

@@ -11,13 +11,11 @@
 
 namespace Vantor {
 
-class ICarServices;
-
 /// The game's one way to buy for money. It registers the content's products once the first update has delivered
 /// them, and remembers the last price that the store showed for each.
 class PurchaseService final : public IPurchaseService {
 public:
-    explicit PurchaseService(ICarServices& services);
+    PurchaseService(LifetimeRef lifetime, PurchasePeers peers);
 
     bool IsActive() const override;
     std::string GetLocalizedPrice(const ProductPack& pack) const override;
@@ -39,7 +37,7 @@ private:
     /// A store price, which a store that is not ready yet has not.
     bool ThereIsPrice(const std::string& id) const;
 
-    ICarServices& services_;
+    PurchasePeers peers_;
     Lifetime lifetime_;
     Lifetime initOnce_;
     PurchaseWrapper wrapper_;

@@ -6,7 +6,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/analytics/contracts/shop_analytics.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_coins_service.h"
@@ -30,14 +29,6 @@ constexpr Placement kPlacement = Placement::Spin;
 
 bool IsJoker(const SpinReward& reward) {
     return reward.Type() == RewardType::REWIND && reward.quantity == 1;
-}
-
-const Parameters& ParametersOf(const ICarServices& services) {
-    return services.SettingsService().GetParameters();
-}
-
-GamerStats& StatsOf(const ICarServices& services) {
-    return services.GameStateService().GameState().stats;
 }
 
 }  // namespace
@@ -69,15 +60,15 @@ int RewardPicker::Pick(const std::vector<SpinReward>& rewards, OrderedMap<int, i
 }
 
 bool SpinRewardProvider::IsFirstSpin() const {
-    return !services_.PlayerPrefs().GetBool(kFirstSpinMade);
+    return !peers_.prefs.GetBool(kFirstSpinMade);
 }
 
 std::vector<SpinReward> SpinRewardProvider::GetRewards(DailySpinWheelType type) const {
     std::vector<SpinReward> rows;
-    for (const auto& row : services_.SettingsService().GetRewards()) {
+    for (const auto& row : peers_.settings.GetRewards()) {
         if (row->wheelType == type) rows.push_back(*row);
     }
-    services_.RewardService().TrimLockedRewards(rows);
+    peers_.rewards.TrimLockedRewards(rows);
 
     std::vector<SpinReward> wheel;
     for (const SpinReward& row : rows) {
@@ -113,52 +104,58 @@ int SpinRewardProvider::DrawReward(const std::vector<SpinReward>& rewards) const
         const auto joker = std::find_if(rewards.begin(), rewards.end(), IsJoker);
         if (joker != rewards.end()) return static_cast<int>(joker - rewards.begin());
     }
-    return picker_.Pick(rewards, services_.GameStateService().GameState().spins.idToCount);
+    return picker_.Pick(rewards, peers_.state.GameState().spins.idToCount);
 }
 
-SpinService::SpinService(ICarServices& services)
-    : services_(services), lifetime_(services.Life()), provider_(services, services.Platform().Random()) {
-    IEntranceRegisterActionsService& entrance = services.EntranceRegisterActionsService();
+SpinService::SpinService(LifetimeRef lifetime, IRandom& random, Peers peers)
+    : peers_(std::move(peers)), lifetime_(lifetime), provider_(peers_.wheel, random) {
+    IEntranceRegisterActionsService& entrance = peers_.entrance;
     entrance.RegisterDeepLink(lifetime_, [this] { return TryOpenSpin(); }, DeepLink::window_daily_spin);
     entrance.Register(lifetime_, [this] { return OpenSpinWhenAdOrFreeSpinReady(); }, EntranceOrder::DailySpin,
                       {EntranceListType::Startup, EntranceListType::Map});
-    services.ContinuesPlayService().OnNewDay().Subscribe(lifetime_, [this] { ResetSpinCapCounter(); });
-    services.UnlockService().Spin().OnUnlock().Subscribe(lifetime_,
-                                                         [this](UnlockState state) { OnSpinUnlocked(state); });
+    peers_.continues.OnNewDay().Subscribe(lifetime_, [this] { ResetSpinCapCounter(); });
+    peers_.unlocks.Spin().OnUnlock().Subscribe(lifetime_, [this](UnlockState state) { OnSpinUnlocked(state); });
+}
+
+const Parameters& SpinService::Values() const {
+    return peers_.wheel.settings.GetParameters();
+}
+
+GamerStats& SpinService::Stats() const {
+    return peers_.wheel.state.GameState().stats;
 }
 
 std::int64_t SpinService::GetTimeToRefill() const {
-    const Parameters& parameters = ParametersOf(services_);
-    if (!parameters.trulyFreeSpin) return services_.Ads().TimeToRefill(kPlacement);
-    return StatsOf(services_).dailyFreeSpinClaimTimestamp + parameters.trulyFreeSpinCap -
-           services_.TimeService().Time();
+    const Parameters& parameters = Values();
+    if (!parameters.trulyFreeSpin) return peers_.ads->TimeToRefill(kPlacement);
+    return Stats().dailyFreeSpinClaimTimestamp + parameters.trulyFreeSpinCap - peers_.time.Time();
 }
 
 DailySpinWheelType SpinService::WheelToOpen() const {
-    const bool freeSpinDue = ParametersOf(services_).trulyFreeSpin && GetTimeToRefill() < 1;
+    const bool freeSpinDue = Values().trulyFreeSpin && GetTimeToRefill() < 1;
     return freeSpinDue ? DailySpinWheelType::FREE : DailySpinWheelType::RV;
 }
 
 // A wheel without a single row would have nothing to land on.
 bool SpinService::TryOpenSpin() {
-    if (services_.UnlockService().Spin().State() != UnlockState::Full) return false;
+    if (peers_.unlocks.Spin().State() != UnlockState::Full) return false;
     if (provider_.GetRewards(WheelToOpen()).empty()) return false;
     onShowSpin_.Invoke();
     return true;
 }
 
 bool SpinService::CanBuy() const {
-    return services_.Coins().HasCoins(ParametersOf(services_).spinCost);
+    return peers_.coins->HasCoins(Values().spinCost);
 }
 
 void SpinService::Buy() {
-    services_.Coins().Consume(ParametersOf(services_).spinCost);
+    peers_.coins->Consume(Values().spinCost);
 }
 
 void SpinService::OnShow() {
     rewards_ = provider_.GetRewards(wheelType_);
     reward_.reset();
-    services_.AnalyticsService().Helper().Spin().Open();
+    peers_.analytics->Helper().Spin().Open();
 }
 
 int SpinService::Spin(SpinState state) {
@@ -167,40 +164,40 @@ int SpinService::Spin(SpinState state) {
     reward_ = rewards_.at(index);
     ReportSpin(state);
     onSpin_.Invoke(state);
-    services_.PlayerPrefs().SaveBool(kFirstSpinMade, true);
+    peers_.wheel.prefs.SaveBool(kFirstSpinMade, true);
     return index;
 }
 
 void SpinService::WatchAd(LifetimeRef lifetime, std::function<void(const AdResult&)> onWatched) {
-    IAnalyticsHelper& analytics = services_.AnalyticsService().Helper();
+    IAnalyticsHelper& analytics = peers_.analytics->Helper();
     analytics.Ads().AdEvent(kPlacement, AdEventState::started);
-    services_.Ads().Show(lifetime, kPlacement,
-                         [this, &analytics, onWatched = std::move(onWatched)](const AdResult& result) {
-                             if (result.status == AdStatus::Skipped)
-                                 analytics.Ads().AdEvent(kPlacement, AdEventState::skipped);
-                             if (result.status == AdStatus::Completed)
-                                 analytics.Ads().AdEvent(kPlacement, AdEventState::finished);
-                             analytics.Spin().FreeSpin(Reward());
-                             if (onWatched) onWatched(result);
-                         },
-                         {});
+    peers_.ads->Show(lifetime, kPlacement,
+                     [this, &analytics, onWatched = std::move(onWatched)](const AdResult& result) {
+                         if (result.status == AdStatus::Skipped)
+                             analytics.Ads().AdEvent(kPlacement, AdEventState::skipped);
+                         if (result.status == AdStatus::Completed)
+                             analytics.Ads().AdEvent(kPlacement, AdEventState::finished);
+                         analytics.Spin().FreeSpin(Reward());
+                         if (onWatched) onWatched(result);
+                     },
+                     {});
 }
 
 void SpinService::OnHide(SpinState state) {
     ReportPrize(state);
-    services_.AnalyticsService().Helper().Spin().Close();
+    peers_.analytics->Helper().Spin().Close();
     if (state == SpinState::Default) usedFreeSpin_ = false;
     if (state == SpinState::Free || state == SpinState::Ads) usedFreeSpin_ = true;
 }
 
 void SpinService::ReportSpin(SpinState state) {
-    ISpinAnalytics& analytics = services_.AnalyticsService().Helper().Spin();
-    IPlayerPrefsService& prefs = services_.PlayerPrefs();
+    ISpinAnalytics& analytics = peers_.analytics->Helper().Spin();
+    IPlayerPrefsService& prefs = peers_.wheel.prefs;
     if (!prefs.GetBool(kFirstSpinReported)) {
         prefs.SaveBool(kFirstSpinReported, true);
         analytics.TutorialSpin(Reward());
     } else if (state == SpinState::Pay) {
-        analytics.PaidSpin(Reward(), ParametersOf(services_).spinCost);
+        analytics.PaidSpin(Reward(), Values().spinCost);
     } else if (state == SpinState::Free && wheelType_ == DailySpinWheelType::RV) {
         analytics.FreeSpin(Reward());
     } else if (state == SpinState::Free) {
@@ -209,7 +206,7 @@ void SpinService::ReportSpin(SpinState state) {
 }
 
 void SpinService::ReportPrize(SpinState state) {
-    ISpinAnalytics& analytics = services_.AnalyticsService().Helper().Spin();
+    ISpinAnalytics& analytics = peers_.analytics->Helper().Spin();
     if (state == SpinState::Free || state == SpinState::Ads) {
         if (wheelType_ == DailySpinWheelType::RV) {
             analytics.FreePrizeGranted(Reward());
@@ -222,26 +219,26 @@ void SpinService::ReportPrize(SpinState state) {
 }
 
 bool SpinService::CapReachedLimit() const {
-    return StatsOf(services_).dailySpinDailyCapLeft < 1;
+    return Stats().dailySpinDailyCapLeft < 1;
 }
 
 void SpinService::ResetSpinCapCounter() {
-    StatsOf(services_).dailySpinDailyCapLeft = ParametersOf(services_).dailySpinDailyCap;
+    Stats().dailySpinDailyCapLeft = Values().dailySpinDailyCap;
 }
 
 // The unlocker names the feature in the save only after it has told its listeners.
 void SpinService::OnSpinUnlocked(UnlockState state) {
-    const auto& unlocked = services_.GameStateService().GameState().unlocks.unlockedItems;
+    const auto& unlocked = peers_.wheel.state.GameState().unlocks.unlockedItems;
     if (state == UnlockState::Full && !List::Contains(unlocked, EnumName(UnlockType::Spin))) ResetSpinCapCounter();
 }
 
 bool SpinService::OpenSpinWhenAdOrFreeSpinReady() {
-    const Parameters& parameters = ParametersOf(services_);
-    if (services_.GameStateService().Level() < parameters.dailySpinAutoOpen || CapReachedLimit()) return false;
-    if (parameters.trulyFreeSpin ? GetTimeToRefill() >= 1 : !services_.Ads().CanShow(kPlacement)) return false;
+    const Parameters& parameters = Values();
+    if (peers_.wheel.state.Level() < parameters.dailySpinAutoOpen || CapReachedLimit()) return false;
+    if (parameters.trulyFreeSpin ? GetTimeToRefill() >= 1 : !peers_.ads->CanShow(kPlacement)) return false;
     // The entrance goes on to its later actions when the wheel did not open.
     const bool opened = TryOpenSpin();
-    if (opened) --StatsOf(services_).dailySpinDailyCapLeft;
+    if (opened) --Stats().dailySpinDailyCapLeft;
     return opened;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/common/model/content/reward.h"
 #include "app/common/model/unlock_type.h"
 #include "app/shop/contracts/i_spin_service.h"
@@ -14,7 +15,19 @@ class IRandom;
 
 namespace Vantor {
 
-class ICarServices;
+class IAdsService;
+class IAnalyticsService;
+class ICoinsService;
+class IContinuesPlayService;
+class IEntranceRegisterActionsService;
+class IGameStateService;
+class IPlayerPrefsService;
+class IRewardService;
+class ISettingsService;
+class ITimeService;
+class IUnlockService;
+struct GamerStats;
+struct Parameters;
 
 /// Draws without replacement: each row may come up `weight` times, counted per `rewardId`, before the counts start
 /// over.
@@ -32,7 +45,14 @@ private:
 /// Which rewards a wheel shows, and which one a spin lands on.
 class SpinRewardProvider {
 public:
-    SpinRewardProvider(ICarServices& services, IRandom& random) : services_(services), picker_(random) {}
+    struct Peers {
+        const ISettingsService& settings;
+        IGameStateService& state;
+        IPlayerPrefsService& prefs;
+        IRewardService& rewards;
+    };
+
+    SpinRewardProvider(Peers peers, IRandom& random) : peers_(std::move(peers)), picker_(random) {}
 
     /// One row per position, in the order of the positions. Until the first spin, a joker stands in for one row.
     std::vector<SpinReward> GetRewards(DailySpinWheelType type) const;
@@ -42,14 +62,25 @@ public:
 private:
     bool IsFirstSpin() const;
 
-    ICarServices& services_;
+    Peers peers_;
     RewardPicker picker_;
 };
 
 /// The wheel's rules: its rewards, its costs, the free spin's clock and the openings on entering the map.
 class SpinService final : public ISpinService {
 public:
-    explicit SpinService(ICarServices& services);
+    struct Peers {
+        IEntranceRegisterActionsService& entrance;
+        IContinuesPlayService& continues;
+        IUnlockService& unlocks;
+        const ITimeService& time;
+        SpinRewardProvider::Peers wheel;
+        Late<ICoinsService> coins;
+        Late<IAdsService> ads;
+        Late<IAnalyticsService> analytics;
+    };
+
+    SpinService(LifetimeRef lifetime, IRandom& random, Peers peers);
 
     bool IsAvailable() const override { return true; }
     std::int64_t GetTimeToRefill() const override;
@@ -82,8 +113,10 @@ private:
     DailySpinWheelType WheelToOpen() const;
     void ReportSpin(SpinState state);
     void ReportPrize(SpinState state);
+    const Parameters& Values() const;
+    GamerStats& Stats() const;
 
-    ICarServices& services_;
+    Peers peers_;
     Lifetime lifetime_;
     SpinRewardProvider provider_;
     Event<> onShowSpin_;

@@ -4,7 +4,6 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/framework/server/responses.h"
@@ -34,28 +33,27 @@ std::string Joined(const std::array<std::string_view, N>& fields) {
 }  // namespace
 
 bool CarFacebookServiceHelper::FirstTimeLogin() const {
-    return services_.PlayerPrefs().GetString(kConnectDateKey).empty() &&
-           !services_.GameStateService().GameState().facebookRewardCollected;
+    return peers_.prefs.GetString(kConnectDateKey).empty() && !peers_.state.GameState().facebookRewardCollected;
 }
 
 void CarFacebookServiceHelper::AwardFirstFBLogin() {
-    if (services_.GameStateService().GameState().facebookRewardCollected) return;  // once, whichever popup offered it
-    const std::vector<Reward> rewards = services_.SettingsService().GetFBLoginRewards();
-    services_.RewardService().AddItems(rewards);
-    services_.AnalyticsService().Helper().FBLoginReward(rewards);
-    services_.GameStateService().GameState().facebookRewardCollected = true;
-    services_.GameStateService().Save();
+    if (peers_.state.GameState().facebookRewardCollected) return;  // once, whichever popup offered it
+    const std::vector<Reward> rewards = peers_.settings.GetFBLoginRewards();
+    peers_.rewards->AddItems(rewards);
+    peers_.analytics->Helper().FBLoginReward(rewards);
+    peers_.state.GameState().facebookRewardCollected = true;
+    peers_.state.Save();
 }
 
-CarFacebookService::CarFacebookService(ICarServices& services, SocialService& social,
+CarFacebookService::CarFacebookService(LifetimeRef lifetime, FacebookPeers peers, SocialService& social,
                                        std::unique_ptr<IFacebookWrapper> wrapper)
-    : services_(services),
+    : peers_(std::move(peers)),
       social_(social),
       wrapper_(std::move(wrapper)),
-      helper_(services),
-      updater_(std::make_unique<Vantor::FacebookUpdater>(services, *this)),
-      requestUpdater_(std::make_unique<Vantor::RequestUpdater>(services, *this)),
-      lifetime_(services.Life()) {}
+      helper_(peers_),
+      updater_(std::make_unique<Vantor::FacebookUpdater>(lifetime, peers_, *this)),
+      requestUpdater_(std::make_unique<Vantor::RequestUpdater>(lifetime, peers_, *this)),
+      lifetime_(lifetime) {}
 
 CarFacebookService::~CarFacebookService() = default;
 
@@ -82,22 +80,21 @@ void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuc
                                                return Dispatch(lifetime, onError);
                                            const std::string id = wrapper_->PlayerId();
                                            if (!id.empty())
-                                               services_.ZEBGameStateProvider().HandleSocialLogin(
-                                                   id, NetworkProvider::Facebook, {});
-                                           services_.EventService().SocialConnectionChange(true);
+                                               peers_.cloud->HandleSocialLogin(id, NetworkProvider::Facebook, {});
+                                           peers_.events.SocialConnectionChange(true);
                                            Dispatch(lifetime, onSuccess);
                                        });
 }
 
 void CarFacebookService::LogOut() {
     const std::string id = wrapper_->PlayerId();
-    if (!id.empty()) services_.ZEBGameStateProvider().HandleSocialLogout(id, NetworkProvider::Facebook, {});
+    if (!id.empty()) peers_.cloud->HandleSocialLogout(id, NetworkProvider::Facebook, {});
     wrapper_->LogOut();
-    services_.Rx().DelayMilliseconds(
+    peers_.rx.DelayMilliseconds(
         lifetime_,
         [this] {
-            services_.EventService().SocialConnectionChange(false);
-            services_.GameStateService().Save();
+            peers_.events.SocialConnectionChange(false);
+            peers_.state.Save();
         },
         kLogoutDelaySeconds * 1000);
 }

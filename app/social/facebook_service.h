@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/framework/z_social_network.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/model/graph_records.h"
@@ -16,8 +17,39 @@
 
 namespace Vantor {
 
-class ICarServices;
+class IAnalyticsService;
+class IApplication;
+class IEventService;
+class IFriendService;
+class IGameStateService;
+class IHttpService;
+class IPlayerPrefsService;
+class IPlayerService;
+class IRequestService;
+class IRewardService;
+class IRxService;
+class ISettingsService;
+class ITimeService;
+class IZEBGameStateProvider;
 class SocialService;
+
+/// What the sign-in with the friend network, its helper and its updaters use.
+struct FacebookPeers {
+    IGameStateService& state;
+    ISettingsService& settings;
+    IPlayerPrefsService& prefs;
+    const ITimeService& time;
+    IEventService& events;
+    IRxService& rx;
+    Late<IHttpService> http;
+    Late<IApplication> app;
+    Late<IRewardService> rewards;
+    Late<IAnalyticsService> analytics;
+    Late<IPlayerService> players;
+    Late<IFriendService> friends;
+    Late<IRequestService> requests;
+    Late<IZEBGameStateProvider> cloud;
+};
 
 /// What the game asks of the friend network's client; tests stand in for it.
 class IFacebookWrapper {
@@ -149,13 +181,13 @@ void LoadGraphPages(IFacebookWrapper& wrapper, LifetimeRef lifetime, std::string
 
 class CarFacebookServiceHelper final : public ICarFacebookServiceHelper {
 public:
-    explicit CarFacebookServiceHelper(ICarServices& services) : services_(services) {}
+    explicit CarFacebookServiceHelper(const FacebookPeers& peers) : peers_(peers) {}
 
     bool FirstTimeLogin() const override;
     void AwardFirstFBLogin() override;
 
 private:
-    ICarServices& services_;
+    const FacebookPeers& peers_;
 };
 
 /// The game's sign-in with the friend network, its graph queries, and the updaters that refresh what it knows.
@@ -167,7 +199,8 @@ public:
 
     using OnError = std::function<void()>;
 
-    CarFacebookService(ICarServices& services, SocialService& social, std::unique_ptr<IFacebookWrapper> wrapper);
+    CarFacebookService(LifetimeRef lifetime, FacebookPeers peers, SocialService& social,
+                       std::unique_ptr<IFacebookWrapper> wrapper);
     ~CarFacebookService() override;
 
     // ISocialModule
@@ -211,7 +244,7 @@ private:
     void LoadPages(LifetimeRef lifetime, std::string query, std::function<void(std::vector<Record>)> onSuccess,
                    OnError onError);
 
-    ICarServices& services_;
+    FacebookPeers peers_;
     SocialService& social_;
     std::unique_ptr<IFacebookWrapper> wrapper_;
     CarFacebookServiceHelper helper_;

@@ -6,7 +6,6 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -35,18 +34,17 @@ std::optional<int> ParseLevel(std::string_view text) {
     return value;
 }
 
-FriendService* Friends(ICarServices& services) {
-    return dynamic_cast<FriendService*>(&services.FriendService());
+FriendService* Friends(const FacebookPeers& peers) {
+    return dynamic_cast<FriendService*>(&*peers.friends);
 }
 
 }  // namespace
 
-FacebookUpdater::FacebookUpdater(ICarServices& services, CarFacebookService& facebook)
-    : services_(services), facebook_(facebook), lifetime_(services.Life()) {
-    services_.EventService().AddListener<SocialConnectionChangeEvent>(lifetime_,
-                                                                      [this](const SocialConnectionChangeEvent& event) {
-                                                                          if (!event.connected) Forget();
-                                                                      });
+FacebookUpdater::FacebookUpdater(LifetimeRef lifetime, const FacebookPeers& peers, CarFacebookService& facebook)
+    : peers_(peers), facebook_(facebook), lifetime_(lifetime) {
+    peers_.events.AddListener<SocialConnectionChangeEvent>(lifetime_, [this](const SocialConnectionChangeEvent& event) {
+        if (!event.connected) Forget();
+    });
 }
 
 void FacebookUpdater::Forget() {
@@ -55,11 +53,11 @@ void FacebookUpdater::Forget() {
     lastExecutionTime_ = 0;
     hasLoadedFriends_ = false;
     fbFriends_ = {};
-    if (FriendService* friends = Friends(services_)) friends->Clear();
+    if (FriendService* friends = Friends(peers_)) friends->Clear();
 }
 
 void FacebookUpdater::Update() {
-    if (!services_.App().InternetReachable()) return Complete();
+    if (!peers_.app->InternetReachable()) return Complete();
     run_.Renew();
     facebook_.RefreshAccessToken(run_, [this] { LoadPlayer(); }, [this] { onFail_.Invoke(); });
 }
@@ -69,12 +67,12 @@ void FacebookUpdater::LoadPlayer() {
     facebook_.LoadPlayer(
         run_,
         [this](const FbMe& me) {
-            Player& player = services_.PlayerService().Player();
+            Player& player = peers_.players->Player();
             player.name = me.name;
             player.email = me.email;
             player.gender = me.gender;
             player.locale = me.locale;
-            services_.PlayerService().ReplaceAvatar(me.picture.data.url);
+            peers_.players->ReplaceAvatar(me.picture.data.url);
             playerLoaded_ = true;
             LoadFriends();
         },
@@ -82,7 +80,7 @@ void FacebookUpdater::LoadPlayer() {
 }
 
 void FacebookUpdater::LoadFriends() {
-    const std::int64_t now = services_.TimeService().Time();
+    const std::int64_t now = peers_.time.Time();
     if (hasLoadedFriends_ && now - lastExecutionTime_ <= kFriendsIntervalMs) return VerifyFriends();
     facebook_.LoadFriends(
         run_,
@@ -90,7 +88,7 @@ void FacebookUpdater::LoadFriends() {
             for (FbFriend& person : loaded) {
                 if (!fbFriends_.Contains(person.id)) fbFriends_[person.id] = std::move(person);
             }
-            lastExecutionTime_ = services_.TimeService().Time();
+            lastExecutionTime_ = peers_.time.Time();
             hasLoadedFriends_ = true;
             VerifyFriends();
         },
@@ -101,10 +99,10 @@ void FacebookUpdater::VerifyFriends() {
     if (fbFriends_.empty()) return Complete();
     std::vector<std::string> ids;
     for (const auto& [id, person] : fbFriends_) ids.push_back(id);
-    services_.HttpService().Send(
+    peers_.http->Send(
         run_, GetFriendsRequest(std::move(ids)),
         [this](GetFriendsRequest& answer) {
-            FriendService* friends = Friends(services_);
+            FriendService* friends = Friends(peers_);
             for (const VerifiedFriend& verified : answer.friends) {
                 // An id that was not asked about, or a level that is no number, says nothing.
                 const FbFriend* person = fbFriends_.Find(verified.id);
@@ -119,16 +117,16 @@ void FacebookUpdater::VerifyFriends() {
 }
 
 void FacebookUpdater::Complete() {
-    IPlayerPrefsService& prefs = services_.PlayerPrefs();
+    IPlayerPrefsService& prefs = peers_.prefs;
     if (!isCompleted_ && prefs.GetString(kConnectDateKey).empty()) {
-        prefs.SaveString(kConnectDateKey, std::to_string(services_.TimeService().Time()));
+        prefs.SaveString(kConnectDateKey, std::to_string(peers_.time.Time()));
     }
     isCompleted_ = true;
     onSuccess_.Invoke();
 }
 
-RequestUpdater::RequestUpdater(ICarServices& services, CarFacebookService& facebook)
-    : services_(services), facebook_(facebook), lifetime_(services.Life()) {}
+RequestUpdater::RequestUpdater(LifetimeRef lifetime, const FacebookPeers& peers, CarFacebookService& facebook)
+    : peers_(peers), facebook_(facebook), lifetime_(lifetime) {}
 
 RequestUpdater::Sorted RequestUpdater::Sort(const std::vector<FbRequest>& requests) {
     Sorted sorted;
@@ -153,14 +151,14 @@ RequestUpdater::Sorted RequestUpdater::Sort(const std::vector<FbRequest>& reques
 }
 
 void RequestUpdater::Update() {
-    if (!services_.App().InternetReachable()) return onSuccess_.Invoke();
-    services_.RequestService().DeleteExpiredRequests();
+    if (!peers_.app->InternetReachable()) return onSuccess_.Invoke();
+    peers_.requests->DeleteExpiredRequests();
     facebook_.LoadRequests(
         lifetime_,
         [this](const std::vector<FbRequest>& requests) {
             const Sorted sorted = Sort(requests);
             for (const std::string& id : sorted.duplicates) facebook_.DeleteRequest(lifetime_, id);
-            IGameStateService& states = services_.GameStateService();
+            IGameStateService& states = peers_.state;
             std::vector<std::string> taken;
             if (states.HasGameState()) taken = std::exchange(states.GameState().takenRequests, {});
             std::vector<RequestModel> models;
@@ -174,15 +172,15 @@ void RequestUpdater::Update() {
                 for (const RequestModel& request : left) states.GameState().takenRequests.push_back(request.id);
             }
             const int count = static_cast<int>(models.size());
-            IRequestService& service = services_.RequestService();
+            IRequestService& service = *peers_.requests;
             service.SetRequests(std::move(models));
             for (const RequestModel& request : left) {
                 facebook_.DeleteRequest(lifetime_, request.id, [this, id = request.id](bool deleted) {
-                    IGameStateService& states = services_.GameStateService();
+                    IGameStateService& states = peers_.state;
                     if (deleted && states.HasGameState()) std::erase(states.GameState().takenRequests, id);
                 });
             }
-            if (states.HasGameState()) services_.AnalyticsService().Helper().StartRequestSession(count);
+            if (states.HasGameState()) peers_.analytics->Helper().StartRequestSession(count);
             // The deletions of expired requests answer later; the update does not wait for them.
             const std::vector<RequestModel> current = service.Requests();
             for (const RequestModel& request : current) {

@@ -7,7 +7,7 @@
 namespace Vantor {
 
 class CarFacebookService;
-class ICarServices;
+struct FacebookPeers;
 
 /// At each start-up run: the token, then the player's profile once a run, the friends at most every 300 s, and the
 /// levels of those not yet verified. Only a failed token fails the update; the other steps end it early.
@@ -15,7 +15,7 @@ class FacebookUpdater final : public IFacebookUpdater {
 public:
     static constexpr std::int64_t kFriendsIntervalMs = 300'000;
 
-    FacebookUpdater(ICarServices& services, CarFacebookService& facebook);
+    FacebookUpdater(LifetimeRef lifetime, const FacebookPeers& peers, CarFacebookService& facebook);
 
     void Update() override;
     bool IsCompleted() const override { return isCompleted_; }
@@ -30,7 +30,7 @@ private:
     /// A sign-out forgets the player's profile, friends and the friends' timer, so the next account starts afresh.
     void Forget();
 
-    ICarServices& services_;
+    const FacebookPeers& peers_;
     CarFacebookService& facebook_;
     Lifetime lifetime_;
     Lifetime run_{lifetime_};
@@ -46,7 +46,7 @@ private:
 /// Loads the life requests that friends have sent, and deletes the repeated ones.
 class RequestUpdater final : public IRequestUpdater {
 public:
-    RequestUpdater(ICarServices& services, CarFacebookService& facebook);
+    RequestUpdater(LifetimeRef lifetime, const FacebookPeers& peers, CarFacebookService& facebook);
 
     void Update() override;
     Event<>& OnSuccess() override { return onSuccess_; }
@@ -60,7 +60,7 @@ public:
     static Sorted Sort(const std::vector<FbRequest>& requests);
 
 private:
-    ICarServices& services_;
+    const FacebookPeers& peers_;
     CarFacebookService& facebook_;
     Lifetime lifetime_;
     Event<> onSuccess_;

@@ -1,6 +1,6 @@
 #include "app/startup/support_service.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/common/model/build_config.h"
 #include "app/common/model/game_config.h"
 #include "app/foundation/contracts/i_application.h"
@@ -28,64 +28,64 @@ std::string Flag(bool value) {
 
 }  // namespace
 
-SupportService::SupportService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
-    services.Framework().SupportDesk().IssueFieldsProvider().Set(lifetime_, *this);
+SupportService::SupportService(LifetimeRef lifetime, Peers peers) : peers_(std::move(peers)), lifetime_(lifetime) {
+    peers_.process.Framework().SupportDesk().IssueFieldsProvider().Set(lifetime_, *this);
 }
 
 void SupportService::OpenPrivacy() {
-    OpenUrl(services_.GameConfig().privacyPolicyUrl);
+    OpenUrl(peers_.process.GameConfig().privacyPolicyUrl);
 }
 
 void SupportService::OpenTermsOfService() {
-    OpenUrl(services_.GameConfig().termsOfServiceUrl);
+    OpenUrl(peers_.process.GameConfig().termsOfServiceUrl);
 }
 
 void SupportService::OpenSupport(bool pressedOnLoading) {
     supportClickSource_ = pressedOnLoading ? SupportClickSource::LoadingScreen : SupportClickSource::SettingsScreen;
-    services_.Framework().SupportDesk().ShowConversation();
+    peers_.process.Framework().SupportDesk().ShowConversation();
 }
 
 void SupportService::OpenFAQ() {
     supportClickSource_ = SupportClickSource::SettingsScreen;
-    services_.Framework().SupportDesk().ShowFAQ();
+    peers_.process.Framework().SupportDesk().ShowFAQ();
 }
 
 void SupportService::OpenFanpage() {
-    OpenUrl(services_.GameConfig().fanPage);
+    OpenUrl(peers_.process.GameConfig().fanPage);
 }
 
 IssueFields SupportService::CustomIssueFields() {
-    const IApplication& app = services_.App();
-    const ZFramework& framework = services_.Framework();
+    const IApplication& app = *peers_.app;
+    const ZFramework& framework = peers_.process.Framework();
     const ZAnalyticsVDA& analytics = framework.AnalyticsVDA();
-    const IGameStateService& states = services_.GameStateService();
+    const IGameStateService& states = peers_.state;
     const bool loaded = states.HasGameState();
     return {
-        {"game", services_.Process().BuildConfig().name},
+        {"game", peers_.process.BuildConfig().name},
         {"platform", std::to_string(static_cast<int>(app.Platform()))},
         {"device_os_version", app.OS()},
         {"app_version", app.Version()},
         {"country_code", ToUpper(framework.NativeCountryCode().GetCountryCode().country)},
         {"device_model", app.DeviceModel()},
-        {"device_ram", std::to_string(services_.Platform().Device().Facts().memoryMegabytes)},
-        {"is_payer", Flag(loaded && services_.PayerStats().IsPayer())},
+        {"device_ram", std::to_string(peers_.process.Platform().Device().Facts().memoryMegabytes)},
+        {"is_payer", Flag(loaded && peers_.payer->IsPayer())},
         {"soft_currency", std::to_string(loaded ? states.GameState().stats.coins : 0)},
         {"hard_currency", "0"},
         {"level", std::to_string(loaded ? states.Level() : 0)},
         {"support_click_source", EnumName(supportClickSource_)},
-        {"gdpr", Flag(services_.ZEB().GdprAccepted())},
+        {"gdpr", Flag(peers_.zeb.GdprAccepted())},
         {"user_id", analytics.IsInitialized() ? analytics.UserId() : ""},
         {"zeb_player_id", framework.Profile().LocalPlayerID()},
-        {"loading_stage", std::to_string(services_.UpdateService().ExecutorProvider().LoadingStage())},
+        {"loading_stage", std::to_string(peers_.update.ExecutorProvider().LoadingStage())},
     };
 }
 
 void SupportService::OpenUrl(std::string_view url) const {
-    services_.Platform().Window().OpenUrl(lifetime_, url, [this, address = std::string(url)](bool opened) {
+    peers_.process.Platform().Window().OpenUrl(lifetime_, url, [this, address = std::string(url)](bool opened) {
         if (opened) return;
         Log::Warning("Cannot open " + address);
         // Without a server there is no page. Otherwise the player can still take its address to a browser.
-        ICommonPopups& popups = services_.Views().Popups().Common();
+        ICommonPopups& popups = peers_.views->Popups().Common();
         IsWebAddress(address) ? popups.ShowLink(address) : popups.ShowConnect();
     });
 }

@@ -1,18 +1,35 @@
 #pragma once
 
+#include "app/common/contracts/service_slots.h"
 #include "app/framework/z_support_desk.h"
 #include "app/startup/contracts/i_support_service.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {
 
-class ICarServices;
+class AppProcess;
+class IApplication;
+class ICarViews;
+class IGameStateService;
+class IPayerStatsService;
+class IUpdateService;
+class IZEBWrapper;
 
 CARPOOL_ENUM(SupportClickSource, LoadingScreen, SettingsScreen);
 
 class SupportService final : public ISupportService, private IIssueFieldsProvider {
 public:
-    explicit SupportService(ICarServices& services);
+    struct Peers {
+        AppProcess& process;
+        IGameStateService& state;
+        IUpdateService& update;
+        IZEBWrapper& zeb;
+        Late<IApplication> app;
+        Late<IPayerStatsService> payer;
+        Late<ICarViews> views;
+    };
+
+    SupportService(LifetimeRef lifetime, Peers peers);
 
     void OpenPrivacy() override;
     void OpenTermsOfService() override;
@@ -24,7 +41,7 @@ private:
     IssueFields CustomIssueFields() override;
     void OpenUrl(std::string_view url) const;
 
-    ICarServices& services_;
+    Peers peers_;
     SupportClickSource supportClickSource_ = SupportClickSource::LoadingScreen;
     Lifetime lifetime_;
 };

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_resources_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/startup/contracts/http_requests.h"
@@ -60,13 +59,12 @@ std::optional<int> TryCompareGameVersions(std::string_view versionA, std::string
     }
 }
 
-VersionService::VersionService(ICarServices& services)
-    : services_(services),
-      client_(services.LocalStorageService().Load<Versions>().value_or(Versions())),
-      build_(services.Resources().LoadFromJson<Versions>(ResourcePaths::kVersions)),
-      kestrelLocalSettingsAppVersion_(
-          services.LocalStorageService().Load<std::string>(kKestrelVersionFileSuffix).value_or("")),
-      lifetime_(services.Life()) {}
+VersionService::VersionService(LifetimeRef lifetime, Peers peers)
+    : peers_(std::move(peers)),
+      client_(peers_.storage.Load<Versions>().value_or(Versions())),
+      build_(peers_.resources.LoadFromJson<Versions>(ResourcePaths::kVersions)),
+      kestrelLocalSettingsAppVersion_(peers_.storage.Load<std::string>(kKestrelVersionFileSuffix).value_or("")),
+      lifetime_(lifetime) {}
 
 bool VersionService::ApplicationNeedUpdate() const {
     if (!server_) return false;
@@ -76,26 +74,26 @@ bool VersionService::ApplicationNeedUpdate() const {
 }
 
 std::optional<ForceUpdateConfig> VersionService::StoredForceUpdateConfig() const {
-    return services_.LocalStorageService().Load<ForceUpdateConfig>();
+    return peers_.storage.Load<ForceUpdateConfig>();
 }
 
 bool VersionService::IsUpdateRewardNeeded() const {
-    const std::string granted = services_.GameStateService().GameState().rewardGrantedForClientVersion.value_or("");
+    const std::string granted = peers_.state->GameState().rewardGrantedForClientVersion.value_or("");
     return granted.empty() || CompareAppWith(granted) == 1;
 }
 
 void VersionService::UpdateRewardGrantedVersion() {
-    services_.GameStateService().GameState().rewardGrantedForClientVersion = services_.App().Version();
-    services_.GameStateService().Save();
+    peers_.state->GameState().rewardGrantedForClientVersion = peers_.app->Version();
+    peers_.state->Save();
 }
 
 bool VersionService::AvailableNewLevels() const {
-    const std::optional<double> patch = ParseDouble(Split(services_.App().Version(), '.').back());
+    const std::optional<double> patch = ParseDouble(Split(peers_.app->Version(), '.').back());
     return server_ && patch && server_->levelVersion > *patch;
 }
 
 Task<bool> VersionService::GetServerVersion() {
-    const auto answer = co_await services_.HttpService().SendAsync(lifetime_, GetVersionsRequest());
+    const auto answer = co_await peers_.http.SendAsync(lifetime_, GetVersionsRequest());
     if (answer) server_ = answer->versions;
     co_return answer.has_value();
 }
@@ -104,20 +102,20 @@ void VersionService::UpdateSettingsVersion(bool useServerVersion) {
     const Versions& source = useServerVersion ? server_.value() : build_;
     client_.version = source.version;
     client_.fingerprint = source.fingerprint;
-    client_.applicationVersion = services_.App().Version();
+    client_.applicationVersion = peers_.app->Version();
     client_.buildFingerprint = build_.fingerprint;
-    services_.LocalStorageService().Save(client_);
+    peers_.storage.Save(client_);
 }
 
 void VersionService::SaveKestrelLocalSettingsVersion() {
-    kestrelLocalSettingsAppVersion_ = services_.App().Version();
-    services_.LocalStorageService().Save(kestrelLocalSettingsAppVersion_, kKestrelVersionFileSuffix);
-    services_.PlayerPrefs().SaveString(kKestrelFingerprintKey, build_.fingerprint);
+    kestrelLocalSettingsAppVersion_ = peers_.app->Version();
+    peers_.storage.Save(kestrelLocalSettingsAppVersion_, kKestrelVersionFileSuffix);
+    peers_.prefs.SaveString(kKestrelFingerprintKey, build_.fingerprint);
 }
 
 bool VersionService::ShouldGetKestrelSettingsFromResources() const {
     return kestrelLocalSettingsAppVersion_.empty() || CompareAppWith(kestrelLocalSettingsAppVersion_).value_or(1) > 0 ||
-           services_.PlayerPrefs().GetString(kKestrelFingerprintKey) != build_.fingerprint;
+           peers_.prefs.GetString(kKestrelFingerprintKey) != build_.fingerprint;
 }
 
 std::string VersionService::ToString() const {
@@ -126,7 +124,7 @@ std::string VersionService::ToString() const {
 }
 
 std::optional<int> VersionService::CompareAppWith(std::string_view version) const {
-    return TryCompareGameVersions(services_.App().Version(), version);
+    return TryCompareGameVersions(peers_.app->Version(), version);
 }
 
 }  // namespace Vantor

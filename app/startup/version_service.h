@@ -1,10 +1,16 @@
 #pragma once
 
+#include "app/common/contracts/service_slots.h"
 #include "app/startup/contracts/i_version_service.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IApplication;
+class ICarPlayerPrefsService;
+class IGameStateService;
+class IHttpService;
+class ILocalStorageService;
+class IResourcesService;
 
 /// -1, 0 or 1. Throws unless both are three numbers with dots between.
 int CompareGameVersions(std::string_view versionA, std::string_view versionB);
@@ -14,7 +20,16 @@ std::optional<int> TryCompareGameVersions(std::string_view versionA, std::string
 
 class VersionService final : public IVersionService {
 public:
-    explicit VersionService(ICarServices& services);
+    struct Peers {
+        ILocalStorageService& storage;
+        IResourcesService& resources;
+        IHttpService& http;
+        ICarPlayerPrefsService& prefs;
+        Late<IApplication> app;
+        Late<IGameStateService> state;
+    };
+
+    VersionService(LifetimeRef lifetime, Peers peers);
 
     const std::optional<Versions>& Server() const override { return server_; }
     const Versions& Client() const override { return client_; }
@@ -39,7 +54,7 @@ public:
 private:
     std::optional<int> CompareAppWith(std::string_view version) const;
 
-    ICarServices& services_;
+    Peers peers_;
     std::optional<Versions> server_;
     Versions client_;
     Versions build_;

@@ -79,7 +79,7 @@ void PackPurchaseAnalytics<T>::Completed(const PurchaseInfo& info, const T& pack
     IApplicationServices& services = Services();
     const auto amount = static_cast<float>(info.price.ToDouble());
     services.Get<ICarFacebookService>().LogPurchase(amount, info.currency, pack.name);
-    IAppsFlyerHelper& attribution = services.Get<IAppsFlyerService>().Helper();
+    IAppsFlyerHelper& attribution = services.AppsFlyerService().Helper();
     attribution.Payment(info.price, info.currency, GetPackQuantity(pack));
     const int cents = services.Get<ICurrencyService>().ConvertToUsdCents(info.price, info.currency);
     const int transactions = services.GameStateService().GameState().transactionCount;

@@ -24,13 +24,13 @@ public:
         Table<T> Settings::* models;
     };
 
-    BoardEventActivator(ICarServices& services, ILiveOpManager<T>& manager, LiveOpEntityFactory<T> entityFactory,
+    BoardEventActivator(const LiveOpsPeers& peers, ILiveOpManager<T>& manager, LiveOpEntityFactory<T> entityFactory,
                         Kind kind)
-        : LiveOpActivator<T>(services, manager, std::move(entityFactory)),
+        : LiveOpActivator<T>(peers, manager, std::move(entityFactory)),
           progress_(kind.progress),
           models_(kind.models),
-          lifetime_(services.Life()) {
-        IRewardRushTutorialService& tutorial = services.RewardRushTutorial();
+          lifetime_(peers.lifetime) {
+        IRewardRushTutorialService& tutorial = peers.rewardRushTutorial;
         const auto onTutorial = [this] { SetLiveOps(!kOffersTutorial); };
         tutorial.OnEventEnded().Subscribe(lifetime_, onTutorial);
         tutorial.OnEventStarted().Subscribe(lifetime_, onTutorial);
@@ -43,11 +43,11 @@ public:
 
     /// Takes the candidates afresh. The reward rush leaves the new choice to the step that started the tutorial.
     void SetLiveOps(bool reevaluate) {
-        IRewardRushTutorialService& tutorial = this->services_.RewardRushTutorial();
+        IRewardRushTutorialService& tutorial = this->peers_.rewardRushTutorial;
         liveOps_.clear();
         // Before the first content there is nothing to offer; the first completed run takes the lists.
-        if (tutorial.IsInitialized() && this->services_.SettingsService().ContentSet()) {
-            const Settings& content = this->services_.SettingsService().Content();
+        if (tutorial.IsInitialized() && this->peers_.settings.ContentSet()) {
+            const Settings& content = this->peers_.settings.Content();
             const bool blocked = tutorial.ShouldBlockRewardRushes();
             if (!blocked) {
                 liveOps_ = RowsOf(content.*models_);
@@ -77,7 +77,7 @@ protected:
     void PrepareCandidates() override { SetLiveOps(false); }
 
 private:
-    const Progress& Stored() const { return this->services_.GameStateService().GameState().*progress_; }
+    const Progress& Stored() const { return this->peers_.state.GameState().*progress_; }
 
     Progress GameState::* progress_;
     Table<T> Settings::* models_;

@@ -15,7 +15,7 @@ int RewardRush::Level() const {
 
 void RewardRush::OnPlay(LifetimeRef lifetime, std::function<void()> onStartFail) {
     StartCurrentBoard(lifetime, onStartFail,
-                      [this](std::shared_ptr<Board> board) { services_.PlayService().StartRewardRushGame(board); });
+                      [this](std::shared_ptr<Board> board) { peers_.play.StartRewardRushGame(board); });
 }
 
 void RewardRush::Lose() {
@@ -42,14 +42,14 @@ void RewardRush::Complete(RewardRushProgress& progress) {
     const LiveOpEntity<RewardRushModel> entity = Manager().Entity();
     if (entity.IsEmpty()) return;
     const std::vector<Reward> rewards = entity.Model().PackRewards();
-    if (auto* analytics = LiveOpReports::TempEvents(services_)) analytics->RewardRush().GrantPrize(rewards);
+    if (auto* analytics = LiveOpReports::TempEvents(peers_)) analytics->RewardRush().GrantPrize(rewards);
     progress.current = 0;
     progress.state = RewardRushState::Completed;
-    services_.RewardService().AddItems(rewards);
-    LiveOpReports::AddItems(services_, rewards, "reward_rush");
-    services_.GameStateService().Save();
+    peers_.rewards.AddItems(rewards);
+    LiveOpReports::AddItems(peers_, rewards, "reward_rush");
+    peers_.state.Save();
     Activator().TryUpdateLiveOp();
-    LiveOpReports::RewardRushFinished(services_);
+    LiveOpReports::RewardRushFinished(peers_);
 }
 
 // --- Extended reward rush
@@ -59,9 +59,8 @@ int RewardRushExtended::Level() const {
 }
 
 void RewardRushExtended::OnPlay(LifetimeRef lifetime, std::function<void()> onStartFail) {
-    StartCurrentBoard(lifetime, onStartFail, [this](std::shared_ptr<Board> board) {
-        services_.PlayService().StartRewardRushExtendedGame(board);
-    });
+    StartCurrentBoard(lifetime, onStartFail,
+                      [this](std::shared_ptr<Board> board) { peers_.play.StartRewardRushExtendedGame(board); });
 }
 
 void RewardRushExtended::Lose() {
@@ -89,7 +88,7 @@ void RewardRushExtended::Complete(RewardRushExtendedProgress& progress) {
     if (Manager().Entity().IsEmpty()) return;
     GrantRewards(ExtendedProgressProvider::LastStage());
     progress.state = RewardRushExtendedState::Completed;
-    LiveOpReports::RewardRushFinished(services_);
+    LiveOpReports::RewardRushFinished(peers_);
 }
 
 void RewardRushExtended::CompleteStage(int stage) {
@@ -99,16 +98,15 @@ void RewardRushExtended::CompleteStage(int stage) {
 // `Shown` saves next.
 void RewardRushExtended::GrantRewards(int stage) {
     const std::vector<Reward> rewards = Manager().Entity().Model().StageRewards(stage);
-    services_.RewardService().AddItems(rewards);
-    LiveOpReports::AddItems(services_, rewards, "extended_reward_rush");
-    if (auto* analytics = LiveOpReports::TempEvents(services_))
-        analytics->RewardRushExtended().GrantPrize(rewards, stage);
+    peers_.rewards.AddItems(rewards);
+    LiveOpReports::AddItems(peers_, rewards, "extended_reward_rush");
+    if (auto* analytics = LiveOpReports::TempEvents(peers_)) analytics->RewardRushExtended().GrantPrize(rewards, stage);
 }
 
 // --- Tropical adventure
 
 std::vector<Reward> TropicalAdventureReward::Get(int id, int level) const {
-    const auto model = FindById(services_.SettingsService().Content().eventMiniEpisode, id);
+    const auto model = FindById(peers_.settings.Content().eventMiniEpisode, id);
     if (!model) return {};
     switch (level) {
         case 3: return model->StageRewards(1);
@@ -121,11 +119,10 @@ std::vector<Reward> TropicalAdventureReward::Get(int id, int level) const {
 void TropicalAdventureReward::Award(int id, int level) {
     const std::vector<Reward> rewards = Get(id, level);
     if (rewards.empty()) return;
-    services_.RewardService().AddItems(rewards);
-    LiveOpReports::AddItems(services_, rewards, "tropical_adventure");
-    if (auto* analytics = LiveOpReports::TempEvents(services_))
-        analytics->TropicalAdventure().GrantPrize(rewards, level);
-    services_.GameStateService().Save();
+    peers_.rewards.AddItems(rewards);
+    LiveOpReports::AddItems(peers_, rewards, "tropical_adventure");
+    if (auto* analytics = LiveOpReports::TempEvents(peers_)) analytics->TropicalAdventure().GrantPrize(rewards, level);
+    peers_.state.Save();
 }
 
 int TropicalAdventure::Level() const {
@@ -134,7 +131,7 @@ int TropicalAdventure::Level() const {
 
 void TropicalAdventure::OnPlay(LifetimeRef lifetime, std::function<void()> onStartFail) {
     StartCurrentBoard(lifetime, onStartFail, [this](std::shared_ptr<Board> board) {
-        services_.ChurnReturnService().SetMode(false);
+        peers_.churn->SetMode(false);
         onShowLevelStart_.Invoke(std::move(board));
     });
 }

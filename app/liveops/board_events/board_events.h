@@ -50,7 +50,7 @@ private:
 /// The stage rewards of a tropical adventure: pack 1 after level 3, pack 2 after 6, the main pack 0 after 9.
 class TropicalAdventureReward {
 public:
-    explicit TropicalAdventureReward(ICarServices& services) : services_(services) {}
+    explicit TropicalAdventureReward(const LiveOpsPeers& peers) : peers_(peers) {}
 
     /// Empty for a level that ends no stage, or a model that the settings lack.
     std::vector<Reward> Get(int id, int level) const;
@@ -58,17 +58,17 @@ public:
     void Award(int id, int level);
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
 };
 
 /// Nine levels, in three stages. A lost level is played again; quitting goes back to the first.
 class TropicalAdventure final
     : public ProgressedLiveOp<ITropicalAdventure, TropicalAdventureModel, TropicalAdventureProgressProvider> {
 public:
-    TropicalAdventure(ICarServices& services, ILiveOpActivator& activator,
+    TropicalAdventure(const LiveOpsPeers& peers, ILiveOpActivator& activator,
                       ILiveOpManager<TropicalAdventureModel>& manager, TropicalAdventureReward& reward,
                       TropicalAdventureProgressProvider& progressProvider)
-        : ProgressedLiveOp(services, activator, manager, progressProvider), reward_(reward) {}
+        : ProgressedLiveOp(peers, activator, manager, progressProvider), reward_(reward) {}
 
     int Level() const override;
     void Lose() override;

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/liveops/board_events/progress_providers.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
-#include "app/liveops/reports.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -19,34 +18,34 @@ namespace Vantor {
 // --- The creator
 
 TutorialDuration RewardRushTutorialCreator::Duration() const {
-    const std::string stored = services_.PlayerPrefs().GetString(RewardRushTutorialService::kEventDuration);
+    const std::string stored = peers_.prefs.GetString(RewardRushTutorialService::kEventDuration);
     if (!stored.empty()) {
         auto duration = JSON::Parse<TutorialDuration>(stored);
         duration.endDate = duration.EndDate();
         return duration;
     }
-    const auto* config = services_.SettingsService().Content().rewardRushTutorial.get();
+    const auto* config = peers_.settings.Content().rewardRushTutorial.get();
     TutorialDuration duration{
         .duration = std::llround(static_cast<double>(config != nullptr ? config->duration : 0) * 3'600'000.0),
-        .startDate = services_.TimeService().Time()};
+        .startDate = peers_.time.Time()};
     duration.endDate = duration.EndDate();
     return duration;
 }
 
 bool RewardRushTutorialCreator::IsTimeOver() const {
-    return services_.TimeService().Time() > Duration().EndDate();
+    return peers_.time.Time() > Duration().EndDate();
 }
 
 bool RewardRushTutorialCreator::TryStartEvent() {
-    if (services_.PlayerPrefs().GetInt(RewardRushTutorialService::kEventStarted) != 0) return false;
+    if (peers_.prefs.GetInt(RewardRushTutorialService::kEventStarted) != 0) return false;
     const TutorialDuration duration = Duration();
-    services_.PlayerPrefs().SaveString(RewardRushTutorialService::kEventDuration, JSON::Stringify(duration));
+    peers_.prefs.SaveString(RewardRushTutorialService::kEventDuration, JSON::Stringify(duration));
     AddCalendarRow(duration);
     return true;
 }
 
 std::vector<std::shared_ptr<RewardRushModel>> RewardRushTutorialCreator::CreateRewardRushTutorial() {
-    Settings& content = services_.SettingsService().Content();
+    Settings& content = peers_.settings.Content();
     const auto& config = content.rewardRushTutorial;
     if (!config) return {};
     auto model = std::make_shared<RewardRushModel>();
@@ -71,7 +70,7 @@ std::vector<std::shared_ptr<RewardRushModel>> RewardRushTutorialCreator::CreateR
 }
 
 void RewardRushTutorialCreator::AddCalendarRow(const TutorialDuration& duration) {
-    Settings& content = services_.SettingsService().Content();
+    Settings& content = peers_.settings.Content();
     auto row = std::make_shared<EventCalendar>();
     row->startDate = duration.startDate;
     row->rewardRushDuration = duration.duration;
@@ -89,36 +88,38 @@ void RewardRushTutorialCreator::AddCalendarRow(const TutorialDuration& duration)
 
 // --- The service
 
-RewardRushTutorialService::RewardRushTutorialService(ICarServices& services)
-    : services_(services), rewardRushCreator_(services), lifetime_(services.Life()) {
-    services.UpdateService().OnComplete().Subscribe(lifetime_, [this] { SetRewardRushAsUnlockedIfShould(); });
+RewardRushTutorialService::RewardRushTutorialService(LifetimeRef lifetime, Peers peers)
+    : peers_(std::move(peers)),
+      rewardRushCreator_({.time = peers_.time, .settings = peers_.settings, .prefs = peers_.prefs}),
+      lifetime_(lifetime) {
+    peers_.update.OnComplete().Subscribe(lifetime_, [this] { SetRewardRushAsUnlockedIfShould(); });
     // The container makes this service before any state is loaded; a later one still waits for the next.
-    services.GameStateService().OnGameStateSet().Subscribe(waitingForState_.emplace(lifetime_), [this] {
+    peers_.state.OnGameStateSet().Subscribe(waitingForState_.emplace(lifetime_), [this] {
         waitingForState_.reset();
         Initialize();
     });
 }
 
 const RewardRushTutorialConfig* RewardRushTutorialService::Config() const {
-    const ISettingsService& settings = services_.SettingsService();
+    const ISettingsService& settings = peers_.settings;
     return settings.ContentSet() ? settings.Content().rewardRushTutorial.get() : nullptr;
 }
 
 bool RewardRushTutorialService::Pref(std::string_view key) const {
-    return services_.PlayerPrefs().GetInt(key) != 0;
+    return peers_.prefs.GetInt(key) != 0;
 }
 
 void RewardRushTutorialService::SetPref(std::string_view key, bool value) {
-    services_.PlayerPrefs().SaveInt(key, value ? 1 : 0);
+    peers_.prefs.SaveInt(key, value ? 1 : 0);
 }
 
 void RewardRushTutorialService::Initialize() {
-    IRewardRush& rush = services_.LiveOps().RewardRush();
+    IRewardRush& rush = peers_.liveOps->RewardRush();
     const LifetimeRef following = followingEvent_.emplace(lifetime_);
     rush.ProgressProvider().OnProgressChanged().Subscribe(following, [this](int) { OnProgressChanged(); });
     rush.Manager().OnExpired().Subscribe(following, [this](const LiveOpEntity<RewardRushModel>& entity) {
         if (entity.IsEmpty() || !IsTutorialOccurrence(entity.Model().id)) return;
-        if (auto* analytics = LiveOpReports::TempEvents(services_)) analytics->RewardRush().TutorialEventTimeout();
+        if (auto* analytics = peers_.analytics.Find()) analytics->RewardRush().TutorialEventTimeout();
         // Ended now rather than at the next question, so that the board events take their lists again at once.
         EndEvent();
     });
@@ -131,7 +132,7 @@ void RewardRushTutorialService::Initialize() {
 bool RewardRushTutorialService::ShouldUserHaveTutorial() const {
     const RewardRushTutorialConfig* config = Config();
     if (config == nullptr) return false;
-    return services_.GameStateService().GameState().Level() <= config->minimumLevel || Pref(kEventStarted);
+    return peers_.state.GameState().Level() <= config->minimumLevel || Pref(kEventStarted);
 }
 
 bool RewardRushTutorialService::ShouldBlockRewardRushes() {
@@ -145,7 +146,7 @@ bool RewardRushTutorialService::IsEventEnded() {
     const bool timeOver = Pref(kEventStarted) && rewardRushCreator_.IsTimeOver();
     SetPref(kEventEnded, timeOver);
     if (timeOver) return true;
-    const GameState& state = services_.GameStateService().GameState();
+    const GameState& state = peers_.state.GameState();
     return state.Level() > Config()->minimumLevel && state.happeningProgress.state == RewardRushState::Completed;
 }
 
@@ -168,12 +169,12 @@ std::vector<std::shared_ptr<RewardRushModel>> RewardRushTutorialService::Prepare
 
 // Only the tutorial's own occurrence counts: an ordinary reward rush must not end it.
 void RewardRushTutorialService::OnProgressChanged() {
-    const RewardRushProgress& progress = services_.GameStateService().GameState().happeningProgress;
+    const RewardRushProgress& progress = peers_.state.GameState().happeningProgress;
     if (!IsTutorialOccurrence(progress.id)) return;
     const bool lastWon =
         progress.state == RewardRushState::Won && progress.current == RewardRushProgressProvider::kLevelsCount;
     if (progress.state != RewardRushState::Completed && !lastWon) return;
-    if (auto* analytics = LiveOpReports::TempEvents(services_)) analytics->RewardRush().GrantPrizeTutorial();
+    if (auto* analytics = peers_.analytics.Find()) analytics->RewardRush().GrantPrizeTutorial();
     EndEvent();
 }
 
@@ -185,7 +186,7 @@ void RewardRushTutorialService::EndEvent() {
 
 void RewardRushTutorialService::SetRewardRushAsUnlockedIfShould() {
     if (Config() == nullptr || shouldUserHaveTutorial_) return;
-    IUnlocker& unlocker = services_.UnlockService().RewardRush();
+    IUnlocker& unlocker = peers_.unlocks.RewardRush();
     if (unlocker.State() != UnlockState::Full) unlocker.Unlock(UnlockState::Full);
 }
 

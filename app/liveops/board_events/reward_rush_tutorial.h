@@ -6,12 +6,19 @@
 #include <vector>
 
 #include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IGameStateService;
+class ILiveOpsService;
+class IPlayerPrefsService;
+class ISettingsService;
+class ITempEventsAnalytics;
+class IUnlockService;
+class IUpdateService;
 
 /// How long the tutorial's reward rush runs, from the moment it was started on this device.
 struct TutorialDuration {
@@ -32,7 +39,13 @@ struct TutorialDuration {
 /// from the start on this device. Each build replaces the copies that it added before.
 class RewardRushTutorialCreator {
 public:
-    explicit RewardRushTutorialCreator(ICarServices& services) : services_(services) {}
+    struct Peers {
+        const ITimeService& time;
+        ISettingsService& settings;
+        IPlayerPrefsService& prefs;
+    };
+
+    explicit RewardRushTutorialCreator(Peers peers) : peers_(std::move(peers)) {}
 
     /// The stored window, or a new one from now.
     TutorialDuration Duration() const;
@@ -46,7 +59,7 @@ public:
 private:
     void AddCalendarRow(const TutorialDuration& duration);
 
-    ICarServices& services_;
+    Peers peers_;
     std::shared_ptr<EventCalendar> tutorialEventCalendar_;
     std::shared_ptr<RewardRushModel> tutorialModel_;
 };
@@ -59,7 +72,19 @@ public:
     static constexpr std::string_view kEventEnded = "reward_rush_tutorial_ended";
     static constexpr std::string_view kEventDuration = "reward_rush_tutorial_duration";
 
-    explicit RewardRushTutorialService(ICarServices& services);
+    struct Peers {
+        IUpdateService& update;
+        IGameStateService& state;
+        ISettingsService& settings;
+        IPlayerPrefsService& prefs;
+        const ITimeService& time;
+        IUnlockService& unlocks;
+        Late<ILiveOpsService> liveOps;
+        /// Absent from a container without analytics.
+        Late<ITempEventsAnalytics> analytics;
+    };
+
+    RewardRushTutorialService(LifetimeRef lifetime, Peers peers);
 
     bool IsInitialized() const override { return isInitialized_; }
     bool ShouldBlockRewardRushes() override;
@@ -84,7 +109,7 @@ private:
     void EndEvent();
     void SetRewardRushAsUnlockedIfShould();
 
-    ICarServices& services_;
+    Peers peers_;
     RewardRushTutorialCreator rewardRushCreator_;
     bool shouldUserHaveTutorial_ = false;
     bool isInitialized_ = false;

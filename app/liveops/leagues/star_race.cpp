@@ -7,7 +7,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -15,6 +15,7 @@
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_star_race_icon.h"
+#include "app/liveops/peers.h"
 #include "app/play/contracts/i_reward_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -52,18 +53,18 @@ bool StarRaceQualifier::HasMetRequirements() const {
 
 void StarRaceQualifier::Qualify() {
     race_.Progress().state = TimedContestState::Qualified;
-    services_.GameStateService().Save();
-    services_.AnalyticsService().Helper().TempEvents().StarRace().Qualified();
+    peers_.state.Save();
+    peers_.analytics->Helper().TempEvents().StarRace().Qualified();
 }
 
 void StarRaceQualifier::ShowSetName(LifetimeRef lifetime, std::function<void()> onSuccess,
                                     std::function<void()> onFail) {
     if (isJoining_) return;
-    const auto& name = services_.GameStateService().GameState().name;
+    const auto& name = peers_.state.GameState().name;
     if (name && !name->empty()) return Join(std::move(lifetime), std::move(onSuccess), std::move(onFail));
     // A popup closed without a name joins nothing, and says so: whoever waits for the join goes on.
     const auto confirmed = std::make_shared<bool>(false);
-    services_.Views().Popups().LiveOps().ShowSetName(
+    peers_.views->Popups().LiveOps().ShowSetName(
         [this, lifetime, onSuccess, onFail, confirmed] {
             *confirmed = true;
             Join(lifetime, onSuccess, onFail);
@@ -93,38 +94,38 @@ void StarRaceQualifier::Join(LifetimeRef lifetime, std::function<void()> onSucce
         if (onSuccess && lifetime.Alive()) onSuccess();
         HideThrobber();
     };
-    ILeaderboardService& league = services_.StarRaceLeaderboardService();
+    ILeaderboardService& league = *peers_.starRaceLeague;
     league.StoreCurrentLeagueData();
-    league.PostScore(services_.Life(), race_.Progress().score,
+    league.PostScore(peers_.lifetime, race_.Progress().score,
                      {[this, failed, joined](int) {
                           StarRaceProgress& progress = race_.Progress();
                           progress.state = TimedContestState::Compete;
                           progress.isScoreSynced = true;
-                          services_.GameStateService().Save();
-                          race_.GetPlayers(services_.Life(), joined, failed);
+                          peers_.state.Save();
+                          race_.GetPlayers(peers_.lifetime, joined, failed);
                       },
                       failed});
 }
 
 void StarRaceQualifier::ShowThrobber() {
     if (!isJoining_) return;
-    if (IViewElements* elements = services_.Views().Find<IViewElements>()) elements->Throbber().Show();
-    services_.InputService().Deactivate();
+    if (IViewElements* elements = peers_.views->Find<IViewElements>()) elements->Throbber().Show();
+    peers_.input->Deactivate();
 }
 
 void StarRaceQualifier::HideThrobber() {
-    if (IViewElements* elements = services_.Views().Find<IViewElements>()) elements->Throbber().ForceHide();
-    services_.InputService().Activate();
+    if (IViewElements* elements = peers_.views->Find<IViewElements>()) elements->Throbber().ForceHide();
+    peers_.input->Activate();
 }
 
-StarRace::StarRace(ICarServices& services, ILiveOpActivator& activator, ILiveOpManager<StarRaceModel>& manager)
-    : LiveOp(activator, manager), services_(services) {
+StarRace::StarRace(const LiveOpsPeers& peers, ILiveOpActivator& activator, ILiveOpManager<StarRaceModel>& manager)
+    : LiveOp(activator, manager), peers_(peers) {
     manager.OnChanged().Subscribe(life_,
                                   [this](const LiveOpEntity<StarRaceModel>& entity) { OnEntityChanged(entity); });
 }
 
 StarRaceProgress& StarRace::Progress() const {
-    return services_.GameStateService().GameState().starRaceProgress;
+    return peers_.state.GameState().starRaceProgress;
 }
 
 void StarRace::OnEntityChanged(const LiveOpEntity<StarRaceModel>& entity) {
@@ -136,24 +137,24 @@ void StarRace::GainStars(int stars) {
     if (stars == 0 || !IsActive()) return;
     gainedStars_ = stars;
     Progress().score += stars;
-    services_.GameStateService().Save();
+    peers_.state.Save();
     PostScore();
 }
 
 void StarRace::PostScore() {
     if (Progress().state != TimedContestState::Compete) return;
-    Progress().timestamp = services_.TimeService().Time();
+    Progress().timestamp = peers_.time.Time();
     const auto settle = [this](bool synced) {
         Progress().isScoreSynced = synced;
-        services_.GameStateService().Save();
+        peers_.state.Save();
         if (synced) GetPlayers(life_, {}, {});
     };
-    services_.StarRaceLeaderboardService().PostScore(life_, Progress().score,
-                                                     {[settle](int) { settle(true); }, [settle] { settle(false); }});
+    peers_.starRaceLeague->PostScore(life_, Progress().score,
+                                     {[settle](int) { settle(true); }, [settle] { settle(false); }});
 }
 
 bool StarRace::IsUnderCooldown() const {
-    const double now = services_.Platform().Clock().Seconds();
+    const double now = peers_.process.Platform().Clock().Seconds();
     return cooldownEnd_ != 0 && cooldownEnd_ > now;
 }
 
@@ -162,7 +163,7 @@ void StarRace::GetPlayers(LifetimeRef lifetime, std::function<void()> onSuccess,
         if (onSuccess && lifetime.Alive()) onSuccess();
         return;
     }
-    services_.StarRaceLeaderboardService().GetPlayersFromPlayerBucket(
+    peers_.starRaceLeague->GetPlayersFromPlayerBucket(
         life_,
         {[this, lifetime, onSuccess](const LeaguePlayersList& bucket) {
              StarRaceProgress& progress = Progress();
@@ -176,8 +177,8 @@ void StarRace::GetPlayers(LifetimeRef lifetime, std::function<void()> onSuccess,
                  progress.currentPlayerId = bucket.currentUser->playerId;
                  progress.currentPlayerPosition = bucket.currentUser->position;
              }
-             services_.GameStateService().Save();
-             cooldownEnd_ = services_.Platform().Clock().Seconds() + kCooldownDurationInSeconds;
+             peers_.state.Save();
+             cooldownEnd_ = peers_.process.Platform().Clock().Seconds() + kCooldownDurationInSeconds;
              onPlayersBucketRefresh_.Invoke();
              if (onSuccess && lifetime.Alive()) onSuccess();
          },
@@ -188,12 +189,12 @@ void StarRace::GetPlayers(LifetimeRef lifetime, std::function<void()> onSuccess,
 
 LiveOpEntity<StarRaceModel> StarRace::GetLastEntity() const {
     const int id = Progress().id;
-    const auto race = FindRace(services_.SettingsService(), id);
+    const auto race = FindRace(peers_.settings, id);
     if (!race) return {};
-    const std::int64_t now = services_.TimeService().Time();
+    const std::int64_t now = peers_.time.Time();
     const EventCalendar* last = nullptr;
-    for (const auto& row : services_.SettingsService().GetEventCalendars(
-             [id](const EventCalendar& row) { return row.starRaceId == id; })) {
+    for (const auto& row :
+         peers_.settings.GetEventCalendars([id](const EventCalendar& row) { return row.starRaceId == id; })) {
         if (!row || row->startDate + row->starRaceDuration > now) continue;
         if (!last || row->startDate >= last->startDate) last = row.get();
     }
@@ -201,10 +202,10 @@ LiveOpEntity<StarRaceModel> StarRace::GetLastEntity() const {
     return {race, {last->startDate, last->starRaceDuration}};
 }
 
-StarRaceResultPresenter::StarRaceResultPresenter(ICarServices& services, StarRace& race, IStarRaceService& seasons)
-    : services_(services), race_(race), seasons_(seasons) {
-    services.EntranceRegisterActionsService().Register(life_, [this] { return ShowResultIfPossible(); },
-                                                       EntranceOrder::StarRaceResultPresenter, {});
+StarRaceResultPresenter::StarRaceResultPresenter(const LiveOpsPeers& peers, StarRace& race, IStarRaceService& seasons)
+    : peers_(peers), race_(race), seasons_(seasons) {
+    peers.entrance.Register(life_, [this] { return ShowResultIfPossible(); }, EntranceOrder::StarRaceResultPresenter,
+                            {});
 }
 
 bool StarRaceResultPresenter::ShowResultIfPossible() {
@@ -217,8 +218,7 @@ bool StarRaceResultPresenter::ShowResult(const LeagueSeasonData& seasonData, con
     seasonData_ = seasonData;
     if (race_.Progress().state != TimedContestState::Compete || race_.IsActive()) return false;
     rewards_ = GetRewardsByPosition(playersList.currentUser ? playersList.currentUser->position : 0);
-    services_.Views().Popups().LiveOps().ShowStarRaceResults(life_.Guard([this] { OnClose(); }), seasonData,
-                                                             playersList);
+    peers_.views->Popups().LiveOps().ShowStarRaceResults(life_.Guard([this] { OnClose(); }), seasonData, playersList);
     return true;
 }
 
@@ -233,16 +233,16 @@ void StarRaceResultPresenter::OnClose() {
     const bool pays = progress.state == TimedContestState::Compete;
     if (pays) {
         progress.state = TimedContestState::Completed;
-        services_.AnalyticsService().Helper().TempEvents().StarRace().GameFinished(rewards_);
+        peers_.analytics->Helper().TempEvents().StarRace().GameFinished(rewards_);
     }
     // One save holds both the completed race and its prize, so a quit in between neither repays nor loses it.
-    if (pays) services_.RewardService().AddItems(rewards_);
-    services_.GameStateService().Save();
+    if (pays) peers_.rewards.AddItems(rewards_);
+    peers_.state.Save();
     const int id = progress.id;
-    if (auto* const icon = services_.Views().Find<IStarRaceIcon>()) icon->RefreshState();
+    if (auto* const icon = peers_.views->Find<IStarRaceIcon>()) icon->RefreshState();
     const auto finish = [this, id] { seasons_.FinishStarRaceSeason(id); };
     if (!pays || rewards_.empty()) return finish();
-    services_.Views().Popups().Shop().ShowReward(rewards_, life_.Guard(finish), "StarRaceFinalRewards");
+    peers_.views->Popups().Shop().ShowReward(rewards_, life_.Guard(finish), "StarRaceFinalRewards");
 }
 
 }  // namespace Vantor

@@ -12,13 +12,13 @@
 
 namespace Vantor {
 
-class ICarServices;
+struct LiveOpsPeers;
 class StarRace;
 
 /// Takes the player from the first stars to a seat in the league.
 class StarRaceQualifier final : public IStarRaceQualifier {
 public:
-    StarRaceQualifier(ICarServices& services, StarRace& race) : services_(services), race_(race) {}
+    StarRaceQualifier(const LiveOpsPeers& peers, StarRace& race) : peers_(peers), race_(race) {}
 
     bool IsQualified() const override;
     bool HasMetRequirements() const;
@@ -36,7 +36,7 @@ private:
     void ShowThrobber();
     void HideThrobber();
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     StarRace& race_;
     bool isJoining_ = false;
     Event<> onJoiningResolved_;
@@ -48,7 +48,7 @@ class StarRace final : public LiveOp<IStarRace, StarRaceModel> {
 public:
     static constexpr double kCooldownDurationInSeconds = 30.0;
 
-    StarRace(ICarServices& services, ILiveOpActivator& activator, ILiveOpManager<StarRaceModel>& manager);
+    StarRace(const LiveOpsPeers& peers, ILiveOpActivator& activator, ILiveOpManager<StarRaceModel>& manager);
 
     IStarRaceQualifier& Qualifier() override { return qualifier_; }
     StarRaceQualifier& Qualification() { return qualifier_; }
@@ -68,8 +68,8 @@ private:
     void OnEntityChanged(const LiveOpEntity<StarRaceModel>& entity);
     bool IsUnderCooldown() const;
 
-    ICarServices& services_;
-    StarRaceQualifier qualifier_{services_, *this};
+    const LiveOpsPeers& peers_;
+    StarRaceQualifier qualifier_{peers_, *this};
     int gainedStars_ = 0;
     double cooldownEnd_ = 0;  // real seconds since the start; not saved
     Event<> onPlayersBucketRefresh_;
@@ -80,7 +80,7 @@ private:
 /// result is closed. Registered as an entrance action of the map.
 class StarRaceResultPresenter final : public IStarRaceResultPresenter {
 public:
-    StarRaceResultPresenter(ICarServices& services, StarRace& race, IStarRaceService& seasons);
+    StarRaceResultPresenter(const LiveOpsPeers& peers, StarRace& race, IStarRaceService& seasons);
 
     bool ShowResult(const LeagueSeasonData& seasonData, const LeaguePlayersList& playersList) override;
     /// The result popup has closed: the race is completed, the prize paid and the next season awaited.
@@ -92,7 +92,7 @@ public:
 private:
     bool ShowResultIfPossible();
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     StarRace& race_;
     IStarRaceService& seasons_;
     std::vector<Reward> rewards_;

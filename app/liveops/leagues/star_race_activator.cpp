@@ -1,9 +1,10 @@
 #include "app/liveops/leagues/star_race_activator.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "app/liveops/peers.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/startup/contracts/i_update_service.h"
@@ -30,10 +31,10 @@ std::vector<LiveOpEntity<StarRaceModel>> Occurrences(const ISettingsService& set
 
 }  // namespace
 
-StarRaceActivator::StarRaceActivator(ICarServices& services, ILiveOpManager<StarRaceModel>& manager)
-    : services_(services),
+StarRaceActivator::StarRaceActivator(const LiveOpsPeers& peers, ILiveOpManager<StarRaceModel>& manager)
+    : peers_(peers),
       manager_(manager),
-      triggers_(services, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }) {}
+      triggers_(peers, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }) {}
 
 void StarRaceActivator::ChooseAfresh() {
     manager_.SetEntity({});
@@ -42,8 +43,8 @@ void StarRaceActivator::ChooseAfresh() {
 
 bool StarRaceActivator::IsActive(const LiveOpEntity<StarRaceModel>& entity) const {
     if (entity.IsEmpty()) return false;
-    const std::int64_t now = services_.TimeService().Time();
-    return entity.Model().minLevel <= services_.GameStateService().Level() && entity.duration.startTime <= now &&
+    const std::int64_t now = peers_.time.Time();
+    return entity.Model().minLevel <= peers_.state.Level() && entity.duration.startTime <= now &&
            now <= entity.duration.FinishTime();
 }
 
@@ -53,8 +54,8 @@ void StarRaceActivator::TryUpdateLiveOp() {
 
 void StarRaceActivator::UpdateLiveOp() {
     if (!IsInCompeteState()) return manager_.SetEntity(FindActiveLiveOp());
-    const ISettingsService& settings = services_.SettingsService();
-    const int id = services_.GameStateService().GameState().starRaceProgress.id;
+    const ISettingsService& settings = peers_.settings;
+    const int id = peers_.state.GameState().starRaceProgress.id;
     LiveOpEntity<StarRaceModel> competing;
     for (const auto& race : RowsOf(settings.Content().starRace)) {
         if (!race || race->id != id) continue;
@@ -67,18 +68,18 @@ void StarRaceActivator::UpdateLiveOp() {
 
 // Another race that became the active one starts the player's progress afresh.
 bool StarRaceActivator::IsInCompeteState() {
-    StarRaceProgress& progress = services_.GameStateService().GameState().starRaceProgress;
+    StarRaceProgress& progress = peers_.state.GameState().starRaceProgress;
     const LiveOpEntity<StarRaceModel> found = FindActiveLiveOp();
     if (!found.IsEmpty() && found.Model().id != progress.id) {
-        progress.Reset(progress.id, services_.TimeService().Time());
+        progress.Reset(progress.id, peers_.time.Time());
         return false;
     }
     return progress.state == TimedContestState::Compete;
 }
 
 LiveOpEntity<StarRaceModel> StarRaceActivator::FindActiveLiveOp() const {
-    const ISettingsService& settings = services_.SettingsService();
-    const int current = services_.GameStateService().GameState().starRaceProgress.id;
+    const ISettingsService& settings = peers_.settings;
+    const int current = peers_.state.GameState().starRaceProgress.id;
     std::vector<LiveOpEntity<StarRaceModel>> activable;
     for (const auto& race : RowsOf(settings.Content().starRace)) {
         for (const auto& occurrence : Occurrences(settings, race)) {
@@ -89,7 +90,7 @@ LiveOpEntity<StarRaceModel> StarRaceActivator::FindActiveLiveOp() const {
     }
     if (activable.size() < 2) return activable.empty() ? LiveOpEntity<StarRaceModel>{} : activable.front();
     // Drawn only when there is a choice, so that one race leaves the sequence of the game's other draws alone.
-    return activable[services_.Platform().Random().NextBits() % activable.size()];
+    return activable[peers_.process.Platform().Random().NextBits() % activable.size()];
 }
 
 }  // namespace Vantor

@@ -9,14 +9,14 @@
 
 namespace Vantor {
 
-class ICarServices;
+struct LiveOpsPeers;
 
 /// Chooses the star race's occurrence from the calendar: one that has begun and not ended, for a player of its level.
 /// It chooses afresh after each start-up run, and again when a level ends, the level changes, the app returns or the
 /// occurrence expires. A player who competes keeps the race of the stored id while it may run.
 class StarRaceActivator final : public ILiveOpActivator {
 public:
-    StarRaceActivator(ICarServices& services, ILiveOpManager<StarRaceModel>& manager);
+    StarRaceActivator(const LiveOpsPeers& peers, ILiveOpManager<StarRaceModel>& manager);
 
     void TryUpdateLiveOp() override;
     void UpdateLiveOp();
@@ -27,7 +27,7 @@ private:
     LiveOpEntity<StarRaceModel> FindActiveLiveOp() const;
     bool IsInCompeteState();
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<StarRaceModel>& manager_;
     ActivationTriggers<StarRaceModel> triggers_;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game.h"
+#include "app/liveops/peers.h"
 #include "app/liveops/progress/hats_provider.h"
 #include "app/liveops/progress/progress_event.h"
 #include "app/play/contracts/i_endless_levels_service.h"
@@ -18,8 +18,8 @@ namespace Vantor {
 
 namespace {
 
-GameType PlayedGameType(const ICarServices& services) {
-    const IPlayManager* manager = services.PlayService().Manager();
+GameType PlayedGameType(const LiveOpsPeers& peers) {
+    const IPlayManager* manager = peers.play.Manager();
     return manager != nullptr ? manager->GameType() : GameType::None;
 }
 
@@ -29,34 +29,33 @@ bool IsCountedType(GameType type) {
 
 class LastLevel final : public IEventVerifier {
 public:
-    LastLevel(ICarServices& services, int progress) : services_(services), progress_(progress) {}
-    bool Verify(int boardPosition) const override { return boardPosition == services_.GameStateService().Level(); }
+    LastLevel(const LiveOpsPeers& peers, int progress) : peers_(peers), progress_(progress) {}
+    bool Verify(int boardPosition) const override { return boardPosition == peers_.state.Level(); }
     int GetProgress(IGame&) const override { return progress_; }
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     int progress_;
 };
 
 /// Keeps the games of the event modes out: their boards lie below position 1.
 class GameTypeVerifier final : public IEventVerifier {
 public:
-    GameTypeVerifier(ICarServices& services, GameType type) : services_(services), type_(type) {}
+    GameTypeVerifier(const LiveOpsPeers& peers, GameType type) : peers_(peers), type_(type) {}
     bool Verify(int boardPosition) const override {
-        return boardPosition > 0 ||
-               (services_.PlayService().Manager() != nullptr && PlayedGameType(services_) == type_);
+        return boardPosition > 0 || (peers_.play.Manager() != nullptr && PlayedGameType(peers_) == type_);
     }
     int GetProgress(IGame&) const override { return 0; }
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     GameType type_;
 };
 
 /// The level had never been played when this game began. A level begins by storing the score 0.
 class FirstTry final : public IEventVerifier {
 public:
-    explicit FirstTry(ICarServices& services) : services_(services) {}
+    explicit FirstTry(const LiveOpsPeers& peers) : peers_(peers) {}
     void OnBoardStared(const Board& board) override { remembered_ = Compute(board.position); }
     void OnGameEnded() override { remembered_.reset(); }
     bool Verify(int boardPosition) const override { return remembered_.value_or(Compute(boardPosition)); }
@@ -65,34 +64,33 @@ public:
 private:
     /// A position without a stored score is no first try.
     bool Compute(int position) const {
-        const std::vector<int>& scores = services_.GameStateService().GameState().playerProgress.scores;
+        const std::vector<int>& scores = peers_.state.GameState().playerProgress.scores;
         return position >= 1 && position <= static_cast<int>(scores.size()) && scores[position - 1] < 0;
     }
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     std::optional<bool> remembered_;
 };
 
 class StarsCounter final : public IEventVerifier {
 public:
-    explicit StarsCounter(ICarServices& services) : services_(services) {}
+    explicit StarsCounter(const LiveOpsPeers& peers) : peers_(peers) {}
     bool Verify(int boardPosition) const override {
-        return boardPosition >= 1 && (services_.LevelScore().GetPlayerStarCount(boardPosition) < 3 ||
-                                      boardPosition > services_.EpisodeService().MaxLevel());
+        return boardPosition >= 1 &&
+               (peers_.scores->GetPlayerStarCount(boardPosition) < 3 || boardPosition > peers_.episodes->MaxLevel());
     }
     /// The stars that this win adds: the game settles before its score is stored.
     int GetProgress(IGame& game) const override {
-        const GameType type = PlayedGameType(services_);
+        const GameType type = PlayedGameType(peers_);
         const int position = game.Position();
         if (!Verify(position) && type != GameType::EndlessLevels) return 0;
-        const int stars =
-            services_.LevelScore().GetStarCount(position, game.Controller().ScoreController().RealScore());
+        const int stars = peers_.scores->GetStarCount(position, game.Controller().ScoreController().RealScore());
         if (type == GameType::EndlessLevels) return stars;
-        return std::max(0, stars - services_.LevelScore().GetPlayerStarCount(position));
+        return std::max(0, stars - peers_.scores->GetPlayerStarCount(position));
     }
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
 };
 
 /// Counts what the game's history says; every game may.
@@ -132,7 +130,7 @@ Verifiers Chain(Made... made) {
 }  // namespace
 
 std::unique_ptr<IEventVerifier> VerifiersProvider::GetLastLevel(int progress) const {
-    return std::make_unique<LastLevel>(services_, progress);
+    return std::make_unique<LastLevel>(peers_, progress);
 }
 
 std::unique_ptr<IEventVerifier> VerifiersProvider::GetMatchColorCars(FieldColor color) const {
@@ -140,11 +138,11 @@ std::unique_ptr<IEventVerifier> VerifiersProvider::GetMatchColorCars(FieldColor 
 }
 
 std::unique_ptr<IEventVerifier> VerifiersProvider::GetStarsCounter() const {
-    return std::make_unique<StarsCounter>(services_);
+    return std::make_unique<StarsCounter>(peers_);
 }
 
 std::unique_ptr<IEventVerifier> VerifiersProvider::GetFirstTryLevelWon() const {
-    return std::make_unique<FirstTry>(services_);
+    return std::make_unique<FirstTry>(peers_);
 }
 
 std::unique_ptr<IEventVerifier> VerifiersProvider::GetReleasedCars() const {
@@ -152,7 +150,7 @@ std::unique_ptr<IEventVerifier> VerifiersProvider::GetReleasedCars() const {
 }
 
 std::unique_ptr<IEventVerifier> VerifiersProvider::GetGameTypeVerifier(GameType type) const {
-    return std::make_unique<GameTypeVerifier>(services_, type);
+    return std::make_unique<GameTypeVerifier>(peers_, type);
 }
 
 std::unique_ptr<IEventVerifier> VerifiersProvider::GetCollectedHats() const {
@@ -171,7 +169,7 @@ void EventTask::Start(const ProgressEventEconomy& step, ProgressEventProgressMan
     verifierList_ = CreateVerifiers();
     progressCache_ = 0;
     Lifetime& listening = listening_.emplace();
-    IPlayService& play = services_.PlayService();
+    IPlayService& play = peers_.play;
     play.OnGameSettle().Subscribe(listening, [this](GameResult result) { OnGameSettle(result); });
     play.OnStart().Subscribe(listening, [this](IGame& game) { OnGameStart(game); });
     play.OnGameEnd().Subscribe(listening, [this] {
@@ -206,22 +204,22 @@ bool EventTask::CanMakeProgress(int boardPosition, GameType gameType) const {
 }
 
 GameType EventTask::PlayedType() const {
-    return services_.EndlessLevels().IsActive() ? GameType::EndlessLevels : GameType::RegularGame;
+    return peers_.endless->IsActive() ? GameType::EndlessLevels : GameType::RegularGame;
 }
 
 void EventTask::OnGameStart(IGame& game) {
     progressCache_ = 0;
-    if (!IsCountedType(PlayedGameType(services_))) return;
+    if (!IsCountedType(PlayedGameType(peers_))) return;
     for (const auto& verifier : verifierList_) verifier->OnBoardStared(game.Board());
 }
 
 void EventTask::OnGameSettle(GameResult result) {
-    const GameType type = PlayedGameType(services_);
+    const GameType type = PlayedGameType(peers_);
     if (result != GameResult::Won || !IsCountedType(type)) return;
     ProgressEventProgress& progress = progressManager_->Progress();
     // A step that has paid waits for its popup; a restart starts its task again.
     if (progress.state == ProgressEventState::TaskCompleted || progress.state == ProgressEventState::Completed) return;
-    const std::shared_ptr<IGame> game = services_.PlayService().Manager()->Game();
+    const std::shared_ptr<IGame> game = peers_.play.Manager()->Game();
     if (game == nullptr) return;
     if (CanMakeProgress(game->Position(), type)) progress.current += GetLevelProgress(*game);
     if (progress.current >= Requirement()) Finish();
@@ -285,21 +283,21 @@ Verifiers CollectObjects::CreateVerifiers() const {
                  Make().GetCollectedObjects());
 }
 
-ProgressEventTaskProvider::ProgressEventTaskProvider(ICarServices& services, const ProgressEventHatsProvider& hats)
-    : verifiers_(services) {
+ProgressEventTaskProvider::ProgressEventTaskProvider(const LiveOpsPeers& peers, const ProgressEventHatsProvider& hats)
+    : verifiers_(peers) {
     const auto add = [this](std::unique_ptr<EventTask> task) {
         const EventTaskType type = task->Type();
         tasks_.emplace(type, std::move(task));
     };
-    add(std::make_unique<WinLevels>(services, verifiers_));
-    add(std::make_unique<WinLevelsFirstTry>(services, verifiers_));
-    add(std::make_unique<GetStars>(services, verifiers_));
-    add(std::make_unique<FreeCars>(services, verifiers_));
-    add(std::make_unique<MakeColorMatches>(services, verifiers_, EventTaskType::MatchCarsRed, FieldColor::Red));
-    add(std::make_unique<MakeColorMatches>(services, verifiers_, EventTaskType::MatchCarsYellow, FieldColor::Yellow));
-    add(std::make_unique<MakeColorMatches>(services, verifiers_, EventTaskType::MatchCarsGreen, FieldColor::Green));
-    add(std::make_unique<CollectHats>(services, verifiers_, hats));
-    add(std::make_unique<CollectObjects>(services, verifiers_));
+    add(std::make_unique<WinLevels>(peers, verifiers_));
+    add(std::make_unique<WinLevelsFirstTry>(peers, verifiers_));
+    add(std::make_unique<GetStars>(peers, verifiers_));
+    add(std::make_unique<FreeCars>(peers, verifiers_));
+    add(std::make_unique<MakeColorMatches>(peers, verifiers_, EventTaskType::MatchCarsRed, FieldColor::Red));
+    add(std::make_unique<MakeColorMatches>(peers, verifiers_, EventTaskType::MatchCarsYellow, FieldColor::Yellow));
+    add(std::make_unique<MakeColorMatches>(peers, verifiers_, EventTaskType::MatchCarsGreen, FieldColor::Green));
+    add(std::make_unique<CollectHats>(peers, verifiers_, hats));
+    add(std::make_unique<CollectObjects>(peers, verifiers_));
 }
 
 }  // namespace Vantor

@@ -13,7 +13,7 @@
 
 namespace Vantor {
 
-class ICarServices;
+struct LiveOpsPeers;
 class ProgressEventHatsProvider;
 
 /// One condition on a won game, and how much the game counts towards a task.
@@ -32,7 +32,7 @@ using Verifiers = std::vector<std::unique_ptr<IEventVerifier>>;
 /// Makes the verifiers from which the tasks are assembled; each call gives a new one.
 class VerifiersProvider {
 public:
-    explicit VerifiersProvider(ICarServices& services) : services_(services) {}
+    explicit VerifiersProvider(const LiveOpsPeers& peers) : peers_(peers) {}
 
     /// The player's newest level; it counts `progress`.
     std::unique_ptr<IEventVerifier> GetLastLevel(int progress) const;
@@ -46,7 +46,7 @@ public:
     std::unique_ptr<IEventVerifier> GetCollectedObjects() const;
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
 };
 
 class ProgressEventProgressManager;
@@ -57,8 +57,8 @@ class EventTask : public IProgressEventTask {
 public:
     using CompletionHandler = std::function<void(const ProgressEventEconomy&)>;
 
-    EventTask(ICarServices& services, const VerifiersProvider& verifiers, EventTaskType type)
-        : services_(services), verifiers_(verifiers), type_(type) {}
+    EventTask(const LiveOpsPeers& peers, const VerifiersProvider& verifiers, EventTaskType type)
+        : peers_(peers), verifiers_(verifiers), type_(type) {}
 
     EventTaskType Type() const override { return type_; }
     int Requirement() const override { return step_ ? step_->TaskRequirement() : 0; }
@@ -86,7 +86,7 @@ private:
     void OnGameStart(IGame& game);
     void OnGameSettle(GameResult result);
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     const VerifiersProvider& verifiers_;
     EventTaskType type_;
     Verifiers verifierList_;
@@ -99,8 +99,8 @@ private:
 
 class WinLevels final : public EventTask {
 public:
-    WinLevels(ICarServices& services, const VerifiersProvider& verifiers)
-        : EventTask(services, verifiers, EventTaskType::WinLevels) {}
+    WinLevels(const LiveOpsPeers& peers, const VerifiersProvider& verifiers)
+        : EventTask(peers, verifiers, EventTaskType::WinLevels) {}
     std::string Name() const override { return "ProgressEvent_Task_WinLevel_Description"; }
     std::string Icon() const override { return "ProgressEventTaskIcons/PETaskIcon_WinLevels"; }
 
@@ -110,8 +110,8 @@ private:
 
 class WinLevelsFirstTry final : public EventTask {
 public:
-    WinLevelsFirstTry(ICarServices& services, const VerifiersProvider& verifiers)
-        : EventTask(services, verifiers, EventTaskType::WinLevelsFirstTry) {}
+    WinLevelsFirstTry(const LiveOpsPeers& peers, const VerifiersProvider& verifiers)
+        : EventTask(peers, verifiers, EventTaskType::WinLevelsFirstTry) {}
     std::string Name() const override { return "ProgressEvent_Task_WinLevelsFirstTry_Description"; }
     std::string Icon() const override { return "ProgressEventTaskIcons/PETaskIcon_WinLevelsFirstTry"; }
 
@@ -121,8 +121,8 @@ private:
 
 class GetStars final : public EventTask {
 public:
-    GetStars(ICarServices& services, const VerifiersProvider& verifiers)
-        : EventTask(services, verifiers, EventTaskType::GetStars) {}
+    GetStars(const LiveOpsPeers& peers, const VerifiersProvider& verifiers)
+        : EventTask(peers, verifiers, EventTaskType::GetStars) {}
     std::string Name() const override { return "ProgressEvent_Task_CollectStars_Description"; }
     std::string Icon() const override { return "ProgressEventTaskIcons/PETaskIcon_GetStars"; }
 
@@ -132,8 +132,8 @@ private:
 
 class FreeCars final : public EventTask {
 public:
-    FreeCars(ICarServices& services, const VerifiersProvider& verifiers)
-        : EventTask(services, verifiers, EventTaskType::FreeCars) {}
+    FreeCars(const LiveOpsPeers& peers, const VerifiersProvider& verifiers)
+        : EventTask(peers, verifiers, EventTaskType::FreeCars) {}
     std::string Name() const override { return "ProgressEvent_Task_FreeCars_Description"; }
     std::string Icon() const override { return "ProgressEventTaskIcons/PETaskIcon_FreeCars"; }
 
@@ -143,8 +143,9 @@ private:
 
 class MakeColorMatches final : public EventTask {
 public:
-    MakeColorMatches(ICarServices& services, const VerifiersProvider& verifiers, EventTaskType type, FieldColor color)
-        : EventTask(services, verifiers, type), color_(color) {}
+    MakeColorMatches(const LiveOpsPeers& peers, const VerifiersProvider& verifiers, EventTaskType type,
+                     FieldColor color)
+        : EventTask(peers, verifiers, type), color_(color) {}
     std::string Name() const override;
     std::string Icon() const override;
 
@@ -156,8 +157,8 @@ private:
 
 class CollectHats final : public EventTask {
 public:
-    CollectHats(ICarServices& services, const VerifiersProvider& verifiers, const ProgressEventHatsProvider& hats)
-        : EventTask(services, verifiers, EventTaskType::CollectHats), hats_(hats) {}
+    CollectHats(const LiveOpsPeers& peers, const VerifiersProvider& verifiers, const ProgressEventHatsProvider& hats)
+        : EventTask(peers, verifiers, EventTaskType::CollectHats), hats_(hats) {}
     /// These three are the step's hat's, or the default hat's.
     std::string Name() const override;
     std::string Icon() const override;
@@ -172,8 +173,8 @@ private:
 
 class CollectObjects final : public EventTask {
 public:
-    CollectObjects(ICarServices& services, const VerifiersProvider& verifiers)
-        : EventTask(services, verifiers, EventTaskType::CollectObjects) {}
+    CollectObjects(const LiveOpsPeers& peers, const VerifiersProvider& verifiers)
+        : EventTask(peers, verifiers, EventTaskType::CollectObjects) {}
     std::string Name() const override { return "ProgressEvent_Task_CollectObjects_Description"; }
     std::string Icon() const override { return "ProgressEventTaskIcons/PETaskIcon_CollectObjects"; }
 
@@ -184,7 +185,7 @@ private:
 /// One task object for each type, made once.
 class ProgressEventTaskProvider {
 public:
-    ProgressEventTaskProvider(ICarServices& services, const ProgressEventHatsProvider& hats);
+    ProgressEventTaskProvider(const LiveOpsPeers& peers, const ProgressEventHatsProvider& hats);
 
     EventTask& Get(EventTaskType type) const { return *tasks_.at(type); }
 

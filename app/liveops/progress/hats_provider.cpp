@@ -6,9 +6,10 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_addressable_service_cached.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
+#include "app/liveops/peers.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "shared/log.h"
@@ -18,9 +19,9 @@ namespace Vantor {
 namespace {
 
 /// The crash log, once its backend runs; the game's log at any time.
-void ReportToCrashLog(ICarServices& services, const std::string& text, bool asException) {
+void ReportToCrashLog(const LiveOpsPeers& peers, const std::string& text, bool asException) {
     Log::Warning(text);
-    ZFramework& framework = services.Framework();
+    ZFramework& framework = peers.process.Framework();
     if (!framework.InitFirebase().IsInitialized()) return;
     if (asException) {
         framework.Crashreport().LogException(std::runtime_error(text));
@@ -31,14 +32,14 @@ void ReportToCrashLog(ICarServices& services, const std::string& text, bool asEx
 
 }  // namespace
 
-ProgressEventHatValidator::ProgressEventHatValidator(ICarServices& services)
+ProgressEventHatValidator::ProgressEventHatValidator(const LiveOpsPeers& peers)
     : ProgressEventHatValidator(
-          services, [&services](const std::string& text) { ReportToCrashLog(services, text, false); },
-          [&services](const std::string& text) { ReportToCrashLog(services, text, true); }) {}
+          peers, [&peers](const std::string& text) { ReportToCrashLog(peers, text, false); },
+          [&peers](const std::string& text) { ReportToCrashLog(peers, text, true); }) {}
 
-ProgressEventHatValidator::ProgressEventHatValidator(ICarServices& services, LogDetails logDetails,
+ProgressEventHatValidator::ProgressEventHatValidator(const LiveOpsPeers& peers, LogDetails logDetails,
                                                      LogException logException)
-    : services_(services), logDetails_(std::move(logDetails)), logException_(std::move(logException)) {
+    : peers_(peers), logDetails_(std::move(logDetails)), logException_(std::move(logException)) {
     if (!logDetails_) throw std::invalid_argument("logDetails");
     if (!logException_) throw std::invalid_argument("logException");
 }
@@ -64,7 +65,7 @@ bool ProgressEventHatValidator::IsValidConfig(const ProgressEventHatReskin& hat)
 }
 
 bool ProgressEventHatValidator::ValidateHatAssets(const ProgressEventHatReskin& hat) const {
-    const IAddressableServiceCached& cache = services_.AddressableService();
+    const IAddressableServiceCached& cache = *peers_.downloads;
     bool valid = true;
     if (!cache.TryGetTemplateFromCache(hat.prefabName)) {
         logDetails_(
@@ -75,7 +76,7 @@ bool ProgressEventHatValidator::ValidateHatAssets(const ProgressEventHatReskin& 
         logDetails_(fmt::format("Invalid hat assets for ReskinID: {}. {} icon not found.", hat.reskinID, hat.iconName));
         valid = false;
     }
-    const std::string translation = services_.TranslationService().Translate(hat.descriptionLockit);
+    const std::string translation = peers_.texts->Translate(hat.descriptionLockit);
     if (translation == "!(" + hat.descriptionLockit + ")!") {
         logDetails_("Invalid hat assets for ReskinID: " + hat.reskinID + ". " + translation +
                     " localization not found.");
@@ -85,13 +86,12 @@ bool ProgressEventHatValidator::ValidateHatAssets(const ProgressEventHatReskin& 
     return valid;
 }
 
-ProgressEventHatsProvider::ProgressEventHatsProvider(ICarServices& services)
-    : ProgressEventHatsProvider(services, ProgressEventHatValidator(services)) {}
+ProgressEventHatsProvider::ProgressEventHatsProvider(const LiveOpsPeers& peers)
+    : ProgressEventHatsProvider(peers, ProgressEventHatValidator(peers)) {}
 
-ProgressEventHatsProvider::ProgressEventHatsProvider(ICarServices& services, ProgressEventHatValidator validator)
-    : services_(services), validator_(std::move(validator)) {
-    services.UpdateService().DownloadAddressablesPromise().OnCompleted().Subscribe(waiting_,
-                                                                                   [this](bool) { CheckAssets(); });
+ProgressEventHatsProvider::ProgressEventHatsProvider(const LiveOpsPeers& peers, ProgressEventHatValidator validator)
+    : peers_(peers), validator_(std::move(validator)) {
+    peers.update.DownloadAddressablesPromise().OnCompleted().Subscribe(waiting_, [this](bool) { CheckAssets(); });
 }
 
 ProgressEventHatReskin ProgressEventHatsProvider::DefaultHat() {

@@ -10,7 +10,7 @@
 
 namespace Vantor {
 
-class ICarServices;
+struct LiveOpsPeers;
 
 /// Checks a hat's entry in a configuration, and its downloaded assets. Every problem is reported to the crash log.
 class ProgressEventHatValidator {
@@ -19,15 +19,15 @@ public:
     using LogException = std::function<void(const std::string&)>;
 
     /// Reports to the crash log.
-    explicit ProgressEventHatValidator(ICarServices& services);
+    explicit ProgressEventHatValidator(const LiveOpsPeers& peers);
     /// Throws when either action is missing.
-    ProgressEventHatValidator(ICarServices& services, LogDetails logDetails, LogException logException);
+    ProgressEventHatValidator(const LiveOpsPeers& peers, LogDetails logDetails, LogException logException);
 
     bool IsValidConfig(const ProgressEventHatReskin& hat) const;
     bool ValidateHatAssets(const ProgressEventHatReskin& hat) const;
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     LogDetails logDetails_;
     LogException logException_;
 };
@@ -36,8 +36,8 @@ private:
 /// did not arrive with the first download of the run, gives way to the built-in one.
 class ProgressEventHatsProvider final : public IProgressEventHatsProvider {
 public:
-    explicit ProgressEventHatsProvider(ICarServices& services);
-    ProgressEventHatsProvider(ICarServices& services, ProgressEventHatValidator validator);
+    explicit ProgressEventHatsProvider(const LiveOpsPeers& peers);
+    ProgressEventHatsProvider(const LiveOpsPeers& peers, ProgressEventHatValidator validator);
 
     static ProgressEventHatReskin DefaultHat();
 
@@ -49,7 +49,7 @@ public:
 private:
     void CheckAssets();
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ProgressEventHatValidator validator_;
     OrderedMap<std::string, ProgressEventHatReskin> hatReskins_;
     /// Those that failed a check stay out for the rest of the run, however often they are offered.

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/activator.h"
 #include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/model/kestrel_live_op_models.h"
+#include "app/liveops/peers.h"
 #include "app/liveops/progress/stickiness_handler.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"
@@ -34,16 +34,16 @@ public:
 
     /// `configs` names the settings' table of the live op's feature. It is a member rather than an override, since the
     /// constructor reads it already.
-    KestrelLiveOpActivator(ICarServices& services, ILiveOpManager<Model>& manager, Table<Config> Settings::* configs)
-        : services_(services),
+    KestrelLiveOpActivator(const LiveOpsPeers& peers, ILiveOpManager<Model>& manager, Table<Config> Settings::* configs)
+        : peers_(peers),
           manager_(manager),
           configs_(configs),
-          stickinessHandler_(services.GameStateService(), services.TimeService()),
+          stickinessHandler_(peers.state, peers.time),
           triggers_(
-              services, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }),
-          lifetime_(services.Life()) {
-        services.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] { UpdateLiveOpsCollection(); });
-        if (services.SettingsService().ContentSet()) UpdateLiveOpsCollection();
+              peers, manager, *this, [this] { UpdateLiveOp(); }, [this] { ChooseAfresh(); }),
+          lifetime_(peers.lifetime) {
+        peers.settings.OnSettingsSet().Subscribe(lifetime_, [this] { UpdateLiveOpsCollection(); });
+        if (peers.settings.ContentSet()) UpdateLiveOpsCollection();
     }
 
     KestrelLiveOpActivator(const KestrelLiveOpActivator&) = delete;
@@ -76,8 +76,8 @@ public:
     /// Every policy allows it; never the empty occurrence.
     bool IsActive(const Entity& entity) {
         if (entity.IsEmpty()) return false;
-        const std::int64_t now = services_.TimeService().Time();
-        if (entity.Model().MinLevel() > services_.GameStateService().Level()) return false;
+        const std::int64_t now = peers_.time.Time();
+        if (entity.Model().MinLevel() > peers_.state.Level()) return false;
         if (now < entity.duration.startTime || entity.duration.FinishTime() < now) return false;
         for (const Policy& policy : Policies()) {
             if (!policy(entity)) return false;
@@ -94,7 +94,7 @@ protected:
     /// Adds the event's own rules after those of the level and the window.
     virtual void UpdatePolicies(std::vector<Policy>& /*policies*/) {}
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<Model>& manager_;
 
 private:
@@ -108,7 +108,7 @@ private:
         return liveOps;
     }
 
-    void UpdateLiveOpsCollection() { liveOps_ = CreateLiveOps(services_.SettingsService().Content()); }
+    void UpdateLiveOpsCollection() { liveOps_ = CreateLiveOps(peers_.settings.Content()); }
 
     /// At each completed run: choose afresh from nothing.
     void ChooseAfresh() {
@@ -129,30 +129,30 @@ private:
 /// A completed progress event keeps its id with the state None, and is never chosen again.
 struct ProgressEventKestrelProgressPolicy {
     bool operator()(const LiveOpEntity<ProgressEventKestrelModel>& entity) const {
-        const ProgressEventProgress& progress = services.GameStateService().GameState().progressEventProgress;
+        const ProgressEventProgress& progress = peers.state.GameState().progressEventProgress;
         return entity.Model().Id() != progress.id || progress.state != ProgressEventState::None;
     }
 
-    ICarServices& services;
+    const LiveOpsPeers& peers;
 };
 
 class ProgressEventKestrelActivator final
     : public KestrelLiveOpActivator<ProgressEventKestrelModel, ProgressEventConfig> {
 public:
-    ProgressEventKestrelActivator(ICarServices& services, ILiveOpManager<ProgressEventKestrelModel>& manager)
-        : KestrelLiveOpActivator(services, manager, &Settings::progressEvent) {}
+    ProgressEventKestrelActivator(const LiveOpsPeers& peers, ILiveOpManager<ProgressEventKestrelModel>& manager)
+        : KestrelLiveOpActivator(peers, manager, &Settings::progressEvent) {}
 
 private:
     void UpdatePolicies(std::vector<Policy>& policies) override {
-        policies.push_back(ProgressEventKestrelProgressPolicy{services_});
+        policies.push_back(ProgressEventKestrelProgressPolicy{peers_});
     }
 };
 
 class WinStreakEventKestrelActivator final
     : public KestrelLiveOpActivator<WinStreakEventKestrelModel, WinStreakEventConfig> {
 public:
-    WinStreakEventKestrelActivator(ICarServices& services, ILiveOpManager<WinStreakEventKestrelModel>& manager)
-        : KestrelLiveOpActivator(services, manager, &Settings::winStreakEvent) {}
+    WinStreakEventKestrelActivator(const LiveOpsPeers& peers, ILiveOpManager<WinStreakEventKestrelModel>& manager)
+        : KestrelLiveOpActivator(peers, manager, &Settings::winStreakEvent) {}
 };
 
 }  // namespace Vantor

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "app/liveops/peers.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/play/contracts/i_reward_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -19,7 +19,7 @@ const ProgressEventConfig* ConfigOf(const LiveOpEntity<ProgressEventKestrelModel
 }  // namespace
 
 ProgressEventProgress& ProgressEventProgressManager::Progress() {
-    return services_.GameStateService().GameState().progressEventProgress;
+    return peers_.state.GameState().progressEventProgress;
 }
 
 void ProgressEventProgressManager::Begin(int id, std::int64_t startTime) {
@@ -70,27 +70,27 @@ void ProgressEventTaskManager::OnTaskCompleted(const ProgressEventEconomy& step)
 
 std::vector<Reward> KestrelProgressEventRewarder::CurrentProgressEventStepRewards() const {
     const ProgressEventConfig* config = ConfigOf(manager_.Entity());
-    const int step = services_.GameStateService().GameState().progressEventProgress.step;
+    const int step = peers_.state.GameState().progressEventProgress.step;
     if (config == nullptr || step < 0 || step >= static_cast<int>(config->eventItems.size())) return {};
     return config->eventItems[step].Rewards();
 }
 
 void KestrelProgressEventRewarder::Award(std::vector<Reward> rewards) {
     if (rewards.empty()) rewards = CurrentProgressEventStepRewards();
-    services_.RewardService().AddItems(rewards);
-    services_.GameStateService().Save();
+    peers_.rewards.AddItems(rewards);
+    peers_.state.Save();
 }
 
-ProgressEvent::ProgressEvent(ICarServices& services, ILiveOpActivator& activator,
+ProgressEvent::ProgressEvent(const LiveOpsPeers& peers, ILiveOpActivator& activator,
                              ILiveOpManager<ProgressEventKestrelModel>& manager)
     : LiveOp(activator, manager),
-      services_(services),
+      peers_(peers),
       manager_(manager),
-      progressManager_(services),
-      hatsProvider_(services),
-      taskProvider_(services, hatsProvider_),
+      progressManager_(peers),
+      hatsProvider_(peers),
+      taskProvider_(peers, hatsProvider_),
       taskManager_(manager, progressManager_, taskProvider_),
-      rewarder_(services, manager) {
+      rewarder_(peers, manager) {
     taskManager_.OnStepCompleted().Subscribe(lifetime_,
                                              [this](const ProgressEventEconomy& step) { OnStepCompleted(step); });
     manager.OnChanged().Subscribe(
@@ -99,7 +99,7 @@ ProgressEvent::ProgressEvent(ICarServices& services, ILiveOpActivator& activator
 
 std::int64_t ProgressEvent::TimeLeft() const {
     const LiveOpEntity<ProgressEventKestrelModel> entity = manager_.Entity();
-    return entity.IsEmpty() ? 0 : entity.duration.FinishTime() - services_.TimeService().Time();
+    return entity.IsEmpty() ? 0 : entity.duration.FinishTime() - peers_.time.Time();
 }
 
 bool ProgressEvent::CanMakeProgress(IGame& game) const {
@@ -114,20 +114,20 @@ void ProgressEvent::SetStateToInProgress() {
     if (IsLastStep()) {
         // Saved by a build that set the last step's state after the save: it is complete.
         progress.state = ProgressEventState::Completed;
-        services_.GameStateService().Save();
+        peers_.state.Save();
         return;
     }
     progressManager_.TaskCompleted();
     taskManager_.Destroy();
     progress.state = ProgressEventState::InProgress;
     taskManager_.StartTask();
-    services_.GameStateService().Save();
+    peers_.state.Save();
     Activator().TryUpdateLiveOp();
 }
 
 void ProgressEvent::Complete() {
     progressManager_.EventCompleted();
-    services_.GameStateService().Save();
+    peers_.state.Save();
     manager_.SetEntity({});
     Activator().TryUpdateLiveOp();
 }
@@ -150,7 +150,7 @@ void ProgressEvent::OnStepCompleted(const ProgressEventEconomy& step) {
 
 bool ProgressEvent::IsLastStep() const {
     const ProgressEventConfig* config = ConfigOf(manager_.Entity());
-    const int step = services_.GameStateService().GameState().progressEventProgress.step;
+    const int step = peers_.state.GameState().progressEventProgress.step;
     return config == nullptr || step + 1 >= static_cast<int>(config->eventItems.size());
 }
 

@@ -11,12 +11,12 @@
 
 namespace Vantor {
 
-class ICarServices;
+struct LiveOpsPeers;
 
 /// The player's place in the progress event, in the saved state.
 class ProgressEventProgressManager final : public IProgressEventProgressManager {
 public:
-    explicit ProgressEventProgressManager(ICarServices& services) : services_(services) {}
+    explicit ProgressEventProgressManager(const LiveOpsPeers& peers) : peers_(peers) {}
 
     ProgressEventProgress& Progress() override;
     /// Starts afresh only for another id with another start, so the same occurrence goes on across restarts. Another
@@ -28,7 +28,7 @@ public:
     void EventCompleted();
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
 };
 
 /// Runs the task of the current step.
@@ -61,8 +61,8 @@ private:
 /// Grants a step's rewards, and saves.
 class KestrelProgressEventRewarder {
 public:
-    KestrelProgressEventRewarder(ICarServices& services, ILiveOpManager<ProgressEventKestrelModel>& manager)
-        : services_(services), manager_(manager) {}
+    KestrelProgressEventRewarder(const LiveOpsPeers& peers, ILiveOpManager<ProgressEventKestrelModel>& manager)
+        : peers_(peers), manager_(manager) {}
 
     /// Of the step at `Step` of the running occurrence; empty without one.
     std::vector<Reward> CurrentProgressEventStepRewards() const;
@@ -70,7 +70,7 @@ public:
     void Award(std::vector<Reward> rewards);
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<ProgressEventKestrelModel>& manager_;
 };
 
@@ -78,7 +78,7 @@ private:
 /// popup then moves the event on (`SetStateToInProgress`) or, after the last step, closes it (`Complete`).
 class ProgressEvent final : public LiveOp<IProgressEvent, ProgressEventKestrelModel> {
 public:
-    ProgressEvent(ICarServices& services, ILiveOpActivator& activator,
+    ProgressEvent(const LiveOpsPeers& peers, ILiveOpActivator& activator,
                   ILiveOpManager<ProgressEventKestrelModel>& manager);
 
     ProgressEventTaskManager& TaskManager() override { return taskManager_; }
@@ -101,7 +101,7 @@ private:
     void OnStepCompleted(const ProgressEventEconomy& step);
     bool IsLastStep() const;
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<ProgressEventKestrelModel>& manager_;
     ProgressEventProgressManager progressManager_;
     ProgressEventHatsProvider hatsProvider_;

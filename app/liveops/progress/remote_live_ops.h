@@ -11,10 +11,8 @@ namespace Vantor {
 /// A remote event with the manager and the activator that it is built from, in the order they are built.
 template <class Model, class Activator, class Event>
 struct RemoteLiveOp {
-    explicit RemoteLiveOp(ICarServices& services)
-        : manager(services.TimeService(), services.Rx()),
-          activator(services, manager),
-          event(services, activator, manager) {}
+    explicit RemoteLiveOp(const LiveOpsPeers& peers)
+        : manager(peers.time, peers.rx), activator(peers, manager), event(peers, activator, manager) {}
 
     LiveOpManager<Model> manager;
     Activator activator;

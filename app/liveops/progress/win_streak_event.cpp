@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/game/contracts/i_game.h"
+#include "app/liveops/peers.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -18,8 +18,8 @@ int TiersOf(const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
     return entity.IsEmpty() ? 0 : static_cast<int>(entity.Model().config->tiers.size());
 }
 
-std::int64_t TimeLeftOf(const ICarServices& services, const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
-    return entity.IsEmpty() ? 0 : entity.duration.FinishTime() - services.TimeService().Time();
+std::int64_t TimeLeftOf(const LiveOpsPeers& peers, const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
+    return entity.IsEmpty() ? 0 : entity.duration.FinishTime() - peers.time.Time();
 }
 
 /// A new event has another id and another start than the stored streak.
@@ -28,18 +28,18 @@ bool IsNewEvent(const LiveOpEntity<WinStreakEventKestrelModel>& entity, const Wi
 }
 
 /// Null in a game without analytics.
-IWinStreakAnalytics* Analytics(ICarServices& services) {
-    return services.Find<IWinStreakAnalytics>();
+IWinStreakAnalytics* Analytics(const LiveOpsPeers& peers) {
+    return peers.winStreakAnalytics.Find();
 }
 
 }  // namespace
 
 WinStreakEventProgress& WinStreakEventProgressManager::Progress() {
-    return services_.GameStateService().GameState().winStreakEventProgress;
+    return peers_.state.GameState().winStreakEventProgress;
 }
 
 const WinStreakEventProgress& WinStreakEventProgressManager::Progress() const {
-    return services_.GameStateService().GameState().winStreakEventProgress;
+    return peers_.state.GameState().winStreakEventProgress;
 }
 
 void WinStreakEventProgressManager::StartOrContinueEvent(const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
@@ -50,13 +50,13 @@ void WinStreakEventProgressManager::StartOrContinueEvent(const LiveOpEntity<WinS
         progress.currentTier = 0;
         progress.maxStreak = 0;
         progress.Reset(entity.Model().Id(), entity.duration.startTime);
-        if (IWinStreakAnalytics* analytics = Analytics(services_)) analytics->StreakStarted();
+        if (IWinStreakAnalytics* analytics = Analytics(peers_)) analytics->StreakStarted();
     } else if (progress.hasStartedTheGame) {
         // A counted level was left without settling: the app was closed during it.
         progress.hasStartedTheGame = false;
         SetCurrentStreak(0);
     }
-    services_.GameStateService().Save();
+    peers_.state.Save();
 }
 
 void WinStreakEventProgressManager::SetCurrentStreak(int streak) {
@@ -70,19 +70,19 @@ void WinStreakEventProgressManager::SetCurrentStreak(int streak) {
 
 void WinStreakEventProgressManager::ResetEntireWinStreakProfileState() {
     Progress() = {};
-    services_.GameStateService().Save();
+    peers_.state.Save();
 }
 
-WinStreakEventService::WinStreakEventService(ICarServices& services,
+WinStreakEventService::WinStreakEventService(const LiveOpsPeers& peers,
                                              ILiveOpManager<WinStreakEventKestrelModel>& manager)
-    : services_(services), manager_(manager) {
-    IPlayService& play = services.PlayService();
+    : peers_(peers), manager_(manager) {
+    IPlayService& play = peers.play;
     play.OnStart().Subscribe(lifetime_, [this](IGame& game) { OnGameStart(game); });
     play.OnGameSettle().Subscribe(lifetime_, [this](GameResult result) { OnGameSettle(result); });
 }
 
 bool WinStreakEventService::IsEventActive() const {
-    return TimeLeftOf(services_, manager_.Entity()) > 0;
+    return TimeLeftOf(peers_, manager_.Entity()) > 0;
 }
 
 bool WinStreakEventService::IsWinStreakGameType(GameType gameType) const {
@@ -90,7 +90,7 @@ bool WinStreakEventService::IsWinStreakGameType(GameType gameType) const {
 }
 
 bool WinStreakEventService::IsMostRecentBoard(const Board& board) const {
-    return board.position == services_.GameStateService().GameState().Level();
+    return board.position == peers_.state.GameState().Level();
 }
 
 bool WinStreakEventService::IsWinStreakBoard(const Board& board) const {
@@ -131,7 +131,7 @@ void WinStreakEventService::OnGameStart(IGame& game) {
         IsWinStreakGameType(game.Type()) && (IsWinStreakBoard(game.Board()) || game.Type() == GameType::EndlessLevels);
     if (!isOnWinStreakLevel_) return;
     Progress().hasStartedTheGame = true;
-    services_.GameStateService().Save();  // so that a kill during the level is found at the next launch
+    peers_.state.Save();  // so that a kill during the level is found at the next launch
 }
 
 void WinStreakEventService::OnGameSettle(GameResult result) {
@@ -142,39 +142,39 @@ void WinStreakEventService::OnGameSettle(GameResult result) {
     } else {
         progress_->ResetCurrentStreak();
     }
-    services_.GameStateService().Save();
+    peers_.state.Save();
 }
 
 WinStreakEventProgress& WinStreakEventService::Progress() const {
-    return services_.GameStateService().GameState().winStreakEventProgress;
+    return peers_.state.GameState().winStreakEventProgress;
 }
 
 int WinStreakEventService::TiersCount() const {
     return TiersOf(manager_.Entity());
 }
 
-WinStreakEvent::WinStreakEvent(ICarServices& services, ILiveOpActivator& activator,
+WinStreakEvent::WinStreakEvent(const LiveOpsPeers& peers, ILiveOpActivator& activator,
                                ILiveOpManager<WinStreakEventKestrelModel>& manager)
     : LiveOp(activator, manager),
-      services_(services),
+      peers_(peers),
       manager_(manager),
-      service_(services, manager),
-      progressManager_(services, manager, service_) {
+      service_(peers, manager),
+      progressManager_(peers, manager, service_) {
     service_.Attach(progressManager_);
     manager.OnChanged().Subscribe(
         lifetime_, [this](const LiveOpEntity<WinStreakEventKestrelModel>& entity) { OnEntityChanged(entity); });
     manager.OnBeforeChanged().Subscribe(lifetime_, [this](const LiveOpEntity<WinStreakEventKestrelModel>& old) {
-        IWinStreakAnalytics* analytics = Analytics(services_);
+        IWinStreakAnalytics* analytics = Analytics(peers_);
         if (!old.IsEmpty() && analytics != nullptr) analytics->StreakEnded();
     });
 }
 
 std::int64_t WinStreakEvent::TimeLeft() const {
-    return TimeLeftOf(services_, manager_.Entity());
+    return TimeLeftOf(peers_, manager_.Entity());
 }
 
 std::string WinStreakEvent::TimeLeftHumanized() const {
-    return Vantor::TimeLeft(services_.TranslationService(), TimeLeft());
+    return Vantor::TimeLeft(*peers_.texts, TimeLeft());
 }
 
 int WinStreakEvent::TiersCount() const {
@@ -188,7 +188,7 @@ std::vector<WinStreakTier> WinStreakEvent::Tiers() const {
 
 void WinStreakEvent::FinishEvent() {
     progressManager_.Progress().state = WinStreakEventState::NotStarted;
-    services_.GameStateService().Save();
+    peers_.state.Save();
     Activator().TryUpdateLiveOp();
     service_.RestartState();
 }

@@ -11,15 +11,15 @@
 
 namespace Vantor {
 
-class ICarServices;
+struct LiveOpsPeers;
 class WinStreakEventService;
 
 /// The streak in the saved state.
 class WinStreakEventProgressManager final : public IWinStreakEventProgressManager {
 public:
-    WinStreakEventProgressManager(ICarServices& services, ILiveOpManager<WinStreakEventKestrelModel>& manager,
+    WinStreakEventProgressManager(const LiveOpsPeers& peers, ILiveOpManager<WinStreakEventKestrelModel>& manager,
                                   WinStreakEventService& service)
-        : services_(services), manager_(manager), service_(service) {}
+        : peers_(peers), manager_(manager), service_(service) {}
 
     WinStreakEventProgress& Progress() override;
     const WinStreakEventProgress& Progress() const;
@@ -35,7 +35,7 @@ public:
     void ResetEntireWinStreakProfileState() override;
 
 private:
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<WinStreakEventKestrelModel>& manager_;
     WinStreakEventService& service_;
 };
@@ -47,7 +47,7 @@ public:
     /// The mascot's elements that the badges show for tiers 0 to 3 of a three-tier streak.
     static constexpr std::array<int, 4> kThreeTiersDogElementsLookup = {1, 1, 3, 4};
 
-    WinStreakEventService(ICarServices& services, ILiveOpManager<WinStreakEventKestrelModel>& manager);
+    WinStreakEventService(const LiveOpsPeers& peers, ILiveOpManager<WinStreakEventKestrelModel>& manager);
 
     bool IsEventActive() const override;
     bool IsWinStreakGameType(GameType gameType) const override;
@@ -76,7 +76,7 @@ private:
     WinStreakEventProgress& Progress() const;
     int TiersCount() const;
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<WinStreakEventKestrelModel>& manager_;
     WinStreakEventProgressManager* progress_ = nullptr;
     bool isOnWinStreakLevel_ = false;
@@ -88,7 +88,7 @@ private:
 /// A loss, a quit or a restart, or a counted level that the app left unsettled, ends the streak.
 class WinStreakEvent final : public LiveOp<IWinStreakEvent, WinStreakEventKestrelModel> {
 public:
-    WinStreakEvent(ICarServices& services, ILiveOpActivator& activator,
+    WinStreakEvent(const LiveOpsPeers& peers, ILiveOpActivator& activator,
                    ILiveOpManager<WinStreakEventKestrelModel>& manager);
 
     WinStreakEventProgressManager& ProgressManager() override { return progressManager_; }
@@ -104,7 +104,7 @@ private:
     void OnEntityChanged(const LiveOpEntity<WinStreakEventKestrelModel>& entity);
     void FinishIfUnfinished();
 
-    ICarServices& services_;
+    const LiveOpsPeers& peers_;
     ILiveOpManager<WinStreakEventKestrelModel>& manager_;
     WinStreakEventService service_;
     WinStreakEventProgressManager progressManager_;

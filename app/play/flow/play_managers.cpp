@@ -16,7 +16,8 @@ template <Vantor::GameType kType, class Resource, class Seeds>
 class PlayManagerOf : public PlayManager {
 public:
     explicit PlayManagerOf(ICarServices& services)
-        : PlayManager(services, kType, std::make_unique<Resource>(services), std::make_unique<Seeds>(services)) {}
+        : PlayManager(services, kType, std::make_unique<Resource>(services),
+                      std::make_unique<Seeds>(SeedsPeers(services))) {}
 };
 
 class DefaultPlayManager final
@@ -79,6 +80,15 @@ class TropicalAdventurePlayManager final
 };
 
 }  // namespace
+
+SeedsProvider::Peers SeedsPeers(const ICarServices& services) {
+    return {.time = Late<ITimeService>(services),
+            .storage = Late<ILocalStorageService>(services),
+            .state = Late<IGameStateService>(services),
+            .churn = Late<IChurnReturnService>(services),
+            .episodes = Late<IEpisodeService>(services),
+            .levels = Late<ILevelService>(services)};
+}
 
 PlayManagers CreatePlayManagers(ICarServices& services) {
     PlayManagers managers;

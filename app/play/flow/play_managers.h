@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/play/flow/play_manager.h"
+#include "app/play/flow/seeds_provider.h"
 
 namespace Vantor {
 
@@ -10,5 +11,7 @@ using PlayManagers = std::map<GameType, std::unique_ptr<PlayManager>>;
 
 /// One for each game type but `None` and `Editor`. They ask for no service until they play.
 PlayManagers CreatePlayManagers(ICarServices& services);
+/// What the managers' seeds use.
+SeedsProvider::Peers SeedsPeers(const ICarServices& services);
 
 }  // namespace Vantor

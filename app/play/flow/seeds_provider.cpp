@@ -1,6 +1,5 @@
 #include "app/play/flow/seeds_provider.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_churn_return_service.h"
 #include "app/play/contracts/i_level_service.h"
@@ -42,7 +41,7 @@ GameSeedsModel ParseSeed(const std::string& text, int random) {
 GameSeedsModel SeedsProvider::GetAvailableSeeds(const Board& board, int random, GameType) {
     PlayedSeeds& played = GetPlayedSeeds(board.id);
     const bool conquered = IsConquered(board.position);
-    services_.ChurnReturnService().SetMode(conquered);
+    peers_.churn->SetMode(conquered);
 
     const bool hard = CanUseHardSeeds(board, played, conquered);
     const auto& offered = hard ? board.regularSeeds : board.easySeeds;
@@ -52,7 +51,7 @@ GameSeedsModel SeedsProvider::GetAvailableSeeds(const Board& board, int random, 
     Save(board.id);
 
     GameSeedsModel seeds = ParseSeed(text, random);
-    seeds.garage = static_cast<int>(services_.TimeService().Time() % kMillisecondsPerSecond);
+    seeds.garage = static_cast<int>(peers_.time->Time() % kMillisecondsPerSecond);
     seeds.type = hard ? SeedType::Hard : SeedType::Easy;
     return seeds;
 }
@@ -66,28 +65,27 @@ void SeedsProvider::ResetSeed(int boardId) {
 
 PlayedSeeds& SeedsProvider::GetPlayedSeeds(int boardId) {
     if (const auto known = boardIdToSeed_.find(boardId); known != boardIdToSeed_.end()) return known->second;
-    const auto stored = services_.LocalStorageService().Load<PlayedSeeds>(std::to_string(boardId));
+    const auto stored = peers_.storage->Load<PlayedSeeds>(std::to_string(boardId));
     return boardIdToSeed_[boardId] = stored.value_or(PlayedSeeds());
 }
 
 void SeedsProvider::Save(int boardId) {
-    services_.LocalStorageService().Save(boardIdToSeed_.at(boardId), std::to_string(boardId));
+    peers_.storage->Save(boardIdToSeed_.at(boardId), std::to_string(boardId));
 }
 
 bool SeedsProvider::CanUseHardSeeds(const Board& board, const PlayedSeeds& played, bool conquered) const {
-    if (!HasAny(board.regularSeeds) || services_.ChurnReturnService().EasyMode()) return false;
+    if (!HasAny(board.regularSeeds) || peers_.churn->EasyMode()) return false;
     if (!HasAny(board.gamesRequiredToChangeSeed)) return true;
 
     const int limit = board.gamesRequiredToChangeSeed->front();
     if (!conquered && played.gamesPlayed >= limit) return false;
     // Beyond the map every board counts as conquered, so there it is a run of losses that earns the easy seeds.
-    const bool beyondMap =
-        services_.GameStateService().GameState().Level() == services_.EpisodeService().MaxLevel() + 1;
+    const bool beyondMap = peers_.state->GameState().Level() == peers_.episodes->MaxLevel() + 1;
     return !beyondMap || std::ssize(played.regularSeeds) < limit;
 }
 
 bool DefaultSeedProvider::IsConquered(int position) const {
-    return services_.LevelService().IsConquered(position);
+    return peers_.levels->IsConquered(position);
 }
 
 }  // namespace Vantor

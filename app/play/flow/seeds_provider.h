@@ -2,23 +2,39 @@
 
 #include <map>
 
+#include "app/common/contracts/service_slots.h"
 #include "app/play/contracts/i_seeds_provider.h"
 #include "app/state/model/local_records.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IChurnReturnService;
+class IEpisodeService;
+class IGameStateService;
+class ILevelService;
+class ILocalStorageService;
+class ITimeService;
 
 /// Keeps what was played on each board in a data file, which it reads once.
 class SeedsProvider : public ISeedsProvider {
 public:
-    explicit SeedsProvider(ICarServices& services) : services_(services) {}
+    /// Found when a board is played: a play manager is made before them.
+    struct Peers {
+        Late<ITimeService> time;
+        Late<ILocalStorageService> storage;
+        Late<IGameStateService> state;
+        Late<IChurnReturnService> churn;
+        Late<IEpisodeService> episodes;
+        Late<ILevelService> levels;
+    };
+
+    explicit SeedsProvider(Peers peers) : peers_(std::move(peers)) {}
 
     GameSeedsModel GetAvailableSeeds(const Board& board, int random, GameType type) override;
     void ResetSeed(int boardId) override;
 
 protected:
-    ICarServices& services_;
+    Peers peers_;
 
 private:
     PlayedSeeds& GetPlayedSeeds(int boardId);

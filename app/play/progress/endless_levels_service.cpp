@@ -1,6 +1,5 @@
 #include "app/play/progress/endless_levels_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_level_score_service.h"
@@ -14,18 +13,18 @@
 namespace Vantor {
 
 bool EndlessLevelsCycle::IsActive() const {
-    return services_.GameStateService().GameState().Level() > services_.EpisodeService().MaxLevel() &&
-           services_.SettingsService().GetGatekeeper().endlessLevelActive;
+    return peers_.state.GameState().Level() > peers_.episodes->MaxLevel() &&
+           peers_.settings.GetGatekeeper().endlessLevelActive;
 }
 
 std::shared_ptr<Board> EndlessLevelsCycle::Board() const {
-    const auto& levels = RowsOf(services_.SettingsService().Content().endlessLevels);
+    const auto& levels = RowsOf(peers_.settings.Content().endlessLevels);
     if (levels.empty()) return nullptr;
-    return services_.BoardService().GetBoardById(levels[static_cast<std::size_t>(Progress()) % levels.size()]->boardId);
+    return peers_.boards.GetBoardById(levels[static_cast<std::size_t>(Progress()) % levels.size()]->boardId);
 }
 
 int EndlessLevelsCycle::Progress() const {
-    return services_.GameStateService().GameState().endlessLevelsProgress;
+    return peers_.state.GameState().endlessLevelsProgress;
 }
 
 void EndlessLevelsCycle::Play(int freeMoves) {
@@ -34,28 +33,28 @@ void EndlessLevelsCycle::Play(int freeMoves) {
 }
 
 void EndlessLevelsCycle::Won(const IGame& game) {
-    const int stars = services_.LevelScore().GetStarCount(game.Position(), Winning::ScoreOf(game));
-    services_.LiveOps().StarRace().GainStars(stars);
-    Winning::PayLevelCoins(services_, game.Board());
-    ++services_.GameStateService().GameState().endlessLevelsProgress;
+    const int stars = peers_.scores->GetStarCount(game.Position(), Winning::ScoreOf(game));
+    peers_.liveOps->StarRace().GainStars(stars);
+    Winning::PayLevelCoins(peers_.settings, *peers_.coins, game.Board());
+    ++peers_.state.GameState().endlessLevelsProgress;
     Announce(stars);
 }
 
 void EndlessLevelsService::Start(std::shared_ptr<Jastrel::Gameplay::Board> board, int freeMoves) {
-    services_.PlayService().StartEndlessLevelGame(std::move(board), freeMoves);
+    peers_.play->StartEndlessLevelGame(std::move(board), freeMoves);
 }
 
 void EndlessLevelsService::Announce(int) {
-    Winning::TellMap(services_, MapEntranceState::Won);
+    Winning::TellMap(peers_.map.Find(), MapEntranceState::Won);
 }
 
 void GrandPrixEndlessLevelService::Start(std::shared_ptr<Jastrel::Gameplay::Board> board, int freeMoves) {
-    services_.PlayService().StarGrandPrixEndlessLevelGame(std::move(board), freeMoves);
+    peers_.play->StarGrandPrixEndlessLevelGame(std::move(board), freeMoves);
 }
 
 void GrandPrixEndlessLevelService::Announce(int stars) {
     // A post that fails takes nothing back.
-    services_.GrandPrixLeaderboardService().PostScoreAdditive(services_.Life(), stars, {});
+    peers_.grandPrixLeague->PostScoreAdditive(lifetime_, stars, {});
 }
 
 }  // namespace Vantor

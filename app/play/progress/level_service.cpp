@@ -1,6 +1,5 @@
 #include "app/play/progress/level_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_level_score_service.h"
@@ -13,26 +12,25 @@
 
 namespace Vantor {
 
-LevelService::LevelService(ICarServices& services) : services_(services), lifetime_(services.Life()) {
-    services.EntranceRegisterActionsService().Register(lifetime_, [this] { return ShowNewLevelsIfCan(); },
-                                                       EntranceOrder::NewLevelsInfo, {EntranceListType::Startup});
-    services.UpdateService().OnComplete().Subscribe(
-        lifetime_, [this] { onLevelChanged_.Invoke(services_.GameStateService().Level()); });
+LevelService::LevelService(LifetimeRef lifetime, Peers peers) : peers_(std::move(peers)), lifetime_(lifetime) {
+    peers_.entrance.Register(lifetime_, [this] { return ShowNewLevelsIfCan(); }, EntranceOrder::NewLevelsInfo,
+                             {EntranceListType::Startup});
+    peers_.update.OnComplete().Subscribe(lifetime_, [this] { onLevelChanged_.Invoke(peers_.state.Level()); });
 }
 
 void LevelService::LevelWon(const IGame& game) {
-    ILevelScoreService& scores = services_.LevelScore();
+    ILevelScoreService& scores = *peers_.scores;
     const int score = Winning::ScoreOf(game);
     const int position = game.Board().position;
 
     const int addedStars = scores.GetStarCount(position, score) - scores.GetPlayerStarCount(position);
-    services_.LiveOps().StarRace().GainStars(std::max(addedStars, 0));
+    peers_.liveOps->StarRace().GainStars(std::max(addedStars, 0));
     scores.SetScore(score, position);
     if (IsConquer(position)) Conquer(game.Board());
 }
 
 bool LevelService::IsHard(int position) const {
-    const auto board = services_.BoardService().GetBoard(position);
+    const auto board = peers_.boards.GetBoard(position);
     return board && board->isHard;
 }
 
@@ -41,12 +39,12 @@ void LevelService::UnlockLevelsAndSetStars(int targetLevel, int stars) {
     for (int position = start; position > targetLevel; --position) SetLevelAndDispatch(targetLevel, true);
     for (int position = start; position < targetLevel; ++position) {
         SetLevelAndDispatch(targetLevel, false);
-        services_.LevelScore().SetStars(stars, position);
+        peers_.scores->SetStars(stars, position);
     }
 }
 
 void LevelService::SetLevelAndDispatch(int value, bool reverse) {
-    PlayerProgress& progress = services_.GameStateService().GameState().playerProgress;
+    PlayerProgress& progress = peers_.state.GameState().playerProgress;
     if (reverse) {
         progress.LockLastLevel();
     } else {
@@ -56,24 +54,24 @@ void LevelService::SetLevelAndDispatch(int value, bool reverse) {
 }
 
 int LevelService::PlayerLevel() const {
-    return services_.GameStateService().GameState().Level();
+    return peers_.state.GameState().Level();
 }
 
 void LevelService::Conquer(const Board& board) {
-    const int episode = services_.EpisodeService().PlayerEpisode();
-    Winning::TellMap(services_, MapEntranceState::Conquer);
-    Winning::PayLevelCoins(services_, board);
+    const int episode = peers_.episodes->PlayerEpisode();
+    Winning::TellMap(peers_.map.Find(), MapEntranceState::Conquer);
+    Winning::PayLevelCoins(peers_.settings, *peers_.coins, board);
     SetLevelAndDispatch(board.position + 1, false);
     onLevelConquered_.Invoke(board.position);
 
-    if (services_.EpisodeService().PlayerEpisode() > episode) {
-        services_.GameStateService().GameState().isEpisodeRewardUnclaimed = true;
-        services_.GameStateService().Save();
+    if (peers_.episodes->PlayerEpisode() > episode) {
+        peers_.state.GameState().isEpisodeRewardUnclaimed = true;
+        peers_.state.Save();
     }
 }
 
 bool LevelService::ShowNewLevelsIfCan() {
-    if (!services_.EpisodeService().IsLastEpisode() || !services_.Version().AvailableNewLevels()) return false;
+    if (!peers_.episodes->IsLastEpisode() || !peers_.version->AvailableNewLevels()) return false;
     onShowNewLevelsPopup_.Invoke();
     return true;
 }

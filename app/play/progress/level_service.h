@@ -1,15 +1,41 @@
 #pragma once
 
+#include "app/common/contracts/service_slots.h"
 #include "app/play/contracts/i_level_service.h"
 #include "gameplay/level/board.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IBoardService;
+class ICoinsService;
+class IEntranceRegisterActionsService;
+class IEpisodeService;
+class IGameStateService;
+class ILevelScoreService;
+class ILiveOpsService;
+class IMapScreen;
+class ISettingsService;
+class IUpdateService;
+class IVersionService;
 
 class LevelService final : public ILevelService {
 public:
-    explicit LevelService(ICarServices& services);
+    struct Peers {
+        IEntranceRegisterActionsService& entrance;
+        IUpdateService& update;
+        IGameStateService& state;
+        const ISettingsService& settings;
+        IBoardService& boards;
+        Late<ILevelScoreService> scores;
+        Late<IEpisodeService> episodes;
+        Late<ICoinsService> coins;
+        Late<ILiveOpsService> liveOps;
+        Late<IVersionService> version;
+        /// Absent from a container without a map.
+        Late<IMapScreen> map;
+    };
+
+    LevelService(LifetimeRef lifetime, Peers peers);
 
     Event<int>& OnLevelChanged() override { return onLevelChanged_; }
     Event<int>& OnLevelConquered() override { return onLevelConquered_; }
@@ -30,7 +56,7 @@ private:
     void Conquer(const Board& board);
     bool ShowNewLevelsIfCan();
 
-    ICarServices& services_;
+    Peers peers_;
     Event<int> onLevelChanged_;
     Event<int> onLevelConquered_;
     Event<> onShowNewLevelsPopup_;

@@ -1,6 +1,5 @@
 #include "app/play/progress/winning.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -13,13 +12,13 @@ int ScoreOf(const IGame& game) {
     return game.Controller().ScoreController().RealScore();
 }
 
-void PayLevelCoins(ICarServices& services, const Board& board) {
-    const Parameters& parameters = services.SettingsService().GetParameters();
-    services.Coins().Add(board.isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins);
+void PayLevelCoins(const ISettingsService& settings, ICoinsService& coins, const Board& board) {
+    const Parameters& parameters = settings.GetParameters();
+    coins.Add(board.isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins);
 }
 
-void TellMap(ICarServices& services, MapEntranceState state) {
-    if (auto* map = services.Find<IMapScreen>()) map->MapEntrance().AddState(state);
+void TellMap(IMapScreen* map, MapEntranceState state) {
+    if (map != nullptr) map->MapEntrance().AddState(state);
 }
 
 }  // namespace Vantor::Winning

@@ -5,15 +5,17 @@
 
 /// What a win on the map and a win beyond it have in common.
 namespace Vantor {
-class ICarServices;
+class ICoinsService;
+class IMapScreen;
+class ISettingsService;
 }  // namespace Vantor
 
 namespace Vantor::Winning {
 
 /// With the points that are still being counted up.
 int ScoreOf(const IGame& game);
-void PayLevelCoins(ICarServices& services, const Board& board);
-/// For its next visit, if the container has a map.
-void TellMap(ICarServices& services, MapEntranceState state);
+void PayLevelCoins(const ISettingsService& settings, ICoinsService& coins, const Board& board);
+/// For its next visit, if there is a map.
+void TellMap(IMapScreen* map, MapEntranceState state);
 
 }  // namespace Vantor::Winning

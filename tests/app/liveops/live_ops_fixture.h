@@ -11,6 +11,7 @@
 #include "app/analytics/live_ops_analytics.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/board_events/reward_rush_tutorial.h"
+#include "app/liveops/creation.h"
 #include "app/liveops/live_ops_service.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/flow/play_service.h"
@@ -97,12 +98,12 @@ private:
         AddEconomyServices(services);
         services.Create<IPlayService, PlayService>(services);
         if (with_.tutorial) {
-            services.Create<IRewardRushTutorialService, RewardRushTutorialService>(services);
+            CreateRewardRushTutorialService(services);
         } else {
             services.Create<IRewardRushTutorialService, EmptyRewardRushTutorialService>();
         }
         services.Create<IStarRaceService, EmptyStarRaceService>();
-        services.Create<ILiveOpsService, LiveOpsService>(services);
+        services.Create<ILiveOpsService, LiveOpsService>(LiveOpsPeersOf(services));
         if (with_.analytics) {
             services.Create<IFunnelService, FunnelService>(services);
             services.Create<IContinuesPlayService, ContinuesPlayService>(

@@ -6,6 +6,7 @@
 #include "app/framework/z_framework.h"
 #include "app/shop/ads_service.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
+#include "app/shop/creation.h"
 #include "app/startup/country_detection_service.h"
 #include "tests/app/shop/shop_fixture.h"
 
@@ -36,7 +37,7 @@ protected:
                                        services.Create<ICountryDetectionService, CountryDetectionService>(
                                            services.PlayerPrefs(), services.Framework());
                                        services.Create<IAudioService, AudioService>(services);
-                                       ads = &services.Replace<IAdsService, AdsService>(services);
+                                       ads = &services.Replace<IAdsService, AdsService>(AdsPeersOf(services));
                                        before = {ads->IsActive(Placement::PriceList), ads->Exists(Placement::PriceList),
                                                  ads->GetReward(Placement::PriceList), ads->CapReachedForAll()};
                                        ads->Show(

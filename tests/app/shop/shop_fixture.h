@@ -14,6 +14,7 @@
 #include "app/framework/core/z_configs.h"
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_coins_service.h"
+#include "app/shop/creation.h"
 #include "app/shop/currency_service.h"
 #include "app/shop/purchase_service.h"
 #include "app/shop/spending_services.h"
@@ -53,7 +54,7 @@ struct ShopDevice : IStorePresenter {
             .Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
                                                  services.Find<ICarViews>())
             .Init();
-        purchases = &services.Create<IPurchaseService, PurchaseService>(services);
+        purchases = &services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
         services.Create<IPayerStatsService, PayerStatsService>(services.GameStateService());
         services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
                                                            services.App(), services.Rx(), services.WwwService(),

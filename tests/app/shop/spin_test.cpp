@@ -2,6 +2,7 @@
 
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/play/contracts/i_unlock_service.h"
+#include "app/shop/creation.h"
 #include "app/shop/spin_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "engine/platform/i_platform.h"
@@ -53,7 +54,7 @@ protected:
         ICarServices& services = device_->services;
         services.PlayerPrefs().SaveBool("ftue_first_spin_reward", firstSpinMade);
         while (device_->State().Level() < level) device_->State().playerProgress.UnlockNextLevel();
-        spin_ = &services.Create<ISpinService, SpinService>(services);
+        spin_ = &CreateSpinService(services);
         spin_->OnShowSpin().Subscribe(life_, [this] { ++opened_; });
         services.UnlockService().Spin().Unlock(UnlockState::Full);
     }

@@ -8,6 +8,7 @@
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/social/contracts/i_friend_service.h"
+#include "app/social/creation.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/request_service.h"
@@ -95,7 +96,8 @@ struct RequestServiceTest : testing::Test {
         auto& social = services.Replace<ISocialService, SocialService>(std::vector<ISocialModule*>{});
         auto wrapper = std::make_unique<Network>();
         network = wrapper.get();
-        facebook = &services.Replace<ICarFacebookService, CarFacebookService>(services, social, std::move(wrapper));
+        facebook = &services.Replace<ICarFacebookService, CarFacebookService>(
+            services.Life(), FacebookPeersOf(services), social, std::move(wrapper));
         requests = &services.Replace<IRequestService, RequestService>(
             services.Life(), services.App(), services.TranslationService(), services.PlayerService(),
             services.AnalyticsService(), services.LocalStorageService(), services.EventService(),

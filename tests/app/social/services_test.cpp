@@ -5,6 +5,7 @@
 #include "app/framework/z_auth.h"
 #include "app/social/apple_id_service.h"
 #include "app/social/contracts/i_friend_service.h"
+#include "app/social/creation.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
@@ -77,7 +78,8 @@ struct SocialServicesTest : testing::Test {
                                                                   services.EventService(), *social);
         auto wrapper = std::make_unique<Graph>();
         graph = wrapper.get();
-        facebook = &services.Replace<ICarFacebookService, CarFacebookService>(services, *social, std::move(wrapper));
+        facebook = &services.Replace<ICarFacebookService, CarFacebookService>(
+            services.Life(), FacebookPeersOf(services), *social, std::move(wrapper));
         apple = &services.Replace<IAppleIdService, AppleIdService>(
             services.Life(), services.PlayerPrefs(), services.Rx(), services.EventService(), *player,
             services.ZEBGameStateProvider(), *social, std::make_unique<ZebAppleIdWrapper>(services.Framework()));

@@ -7,7 +7,6 @@
 #include "app/play/creation.h"
 #include "app/play/economy/coins_service.h"
 #include "app/play/economy/item_service.h"
-#include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_score_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/startup/contracts/i_update_service.h"
@@ -66,7 +65,7 @@ void AddInstantUpdateService(ICarServices& services) {
 
 void AddEconomyServices(ICarServices& services) {
     AddInstantUpdateService(services);
-    services.Create<ILevelService, LevelService>(services);
+    CreateLevelService(services);
     CreateUnlockService(services);
     CreateLifeService(services);
     CreateBoostService(services);
@@ -76,8 +75,8 @@ void AddEconomyServices(ICarServices& services) {
     CreateFuelService(services);
     services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
     services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
-    services.Create<IEndlessLevelsService, EndlessLevelsService>(services);
-    services.Create<IEndlessLevelsService, GrandPrixEndlessLevelService, GrandPrixSlot>(services);
+    CreateEndlessLevelsService(services);
+    CreateGrandPrixEndlessLevelService(services);
 
     services.Rx().Update(services.Life(), [&services](std::int64_t) {
         const float deltaTime = services.TimeService().DeltaTime();

@@ -4,6 +4,7 @@
 
 #include "app/liveops/contracts/i_collectable_controller.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/creation.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/startup/contracts/i_update_service.h"
@@ -193,10 +194,10 @@ TEST(ProgressEventHats, AHatWithoutItsAssetsGivesWayToTheDefaultForTheRestOfTheR
     PlayingGame game(kLevel);
     std::vector<std::string> details;
     std::vector<std::string> exceptions;
-    ProgressEventHatsProvider hats(game.Services(),
-                                   ProgressEventHatValidator(
-                                       game.Services(), [&](const std::string& text) { details.push_back(text); },
-                                       [&](const std::string& text) { exceptions.push_back(text); }));
+    const LiveOpsPeers peers = LiveOpsPeersOf(game.Services());
+    ProgressEventHatsProvider hats(peers, ProgressEventHatValidator(
+                                              peers, [&](const std::string& text) { details.push_back(text); },
+                                              [&](const std::string& text) { exceptions.push_back(text); }));
     auto config = Steps(30, {{"CollectHats", "3"}, {"CollectHats", "2"}, {"CollectHats", "1"}, {"WinLevels", "1"}});
     config->eventItems[0].reskinID = "Crown";
     config->eventItems[1].reskinID = "Crown";
