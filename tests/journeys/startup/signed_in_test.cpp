@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/server/responses.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
@@ -30,7 +31,7 @@ void SignIn(Launched& game) {
 }
 
 void Sync(Launched& game) {
-    IGameStateService& states = game.Services().GameStateService();
+    IGameStateService& states = game.ApplicationServices().GameStateService();
     const Lifetime waiting;
     bool synchronized = false;
     states.OnSave().Subscribe(waiting, [&](bool saved) { synchronized |= saved; });
@@ -71,7 +72,7 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
     Launched game({}, backend);
     game.Services().Replace<ICarFacebookService, SignedInFacebook>();
     // The server takes a level under the network's id from the profile that holds it, as signing in links it.
-    const std::string token = game.Services().Framework().Profile().DeviceToken();
+    const std::string token = game.ApplicationServices().Framework().Profile().DeviceToken();
     const std::vector<std::pair<std::string, std::string>> device{{"Authorization", Online().serverSecret},
                                                                   {"X-Device-Token", token}};
     const Server::JsonDocument session =
@@ -89,7 +90,7 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
 
 TEST(StartupSignedIn, LoadsDuringARunMakeOneMoreRunAndOneCompletion) {
     Launched game({});
-    for (int i = 0; i < 4; ++i) game.Services().UpdateService().Load();
+    for (int i = 0; i < 4; ++i) game.ApplicationServices().UpdateService().Load();
     game.Run(3);
     EXPECT_EQ(game.completions, 2);
     EXPECT_EQ(game.Stage(), 3 * 2047);

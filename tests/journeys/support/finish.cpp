@@ -95,7 +95,7 @@ void ExpectLettersInPlace(Label& label, MissingLetters& faces, std::string_view 
 }  // namespace
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
-    const Node canvas = game.Services().Views().Layers().GetCanvas();
+    const Node canvas = game.Views().Layers().GetCanvas();
     const Rect window = canvas.WorldRect();
     MissingLetters faces(game.Platform().Glyphs());
     for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/time_utils.h"
 #include "app/framework/z_ads.h"
@@ -166,21 +167,25 @@ void PlayingGame::Start(const LaunchSettings& launch, const Prepare& prepare) {
 // (`MeetEventPopups`). They are put aside before the first screen greets.
 void PlayingGame::SetEventPopupsAside() {
     WaitUntil([this] { return Services().Find<ICarViews>() != nullptr; }, "the views");
-    ICarViews& views = Services().Views();
+    ICarViews& views = Views();
     views.Replace<ILiveOpsPopups, ProgressPopupsAside>(views);
 }
 
 void PlayingGame::MeetEventPopups() {
-    ICarViews& views = Services().Views();
+    ICarViews& views = Views();
     views.Replace<ILiveOpsPopups, LiveOpsPopups>(views);
 }
 
+IPlayService& PlayingGame::Play() {
+    return Services().PlayService();
+}
+
 GameState& PlayingGame::State() {
-    return Services().GameStateService().GameState();
+    return ApplicationServices().GameStateService().GameState();
 }
 
 IGame& PlayingGame::Game() {
-    if (const auto game = Services().GameService().Game()) return *game;
+    if (const auto game = ApplicationServices().GameService().Game()) return *game;
     throw std::runtime_error("No level is running");
 }
 
@@ -192,7 +197,7 @@ std::shared_ptr<Board> PlayingGame::TextLevel(std::string_view text, int positio
 }
 
 IGame& PlayingGame::StartLevel(int position) {
-    return StartLevel(Services().BoardService().GetBoard(position));
+    return StartLevel(ApplicationServices().BoardService().GetBoard(position));
 }
 
 IGame& PlayingGame::StartLevel(std::shared_ptr<Board> board) {
@@ -222,16 +227,16 @@ void PlayingGame::TapCell(Point cell) {
 }
 
 void PlayingGame::WaitForRest() {
-    WaitUntil([this] { return !Services().GameService().InGame() || Game().Session().IsAtRest(); },
+    WaitUntil([this] { return !ApplicationServices().GameService().InGame() || Game().Session().IsAtRest(); },
               "the board to rest");
 }
 
 bool PlayingGame::InTutorial() {
-    return Services().Views().CarView().Mode() == SettingsMode::TUTORIAL;
+    return Views().CarView().Mode() == SettingsMode::TUTORIAL;
 }
 
 Node PlayingGame::ButtonThatTutorialAsksFor() {
-    ICarViews& views = Services().Views();
+    ICarViews& views = Views();
     std::vector<Node> buttons;
     if (const PopupPtr popup = views.Popups().Manager().Active()) {
         for (const auto& button : popup->Go().GetAllInChildren<Button>()) buttons.push_back(button->GetNode());
@@ -247,7 +252,7 @@ Node PlayingGame::ButtonThatTutorialAsksFor() {
 }
 
 std::optional<Point> PlayingGame::FollowTutorial(const std::function<void()>& look) {
-    ICarViews& views = Services().Views();
+    ICarViews& views = Views();
     const IHandDrawer& hand = views.HandDrawer();
     const auto isBoardsTurn = [&] {
         if (!InTutorial()) return true;
@@ -303,7 +308,7 @@ StoredSolution PlayingGame::WinFromItsStartPopup(int position, std::size_t index
 
 void PlayingGame::TapLevelOnTheMap(int position) {
     const auto onMap = [this] {
-        const PopupPtr popup = Services().Views().Popups().Manager().Active();
+        const PopupPtr popup = Views().Popups().Manager().Active();
         if (popup) return std::string("the popup ") + popup->Go().Name();
         return Services().InputService().IsActive() ? std::string() : std::string("no input");
     };
@@ -312,8 +317,8 @@ void PlayingGame::TapLevelOnTheMap(int position) {
     } catch (const std::runtime_error&) {
         throw std::runtime_error("The map does not take taps: " + onMap());
     }
-    const Vec2 button = GetRuntime().GetCamera().WorldToScreen(
-        Services().Views().Get<MapScreen>().Provider().GetButtonPosition(position));
+    const Vec2 button =
+        GetRuntime().GetCamera().WorldToScreen(Views().Get<MapScreen>().Provider().GetButtonPosition(position));
     if (!Rect{{0, 0}, GetRuntime().GetCamera().ScreenSize()}.Contains(button)) {
         throw std::runtime_error(fmt::format("The button of level {} is out of view", position));
     }
