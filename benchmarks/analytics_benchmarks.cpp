@@ -12,7 +12,7 @@ void AnalyticsEventWithDefaults(benchmark::State& state) {
     PlayingGame game(6);
     const bool inLevel = state.range(0) != 0;
     if (inLevel) game.StartLevel(6);
-    IAnalyticsHelper& helper = game.Services().AnalyticsService().Helper();
+    IAnalyticsHelper& helper = game.ApplicationServices().AnalyticsService().Helper();
     while (state.KeepRunningBatch(kBatch)) {
         for (int i = 0; i < kBatch; ++i) helper.ShopWindowEvent("open", inLevel ? "gameplay" : "bottom_bar");
         state.PauseTiming();

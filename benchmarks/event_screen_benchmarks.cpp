@@ -26,13 +26,13 @@ const EventScreen kScreens[] = {
 
 // From the request to the draw list of the first frame that shows the screen.
 void Open(PlayingGame& game, const EventScreen& screen) {
-    screen.open(game.Services().Views().Screens().Events());
+    screen.open(game.Views().Screens().Events());
     while (!game.IsShown(screen.node)) game.Step();
     benchmark::DoNotOptimize(&game.GetRuntime().BuildDrawing());
 }
 
 void Close(PlayingGame& game, const EventScreen& screen) {
-    game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+    game.Views().Screens().ShowMenu(SubScreenType::Map);
     while (game.IsShown(screen.node)) game.Step();
     game.Step(2);
 }

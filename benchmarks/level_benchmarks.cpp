@@ -54,7 +54,7 @@ void LevelsInARow(benchmark::State& state) {
     for (auto _ : state) {
         for (int level = 21; level <= 120; ++level) {
             creations.push_back(MillisecondsOf(
-                [&] { game.Play().StartNormalGame(game.Services().BoardService().GetBoard(level), 0); }));
+                [&] { game.Play().StartNormalGame(game.ApplicationServices().BoardService().GetBoard(level), 0); }));
             game.WaitForIntro();
             heap.push_back(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
         }

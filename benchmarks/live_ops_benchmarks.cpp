@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "tests/journeys/support/playing_game.h"
 

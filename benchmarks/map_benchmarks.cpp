@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/state/contracts/i_episode_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_menu_screen.h"
@@ -69,7 +70,7 @@ BENCHMARK(MapFlingWithTheEventsIcons)->Iterations(5)->Unit(benchmark::kMilliseco
 // From laying the map out to the draw list of its first frame. The argument is the number of levels.
 void MapOpens(benchmark::State& state) {
     MapGame game(50);
-    Rows<Episode>& episodes = *game.Services().SettingsService().Content().episodes;
+    Rows<Episode>& episodes = *game.ApplicationServices().SettingsService().Content().episodes;
     while (game.Services().EpisodeService().MaxLevel() < state.range(0)) {
         episodes.push_back(std::make_shared<Episode>(*episodes.back()));
         ++episodes.back()->episode;

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
@@ -29,11 +30,11 @@ void Launch(std::optional<PlayingGame>& game) {
 }
 
 IShopPopups& Shop(PlayingGame& game) {
-    return game.Services().Views().Popups().Shop();
+    return game.Views().Popups().Shop();
 }
 
 IPopupsManager& Popups(PlayingGame& game) {
-    return game.Services().Views().Popups().Manager();
+    return game.Views().Popups().Manager();
 }
 
 void CloseAll(PlayingGame& game) {
@@ -131,11 +132,12 @@ BENCHMARK_CAPTURE(OfferOpens, no_ads_warm, ShowRemoveAds, nullptr, false)
 // the work of the frame in which the pack is granted, counted and saved, with its draw list.
 void PurchaseAnsweredAtOnce(benchmark::State& state) {
     PlayingGame game(kLevel);
-    const ExchangePack& pack = *RowsOf(game.Services().SettingsService().Content().shopCoins).front();
+    const ExchangePack& pack = *RowsOf(game.ApplicationServices().SettingsService().Content().shopCoins).front();
     const Lifetime buying;
     int bought = 0;
     int saves = 0;
-    game.Services().GameStateService().OnSave().Subscribe(buying, [&](bool saved) { saves += saved ? 1 : 0; });
+    game.ApplicationServices().GameStateService().OnSave().Subscribe(buying,
+                                                                     [&](bool saved) { saves += saved ? 1 : 0; });
     for (auto _ : state) {
         CloseAll(game);
         game.Services().Purchase().Buy(buying, pack, [&] { ++bought; }, {});

@@ -1,5 +1,6 @@
 #include "app/dev/terminal.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "shared/log.h"
 #include "shared/text.h"

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/primitives.h"
 
 namespace Vantor {
 
+class ICarServices;
 class Terminal;
 
 /// Thrown by a command that cannot do as it was asked. The console says why, and nothing is logged.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/contracts/app_process.h"
 #include "app/dev/terminal.h"
 #include "engine/ui/text_input.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/assets/effects/fx_component.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_config.h"
 #include "app/common/model/web_parameters.h"
 #include "app/foundation/time_measurement_manager.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/process.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// The entry: sets the process up on a runtime, and starts the game a moment later.
 class AppController {

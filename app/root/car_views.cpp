@@ -121,7 +121,7 @@ void CreateScreens(ICarViews& views) {
 
 }  // namespace
 
-CarViews::CarViews(ICarServices& services) : ICarViews(services) {
+CarViews::CarViews(ICarServices& services) : ICarViews(services, services) {
     const Measured measured(services.Process().Measurements(), "CarViewsConstructor");
     if (const auto* doubles = services.Process().Find<Doubles<ICarViews>>()) UseDoubles(*doubles);
     CreateViewFramework(*this);

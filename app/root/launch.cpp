@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/web_parameters.h"
 #include "engine/runtime/runtime.h"
 #include "server/http_server.h"

@@ -23,7 +23,7 @@ public:
 
 protected:
     Point HelperStep(std::size_t index) const { return record_.helperSteps.value().at(index); }
-    IAnalyticsHelper& Analytics() const { return stage_.Services().AnalyticsService().Helper(); }
+    IAnalyticsHelper& Analytics() const { return stage_.ApplicationServices().AnalyticsService().Helper(); }
     Car NextCar() const { return Game().Controller().ColorController().GetCar(); }
     IRibbonPanel& Ribbon() const { return stage_.Hud().RibbonPanel(); }
     TutorialItem LiftRibbon() { return items_.ChangeLayer(GameViewElement::RibbonPanel, LayerType::TutorialCanvas); }
@@ -37,7 +37,7 @@ protected:
     }
 
     void TryAddPopupTutorial(TutorialModelBuilder& builder) {
-        if (auto data = stage_.Services().SettingsService().GetPopupTutorial(Game().Board().id)) {
+        if (auto data = stage_.ApplicationServices().SettingsService().GetPopupTutorial(Game().Board().id)) {
             builder.AddItem(items_.PopupTutorial(std::move(data)));
         }
     }

@@ -59,7 +59,7 @@ void TutorialStage::HoldPopup(const PopupPtr& popup) {
 
 Callback TutorialStage::HoldFreeBooster(BoostType type, bool labelledFree) {
     const auto set = [this, type, labelledFree](bool isFree) {
-        Services().BoostService().SetInfinite(type, isFree);
+        ApplicationServices().BoostService().SetInfinite(type, isFree);
         IBoostPanel& panel = Hud().BoostPanel();
         labelledFree ? panel.SetIsFreeBoost(type, isFree) : panel.SetInfinite(type, isFree);
     };

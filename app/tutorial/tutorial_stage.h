@@ -19,6 +19,11 @@ public:
 
     ICarViews& Views() const { return views_; }
     ICarServices& Services() const { return views_.Services(); }
+    IApplicationServices& ApplicationServices() const { return views_.ApplicationServices(); }
+    template <class Part>
+    Part Services() const {
+        return views_.Services<Part>();
+    }
     IGame& Game() const { return *game_; }
     IGameHud& Hud() const;
     /// Ends with `Clear`, or with the game.

@@ -67,7 +67,7 @@ private:
         if (!tutorial) return;
         tutorial->Stage().Clear();
         // This may be one of its own callbacks.
-        views_.Services().Rx().NextFrame(lifetime_, [tutorial] {});
+        views_.ApplicationServices().Rx().NextFrame(lifetime_, [tutorial] {});
     }
 
     ICarViews& views_;

@@ -1,6 +1,6 @@
 #include "app/ui/back_press_handler.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -11,7 +11,7 @@
 namespace Vantor {
 
 BackPressHandler::BackPressHandler(ICarViews& views) : views_(views) {
-    views.Services().AppStateService().OnBackPressed().Subscribe(views.Life(), [this] { Back(); });
+    views.ApplicationServices().AppStateService().OnBackPressed().Subscribe(views.Life(), [this] { Back(); });
 }
 
 void BackPressHandler::Back() {

@@ -31,7 +31,7 @@ void BlendDrawer::Draw(const std::vector<Point>& visibleTiles, IBoardView& board
         LiftCell(cell, boardView);
         const Node tile = boardView.TileCreator().AddBackground(TileUtils::GetTileResource(cell), cell);
         LiftSprites(tile);
-        undo_.emplace_back([this, tile] { views_.Services().PrefabService().Return(tile); });
+        undo_.emplace_back([this, tile] { views_.ApplicationServices().PrefabService().Return(tile); });
     }
     Draw(BlendDrawerSize::Full, alpha);
 }
@@ -57,7 +57,7 @@ void BlendDrawer::DrawBoard(Board& board, IBoardView& boardView, float alpha) {
 
 void BlendDrawer::Undraw() {
     for (const auto& undo : std::exchange(undo_, {})) undo();
-    views_.Services().RendererBackground().SetSortingLayer(SortingLayer::Default);
+    views_.ApplicationServices().RendererBackground().SetSortingLayer(SortingLayer::Default);
     if (!image_) return;
     image_->GetNode().SetActive(false);
     image_->OwnMaterial().SetFloat(MaterialProperty::kMaxAlpha, image_->Alpha());
@@ -66,7 +66,7 @@ void BlendDrawer::Undraw() {
 void BlendDrawer::DrawBlend(Vec2 fadeOrigin, BlendDrawerSize size, float alpha) {
     if (!image_) {
         const Node canvas = views_.Layers().GetPopupCanvas();
-        image_ = views_.Services().PrefabService().Get({"TutorialBlend"}, canvas).Require<Image>();
+        image_ = views_.ApplicationServices().PrefabService().Get({"TutorialBlend"}, canvas).Require<Image>();
         image_->OwnMaterial().SetFloat(MaterialProperty::kMaxAlpha, image_->Alpha());
     }
     Material& material = image_->OwnMaterial();
@@ -79,7 +79,7 @@ void BlendDrawer::DrawBlend(Vec2 fadeOrigin, BlendDrawerSize size, float alpha) 
 void BlendDrawer::LiftCell(Point cell, IBoardView& boardView) {
     for (const Node tile : boardView.TileCreator().GetTiles(cell)) LiftSprites(tile);
 
-    const auto game = views_.Services().GameService().Game();
+    const auto game = views_.ApplicationServices().GameService().Game();
     FieldModel* const field = game ? game->Controller().GetField(cell) : nullptr;
     if (field == nullptr) return;
     field->ReplaceSortLayer(static_cast<int>(SortingLayer::Tutorial));

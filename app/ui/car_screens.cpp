@@ -28,7 +28,7 @@ bool OfOneClass(const IScreen& a, const IScreen& b) {
 void ScreenManager::Show(ScreenPtr view) {
     if (const ScreenPtr leaving = current_) {
         if (OfOneClass(*leaving, *view)) return;
-        replaced_.Keep(leaving, views_.Services().Rx());
+        replaced_.Keep(leaving, views_.ApplicationServices().Rx());
         leaving->Hide();
         leaving->Destroy();
     }
@@ -37,7 +37,7 @@ void ScreenManager::Show(ScreenPtr view) {
     view->Go().SetAsFirstSibling();
     view->Show();
     // Nothing of the map is drawn in a level, and nothing of a level on the map.
-    views_.Services().GetRuntime().ReleaseUnseenPages();
+    views_.ApplicationServices().GetRuntime().ReleaseUnseenPages();
 }
 
 ICarView& CarScreens::CarView() const {

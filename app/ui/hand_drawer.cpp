@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/assets/contracts/i_prefab_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
@@ -46,7 +46,8 @@ void HandDrawer::Undraw() {
 }
 
 void HandDrawer::MakeHand() {
-    hand_ = views_.Services().PrefabService().Get({"tutorial/HelperHand.prefab"}, views_.Layers().GetPopupCanvas());
+    hand_ = views_.ApplicationServices().PrefabService().Get({"tutorial/HelperHand.prefab"},
+                                                             views_.Layers().GetPopupCanvas());
     hand_.Require<Animator>()->On(views_.Life(), "HandTouch", [this] { onHandTouched_.Invoke(); });
 }
 
@@ -64,7 +65,7 @@ Rect HandDrawer::Reach() const {
 // A hand that would leave the window is mirrored across the point it shows, which stays where it is; only when the
 // other way does not fit either, the hand is moved in.
 void HandDrawer::KeepInsideWindow() const {
-    const Camera& camera = views_.Services().GetRuntime().GetCamera();
+    const Camera& camera = views_.ApplicationServices().GetRuntime().GetCamera();
     const Vec2 corner = camera.ViewportToWorld({0, 0});
     const Vec2 opposite = camera.ViewportToWorld({1, 1});
     const Rect window{glm::min(corner, opposite), glm::max(corner, opposite)};

@@ -27,7 +27,7 @@ void PopupsManager::Show(PopupPtr popup) {
     }
     OrderBlend();
     views_.Services().InputService().Deactivate();
-    views_.Services().Rx().NextFrame(lifetime_, [this, pushed = std::weak_ptr(popup)] {
+    views_.ApplicationServices().Rx().NextFrame(lifetime_, [this, pushed = std::weak_ptr(popup)] {
         const PopupPtr waiting = pushed.lock();
         if (waiting && Find(waiting.get()) != stack_.end()) waiting->Show();
     });
@@ -39,11 +39,11 @@ void PopupsManager::Hide(IPopup* popup) {
     if (const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
                                           [popup](const PopupPtr& other) { return other.get() == popup; });
         waiting != waiting_.end()) {
-        hidden_.Keep(*waiting, views_.Services().Rx());
+        hidden_.Keep(*waiting, views_.ApplicationServices().Rx());
         waiting_.erase(waiting);
     }
     if (const auto place = Find(popup); place != stack_.end()) {
-        hidden_.Keep(*place, views_.Services().Rx());
+        hidden_.Keep(*place, views_.ApplicationServices().Rx());
         const auto above = stack_.erase(place);
         if (above != stack_.end()) {
             // Those above move down, or the blend of the next popup would lie under them.

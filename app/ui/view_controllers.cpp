@@ -42,7 +42,7 @@ constexpr float kThrobberDelay = 0.25F;
 constexpr char kMultiCoinsShown[] = "multi_coins_shown";
 
 const LosingFlowConfig* LosingFlowOf(const ICarViews& views) {
-    return views.Services().SettingsService().Content().losingFlow.get();
+    return views.ApplicationServices().SettingsService().Content().losingFlow.get();
 }
 
 void ShowPlayPopupsOnRequest(ICarViews& views, IPlayService& play) {
@@ -135,12 +135,12 @@ PurchaseViewController::PurchaseViewController(ICarViews& views) : pendingDelay_
 
 void PurchaseViewController::ShowThrobberLater(ICarViews& views) {
     const auto showThrobber = [this, &views] {
-        const ZFramework* framework = views.Services().Process().Find<ZFramework>();
+        const ZFramework* framework = views.ApplicationServices().Process().Find<ZFramework>();
         if (framework != nullptr && framework->Purchases().IsBuying()) return ShowThrobberLater(views);
         views.Elements().Throbber().Show();
         views.CarView().ShowBlend();
     };
-    views.Services().Rx().Delay(pendingDelay_, showThrobber, kThrobberDelay);
+    views.ApplicationServices().Rx().Delay(pendingDelay_, showThrobber, kThrobberDelay);
 }
 
 ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(views) {
@@ -148,7 +148,7 @@ ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(view
     if (play == nullptr) return;
     play->OnShowContinuesPopup().Subscribe(views.Life(), [this](const ShowPopupParameters& parameters) {
         // Under the game's lifetime: a level that was left meanwhile gets no offer.
-        views_.Services().Rx().Delay(
+        views_.ApplicationServices().Rx().Delay(
             parameters.game->Life(), [this, parameters] { Offer(parameters); }, IContinuesController::kContinueDelay);
     });
 }

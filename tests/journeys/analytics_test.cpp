@@ -79,7 +79,7 @@ TEST(Analytics, AFirstStartSendsOnlyAnonymousMeasurementsUntilThePlayerConsents)
 
 TEST(Analytics, AnEventOutsideALevelReachesBothSinksWithThePlayersSnapshot) {
     PlayingGame game(6, [](GameState& state) { state.stats.coins = 123; });
-    game.Services().AnalyticsService().Helper().ShopWindowEvent("open", "bottom_bar");
+    game.ApplicationServices().AnalyticsService().Helper().ShopWindowEvent("open", "bottom_bar");
     const std::string event = Events(game, "open").back();
     EXPECT_EQ(KeysOf(event), kOnMap + "appsflyer_id is_tester st1 st2 video_available");
     EXPECT_THAT(event, StartsWith(R"({"name":"open","sku":"puzzle","sessions":1,"games":0,"max_level":6,)"));

@@ -57,9 +57,9 @@ void ExpectSpinnersTurnAboutTheirMiddle(Node instance) {
 // needs and the template lacks, with the template, the node's path and the member.
 TEST(Content, EveryTemplateHasAllThatItNames) {
     RunningGame game;
-    IAudioService& audio = game.Services().AudioService();
+    IAudioService& audio = game.ApplicationServices().AudioService();
     TemplateLibrary& templates = game.GetRuntime().Templates();
-    const ITranslationService::Texts& english = game.Services().TranslationService().Data();
+    const ITranslationService::Texts& english = game.ApplicationServices().TranslationService().Data();
     const std::vector<std::string> paths = templates.BuiltInPaths();
     ASSERT_FALSE(paths.empty());
     game.AllowErrors();

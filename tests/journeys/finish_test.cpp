@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/liveops/model/league_data.h"
@@ -79,7 +80,7 @@ protected:
     /// messages, the sign-in and its failure, the star race, and the grand prix, which offline asks for a connection.
     static void LookAroundTheMap(EventsTour& tour) {
         PlayingGame& game = tour.Game();
-        const Node canvas = game.Services().Views().Layers().GetCanvas();
+        const Node canvas = game.Views().Layers().GetCanvas();
         for (const std::string_view page : {"Shop", "Settings"}) {
             game.Tap(fmt::format("BottomBar/{}Button", page));
             tour.Look(canvas, page);
@@ -87,7 +88,7 @@ protected:
         game.Tap("BottomBar/MapButton");
         game.Run(1);
 
-        const ICarPopups& popups = game.Services().Views().Popups();
+        const ICarPopups& popups = game.Views().Popups();
         LookAtPopup(tour, popups.Shop().ShowSpin(), "wheel");
         LookAtPopup(tour, popups.Shop().ShowPromotion(PromoSource::Icon), "offer");
         LookAtPopup(tour, popups.Social().ShowMessageCenter(), "messages");
@@ -151,7 +152,7 @@ protected:
     /// A level's start, its HUD at rest, every popup of running out of moves and of losing, and a won level.
     static void LookAroundTheBoard(EventsTour& tour) {
         PlayingGame& game = tour.Game();
-        const ICarPopups& popups = game.Services().Views().Popups();
+        const ICarPopups& popups = game.Views().Popups();
         ILosingPopups& losing = popups.Losing();
 
         game.Services().LifeService().SetLifesAndDispatch(0);
@@ -162,7 +163,7 @@ protected:
         LookAtPopup(tour, popups.Manager().Active(), "level_start", {kRoadTrip});
 
         game.StartLevel(120);
-        tour.Look(game.Services().Views().Layers().GetCanvas(), "hud");
+        tour.Look(game.Views().Layers().GetCanvas(), "hud");
         LookAtPopup(tour, losing.ShowBuyContinuesPopup(game.Game(), {}, {}), "out_of_moves", {kRibbon});
         LookAtPopup(tour, popups.LiveOps().ShowLossConfirmation(game.Game(), {}, {}), "loss_warning");
         LookAtPopup(tour, popups.LiveOps().ShowLoseConfirmationPopupEvents(game.Game(), {}, {}), "loss_events");

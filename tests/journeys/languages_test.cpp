@@ -152,7 +152,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", language, screen.x, screen.y));
             RunningGame game({.size = screen});
             game.Platform().Device().facts.language = language;
-            const ITranslationService& texts = game.Services().TranslationService();
+            const ITranslationService& texts = game.ApplicationServices().TranslationService();
             TemplateLibrary& templates = game.GetRuntime().Templates();
             game.AllowErrors();
 

@@ -8,14 +8,14 @@ namespace {
 
 TEST(Launch, ReloadingTheSceneGivesNewServicesAndSilencesTheOldOnes) {
     RunningGame game;
-    const LifetimeRef firstRun = game.Services().Life();
-    game.Services().Rx().Delay(game.App().Process().Life(), [] { ADD_FAILURE(); }, 0.1F);
+    const LifetimeRef firstRun = game.ApplicationServices().Life();
+    game.ApplicationServices().Rx().Delay(game.App().Process().Life(), [] { ADD_FAILURE(); }, 0.1F);
 
     game.GetRuntime().LoadScene("Game");
     game.Step();
 
     EXPECT_FALSE(firstRun.Alive());
-    EXPECT_TRUE(game.Services().Life().Alive());
+    EXPECT_TRUE(game.ApplicationServices().Life().Alive());
     game.Run(1);
 }
 

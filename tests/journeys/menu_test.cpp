@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/top_counters.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"

@@ -1,6 +1,6 @@
 #include "app/common/views/common_popups.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/views/common_templates.h"
 #include "app/common/views/notice_popup.h"
 #include "engine/platform/i_platform.h"
@@ -33,7 +33,7 @@ public:
 private:
     void OnPopupShown() override {
         notice_.Shown(Component(), [this] {
-            Services().Platform().Window().SetClipboard(url_);
+            ApplicationServices().Platform().Window().SetClipboard(url_);
             Close();
         });
         SetLockit(Component().description, "LinkPopup_Description", {{"url", url_}});

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/contracts/app_process.h"
 #include "app/dev/log_service.h"
 #include "app/dev/terminal.h"
 

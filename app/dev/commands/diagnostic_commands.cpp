@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/dev/commands/commands.h"
 #include "app/dev/time_measurement_view.h"
 #include "engine/runtime/runtime.h"

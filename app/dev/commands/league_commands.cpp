@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_config.h"
 #include "app/dev/automation/server.h"
 #include "app/dev/commands/feature_commands.h"

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/dev/commands/commands.h"
 #include "app/foundation/contracts/i_restartable.h"

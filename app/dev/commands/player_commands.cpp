@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/versions.h"
 #include "app/common/model/game_config.h"
 #include "app/common/model/languages.h"

@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/dev/commands/commands.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/pool_registry.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/dev/commands/feature_commands.h"
 #include "app/foundation/time_utils.h"

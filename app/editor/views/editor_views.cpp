@@ -14,7 +14,7 @@ EditorView::EditorView(EditorWindows& windows, std::string_view templateName)
     SetGo(windows.Instantiate(templateName, {}));
 }
 
-EditorWindows::EditorWindows(ICarServices& services, BoardEditorService& boards, IPageBridge& page)
+EditorWindows::EditorWindows(IApplicationServices& services, BoardEditorService& boards, IPageBridge& page)
     : services_(services), boards_(boards), page_(page) {
     canvas_ = Instantiate("Editor/Canvas", {});
     screenLayer_ = canvas_.At("Screens");

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/editor/board_editor_service.h"
 #include "app/ui/bases/base_gui.h"
 #include "app/ui/bases/graveyard.h"
@@ -45,10 +45,10 @@ protected:
 /// that are let go are kept until the next frame, because they are mostly let go inside their own clicks.
 class EditorWindows {
 public:
-    EditorWindows(ICarServices& services, BoardEditorService& boards, IPageBridge& page);
+    EditorWindows(IApplicationServices& services, BoardEditorService& boards, IPageBridge& page);
     ~EditorWindows();
 
-    ICarServices& Services() const { return services_; }
+    IApplicationServices& Services() const { return services_; }
     BoardEditorService& Boards() const { return boards_; }
     IPageBridge& Page() const { return page_; }
     Node Instantiate(std::string_view templateName, Node parent) const;
@@ -91,7 +91,7 @@ public:
 private:
     void Retire(std::shared_ptr<EditorView> view);
 
-    ICarServices& services_;
+    IApplicationServices& services_;
     BoardEditorService& boards_;
     IPageBridge& page_;
     Node canvas_;

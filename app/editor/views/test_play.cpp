@@ -84,7 +84,7 @@ public:
     }
 };
 
-int Millisecond(ICarServices& services) {
+int Millisecond(IApplicationServices& services) {
     return static_cast<int>(services.Platform().Clock().UtcMilliseconds() % 1000);
 }
 
@@ -133,7 +133,7 @@ std::vector<int> ReadPool(std::string_view text, const std::vector<int>& current
 }  // namespace
 
 struct TestStage::Parts {
-    explicit Parts(ICarServices& services)
+    explicit Parts(IApplicationServices& services)
         : layers(services.PrefabService(), services.GetScene().GetCamera()),
           blend(services.PrefabService(), layers),
           carView(blend),
@@ -149,7 +149,7 @@ struct TestStage::Parts {
     std::unique_ptr<GameHud> hud;
 };
 
-TestStage::TestStage(ICarServices& services) : services_(services) {}
+TestStage::TestStage(IApplicationServices& services) : services_(services) {}
 
 TestStage::~TestStage() = default;
 
@@ -165,7 +165,7 @@ ILayers& TestStage::Layers() {
 
 void StartTestGame(EditorWindows& windows, int boardId, LevelEditorMode mode, bool keepSeeds) {
     LevelEditorView::TestSettings& next = LevelEditorView::NextTest();
-    ICarServices& services = windows.Services();
+    IApplicationServices& services = windows.Services();
     if (!keepSeeds) {
         next.boardSeed = std::to_string(Millisecond(services));
         next.seedCars = Millisecond(services);
@@ -195,7 +195,7 @@ void EditorGameScreen::Show() {
 }
 
 void EditorGameScreen::Build() {
-    ICarServices& services = windows_.Services();
+    IApplicationServices& services = windows_.Services();
     IGameHud& hud = windows_.Stage().Hud();
     hud.Show();
     background_ =
@@ -344,7 +344,7 @@ void SeedPopup::Paste(std::string path, std::string prompt) {
 
 void SeedPopup::Play() {
     LevelEditorView::TestSettings& next = LevelEditorView::NextTest();
-    ICarServices& services = windows_.Services();
+    IApplicationServices& services = windows_.Services();
     const std::string board = GetChild<TextInput>("Panel/FirstSeedInput")->Text();
     next.boardSeed = board.empty() ? std::to_string(Millisecond(services)) : board;
     next.seedCars = ParseInt(GetChild<TextInput>("Panel/SecondSeedInput")->Text()).value_or(Millisecond(services));

@@ -14,7 +14,7 @@ namespace Vantor::Editor {
 /// its HUD, and an overlay that offers only the dimming.
 class TestStage {
 public:
-    explicit TestStage(ICarServices& services);
+    explicit TestStage(IApplicationServices& services);
     ~TestStage();
 
     IGameHud& Hud();
@@ -22,7 +22,7 @@ public:
 
 private:
     struct Parts;
-    ICarServices& services_;
+    IApplicationServices& services_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/liveops/views/rush/reward_rush_screen.h"
 #include "app/ui/contracts/i_car_screens.h"
@@ -17,14 +17,14 @@
 namespace Vantor {
 
 ScreenPtr EventsScreens::ShowRewardRush(LiveOpsShowSource source) {
-    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    const LiveOpEntity<RewardRushModel> entity = views_.Services<LiveOpsViewServices>().LiveOps().RewardRush().Entity();
     const std::string background = entity.IsEmpty() ? std::string() : entity.Model().Background();
     std::shared_ptr<RewardRushScreen> screen;
     try {
         screen = std::make_shared<RewardRushScreen>(views_, source, background);
     } catch (const std::exception& error) {
         if (background.empty()) throw;
-        views_.Services().Framework().Crashreport().LogException(
+        views_.ApplicationServices().Framework().Crashreport().LogException(
             std::runtime_error(fmt::format("Failed to get Reward Rush dynamic screen: {}", error.what())));
         screen = std::make_shared<RewardRushScreen>(views_, source);
     }

@@ -9,6 +9,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_events_screens.h"
@@ -69,7 +70,8 @@ void ReportOpening(ICarServices& services, LiveOpsName event) {
 }  // namespace
 
 RewardRushIcon::RewardRushIcon(ICarViews& views)
-    : LiveOpIcon(views, kPrefab, views.Services().LiveOps().RewardRush().Manager(), views.LiveOps().RewardRush()) {}
+    : LiveOpIcon(views, kPrefab, views.Services<LiveOpsViewServices>().LiveOps().RewardRush().Manager(),
+                 views.LiveOps().RewardRush()) {}
 
 void RewardRushIcon::OnClicked() {
     Views().Screens().Events().ShowRewardRush(LiveOpsShowSource::Icon);
@@ -77,11 +79,12 @@ void RewardRushIcon::OnClicked() {
 }
 
 void RewardRushIcon::UpdateIcon(const RewardRushModel& model) {
-    Component().icon->SetSprite(Services().SpriteFactoryService().Get(model.icon, DefaultGraphicType::RewardRush));
+    Component().icon->SetSprite(
+        ApplicationServices().SpriteFactoryService().Get(model.icon, DefaultGraphicType::RewardRush));
 }
 
 RewardRushExtendedIcon::RewardRushExtendedIcon(ICarViews& views)
-    : LiveOpIcon(views, kPrefab, views.Services().LiveOps().RewardRushExtended().Manager(),
+    : LiveOpIcon(views, kPrefab, views.Services<LiveOpsViewServices>().LiveOps().RewardRushExtended().Manager(),
                  views.LiveOps().RewardRushExtended()) {}
 
 void RewardRushExtendedIcon::OnClicked() {
@@ -91,7 +94,8 @@ void RewardRushExtendedIcon::OnClicked() {
 
 // The extended rush has no picture of its own to fall back on.
 void RewardRushExtendedIcon::UpdateIcon(const RewardRushExtendedModel& model) {
-    Component().icon->SetSprite(Services().SpriteFactoryService().Get(model.icon, DefaultGraphicType::RewardRush));
+    Component().icon->SetSprite(
+        ApplicationServices().SpriteFactoryService().Get(model.icon, DefaultGraphicType::RewardRush));
 }
 
 }  // namespace Vantor

@@ -5,7 +5,7 @@
 
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/effects/fx_component.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "engine/animation/animator.h"
 
@@ -54,7 +54,7 @@ const TeaserViewReferences& RewardTeaser::InitComponent() {
 
 void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
     const TeaserViewReferences& parts = *bubble_.GetOrAdd<TeaserViewReferences>();
-    const ISpriteService& sprites = views_.Services().SpriteFactoryService();
+    const ISpriteService& sprites = views_.ApplicationServices().SpriteFactoryService();
     for (int i = 0; i < kind_.slots; ++i) {
         const Node& slot = parts.slots.at(i);
         if (!slot) continue;
@@ -63,8 +63,8 @@ void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
         if (!shown) continue;
         if (const Ref<Image>& image = parts.images.at(i)) image->SetSprite(sprites.GetRewardIcon(rewards[i].Type()));
         if (const Ref<Label>& text = parts.texts.at(i))
-            text->SetText(
-                RewardFormatUtils::ToRewardText(rewards[i], TimeWordsOf(views_.Services().TranslationService())));
+            text->SetText(RewardFormatUtils::ToRewardText(
+                rewards[i], TimeWordsOf(views_.ApplicationServices().TranslationService())));
     }
     // The bubble is as large as what it holds: a second row without a reward goes.
     if (parts.container2) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/social/contracts/i_avatar_service.h"
 #include "app/social/contracts/i_player_service.h"
@@ -41,8 +41,8 @@ Vec2 MapAvatar::Above(Vec2 button) const {
 }
 
 Vec2 MapAvatar::GetPosition() const {
-    const bool endless = level_ > Services().EpisodeService().MaxLevel() &&
-                         Services().SettingsService().GetGatekeeper().endlessLevelActive;
+    const bool endless = level_ > Services<MapViewServices>().EpisodeService().MaxLevel() &&
+                         ApplicationServices().SettingsService().GetGatekeeper().endlessLevelActive;
     if (endless) return Above(screen_.Provider().EndlessLevelButtonPosition(false)) + Vec2(0, kEndlessHeight);
     return Above(screen_.Provider().GetButtonPosition(level_));
 }
@@ -53,7 +53,8 @@ Vec2 MapAvatar::GetPosition(int level) const {
 
 void MapAvatar::SetPosition(int levelOffset) {
     const int level = std::max(1, level_ + levelOffset);
-    Go().SetLocalPosition(level < Services().EpisodeService().MaxLevel() ? GetPosition(level) : GetPosition());
+    Go().SetLocalPosition(level < Services<MapViewServices>().EpisodeService().MaxLevel() ? GetPosition(level)
+                                                                                          : GetPosition());
 }
 
 Tween MapAvatar::MoveTo(Vec2 position, float duration) {
@@ -68,8 +69,8 @@ void MapAvatar::OnShow() {
     SetPicture({});
     ReplaceAvatar(avatarUrl_);
     if (kind_ != Kind::Player) return;
-    Services().PlayerService().OnAvatarChanged().Subscribe(UntilHidden(),
-                                                           [this](const std::string& url) { ReplaceAvatar(url); });
+    Services<MapViewServices>().PlayerService().OnAvatarChanged().Subscribe(
+        UntilHidden(), [this](const std::string& url) { ReplaceAvatar(url); });
 }
 
 void MapAvatar::OnHidden() {
@@ -78,8 +79,8 @@ void MapAvatar::OnHidden() {
 
 void MapAvatar::ReplaceAvatar(const std::string& url) {
     if (url.empty()) return;
-    if (kind_ == Kind::Fake) return SetPicture(Services().SpriteFactoryService().Get(url));
-    Services().AvatarService().Get(
+    if (kind_ == Kind::Fake) return SetPicture(ApplicationServices().SpriteFactoryService().Get(url));
+    Services<MapViewServices>().AvatarService().Get(
         UntilHidden(), url, [this](const Sprite& sprite) { SetPicture(sprite); }, kind_ == Kind::Player);
 }
 

@@ -5,6 +5,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/contracts/i_level_popups.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"
 #include "app/play/contracts/i_endless_levels_service.h"
@@ -31,7 +32,7 @@ int PlayerLevel(const ICarServices& services) {
 }  // namespace
 
 BaseMapButton::BaseMapButton(MapScreen& screen, std::string_view prefab, Vec2 place)
-    : BaseGui(screen.Services().AudioService()), screen_(screen), onMap_(screen.Life()) {
+    : BaseGui(screen.ApplicationServices().AudioService()), screen_(screen), onMap_(screen.Life()) {
     SetGo(screen.Place(prefab, place));
     Go().SetLocalScale(kButtonScale);
     ListenToTouches(onMap_, Go(), [this](InputButton::State state) { OnButtonClicked(state); });
@@ -40,7 +41,7 @@ BaseMapButton::BaseMapButton(MapScreen& screen, std::string_view prefab, Vec2 pl
 void BaseMapButton::Destroy() {
     onMap_.End();
     AvatarCreator::Destroy(avatars_);
-    screen_.Services().PrefabService().Return(Go());
+    screen_.ApplicationServices().PrefabService().Return(Go());
     SetGo({});
 }
 
@@ -64,7 +65,8 @@ void BaseMapButton::UpdateAvatars(int level) {
 }
 
 MapButton::MapButton(MapScreen& screen, int index)
-    : BaseMapButton(screen, screen.Services().LevelService().IsHard(index) ? "MapLvlSRHard" : "MapLvlSR",
+    : BaseMapButton(screen,
+                    screen.Services<MapViewServices>().LevelService().IsHard(index) ? "MapLvlSRHard" : "MapLvlSR",
                     screen.Provider().GetButtonPosition(index)),
       index_(index) {
     ICarServices& services = screen.Services();
@@ -92,12 +94,12 @@ void MapButton::Refresh() {
 }
 
 bool MapButton::IsUnlocked() const {
-    return Screen().Services().LevelService().IsUnlocked(index_);
+    return Screen().Services<MapViewServices>().LevelService().IsUnlocked(index_);
 }
 
 bool MapButton::AcceptsInput() const {
     return Screen().InputBlockade().CheckEnabled(index_) && !Screen().Views().Popups().Manager().Active() &&
-           !Screen().Services().GameService().InGame();
+           !Screen().ApplicationServices().GameService().InGame();
 }
 
 void MapButton::Open() {
@@ -106,13 +108,13 @@ void MapButton::Open() {
 
 EndlessLevelButton::EndlessLevelButton(MapScreen& screen)
     : BaseMapButton(screen, "MapLvlEndless", screen.Provider().EndlessLevelButtonPosition(true)),
-      maxLevel_(screen.Services().EpisodeService().MaxLevel()) {
+      maxLevel_(screen.Services<MapViewServices>().EpisodeService().MaxLevel()) {
     SetLook(false);
     UpdateAvatars(maxLevel_ + 1);
 }
 
 bool EndlessLevelButton::IsUnlocked() const {
-    return Screen().Services().EndlessLevels().IsActive();
+    return Screen().Services<MapViewServices>().EndlessLevels().IsActive();
 }
 
 bool EndlessLevelButton::AcceptsInput() const {
@@ -121,7 +123,7 @@ bool EndlessLevelButton::AcceptsInput() const {
 
 void EndlessLevelButton::Open() {
     Screen().SetLastLevelFromEndlessLevels(maxLevel_ + 1);
-    if (auto board = Screen().Services().EndlessLevels().Board()) {
+    if (auto board = Screen().Services<MapViewServices>().EndlessLevels().Board()) {
         Screen().Views().Popups().Level().ShowLevelStart(std::move(board), GameType::EndlessLevels);
     }
 }

@@ -49,7 +49,7 @@ MapElement::MapElement(MapScreen& screen, MapElementType type)
 
 int MapElement::UnlockLevel() const {
     if (type_ == MapElementType::Spin) return kSpinUnlockLevel;
-    return screen_.Services().SettingsService().GetGatekeeper().garageUnlockLevel;
+    return screen_.ApplicationServices().SettingsService().GetGatekeeper().garageUnlockLevel;
 }
 
 Node MapElement::Child() const {
@@ -78,7 +78,7 @@ void MapElement::Hide() {
 
 void MapElement::Destroy() {
     lifetime_.End();
-    screen_.Services().PrefabService().Return(std::exchange(go_, {}));
+    screen_.ApplicationServices().PrefabService().Return(std::exchange(go_, {}));
 }
 
 void MapElement::AnimateTo(Vec2 position, Callback onComplete) {
@@ -100,7 +100,7 @@ void MapElement::AnimateTo(Vec2 position, Callback onComplete) {
 
 void MapElement::OnClicked() {
     ICarViews& views = screen_.Views();
-    const ICarServices& services = views.Services();
+    const IApplicationServices& services = views.ApplicationServices();
     const Feature& feature = FeatureOf(type_);
     if (views.Popups().Manager().Active()) return;
     if (type_ == MapElementType::Garage) {
@@ -127,7 +127,7 @@ void MapElementsHolder::Add(MapElementType type) {
             const auto unlocked = weak.lock();
             if (!unlocked) return;
             if (state != UnlockState::Full) return unlocked->ShowLock();
-            screen_.Services().AnalyticsService().Helper().FeatureUnlocked(FeatureOf(unlocked->Type()).name);
+            screen_.ApplicationServices().AnalyticsService().Helper().FeatureUnlocked(FeatureOf(unlocked->Type()).name);
             unlocked->Destroy();
             std::erase(elements_, unlocked);
         });

@@ -6,6 +6,7 @@
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"
 #include "app/map/views/steps.h"
@@ -94,15 +95,16 @@ Task<> RunChain(Visit visit) {
 MapEntrance::MapEntrance(MapScreen& screen) : screen_(screen), run_(screen.Life()) {
     const auto resetCameraScroll = [this](auto&&...) { lastCameraY_.reset(); };
     screen.Views().Screens().MenuScreen().OnClosed().Subscribe(screen.Life(), resetCameraScroll);
-    screen.Services().EventService().AddListener<SocialConnectionChangeEvent>(screen.Life(), resetCameraScroll);
-    screen.Services().LevelService().OnLevelChanged().Subscribe(screen.Life(),
-                                                                [this](int level) { OnLevelChanged(level); });
+    screen.ApplicationServices().EventService().AddListener<SocialConnectionChangeEvent>(screen.Life(),
+                                                                                         resetCameraScroll);
+    screen.Services<MapViewServices>().LevelService().OnLevelChanged().Subscribe(
+        screen.Life(), [this](int level) { OnLevelChanged(level); });
 }
 
 void MapEntrance::Enter() {
     screen_.SetCameraY(lastCameraY_.value_or(screen_.MinMaxPosition(screen_.StartPosition())));
     if (Contains(state_, MapEntranceState::Synchro) || Contains(state_, MapEntranceState::SubscreenTransition)) return;
-    if (screen_.Services().PlayerPrefs().GetBool("skip_map_entrance_flow")) {
+    if (screen_.ApplicationServices().PlayerPrefs().GetBool("skip_map_entrance_flow")) {
         if (!screen_.Views().Popups().Manager().Active()) screen_.UnlockInput();
         return;
     }

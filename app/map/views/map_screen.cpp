@@ -7,7 +7,6 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -15,6 +14,7 @@
 #include "app/framework/z_framework.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "app/state/contracts/i_board_service.h"
@@ -40,12 +40,14 @@ bool IsBoardConversionValid(const Board& board) {
 }  // namespace
 
 MapScreen::MapScreen(ICarViews& views)
-    : views_(views), mapParent_(Services().PrefabService().New("Map")), avatarController_(Life(), Services().Rx()) {
+    : views_(views),
+      mapParent_(ApplicationServices().PrefabService().New("Map")),
+      avatarController_(Life(), ApplicationServices().Rx()) {
     FitScreen();
     mapParent_.SetActive(false);
-    Services().EntranceRegisterActionsService().RegisterDeepLink(
+    Services<MapViewServices>().EntranceRegisterActionsService().RegisterDeepLink(
         Life(), [this] { return OpenLevelStartIfCan(LevelStartSource::Default); }, DeepLink::window_current_level);
-    Services().UpdateService().OnComplete().Subscribe(Life(), [this] { ReloadMap({}); });
+    ApplicationServices().UpdateService().OnComplete().Subscribe(Life(), [this] { ReloadMap({}); });
 }
 
 void MapScreen::OnEnter() {
@@ -69,7 +71,7 @@ void MapScreen::OnExit() {
 }
 
 bool MapScreen::FitScreen() {
-    Camera& camera = Services().GetScene().GetCamera();
+    Camera& camera = ApplicationServices().GetScene().GetCamera();
     const float ortho = MapInfoProvider::kOffset / camera.Aspect();
     camera.SetOrthographicSize(ortho);
     if (!provider_ || provider_->Ortho() == ortho) return false;
@@ -85,48 +87,49 @@ bool MapScreen::FitScreen() {
 
 void MapScreen::ReloadMap(std::function<void()> onComplete) {
     mapManager_.Destroy();
-    provider_.emplace(Services().MapFactoryService(), Services().EpisodeService().MaxLevel(), Ortho());
+    provider_.emplace(ApplicationServices().MapFactoryService(),
+                      Services<MapViewServices>().EpisodeService().MaxLevel(), Ortho());
     Init(std::move(onComplete));
 }
 
 void MapScreen::Init(std::function<void()> onComplete) {
-    lastLevel_ = Services().GameStateService().Level();
+    lastLevel_ = ApplicationServices().GameStateService().Level();
     const int level = GetLastLevel();
     mapManager_.LoadMap(Provider().FindMapPositionIndices(level).map);
     startPosition_ = Provider().GetButtonPosition(level).y;
-    if (Services().AppStateService().OnMap()) SetCameraY(MinMaxPosition(startPosition_));
+    if (ApplicationServices().AppStateService().OnMap()) SetCameraY(MinMaxPosition(startPosition_));
     CallIfSet(onComplete);
 }
 
 int MapScreen::GetLastLevel() const {
-    const int maxLevel = Services().EpisodeService().MaxLevel();
+    const int maxLevel = Services<MapViewServices>().EpisodeService().MaxLevel();
     if (lastLevel_ > maxLevel + 1) {
-        Services().Framework().Crashreport().LogException(std::runtime_error(
+        ApplicationServices().Framework().Crashreport().LogException(std::runtime_error(
             fmt::format("The player's level is higher than the maximum board level: {0}. ", maxLevel)));
         return maxLevel;
     }
-    return std::max(1, lastLevel_ == Services().BoardService().MaxPosition() ? lastLevel_ - 1 : lastLevel_);
+    return std::max(1, lastLevel_ == ApplicationServices().BoardService().MaxPosition() ? lastLevel_ - 1 : lastLevel_);
 }
 
 Node MapScreen::Place(std::string_view prefab, Vec2 position) const {
-    const Node node = Services().PrefabService().GetActive(kPooledPrefab, prefab, mapParent_);
+    const Node node = ApplicationServices().PrefabService().GetActive(kPooledPrefab, prefab, mapParent_);
     node.SetLocalPosition(Vec3(position, 0));
     return node;
 }
 
 void MapScreen::Clicked(int level, LevelStartSource source) {
-    if (source != LevelStartSource::Next) Services().AnalyticsService().Helper().MapButtonClicked(level);
+    if (source != LevelStartSource::Next) ApplicationServices().AnalyticsService().Helper().MapButtonClicked(level);
     startPosition_ = CameraY();
     lastLevel_ = level;
     OpenLevelStartIfCan(source);
 }
 
 void MapScreen::PlayNext(bool conquer) {
-    Clicked(conquer ? Services().GameStateService().Level() : lastLevel_ + 1, LevelStartSource::Next);
+    Clicked(conquer ? ApplicationServices().GameStateService().Level() : lastLevel_ + 1, LevelStartSource::Next);
 }
 
 void MapScreen::PlayLastAvailable() {
-    Clicked(Services().GameStateService().GameState().playerProgress.Level(), LevelStartSource::Default);
+    Clicked(ApplicationServices().GameStateService().GameState().playerProgress.Level(), LevelStartSource::Default);
 }
 
 void MapScreen::OnWonPlayNext() {
@@ -140,12 +143,12 @@ void MapScreen::OnWonClose() {
 }
 
 bool MapScreen::OpenLevelStartIfCan(LevelStartSource source) {
-    std::shared_ptr<Board> board = Services().BoardService().GetBoard(lastLevel_);
+    std::shared_ptr<Board> board = ApplicationServices().BoardService().GetBoard(lastLevel_);
     GameType gameType = GameType::RegularGame;
-    const bool beyondTheMap = !board || lastLevel_ > Services().EpisodeService().MaxLevel();
-    if (beyondTheMap && Services().SettingsService().GetGatekeeper().endlessLevelActive) {
-        Services().InputService().Activate();
-        board = Services().EndlessLevels().Board();
+    const bool beyondTheMap = !board || lastLevel_ > Services<MapViewServices>().EpisodeService().MaxLevel();
+    if (beyondTheMap && ApplicationServices().SettingsService().GetGatekeeper().endlessLevelActive) {
+        Services<MapViewServices>().InputService().Activate();
+        board = Services<MapViewServices>().EndlessLevels().Board();
         gameType = GameType::EndlessLevels;
     }
     if (!board || !IsBoardConversionValid(*board)) {
@@ -171,21 +174,21 @@ void MapScreen::DisableMapInteraction() {
 }
 
 void MapScreen::LockInput() {
-    Services().InputService().Deactivate();
+    Services<MapViewServices>().InputService().Deactivate();
     views_.CarView().ShowBlend(0, IBlend::kDefaultColor.r, IBlend::kDefaultColor.g, IBlend::kDefaultColor.b);
 }
 
 void MapScreen::UnlockInput() {
-    Services().InputService().Activate();
+    Services<MapViewServices>().InputService().Activate();
     views_.CarView().HideBlend();
 }
 
 Node MapScreen::CameraNode() const {
-    return Services().GetScene().GetCamera().GetNode();
+    return ApplicationServices().GetScene().GetCamera().GetNode();
 }
 
 float MapScreen::Ortho() const {
-    return Services().GetScene().GetCamera().OrthographicSize();
+    return ApplicationServices().GetScene().GetCamera().OrthographicSize();
 }
 
 std::pair<float, float> MapScreen::InView() const {
@@ -199,12 +202,12 @@ float MapScreen::MinMaxPosition(float y) const {
 Vec2 MapScreen::GetCameraRange() const {
     const float upper = MinMaxPosition(std::numeric_limits<float>::max());
     if (!HasProgressEvent()) return {0, upper};
-    const float wideness = 5 * (1 - kTallAspect / Services().GetScene().GetCamera().Aspect());
+    const float wideness = 5 * (1 - kTallAspect / ApplicationServices().GetScene().GetCamera().Aspect());
     return {2 * std::clamp(wideness, 0.0F, 1.0F) - 4, upper};
 }
 
 bool MapScreen::HasProgressEvent() const {
-    return !Services().LiveOps().ProgressEvent().Entity().IsEmpty();
+    return !Services<MapViewServices>().LiveOps().ProgressEvent().Entity().IsEmpty();
 }
 
 }  // namespace Vantor

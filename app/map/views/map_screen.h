@@ -37,6 +37,11 @@ public:
     // The parts.
     ICarViews& Views() const { return views_; }
     ICarServices& Services() const { return views_.Services(); }
+    IApplicationServices& ApplicationServices() const { return views_.ApplicationServices(); }
+    template <class Part>
+    Part Services() const {
+        return views_.Services<Part>();
+    }
     LifetimeRef Life() const { return views_.Life(); }
     /// Throws before the first `ReloadMap`; each one replaces it.
     const MapInfoProvider& Provider() const { return provider_.value(); }

@@ -1,9 +1,9 @@
 #include "app/map/views/map_view.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/liveops/contracts/i_star_race_icon.h"
 #include "app/map/contracts/i_key_icon.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/camera_move_behaviour.h"
 #include "app/map/views/map_screen.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -30,27 +30,27 @@ std::vector<Node> MapView::SubScreenChildren() const {
 }
 
 void MapView::OnEarlyShow() {
-    Services().AppStateService().SetOnMap(true);
+    ApplicationServices().AppStateService().SetOnMap(true);
 }
 
 void MapView::OnShow() {
     screen_.FitScreen();
     const auto drag = Go().GetOrAdd<CameraMoveBehaviour>();
-    drag->Init(Services().InputService(), screen_.InputBlockade(), screen_.GetCameraRange());
+    drag->Init(Services<MapViewServices>().InputService(), screen_.InputBlockade(), screen_.GetCameraRange());
     screen_.OnEnter();
     if (!IsShown()) return;
-    Services().Rx().Update(UntilHidden(), [this](std::int64_t) { Refresh(); });
+    ApplicationServices().Rx().Update(UntilHidden(), [this](std::int64_t) { Refresh(); });
     Refresh();
 }
 
 void MapView::OnHidden() {
-    Services().AppStateService().SetOnMap(false);
+    ApplicationServices().AppStateService().SetOnMap(false);
     screen_.OnExit();
 }
 
 void MapView::Refresh() {
     if (screen_.FitScreen())
-        Go().Require<CameraMoveBehaviour>()->Init(Services().InputService(), screen_.InputBlockade(),
+        Go().Require<CameraMoveBehaviour>()->Init(Services<MapViewServices>().InputService(), screen_.InputBlockade(),
                                                   screen_.GetCameraRange());
     screen_.MapManager().Refresh(static_cast<int>(screen_.InView().second / MapInfoProvider::kMapSize));
     // Everything else on the canvas gets a touch first.

@@ -11,6 +11,7 @@
 #include "app/game/contracts/i_level_popups.h"
 #include "app/map/contracts/i_key_icon.h"
 #include "app/map/contracts/i_map_popups.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/steps.h"
 #include "app/play/contracts/i_endless_levels_service.h"
@@ -57,12 +58,13 @@ bool IsChestUnclaimed(const ICarServices& services) {
 
 // The rewards and the mark that they are taken reach the disk together.
 void ClaimChest(MapScreen& map, const Episode& episode) {
-    const ICarServices& services = map.Services();
+    const IApplicationServices& services = map.ApplicationServices();
+    const MapViewServices mapServices = map.Services<MapViewServices>();
     if (!std::exchange(services.GameStateService().GameState().isEpisodeRewardUnclaimed, false)) return;
     map.EpisodesController().ClearNewEpisode();
     const std::vector<Reward> rewards = episode.PackRewards();
     services.AudioService().Play("episode_unlock");
-    services.RewardService().AddItems(rewards);
+    mapServices.RewardService().AddItems(rewards);
     services.AnalyticsService().Helper().AddItems(rewards, "map", "episode_chest");
     services.AnalyticsService().Helper().MapRewardsClicked(rewards);
     services.GameStateService().Save();

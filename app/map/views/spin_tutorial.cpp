@@ -3,10 +3,10 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_input_service.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_elements.h"
 #include "app/map/views/map_screen.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -38,7 +38,8 @@ constexpr float kSpotSide = 260;
 // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): the lesson ends with its visit.
 Task<> SpinTutorial::Accept(LifetimeRef visit, MapEntranceState&) {
     ICarViews& views = views_;
-    ICarServices& services = views.Services();
+    IApplicationServices& services = views.ApplicationServices();
+    const MapViewServices mapServices = views.Services<MapViewServices>();
     ICarView& overlay = views.CarView();
     const Node menuCutOff = views.Screens().MenuScreen().Go().At("CutOff");
 
@@ -52,18 +53,18 @@ Task<> SpinTutorial::Accept(LifetimeRef visit, MapEntranceState&) {
 
     // The badge on the map flies up to where the icon will stand. The icon is the lesson's own until the spin is
     // unlocked, when the map's own takes over.
-    services.InputService().Deactivate();
+    mapServices.InputService().Deactivate();
     IViewElement& mapIcon = views.Elements().SpinIcon();
     mapIcon.Hide();
     const Node column = overlay.RightIconContainer();
     const Node icon = services.PrefabService().Get(kIconPrefab, {}, column);
     const Finally giveBack(views.Life(), [&views, &mapIcon, icon] {
-        views.Services().PrefabService().Return(icon);
-        views.Services().InputService().Activate();
+        views.ApplicationServices().PrefabService().Return(icon);
+        views.Services<MapViewServices>().InputService().Activate();
         views.HandDrawer().Undraw();
         views.CarView().RebuildRightContainerLayout();
         // A visit that ends as the map goes leaves the icon to the map's next show.
-        if (views.Services().AppStateService().OnMap()) mapIcon.Show();
+        if (views.ApplicationServices().AppStateService().OnMap()) mapIcon.Show();
     });
     icon.SetAsFirstSibling();
     overlay.RebuildRightContainerLayout();
@@ -90,12 +91,13 @@ Task<> SpinTutorial::Accept(LifetimeRef visit, MapEntranceState&) {
     const Vec2 place = icon.WorldRect().Center();
     const Node spot =
         services.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", views.Layers().GetPopupCanvas());
-    const Finally removeSpot(views.Life(), [&views, spot] { views.Services().PrefabService().Return(spot); });
+    const Finally removeSpot(views.Life(),
+                             [&views, spot] { views.ApplicationServices().PrefabService().Return(spot); });
     spot.SetSize(Vec2(kSpotSide));
     spot.SetPosition(place);
     overlay.Blend().ShowWithCustomCutOff(spot, services.SpriteFactoryService().Get("UI/Circle"), kDim);
     views.HandDrawer().Draw(place + kHandOffset, true);
-    services.InputService().Activate();
+    mapServices.InputService().Activate();
     co_await UntilCalled(visit, [&](auto done) { parts->button->OnClick().Once(visit, [done] { done(); }); });
 
     // The tap opens the first free spin, and from then on the spin is the player's.

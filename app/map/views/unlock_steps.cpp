@@ -124,7 +124,7 @@ Task<PopupPtr> PointAtLevel(Visit& visit, int level) {
     const Finally stopPointing(visit.views.Life(), [&views = visit.views, spot] {
         views.CarView().HideBlend();
         views.HandDrawer().Undraw();
-        views.Services().PrefabService().Return(spot);
+        views.ApplicationServices().PrefabService().Return(spot);
     });
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): `stopPointing` owns its callback.
     visit.services.InputService().Activate();

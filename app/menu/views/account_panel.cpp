@@ -1,10 +1,10 @@
 #include "app/menu/views/account_panel.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_geasture_service.h"
+#include "app/menu/contracts/menu_view_services.h"
 #include "app/social/contracts/i_social_connector.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
@@ -29,7 +29,7 @@ AccountPanel::AccountPanel(ICarViews& views) : View(views) {
 }
 
 void AccountPanel::AddFacebookConnector() {
-    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
     const auto connector = Views().Get<ISocialConnectorFactory>().IconFacebookConnector(true);
     connector->OnConnectClicked().Subscribe(Life(), [this, &analytics] {
         OnConnectClicked();
@@ -45,7 +45,7 @@ void AccountPanel::AddFacebookConnector() {
 }
 
 void AccountPanel::AddAppleConnector() {
-    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
     const auto connector = Views().Get<ISocialConnectorFactory>().AppleConnector();
     connector->OnConnectClicked().Subscribe(Life(), [this] { OnConnectClicked(); });
     connector->OnConnected().Subscribe(Life(), [this, &analytics] {
@@ -68,8 +68,8 @@ void AccountPanel::OnShow() {
     AddOnClickEvent(parts_->deleteAccountButton, [this] { DeleteAccount(); });
     // The button is the connector's, which plays its sound.
     parts_->facebookButton->OnClick().Subscribe(UntilHidden(), [this] {
-        Services().GeastureService().SetActive(true);
-        Services().AnalyticsService().Helper().FBFriendInvitationFromOptions("options", std::nullopt);
+        Services<MenuViewServices>().GeastureService().SetActive(true);
+        ApplicationServices().AnalyticsService().Helper().FBFriendInvitationFromOptions("options", std::nullopt);
     });
     UpdateSignInElements();
 }
@@ -77,33 +77,33 @@ void AccountPanel::OnShow() {
 void AccountPanel::OnConnectClicked() {
     parts_->appleConnect.SetActive(false);
     parts_->facebookConnect.SetActive(false);
-    Services().GeastureService().SetActive(false);
+    Services<MenuViewServices>().GeastureService().SetActive(false);
 }
 
 void AccountPanel::OnConnected() {
     EnableButtons();
-    Services().GeastureService().SetActive(true);
+    Services<MenuViewServices>().GeastureService().SetActive(true);
     UpdateSignInElements();
 }
 
 Callback AccountPanel::AnnounceNotConnected() const {
-    return [&events = Services().EventService()] { events.SocialConnectionChange(false); };
+    return [&events = ApplicationServices().EventService()] { events.SocialConnectionChange(false); };
 }
 
 void AccountPanel::DeleteAccount() {
     ISocialPopups& popups = Views().Popups().Social();
-    if (Services().GameStateService().GameState().isMarkedForDeletion) {
+    if (ApplicationServices().GameStateService().GameState().isMarkedForDeletion) {
         popups.ShowAccountDeletionRequestConfirmedPopup();
-    } else if (!Services().App().InternetReachable()) {
+    } else if (!ApplicationServices().App().InternetReachable()) {
         popups.ShowAccountDeletionOfflineWarningPopup();
     } else {
-        Services().AnalyticsService().Helper().SendAccountDeletionEvent("profile", "edit_profile", "click");
+        ApplicationServices().AnalyticsService().Helper().SendAccountDeletionEvent("profile", "edit_profile", "click");
         popups.ShowAccountDeletionInitialPopup();
     }
 }
 
 void AccountPanel::UpdateSignInElements() const {
-    const ISocialService& social = Services().SocialService();
+    const ISocialService& social = Services<MenuViewServices>().SocialService();
     parts_->logoutButton->GetNode().SetActive(social.CanLogout());
     parts_->deleteAccountButton->GetNode().SetActive(social.IsLoggedIn());
     parts_->signInText.SetActive(!social.IsLoggedIn());

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/menu/views/shop_bottom_bar_button.h"
 
 namespace Vantor {
@@ -53,7 +53,7 @@ void BottomBar::AddButton(SubScreenType type, std::shared_ptr<BottomBarButton> b
 
 void BottomBar::OnButtonActivated(BottomBarButton& button) {
     SetLocked(true);
-    Services().Rx().Delay(UntilHidden(), [this] { SetLocked(false); }, kLockSeconds);
+    ApplicationServices().Rx().Delay(UntilHidden(), [this] { SetLocked(false); }, kLockSeconds);
     if (BottomBarButton* const previous = std::exchange(activeButton_, &button)) previous->Deactivate();
 }
 

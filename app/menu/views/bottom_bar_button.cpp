@@ -1,9 +1,9 @@
 #include "app/menu/views/bottom_bar_button.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_entrance.h"
 #include "app/map/contracts/i_map_screen.h"
+#include "app/menu/contracts/menu_view_services.h"
 #include "app/social/contracts/i_social_service.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "engine/animation/tween.h"
@@ -43,7 +43,7 @@ void BottomBarButton::OnShow() {
 void BottomBarButton::Activate() {
     if (std::exchange(isActive_, true)) return;
     motion_.Renew();
-    Services().Rx().NextFrame(motion_, [this] {
+    ApplicationServices().Rx().NextFrame(motion_, [this] {
         Move(kShownButtonLocalPosY, {1, 1, 1, 1}, 1);
         OnRaised();
     });
@@ -81,13 +81,13 @@ void BottomBarButton::Move(float y, Color color, float plateAlpha) {
 
 void SettingsBottomBarButton::OnClick() {
     Views().Screens().ShowMenu(SubScreenType::Settings);
-    if (!Services().SocialService().CanLogout()) return;
-    Services().AnalyticsService().Helper().SendAccountDeletionEvent("profile", "edit_profile", "impression");
+    if (!Services<MenuViewServices>().SocialService().CanLogout()) return;
+    ApplicationServices().AnalyticsService().Helper().SendAccountDeletionEvent("profile", "edit_profile", "impression");
 }
 
 void MapBottomBarButton::OnClick() {
-    Services().AnalyticsService().Helper().SubScreens().OpenMapEvent();
-    Services().MapService().MapEntrance().AddState(MapEntranceState::SubscreenTransition);
+    ApplicationServices().AnalyticsService().Helper().SubScreens().OpenMapEvent();
+    Services<MenuViewServices>().MapService().MapEntrance().AddState(MapEntranceState::SubscreenTransition);
     Views().Screens().ShowMenu(SubScreenType::Map);
 }
 

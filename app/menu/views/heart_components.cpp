@@ -1,7 +1,7 @@
 #include "app/menu/views/heart_components.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "app/menu/contracts/menu_view_services.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/contracts/i_losing_popups.h"
 #include "app/social/contracts/i_apple_id_service.h"
@@ -35,35 +35,37 @@ void HeartComponent::ShowIcon(Icons icon) const {
 void DefaultHeartComponent::OnShow() {
     ShowIcon(Icons::Default);
     AddOnClickEvent(Component().addButton, [this] { Views().Popups().Losing().ShowLifes(); });
-    ILifeService& lives = Services().LifeService();
+    ILifeService& lives = Services<MenuViewServices>().LifeService();
     lives.OnLifesChanged().Subscribe(UntilHidden(), [this](int) { Refresh(); });
     lives.RefillManager().OnTimeChanged().Subscribe(UntilHidden(), [this](std::int64_t) { Refresh(); });
-    Services().AppleIdService().OnLoggedIn().Subscribe(UntilHidden(), [this] { Refresh(); });
+    Services<MenuViewServices>().AppleIdService().OnLoggedIn().Subscribe(UntilHidden(), [this] { Refresh(); });
     Refresh();
 }
 
 void DefaultHeartComponent::Refresh() const {
-    ILifeService& lives = Services().LifeService();
+    ILifeService& lives = Services<MenuViewServices>().LifeService();
     const std::int64_t untilNext = std::max<std::int64_t>(lives.RefillManager().Time(), 0);
     Component().lifesText->SetText(std::to_string(lives.Lifes()));
     Component().timeText->SetText(lives.IsFull() ? Translate("TopBar_HeartsFull") : TimeLeft(untilNext));
 
     // A player who has lives can only ask friends for more.
-    const bool hasOffer =
-        lives.Lifes() == 0 || (Services().SocialService().IsAvailable() && Views().Popups().Social().HasLifeRequests());
-    Component().addButton->GetNode().SetActive(hasOffer && !Services().AppleIdService().IsLoggedIn());
+    const bool hasOffer = lives.Lifes() == 0 || (Services<MenuViewServices>().SocialService().IsAvailable() &&
+                                                 Views().Popups().Social().HasLifeRequests());
+    Component().addButton->GetNode().SetActive(hasOffer && !Services<MenuViewServices>().AppleIdService().IsLoggedIn());
 }
 
 void InfiniteLivesHeartComponent::OnShow() {
     ShowIcon(Icons::InfiniteLives);
     Component().lifesText->SetText("");
     Component().addButton->GetNode().SetActive(false);
-    Services().Rx().IntervalMilliseconds(UntilHidden(), [this](std::int64_t) { Refresh(); }, kUpdateInterval);
+    ApplicationServices().Rx().IntervalMilliseconds(
+        UntilHidden(), [this](std::int64_t) { Refresh(); }, kUpdateInterval);
     Refresh();
 }
 
 void InfiniteLivesHeartComponent::Refresh() const {
-    const std::int64_t left = Services().Items().GetTime(ItemType::BuffLivesNoLimit) - Services().TimeService().Time();
+    const std::int64_t left =
+        ApplicationServices().Items().GetTime(ItemType::BuffLivesNoLimit) - ApplicationServices().TimeService().Time();
     Component().timeText->SetText(TimeLeft(left + kUpdateInterval));
 }
 

@@ -2,11 +2,11 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_geasture_service.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
+#include "app/menu/contracts/menu_view_services.h"
 #include "app/menu/views/account_panel.h"
 #include "app/menu/views/cheat_info.h"
 #include "app/social/contracts/i_social_service.h"
@@ -65,7 +65,7 @@ void SettingsSubScreen::BindParts(Node go) {
 }
 
 SettingsSubScreen::SettingsSubScreen(ICarViews& views) : Screen(views, kPrefab) {
-    AddComponent<AccountPanel>(Services().SocialService().IsAvailable(), Component().account, views);
+    AddComponent<AccountPanel>(Services<MenuViewServices>().SocialService().IsAvailable(), Component().account, views);
     for (const Ref<Button>& button : Go().GetAllInChildren<Button>(Among::All)) button->GetNode().Add<PressDip>();
 }
 
@@ -78,16 +78,16 @@ void SettingsSubScreen::Prewarm() {
 
 void SettingsSubScreen::EnableButtons() {
     Screen::EnableButtons();
-    Services().GeastureService().SetActive(true);
+    Services<MenuViewServices>().GeastureService().SetActive(true);
 }
 
 void SettingsSubScreen::DisableButtons() {
     Screen::DisableButtons();
-    Services().GeastureService().SetActive(false);
+    Services<MenuViewServices>().GeastureService().SetActive(false);
 }
 
 void SettingsSubScreen::OnShow() {
-    Component().backgroundImage->SetSprite(Services().SpriteFactoryService().Get("GFX/UI_BGScreen"));
+    Component().backgroundImage->SetSprite(ApplicationServices().SpriteFactoryService().Get("GFX/UI_BGScreen"));
     AddOnClickEvent(Component().soundButton, [this] { ToggleAudio(CarAudioType::Sfx); });
     AddOnClickEvent(Component().musicButton, [this] { ToggleAudio(CarAudioType::Music); });
     AddLinks();
@@ -101,15 +101,15 @@ void SettingsSubScreen::OnHidden() {
 }
 
 void SettingsSubScreen::AddLinks() {
-    ISupportService& support = Services().SupportService();
+    ISupportService& support = Services<MenuViewServices>().SupportService();
     AddOnClickEvent(Component().supportButton, [this, &support] {
         support.OpenSupport(false);
-        Services().GeastureService().SetActive(true);
+        Services<MenuViewServices>().GeastureService().SetActive(true);
         Report("support");
     });
     AddOnClickEvent(Component().privacyButton, [this, &support] {
         support.OpenPrivacy();
-        Services().GeastureService().SetActive(true);
+        Services<MenuViewServices>().GeastureService().SetActive(true);
         Report("privacy_policy");
     });
     AddOnClickEvent(Component().faqButton, [&support] { support.OpenFAQ(); });
@@ -120,19 +120,19 @@ void SettingsSubScreen::AddLinks() {
 }
 
 void SettingsSubScreen::SetUpConsentButtons() {
-    ZPolicyGuard& guard = Services().Framework().PolicyGuard();
+    ZPolicyGuard& guard = ApplicationServices().Framework().PolicyGuard();
     Component().consentManagementButton->GetNode().SetActive(guard.IsInitialized() && guard.CanShowCMPForm());
     Component().adButton->GetNode().SetActive(guard.IsInitialized() && !guard.CanShowCMPForm());
     AddOnClickEvent(Component().consentManagementButton, [this, &guard] {
         guard.ShowCMPOptionsForm();
-        Services().GeastureService().SetActive(true);
+        Services<MenuViewServices>().GeastureService().SetActive(true);
         Report("consent_management");
     });
     AddOnClickEvent(Component().adButton, [this] { TogglePersonalizedAds(); });
 }
 
 void SettingsSubScreen::ToggleAudio(CarAudioType type) {
-    IAudioService& audio = Services().AudioService();
+    IAudioService& audio = ApplicationServices().AudioService();
     const bool music = type == CarAudioType::Music;
     if (music ? audio.IsMusicOn() : audio.IsSoundOn()) {
         audio.Disable(type);
@@ -144,32 +144,32 @@ void SettingsSubScreen::ToggleAudio(CarAudioType type) {
     RefreshSwitches();
 
     if (++(music ? musicClickCount_ : soundClickCount_) != kMultiClickCount) return;
-    Services().Platform().Window().SetClipboard(music ? CheatInfoProvider::GetUserInfo(Services())
-                                                      : CheatInfoProvider::GetVersionInfo(Services()));
+    ApplicationServices().Platform().Window().SetClipboard(music ? CheatInfoProvider::GetUserInfo(Services())
+                                                                 : CheatInfoProvider::GetVersionInfo(Services()));
 }
 
 void SettingsSubScreen::TogglePersonalizedAds() {
-    const bool accepted = !Services().ZEB().PersonalizedAdsAccepted();
-    Services().ZEB().SetPersonalizedAdsConsent(accepted);
-    Services().AnalyticsService().Helper().Gdpr().AdsPersonalizationConsent(accepted);
+    const bool accepted = !Services<MenuViewServices>().ZEB().PersonalizedAdsAccepted();
+    Services<MenuViewServices>().ZEB().SetPersonalizedAdsConsent(accepted);
+    ApplicationServices().AnalyticsService().Helper().Gdpr().AdsPersonalizationConsent(accepted);
     RefreshSwitches();
 }
 
 void SettingsSubScreen::RefreshSwitches() const {
-    const ISpriteService& sprites = Services().SpriteFactoryService();
+    const ISpriteService& sprites = ApplicationServices().SpriteFactoryService();
     const auto show = [&](const Ref<Button>& button, const Ref<Image>& icon, bool on, UiType onIcon, UiType offIcon) {
         icon->SetSprite(sprites.Get(on ? onIcon : offIcon));
         button->GetNode().Require<Image>()->SetSprite(sprites.Get(on ? "UI/ButtonGreen" : "UI/ButtonGrey"));
     };
     const SettingsSubScreenReferences& parts = Component();
-    const IAudioService& audio = Services().AudioService();
+    const IAudioService& audio = ApplicationServices().AudioService();
     show(parts.soundButton, parts.soundIcon, audio.IsSoundOn(), UiType::SoundOn, UiType::SoundOff);
     show(parts.musicButton, parts.musicIcon, audio.IsMusicOn(), UiType::MusicOn, UiType::MusicOff);
-    parts.adIcon.SetActive(Services().ZEB().PersonalizedAdsAccepted());
+    parts.adIcon.SetActive(Services<MenuViewServices>().ZEB().PersonalizedAdsAccepted());
 }
 
 void SettingsSubScreen::Report(std::string_view name) const {
-    Services().AnalyticsService().Helper().OptionsMapEvent(name);
+    ApplicationServices().AnalyticsService().Helper().OptionsMapEvent(name);
 }
 
 }  // namespace Vantor

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/menu/contracts/menu_view_services.h"
 #include "app/menu/views/sale_ribbon.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_store_service.h"
@@ -28,15 +28,16 @@ void ShopBottomBarButtonReferences::Members(MemberVisitor& member) {
 }
 
 ShopBottomBarButton::ShopBottomBarButton(ICarViews& views) : BottomBarButton(views, "Button_Shop") {
-    firstUpdate_ = Services().UpdateService().OnComplete().Subscribe(Life(), [this] { SetupIndicatorTimer(); });
+    firstUpdate_ =
+        ApplicationServices().UpdateService().OnComplete().Subscribe(Life(), [this] { SetupIndicatorTimer(); });
 }
 
 bool ShopBottomBarButton::IsAvailable() const {
-    return Services().StoreService().IsAvailable();
+    return Services<MenuViewServices>().StoreService().IsAvailable();
 }
 
 void ShopBottomBarButton::OnClick() {
-    Services().AnalyticsService().Helper().ShopWindowEvent("open", "bottom_bar");
+    ApplicationServices().AnalyticsService().Helper().ShopWindowEvent("open", "bottom_bar");
     Views().Screens().ShowMenu(SubScreenType::Shop);
 }
 
@@ -50,7 +51,7 @@ void ShopBottomBarButton::OnShow() {
 
 void ShopBottomBarButton::OnRaised() {
     Component().indicator.SetActive(false);
-    IStoreService& store = Services().StoreService();
+    IStoreService& store = Services<MenuViewServices>().StoreService();
     if (!store.IsInSaleMode() || !store.IsSaleTimerVisible()) return BottomBarButton::OnRaised();
 
     if (const auto remaining = store.GetSaleModeTimeRemaining()) {
@@ -73,23 +74,23 @@ void ShopBottomBarButton::WriteCountdown(std::int64_t milliseconds) const {
 void ShopBottomBarButton::SetupIndicatorTimer() {
     firstUpdate_.Cancel();
     if (!IsAvailable()) return;
-    canShowIndicator_ = Services().Ads().IsActive(kPlacementType);
-    Services().Rx().Interval(Life(), [this](std::int64_t) { CheckIndicator(); }, 1);
+    canShowIndicator_ = Services<MenuViewServices>().Ads().IsActive(kPlacementType);
+    ApplicationServices().Rx().Interval(Life(), [this](std::int64_t) { CheckIndicator(); }, 1);
 }
 
 void ShopBottomBarButton::CheckIndicator() {
-    const IAdsService& ads = Services().Ads();
+    const IAdsService& ads = Services<MenuViewServices>().Ads();
     const std::int64_t timeToRefill = ads.Exists(kPlacementType) ? ads.TimeToRefill(kPlacementType) : 0;
     if (timeToRefill > 0 && !ads.IsActive(kPlacementType) && !coolingDown_) {
         coolingDown_ = true;
-        Services().Rx().Interval(cooldownPoll_, [this](std::int64_t) { CheckCooldown(); }, 0.5F);
+        ApplicationServices().Rx().Interval(cooldownPoll_, [this](std::int64_t) { CheckCooldown(); }, 0.5F);
     } else if (timeToRefill < 0 && IsShown() && std::exchange(firstIndicatorShow_, false)) {
         Component().indicator.SetActive(true);
     }
 }
 
 void ShopBottomBarButton::CheckCooldown() {
-    if (Services().Ads().TimeToRefill(kPlacementType) > 0) return;
+    if (Services<MenuViewServices>().Ads().TimeToRefill(kPlacementType) > 0) return;
     if (IsShown()) {
         Component().indicator.SetActive(true);
     } else {

@@ -1,7 +1,7 @@
 #include "app/menu/views/sub_screens.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/menu/views/settings_sub_screen.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "app/ui/contracts/i_layers.h"
@@ -14,8 +14,8 @@ SubScreens::SubScreens(ICarViews& views, SubScreenMakers makers)
               {SubScreenType::Map, std::move(makers.map)},
               {SubScreenType::Shop, std::move(makers.shop)}},
       lifetime_(views.Life()) {
-    views.Services().AnalyticsService().Helper().SubScreens().Init(lifetime_, *this);
-    views.Services().UpdateService().OnComplete().Subscribe(lifetime_, [this] { PreloadSubscreens(); });
+    views.ApplicationServices().AnalyticsService().Helper().SubScreens().Init(lifetime_, *this);
+    views.ApplicationServices().UpdateService().OnComplete().Subscribe(lifetime_, [this] { PreloadSubscreens(); });
 }
 
 void SubScreens::Show(SubScreenType type) {

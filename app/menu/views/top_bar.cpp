@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/elements_transform_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/menu/contracts/menu_view_services.h"
 #include "app/menu/views/heart_components.h"
 #include "app/menu/views/sale_ribbon.h"
 #include "app/play/contracts/i_coins_service.h"
@@ -47,9 +47,9 @@ void TopBar::OnShow() {
     RefreshMessages();
     AddListeners();
     ChooseHeart();
-    SetCoins(Services().Coins().Coins());
-    Services().ElementsTransformService().AddElement(Element::TopBarCoinBar, Component().coinIcon);
-    Component().addCoinsButton->GetNode().SetActive(Services().StoreService().IsAvailable());
+    SetCoins(Services<MenuViewServices>().Coins().Coins());
+    Services<MenuViewServices>().ElementsTransformService().AddElement(Element::TopBarCoinBar, Component().coinIcon);
+    Component().addCoinsButton->GetNode().SetActive(Services<MenuViewServices>().StoreService().IsAvailable());
     KeepSaleRibbonFresh(UntilHidden(), Views(), Component().saleRibbon);
 }
 
@@ -57,17 +57,18 @@ void TopBar::AddListeners() {
     AddOnClickEvent(Component().addCoinsButton, [this] { OpenShop(); });
     AddOnClickEvent(Component().messageCenterButton, [this] { Views().Popups().Social().ShowMessageCenter(); });
 
-    const ICarServices& services = Services();
-    services.Coins().OnCoinsChanged().Subscribe(UntilHidden(), [this](int coins) { SetCoins(coins); });
+    const IApplicationServices& services = ApplicationServices();
+    const MenuViewServices menu = Services<MenuViewServices>();
+    menu.Coins().OnCoinsChanged().Subscribe(UntilHidden(), [this](int coins) { SetCoins(coins); });
     services.ItemService().SubscribeToSetCount(UntilHidden(), ItemType::BuffLivesNoLimit,
                                                [this](int) { ChooseHeart(); });
     services.GameStateService().OnGameStateSet().Subscribe(UntilHidden(), [this] { ChooseHeart(); });
-    services.RequestService().OnRequestsCountChange().Subscribe(UntilHidden(), [this] { RefreshMessages(); });
-    services.AppleIdService().OnLoggedIn().Subscribe(UntilHidden(), [this] { RefreshMessages(); });
+    menu.RequestService().OnRequestsCountChange().Subscribe(UntilHidden(), [this] { RefreshMessages(); });
+    menu.AppleIdService().OnLoggedIn().Subscribe(UntilHidden(), [this] { RefreshMessages(); });
 }
 
 void TopBar::OpenShop() {
-    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
     analytics.ShopWindowEvent("open");
     analytics.PurchaseSource().SetCoins();
     Views().Screens().ShowMenu(SubScreenType::Shop);
@@ -78,7 +79,7 @@ void TopBar::SetCoins(int coins) const {
 }
 
 void TopBar::RefreshMessages() const {
-    const ICarServices& services = Services();
+    const MenuViewServices services = Services<MenuViewServices>();
     const int requests = services.FacebookService().IsLoggedIn() ? services.RequestService().RequestsCount() : 0;
     Component().messagesText->SetText(std::to_string(requests));
     Component().messagesBadge.SetActive(requests > 0);
@@ -88,7 +89,7 @@ void TopBar::RefreshMessages() const {
 }
 
 void TopBar::ChooseHeart() {
-    const bool infinite = Services().Items().GetCount(ItemType::BuffLivesNoLimit) > 0;
+    const bool infinite = ApplicationServices().Items().GetCount(ItemType::BuffLivesNoLimit) > 0;
     const std::shared_ptr<IViewElement>& wanted = infinite ? infiniteLivesHeartComponent_ : defaultHeartComponent_;
     if (std::exchange(heartComponent_, wanted.get()) == wanted.get()) return;
 

@@ -5,6 +5,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/menu/contracts/menu_view_services.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/play/flow/first_level_measurement.h"
@@ -38,14 +39,15 @@ void ViewStartupManager::Start() {
 }
 
 bool ViewStartupManager::ShouldStartFirstLevel() const {
-    const ICarServices& services = views_.Services();
-    return !services.TutorialService().DisableForceLaunchFirstLevel() && services.GameStateService().Level() == 1 &&
-           services.LifeService().HasLife();
+    const IApplicationServices& services = views_.ApplicationServices();
+    const MenuViewServices menu = views_.Services<MenuViewServices>();
+    return !menu.TutorialService().DisableForceLaunchFirstLevel() && services.GameStateService().Level() == 1 &&
+           menu.LifeService().HasLife();
 }
 
 bool ViewStartupManager::TryShowEventScreen(DeepLink link) {
     if (!IsEventDeepLink(link)) return false;
-    views_.Services().GetScene().GetCamera().GetNode().SetPosition(Vec2(0));
+    views_.ApplicationServices().GetScene().GetCamera().GetNode().SetPosition(Vec2(0));
 
     ILiveOpsViewController& liveOps = views_.LiveOps();
     const auto opens = [link](DeepLink eventLink, ILiveOpViewController& event) {
@@ -65,7 +67,7 @@ bool ViewStartupManager::TryShowEventScreen(DeepLink link) {
 
 void ViewStartupManager::EnterMap() {
     views_.Screens().ShowMenu(SubScreenType::Map);
-    views_.Services().AudioService().MusicPlayer().Play(MusicType::Menu);
+    views_.ApplicationServices().AudioService().MusicPlayer().Play(MusicType::Menu);
 }
 
 }  // namespace Vantor

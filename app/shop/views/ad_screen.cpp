@@ -1,4 +1,4 @@
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/core/z_log.h"
 #include "app/framework/z_framework.h"
@@ -49,8 +49,8 @@ private:
         AddOnClickEvent(parts.close, [this] { Close(); });
         ShowLeft();
         // By the clock of the frames, since the game's own stands still.
-        Services().Rx().Update(UntilHidden(), [this](std::int64_t) {
-            untilTick_ -= Services().GetRuntime().Time().UnscaledDelta();
+        ApplicationServices().Rx().Update(UntilHidden(), [this](std::int64_t) {
+            untilTick_ -= ApplicationServices().GetRuntime().Time().UnscaledDelta();
             if (untilTick_ > 0) return;
             untilTick_ += 1;
             Tick();
@@ -91,7 +91,7 @@ public:
     }
 
     void ShowDebuggingSuite(const std::string& report) override {
-        views_.Services().Framework().Logger().Info("R3IMediation", report);
+        views_.ApplicationServices().Framework().Logger().Info("R3IMediation", report);
     }
 
 private:
@@ -105,7 +105,7 @@ TemplateBindings AdScreenTemplates() {
 }
 
 void PresentAds(ICarViews& views) {
-    views.Services().Framework().Mediation().Presenter().Set(views.Life(), views.Create<AdPresenter>(views));
+    views.ApplicationServices().Framework().Mediation().Presenter().Set(views.Life(), views.Create<AdPresenter>(views));
 }
 
 }  // namespace Vantor

@@ -3,10 +3,10 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/shop_analytics.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_shop_widgets.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/shop/views/shop_templates.h"
 #include "app/ui/bases/views.h"
 #include "engine/ui/button.h"
@@ -73,8 +73,8 @@ private:
     void OnHidden() override;
 
     const Ref<Button>& CurrentStateButton() const { return stateButtons_[static_cast<int>(activeId_)]; }
-    IAdsService& Ads() const { return Services().Ads(); }
-    IAdsAnalytics& Analytics() const { return Services().AnalyticsService().Helper().Ads(); }
+    IAdsService& Ads() const { return Services<ShopViewServices>().Ads(); }
+    IAdsAnalytics& Analytics() const { return ApplicationServices().AnalyticsService().Helper().Ads(); }
     bool IsLosingFlow() const { return !options_.viewName.empty(); }
 
     void Reset() const;
@@ -113,7 +113,8 @@ void AdsButton::OnShow() {
     SetLockit(parts.adUnavailableText, "Ads_VideoUnavailable");
     Reset();
     UpdateState();
-    Services().Rx().Interval(UntilHidden(), [this](std::int64_t) { UpdateState(); }, kUpdateStatePeriodInSeconds);
+    ApplicationServices().Rx().Interval(
+        UntilHidden(), [this](std::int64_t) { UpdateState(); }, kUpdateStatePeriodInSeconds);
 }
 
 void AdsButton::OnHidden() {
@@ -129,10 +130,10 @@ void AdsButton::Reset() const {
 void AdsButton::UpdateState() {
     if (!IsShown()) return;
     using enum AdsButtonState;
-    const AdsButtonState next = !Services().App().InternetReachable() ? NoInternet
-                                : !Ads().IsActive(options_.placement) ? NoAd
-                                : isFetching_                         ? Throbber
-                                                                      : Active;
+    const AdsButtonState next = !ApplicationServices().App().InternetReachable() ? NoInternet
+                                : !Ads().IsActive(options_.placement)            ? NoAd
+                                : isFetching_                                    ? Throbber
+                                                                                 : Active;
     // Offline, an ad that has loaded meanwhile is offered all the same.
     if (next == activeId_ && next != NoInternet) return;
     switch (next) {
@@ -260,10 +261,10 @@ public:
     }
 
     void ShowInterstitial(LifetimeRef lifetime, Placement placement, Callback onComplete) override {
-        IAdsAnalytics& analytics = views_.Services().AnalyticsService().Helper().Ads();
+        IAdsAnalytics& analytics = views_.ApplicationServices().AnalyticsService().Helper().Ads();
         const InterstitialType type = InterstitialTypeOf(placement);
         analytics.InterstitialEvent(placement, type, "video_request_attempt");
-        views_.Services().Ads().Show(
+        views_.Services<ShopViewServices>().Ads().Show(
             std::move(lifetime), placement,
             [&analytics, placement, type, onComplete](const AdResult& result) {
                 analytics.OnAdShown(placement, result.status, type);

@@ -1,13 +1,13 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/top_counters.h"
 #include "app/foundation/contracts/i_geasture_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/play/views/losing/confirm_popup.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/contracts/i_store_service.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/shop/model/product_pack.h"
 #include "app/shop/views/promotion_popups.h"
 #include "app/shop/views/shop_boxes.h"
@@ -87,7 +87,9 @@ protected:
           onFail_(std::move(onFail)) {}
 
     /// Marks the shop as where a purchase comes from.
-    virtual void ShopOpenEvent() { Services().AnalyticsService().Helper().PurchaseSource().SetShopActive(true); }
+    virtual void ShopOpenEvent() {
+        ApplicationServices().AnalyticsService().Helper().PurchaseSource().SetShopActive(true);
+    }
 
 private:
     // Whatever else closes it, as the back key does, counts as leaving without a purchase.
@@ -106,16 +108,16 @@ private:
                               },
                           .onNoInternet = [this] { CloseWithState(PaymentsCloseState::NoInternet); }});
         scrollDelay_.Renew();
-        Services().Rx().Delay(scrollDelay_, [this] { AddScrollView(); }, kScrollAfterSeconds);
+        ApplicationServices().Rx().Delay(scrollDelay_, [this] { AddScrollView(); }, kScrollAfterSeconds);
     }
     void OnPopupShown() override {
         ShopOpenEvent();
         topCoin_->Show();
-        Services().StoreService().SetIsAvailablePacksRefreshPaused(true);
+        Services<ShopViewServices>().StoreService().SetIsAvailablePacksRefreshPaused(true);
         AddOnClickEvent(Component().close, [this] { Back(); });
     }
     void OnPopupClose() override {
-        Services().AnalyticsService().Helper().PurchaseSource().SetShopActive(false);
+        ApplicationServices().AnalyticsService().Helper().PurchaseSource().SetShopActive(false);
         topCoin_->Hide();
     }
     void OnPopupHidden() override {
@@ -123,7 +125,7 @@ private:
         shop_.ClearElements();
         if (scrollView_) std::exchange(scrollView_, {})->Destroy();
         scrollDelay_.End();
-        Services().StoreService().SetIsAvailablePacksRefreshPaused(false);
+        Services<ShopViewServices>().StoreService().SetIsAvailablePacksRefreshPaused(false);
     }
 
     void AddScrollView() {
@@ -138,7 +140,7 @@ private:
     template <class Pack>
     void Buy(const Pack& pack) {
         DisableButtons();
-        IPurchaseService& purchases = Services().Purchase();
+        IPurchaseService& purchases = Services<ShopViewServices>().Purchase();
         if (!purchases.IsActive()) return CloseWithState(PaymentsCloseState::NoInternet);
         purchases.Buy(
             Life(), pack,
@@ -187,7 +189,7 @@ public:
 
 private:
     void ShopOpenEvent() override {
-        Services().AnalyticsService().Helper().ShopWindowEvent("open");
+        ApplicationServices().AnalyticsService().Helper().ShopWindowEvent("open");
         BasePaymentsPopup::ShopOpenEvent();
     }
 };
@@ -204,7 +206,7 @@ public:
     PaymentsConfirmPopup(ICarViews& views, Callback onClose)
         : Popup(views, kConfirmPrefab, PopupType::PAYMENTS), notice_(*this, std::move(onClose)) {
         ShowConfirmation(views, Go(), "PaymentsConfirmPopup",
-                         Services().SpriteFactoryService().GetRewardIcon(RewardType::COIN));
+                         ApplicationServices().SpriteFactoryService().GetRewardIcon(RewardType::COIN));
     }
 
 private:
@@ -237,7 +239,7 @@ public:
         parts.title->SetText(Translate("After_Purchase_Title"));
         parts.description->SetText(Translate("After_Purchase_Body"));
         parts.okButtonText->SetText(Translate("After_Purchase_Cta"));
-        parts.bonusRewardIcon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(pack.BonusType()));
+        parts.bonusRewardIcon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(pack.BonusType()));
         parts.itemCountText->SetText(pack.BonusType() == RewardType::LIVES_NOLIMIT
                                          ? TimeLeft(pack.saleBonusAmount)
                                          : "x" + std::to_string(pack.saleBonusAmount));
@@ -272,20 +274,20 @@ public:
 private:
     void OnEarlyShow() override { shop_.SetupSlots(Component().container); }
     void OnShow() override {
-        Services().StoreService().SetIsAvailablePacksRefreshPaused(true);
-        IGeastureService& gestures = Services().GeastureService();
+        Services<ShopViewServices>().StoreService().SetIsAvailablePacksRefreshPaused(true);
+        IGeastureService& gestures = Services<ShopViewServices>().GeastureService();
         gestures.SetActive(true);
         // A swipe up or down through the page is reported; one to a side is not.
         gestures.OnSwipe().Subscribe(UntilHidden(),
-                                     [&analytics = Services().AnalyticsService().Helper()](SwipeType swipe) {
+                                     [&analytics = ApplicationServices().AnalyticsService().Helper()](SwipeType swipe) {
                                          if (swipe == SwipeType::UP) analytics.ShopWindowEvent("swipe_up");
                                          if (swipe == SwipeType::DOWN) analytics.ShopWindowEvent("swipe_down");
                                      });
     }
     void OnHidden() override {
         shop_.ClearElements();
-        Services().StoreService().SetIsAvailablePacksRefreshPaused(false);
-        Services().GeastureService().SetActive(false);
+        Services<ShopViewServices>().StoreService().SetIsAvailablePacksRefreshPaused(false);
+        Services<ShopViewServices>().GeastureService().SetActive(false);
     }
 
     ShopComponent shop_;

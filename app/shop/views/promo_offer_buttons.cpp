@@ -10,6 +10,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"
 #include "app/shop/contracts/i_purchase_service.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/bases/views.h"
 #include "engine/ui/button.h"
@@ -98,20 +99,20 @@ protected:
     OfferButton(ICarViews& views, std::shared_ptr<PromoOffer> offer, Callback onBought)
         : View<TReferences>(views), offer_(OfferToSell(this->Services(), offer)), onBought_(std::move(onBought)) {}
 
-    IAnalyticsHelper& Analytics() const { return this->Services().AnalyticsService().Helper(); }
+    IAnalyticsHelper& Analytics() const { return this->ApplicationServices().AnalyticsService().Helper(); }
     void MarkShopActive() const {
         Analytics().PurchaseSource().SetShopActive(true);
         Analytics().PurchaseSource().SetPromo(offer_->type);
     }
     void Fill() {
         const TReferences& parts = this->Component();
-        parts.price->SetText(this->Services().Purchase().GetLocalizedPrice(*offer_));
-        FillItems(parts.items, offer_->PackRewards(), this->Services().SpriteFactoryService(),
-                  this->Services().TranslationService());
+        parts.price->SetText(this->template Services<ShopViewServices>().Purchase().GetLocalizedPrice(*offer_));
+        FillItems(parts.items, offer_->PackRewards(), this->ApplicationServices().SpriteFactoryService(),
+                  this->ApplicationServices().TranslationService());
         this->AddOnClickEvent(parts.bonusRetryButton, [this] { Buy(); });
     }
     virtual void Buy() {
-        this->Services().Purchase().Buy(this->Life(), *offer_, [this] { Bought(); }, {});
+        this->template Services<ShopViewServices>().Purchase().Buy(this->Life(), *offer_, [this] { Bought(); }, {});
     }
     virtual void Bought() {
         if (onBought_) onBought_();
@@ -148,14 +149,15 @@ private:
     void OnEarlyShow() override {
         MarkShopActive();
         const RescuePackButtonReferences& parts = Component();
-        parts.badge->SetText("+" +
-                             std::to_string(Services().SettingsService().GetParameters().rescuepackContinuesMoves));
+        parts.badge->SetText(
+            "+" + std::to_string(ApplicationServices().SettingsService().GetParameters().rescuepackContinuesMoves));
         parts.boosterRowBottom.SetActive(offer_->PackRewards().size() > kTopRowItems);
     }
     void OnShow() override { Fill(); }
 
     int ProgressToLose() const {
-        const IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
+        const IProgressEventTask* const task =
+            Services<ShopViewServices>().LiveOps().ProgressEvent().TaskManager().Task();
         return task != nullptr ? task->GetLevelProgress(game_) : 0;
     }
     void Buy() override {

@@ -16,6 +16,7 @@
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/shop/contracts/i_shop_widgets.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/shop/views/promo_offer_buttons.h"
 #include "app/shop/views/shop_popups.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -65,8 +66,8 @@ void PromotionSlot::OnShow() {
     const bool plus = kind_.prefab == PromotionSlotKind::kPack.prefab;
     parts.priceTxt->SetText(
         plus ? "+" + std::to_string(reward_.quantity)
-             : RewardFormatUtils::ToRewardText(reward_, TimeWordsOf(Services().TranslationService())));
-    parts.icon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(reward_.Type()));
+             : RewardFormatUtils::ToRewardText(reward_, TimeWordsOf(ApplicationServices().TranslationService())));
+    parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(reward_.Type()));
 }
 
 namespace {
@@ -118,7 +119,7 @@ public:
         IPurchaseSourceHelper& source = Analytics().PurchaseSource();
         source.SetShopActive(true);
         source.SetPromo(Offer().type);
-        IOfferWatchService& watch = views_.Services().OfferWatchService();
+        IOfferWatchService& watch = views_.Services<ShopViewServices>().OfferWatchService();
         watch.StartWatchOffers(std::string(kWatchPlace));
         for (std::size_t i = 0; i < offers_.size(); ++i) watch.AddNewOffer(*offers_[i], static_cast<int>(i) + 1);
         view_.AddOnClickEvent(close, [this] { popup_.Back(); });
@@ -131,8 +132,8 @@ public:
         if (!label || !IsTimed(*entity_)) return;
         const auto write = [this, label] {
             const PromoCalendar& calendar = *entity_->calendar;
-            label->SetText(
-                TimeLeft(views_.Services().TranslationService(), calendar.chosenStartTime + calendar.duration - Now()));
+            label->SetText(TimeLeft(views_.ApplicationServices().TranslationService(),
+                                    calendar.chosenStartTime + calendar.duration - Now()));
         };
         manager.OnPromoTimeChanged().Subscribe(lifetime, [write](std::int64_t) { write(); });
         write();
@@ -140,8 +141,8 @@ public:
 
     void Buy(const PromoOffer& offer) {
         popup_.DisableButtons();
-        if (options_.savesBeforeBuying) views_.Services().GameStateService().Save();
-        IPurchaseService& purchases = views_.Services().Purchase();
+        if (options_.savesBeforeBuying) views_.ApplicationServices().GameStateService().Save();
+        IPurchaseService& purchases = views_.Services<ShopViewServices>().Purchase();
         if (options_.checksActive && !purchases.IsActive()) {
             CloseAs(PromotionPopupState::NoInternet);
             return;
@@ -179,7 +180,7 @@ public:
     const PromoOffer& Offer() const { return *entity_->Offer(); }
 
 private:
-    IAnalyticsHelper& Analytics() const { return views_.Services().AnalyticsService().Helper(); }
+    IAnalyticsHelper& Analytics() const { return views_.ApplicationServices().AnalyticsService().Helper(); }
     std::int64_t Now() const;
 
     void Report(std::string_view name) const {
@@ -202,11 +203,11 @@ private:
 };
 
 std::int64_t PromotionCourse::Now() const {
-    return views_.Services().TimeService().Time();
+    return views_.ApplicationServices().TimeService().Time();
 }
 
 std::shared_ptr<PromoEntity> CurrentPromotion(const ICarViews& views) {
-    return views.Services().PromoService().GlobalPromoManager().PromoEntity();
+    return views.Services<ShopViewServices>().PromoService().GlobalPromoManager().PromoEntity();
 }
 
 /// The rewards to show, or none with a line in the log for an offer that has none: a popup without them would sell
@@ -256,7 +257,8 @@ public:
           course_(views, *this, *this, {.closeOnEveryHide = true}) {
         course_.Build(entity, source, {entity->Offer()});
         // It follows the countdown from the start, before it appears.
-        course_.FollowCountdown(Services().PromoService().GlobalPromoManager(), Life(), Component().time);
+        course_.FollowCountdown(Services<ShopViewServices>().PromoService().GlobalPromoManager(), Life(),
+                                Component().time);
     }
 
 private:
@@ -268,7 +270,7 @@ private:
         SetLockit(parts.description, "PromotionPopup_CountdownText");
         SetLockit(parts.discountText, "PromotionPopup_RabatText");
         parts.discountAmount->SetText(offer.discountText);
-        parts.buyNowButtonText->SetText(Services().Purchase().GetLocalizedPrice(offer));
+        parts.buyNowButtonText->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         const bool timed = IsTimed(course_.Entity());
         parts.time->GetNode().SetActive(timed);
         parts.description->GetNode().SetActive(timed);
@@ -322,7 +324,8 @@ public:
         : Popup(views, kPrefab, PopupType::PROMO),
           course_(views, *this, *this, {.checksActive = false, .closeOnEveryHide = true}) {
         course_.Build(entity, source, {entity->Offer()});
-        course_.FollowCountdown(Services().PromoService().GlobalPromoManager(), Life(), Component().timeLeft);
+        course_.FollowCountdown(Services<ShopViewServices>().PromoService().GlobalPromoManager(), Life(),
+                                Component().timeLeft);
     }
 
 private:
@@ -334,7 +337,7 @@ private:
         parts.coinPack->SetText(Translate("CoinPromoPopup_Count", {{"val", rewards.at(0).quantity}}));
         parts.discount->SetText(Translate("CoinPromoPopup_Rabat", {{"val", offer.discountText}}));
         SetLockit(parts.title, offer.popupTitleText);
-        parts.price->SetText(Services().Purchase().GetLocalizedPrice(offer));
+        parts.price->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         SetLockit(parts.buyNowButtonText, "CoinPromoPopup_Btn");
         parts.timeLeft->GetNode().SetActive(IsTimed(course_.Entity()));
     }
@@ -400,7 +403,7 @@ private:
         SetLockit(parts.description, offer.popupDescriptionText);
         SetLockit(parts.priceText, "RainbowPromotionPopup_Price");
         SetLockit(parts.buyButtonText, "RainbowPromotionPopup_Btn");
-        parts.priceValue->SetText(Services().Purchase().GetLocalizedPrice(offer));
+        parts.priceValue->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         ForceUpdateLayout();
     }
     void OnPopupHidden() override {
@@ -489,7 +492,7 @@ public:
     GenericPromotionPopup(ICarViews& views, std::shared_ptr<PromoEntity> entity, PromoSource source, Callback onClose)
         : Popup(views, kPrefab, PopupType::PROMO, SkinOf(*entity, source)),
           removeAds_(source == PromoSource::RemoveAds),
-          defaultGraphic_(!removeAds_ && !Services().PrefabService().Has(entity->Offer()->popupSkin)),
+          defaultGraphic_(!removeAds_ && !ApplicationServices().PrefabService().Has(entity->Offer()->popupSkin)),
           onClose_(std::move(onClose)),
           course_(views, *this, *this, {.savesBeforeBuying = true}) {
         course_.Build(entity, source, {entity->Offer()});
@@ -500,7 +503,7 @@ private:
         return source == PromoSource::RemoveAds ? kRemoveAds : std::string_view(entity.Offer()->popupSkin);
     }
     IPromoManager& Manager() const {
-        IPromoService& promotions = Services().PromoService();
+        IPromoService& promotions = Services<ShopViewServices>().PromoService();
         return removeAds_ ? promotions.RemoveAdsPromoManager() : promotions.GlobalPromoManager();
     }
 
@@ -520,10 +523,10 @@ private:
             SetIfThere(parts.discountText, offer.discountText);
         }
         SetIfThere(parts.description2, "");
-        parts.priceValue->SetText(Services().Purchase().GetLocalizedPrice(offer));
+        parts.priceValue->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         if (removeAds_ && parts.description2) SetLockit(parts.description2, "RemoveOfferDescription");
-        FillRows(parts.rows, offer.PackRewards(), &offer.arrangement, Services().SpriteFactoryService(),
-                 Services().TranslationService(), offer.id);
+        FillRows(parts.rows, offer.PackRewards(), &offer.arrangement, ApplicationServices().SpriteFactoryService(),
+                 ApplicationServices().TranslationService(), offer.id);
         ForceUpdateLayout();
     }
     void OnPopupHidden() override {
@@ -612,7 +615,8 @@ private:
         const GenericMultiPromotionPopupReferences& parts = Component();
         const PromoEntity& entity = course_.Entity();
         course_.Shown(parts.close);
-        course_.FollowCountdown(Services().PromoService().GlobalPromoManager(), UntilHidden(), parts.time);
+        course_.FollowCountdown(Services<ShopViewServices>().PromoService().GlobalPromoManager(), UntilHidden(),
+                                parts.time);
         if (parts.time) parts.time->GetNode().SetActive(IsTimed(entity));
         if (parts.description) SetLockit(parts.description, entity.Offer()->popupDescriptionText);
         if (parts.title) SetLockit(parts.title, entity.Offer()->popupTitleText);
@@ -624,9 +628,9 @@ private:
             if (rewards.empty()) continue;
             AddOnClickEvent(place.buyButton, [this, offer] { course_.Buy(*offer); });
             SetIfThere(place.discountText, offer->discountText);
-            place.priceValue->SetText(Services().Purchase().GetLocalizedPrice(*offer));
-            FillRows(place.rows, rewards, nullptr, Services().SpriteFactoryService(), Services().TranslationService(),
-                     offer->id);
+            place.priceValue->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(*offer));
+            FillRows(place.rows, rewards, nullptr, ApplicationServices().SpriteFactoryService(),
+                     ApplicationServices().TranslationService(), offer->id);
         }
         ForceUpdateLayout();
     }
@@ -683,11 +687,11 @@ private:
         parts.textTimer->SetText(Translate("PromotionPopup_CountdownText"));
         parts.textPrice->SetText(offer.discountText);
         parts.textPromotion->SetText(Translate("PromotionPopup_RabatText"));
-        parts.price->SetText(Services().Purchase().GetLocalizedPrice(offer));
+        parts.price->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         const bool timed = IsTimed(*entity_);
         parts.textTimer->GetNode().SetActive(timed);
         parts.timer->GetNode().SetActive(timed);
-        Services().PromoService().GlobalPromoManager().OnPromoTimeChanged().Subscribe(
+        Services<ShopViewServices>().PromoService().GlobalPromoManager().OnPromoTimeChanged().Subscribe(
             UntilHidden(), [this, timer = parts.timer](std::int64_t left) { timer->SetText(TimeLeft(left)); });
         for (const Reward& reward : offer.PackRewards()) slots_.Add(PromotionSlotKind::kPack, reward, parts.countainer);
         AddOnClickEvent(parts.button, [this] { onBuyClick_(*entity_->Offer()); });
@@ -724,7 +728,7 @@ public:
     explicit PromoIcon(ICarViews& views) : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start") {}
 
 private:
-    IPromoManager& Manager() const { return Services().PromoService().GlobalPromoManager(); }
+    IPromoManager& Manager() const { return Services<ShopViewServices>().PromoService().GlobalPromoManager(); }
 
     void OnShow() override {
         Go().SetParent(Views().CarView().LeftIconContainer());
@@ -751,12 +755,12 @@ private:
         if (!active) return;
         const PromoIconReferences& parts = Component();
         parts.icon->SetSprite(
-            Services().SpriteFactoryService().Get(entity->Offer()->popupIcon, DefaultGraphicType::Promo));
+            ApplicationServices().SpriteFactoryService().Get(entity->Offer()->popupIcon, DefaultGraphicType::Promo));
         parts.time->GetNode().SetActive(IsTimed(*entity));
         if (IsTimed(*entity)) {
             const PromoCalendar& calendar = *entity->calendar;
             parts.time->SetText(
-                TimeLeft(calendar.chosenStartTime + calendar.duration - Services().TimeService().Time()));
+                TimeLeft(calendar.chosenStartTime + calendar.duration - ApplicationServices().TimeService().Time()));
         }
     }
 

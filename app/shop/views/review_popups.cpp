@@ -1,8 +1,8 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_support_desk.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/shop/review_service.h"
 #include "app/shop/views/shop_popups.h"
 #include "app/shop/views/shop_templates.h"
@@ -47,7 +47,7 @@ public:
         : Popup(views, type == RatePopupType::Regular ? kRegular : kSimple, PopupType::REVIEW),
           type_(type),
           onClose_(std::move(onClose)) {
-        Services().ReviewService().OnReviewPopupShown();
+        Services<ShopViewServices>().ReviewService().OnReviewPopupShown();
         Report("open");
     }
 
@@ -61,12 +61,12 @@ private:
         AddOnClickEvent(parts.close, [this] { CloseWithEvent("close"); });
         const bool regular = type_ == RatePopupType::Regular;
         AddOnClickEvent(parts.yesButton, [this, regular] {
-            Services().ReviewService().ShowMarketPage();
+            Services<ShopViewServices>().ReviewService().ShowMarketPage();
             CloseWithEvent(regular ? "great_clicked" : "rate_clicked");
         });
         if (regular) {
             AddOnClickEvent(parts.noButton, [this] {
-                Services().Framework().SupportDesk().ShowConversation();
+                ApplicationServices().Framework().SupportDesk().ShowConversation();
                 CloseWithEvent("so_so_clicked");
             });
             parts.description->SetText(Translate("ReviewPropositionPopup_Description"));
@@ -85,7 +85,9 @@ private:
         Report(name);
         Close();
     }
-    void Report(std::string_view name) const { Services().AnalyticsService().Helper().ReviewEvent(name, type_); }
+    void Report(std::string_view name) const {
+        ApplicationServices().AnalyticsService().Helper().ReviewEvent(name, type_);
+    }
 
     RatePopupType type_;
     Callback onClose_;
@@ -99,7 +101,7 @@ TemplateBindings ReviewPopupTemplates() {
 }
 
 PopupPtr ShopPopups::ShowReview(Callback onClose) {
-    const RatePopupType type = views_.Services().SettingsService().GetGatekeeper().ratePopupType;
+    const RatePopupType type = views_.ApplicationServices().SettingsService().GetGatekeeper().ratePopupType;
     return views_.Popups().Manager().Create<ReviewPopup>(type == RatePopupType::Regular ? type : RatePopupType::Simple,
                                                          std::move(onClose));
 }

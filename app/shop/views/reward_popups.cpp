@@ -1,7 +1,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/views/reward_slots.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/shop/views/shop_popups.h"
@@ -67,11 +67,11 @@ private:
         parts.your->SetText(Translate("RewardPopup_TitleYour"));
         parts.reward->SetText(Translate("RewardPopup_TitleReward"));
         parts.okButtonText->SetText(Translate("OK"));
-        const ISpriteService& sprites = Services().SpriteFactoryService();
+        const ISpriteService& sprites = ApplicationServices().SpriteFactoryService();
         const int shown =
             std::min({kSlotsCount, static_cast<int>(rewards_.size()), static_cast<int>(parts.slots.size())});
         for (int i = 0; i < shown; ++i)
-            parts.slots[i]->SetupSlot(rewards_[i], sprites, Services().TranslationService());
+            parts.slots[i]->SetupSlot(rewards_[i], sprites, ApplicationServices().TranslationService());
         parts.slotsAnimator->SetTrigger(TriggerFor(static_cast<int>(rewards_.size())));
         parts.slotsAnimator->Advance(0);
     }
@@ -126,14 +126,14 @@ private:
         parts.description2->SetText(Translate("CoinMulti_description2"));
         parts.buttonText->SetText(Translate("CoinMulti_buttonText"));
         CloseOnClick(parts.button);
-        Services().AnalyticsService().Helper().MultiplyCoinsEvent("open");
-        Services().Rx().NextFrame(UntilHidden(), [coins = parts.coinParticles] {
+        ApplicationServices().AnalyticsService().Helper().MultiplyCoinsEvent("open");
+        ApplicationServices().Rx().NextFrame(UntilHidden(), [coins = parts.coinParticles] {
             coins->Simulate(kCoinLifetime);
             coins->Play();
         });
     }
     void OnPopupHidden() override {
-        Services().AnalyticsService().Helper().MultiplyCoinsEvent("close");
+        ApplicationServices().AnalyticsService().Helper().MultiplyCoinsEvent("close");
         CallIfSet(onClose_);
     }
 

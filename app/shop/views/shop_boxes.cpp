@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -40,7 +40,7 @@ PaymentsBigBox::PaymentsBigBox(ICarViews& views, bool first, std::function<void(
 
 bool PaymentsBigBox::Build(std::shared_ptr<PricelistProduct> product) {
     product_ = std::move(product);
-    pack_ = FindById(Services().SettingsService().Content().promoOffer, product_->promoOfferId);
+    pack_ = FindById(ApplicationServices().SettingsService().Content().promoOffer, product_->promoOfferId);
     if (!pack_) {
         Log::Warning(fmt::format("The shop's price-list entry {} names no offer ({}); it is left out", product_->id,
                                  product_->promoOfferId));
@@ -82,7 +82,7 @@ void PaymentsBigBox::OnShow() {
     AddOnClickEvent(parts.buyButton, [this] { onBuyClick_(*pack_); });
     SetLockit(parts.ribbonTxt, product_->titleText);
     SetLockit(parts.badgeTxt, product_->discountText);
-    parts.buyBtnTxt->SetText(Services().Purchase().GetLocalizedPrice(*pack_));
+    parts.buyBtnTxt->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(*pack_));
 }
 
 void PaymentsBigBox::OnHidden() {
@@ -108,7 +108,7 @@ PaymentsAdSlot::PaymentsAdSlot(ICarViews& views, Placement placement, Node paren
          }});
     AddChild(button_, [this] { return Component().adsButton; });
     button_->OnCompleted().Subscribe(Life(), [this] {
-        reward_.front().quantity = Services().Ads().GetReward(placement_);
+        reward_.front().quantity = Services<ShopViewServices>().Ads().GetReward(placement_);
         onWatched_.Invoke(reward_);
     });
     // A video that was skipped or failed leaves the button waiting for its host: the slot takes it back at once.
@@ -129,7 +129,7 @@ void PaymentsAdSlot::SetupSlotIndexInContainer() {
 
 void PaymentsAdSlot::OnShow() {
     const SecPaymentsAdSlotRefs& parts = Component();
-    parts.amountTxt->SetText(std::to_string(Services().Ads().GetReward(placement_)));
+    parts.amountTxt->SetText(std::to_string(Services<ShopViewServices>().Ads().GetReward(placement_)));
     SetLockit(parts.timerLabel, "Ads_Shop_NextReward");
     UpdateTimer();
 }
@@ -148,11 +148,11 @@ void PaymentsAdSlot::UpdateTimer() {
     if (counting_) return;
     counting_ = true;
     countdown_.Renew();
-    Services().Rx().Interval(countdown_, [this](std::int64_t) { RefreshCountdown(); }, kCountdownPeriod);
+    ApplicationServices().Rx().Interval(countdown_, [this](std::int64_t) { RefreshCountdown(); }, kCountdownPeriod);
 }
 
 void PaymentsAdSlot::RefreshCountdown() {
-    const std::int64_t left = Services().Ads().TimeToRefill(placement_);
+    const std::int64_t left = Services<ShopViewServices>().Ads().TimeToRefill(placement_);
     Component().timerText->SetText(TimeLeft(left));
     if (left >= 1) return;
     countdown_.End();

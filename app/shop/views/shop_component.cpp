@@ -3,12 +3,12 @@
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/shop/contracts/i_store_service.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/shop/views/shop_boxes.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_common_popups.h"
@@ -45,9 +45,9 @@ void CoinSlotReferences::Members(MemberVisitor& member) {
 
 void CoinPackSlot::OnShow() {
     const CoinSlotReferences& parts = Component();
-    if (!pack_->asset.empty()) parts.icon->SetSprite(Services().SpriteFactoryService().Get(pack_->asset));
+    if (!pack_->asset.empty()) parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(pack_->asset));
     parts.count->SetText(std::to_string(pack_->quantity));
-    parts.price->SetText(Services().Purchase().GetLocalizedPrice(*pack_));
+    parts.price->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(*pack_));
     AddOnClickEvent(parts.buyButton, [this] { onBuy_(*pack_); });
     ShowSaleOverlay();
     ShowSaleElements();
@@ -63,9 +63,9 @@ void CoinPackSlot::ShowSaleOverlay() const {
     for (const Node child : container.Children()) child.Destroy();
     container.SetActive(false);
     const std::string& art = pack_->saleArtAsset;
-    if (!Services().StoreService().IsInSaleMode() || art.empty() || art == "NONE") return;
-    IPrefabService& prefabs = Services().PrefabService();
-    const auto downloaded = Services().AddressableService().TryGetTemplateFromCache(art);
+    if (!Services<ShopViewServices>().StoreService().IsInSaleMode() || art.empty() || art == "NONE") return;
+    IPrefabService& prefabs = ApplicationServices().PrefabService();
+    const auto downloaded = Services<ShopViewServices>().AddressableService().TryGetTemplateFromCache(art);
     if (!downloaded && !prefabs.Has(art)) return;
     container.SetActive(true);
     prefabs.GetActive(kPlainPrefab, downloaded.value_or(art), container);
@@ -76,7 +76,7 @@ void CoinPackSlot::ShowSaleElements() const {
     for (const Node part : {parts.gameplayBonusBackground, parts.coinsBonusBackground, parts.endlessLivesBackground,
                             parts.coinsCrossedImage->GetNode(), parts.infoRibbon})
         part.SetActive(false);
-    if (!Services().StoreService().IsInSaleMode()) return;
+    if (!Services<ShopViewServices>().StoreService().IsInSaleMode()) return;
 
     const std::string& ribbon = pack_->saleRibbonText;
     parts.infoRibbon.SetActive(!ribbon.empty());
@@ -99,14 +99,15 @@ void CoinPackSlot::ShowSaleElements() const {
         }
         default:
             parts.gameplayBonusBackground.SetActive(true);
-            parts.gameplayBonusImage->SetSprite(Services().SpriteFactoryService().GetRewardIcon(bonus));
+            parts.gameplayBonusImage->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(bonus));
             parts.gameplayBonusAmountText->SetText(fmt::format("x{}", pack_->saleBonusAmount));
     }
 }
 
 void ShowSaleBonusIfAny(ICarViews& views, const ExchangePack& pack) {
     const RewardType bonus = pack.BonusType();
-    if (views.Services().StoreService().IsInSaleMode() && bonus != RewardType::NONE && bonus != RewardType::COIN) {
+    if (views.Services<ShopViewServices>().StoreService().IsInSaleMode() && bonus != RewardType::NONE &&
+        bonus != RewardType::COIN) {
         views.Popups().Shop().ShowShopSaleBonus(pack);
     }
 }
@@ -118,10 +119,10 @@ ShopComponent::~ShopComponent() = default;
 // The offers first, then the coins for a video, then the coin packs; the shop watch counts them in that order.
 void ShopComponent::SetupSlots(Node container, ShopSlotSetup setup) {
     setup_ = std::move(setup);
-    IOfferWatchService& watch = views_.Services().OfferWatchService();
+    IOfferWatchService& watch = views_.Services<ShopViewServices>().OfferWatchService();
     watch.StartWatchOffers(kWatchPlace);
     int order = 1;
-    for (const auto& product : views_.Services().SettingsService().GetPricelistProducts()) {
+    for (const auto& product : views_.ApplicationServices().SettingsService().GetPricelistProducts()) {
         auto box =
             std::make_shared<PaymentsBigBox>(views_, boxes_.empty(), [this](const PromoOffer& offer) { Buy(offer); });
         if (!box->Build(product)) continue;
@@ -131,7 +132,7 @@ void ShopComponent::SetupSlots(Node container, ShopSlotSetup setup) {
         boxes_.push_back(std::move(box));
     }
     AddAdSlot(container);
-    for (const auto& pack : views_.Services().StoreService().GetAvailableCoinPacks()) {
+    for (const auto& pack : views_.Services<ShopViewServices>().StoreService().GetAvailableCoinPacks()) {
         auto slot = std::make_shared<CoinPackSlot>(views_, pack, [this](const ExchangePack& bought) { Buy(bought); });
         slot->Show();
         slot->Go().SetParent(container);
@@ -142,7 +143,7 @@ void ShopComponent::SetupSlots(Node container, ShopSlotSetup setup) {
 }
 
 void ShopComponent::AddAdSlot(Node container) {
-    if (!views_.Services().Ads().Exists(Placement::PriceList)) return;
+    if (!views_.Services<ShopViewServices>().Ads().Exists(Placement::PriceList)) return;
     adSlot_ = std::make_shared<PaymentsAdSlot>(views_, Placement::PriceList, container);
     if (adSlot_->AdsButton() == nullptr) {
         adSlot_.reset();
@@ -180,7 +181,7 @@ void ShopComponent::Buy(const Pack& pack) {
     } else {
         if (setup_.onPromoOfferClick) return setup_.onPromoOfferClick(pack);
     }
-    IPurchaseService& purchases = views_.Services().Purchase();
+    IPurchaseService& purchases = views_.Services<ShopViewServices>().Purchase();
     if (!purchases.IsActive()) {
         views_.Popups().Common().ShowConnect({});
         return;

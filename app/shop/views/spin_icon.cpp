@@ -6,6 +6,7 @@
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/shop/contracts/i_spin_service.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/shop/views/shop_templates.h"
 #include "app/ui/bases/views.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -28,7 +29,7 @@ public:
 private:
     void OnShow() override {
         Go().SetParent(Views().CarView().RightIconContainer());
-        IUnlocker& unlocker = Services().UnlockService().Spin();
+        IUnlocker& unlocker = ApplicationServices().UnlockService().Spin();
         if (unlocker.State() == UnlockState::Full) {
             ShowIcon(UnlockState::Full);
         } else {
@@ -47,7 +48,7 @@ private:
         SetLockit(parts.freeSpinText, "SpinReadyLabel");
         SetLockit(parts.titleText, "SpinIconLabel");
         AddOnClickEvent(parts.button, [this] { OnClicked(); });
-        Services().Rx().Interval(UntilHidden(), [this](std::int64_t) { Refresh(); }, kRefreshSeconds);
+        ApplicationServices().Rx().Interval(UntilHidden(), [this](std::int64_t) { Refresh(); }, kRefreshSeconds);
         Refresh();
         icon_.SetActive(true);
         icon_.PlayIdle();
@@ -57,17 +58,18 @@ private:
     void Refresh() const {
         if (!Go()) return;
         const SpinIconReferences& parts = Component();
-        const bool configured = Services().Ads().Exists(Placement::Spin);
-        const std::int64_t left = std::max<std::int64_t>(0, Services().SpinService().GetTimeToRefill());
+        const bool configured = Services<ShopViewServices>().Ads().Exists(Placement::Spin);
+        const std::int64_t left =
+            std::max<std::int64_t>(0, Services<ShopViewServices>().SpinService().GetTimeToRefill());
         parts.timeText->SetText(TimeLeft(left));
         parts.timeGo.SetActive(left > 0 && configured);
         parts.freeSpinGo.SetActive(left == 0 && configured);
     }
 
     void OnClicked() const {
-        ISpinService& spin = Services().SpinService();
+        ISpinService& spin = Services<ShopViewServices>().SpinService();
         spin.SetNumberOfSpinButtonClicks(spin.NumberOfSpinButtonClicks() + 1);
-        Services().AudioService().Play("daily_spin_open", AudioPlayMode::OneShot, 1);
+        ApplicationServices().AudioService().Play("daily_spin_open", AudioPlayMode::OneShot, 1);
         Views().Popups().Shop().ShowSpin();
     }
 

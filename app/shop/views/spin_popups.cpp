@@ -13,6 +13,7 @@
 #include "app/play/contracts/i_reward_service.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_spin_service.h"
+#include "app/shop/contracts/shop_view_services.h"
 #include "app/shop/views/shop_popups.h"
 #include "app/shop/views/shop_templates.h"
 #include "app/social/contracts/i_ios_prompt_service.h"
@@ -128,10 +129,10 @@ public:
           onClose_(std::move(onClose)),
           returnToMapAfterRewardClaimed_(returnToMapAfterRewardClaimed),
           waiting_(Life()) {
-        ISpinService& spin = Services().SpinService();
+        ISpinService& spin = Services<ShopViewServices>().SpinService();
         spin.SetWheelType(WheelType());
         spin.OnShow();
-        Services().AudioService().MusicPlayer().Play(MusicType::Happy);
+        ApplicationServices().AudioService().MusicPlayer().Play(MusicType::Happy);
     }
 
     void Back() override {
@@ -139,8 +140,8 @@ public:
     }
 
 private:
-    ISpinService& Spin() const { return Services().SpinService(); }
-    IAdsService& Ads() const { return Services().Ads(); }
+    ISpinService& Spin() const { return Services<ShopViewServices>().SpinService(); }
+    IAdsService& Ads() const { return Services<ShopViewServices>().Ads(); }
 
     DailySpinWheelType WheelType() const { return WheelOf(Services(), kind_); }
 
@@ -157,7 +158,7 @@ private:
             AddOnClickEvent(parts.freeButton, [this] { SpinFree(); });
         }
         parts.wheel.SetRotation(0);
-        Services().Rx().IntervalMilliseconds(UntilHidden(), [this](std::int64_t) { Refresh(); }, kRefreshMs);
+        ApplicationServices().Rx().IntervalMilliseconds(UntilHidden(), [this](std::int64_t) { Refresh(); }, kRefreshMs);
         SetTexts(parts);
         FillSlots(parts);
         parts.cancelButton->GetNode().SetActive(false);
@@ -168,7 +169,8 @@ private:
         parts.freeText->SetText(Translate("SpinPopup_Description"));
         parts.buyText->SetText(Translate("SpinPopup_DescriptionTime"));
         parts.payButtonText->SetText(Translate("SpinPopup_PayButton"));
-        parts.payButtonPriceText->SetText(std::to_string(Services().SettingsService().GetParameters().spinCost));
+        parts.payButtonPriceText->SetText(
+            std::to_string(ApplicationServices().SettingsService().GetParameters().spinCost));
         parts.videoButtonText->SetText(Translate("SpinPopup_WatchVideo"));
         parts.videoUnavailableButtonText->SetText(Translate("SpinPopup_VideoUnavailable"));
         parts.cancelFetchText->SetText(Translate("SpinPopup_Cancel"));
@@ -181,8 +183,8 @@ private:
         const std::vector<SpinReward> rewards = Spin().GetRewards(WheelType());
         for (int i = 0; i < std::ssize(parts.rewardViews) && i < kIconsCount; ++i) {
             if (i < std::ssize(rewards)) {
-                parts.rewardViews[i]->SetReward(rewards[i], Services().SpriteFactoryService(),
-                                                Services().TranslationService());
+                parts.rewardViews[i]->SetReward(rewards[i], ApplicationServices().SpriteFactoryService(),
+                                                ApplicationServices().TranslationService());
             } else {
                 parts.rewardViews[i]->GetNode().SetActive(false);
             }
@@ -197,7 +199,8 @@ private:
     SpinPopupState GetState() const {
         if (kind_ == Kind::Free) return SpinPopupState::Free;
         if (Ads().CapReached(kPlacement)) return SpinPopupState::Pay;
-        if (Services().App().InternetReachable()) return isFetching_ ? SpinPopupState::Fetching : SpinPopupState::Free;
+        if (ApplicationServices().App().InternetReachable())
+            return isFetching_ ? SpinPopupState::Fetching : SpinPopupState::Free;
         return Ads().CanShow(kPlacement) ? SpinPopupState::Free : SpinPopupState::Unavailable;
     }
 
@@ -235,13 +238,14 @@ private:
         }
         spinState_ = SpinState::NoCoins;
         Close();
-        Services().AnalyticsService().Helper().Spin().PaidSpin(nullptr,
-                                                               Services().SettingsService().GetParameters().spinCost);
+        ApplicationServices().AnalyticsService().Helper().Spin().PaidSpin(
+            nullptr, ApplicationServices().SettingsService().GetParameters().spinCost);
     }
 
     void SpinFree() {
         spinState_ = SpinState::Free;
-        Services().GameStateService().GameState().stats.dailyFreeSpinClaimTimestamp = Services().TimeService().Time();
+        ApplicationServices().GameStateService().GameState().stats.dailyFreeSpinClaimTimestamp =
+            ApplicationServices().TimeService().Time();
         StartSpin();
     }
 
@@ -250,7 +254,7 @@ private:
         isFetching_ = true;
         UpdateState();
         waiting_.Renew();
-        Services().Rx().DelayMilliseconds(
+        ApplicationServices().Rx().DelayMilliseconds(
             waiting_, [this] { Component().cancelButton->GetNode().SetActive(true); }, kCancelButtonDelayMs);
         Ads().OnAdFetched().Subscribe(waiting_, [this](Placement placement) {
             if (placement != kPlacement || !Ads().CanShow(kPlacement)) return;
@@ -289,9 +293,9 @@ private:
         const int index = Spin().Spin(spinState_);
         const float degrees = static_cast<float>(parts.rotationCount) * 360 -
                               (360 - kDegreesPerIcon / 2 - kDegreesPerIcon * static_cast<float>(index));
-        Services().AudioService().Play("daily_spin_spin", AudioPlayMode::OneShot, 1);
-        Services().TweenService().SpinWheel(UntilHidden(), parts.wheel, degrees).OnComplete([this] {
-            Services().AudioService().Play("daily_spin_win", AudioPlayMode::OneShot, 1);
+        ApplicationServices().AudioService().Play("daily_spin_spin", AudioPlayMode::OneShot, 1);
+        ApplicationServices().TweenService().SpinWheel(UntilHidden(), parts.wheel, degrees).OnComplete([this] {
+            ApplicationServices().AudioService().Play("daily_spin_win", AudioPlayMode::OneShot, 1);
             duringSpin_ = false;
             Close();
         });
@@ -303,23 +307,23 @@ private:
         ISpinService& spin = Spin();
         const SpinReward* reward = spin.Reward();
         if (spinState_ == SpinState::NoCoins) {
-            Services().AnalyticsService().Helper().PurchaseSource().SetSpin();
+            ApplicationServices().AnalyticsService().Helper().PurchaseSource().SetSpin();
             views.Screens().MenuScreen().ShowSubScreen(SubScreenType::Shop);
         } else if (spinState_ != SpinState::Default && reward != nullptr) {
             ProcessSpinReward(*reward);
-        } else if (spin.UsedFreeSpin() && Services().IosPromptService().CanShowSpinPrompt()) {
-            Services().IosPromptService().ShowSpinPrompt(views.Life(), onClose_);
+        } else if (spin.UsedFreeSpin() && Services<ShopViewServices>().IosPromptService().CanShowSpinPrompt()) {
+            Services<ShopViewServices>().IosPromptService().ShowSpinPrompt(views.Life(), onClose_);
         } else {
             CallIfSet(onClose_);
         }
         spin.OnHide(spinState_);
-        Services().AudioService().MusicPlayer().Play(MusicType::Menu);
+        ApplicationServices().AudioService().MusicPlayer().Play(MusicType::Menu);
     }
 
     /// Grants the prize, shows it, and then opens the wheel again, or goes back to the map for the tutorial's spin.
     void ProcessSpinReward(const SpinReward& reward) {
-        Services().RewardService().AddItem(reward.Type(), reward.quantity);
-        Services().AnalyticsService().Helper().AddItem(reward.Type(), "map", "daily_spin");
+        Services<ShopViewServices>().RewardService().AddItem(reward.Type(), reward.quantity);
+        ApplicationServices().AnalyticsService().Helper().AddItem(reward.Type(), "map", "daily_spin");
         ICarViews& views = Views();
         Callback next = returnToMapAfterRewardClaimed_
                             ? onClose_
@@ -374,10 +378,10 @@ private:
         parts.okButtonText->SetText(Translate("RewardPopup_Button"));
         const RewardType type = reward_.Type();
         const bool isJackpot = type == JACKPOT || type == SMALL_JACKPOT || type == MEDIUM_JACKPOT;
-        parts.description->SetText(
-            isJackpot ? std::string()
-                      : RewardFormatUtils::ToRewardText(reward_, TimeWordsOf(Services().TranslationService())));
-        parts.bonusIcon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(type));
+        parts.description->SetText(isJackpot ? std::string()
+                                             : RewardFormatUtils::ToRewardText(
+                                                   reward_, TimeWordsOf(ApplicationServices().TranslationService())));
+        parts.bonusIcon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(type));
     }
     void OnPopupHidden() override { CallIfSet(onClose_); }
 

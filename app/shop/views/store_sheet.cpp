@@ -1,4 +1,4 @@
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
@@ -20,7 +20,7 @@ public:
     StoreSheetPopup(ICarViews& views, const std::string& title, const std::string& price, OnClosed onClosed)
         : Popup(views, kPrefab, PopupType::PAYMENTS), onClosed_(std::move(onClosed)) {
         // A store speaks the player's language; ours names the product by a key of the game's texts where it can.
-        const bool isKey = Services().TranslationService().Data().contains(title);
+        const bool isKey = ApplicationServices().TranslationService().Data().contains(title);
         Component().description->SetText(
             Translate("Store_Sheet_Product", {{"product", isKey ? Translate(title) : title}, {"price", price}}));
     }
@@ -98,7 +98,8 @@ TemplateBindings StoreSheetTemplates() {
 }
 
 void PresentStore(ICarViews& views) {
-    views.Services().Framework().Purchases().Presenter().Set(views.Life(), views.Create<StorePresenter>(views));
+    views.ApplicationServices().Framework().Purchases().Presenter().Set(views.Life(),
+                                                                        views.Create<StorePresenter>(views));
 }
 
 }  // namespace Vantor

@@ -79,11 +79,11 @@ private:
 
     void Confirm() {
         ICarViews& views = Views();
-        if (Services().App().InternetReachable()) {
+        if (ApplicationServices().App().InternetReachable()) {
             Report(Services(), kAnalyticsSt3, "confirm");
             onPopupHiddenAction_ = [&views] {
                 views.Popups().Social().ShowAccountDeletionRequestConfirmedPopup();
-                IGameStateService& state = views.Services().GameStateService();
+                IGameStateService& state = views.ApplicationServices().GameStateService();
                 state.GameState().isMarkedForDeletion = true;
                 state.Save();
             };

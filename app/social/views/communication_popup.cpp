@@ -6,6 +6,7 @@
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/social/communication_service.h"
+#include "app/social/contracts/social_view_services.h"
 #include "app/social/views/social_views.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/bases/views.h"
@@ -65,7 +66,7 @@ public:
 
     CommunicationPopup(ICarViews& views, const CommunicationEntity& entity)
         : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION),
-          contentArea_(views.Services().SpriteFactoryService()),
+          contentArea_(views.ApplicationServices().SpriteFactoryService()),
           entity_(entity) {}
 
 private:
@@ -81,17 +82,17 @@ private:
         });
         AddOnClickEvent(parts.buttonConfirm, [this] {
             Close();
-            Services().CommunicationService().GetDeeplinkAction()->HandleDeeplink();
+            Services<SocialViewServices>().CommunicationService().GetDeeplinkAction()->HandleDeeplink();
             Analytics(Services()).ActionButton();
             FlowStep();
         });
-        Analytics(Services()).ShowPopup(Services().CommunicationService().EntryPlacement());
+        Analytics(Services()).ShowPopup(Services<SocialViewServices>().CommunicationService().EntryPlacement());
     }
 
     void OnPopupHidden() override { Analytics(Services()).ClosePopup(downloadTime_); }
 
     void FlowStep() const {
-        if (!entity_.model->breakFlow) Services().EntranceRegisterActionsService().TryCallAction();
+        if (!entity_.model->breakFlow) Services<SocialViewServices>().EntranceRegisterActionsService().TryCallAction();
     }
 
     ContentAreaComponent contentArea_;
@@ -119,10 +120,12 @@ public:
 
 private:
     void OnShow() override {
-        CommunicationService& news = Services().CommunicationService();
+        CommunicationService& news = Services<SocialViewServices>().CommunicationService();
         Go().SetParent(Views().CarView().LeftIconContainer());
-        Component().icon->SetSprite(Services().SpriteFactoryService().Get(news.SelectedEntity()->model->iconSkin));
-        AddOnClickEvent(Component().button, [this] { Services().CommunicationService().ShowPopupOnMap(); });
+        Component().icon->SetSprite(
+            ApplicationServices().SpriteFactoryService().Get(news.SelectedEntity()->model->iconSkin));
+        AddOnClickEvent(Component().button,
+                        [this] { Services<SocialViewServices>().CommunicationService().ShowPopupOnMap(); });
         icon_.Shown();
         icon_.SetActive(true);
         if (!std::exchange(seen_, true)) icon_.PlayShowIn();
@@ -143,8 +146,9 @@ void CreateCommunicationIcon(ICarViews& views) {
     if (views.Services().Find<CommunicationService>() == nullptr) return;
     // It takes an object, and a place in the column, only while there is news to show.
     views.Create<IViewElement, MapIconSpot<CommunicationIcon>, CommunicationIconSlot>(
-        views,
-        [&news = views.Services().CommunicationService()](const CommunicationIcon&) { return news.CanBeShown(); });
+        views, [&news = views.Services<SocialViewServices>().CommunicationService()](const CommunicationIcon&) {
+            return news.CanBeShown();
+        });
 }
 
 PopupPtr SocialPopups::ShowCommunicationPopup(const CommunicationEntity& entity) {

@@ -12,6 +12,7 @@
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_social_connector.h"
 #include "app/social/contracts/i_social_service.h"
+#include "app/social/contracts/social_view_services.h"
 #include "app/social/views/social_views.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -68,20 +69,24 @@ class FirstLoginReward {
 public:
     explicit FirstLoginReward(ICarViews& views) : views_(views) {}
 
-    void CheckIfFirstLogin() { isFirstFbLogin_ = views_.Services().FacebookService().ServiceHelper().FirstTimeLogin(); }
+    void CheckIfFirstLogin() {
+        isFirstFbLogin_ = views_.Services<SocialViewServices>().FacebookService().ServiceHelper().FirstTimeLogin();
+    }
 
     /// Takes over the sign-in popup's close callback, so that the popup does not call it too.
     void TakeOnClose(Callback onClose) { onRewardPopupClose_ = std::move(onClose); }
 
     /// A sign-in of an earlier run whose reward was never taken, as when the game stopped before its Collect.
     void OfferIfOwed() {
-        const ICarServices& services = views_.Services();
-        if (services.FacebookService().IsLoggedIn() && !services.GameStateService().GameState().facebookRewardCollected)
+        const IApplicationServices& services = views_.ApplicationServices();
+        const SocialViewServices socialServices = views_.Services<SocialViewServices>();
+        if (socialServices.FacebookService().IsLoggedIn() &&
+            !services.GameStateService().GameState().facebookRewardCollected)
             ShowReward();
     }
 
     void ShowRewardPopupIfFirstLogin() {
-        const ICarServices& services = views_.Services();
+        const IApplicationServices& services = views_.ApplicationServices();
         if (!isFirstFbLogin_ || services.GameStateService().GameState().facebookRewardCollected) {
             return CallOnce();
         }
@@ -94,10 +99,10 @@ public:
 private:
     void ShowReward() {
         views_.Popups().Shop().ShowReward(
-            views_.Services().SettingsService().GetFBLoginRewards(),
+            views_.ApplicationServices().SettingsService().GetFBLoginRewards(),
             [this, lifetime = views_.Life()] {
                 if (!lifetime.Alive()) return;
-                views_.Services().FacebookService().ServiceHelper().AwardFirstFBLogin();
+                views_.Services<SocialViewServices>().FacebookService().ServiceHelper().AwardFirstFBLogin();
                 CallOnce();
             },
             "EventYourReward");
@@ -127,7 +132,9 @@ public:
     void TakeOnClose(Callback onClose) override { reward_->TakeOnClose(std::move(onClose)); }
 
 protected:
-    virtual bool CanShowButton() const { return !this->Services().SocialService().IsLoggedIn(); }
+    virtual bool CanShowButton() const {
+        return !this->template Services<SocialViewServices>().SocialService().IsLoggedIn();
+    }
     virtual void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail) = 0;
     virtual void UpdateView() { this->Component().connectButton->GetNode().SetActive(CanShowButton()); }
     virtual void OnLoginSuccess() {}
@@ -136,7 +143,7 @@ protected:
     void OnShow() override {
         this->AddOnClickEvent(this->Component().connectButton, [this] { Login(); });
         UpdateView();
-        this->Services().EventService().template AddListener<SocialConnectionChangeEvent>(
+        this->ApplicationServices().EventService().template AddListener<SocialConnectionChangeEvent>(
             this->UntilHidden(), [this](const SocialConnectionChangeEvent&) { UpdateView(); });
     }
 
@@ -190,12 +197,15 @@ public:
 protected:
     void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail) override {
         this->Reward().CheckIfFirstLogin();
-        this->Services().FacebookService().Login(std::move(lifetime), std::move(onSuccess), std::move(onFail));
+        this->template Services<SocialViewServices>().FacebookService().Login(std::move(lifetime), std::move(onSuccess),
+                                                                              std::move(onFail));
     }
-    void OnLoginSuccess() override { this->Services().AppsFlyerService().Helper().FbConnected(); }
-    bool FirstTimeLogin() const { return this->Services().FacebookService().ServiceHelper().FirstTimeLogin(); }
+    void OnLoginSuccess() override { this->ApplicationServices().AppsFlyerService().Helper().FbConnected(); }
+    bool FirstTimeLogin() const {
+        return this->template Services<SocialViewServices>().FacebookService().ServiceHelper().FirstTimeLogin();
+    }
     std::string Coins() const {
-        return "x" + std::to_string(this->Services().SettingsService().GetParameters().fbLoginCoins);
+        return "x" + std::to_string(this->ApplicationServices().SettingsService().GetParameters().fbLoginCoins);
     }
 };
 
@@ -243,11 +253,12 @@ public:
 
 private:
     bool CanShowButton() const override {
-        return Services().Platform().Device().Facts().platform == RuntimePlatform::IPhone &&
+        return ApplicationServices().Platform().Device().Facts().platform == RuntimePlatform::IPhone &&
                SocialConnector::CanShowButton();
     }
     void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail) override {
-        Services().AppleIdService().Login(std::move(lifetime), std::move(onSuccess), std::move(onFail));
+        Services<SocialViewServices>().AppleIdService().Login(std::move(lifetime), std::move(onSuccess),
+                                                              std::move(onFail));
     }
     void OnShow() override {
         SetLockit(Component().description, "AppleConnector_Connect");
@@ -278,7 +289,7 @@ private:
 class OwedFirstLoginReward {
 public:
     explicit OwedFirstLoginReward(ICarViews& views) : reward_(views) {
-        views.Services().UpdateService().OnComplete().Once(views.Life(), [this] { reward_.OfferIfOwed(); });
+        views.ApplicationServices().UpdateService().OnComplete().Once(views.Life(), [this] { reward_.OfferIfOwed(); });
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
+#include "app/social/contracts/social_view_services.h"
 #include "app/social/views/social_views.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -44,22 +45,23 @@ public:
           icon_(views, *this, "FacebookMapLoginIcon_Start", "FacebookMapLoginIcon", MapIcon::Column::Right) {}
 
     bool IsIconVisible() const {
-        const ICarServices& services = Services();
-        const ISocialService& social = services.SocialService();
+        const IApplicationServices& services = ApplicationServices();
+        const SocialViewServices socialServices = Services<SocialViewServices>();
+        const ISocialService& social = socialServices.SocialService();
         // A game without sign-in offers none.
         return social.IsAvailable() && !social.IsLoggedIn() &&
                services.GameStateService().Level() >= services.SettingsService().GetParameters().fbLoginIconLevel &&
-               services.FacebookService().ServiceHelper().FirstTimeLogin();
+               socialServices.FacebookService().ServiceHelper().FirstTimeLogin();
     }
 
 private:
     void OnShow() override {
         Go().SetParent(Views().CarView().RightIconContainer());
         AddOnClickEvent(Component().button, [this] { OnClicked(); });
-        Component().description->SetText("x" +
-                                         std::to_string(Services().SettingsService().GetParameters().fbLoginCoins));
+        Component().description->SetText(
+            "x" + std::to_string(ApplicationServices().SettingsService().GetParameters().fbLoginCoins));
         icon_.SetActive(IsIconVisible());
-        Services().EventService().AddListener<SocialConnectionChangeEvent>(
+        ApplicationServices().EventService().AddListener<SocialConnectionChangeEvent>(
             UntilHidden(), [this](const SocialConnectionChangeEvent&) { Recheck(); });
         icon_.Shown();
         // Its object comes active from the template, so it pops in once a run here rather than at a switch.

@@ -13,6 +13,7 @@
 #include "app/social/contracts/i_player_service.h"
 #include "app/social/contracts/i_request_service.h"
 #include "app/social/contracts/i_social_connector.h"
+#include "app/social/contracts/social_view_services.h"
 #include "app/social/views/social_views.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/bases/views.h"
@@ -122,8 +123,8 @@ private:
             DisableButtons();
             onClick_(model_);
         });
-        parts.avatar->SetSprite(Services().SpriteFactoryService().Get("fakeAva/Default"));
-        if (const auto person = Services().FriendService().GetFriend(model_.fromPlayerId)) {
+        parts.avatar->SetSprite(ApplicationServices().SpriteFactoryService().Get("fakeAva/Default"));
+        if (const auto person = Services<SocialViewServices>().FriendService().GetFriend(model_.fromPlayerId)) {
             LoadAvatar(Services(), UntilHidden(), person->url, parts.avatar);
         }
         SetPlainText(parts.description, Translate(isAsk ? "MessageCenterSlot_DescriptionHeartAsk"
@@ -187,12 +188,14 @@ public:
     }
 
 private:
-    IRequestService& Requests() const { return Services().RequestService(); }
+    IRequestService& Requests() const { return Services<SocialViewServices>().RequestService(); }
 
     MessageCenterPopupState ComputeState() const {
-        if (!Services().FacebookService().IsLoggedIn()) return MessageCenterPopupState::NOT_CONNECTED;
-        return Services().FriendService().GameFriends().empty() ? MessageCenterPopupState::NO_GAME_FRIENDS
-                                                                : MessageCenterPopupState::HAS_GAME_FRIENDS;
+        if (!Services<SocialViewServices>().FacebookService().IsLoggedIn())
+            return MessageCenterPopupState::NOT_CONNECTED;
+        return Services<SocialViewServices>().FriendService().GameFriends().empty()
+                   ? MessageCenterPopupState::NO_GAME_FRIENDS
+                   : MessageCenterPopupState::HAS_GAME_FRIENDS;
     }
 
     void OnPopupShown() override {
@@ -329,7 +332,7 @@ private:
         const ICarPopups& popups = Views().Popups();
         const auto reopen = [&popups] { popups.Social().ShowMessageCenter(); };
         switch (quitState_) {
-            case MessageCenterPopupQuitState::NONE: Services().InputService().Activate(); break;
+            case MessageCenterPopupQuitState::NONE: Services<SocialViewServices>().InputService().Activate(); break;
             case MessageCenterPopupQuitState::NO_INTERNET: popups.Common().ShowConnect(reopen); break;
             case MessageCenterPopupQuitState::FB_FAIL:
                 popups.Social().ShowFacebookFail(reopen);
@@ -379,7 +382,7 @@ private:
         isActive_ = true;
         parts.checker.SetActive(true);
         AddOnClickEvent(parts.check, [this] { onClick_(friend_.playerId); });
-        parts.avatar->SetSprite(Services().SpriteFactoryService().Get("fakeAva/Default"));
+        parts.avatar->SetSprite(ApplicationServices().SpriteFactoryService().Get("fakeAva/Default"));
         LoadAvatar(Services(), UntilHidden(), friend_.url, parts.avatar);
         SetPlainText(parts.name, ShortName(friend_.name));
     }
@@ -450,7 +453,7 @@ private:
         SetLockit(parts.sendButtonText, "RequestAskPopup_ButtonOk");
         toSend_.clear();
         ClearRows();
-        const ICarServices& services = Services();
+        const SocialViewServices services = Services<SocialViewServices>();
         for (const Friend& person :
              services.FriendService().GetRequestableFriends(services.RequestService().SentRequests())) {
             auto row = std::make_shared<RequestSlot>(Views(), person, [this](const std::string& id) { Clicked(id); });
@@ -497,11 +500,11 @@ private:
         DisableButtons();
         if (toSend_.empty()) return Close();
         operation_.Renew();
-        IRequestService& requests = Services().RequestService();
+        IRequestService& requests = Services<SocialViewServices>().RequestService();
         requests.OnAskForRequestsSent().Subscribe(operation_, [this](RequestResult result) { Answered(result); });
         requests.SendAskFor(Translate("RequestHeartAsk_Message", {{"username", OwnName(Services())}}),
                             Translate("RequestHeartAsk_Title"), toSend_);
-        Services().Rx().DelayMilliseconds(
+        ApplicationServices().Rx().DelayMilliseconds(
             operation_,
             [this] {
                 operation_.Renew();

@@ -1,5 +1,5 @@
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_social_network.h"
 #include "app/social/views/social_views.h"
@@ -61,7 +61,7 @@ private:
     void Choose(int picture) {
         picture_ = (picture + ZSocialNetwork::kPictures - 1) % ZSocialNetwork::kPictures + 1;
         Component().picture->SetSprite(
-            Services().SpriteFactoryService().Get("fakeAva/Avatar" + std::to_string(picture_)));
+            ApplicationServices().SpriteFactoryService().Get("fakeAva/Avatar" + std::to_string(picture_)));
     }
 
     void Send(bool isNew) {
@@ -110,7 +110,8 @@ TemplateBindings SignInPageTemplates() {
 }
 
 void CreateSignInPage(ICarViews& views) {
-    views.Services().Framework().SocialNetwork().Presenter().Set(views.Life(), views.Create<SignInPresenter>(views));
+    views.ApplicationServices().Framework().SocialNetwork().Presenter().Set(views.Life(),
+                                                                            views.Create<SignInPresenter>(views));
 }
 
 }  // namespace Vantor

@@ -7,6 +7,7 @@
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_social_connector.h"
 #include "app/social/contracts/i_social_service.h"
+#include "app/social/contracts/social_view_services.h"
 #include "app/social/views/social_views.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "app/ui/bases/popup.h"
@@ -53,7 +54,7 @@ public:
     }
 
 private:
-    IAnalyticsHelper& Analytics() const { return Services().AnalyticsService().Helper(); }
+    IAnalyticsHelper& Analytics() const { return ApplicationServices().AnalyticsService().Helper(); }
 
     void OnPopupShown() override {
         Analytics().FBLoginPopup("open", openActionType_);
@@ -101,7 +102,7 @@ private:
         AddOnClickEvent(parts.close, [this] { Close(); });
         AddOnClickEvent(parts.noButton, [this] { Close(); });
         AddOnClickEvent(parts.yesButton, [this] {
-            Services().SocialService().Logout();
+            Services<SocialViewServices>().SocialService().Logout();
             Close();
             CallIfSet(onLogout_);
         });

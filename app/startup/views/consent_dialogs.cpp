@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
 #include "app/startup/contracts/i_support_service.h"
+#include "app/startup/contracts/startup_view_services.h"
 #include "app/startup/views/presenters.h"
 #include "app/startup/views/startup_templates.h"
 #include "app/ui/bases/popup.h"
@@ -89,7 +89,7 @@ private:
         Fill(parts.content, config_.content);
         Fill(parts.secondaryText, config_.secondary);
         Fill(parts.tertiaryText, config_.tertiary);
-        if (parts.adsToggle) parts.adsToggle->SetOn(Services().ZEB().PersonalizedAdsAccepted());
+        if (parts.adsToggle) parts.adsToggle->SetOn(Services<StartupViewServices>().ZEB().PersonalizedAdsAccepted());
         if (parts.tertiaryButton) CloseOnClick(parts.tertiaryButton);
         AddOnClickEvent(parts.primaryButton, [this, toggle = parts.adsToggle] {
             answer_ = {.accepted = true, .personalizedAds = toggle && toggle->IsOn()};
@@ -107,8 +107,8 @@ private:
         presses->OnClick().Subscribe(Life(), [this, label](const PointerEvent& tap) {
             const Node node = label->GetNode();
             const auto link = label->LinkAt(node.LocalToWorld().Apply(tap.In(node)));
-            if (link == "terms") Services().SupportService().OpenTermsOfService();
-            if (link == "privacy") Services().SupportService().OpenPrivacy();
+            if (link == "terms") Services<StartupViewServices>().SupportService().OpenTermsOfService();
+            if (link == "privacy") Services<StartupViewServices>().SupportService().OpenPrivacy();
         });
     }
 
@@ -122,7 +122,7 @@ public:
     explicit ConsentPresenter(ICarViews& views) : views_(views) {}
 
     void ShowConsent(ConsentDialog dialog, std::function<void(ConsentAnswer)> onClosed) override {
-        const DialogConfig& config = ConfigOf(dialog, views_.Services().App().Platform());
+        const DialogConfig& config = ConfigOf(dialog, views_.ApplicationServices().App().Platform());
         views_.Popups().Manager().Create<ConsentPopup>(config, std::move(onClosed));
     }
 
@@ -143,7 +143,8 @@ TemplateBindings ConsentTemplates() {
 }
 
 void PresentConsentDialogs(ICarViews& views) {
-    views.Services().Framework().PolicyGuard().Presenter().Set(views.Life(), views.Create<ConsentPresenter>(views));
+    views.ApplicationServices().Framework().PolicyGuard().Presenter().Set(views.Life(),
+                                                                          views.Create<ConsentPresenter>(views));
 }
 
 }  // namespace Vantor

@@ -1,7 +1,7 @@
 #include "app/startup/views/game_loader_popup.h"
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/label.h"
 
@@ -26,14 +26,15 @@ void GameLoaderPopupRefs::Members(MemberVisitor& member) {
 }
 
 GameLoaderPopup::GameLoaderPopup(ICarViews& views, Callback onFinish)
-    : Popup(views, kPrefab, PopupType::GAME_LOADER), loaderType_(BackgroundsOf(Services().Process()).Random()) {
+    : Popup(views, kPrefab, PopupType::GAME_LOADER),
+      loaderType_(BackgroundsOf(ApplicationServices().Process()).Random()) {
     SetLockit(Component().loadingText, "LevelLoaderScreen_Loader");
     // The level starts even if something else has hidden the popup meanwhile.
     const auto finish = [this, shown = Life(), onFinish = std::move(onFinish)] {
         if (shown.Alive()) Hide();
         CallIfSet(onFinish);
     };
-    Services().Rx().Delay(views.Life(), finish, kShownSeconds);
+    ApplicationServices().Rx().Delay(views.Life(), finish, kShownSeconds);
 }
 
 void GameLoaderPopup::OnPopupShown() {
@@ -42,10 +43,10 @@ void GameLoaderPopup::OnPopupShown() {
 }
 
 void GameLoaderPopup::OnPopupHidden() {
-    Services().AudioService().MusicPlayer().Stop(MusicType::Menu);
+    ApplicationServices().AudioService().MusicPlayer().Stop(MusicType::Menu);
     Background().SetActive(false);
     // Its page is as large as the level's own, and shows again only before the next level.
-    Services().GetRuntime().ReleaseUnseenPages();
+    ApplicationServices().GetRuntime().ReleaseUnseenPages();
 }
 
 Node GameLoaderPopup::Background() const {

@@ -4,7 +4,6 @@
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
@@ -20,6 +19,7 @@
 #include "app/startup/contracts/i_support_service.h"
 #include "app/startup/contracts/i_update_service.h"
 #include "app/startup/contracts/i_version_service.h"
+#include "app/startup/contracts/startup_view_services.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -66,23 +66,25 @@ void LoaderPopupRefs::Members(MemberVisitor& member) {
 LoaderPopup::LoaderPopup(ICarViews& views)
     : Popup(views, kPrefab, PopupType::SPLASH), progressDisplayer_(Life(), Component().loadingBarReferences) {
     SetLockit(Component().loadingText, "LevelLoaderScreen_Loader");
-    Component().logoImage->SetSprite(Services().SpriteFactoryService().GetByLocalization("Logos/LogoJastrel"));
+    Component().logoImage->SetSprite(
+        ApplicationServices().SpriteFactoryService().GetByLocalization("Logos/LogoJastrel"));
 }
 
 void LoaderPopup::StartupTheGame() {
-    ZPolicyGuard& guard = Services().Framework().PolicyGuard();
+    ZPolicyGuard& guard = ApplicationServices().Framework().PolicyGuard();
     guard.OnGDPRPopupShowed().Subscribe(Life(), [this] { SetConsentShown(true); });
     guard.OnGDPRPopupClosed().Subscribe(Life(), [this](bool) { SetConsentShown(false); });
-    ILoadingProgress& progress = Services().UpdateService().ExecutorProvider();
+    ILoadingProgress& progress = ApplicationServices().UpdateService().ExecutorProvider();
     progress.OnLoadingProgress().Subscribe(Life(), [this] { progressDisplayer_.UpdateProgress(); });
     progress.OnLoadingStart().Subscribe(Life(), [this](int steps) { progressDisplayer_.OnStartLoading(steps); });
-    AddOnClickEvent(Component().supportButton, [this] { Services().SupportService().OpenSupport(true); });
+    AddOnClickEvent(Component().supportButton,
+                    [this] { Services<StartupViewServices>().SupportService().OpenSupport(true); });
     SetLockit(Component().needSupportText, "Need_Support_Loading");
 
-    Services().InputService().Deactivate();
-    Services().EventService().PopupChanged(PopupType::SPLASH);
-    shown_.emplace(Services().MeasureService(), kShownTiming);
-    Services().AppsFlyerService().Helper().AppLaunched();
+    Services<StartupViewServices>().InputService().Deactivate();
+    ApplicationServices().EventService().PopupChanged(PopupType::SPLASH);
+    shown_.emplace(Services<StartupViewServices>().MeasureService(), kShownTiming);
+    ApplicationServices().AppsFlyerService().Helper().AppLaunched();
     Load();
 }
 
@@ -90,9 +92,9 @@ Task<> LoaderPopup::AnimateSplashScreen(LifetimeRef lifetime) {
     const Node logo = Component().logoImage->GetNode();
     co_await Tween(lifetime, logo).Scale(kLogoShrinksTo, kLogoShrinks);
 
-    const Sprite custom = Services().Process().Get<SplashScreenPopupSpriteLoader>().SplashScreenSprite();
-    Component().backgroundImage->SetSprite(custom ? custom
-                                                  : Services().SpriteFactoryService().Get("GFX/SplashScreenDefaultBG"));
+    const Sprite custom = ApplicationServices().Process().Get<SplashScreenPopupSpriteLoader>().SplashScreenSprite();
+    Component().backgroundImage->SetSprite(
+        custom ? custom : ApplicationServices().SpriteFactoryService().Get("GFX/SplashScreenDefaultBG"));
 
     // Under its landing place, the logo stays there when the window changes shape.
     logo.SetParent(Component().logoLandTransform, KeepWorld::Yes);
@@ -113,28 +115,29 @@ void LoaderPopup::SetConsentShown(bool shown) {
 
 // One chain from the first request to the first screen. If the popup goes meanwhile, it never resumes.
 Task<> LoaderPopup::Load() {
-    Measured loading(Services().Process().Measurements(), kLoadMeasurement, Life());
-    IUpdateService& update = Services().UpdateService();
+    Measured loading(ApplicationServices().Process().Measurements(), kLoadMeasurement, Life());
+    IUpdateService& update = ApplicationServices().UpdateService();
     const Task<> updated = NextTime(Life(), update.OnComplete());
     update.Load();
     co_await updated;
-    co_await UntilCalled(Life(), [this](auto onReady) { Services().MapService().Init(onReady); });
+    co_await UntilCalled(Life(), [this](auto onReady) { Services<StartupViewServices>().MapService().Init(onReady); });
     // What the content and the settings were read from is gone by now, before the first screen is shown.
     Engine::ReturnFreedMemory();
 
-    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
-    const double seconds = Services().GetScene().Time().RealTimeSinceStart();
+    IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
+    const double seconds = ApplicationServices().GetScene().Time().RealTimeSinceStart();
     analytics.TimeMeasure().TotalAppStartup(static_cast<std::int64_t>(seconds * 1000));
-    if (Services().Version().IsUpdateRewardNeeded()) OfferUpdateReward();
+    if (Services<StartupViewServices>().Version().IsUpdateRewardNeeded()) OfferUpdateReward();
     analytics.Launch();
     // First of all, before the consent that a lost player is asked for again, and before a level starts over it.
-    if (Services().PlayerPrefs().WasLost(IGameStateService::kStateKey)) {
+    if (ApplicationServices().PlayerPrefs().WasLost(IGameStateService::kStateKey)) {
         co_await UntilCalled(Life(), [this](auto onClose) { Views().Popups().Common().ShowSavesLost(onClose); });
     }
-    co_await UntilCalled(Life(), [this](auto onChecked) { Services().ZEB().CheckConsent(Life(), onChecked); });
+    co_await UntilCalled(
+        Life(), [this](auto onChecked) { Services<StartupViewServices>().ZEB().CheckConsent(Life(), onChecked); });
 
     // Loading ends where starting the game begins, though starting may hide this popup at once.
-    if (Services().Version().ApplicationNeedUpdate()) {
+    if (Services<StartupViewServices>().Version().ApplicationNeedUpdate()) {
         const Task<> closed =
             UntilCalled(Life(), [this](auto onClose) { Views().Popups().Startup().ShowForceUpdate(onClose); });
         loading.Stop();
@@ -148,26 +151,26 @@ Task<> LoaderPopup::Load() {
 }
 
 void LoaderPopup::OfferUpdateReward() {
-    if (Services().SettingsService().GetParameters().updateRewardQuantity < 1) {
-        return Services().Version().UpdateRewardGrantedVersion();
+    if (ApplicationServices().SettingsService().GetParameters().updateRewardQuantity < 1) {
+        return Services<StartupViewServices>().Version().UpdateRewardGrantedVersion();
     }
     const auto show = [&views = Views()] {
         views.Popups().Startup().ShowForceUpdateReward();
         return true;
     };
-    Services().EntranceRegisterActionsService().Register(Views().Life(), show, EntranceOrder::ForceUpdateRewardPopup,
-                                                         {EntranceListType::Startup});
+    Services<StartupViewServices>().EntranceRegisterActionsService().Register(
+        Views().Life(), show, EntranceOrder::ForceUpdateRewardPopup, {EntranceListType::Startup});
 }
 
 Task<> LoaderPopup::StartGame() {
-    Measured starting(Services().Process().Measurements(), kStartGameMeasurement, Life());
-    Services().AnalyticsService().Helper().GameStartInSession();
+    Measured starting(ApplicationServices().Process().Measurements(), kStartGameMeasurement, Life());
+    ApplicationServices().AnalyticsService().Helper().GameStartInSession();
 
-    const IAdsService& ads = Services().Ads();
-    const bool adIsToCome = Services().App().InternetReachable() && ads.IsActive(Placement::SplashScreen);
+    const IAdsService& ads = Services<StartupViewServices>().Ads();
+    const bool adIsToCome = ApplicationServices().App().InternetReachable() && ads.IsActive(Placement::SplashScreen);
     if (adIsToCome && !ads.IsReady(Placement::SplashScreen)) {
-        co_await UntilCalled(Life(),
-                             [this](auto onTime) { Services().Rx().Delay(Life(), onTime, kSplashAdWaitSeconds); });
+        co_await UntilCalled(
+            Life(), [this](auto onTime) { ApplicationServices().Rx().Delay(Life(), onTime, kSplashAdWaitSeconds); });
     }
     Hide();
     Views().Startup().Start();
@@ -175,12 +178,13 @@ Task<> LoaderPopup::StartGame() {
 }
 
 void LoaderPopup::OnPopupHidden() {
-    Services().Controller().StopSplashAnimation();
-    Services().Process().Get<SplashScreenPopupSpriteLoader>().UnloadCustomSplashScreen();
+    Services<StartupViewServices>().Controller().StopSplashAnimation();
+    ApplicationServices().Process().Get<SplashScreenPopupSpriteLoader>().UnloadCustomSplashScreen();
     Component().backgroundImage->SetSprite({});
     // By then the logo's node, which holds the same page, has been freed.
-    SpriteLibrary& sprites = Services().GetScene().Service<SpriteLibrary>();
-    Services().Rx().FramesDelay(Services().Life(), [&sprites] { sprites.ReleaseUnusedPages(); }, 2);
+    SpriteLibrary& sprites = ApplicationServices().GetScene().Service<SpriteLibrary>();
+    ApplicationServices().Rx().FramesDelay(
+        ApplicationServices().Life(), [&sprites] { sprites.ReleaseUnusedPages(); }, 2);
     shown_.reset();
 }
 

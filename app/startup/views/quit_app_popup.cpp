@@ -1,6 +1,6 @@
 #include "app/startup/views/quit_app_popup.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 
 namespace Vantor {
@@ -17,7 +17,7 @@ void QuitAppPopup::OnPopupShown() {
 }
 
 void QuitAppPopup::OnPopupHidden() {
-    if (quit_) Services().AppStateService().ForceQuit();
+    if (quit_) ApplicationServices().AppStateService().ForceQuit();
 }
 
 }  // namespace Vantor

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_support_desk.h"
 #include "app/startup/contracts/i_support_service.h"
+#include "app/startup/contracts/startup_view_services.h"
 #include "app/startup/views/presenters.h"
 #include "app/startup/views/startup_templates.h"
 #include "app/ui/contracts/i_popups_manager.h"
@@ -33,7 +33,7 @@ public:
 private:
     // The conversation opens over the answers, and closing it comes back to them.
     void OnPopupShown() override {
-        notice_.Shown(Component(), [this] { Services().SupportService().OpenSupport(false); });
+        notice_.Shown(Component(), [this] { Services<StartupViewServices>().SupportService().OpenSupport(false); });
     }
     void OnPopupHidden() override { notice_.Hidden(); }
 
@@ -66,7 +66,7 @@ public:
 private:
     void OnPopupShown() override {
         notice_.Shown(Component(), [this] {
-            Services().Platform().Window().SetClipboard(lines_);
+            ApplicationServices().Platform().Window().SetClipboard(lines_);
             Views().Popups().Manager().Create<CopiedPopup>();
         });
     }
@@ -99,7 +99,8 @@ TemplateBindings SupportTemplates() {
 }
 
 void PresentSupportDesk(ICarViews& views) {
-    views.Services().Framework().SupportDesk().Presenter().Set(views.Life(), views.Create<SupportPresenter>(views));
+    views.ApplicationServices().Framework().SupportDesk().Presenter().Set(views.Life(),
+                                                                          views.Create<SupportPresenter>(views));
 }
 
 }  // namespace Vantor

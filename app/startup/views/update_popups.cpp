@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/shop/review_service.h"
 #include "app/startup/contracts/i_version_service.h"
+#include "app/startup/contracts/startup_view_services.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -41,19 +41,20 @@ ForceUpdatePopup::ForceUpdatePopup(ICarViews& views, Callback onClose)
     : Popup(views, kPrefab, PopupType::FORCE_UPDATE), onClose_(std::move(onClose)) {}
 
 void ForceUpdatePopup::OnPopupShown() {
-    const ForceUpdateConfig config = Services().Version().StoredForceUpdateConfig().value_or(ForceUpdateConfig{});
+    const ForceUpdateConfig config =
+        Services<StartupViewServices>().Version().StoredForceUpdateConfig().value_or(ForceUpdateConfig{});
     const std::vector<std::string>& voluntary = config.voluntaryUpdateVersions;
     const bool isMandatory =
-        std::find(voluntary.begin(), voluntary.end(), Services().App().Version()) == voluntary.end();
+        std::find(voluntary.begin(), voluntary.end(), ApplicationServices().App().Version()) == voluntary.end();
     Component().laterButton->GetNode().SetActive(!isMandatory);
     Component().rewardText->GetNode().SetActive(config.updateCoinsQuantity > 0);
     SetLockit(Component().rewardText, "NativeUpdate_UpdateToGet", {{"0", config.updateCoinsQuantity}});
 
-    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
     analytics.ForceUpdatePopupDisplay(isMandatory);
     AddOnClickEvent(Component().updateButton, [this, &analytics] {
         analytics.ForceUpdateButtonClicked("update");
-        Services().ReviewService().ShowMarketPage();
+        Services<StartupViewServices>().ReviewService().ShowMarketPage();
     });
     AddOnClickEvent(Component().laterButton, [this, &analytics] {
         analytics.ForceUpdateButtonClicked("later");
@@ -76,26 +77,26 @@ ForceUpdateRewardPopup::ForceUpdateRewardPopup(ICarViews& views)
     : Popup(views, kPrefab, PopupType::FORCE_UPDATE_REWARD) {}
 
 void ForceUpdateRewardPopup::OnPopupShown() {
-    const int coins = Services().SettingsService().GetParameters().updateRewardQuantity;
+    const int coins = ApplicationServices().SettingsService().GetParameters().updateRewardQuantity;
     CloseOnClick(Component().okButton);
     Component().title->SetText(Translate("RewardPopup_TitleYour") + " " + Translate("RewardPopup_TitleReward"));
     Component().amount->SetText(fmt::format("+{}", coins));
 
-    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
     analytics.UpdateRewardPopupDisplay();
-    Services().Coins().Add(coins);
-    Services().Version().UpdateRewardGrantedVersion();
+    Services<StartupViewServices>().Coins().Add(coins);
+    Services<StartupViewServices>().Version().UpdateRewardGrantedVersion();
     analytics.UpdateRewardGiven();
 }
 
 void ForceUpdateRewardPopup::OnPopupClose() {
-    Services().AnalyticsService().Helper().UpdateRewardPopupClose();
+    ApplicationServices().AnalyticsService().Helper().UpdateRewardPopupClose();
 }
 
 NewLevelsPopup::NewLevelsPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::NEW_LEVELS) {}
 
 void NewLevelsPopup::OnPopupShown() {
-    IAnalyticsHelper& analytics = Services().AnalyticsService().Helper();
+    IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
     analytics.NewLevelsInfoPopup("new_levels_displayed");
     const auto answer = [this, &analytics](std::string_view name) {
         analytics.NewLevelsInfoPopup(name);
@@ -105,7 +106,7 @@ void NewLevelsPopup::OnPopupShown() {
     AddOnClickEvent(Component().noButton, [answer] { answer("not_now_clicked"); });
     AddOnClickEvent(Component().yesButton, [this, answer] {
         answer("update_clicked");
-        Services().ReviewService().ShowMarketPage();
+        Services<StartupViewServices>().ReviewService().ShowMarketPage();
     });
 }
 
@@ -116,18 +117,19 @@ NewUpdatePopup::NewUpdatePopup(ICarViews& views, NewUpdatePopupData data)
 }
 
 void NewUpdatePopup::OnPopupShown() {
-    confirming_.emplace(Services().Process().Measurements(), kConfirmationMeasurement, Services().Life());
+    confirming_.emplace(ApplicationServices().Process().Measurements(), kConfirmationMeasurement,
+                        ApplicationServices().Life());
     SetLockit(Component().description, "SplashScreen_Download_Description",
               {{"data", Megabytes(data_.bytesToDownload)}});
     Component().close->GetNode().SetActive(data_.showXButton);
     AddOnClickEvent(Component().okButton, [this] { Answer(UpdatePopupCloseStatus::Accepted); });
     AddOnClickEvent(Component().close, [this] { Answer(UpdatePopupCloseStatus::Rejected); });
-    Services().AnalyticsService().Helper().AssetUpdate().Displayed();
+    ApplicationServices().AnalyticsService().Helper().AssetUpdate().Displayed();
 }
 
 void NewUpdatePopup::Answer(UpdatePopupCloseStatus status) {
     status_ = status;
-    Services().AnalyticsService().Helper().AssetUpdate().Clicked();
+    ApplicationServices().AnalyticsService().Helper().AssetUpdate().Clicked();
     Close();
 }
 

@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/map/contracts/i_map_screen.h"
+#include "app/tutorial/contracts/tutorial_view_services.h"
 #include "app/tutorial/views/tutorial_popups.h"
 #include "app/tutorial/views/tutorial_reports.h"
 #include "app/tutorial/views/tutorial_templates.h"
@@ -87,22 +89,23 @@ public:
         parts.closeButton->GetNode().SetActive(HasButton());
         if (!HasButton()) return;
         parts.buttonText->SetText(Translate(speech_.button));
-        TutorialReports(views_.Services()).ShowTutorialPopup(Location(), speech_.description);
+        TutorialReports(views_.ApplicationServices()).ShowTutorialPopup(Location(), speech_.description);
     }
 
     void Hidden() const {
-        if (HasButton()) TutorialReports(views_.Services()).CloseTutorialPopup(Location(), speech_.description);
+        if (HasButton())
+            TutorialReports(views_.ApplicationServices()).CloseTutorialPopup(Location(), speech_.description);
         CallIfSet(speech_.onClose);
     }
 
 private:
     std::string Translate(std::string_view lockit) const {
-        return views_.Services().TranslationService().Translate(lockit);
+        return views_.ApplicationServices().TranslationService().Translate(lockit);
     }
 
     GameLocation Location() const {
         if (views_.MapScreen().IsVisible()) return GameLocation::Map;
-        return views_.Services().GameService().InGame() ? GameLocation::Gameplay : GameLocation::None;
+        return views_.ApplicationServices().GameService().InGame() ? GameLocation::Gameplay : GameLocation::None;
     }
 
     BaseView& view_;
@@ -223,7 +226,7 @@ private:
         const Vec2 flip(parameters_.flipIconHorizontal ? -1 : 1, parameters_.flipIconVertical ? -1 : 1);
         icon->GetNode().SetLocalScale(Vec3(flip * parameters_.spriteScale, 1));
         if (parameters_.spritePath.empty()) return;
-        icon->SetSprite(Services().SpriteFactoryService().Get(parameters_.spritePath));
+        icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(parameters_.spritePath));
     }
 
     void KeepClear() const {
@@ -236,13 +239,14 @@ private:
 
     void CloseByItself() {
         if (parameters_.selfCloseAfterDelay > 0) {
-            Services().Rx().Delay(Life(), [this] { Close(); }, parameters_.selfCloseAfterDelay);
+            ApplicationServices().Rx().Delay(Life(), [this] { Close(); }, parameters_.selfCloseAfterDelay);
         }
         if (parameters_.tapAnywhereToClose) {
-            Services().InputService().Activate();
-            Services().InputService().OnInputDetected().Subscribe(Life(), [this](InputState) { Close(); });
+            Services<TutorialViewServices>().InputService().Activate();
+            Services<TutorialViewServices>().InputService().OnInputDetected().Subscribe(
+                Life(), [this](InputState) { Close(); });
         }
-        const auto game = Services().GameService().Game();
+        const auto game = ApplicationServices().GameService().Game();
         if (parameters_.tapOnBoostPanelToClose && game) {
             game->Boost().OnBoostSelected().Subscribe(Life(), [this](BoostType) { Close(); });
         }
@@ -263,7 +267,8 @@ public:
         SetLockit(Component().descriptionText, lockit);
         Flip(Component(), shouldFlip);
         Component().window.SetAnchoredPosition(ToVec2(offset));
-        Services().EventService().AddListener<PlayerInputEvent>(Life(), [this](const PlayerInputEvent&) { Close(); });
+        ApplicationServices().EventService().AddListener<PlayerInputEvent>(
+            Life(), [this](const PlayerInputEvent&) { Close(); });
     }
 
     bool ShowBlend() const override { return false; }

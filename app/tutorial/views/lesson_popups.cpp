@@ -3,6 +3,7 @@
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/views/hud/ribbon_panel.h"
 #include "app/social/contracts/i_car_facebook_service.h"
+#include "app/tutorial/contracts/tutorial_view_services.h"
 #include "app/tutorial/views/tutorial_popups.h"
 #include "app/tutorial/views/tutorial_reports.h"
 #include "app/tutorial/views/tutorial_templates.h"
@@ -36,9 +37,12 @@ class Lesson {
 public:
     template <class TPopup>
     Lesson(TPopup& popup, ICarViews& views, std::string_view lockit, Point offset, Callback onClose)
-        : view_(popup), views_(views), game_(views.Services().GameService().Game()), onClose_(std::move(onClose)) {
+        : view_(popup),
+          views_(views),
+          game_(views.ApplicationServices().GameService().Game()),
+          onClose_(std::move(onClose)) {
         const auto& parts = *popup.Go().template GetOrAdd<MechanicTutorialPopupReferences>();
-        parts.description->SetText(views.Services().TranslationService().Translate(lockit));
+        parts.description->SetText(views.ApplicationServices().TranslationService().Translate(lockit));
         parts.window.SetAnchoredPosition({offset.x, offset.y});
     }
 
@@ -50,9 +54,9 @@ public:
     IGame& Game() const { return *game_; }
 
     void LogCompletion(std::string popup) const {
-        views_.Services().FacebookService().LogAppEvent("fb_mobile_tutorial_completion",
-                                                        static_cast<float>(Game().Position()),
-                                                        {{"tutorial_popup", std::move(popup)}});
+        views_.Services<TutorialViewServices>().FacebookService().LogAppEvent("fb_mobile_tutorial_completion",
+                                                                              static_cast<float>(Game().Position()),
+                                                                              {{"tutorial_popup", std::move(popup)}});
     }
 
 private:
@@ -112,7 +116,7 @@ private:
     void Play() {
         const auto& goals = lesson_.Game().Settings().targets.Ordered();
         const TargetType goal = goals.empty() ? TargetType::Empty : goals.front().value.type;
-        Services().AnalyticsService().Helper().ShowBoostTutorial(goal, LessonOf(type_).booster);
+        ApplicationServices().AnalyticsService().Helper().ShowBoostTutorial(goal, LessonOf(type_).booster);
         lesson_.LogCompletion(EnumName(type_));
         Close();
     }
@@ -126,7 +130,7 @@ private:
 class TutorialRibbonBehaviour {
 public:
     TutorialRibbonBehaviour(ICarViews& views, IBoardView& board, Node map)
-        : ribbonPanel_(views.Services(), views), board_(board), map_(map) {
+        : ribbonPanel_(views.ApplicationServices(), views), board_(board), map_(map) {
         ribbonPanel_.Show();
         ribbonPanel_.SetLayerType(LayerType::TutorialCanvas);
         ribbonPanel_.MovesLeftAnimator().SetMoves(" ");
@@ -160,7 +164,7 @@ public:
         : Popup(views, kPlainPrefab, PopupType::TUTORIAL, data.asset),
           lesson_(*this, views, data.description, {}, std::move(onClose)),
           description_(data.description) {
-        Services().AnalyticsService().Helper().ShowTargetTutorial(Game());
+        ApplicationServices().AnalyticsService().Helper().ShowTargetTutorial(Game());
     }
 
     void Back() override {}
@@ -173,7 +177,7 @@ private:
             lesson_.LogCompletion("DEFAULT");
             Close();
         });
-        TutorialReports(Services()).ShowTutorialPopup(GameLocation::Gameplay, description_);
+        TutorialReports(ApplicationServices()).ShowTutorialPopup(GameLocation::Gameplay, description_);
         const Node map = Go().Search("Map");
         ribbon_.emplace(Views(), Game().View(), map);
         if (const auto animator = map.Get<Animator>()) {
@@ -183,7 +187,7 @@ private:
 
     void OnPopupHidden() override {
         ribbon_.reset();
-        TutorialReports(Services()).CloseTutorialPopup(GameLocation::Gameplay, description_);
+        TutorialReports(ApplicationServices()).CloseTutorialPopup(GameLocation::Gameplay, description_);
         lesson_.Hidden();
     }
 

@@ -8,6 +8,7 @@
 #include "app/game/contracts/level_start.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/state/contracts/i_settings_service.h"
+#include "app/tutorial/contracts/tutorial_view_services.h"
 #include "app/tutorial/views/tutorial_popups.h"
 #include "app/tutorial/views/tutorial_reports.h"
 #include "app/tutorial/views/tutorial_templates.h"
@@ -66,7 +67,7 @@ public:
         : Popup(views, kPrefab, PopupType::UNLOCK), notice_(*this, std::move(onClose)) {}
 
 private:
-    void OnPopupClose() override { Services().UnlockService().Garage().Unlock(UnlockState::Full); }
+    void OnPopupClose() override { ApplicationServices().UnlockService().Garage().Unlock(UnlockState::Full); }
     void OnPopupShown() override { notice_.Shown(Component()); }
     void OnPopupHidden() override { notice_.Hidden(); }
 
@@ -88,10 +89,10 @@ private:
         const std::string prefix = feature_.dialogPrefix;
         SetLockit(Component().title, prefix + "Title");
         SetLockit(Component().description, prefix + "Description");
-        const int bonus = Services().SettingsService().GetParameters().boostUnlockBonus;
+        const int bonus = ApplicationServices().SettingsService().GetParameters().boostUnlockBonus;
         Go().Search("NumberOfBoosts").Require<Label>()->SetText("x" + std::to_string(bonus));
         Go().Search("Picture").Require<Image>()->SetSprite(
-            Services().SpriteFactoryService().GetBoostIcon(feature_.booster));
+            ApplicationServices().SpriteFactoryService().GetBoostIcon(feature_.booster));
     }
 
     void OnPopupHidden() override { notice_.Hidden(); }
@@ -130,7 +131,7 @@ public:
           board_(std::move(board)),
           feature_(FindFeature(type)),
           onClose_(std::move(onClose)) {
-        Services().Rx().Delay(Life(), [this] { PlaySound("booster_unlock"); }, kSoundDelay);
+        ApplicationServices().Rx().Delay(Life(), [this] { PlaySound("booster_unlock"); }, kSoundDelay);
     }
 
     Color BlendColor() const override { return kDefaultBlendColor; }
@@ -142,9 +143,9 @@ private:
 
     void OnPopupShown() override {
         CloseOnClick(Component().accept);
-        TutorialReports(Services()).ShowFullScreenPopup(UnlockedFeature(), kButton);
+        TutorialReports(ApplicationServices()).ShowFullScreenPopup(UnlockedFeature(), kButton);
         if (feature_ == nullptr) return;
-        Component().icon->SetSprite(Services().SpriteFactoryService().Get(feature_->sprite));
+        Component().icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(feature_->sprite));
         SetLockit(Component().title, feature_->title);
         SetLockit(Component().description, std::string(feature_->title) + "_Body");
         SetLockit(Component().tooltip,
@@ -153,9 +154,9 @@ private:
 
     void OnPopupHidden() override {
         CallIfSet(onClose_);
-        Services().InputService().Activate();
-        TutorialReports(Services()).CloseFullScreenPopup(UnlockedFeature(), kButton);
-        Services().StartManager().CallStart(board_, GameType::RegularGame, 0);
+        Services<TutorialViewServices>().InputService().Activate();
+        TutorialReports(ApplicationServices()).CloseFullScreenPopup(UnlockedFeature(), kButton);
+        Services<TutorialViewServices>().StartManager().CallStart(board_, GameType::RegularGame, 0);
     }
 
     std::shared_ptr<Board> board_;
@@ -193,7 +194,7 @@ public:
         Component().rect.SetAnchoredPosition({0, 0});
         Component().rect.SetLocalScale(kStartingScale);
         Component().backGlowImage.SetLocalScale(1.0F);
-        Component().boosterImage->SetSprite(Services().SpriteFactoryService().Get(FeatureOf(type).sprite));
+        Component().boosterImage->SetSprite(ApplicationServices().SpriteFactoryService().Get(FeatureOf(type).sprite));
         Component().text->SetText(std::to_string(amount));
     }
 
@@ -205,8 +206,9 @@ private:
     static constexpr float kSecondSoundVolume = 0.25F;
 
     void OnPopupShown() override {
-        const Vec2 targetPosition = Services().ViewService().Hud().BoostPanel().GetPosition(type_);
-        IAudioService& audio = Services().AudioService();
+        const Vec2 targetPosition =
+            Services<TutorialViewServices>().ViewService().Hud().BoostPanel().GetPosition(type_);
+        IAudioService& audio = ApplicationServices().AudioService();
         // clang-format off
         Tween(Life(), Component().rect)
             .At(kFirstSoundDelay).Call([&audio] { audio.Play("banner_boost"); })

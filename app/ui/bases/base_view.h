@@ -70,6 +70,11 @@ protected:
 
     ICarViews& Views() const { return views_; }
     ICarServices& Services() const { return services_; }
+    IApplicationServices& ApplicationServices() const { return views_.ApplicationServices(); }
+    template <class Part>
+    Part Services() const {
+        return Part(services_);
+    }
 
     virtual void OnEarlyShow() {}
     virtual void OnShow() {}

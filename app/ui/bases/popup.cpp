@@ -56,7 +56,7 @@ void PopupStage::Layout(Node go) {
 
 void PopupStage::Left(IPopup& popup, ICarViews& views, std::optional<PopupType> type) {
     views.Popups().Manager().Hide(&popup);
-    if (type) views.Services().EventService().PopupChanged(PopupType::NONE);
+    if (type) views.ApplicationServices().EventService().PopupChanged(PopupType::NONE);
 }
 
 void PopupStage::Sort(Node go, int order, std::optional<PopupType> type) {

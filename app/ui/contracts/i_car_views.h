@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/contracts/i_application_services.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_game_view_model.h"
 
@@ -20,10 +21,18 @@ class IViewStartupManager;
 /// services do.
 class ICarViews : public ServiceSlots, public IGameViewModel {
 public:
-    explicit ICarViews(ICarServices& services) : services_(services) {}
+    /// `shared` is `services` itself, seen as the services that the level editor has too.
+    ICarViews(ICarServices& services, IApplicationServices& shared) : services_(services), shared_(shared) {}
     ~ICarViews() override { DestroyServices(); }
 
+    /// A view asks for the narrowest of these that has what it uses, and so does not see the whole container: the
+    /// shared services, or the part of the game's services that its feature's contracts name.
     ICarServices& Services() const { return services_; }
+    IApplicationServices& ApplicationServices() const { return shared_; }
+    template <class Part>
+    Part Services() const {
+        return Part(services_);
+    }
 
     const ICarPopups& Popups() const { return popups_; }
     ILayers& Layers() const final { return Get<ILayers>(); }
@@ -44,6 +53,7 @@ public:
 
 private:
     ICarServices& services_;
+    IApplicationServices& shared_;
     ICarPopups popups_{*this};
 };
 

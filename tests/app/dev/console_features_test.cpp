@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/assets/contracts/i_prefab_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_config.h"
 #include "app/dev/dev_service.h"
 #include "app/dev/remote_config_fetch.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_score_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_episode_service.h"

@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_service.h"
 #include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/funnel_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/progress/continues_play_service.h"
 #include "shared/storage/json_reader.h"
 #include "tests/app/support/absent/absent_services.h"

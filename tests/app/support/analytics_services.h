@@ -1,8 +1,11 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
+#include <string>
+#include <string_view>
 
 namespace Vantor {
+
+class ICarServices;
 
 /// The funnels, the days in a row, attribution and analytics. It goes after `AddStateServices`, and after the level and
 /// play services if their events are wanted. Events go nowhere unless the framework was added before

@@ -13,6 +13,7 @@
 #include "app/assets/prefab_service.h"
 #include "app/assets/resources_service.h"
 #include "app/assets/sprite_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {

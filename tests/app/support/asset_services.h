@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
-
 namespace Vantor {
+
+class ICarServices;
 
 /// Adds templates, sprites, audio, tweens and effects, and updates the effects each frame.
 /// Nothing is downloaded, unless the test has added its own `IAddressableServiceCached` before.

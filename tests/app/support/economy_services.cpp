@@ -1,5 +1,6 @@
 #include "tests/app/support/economy_services.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_fuel_service.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
 #include "tests/app/support/test_state.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 /// The state services, the absent features, the economy, the built-in content and a new player (or the one that was
 /// saved in this process before), with the first update complete.

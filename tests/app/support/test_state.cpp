@@ -1,5 +1,6 @@
 #include "tests/app/support/test_state.h"
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/foundation/app_state_service.h"
 #include "app/state/board_service.h"

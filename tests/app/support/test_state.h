@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -10,6 +9,8 @@
 #include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
+
+class ICarServices;
 
 using EditSettings = std::function<void(Settings&)>;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_free_boost_icon.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "gameplay/setup/game_session.h"

@@ -17,9 +17,9 @@ TEST(GameScreen, LeavingEndsTheGameAndTakesTheHudAndThePictureAway) {
     const TextureId texture = game.GetRuntime().Sprites().Get(picture).Texture();
     game.Tap("SettingsButton/Gear");
 
-    game.Services().Views().Screens().ShowMenu(SubScreenType::Settings);
+    game.Views().Screens().ShowMenu(SubScreenType::Settings);
     game.Run(0.5F);
-    EXPECT_FALSE(game.Services().GameService().InGame());
+    EXPECT_FALSE(game.ApplicationServices().GameService().InGame());
     for (const char* piece : {"GameView", "RibbonPanel", "SettingsButton/Gear", "SettingsRing", "Blend"}) {
         EXPECT_FALSE(game.IsShown(piece)) << piece;
     }

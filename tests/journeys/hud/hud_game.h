@@ -47,8 +47,8 @@ public:
         WaitUntil([this] { return TakesTaps(); }, "the board to take taps");
     }
 
-    IGameHud& Hud() { return Services().ViewService().Hud(); }
-    IBoostService& Boosts() { return Services().BoostService(); }
+    IGameHud& Hud();
+    IBoostService& Boosts() { return ApplicationServices().BoostService(); }
     std::string Moves() { return Text("MovesLeftText"); }
     bool Shows(std::string_view path, std::string_view sprite) {
         return At(path).Require<Image>()->GetSprite() == GetRuntime().Sprites().Get(sprite);

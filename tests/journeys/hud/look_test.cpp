@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/i_losing_popups.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -58,7 +59,7 @@ TEST(HudLook, ATutorialLiftsAPieceAboveTheBlendAndPointsAtIt) {
     game.Screenshot("lifted");
 
     // A popup over the lesson dims what the lesson has lifted with all the rest.
-    game.Services().Views().Popups().Losing().ShowQuitLevel();
+    game.Views().Popups().Losing().ShowQuitLevel();
     game.WaitFor("QuitLevelPopup");
     game.Run(1);
     game.Screenshot("lifted_under_popup");
@@ -81,7 +82,7 @@ TEST(HudLook, ScoresAtTheBoardsEdgesStayOnScreen) {
     constexpr int kPlowLevel = 41;
     for (const PixelSize screen : {PixelSize{540, 960}, PixelSize{720, 960}}) {
         HudGame game(kPlowLevel, screen);
-        const Node canvas = game.Services().Views().Layers().GetPopupCanvas();
+        const Node canvas = game.Views().Layers().GetPopupCanvas();
         const Rect screenRect = canvas.WorldRect();
         int seen = 0;
         std::vector<std::string> cut;
@@ -97,7 +98,7 @@ TEST(HudLook, ScoresAtTheBoardsEdgesStayOnScreen) {
                 }
             }
         };
-        const auto sub = game.GetRuntime().EachEndOfFrame(game.Services().Life(), [&](float) { look(); });
+        const auto sub = game.GetRuntime().EachEndOfFrame(game.ApplicationServices().Life(), [&](float) { look(); });
         game.PlaySolution(kPlowLevel);
         game.WaitForResult();
         EXPECT_GT(seen, 0);

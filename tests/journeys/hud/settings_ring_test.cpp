@@ -15,15 +15,15 @@ TEST(SettingsRing, SwitchesSoundAndMusic) {
     game.Run(0.4F);
     game.Tap("MusicButton");
     game.Run(0.3F);
-    EXPECT_FALSE(game.Services().AudioService().IsMusicOn());
-    EXPECT_TRUE(game.Services().AudioService().IsSoundOn());
+    EXPECT_FALSE(game.ApplicationServices().AudioService().IsMusicOn());
+    EXPECT_TRUE(game.ApplicationServices().AudioService().IsSoundOn());
     EXPECT_TRUE(game.Shows("MusicButton/Icon", "UI/IconMusicOff"));
     game.Screenshot("ring");
 
     game.Tap("MusicButton");
     game.Tap("SoundButton");
-    EXPECT_TRUE(game.Services().AudioService().IsMusicOn());
-    EXPECT_FALSE(game.Services().AudioService().IsSoundOn());
+    EXPECT_TRUE(game.ApplicationServices().AudioService().IsMusicOn());
+    EXPECT_FALSE(game.ApplicationServices().AudioService().IsSoundOn());
 }
 
 TEST(SettingsRing, ClosesWithoutPlayingAMove) {

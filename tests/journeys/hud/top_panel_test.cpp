@@ -68,7 +68,7 @@ TEST(Garage, IsPadlockedUntilItOpens) {
     game.Press(Key::Escape);
     game.WaitUntilGone("GarageTipRect", 30);
 
-    game.Services().UnlockService().Garage().Unlock(UnlockState::Full);
+    game.ApplicationServices().UnlockService().Garage().Unlock(UnlockState::Full);
     game.Start(WithGarage(4));
     EXPECT_FALSE(game.IsShown("TopPanelScore/Padlock"));
 }

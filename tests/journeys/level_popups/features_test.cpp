@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/play/contracts/i_losing_popups.h"
 #include "app/shop/contracts/i_shop_widgets.h"
@@ -319,7 +320,7 @@ TEST(LevelPopupEvents, TheRetryPopupKeepsItsWayOutAfterTheStreaksPauseNotice) {
     events.streak.paused = true;
 
     game.Popups().ShowOnLevelEnd(game.Game(), GameExitType::Lose,
-                                 game.Services().SettingsService().Content().losingFlow.get());
+                                 game.ApplicationServices().SettingsService().Content().losingFlow.get());
     EXPECT_TRUE(game.NoPopup());
     events.WinStreakEvent().ProgressManager().Progress().hasSeenPauseWonAlreadyPopup = true;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_score_service.h"
 #include "engine/ui/button.h"
 #include "tests/journeys/level_popups/popup_game.h"
@@ -15,7 +16,7 @@ constexpr std::string_view kRoadTrip = "ProgressEventButton";
 
 int FirstWithTwoGoals(PopupGame& game) {
     int position = 20;
-    while (game.Services().BoardService().GetBoard(position)->boardData->Targets().size() < 2) ++position;
+    while (game.ApplicationServices().BoardService().GetBoard(position)->boardData->Targets().size() < 2) ++position;
     return position;
 }
 
@@ -37,7 +38,7 @@ TEST(LevelPopups, EveryButtonIsWithinReachOnShortAndTallScreens) {
             game.Back();
             game.Run(2);
         };
-        const auto board = [&](int position) { return game.Services().BoardService().GetBoard(position); };
+        const auto board = [&](int position) { return game.ApplicationServices().BoardService().GetBoard(position); };
 
         game.Services().LevelScore().SetStars(2, kHard);
         game.OpenStart(kLevel);

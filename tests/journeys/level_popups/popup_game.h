@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/contracts/level_start.h"
@@ -35,17 +36,16 @@ public:
         Run(1);
     }
 
-    ICarViews& Views() { return Services().Views(); }
     ILevelPopups& Popups() { return Views().Popups().Level(); }
     int Lifes() { return Services().LifeService().Lifes(); }
     int Coins() { return Services().Coins().Coins(); }
     bool OnMap() { return Views().Screens().MenuScreen().IsShown(); }
     bool NoPopup() { return Views().Popups().Manager().Active() == nullptr; }
     void Back() { Press(Key::Escape); }
-    void SetLosingFlow(bool on) { Services().SettingsService().Content().losingFlow->enable = on; }
+    void SetLosingFlow(bool on) { ApplicationServices().SettingsService().Content().losingFlow->enable = on; }
 
     void OpenStart(int position, Callback onClose = {}) {
-        Popups().ShowLevelStart(Services().BoardService().GetBoard(position), GameType::RegularGame, {},
+        Popups().ShowLevelStart(ApplicationServices().BoardService().GetBoard(position), GameType::RegularGame, {},
                                 std::move(onClose));
         WaitFor("PreLevelPopup");
     }
@@ -66,7 +66,7 @@ public:
     void End(std::shared_ptr<Board> board, GameExitType exit) {
         StartLevel(std::move(board));
         Play().Manager()->GameForfeit();
-        Popups().ShowOnLevelEnd(Game(), exit, Services().SettingsService().Content().losingFlow.get());
+        Popups().ShowOnLevelEnd(Game(), exit, ApplicationServices().SettingsService().Content().losingFlow.get());
         Step(2);
     }
     void Lose() { End(TextLevel(kOneMove, level_), GameExitType::Lose); }

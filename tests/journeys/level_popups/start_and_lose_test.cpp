@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/ui/contracts/i_view_tools.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/level_popups/popup_game.h"
@@ -39,7 +40,7 @@ TEST(LevelStartPopup, PlayStillWorksAfterAnotherPopupHasCoveredIt) {
 
 TEST(LevelStartPopup, EveryLevelOfTheMapSaysWhatToDo) {
     PopupGame game(kLevel);
-    for (int position = 1; position <= game.Services().BoardService().MaxPosition(); ++position) {
+    for (int position = 1; position <= game.ApplicationServices().BoardService().MaxPosition(); ++position) {
         game.OpenStart(position);
         const Node popup = game.At("PreLevelPopup");
         int texts = 0;
@@ -72,7 +73,7 @@ TEST(LevelStartPopup, AnEventsBoardPromisesNoCoins) {
 TEST(LevelStartPopup, TheFirstHardLevelLeavesOnlyPlayAndOnlyOnce) {
     const int hard = 18;
     PopupGame game(hard);
-    ASSERT_EQ(game.Services().BoardService().FirstHardPosition(), hard);
+    ASSERT_EQ(game.ApplicationServices().BoardService().FirstHardPosition(), hard);
     game.OpenStart(hard);
     game.Run(1);
     if (game.Views().Popups().Manager().PopupStack().size() > 1) game.Views().Popups().Manager().Active()->Close();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/tutorial/contracts/i_tutorial_service.h"
 #include "gameplay/rules/board_controller_base.h"

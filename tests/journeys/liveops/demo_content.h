@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/startup/pipeline/consolidate_settings_promise.h"
@@ -43,8 +44,8 @@ inline void UseDemoContent(PlayingGame& game) {
 /// The demo content on the map, with the popups of its entrance closed and its drawing done.
 inline void ToTheMapOfEveryEvent(PlayingGame& game) {
     UseDemoContent(game);
-    game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
-    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    game.Views().Screens().ShowMenu(SubScreenType::Map);
+    IPopupsManager& popups = game.Views().Popups().Manager();
     for (int tries = 0; tries < 20 && !popups.PopupStack().empty(); ++tries) {
         popups.Hide(popups.Active().get());
         game.Step(2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "tests/journeys/support/loading.h"
@@ -75,7 +76,7 @@ TEST_F(EventLevels, ALevelWonAfterTheWeekTurnedIsNotBookedOnTheNextWeek) {
 // Winning moves the event on before the popup shows; the popup still names the board that was won.
 TEST_F(EventLevels, TheGrandRushsWonPopupNamesTheBoardJustWon) {
     IRewardRushExtended& rush = Services().LiveOps().RewardRushExtended();
-    const auto& models = Services().SettingsService().Content().extendedRewardRush;
+    const auto& models = ApplicationServices().SettingsService().Content().extendedRewardRush;
     const std::int64_t now = Platform().Clock().UtcMilliseconds();
     const LiveOpEntity<RewardRushExtendedModel> entity{models->at(0),
                                                        {.startTime = now - 3'600'000, .duration = 86'400'000}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -148,7 +149,7 @@ protected:
               MakeDouble<IShopPopups, RewardsStandIn>(game.ViewDoubles(), nullptr);
               MakeDouble<ILiveOpsPopups, EndStandIn>(game.ViewDoubles(), nullptr);
           }) {
-        ICarViews& views = Services().Views();
+        ICarViews& views = Views();
         rewards_ = &static_cast<RewardsStandIn&>(views.Popups().Shop());
         ends_ = &static_cast<EndStandIn&>(views.Popups().LiveOps());
         // This week's event may be introduced on the way in.
@@ -166,7 +167,7 @@ protected:
 
     /// An occurrence of the first model of the content, begun an hour ago, with the stored progress at `current`.
     void RunExtended(int current, RewardRushExtendedState state) {
-        const auto& table = Services().SettingsService().Content().extendedRewardRush;
+        const auto& table = ApplicationServices().SettingsService().Content().extendedRewardRush;
         const LiveOpEntity<RewardRushExtendedModel> entity{table->at(0),
                                                            {.startTime = Now() - 3'600'000, .duration = kDay}};
         Extended().Manager().SetEntity(entity);
@@ -177,7 +178,7 @@ protected:
     }
 
     void RunIsland(int current, TropicalAdventureState state) {
-        const auto& table = Services().SettingsService().Content().eventMiniEpisode;
+        const auto& table = ApplicationServices().SettingsService().Content().eventMiniEpisode;
         const LiveOpEntity<TropicalAdventureModel> entity{table->at(0),
                                                           {.startTime = Now() - 3'600'000, .duration = kDay}};
         Island().Manager().SetEntity(entity);
@@ -231,7 +232,7 @@ TEST_F(EventStages, TheLastBoardsPrizeKeepsTheTimeInTheHeaderAndLeadsToTheMap) {
 
 TEST_F(EventStages, TheIntroSlidesFromTheLastStageDownToThePlayers) {
     RunExtended(0, RewardRushExtendedState::Default);
-    Services().Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
+    Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
     Tap("RewardRushExtendedIntroPopup/OkButton");
     WaitFor("RewardRushExtendedStages");
     Step(2);
@@ -247,12 +248,12 @@ TEST_F(EventStages, TheIntroSlidesFromTheLastStageDownToThePlayers) {
 // (from the quest's button, which an occurrence that begins shows above them) leads into a level that needs the key.
 TEST_F(EventStages, ALevelStartedWhileTheStagesSlideHasTheBackKey) {
     RunExtended(0, RewardRushExtendedState::Default);
-    Services().Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
+    Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
     Tap("RewardRushExtendedIntroPopup/OkButton");
     WaitFor("RewardRushExtendedStages");
     Wait(1);
     ASSERT_FALSE(CanTap(At("RewardRushExtendedStages/Header/Back"))) << "still sliding";
-    Services().Views().Popups().Level().ShowLevelStart(TextLevel(kOneRedMatch, 120), GameType::RegularGame);
+    Views().Popups().Level().ShowLevelStart(TextLevel(kOneRedMatch, 120), GameType::RegularGame);
     TapPlay();
     WaitForIntro();
     LeaveLevel();
@@ -260,7 +261,7 @@ TEST_F(EventStages, ALevelStartedWhileTheStagesSlideHasTheBackKey) {
 
 TEST_F(EventStages, ABoardPlayedFromItsStageMovesTheAvatarOn) {
     RunExtended(0, RewardRushExtendedState::Default);
-    Services().Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
+    Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
     const StoredSolution solution = StoredSolution::Of(Extended().Entity().Model().boards.at(0));
     Play().UseSeedsForNextGame(solution.seeds);
     Tap("RewardRushExtendedStage1/Levels/Level1");
@@ -280,11 +281,11 @@ TEST_F(EventStages, ABoardPlayedFromItsStageMovesTheAvatarOn) {
 
 TEST_F(EventStages, TheIntroOpensTheStagesFromItsCrossOnlyWhereClosingIsNotAllowed) {
     const auto allowClosing = [&](bool allowed) {
-        auto settings = std::make_shared<Settings>(Services().SettingsService().Content());
-        auto gatekeeper = std::make_shared<Gatekeeper>(Services().SettingsService().GetGatekeeper());
+        auto settings = std::make_shared<Settings>(ApplicationServices().SettingsService().Content());
+        auto gatekeeper = std::make_shared<Gatekeeper>(ApplicationServices().SettingsService().GetGatekeeper());
         gatekeeper->eventPopupClose = allowed;
         settings->gatekeeper = Rows<Gatekeeper>{gatekeeper};
-        Services().SettingsService().Replace(settings);
+        ApplicationServices().SettingsService().Replace(settings);
     };
     const struct {
         bool allowed;
@@ -295,7 +296,7 @@ TEST_F(EventStages, TheIntroOpensTheStagesFromItsCrossOnlyWhereClosingIsNotAllow
     for (const auto& c : cases) {
         RunExtended(4, RewardRushExtendedState::Default);
         allowClosing(c.allowed);
-        Services().Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
+        Views().Popups().LiveOps().ShowRewardRushExtendedIntro();
         WaitFor("RewardRushExtendedIntroPopup");
         Wait(1);
         if (*c.how)
@@ -306,14 +307,14 @@ TEST_F(EventStages, TheIntroOpensTheStagesFromItsCrossOnlyWhereClosingIsNotAllow
         Wait(4);
         EXPECT_EQ(IsShown("RewardRushExtendedStages"), c.opens) << c.allowed << c.how;
         if (c.opens) EXPECT_NEAR(Container().AnchoredPosition().y, 0, 1) << "slid down to stage 1";
-        Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        Views().Screens().ShowMenu(SubScreenType::Map);
         Wait(1);
     }
 }
 
 TEST_F(EventStages, TheBackKeyClosesAnOpenBubbleFirst) {
     RunExtended(4, RewardRushExtendedState::Default);
-    Services().Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
+    Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
     Tap("RewardRushExtendedStage2/YellowBubble");
     WaitFor("RewardRushExtendedStage2/Bubble/Child");
     Press(Key::Escape);
@@ -334,7 +335,7 @@ TEST_F(EventStages, AnOccurrenceThatEndsOnScreenEndsAtTheMap) {
         RunExtended(1, RewardRushExtendedState::Default);
         const int ends = ends_->ends;
         if (c.endsBeforeOpening) Extended().Manager().SetEntity({});
-        Services().Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::PlayIntro, true);
+        Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::PlayIntro, true);
         Step(5);
         if (!c.endsBeforeOpening) Extended().Manager().SetEntity({});
         WaitUntil([&] { return ends_->ends == ends + 1; }, c.how);
@@ -345,7 +346,7 @@ TEST_F(EventStages, AnOccurrenceThatEndsOnScreenEndsAtTheMap) {
 
 TEST_F(EventStages, TheIslandPaysAChestThenStartsTheNextBoard) {
     RunIsland(6, TropicalAdventureState::Won);
-    Services().Views().Screens().Events().ShowTropicalAdventure(true);
+    Views().Screens().Events().ShowTropicalAdventure(true);
     WaitUntil([&] { return !rewards_->shown.empty(); }, "the chest's reward");
     EXPECT_EQ(rewards_->shown[0].prefab, "EventYourReward");
     EXPECT_EQ(Names(rewards_->shown[0].rewards), Names(Island().StageRewards(State().miniEpisodeProgress.id, 6)));
@@ -361,7 +362,7 @@ TEST_F(EventStages, TheIslandMarksTheBoardsWonAndTheNextApart) {
         return At(fmt::format("TropicalAdventureView/Nodes/Node{}/Icon", node)).Require<Image>()->GetSprite().Name();
     };
     RunIsland(3, TropicalAdventureState::Won);
-    Services().Views().Screens().Events().ShowTropicalAdventure(true);
+    Views().Screens().Events().ShowTropicalAdventure(true);
     WaitUntil([&] { return !rewards_->shown.empty(); }, "the first chest");
     CloseStandIn();
     WaitFor("PreLevelPopup");
@@ -374,14 +375,14 @@ TEST_F(EventStages, TheIslandMarksTheBoardsWonAndTheNextApart) {
 }
 
 TEST_F(EventStages, AChestWithMoreRewardsThanSlotsShowsThoseThatFit) {
-    auto settings = std::make_shared<Settings>(Services().SettingsService().Content());
+    auto settings = std::make_shared<Settings>(ApplicationServices().SettingsService().Content());
     auto model = std::make_shared<TropicalAdventureModel>(*settings->eventMiniEpisode->at(0));
     model->rewardTypes = {"COIN", "CLEAN", "POLICE", "SPRAYER", "REWIND", "FUEL", "LIVES_NOLIMIT"};
     model->rewardQuantities = {500, 1, 1, 1, 1, 2, 3'600'000};
     settings->eventMiniEpisode = Rows<TropicalAdventureModel>{model};
-    Services().SettingsService().Replace(settings);
+    ApplicationServices().SettingsService().Replace(settings);
     RunIsland(0, TropicalAdventureState::Default);
-    Services().Views().Screens().Events().ShowTropicalAdventure(false);
+    Views().Screens().Events().ShowTropicalAdventure(false);
     Tap("TropicalAdventureView/Chests/Chest1");
     WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
     Wait(1);
@@ -405,7 +406,7 @@ TEST_F(EventStages, TheEndOfTheIslandWaitsForAPendingChestButNotAfterIt) {
 
     // Seen and paid, the chest no longer holds back the end.
     RunIsland(3, TropicalAdventureState::Won);
-    Services().Views().Screens().Events().ShowTropicalAdventure(false);
+    Views().Screens().Events().ShowTropicalAdventure(false);
     WaitUntil([&] { return rewards_->shown.size() == 2; }, "the second chest");
     CloseStandIn();
     Wait(0.5F);
@@ -415,7 +416,7 @@ TEST_F(EventStages, TheEndOfTheIslandWaitsForAPendingChestButNotAfterIt) {
 
 TEST_F(EventStages, TheIslandsInfoBubbleGivesTheBackKeyBackWhenTheIslandCloses) {
     RunIsland(0, TropicalAdventureState::Default);
-    Services().Views().Popups().LiveOps().ShowTropicalAdventureIntro();
+    Views().Popups().LiveOps().ShowTropicalAdventureIntro();
     Tap("TropicalAdventureIntroPopup/Button");
     WaitFor("TropicalAdventureView");
     Tap("TropicalAdventureTopBar/Info");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
@@ -73,7 +74,7 @@ protected:
     void WaitForTheMap() {
         WaitUntil([this] { return Services().InputService().IsActive() && !Popups().Active(); }, "the map");
     }
-    IPopupsManager& Popups() { return Services().Views().Popups().Manager(); }
+    IPopupsManager& Popups() { return Views().Popups().Manager(); }
 
     /// Answers the map's popups after a level, up to `last`, which is left open; gives their names in order.
     std::vector<std::string> AnswerPopupsUntil(std::string_view last = {}) {

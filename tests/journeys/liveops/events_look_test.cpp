@@ -14,7 +14,7 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
         // is translated. A text wholly outside belongs to a part scrolled away.
         EventsTour tour(height, [height](PlayingGame& game, Node root, std::string_view name) {
             game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("events_{}_{}.png", height, name));
-            ExpectTextsOnScreen(root, game.Services().Views().Layers().GetCanvas().WorldRect(), name);
+            ExpectTextsOnScreen(root, game.Views().Layers().GetCanvas().WorldRect(), name);
         });
         tour.Walk();
         EXPECT_TRUE(tour.Game().CanTap(tour.Game().At("RewardRushIcon/Button"))) << "the map takes taps again";

@@ -39,7 +39,7 @@ public:
                 },
                 {450, height}) {
         UseDemoContent(game_);
-        game_.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        game_.Views().Screens().ShowMenu(SubScreenType::Map);
         game_.Run(2);
     }
 
@@ -97,7 +97,7 @@ public:
 
     /// The popups that the map's entrance brings, each looked at and closed with its own button.
     void LookAtEntrancePopups(std::set<std::string>& seen) {
-        IPopupsManager& popups = game_.Services().Views().Popups().Manager();
+        IPopupsManager& popups = game_.Views().Popups().Manager();
         for (int tries = 0; tries < 10; ++tries) {
             const PopupPtr popup = popups.Active();
             if (!popup) break;
@@ -115,11 +115,11 @@ public:
     void Walk() {
         std::set<std::string> intros;
         LookAtEntrancePopups(intros);
-        Look(game_.Services().Views().Layers().GetCanvas(), "map");
+        Look(game_.Views().Layers().GetCanvas(), "map");
 
         // A level's start, over the map with every event's icon and panel.
-        game_.Services().Views().Popups().Level().ShowLevelStart(game_.Services().BoardService().GetBoard(120),
-                                                                 GameType::RegularGame, {}, {});
+        game_.Views().Popups().Level().ShowLevelStart(game_.ApplicationServices().BoardService().GetBoard(120),
+                                                      GameType::RegularGame, {}, {});
         game_.WaitFor("PreLevelPopup");
         // The win streak's badge grows in after the popup, with its tip.
         game_.Run(1);
@@ -192,7 +192,7 @@ public:
         game_.WaitUntilGone("TropicalAdventureView");
 
         // The intros and the end, as the map's entrance and the screens open them.
-        ILiveOpsPopups& popups = game_.Services().Views().Popups().LiveOps();
+        ILiveOpsPopups& popups = game_.Views().Popups().LiveOps();
         const auto popup = [&](const PopupPtr& shown, std::string_view name) {
             ASSERT_NE(shown, nullptr) << name;
             Look(shown->Go(), name);
@@ -214,13 +214,13 @@ public:
             MakeRewards({"COIN", "CLEAN", "POLICE", "LIVES_NOLIMIT"}, {500, 1, 1, 3600000});
         for (const char* kind : {"EventYourReward", "EventYourRewardExtended_1v3", "EventYourRewardExtended_2v3",
                                  "EventYourRewardExtended_3v3"})
-            popup(game_.Services().Views().Popups().Shop().ShowReward(prize, {}, kind), kind);
+            popup(game_.Views().Popups().Shop().ShowReward(prize, {}, kind), kind);
 
         // The progress event and the win streak, whose popups the journeys set aside until asked, each taken away by
         // the popups' manager: the streak's rules ignore the back key while their steps appear.
         game_.MeetEventPopups();
-        ILiveOpsPopups& met = game_.Services().Views().Popups().LiveOps();
-        IPopupsManager& manager = game_.Services().Views().Popups().Manager();
+        ILiveOpsPopups& met = game_.Views().Popups().LiveOps();
+        IPopupsManager& manager = game_.Views().Popups().Manager();
         const auto shut = [&](const PopupPtr& shown, std::string_view name) {
             ASSERT_NE(shown, nullptr) << name;
             game_.Run(2.5F);

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_restartable.h"
@@ -78,7 +79,7 @@ void Join(Launched& game) {
     ASSERT_TRUE(race.Qualifier().IsQualificationPossible());
     race.Qualifier().Qualify();
     bool joined = false;
-    race.Qualifier().ShowSetName(game.Services().Life(), [&] { joined = true; }, {});
+    race.Qualifier().ShowSetName(game.ApplicationServices().Life(), [&] { joined = true; }, {});
     game.WaitUntil([&] { return joined; }, "the join");
 }
 
@@ -597,7 +598,7 @@ class RacingGame : public testing::Test {
 protected:
     /// The race's intro greets the player on the map first.
     void ShowMap() {
-        game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        game.Views().Screens().ShowMenu(SubScreenType::Map);
         game.WaitFor("StarRaceIntroPopup/Close");
         EXPECT_EQ(game.Text("StarRaceIntroPopup/Stars/Count"), "0/10");
         game.Tap("StarRaceIntroPopup/Close");
@@ -706,13 +707,13 @@ TEST_F(RacingGame, ALeagueThatNeverAnswersLeavesTheMapUsable) {
     game.Tap("TimedEventSetNamePopup/OkButton");
     game.WaitUntilGone("TimedEventSetNamePopup");
     EXPECT_TRUE(race.Qualifier().IsJoining());
-    EXPECT_TRUE(game.Services().Views().Elements().Throbber().IsActive());
+    EXPECT_TRUE(game.Views().Elements().Throbber().IsActive());
 
     // The join gives up in time, and the map comes back; the next tap asks for the name again.
     game.WaitUntil([&] { return !race.Qualifier().IsJoining(); }, "the join to give up", 60 * 200);
     game.Run(1);
     EXPECT_TRUE(game.Services().InputService().IsActive());
-    EXPECT_FALSE(game.Services().Views().Elements().Throbber().IsActive());
+    EXPECT_FALSE(game.Views().Elements().Throbber().IsActive());
     EXPECT_EQ(game.State().starRaceProgress.state, TimedContestState::Qualified);
     game.Tap("IconStarEvent_2.0/Button");
     game.Tap("TimedEventSetNamePopup/Close");  // closed without a name, it joins nothing
@@ -739,11 +740,11 @@ TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBackAndTheIconAsk
 
     // A later visit, past the intro's interval: a qualified player is not sent to collect stars again. A level left
     // unplayed brings the player back to the map.
-    game.Services().PlayerPrefs().DeleteKey("starrace_intro_last_show");
+    game.ApplicationServices().PlayerPrefs().DeleteKey("starrace_intro_last_show");
     game.StartLevel(game.State().Level());
-    game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+    game.Views().Screens().ShowMenu(SubScreenType::Map);
     // Whatever else the visit brings is answered, until the map takes taps again.
-    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    IPopupsManager& popups = game.Views().Popups().Manager();
     std::vector<std::string> shown;
     const auto answers = [this] {
         return game.IsShown("IconStarEvent_2.0/Button") && game.CanTap(game.At("IconStarEvent_2.0/Button"));
@@ -787,7 +788,7 @@ bool IsScrolledAway(Node node) {
 /// Leaves a picture of the popup on top, and holds that each of its texts is translated and on the screen.
 void LookAtPopup(PlayingGame& game, std::string_view name) {
     game.Run(1.1F);
-    const PopupPtr popup = game.Services().Views().Popups().Manager().Active();
+    const PopupPtr popup = game.Views().Popups().Manager().Active();
     ASSERT_NE(popup, nullptr) << name;
     const Rect screen = popup->Go().WorldRect();
     game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}.png", name));
@@ -800,7 +801,7 @@ void LookAtPopup(PlayingGame& game, std::string_view name) {
 }
 
 void HidePopup(PlayingGame& game) {
-    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    IPopupsManager& popups = game.Views().Popups().Manager();
     popups.Hide(popups.Active().get());
     game.Step(2);
 }
@@ -824,11 +825,11 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
         ServerFolder folder;
         Server::HttpServer server{LeagueOptions(folder), {}};
         PlayingGame game(24, {}, {450, height}, {server.Address(), Online().serverSecret, ""});
-        game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        game.Views().Screens().ShowMenu(SubScreenType::Map);
         game.WaitFor("StarRaceIntroPopup/Close");
         game.Tap("StarRaceIntroPopup/Close");
         game.WaitUntilGone("StarRaceIntroPopup");
-        ILiveOpsPopups& popups = game.Services().Views().Popups().LiveOps();
+        ILiveOpsPopups& popups = game.Views().Popups().LiveOps();
         game.State().starRaceProgress.score = 7;
         const auto look = [&](std::string_view name) { LookAtPopup(game, fmt::format("{}_{}", height, name)); };
 

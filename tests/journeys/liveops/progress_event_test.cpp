@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_collectable_controller.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/creation.h"
@@ -109,7 +110,7 @@ TEST_F(ProgressEventJourney, AStoredStepBeyondAShorterConfigurationIsItsLast) {
     Begin({Steps(9, {{"WinLevels", "1"}, {"WinLevels", "1"}, {"WinLevels", "1"}})});
     Progress().step = 2;
     Progress().state = ProgressEventState::TaskCompleted;  // as a build that saved before `Completed` left it
-    Services().GameStateService().Save();
+    ApplicationServices().GameStateService().Save();
 
     Begin({Steps(9, {{"WinLevels", "1"}, {"WinLevels", "1"}})});
     EXPECT_EQ(Progress().step, 1);
@@ -214,7 +215,7 @@ TEST(ProgressEventHats, AHatWithoutItsAssetsGivesWayToTheDefaultForTheRestOfTheR
     EXPECT_TRUE(hats.AllReskinsAreValid());
     EXPECT_EQ(details, (std::vector<std::string>{"Invalid hat config received for ReskinID: Bare, no icon name."}));
 
-    game.Services().UpdateService().DownloadAddressablesPromise().OnCompleted().Invoke(false);
+    game.ApplicationServices().UpdateService().DownloadAddressablesPromise().OnCompleted().Invoke(false);
     EXPECT_FALSE(hats.AllReskinsAreValid());
     EXPECT_EQ(hats.GetHatReskin("Crown").prefabName, "Hat/Hat.prefab");
     EXPECT_EQ(exceptions.back(), "Hat Crown using fallback due to lacking assets. See logs.");

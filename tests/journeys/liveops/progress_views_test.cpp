@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
@@ -41,7 +42,7 @@ protected:
 
     ProgressEvent& Event() { return dynamic_cast<ProgressEvent&>(Services().LiveOps().ProgressEvent()); }
     ProgressEventProgress& Progress() { return Event().ProgressManager().Progress(); }
-    IPopupsManager& Popups() { return Services().Views().Popups().Manager(); }
+    IPopupsManager& Popups() { return Views().Popups().Manager(); }
     void Seconds(float seconds) { PlayingGame::Run(seconds); }
     bool OnTop(std::string_view name) { return PopupOnTop(*this, name); }
     void WaitForTop(std::string_view name) { WaitForPopup(*this, name); }
@@ -119,7 +120,7 @@ TEST_F(ProgressEventViews, ARewardOfNothingLeavesItsSlotHiddenAndALongerListShow
     config->eventItems[0].rewardTypes = {"COIN", "POLICE", "CLEAN", "REWIND", "SPRAYER"};
     config->eventItems[0].rewardQuantities = std::vector<int>{50, 0, 2, 1, 4};
     Begin(config);
-    Services().Views().Popups().LiveOps().ShowProgressEvent();
+    Views().Popups().LiveOps().ShowProgressEvent();
     WaitForTop("ProgressEventPopup");
     Seconds(0.5F);
     EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot1/Count"), "x50");
@@ -138,7 +139,7 @@ TEST_F(ProgressEventViews, TheThemedPopupPlaysTheStepsStageThenTheLastOneEndsThe
     Progress().step = 1;
     Progress().current = 2;
     Progress().state = ProgressEventState::TaskCompleted;
-    Services().Views().Popups().LiveOps().ShowProgressEvent();
+    Views().Popups().LiveOps().ShowProgressEvent();
     WaitForTop("ProgressEventPopup");
     const Node close = Find("ProgressEventPopupRoadTrip/MainWindow/Close");
     EXPECT_EQ(Progress().step, 2) << "saved before the stage has played";
@@ -153,7 +154,7 @@ TEST_F(ProgressEventViews, TheThemedPopupPlaysTheStepsStageThenTheLastOneEndsThe
 
     // The last step done: its stage plays, and the popup closes by itself on the event's end.
     Progress().state = ProgressEventState::Completed;
-    Services().Views().Popups().LiveOps().ShowProgressEvent();
+    Views().Popups().LiveOps().ShowProgressEvent();
     WaitForTop("ProgressEventPopup");
     WaitUntil([&] { return Popups().Active() == nullptr; }, "the event's end", 300);
     EXPECT_TRUE(Event().Entity().IsEmpty());

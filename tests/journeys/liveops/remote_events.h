@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -50,14 +51,14 @@ void ChooseAgain(LiveOp& liveOp) {
 /// The app is killed and launched again: what was not saved is lost.
 template <class LiveOp, class Activator>
 void Relaunch(PlayingGame& game, LiveOp& liveOp) {
-    game.Services().GameStateService().Load();
+    game.ApplicationServices().GameStateService().Load();
     game.Step(2);
     ChooseAgain<LiveOp, Activator>(liveOp);
 }
 
 /// The popup on top is an instance of that template.
 inline bool PopupOnTop(PlayingGame& game, std::string_view name) {
-    const PopupPtr top = game.Services().Views().Popups().Manager().Active();
+    const PopupPtr top = game.Views().Popups().Manager().Active();
     return top && top->Go() && top->Go().Name().starts_with(name);
 }
 
@@ -68,7 +69,7 @@ inline void WaitForPopup(PlayingGame& game, std::string_view name) {
 }
 
 inline void ClosePopups(PlayingGame& game) {
-    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    IPopupsManager& popups = game.Views().Popups().Manager();
     for (int tries = 0; tries < 20 && !popups.PopupStack().empty(); ++tries) {
         if (popups.Active()) popups.Active()->Close();
         game.Run(0.5F);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_game_service.h"
@@ -85,8 +86,8 @@ protected:
     }
     /// As the map's entrance does for a player who has not met this week's rush.
     void Introduce() {
-        Services().PlayerPrefs().DeleteKey("happening_intro_last_show");
-        ASSERT_TRUE(Services().Views().LiveOps().RewardRush().Introductor().ShowIntroIfShould(false));
+        ApplicationServices().PlayerPrefs().DeleteKey("happening_intro_last_show");
+        ASSERT_TRUE(Views().LiveOps().RewardRush().Introductor().ShowIntroIfShould(false));
     }
     /// Taps the next board, with a known way to win it, and waits for the level.
     StoredSolution PlayNext(int board) {
@@ -119,7 +120,7 @@ protected:
 
     /// The same window with the other model of the content.
     LiveOpEntity<RewardRushModel> OtherWeek(const LiveOpEntity<RewardRushModel>& week) {
-        for (const auto& model : Services().SettingsService().Content().rewardRush.value())
+        for (const auto& model : ApplicationServices().SettingsService().Content().rewardRush.value())
             if (model->id != week.Model().id) return {model, week.duration};
         throw std::logic_error("The content has one reward rush");
     }
@@ -131,9 +132,9 @@ TEST_F(RewardRushViews, TheMapIconStandsWhileAnOccurrenceRunsAndDrawsEachOne) {
     WaitFor("RewardRushIcon");
     EXPECT_EQ(Text("RewardRushIcon/Title"), "Reward Rush");
     EXPECT_EQ(IconPicture(), week.Model().icon);
-    const std::int64_t left = Services().Views().LiveOps().RewardRush().RemainingTime();
+    const std::int64_t left = Views().LiveOps().RewardRush().RemainingTime();
     PlayingGame::Run(0.6F);
-    EXPECT_EQ(Text("RewardRushIcon/Time"), TimeLeft(Services().TranslationService(), left - 600))
+    EXPECT_EQ(Text("RewardRushIcon/Time"), TimeLeft(ApplicationServices().TranslationService(), left - 600))
         << "within the minute";
 
     // Another occurrence while the map is shown brings its own picture.
@@ -156,7 +157,7 @@ TEST_F(RewardRushViews, TheBoardsArePlayedFromTheScreenAndALossWalksBackToTheSta
     EXPECT_TRUE(StandsOn(1));
     Tap("EventWindow2/Board2/Button");
     Step(10);
-    EXPECT_FALSE(Services().GameService().InGame()) << "only the next board starts";
+    EXPECT_FALSE(ApplicationServices().GameService().InGame()) << "only the next board starts";
 
     for (int board = 1; board <= 3; ++board) {
         WinAndGoOn(PlayNext(board));
@@ -192,7 +193,7 @@ protected:
         : RewardRushViews(
               [](PlayingGame& game) { MakeDouble<IShopPopups, RewardsSeen>(game.ViewDoubles(), nullptr); }) {}
 
-    RewardsSeen& rewards = static_cast<RewardsSeen&>(Services().Views().Popups().Shop());
+    RewardsSeen& rewards = static_cast<RewardsSeen&>(Views().Popups().Shop());
 };
 
 TEST_F(RewardRushPrize, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
@@ -265,7 +266,7 @@ TEST_F(RewardRushViews, AWeekPlayedThroughPaysOnceAndTheClockBringsTheNextWeek) 
     EXPECT_NE(next.Model().id, week.Model().id);
     EXPECT_EQ(IconPicture(), next.Model().icon);
     // The other events greet the returning player first; the back key closes their popups.
-    IPopupsManager& popups = Services().Views().Popups().Manager();
+    IPopupsManager& popups = Views().Popups().Manager();
     for (int popup = 0; popup < 5 && popups.Active(); ++popup) {
         Press(Key::Escape);
         PlayingGame::Run(1.5F);
@@ -282,7 +283,7 @@ TEST_F(RewardRushViews, TheIntroLeadsToTheScreenWhoseChestAndRulesTheBackKeyClos
     WaitFor("RewardRushIntroPopup");
     EXPECT_EQ(Text("RewardRushIntroPopup/Title"), "Reward Rush");
     EXPECT_EQ(Text("RewardRushIntroPopup/Time"),
-              TimeLeft(Services().TranslationService(), Services().Views().LiveOps().RewardRush().RemainingTime()));
+              TimeLeft(ApplicationServices().TranslationService(), Views().LiveOps().RewardRush().RemainingTime()));
     Press(Key::Escape);
     WaitFor("EventWindow2");
     WaitForTheStory();
@@ -323,9 +324,9 @@ protected:
         Tap("LevelWonPopup/NextButton");
     }
 
-    UnlockState Unlock() { return Services().UnlockService().RewardRush().State(); }
+    UnlockState Unlock() { return ApplicationServices().UnlockService().RewardRush().State(); }
     bool HandShown() {
-        const Node hand = Services().Views().HandDrawer().GO();
+        const Node hand = Views().HandDrawer().GO();
         return hand && hand.ActiveInHierarchy();
     }
     /// The bubble stands beside the button it speaks of, clear of it.
@@ -375,7 +376,7 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
 // board is pointed at.
 TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
     Tap(WaitFor("RewardRushIntroPopup/OkButton"));
-    const Ref<Image> blend = Services().Views().CarView().Blend().Go().Require<Image>();
+    const Ref<Image> blend = Views().CarView().Blend().Go().Require<Image>();
     const struct {
         float hand;
         float ready;
@@ -420,7 +421,7 @@ TEST_F(RewardRushViews, AnUnlockTutorialWithNoRushToShowLetsTheMapGoOn) {
     Services().InputService().Deactivate();
     MapEntranceState state{};
     const Lifetime visit;
-    const Task<> tutorial = Services().Views().Get<IVisitable, RewardRushTutorialSlot>().Accept(visit, state);
+    const Task<> tutorial = Views().Get<IVisitable, RewardRushTutorialSlot>().Accept(visit, state);
     EXPECT_TRUE(tutorial.IsCompleted()) << "the entrance does not wait for a screen that cannot open";
     EXPECT_TRUE(Services().InputService().IsActive());
     Step(5);

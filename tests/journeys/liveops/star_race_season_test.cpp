@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_analytics.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_star_race_service.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_analytics.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
@@ -53,7 +54,7 @@ protected:
 
     WinStreakEvent& Event() { return dynamic_cast<WinStreakEvent&>(Services().LiveOps().WinStreakEvent()); }
     WinStreakEventProgress& Progress() { return Event().ProgressManager().Progress(); }
-    IPopupsManager& Popups() { return Services().Views().Popups().Manager(); }
+    IPopupsManager& Popups() { return Views().Popups().Manager(); }
     void Seconds(float seconds) { PlayingGame::Run(seconds); }
     bool OnTop(std::string_view name) { return PopupOnTop(*this, name); }
     void WaitForTop(std::string_view name) { WaitForPopup(*this, name); }
@@ -86,7 +87,7 @@ TEST_F(WinStreakViews, TheBadgeCountsTheStreakAndItsPopupMarksTheTiersReached) {
     WaitUntil([&] { return Popups().Active() == nullptr; }, "the map");
 
     // An older level looked at on the map, and left.
-    IMapScreen& map = Services().Views().MapScreen();
+    IMapScreen& map = Views().MapScreen();
     map.Clicked(5, LevelStartSource::Default);
     WaitForTop("PreLevelPopup");
     Tap("PreLevelPopup/Close");
@@ -104,7 +105,7 @@ TEST_F(WinStreakViews, TheBadgeCountsTheStreakAndItsPopupMarksTheTiersReached) {
 }
 
 TEST_F(WinStreakViews, ARaisedTierRebuildsTheOpenPopupAtTheNextTick) {
-    Services().Views().Popups().LiveOps().ShowWinStreakEventPopup({}, WinStreakPopupClickAction::Close);
+    Views().Popups().LiveOps().ShowWinStreakEventPopup({}, WinStreakPopupClickAction::Close);
     WaitForTop("WinStreakEventPopup");
     Seconds(0.5F);
     EXPECT_FALSE(IsShown("WinStreakTierRow/Checkmark"));
@@ -154,7 +155,7 @@ TEST_F(WinStreakViews, TheMascotThrowsTheTierRewardsInOrderAndTheyTakeEffect) {
     std::string reportedBeforeTheMoves;  // the streak's moves are reported as used before they are added
     game.Controller().MovesLeftController().OnMoveCountChanged().Subscribe(game.Life(), [&](int, bool) {
         if (reportedBeforeTheMoves.empty())
-            reportedBeforeTheMoves = SinkEvents(Services().Framework(), kVdaSink).back();
+            reportedBeforeTheMoves = SinkEvents(ApplicationServices().Framework(), kVdaSink).back();
     });
     Press(Key::Escape);  // the pup does not stop for it
     Seconds(0.8F + 0.3F + 0.8F + 0.1F);
@@ -238,7 +239,7 @@ TEST(WinStreakLook, TheLossConfirmationFitsTheTopTiersRewardsAndThePointsBesideE
         game.StartLevel(game.TextLevel(kOneRedMatch, kLevel));
         game.WaitUntil([&] { return !PopupOnTop(game, "WinStreakRewardPopup"); }, "the tier's rewards", 12);
         game.WaitForIntro();
-        game.Services().Views().Popups().LiveOps().ShowLoseConfirmationPopupEvents(game.Game(), {}, {});
+        game.Views().Popups().LiveOps().ShowLoseConfirmationPopupEvents(game.Game(), {}, {});
         game.WaitFor("LoseConfirmationPopupEvents/Exit");
         game.Run(1.1F);
         game.SaveScreenshot(Testing::BuildFolder() / "screenshots" / fmt::format("streak_loss_{}.png", height));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -33,9 +34,9 @@ protected:
     explicit EventViewControllers(const Prepare& prepare = {}) : PlayingGame(SavedPlayer(120, {}), prepare) {}
 
     IRewardRush& Rush() { return Services().LiveOps().RewardRush(); }
-    ILiveOpViewController& RushView() { return Services().Views().LiveOps().RewardRush(); }
+    ILiveOpViewController& RushView() { return Views().LiveOps().RewardRush(); }
     std::int64_t Now() { return Platform().Clock().UtcMilliseconds(); }
-    void Forget() { Services().PlayerPrefs().DeleteKey(kRushIntroKey); }
+    void Forget() { ApplicationServices().PlayerPrefs().DeleteKey(kRushIntroKey); }
 };
 
 TEST_F(EventViewControllers, TheCountdownTicksTheTimeLeftOfTheRunningOccurrence) {
@@ -77,7 +78,7 @@ TEST_F(CountedIntros, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceAboutToE
     Forget();
     EXPECT_FALSE(intro.ShowMapIfShould()) << "never introduced: the intro comes first";
     EXPECT_TRUE(intro.ShowIntroIfShould(false));
-    EXPECT_EQ(Services().PlayerPrefs().GetInt(kRushIntroKey), static_cast<int>(Now() / 1000));
+    EXPECT_EQ(ApplicationServices().PlayerPrefs().GetInt(kRushIntroKey), static_cast<int>(Now() / 1000));
     EXPECT_FALSE(intro.ShowIntroIfShould(false)) << "within the interval";
     EXPECT_TRUE(intro.ShowMapIfShould()) << "a link may open the event directly";
     EXPECT_TRUE(intro.ShowIntroIfShould(true)) << "a tutorial always gets it";
@@ -101,14 +102,14 @@ TEST_F(CountedIntros, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceAboutToE
     Rush().Manager().SetEntity({});
     EXPECT_FALSE(intro.ShowIntroIfShould(true));
     EXPECT_FALSE(intro.ShowMapIfShould());
-    EXPECT_FALSE(Services().PlayerPrefs().HasKey(kRushIntroKey));
+    EXPECT_FALSE(ApplicationServices().PlayerPrefs().HasKey(kRushIntroKey));
 }
 
 TEST_F(NoIntroPopup, AnIntroThatOpensNoPopupLeavesTheEntranceToTheNext) {
     Forget();
     ASSERT_FALSE(Rush().Entity().IsEmpty());
     EXPECT_FALSE(RushView().Introductor().ShowIntroIfShould(false)) << "a build without the intro popup";
-    EXPECT_FALSE(Services().PlayerPrefs().HasKey(kRushIntroKey));
+    EXPECT_FALSE(ApplicationServices().PlayerPrefs().HasKey(kRushIntroKey));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/win_streak_event.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_analytics.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -65,7 +66,7 @@ TEST(Continues, OnlyALeadingBoosterBecomesTheNextCarAndTheRestIsKept) {
         for (const auto& c : cases) {
             LosingGame game(LosingGame::kEverythingUnlocked, NoVideos);
             game.SetLosingFlow(newFlow);
-            ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(1);
+            ContinuesPack& pack = *game.ApplicationServices().SettingsService().GetContinuesPack(1);
             pack.rewardTypes = c.rewards;
             pack.rewardQuantities = {1, 2};
             game.RunOutOfMoves();
@@ -101,13 +102,13 @@ TEST(Continues, ASaleGrantsReportsAndPaysInItsOrder) {
         LosingGame game(LosingGame::kEverythingUnlocked, NoVideos);
         game.SetLosingFlow(c.newFlow);
         for (const int index : {0, 1}) {
-            ContinuesPack& pack = *game.Services().SettingsService().GetContinuesPack(index);
+            ContinuesPack& pack = *game.ApplicationServices().SettingsService().GetContinuesPack(index);
             pack.rewardTypes = {"CLEAN", "POLICE"};
             pack.rewardQuantities = {1, 2};
         }
-        const auto events = [&] { return SinkEvents(game.Services().Framework(), kVdaSink); };
+        const auto events = [&] { return SinkEvents(game.ApplicationServices().Framework(), kVdaSink); };
         std::optional<std::pair<std::string, int>> paid;  // the last report and the moves, when the coins went
-        game.Services().Coins().OnCoinsChanged().Subscribe(game.Services().Life(), [&](int) {
+        game.Services().Coins().OnCoinsChanged().Subscribe(game.ApplicationServices().Life(), [&](int) {
             if (!paid) paid.emplace(events().back(), game.MovesLeft());
         });
         game.StartLevel(game.TextLevel(LosingGame::kOneMove, c.position));
@@ -167,7 +168,7 @@ TEST(Continues, TooFewCoinsChangeNothingAndDecliningLosesOnce) {
         EXPECT_EQ(game.MovesLeft(), 0);
         if (newFlow) continue;
         std::vector<std::string> asked;
-        for (const std::string& event : SinkEvents(game.Services().Framework(), kVdaSink)) {
+        for (const std::string& event : SinkEvents(game.ApplicationServices().Framework(), kVdaSink)) {
             if (event.find(R"("st2":"progress_lose")") != std::string::npos) asked.push_back(event);
         }
         EXPECT_THAT(asked, ElementsAre(StartsWith(R"({"name":"open")"), StartsWith(R"({"name":"close")")))
@@ -227,8 +228,8 @@ TEST(Continues, ARushWarnsBeforeTheOlderOfferCloses) {
 TEST(Continues, AGapInThePacksIsReportedAndStillLeavesAWayOn) {
     LosingGame game;
     game.AllowErrors();
-    game.Services().SettingsService().GetContinuesPack(0)->extendedCost = 70;
-    game.Services().SettingsService().GetContinuesPack(1)->position = 9;
+    game.ApplicationServices().SettingsService().GetContinuesPack(0)->extendedCost = 70;
+    game.ApplicationServices().SettingsService().GetContinuesPack(1)->position = 9;
     game.RunOutOfMoves();
     game.Tap("BuyButton");
     game.WaitForNoPopup();

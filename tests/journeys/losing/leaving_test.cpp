@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_reward_service.h"
 #include "tests/journeys/losing/losing_game.h"
 

@@ -31,14 +31,13 @@ public:
         Play().OnGameSettle().Subscribe(listening_, [this](GameResult result) { results.push_back(result); });
     }
 
-    ICarViews& Views() { return Services().Views(); }
     ILosingPopups& Popups() { return Views().Popups().Losing(); }
-    Settings& Content() { return Services().SettingsService().Content(); }
+    Settings& Content() { return ApplicationServices().SettingsService().Content(); }
     void SetLosingFlow(bool enable) { Content().losingFlow->enable = enable; }
 
-    int Coins() { return Services().Coins().Coins(); }
-    void SetCoins(int coins) { Services().Coins().SetCoinsAndSynchronize(coins); }
-    ILifeService& Lifes() { return Services().LifeService(); }
+    int Coins();
+    void SetCoins(int coins);
+    ILifeService& Lifes();
     int Stock(BoostType type) { return State().boosts.GetBoostCount(type); }
     int MovesLeft() { return Game().Controller().MovesLeftController().Count(); }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "tests/journeys/losing/losing_game.h"
 
@@ -24,7 +25,7 @@ protected:
 TEST_F(Refills, EachBoosterIsBoughtOnceWithExactlyItsPrice) {
     Start(kOneMove);
     for (const BoostType type : {BoostType::JOKER, BoostType::CLOWN, BoostType::POLICE, BoostType::TOWTRUCK}) {
-        const int cost = Services().SettingsService().GetBoostPack(type)->cost;
+        const int cost = ApplicationServices().SettingsService().GetBoostPack(type)->cost;
         Boosts().SetBoostAmount(type, 0);
         SetCoins(cost - 1);
         Tap(Hud().BoostPanel().GetButton(type)->Go());

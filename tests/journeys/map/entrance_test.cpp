@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_restartable.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -145,9 +146,9 @@ TEST(MapEntrance, LeavingInTheMiddleOfAStepLocksNothingAndLosesNoChest) {
 TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     Traveller game(3);
     // A new player's run has not been to the map before.
-    game.Services().PlayerPrefs().SaveBool("skip_map_entrance_flow", true);
+    game.ApplicationServices().PlayerPrefs().SaveBool("skip_map_entrance_flow", true);
     game.Restart();
-    game.Services().PlayerPrefs().SaveBool("skip_map_entrance_flow", false);
+    game.ApplicationServices().PlayerPrefs().SaveBool("skip_map_entrance_flow", false);
     game.Win();
     IHandDrawer& hand = game.Views().HandDrawer();
     game.Run(1.5F);
@@ -204,7 +205,7 @@ TEST(MapEntrance, ANewBoosterOrTheGarageIsAnnouncedAndLeadsIntoItsLevel) {
         EXPECT_FALSE(game.IsShown("PreLevelPopup"));
         game.Tap("FullScreenUnlockPopup/Accept");
         EXPECT_EQ(game.WaitForIntro().Position(), unlockLevel);
-        EXPECT_EQ(game.Services().UnlockService().Garage().State() == UnlockState::Full, unlockLevel >= 20);
+        EXPECT_EQ(game.ApplicationServices().UnlockService().Garage().State() == UnlockState::Full, unlockLevel >= 20);
     }
 }
 
@@ -228,7 +229,7 @@ TEST(MapEntrance, TheQuestionBeforeQuittingGoesWhenTheAnnouncementLeadsIntoItsLe
 
 TEST(MapEntrance, ABoosterOfTheOlderKindIsHandedOverHalfwayThroughTheWalk) {
     Traveller game(11);
-    game.Services().SettingsService().GetBoosts().front()->newUnlockFlow = false;
+    game.ApplicationServices().SettingsService().GetBoosts().front()->newUnlockFlow = false;
     const float start = game.AvatarY();
     const float way = game.PlaceOf(12).y - game.PlaceOf(11).y;
     game.Win();

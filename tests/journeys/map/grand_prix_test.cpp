@@ -14,7 +14,7 @@ namespace {
 /// The map's end while the grand prix runs, as the last segment lays it out on entering.
 struct GrandPrixMap : MapGame {
     explicit GrandPrixMap(int level) : MapGame(level, {}, {540, 960}) {
-        Services().SettingsService().Content().goldenGrandPrix->enable = true;
+        ApplicationServices().SettingsService().Content().goldenGrandPrix->enable = true;
         Visit();
     }
 

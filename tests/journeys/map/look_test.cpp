@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_key_icon.h"
 #include "app/ui/contracts/i_view_elements.h"
 #include "tests/journeys/map/map_game.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/map/views/map_screen.h"
 #include "app/ui/contracts/i_car_screens.h"
@@ -18,7 +19,6 @@ public:
         ShowMap();
     }
 
-    ICarViews& Views() { return Services().Views(); }
     MapScreen& Map() { return Views().Get<MapScreen>(); }
 
     void ShowMap() {

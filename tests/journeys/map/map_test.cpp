@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/state/contracts/i_board_service.h"
@@ -165,7 +166,7 @@ TEST(Map, TheEpisodeBannerStaysWhileItCanStillBeSeenFromBelowTheScreen) {
     MapGame game(18, {}, {540, 960});
     game.LookAt(game.PlaceOf(31).y);
     const float banner = game.OnMap("MapBannerBlock").at(0).Position().y;
-    const float half = game.Services().GetScene().GetCamera().OrthographicSize();
+    const float half = game.ApplicationServices().GetScene().GetCamera().OrthographicSize();
     const struct {
         float cameraY;
         bool shown;
@@ -202,7 +203,7 @@ TEST(Map, ItsEndHasOneOfEachPieceAfterManyVisitsAndLeadsToTheEndlessLevels) {
 
 TEST(Map, ABoardOfANewerFormatOpensNothingAndGivesInputBack) {
     MapGame game(37);
-    game.Services().BoardService().GetBoard(37)->boardData->conversion = kCurrentBoardConversion + 1;
+    game.ApplicationServices().BoardService().GetBoard(37)->boardData->conversion = kCurrentBoardConversion + 1;
     game.Map().LockInput();
     game.Map().PlayLastAvailable();
     EXPECT_TRUE(game.Services().InputService().IsActive());
@@ -211,7 +212,7 @@ TEST(Map, ABoardOfANewerFormatOpensNothingAndGivesInputBack) {
 
 TEST(Map, TheGaragesBadgeStaysUntilTheGarageHasBeenIntroduced) {
     MapGame game(18);
-    IUnlocker& garage = game.Services().UnlockService().Garage();
+    IUnlocker& garage = game.ApplicationServices().UnlockService().Garage();
     garage.Unlock(UnlockState::View);
     EXPECT_EQ(game.OnMap("MapLvl_Booster").size(), 1U);
     garage.Unlock(UnlockState::Full);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_visitable.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -23,7 +24,7 @@ struct SpinLesson : MapGame {
         Tap("LevelWonPopup/Close");
         WaitUntil([this] { return Map().IsVisible(); }, "the map");
     }
-    UnlockState Spin() { return Services().UnlockService().Spin().State(); }
+    UnlockState Spin() { return ApplicationServices().UnlockService().Spin().State(); }
 };
 
 TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocksIt) {

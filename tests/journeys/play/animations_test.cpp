@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/i_level_score_service.h"
 #include "app/play/contracts/i_life_service.h"
@@ -40,7 +41,7 @@ protected:
         return std::count_if(played.begin(), played.end(),
                              [&](const auto& voice) { return std::filesystem::path(voice.name).stem() == sound; });
     }
-    bool IsDimmed() { return Services().Views().CarView().Blend().Go().ActiveInHierarchy(); }
+    bool IsDimmed() { return Views().CarView().Blend().Go().ActiveInHierarchy(); }
     void Film(std::string_view name, int pictures, float seconds) {
         for (int picture = 0; picture < pictures; ++picture) {
             Run(seconds);
@@ -48,7 +49,7 @@ protected:
         }
     }
     void LeaveAndExpectNothingLeft() {
-        Services().Views().Screens().ShowMenu(SubScreenType::Map);
+        Views().Screens().ShowMenu(SubScreenType::Map);
         Step(2);
         for (const char* piece : {"RuleBaner", "FinishLevelBanner", "EndOfSpaceBanner", "RushHours_Background"}) {
             EXPECT_FALSE(IsShown(piece)) << piece;
@@ -109,7 +110,7 @@ TEST_F(LevelAnimations, GoalsOnTheGroundArePointedOut) {
 TEST_F(LevelAnimations, TheRushHourTurnsTheMovesLeftIntoTheSolutionsScore) {
     const StoredSolution solution = StoredSolution::Of(kLevel);
     Play().UseSeedsForNextGame(solution.seeds);
-    Play().StartNormalGame(Services().BoardService().GetBoard(kLevel), 0);
+    Play().StartNormalGame(ApplicationServices().BoardService().GetBoard(kLevel), 0);
     Film("intro", 16, 0.3F);
     WaitForIntro();
     for (const Point arrow : solution.taps) Move(arrow);
@@ -123,7 +124,7 @@ TEST_F(LevelAnimations, TheRushHourTurnsTheMovesLeftIntoTheSolutionsScore) {
 }
 
 TEST_F(LevelAnimations, ALossHasTheBannerOfItsCause) {
-    Services().SettingsService().Content().losingFlow->enable = false;
+    ApplicationServices().SettingsService().Content().losingFlow->enable = false;
     bool isOver = false;
     Services().Outro().AnimateLost(StartLevel(TextLevel(kEasyWin, kLevel)), [&] { isOver = true; });
     Film("out_of_moves", 1, 0.8F);

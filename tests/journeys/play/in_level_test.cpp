@@ -65,7 +65,7 @@ TEST(BoardInput, OnlyAWholeTapOnOneArrowOfARestingBoardSendsACar) {
     EXPECT_EQ(movesAfter(withinAFrame), 1);
 
     std::vector<Point> pressed;
-    game.Services().EventService().AddListener<PlayerInputEvent>(
+    game.ApplicationServices().EventService().AddListener<PlayerInputEvent>(
         game.Game().Life(), [&](const PlayerInputEvent& event) { pressed.push_back(event.position); });
     const auto twoTaps = [&] {
         game.TapAt(other);
@@ -96,7 +96,7 @@ TEST(GameHistory, RecordsTheGameAndOutlivesIt) {
 TEST(GameLogger, ReportsEachGameOnceAndNothingAfterItsResult) {
     PlayingGame game(kLevel);
     const auto count = [&](const char* sink, std::string_view text) {
-        const auto lines = game.Services().Framework().Analytics().SinkFile(sink).ReadLines();
+        const auto lines = game.ApplicationServices().Framework().Analytics().SinkFile(sink).ReadLines();
         return std::count_if(lines.begin(), lines.end(), [&](auto& line) { return line.find(text) != line.npos; });
     };
     const auto leaveTheApp = [&] {
@@ -131,7 +131,7 @@ TEST(BoardRules, AreNamedOnceEachColumnByColumn) {
 TEST(PreLoading, TopsUpAPoolThatIsPartlyFull) {
     constexpr char kSparkle[] = "SparkleFX/SparkleFX.prefab";
     PlayingGame game(kLevel);
-    IPrefabService& prefabs = game.Services().PrefabService();
+    IPrefabService& prefabs = game.ApplicationServices().PrefabService();
     prefabs.Return(prefabs.Get(kPooledPrefab, kSparkle));
 
     game.Play().StartNormalGame(game.TextLevel(kLanes, kLevel), 0);
@@ -169,9 +169,9 @@ TEST(SuggestBoost, NamesAnOwnedBoosterForTheLastMovesOfALevelThatKeepsFailing) {
 TEST(TutorialPrompt, WaitsForAPlayerWhoFollowsItAndHurriesOneWhoDoesNot) {
     PlayingGame game(kLevel);
     IGame& level = game.StartLevel(game.TextLevel(kLanes, kLevel));
-    IHandDrawer& hand = game.Services().Views().HandDrawer();
+    IHandDrawer& hand = game.Views().HandDrawer();
     level.Controller().BehaviourController().AttachBehaviour(std::make_unique<TutorialPromptBehaviour>(
-        hand, game.Services().Rx(), level, std::vector<Point>{{0, 0}, {0, 1}, {0, 2}, {0, 0}, {0, 1}}));
+        hand, game.ApplicationServices().Rx(), level, std::vector<Point>{{0, 0}, {0, 1}, {0, 2}, {0, 0}, {0, 1}}));
 
     game.Run(2.1F);
     EXPECT_TRUE(hand.Active());

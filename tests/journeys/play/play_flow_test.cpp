@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_restartable.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_service.h"
@@ -98,7 +99,7 @@ TEST(Replaying, ABetterScoreOnAnOldLevelIsSaved) {
     game.Step(2);
     const int score = game.Services().LevelScore().GetPlayerScore(8);
 
-    game.Services().GameStateService().Load();
+    game.ApplicationServices().GameStateService().Load();
     game.Step(2);
 
     EXPECT_GT(score, 1);
@@ -228,7 +229,7 @@ TEST_F(PlayFlow, QuittingOrRestartingAtAnyFrameLeavesNothingBehind) {
     const auto level = TextLevel(kOneMove, kLevel);
     int destroyed = 0;
     int started = 0;
-    Services().GameService().OnDestroyGame().Subscribe(Listening(), [&] { ++destroyed; });
+    ApplicationServices().GameService().OnDestroyGame().Subscribe(Listening(), [&] { ++destroyed; });
 
     // Every frame at first, and then more sparsely through the long animations, until the game gets to its result.
     for (int frames = 0; !Play().LastGameInfo() || Play().LastGameInfo()->result != GameResult::Won; ++started) {
@@ -276,8 +277,8 @@ TEST_F(PlayFlow, ALevelThatCannotBeBuiltCostsNothing) {
     EXPECT_EQ(Errors().size(), 4U);
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(Lifes(), 5);
-    EXPECT_FALSE(Services().GameService().InGame());
-    EXPECT_TRUE(Services().Views().Screens().MenuScreen().IsShown());
+    EXPECT_FALSE(ApplicationServices().GameService().InGame());
+    EXPECT_TRUE(Views().Screens().MenuScreen().IsShown());
     StartLevel(TextLevel(kOneMove, kLevel));
 }
 
@@ -311,7 +312,7 @@ TEST(LevelUnavailable, AStoredBoardThatTheGameRefusesIsToldOfWhenItsLevelIsPlaye
 
         EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("cannot be started")));
         EXPECT_EQ(game.Services().LifeService().Lifes(), lifes);
-        EXPECT_FALSE(game.Services().GameService().InGame());
+        EXPECT_FALSE(game.ApplicationServices().GameService().InGame());
         game.TapLevelOnTheMap(kLevel);  // the map takes taps again
         game.WaitFor("PreLevelPopup");
     }

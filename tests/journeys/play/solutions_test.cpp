@@ -38,10 +38,10 @@ TEST_P(Solutions, TappedOnScreenTheyGoAsWithoutOne) {
     const int garageLevel = tables.Gatekeeper().garageUnlockLevel;
     // A solution counts on having the garage, or on not having it yet.
     PlayingGame game(GetParam() < garageLevel ? garageLevel - 1 : kMapLevels);
-    ASSERT_EQ(game.Services().BoardService().MaxPosition(), kMapLevels);
+    ASSERT_EQ(game.ApplicationServices().BoardService().MaxPosition(), kMapLevels);
 
     for (int position = std::max(GetParam(), 1); position < GetParam() + kLevelsInARun; ++position) {
-        const auto level = game.Services().BoardService().GetBoard(position);
+        const auto level = game.ApplicationServices().BoardService().GetBoard(position);
         if (!level || scripts.Find(level->id)) continue;  // those are won with their tutorials
         SCOPED_TRACE(position);
         PlayBesideAHeadlessTwin(game, level, StoredSolution::Of(position), tables);
@@ -55,7 +55,7 @@ TEST(EventSolutions, TappedOnScreenTheyGoAsWithoutOne) {
     const ContentTables tables(Testing::SourceFolder() / "content");
     PlayingGame game(kMapLevels);
     int played = 0;
-    for (const auto& header : RowsOf(game.Services().SettingsService().Content().boards)) {
+    for (const auto& header : RowsOf(game.ApplicationServices().SettingsService().Content().boards)) {
         if (header->position > 0) continue;
         SCOPED_TRACE(header->id);
         // No event runs, so the board is played in the place of a map level.

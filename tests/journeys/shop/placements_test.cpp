@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/shop/contracts/i_ads_service.h"
@@ -91,7 +92,7 @@ TEST(Placements, WithoutALifeAVideoGivesOneAndPlayThenStartsTheLevel) {
     PlayingGame game(10);
     game.Services().LifeService().SetLifesAndDispatch(0);
     game.Run(1);
-    game.TapWorld(game.Services().Views().Get<MapScreen>().Provider().GetButtonPosition(10));
+    game.TapWorld(game.Views().Get<MapScreen>().Provider().GetButtonPosition(10));
     game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     WatchToTheEnd(game, "NoLifesPopup/AdsButton/Ready");
     game.WaitUntilGone("NoLifesPopup");

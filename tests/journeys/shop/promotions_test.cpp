@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
@@ -52,7 +53,7 @@ struct Promotions : testing::Test {
 
     /// Into the level and out again, which leaves the map and enters it: the promotions move on.
     void PlayAndLeave() {
-        game.TapWorld(game.Services().Views().Get<MapScreen>().Provider().GetButtonPosition(10));
+        game.TapWorld(game.Views().Get<MapScreen>().Provider().GetButtonPosition(10));
         game.WaitFor("PreLevelPopup");
         game.Run(0.5F);
         game.Tap(game.IsShown("PreLevelPopup/ButtonPlay") ? "PreLevelPopup/ButtonPlay"
@@ -101,7 +102,7 @@ TEST_F(Promotions, APromotionGreetsThePlayerIsBoughtAndTheRestRunOut) {
     game.Tap("ConfirmScreen/MainWindow/OkButton");
     game.WaitUntilGone("ConfirmScreen");
     EXPECT_EQ(game.State().stats.coins, coins + 1500);
-    EXPECT_TRUE(game.Services().PayerStats().IsPayer());
+    EXPECT_TRUE(game.ApplicationServices().PayerStats().IsPayer());
 
     // Paid for, the starter pack has gone; the spring sale stays until its three days are over, and then none is left.
     PlayAndLeave();
@@ -117,7 +118,7 @@ TEST_F(Promotions, ClosedByAnotherPopupItOffersNothingAndBuysNothing) {
     CloseTheIntro();
     PlayAndLeave();
     game.WaitFor(kSpring);
-    IPopupsManager& popups = game.Services().Views().Popups().Manager();
+    IPopupsManager& popups = game.Views().Popups().Manager();
     popups.Hide(popups.Active().get());
     game.WaitUntilGone(kSpring);
     game.Run(1);
@@ -353,7 +354,7 @@ TEST(PromotionCalendar, TheSpringSaleIsOfferedInSpringOnly) {
 }
 
 Node ActivePopup(PlayingGame& game) {
-    const PopupPtr popup = game.Services().Views().Popups().Manager().Active();
+    const PopupPtr popup = game.Views().Popups().Manager().Active();
     return popup ? popup->Go() : Node();
 }
 
@@ -376,7 +377,7 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
                     return Current(game)->Offer()->name == name;
                 },
                 name);
-            game.Services().Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+            game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
             game.Run(1);
             game.Look(ActivePopup(game), file(name));
             game.Press(Key::Escape);
@@ -390,7 +391,7 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
                                          {PromoPopupType::Rainbow, "rainbow"},
                                          {PromoPopupType::Generic, "default"}}) {
             offer->popupType = type;
-            game.Services().Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+            game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
             game.Run(1);
             game.Look(ActivePopup(game), file(name));
             game.Press(Key::Escape);
@@ -400,7 +401,7 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
 
         const auto noAds = game.Services().PromoService().RemoveAdsPromoManager().PromoEntity();
         ASSERT_NE(noAds, nullptr);
-        game.Services().Views().Popups().Shop().ShowRemoveAdsPromotion(*noAds);
+        game.Views().Popups().Shop().ShowRemoveAdsPromotion(*noAds);
         game.Run(1);
         game.Look(ActivePopup(game), file("noads"));
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_config.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/shop/review_service.h"
@@ -17,7 +18,7 @@ namespace Vantor {
 namespace {
 
 IShopPopups& Popups(PlayingGame& game) {
-    return game.Services().Views().Popups().Shop();
+    return game.Views().Popups().Shop();
 }
 
 void Look(PlayingGame& game, std::string_view name, PixelSize screen) {
@@ -59,7 +60,7 @@ TEST(RewardPopup, ShowsAsManySlotsAsRewards) {
 // The content asks for a rating after the 34th level has been won, in a simple popup.
 TEST(Review, AWinAtAListedLevelAsksOnceAndRatingOpensTheStore) {
     PlayingGame game(34);
-    game.Services().Views().Screens().ShowMenu(SubScreenType::Map);
+    game.Views().Screens().ShowMenu(SubScreenType::Map);
     game.Run(1);
     game.StartLevel(game.TextLevel("moves: 1\ncars: R9\n> . . R R bin", 34));
     game.Move({0, 0});
@@ -70,10 +71,10 @@ TEST(Review, AWinAtAListedLevelAsksOnceAndRatingOpensTheStore) {
     game.Tap("ReviewsQuestionPopup_AlternativeRating/MainWindow/YesButton");
     game.WaitUntilGone("ReviewsQuestionPopup_AlternativeRating");
     // Without a server the address is no web address, and the web address is tried next.
-    const GameConfig& config = game.Services().GameConfig();
+    const GameConfig& config = game.ApplicationServices().GameConfig();
     EXPECT_THAT(game.Platform().Window().RequestedUrls(),
                 testing::ElementsAre(config.googleMarketLink, config.googleMarketWebLink));
-    EXPECT_FALSE(game.Services().PlayerPrefs().GetString("last_review_time").empty());
+    EXPECT_FALSE(game.ApplicationServices().PlayerPrefs().GetString("last_review_time").empty());
 }
 
 TEST(RewardsLook, EveryPopupOnShortAndTallScreens) {
@@ -95,7 +96,7 @@ TEST(RewardsLook, EveryPopupOnShortAndTallScreens) {
         lookAt(Popups(game).ShowMultiplyCoinsPopup(), "GoldCoinChangePopup");
         lookAt(Popups(game).ShowSpinNotification([](bool) {}), "DailySpin_SendingNotificationsPopup");
         for (const RatePopupType type : {RatePopupType::Regular, RatePopupType::Simple}) {
-            game.Services().SettingsService().Content().gatekeeper->front()->ratePopupType = type;
+            game.ApplicationServices().SettingsService().Content().gatekeeper->front()->ratePopupType = type;
             lookAt(Popups(game).ShowReview(),
                    type == RatePopupType::Regular ? "ReviewsQuestionPopup" : "ReviewsQuestionPopup_AlternativeRating");
         }

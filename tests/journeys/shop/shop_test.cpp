@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_geasture_service.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -61,7 +62,7 @@ void ScrollToNode(PlayingGame& game, Node button) {
 void LookAtPage(PlayingGame& game, const std::filesystem::path& file) {
     game.SaveScreenshot(file);
     const Rect list = game.At("Shop/Slots").WorldRect();
-    const Rect window = game.Services().Views().Layers().GetCanvas().WorldRect();
+    const Rect window = game.Views().Layers().GetCanvas().WorldRect();
     for (const Node slot : game.At("Shop/Slots/Content").Children()) {
         const Rect place = slot.WorldRect();
         if (slot.ActiveInHierarchy() && list.Contains(place.min) && list.Contains(place.max))
@@ -95,18 +96,18 @@ struct Shop : testing::Test {
 TEST_F(Shop, ThePlayerBuysFromTheShopTabAndSeesItCounted) {
     game.Tap("BottomBar/ShopButton");
     game.Run(0.5F);
-    EXPECT_EQ(game.Services().Views().Screens().MenuScreen().CurrentSubScreen()->Type(), SubScreenType::Shop);
+    EXPECT_EQ(game.Views().Screens().MenuScreen().CurrentSubScreen()->Type(), SubScreenType::Shop);
     EXPECT_THAT(game.Text(std::string(kFirstBuy) + "/Text"), testing::HasSubstr("4.99"));
     ScrollTo(game, "Shop/Slots", kFirstBuy);
 
     const int coins = game.State().stats.coins;
-    game.Services().App().SetInternetReachabilityTurnedOffManually(true);
+    game.ApplicationServices().App().SetInternetReachabilityTurnedOffManually(true);
     game.Tap(kFirstBuy);  // offline: the store cannot be asked
     game.Tap("ConnectScreen/OkButton");
     game.WaitUntilGone("ConnectScreen");
     EXPECT_FALSE(game.IsShown("StoreSheet"));
 
-    game.Services().App().SetInternetReachabilityTurnedOffManually(false);
+    game.ApplicationServices().App().SetInternetReachabilityTurnedOffManually(false);
     game.Tap(kFirstBuy);
     game.Tap("StoreSheet/MainWindow/YesButton");
     game.Tap("ConfirmScreen/MainWindow/OkButton");
@@ -186,7 +187,7 @@ TEST_F(Shop, ADeclinedPaymentIsSaidGrantsNothingAndLeavesThePageReady) {
 // The content's weekend sale starts on the Friday after the game's first day: the first three packs bring a bonus.
 TEST_F(Shop, InTheSaleThePacksShowTheirBonusAndGrantItAndAfterItTheyAreAsBefore) {
     constexpr std::int64_t kSaleStart = 1'767'916'800'000;
-    game.SkipTime(static_cast<double>(kSaleStart - game.Services().TimeService().Time()) / 1000 + 60);
+    game.SkipTime(static_cast<double>(kSaleStart - game.ApplicationServices().TimeService().Time()) / 1000 + 60);
     game.Run(1.5F);
     game.Tap("BottomBar/ShopButton");
     game.Run(1);
@@ -262,7 +263,7 @@ TEST_F(Shop, ASwipeThroughThePageIsReported) {
 TEST_F(Shop, ThePlusOfTheCoinCounterOpensTheShop) {
     game.Tap("TopBar/AddCoinsButton");
     game.Run(0.5F);
-    EXPECT_EQ(game.Services().Views().Screens().MenuScreen().CurrentSubScreen()->Type(), SubScreenType::Shop);
+    EXPECT_EQ(game.Views().Screens().MenuScreen().CurrentSubScreen()->Type(), SubScreenType::Shop);
     EXPECT_TRUE(game.IsShown(kFirstBuy));
 }
 
@@ -271,12 +272,12 @@ constexpr char kPaymentsPack[] = "PaymentsScreen/MainWindow/Content/Slots/Conten
 
 /// A pack tapped without a connection: the connect popup, and the payments popup again once it is closed.
 void TapAPackOffline(PlayingGame& game) {
-    game.Services().App().SetInternetReachabilityTurnedOffManually(true);
+    game.ApplicationServices().App().SetInternetReachabilityTurnedOffManually(true);
     ScrollTo(game, kPaymentsList, kPaymentsPack);
     game.Tap(kPaymentsPack);
     game.Tap("ConnectScreen/OkButton");
     game.WaitUntilGone("ConnectScreen");
-    game.Services().App().SetInternetReachabilityTurnedOffManually(false);
+    game.ApplicationServices().App().SetInternetReachabilityTurnedOffManually(false);
     game.WaitFor("PaymentsScreen");
     game.Run(1);
 }
@@ -286,8 +287,7 @@ void TapAPackOffline(PlayingGame& game) {
 // comes back for the same caller.
 TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutAConnection) {
     std::vector<std::string> answers;
-    game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
-                                                         [&] { answers.push_back("left"); });
+    game.Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); }, [&] { answers.push_back("left"); });
     game.WaitFor("PaymentsScreen");
     game.Run(1);
 
@@ -319,20 +319,19 @@ TEST_F(Shop, ThePaymentsPopupEndsAsItWasLeftAndComesBackAfterAVideoOrWithoutACon
     game.WaitUntilGone("ConfirmScreen");
     EXPECT_EQ(answers, (std::vector<std::string>{"bought"}));
 
-    game.Services().Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); },
-                                                         [&] { answers.push_back("left"); });
+    game.Views().Popups().Shop().ShowPayments([&] { answers.push_back("bought"); }, [&] { answers.push_back("left"); });
     const Node popup = game.WaitFor("PaymentsScreen");
     game.Tap("PaymentsScreen/MainWindow/Close");
     EXPECT_EQ(popup.Require<Animator>()->CurrentClip()->name, "UniversalScreenShowOut");
     game.WaitUntilGone("PaymentsScreen");
     game.Run(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"bought", "left"}));
-    EXPECT_EQ(game.Services().Views().Popups().Manager().Active(), nullptr);
+    EXPECT_EQ(game.Views().Popups().Manager().Active(), nullptr);
 }
 
 // The list scrolls once the popup has settled; one closed before never gets its scrolling.
 TEST_F(Shop, ThePaymentsListScrollsOnceThePopupHasSettled) {
-    IShopPopups& shop = game.Services().Views().Popups().Shop();
+    IShopPopups& shop = game.Views().Popups().Shop();
     const auto scrolls = [&] { return static_cast<bool>(game.At(kPaymentsList).Get<ScrollView>()); };
     shop.ShowPayments();
     game.WaitFor("PaymentsScreen");
@@ -357,7 +356,7 @@ TEST_F(Shop, ThePaymentsListScrollsOnceThePopupHasSettled) {
 TEST_F(Shop, ThePaymentsPopupTakesDownTheShopTabsSignOfAFreeVideo) {
     constexpr char kSign[] = "ShopButton/Indicator";
     game.WaitFor(kSign);
-    game.Services().Views().Popups().Shop().ShowPayments();
+    game.Views().Popups().Shop().ShowPayments();
     game.WaitFor("PaymentsScreen");
     EXPECT_FALSE(game.IsShown(kSign));
 }
@@ -375,7 +374,7 @@ TEST_F(Shop, ThePaymentsPopupIsReportedAsTheShopWindowAndAsThePurchasesSource) {
     };
     const auto opened = [&] { return shopEvents(R"({"name":"open")").size(); };
     const std::size_t before = opened();
-    game.Services().Views().Popups().Shop().ShowPaymentsInLosingFlow();
+    game.Views().Popups().Shop().ShowPaymentsInLosingFlow();
     game.WaitFor("PaymentsScreen");
     game.Run(1);
     EXPECT_EQ(opened(), before);
@@ -407,7 +406,7 @@ TEST(ShopLook, ThePackListOnShortAndTallScreens) {
         game.Tap("BottomBar/ShopButton");
         game.Run(1);
         LookAtPage(game, file("shop"));
-        game.Services().Views().Popups().Shop().ShowPayments();
+        game.Views().Popups().Shop().ShowPayments();
         game.Run(1);
         game.Look("PaymentsScreen", file("payments"));
         game.Tap("PaymentsScreen/MainWindow/Close");
@@ -434,8 +433,7 @@ TEST(ShopLook, ThePackListOnShortAndTallScreens) {
         game.Run(1);
         ScrollToNode(game, Slots(game, "CoinSlot").front().At("BuyButton"));
         LookAtPage(game, file("shop_sale"));
-        game.Services().Views().Popups().Shop().ShowShopSaleBonus(
-            *game.Services().StoreService().GetAvailableCoinPacks().at(1));
+        game.Views().Popups().Shop().ShowShopSaleBonus(*game.Services().StoreService().GetAvailableCoinPacks().at(1));
         game.Run(1);
         game.Look("StoreSaleBonusPopup", file("shop_sale_bonus"));
     }

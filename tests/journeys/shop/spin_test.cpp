@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/shop/contracts/i_spin_service.h"
 #include "app/ui/contracts/i_car_screens.h"

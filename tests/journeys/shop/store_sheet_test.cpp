@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "app/shop/contracts/i_purchase_service.h"

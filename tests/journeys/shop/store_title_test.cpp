@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/contracts/i_store_service.h"
 #include "tests/journeys/support/playing_game.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"
@@ -24,8 +25,8 @@ constexpr const char* kWatch = "NoLifesPopup/AdsButton/Ready";
 struct RewardedVideos : testing::Test {
     RewardedVideos() {
         services.LifeService().SetLifesAndDispatch(0);
-        game.Services().Views().Popups().Losing().ShowNoLifes([this] { heard.emplace_back("life"); },
-                                                              [this] { heard.emplace_back("none"); });
+        game.Views().Popups().Losing().ShowNoLifes([this] { heard.emplace_back("life"); },
+                                                   [this] { heard.emplace_back("none"); });
         game.WaitFor(kWatch);
         game.Run(0.5F);
     }
@@ -83,7 +84,7 @@ TEST_F(RewardedVideos, TapsDuringAnAdReachOnlyTheAd) {
 TEST_F(RewardedVideos, APopupAskedForDuringAnAdWaitsUntilTheAdHasGone) {
     game.Tap(kWatch);
     int closed = 0;
-    game.Services().Views().Popups().Common().ShowConnect([&closed] { ++closed; });
+    game.Views().Popups().Common().ShowConnect([&closed] { ++closed; });
     game.Run(5.5F);
     EXPECT_FALSE(game.IsShown("ConnectScreen"));
 
@@ -175,7 +176,7 @@ TEST(RewardedVideosLook, TheAdSaysThatItIsOurs) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
         PlayingGame game(3, {}, screen);
         game.Services().LifeService().SetLifesAndDispatch(0);
-        game.Services().Views().Popups().Losing().ShowNoLifes();
+        game.Views().Popups().Losing().ShowNoLifes();
         game.WaitFor(kWatch);
         game.Run(1);
         const std::string size = std::to_string(screen.y);

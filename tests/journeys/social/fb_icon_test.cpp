@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/social/contracts/i_social_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -20,7 +21,7 @@ TEST(FbIcon, StandsInTheRightColumnFromItsLevelWithTheCoinsOfTheFirstSignIn) {
     for (const auto& c : cases) {
         PlayingGame game(c.level, {}, c.screen);
         game.Run(1);
-        ASSERT_EQ(game.Services().SettingsService().GetParameters().fbLoginIconLevel, 28);
+        ASSERT_EQ(game.ApplicationServices().SettingsService().GetParameters().fbLoginIconLevel, 28);
         EXPECT_EQ(game.IsShown(kIcon), c.shown) << c.level;
         if (!c.shown) continue;
         EXPECT_EQ(game.Text("FacebookMapLoginIcon/Coins/Description"), "x200");

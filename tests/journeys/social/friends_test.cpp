@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/social/contracts/i_avatar_service.h"
@@ -62,7 +63,7 @@ Node RowButton(PlayingGame& game, std::string_view words) {
 
 void OpenMessageCenter(PlayingGame& game) {
     Reload(game);
-    game.Services().Views().Popups().Social().ShowMessageCenter();
+    game.Views().Popups().Social().ShowMessageCenter();
     game.WaitFor("MessageCenterScreen/MainWindow/AcceptAllButton");
     game.Run(2);
 }
@@ -270,7 +271,7 @@ void WinAndGoBackToTheMap(PlayingGame& game, int level) {
 }
 
 std::vector<std::string> AskRows(PlayingGame& game) {
-    game.Services().Views().Popups().Social().ShowRequestAsk();
+    game.Views().Popups().Social().ShowRequestAsk();
     game.WaitFor("RequestAskScreen/Close");
     game.Run(1);
     std::vector<std::string> names;
@@ -412,7 +413,7 @@ TEST(MessageCenterLook, SignedOutWithAnAskAndTheAskPopup) {
 TEST(AccountDeletionLook, EachStepOfTheRequest) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
         PlayingGame game(5, {}, screen);
-        ISocialPopups& popups = game.Services().Views().Popups().Social();
+        ISocialPopups& popups = game.Views().Popups().Social();
         const std::vector<std::pair<std::function<PopupPtr()>, std::string>> steps = {
             {[&] { return popups.ShowAccountDeletionInitialPopup(); }, "AccountDeletionInitialPopup"},
             {[&] { return popups.ShowAccountDeletionConfirmationPopup(); }, "AccountDeletionConfirmationPopup"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
 #include "app/ui/contracts/i_car_popups.h"
@@ -55,8 +56,7 @@ inline void SignInOnThePage(PlayingGame& game, const std::string& name, bool isN
     game.WaitUntilGone("SignInPage");
     game.WaitUntil([&] { return game.Services().SocialService().IsLoggedIn(); }, "the sign-in");
     game.WaitUntilGone("FacebookLoginPopup", 20'000);
-    game.WaitUntil([&] { return !game.Services().Views().Elements().Throbber().IsActive(); }, "the synchronisation",
-                   20'000);
+    game.WaitUntil([&] { return !game.Views().Elements().Throbber().IsActive(); }, "the synchronisation", 20'000);
     game.Run(1);
     if (game.IsShown("EventYourReward")) {
         game.Tap("EventYourReward/MainWindow/OkButton");
@@ -66,7 +66,7 @@ inline void SignInOnThePage(PlayingGame& game, const std::string& name, bool isN
 
 /// The sign-in popup, opened as the settings' button does, and the network's page behind its button.
 inline void OpenSignInPage(PlayingGame& game) {
-    game.Services().Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
+    game.Views().Popups().Social().ShowFbLoginPopup({}, OpenActionType::Click);
     game.Tap(kConnect);
     game.WaitFor(kSignInPage);
 }

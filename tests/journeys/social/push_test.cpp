@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_restartable.h"
 #include "app/framework/z_framework.h"
@@ -57,14 +58,14 @@ TEST(Push, TagsAndOutcomesReachTheServerAndTheOperatorsNotificationOpensTheGameW
     const OneServer one;
     PlayingGame game(20, SpinTaken, HeadlessOptions().size, one.launch);
     CloseStarRaceIntro(game);
-    const std::string player = game.Services().AnalyticsService().VdaUserId();
+    const std::string player = game.ApplicationServices().AnalyticsService().VdaUserId();
     game.WaitUntil([&] { return Tags(one, player).size() >= 10; }, "the tags");
     const auto tags = Tags(one, player);
     EXPECT_THAT(tags, Contains(Pair("Level", "20")));
     EXPECT_THAT(tags, Contains(Pair("PlayerId", player)));
     EXPECT_THAT(tags, Contains(Pair("FreeSpin", testing::_)));
     // A booster that the player has not reached yet has no tag.
-    if (!game.Services().BoostService().IsUnlocked(BoostType::POLICE)) {
+    if (!game.ApplicationServices().BoostService().IsUnlocked(BoostType::POLICE)) {
         EXPECT_THAT(Tags(one, player), Not(Contains(Pair("PoliceBoost", testing::_))));
     }
     EXPECT_FALSE(game.IsShown(kWheel));
@@ -130,7 +131,7 @@ struct PermissionPrompt : testing::Test {
         std::optional<bool> granted;
         one.Operate([&](Server::Sql& db) {
             const auto rows = db.Query("SELECT granted FROM push_permissions WHERE player = ?",
-                                       {game.Services().AnalyticsService().VdaUserId()});
+                                       {game.ApplicationServices().AnalyticsService().VdaUserId()});
             if (!rows.empty()) granted = rows[0].Integer(0) == 1;
         });
         return granted;
@@ -162,7 +163,7 @@ TEST_F(PermissionPrompt, ALaterIsAskedAgainAfterTheCooldownAndAYesGoesOnToTheDev
     Stats().notificationPromptTime = 1;
     ASSERT_TRUE(game.Services().IosPromptService().CanShowSpinPrompt());
     // A spin for a video counts as the day's spin too.
-    game.Services().Views().Popups().Shop().ShowSpin();
+    game.Views().Popups().Shop().ShowSpin();
     SpinForAVideo();
     CloseWheel();
     SayYesToTheGame();
@@ -172,7 +173,7 @@ TEST_F(PermissionPrompt, ALaterIsAskedAgainAfterTheCooldownAndAYesGoesOnToTheDev
 }
 
 TEST_F(PermissionPrompt, TheDevicesNoIsRecordedAndTheGameDoesNotAskAgain) {
-    game.Services().Framework().PushNotifications().SetSystemAnswer(false);
+    game.ApplicationServices().Framework().PushNotifications().SetSystemAnswer(false);
     SpinForFree();
     CloseWheel();
     SayYesToTheGame();

@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/startup/contracts/i_ab_test_service.h"
 #include "app/startup/contracts/i_version_service.h"
 #include "tests/journeys/startup/startup_fixture.h"
@@ -49,7 +50,7 @@ protected:
         folder.Publish(111);
         Launched game(device, backend);
         game.State().userId = "player";
-        game.Services().GameStateService().Save();
+        game.ApplicationServices().GameStateService().Save();
         folder.Publish(222);
         folder.SetFeature("GoldenGrandPrix", kGrandPrixFeature);
     }

@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_config.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
@@ -165,8 +166,8 @@ TEST(StartupContent, APlayerKeepsTheirTestWhileItRunsAndThenTheServerDecides) {
         Launched game(device, backend);
         EXPECT_EQ(game.RefillCost(), 70);
         game.State().userId = "a/b c";
-        game.Services().GameStateService().Save();
-        token = game.Services().Framework().Profile().DeviceToken();
+        game.ApplicationServices().GameStateService().Save();
+        token = game.ApplicationServices().Framework().Profile().DeviceToken();
     }
     EXPECT_EQ(Launched(device).Services().AbTest().TestId(), 7) << "without the list";
 
@@ -186,7 +187,7 @@ TEST(StartupContent, ARemoteFeatureIsFetchedKeptThroughABadEditAndWithdrawn) {
     const Server::Backend backend(folder.Options());
     const Device device;
     const auto hasGrandPrix = [](Launched&& game) {
-        return game.Services().SettingsService().Content().goldenGrandPrix != nullptr;
+        return game.ApplicationServices().SettingsService().Content().goldenGrandPrix != nullptr;
     };
     folder.SetFeature("GoldenGrandPrix", kGrandPrixFeature);
     EXPECT_TRUE(hasGrandPrix(Launched(device, backend)));
@@ -204,7 +205,7 @@ TEST(StartupContent, TheRemoteSettingsAreStoredAgainOnlyWhenTheyChange) {
     const Server::Backend backend(folder.Options());
     const Device device;
     const auto hasGrandPrix = [](Launched&& game) {
-        return game.Services().SettingsService().Content().goldenGrandPrix != nullptr;
+        return game.ApplicationServices().SettingsService().Content().goldenGrandPrix != nullptr;
     };
     const fs::path stored = device.folder.Path() /
                             (ILocalStorageService::FileName<Settings>(GameConfig::kKestrelRageSettingsFile) + ".bin");

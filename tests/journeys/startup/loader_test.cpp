@@ -1,4 +1,5 @@
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
@@ -19,7 +20,7 @@ namespace Vantor {
 namespace {
 
 IStartupPopups& Popups(RunningGame& game) {
-    return game.Services().Views().Popups().Startup();
+    return game.Views().Popups().Startup();
 }
 
 void TapLink(RunningGame& game, Node text, std::string_view id) {
@@ -179,7 +180,7 @@ TEST(GameLoader, ShowsItsPicturesInTurnAndIgnoresTheBackKey) {
         EXPECT_EQ(finished, 1);
         EXPECT_FALSE(game.IsShown("LevelLoaderScreen"));
     }
-    EXPECT_FALSE(game.Services().AudioService().MusicPlayer().IsPlaying(MusicType::Menu));
+    EXPECT_FALSE(game.ApplicationServices().AudioService().MusicPlayer().IsPlaying(MusicType::Menu));
 }
 
 // Asked for while loading, the desk stays open beneath the map's popups; one of them leads into a level with a lesson,
@@ -205,7 +206,7 @@ TEST(Loader, TheSupportDeskAskedForWhileLoadingIsLeftOnTheWayIntoALevel) {
     game.WaitUntil([&] { return lesson; }, "the lesson");
     game.Run(3);
     EXPECT_FALSE(game.IsShown("Conversation"));  // the lesson's bubble is the one popup left
-    const auto& stack = game.Services().Views().Popups().Manager().PopupStack();
+    const auto& stack = game.Views().Popups().Manager().PopupStack();
     ASSERT_EQ(stack.size(), 1U);
     EXPECT_EQ(stack.back()->Go().Name(), "TutorialBubble(Clone)");
 }

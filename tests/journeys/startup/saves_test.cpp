@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_restartable.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/support/log_capture.h"
@@ -38,7 +39,7 @@ TEST(StartupSaves, ADamagedStoreIsRestoredFromItsLastGoodCopyOrThePlayerIsTold) 
             {
                 RunningGame first(device);
                 Load(first).GameStateService().GameState().stats.coins = 1234;
-                first.Services().GameStateService().Save();
+                first.ApplicationServices().GameStateService().Save();
             }
             c.spoil(device.folder / "prefs.sqlite");
             if (copyDamaged)

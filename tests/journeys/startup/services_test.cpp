@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/analytics/contracts/startup_analytics.h"
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_restartable.h"
 #include "app/framework/server/z_game_server_profile_model.h"
@@ -24,7 +25,7 @@ TEST(StartupServices, TheCountryIsFixedByTheFirstRunThatKnowsIt) {
     const Device device;
     const auto countryAfter = [&](std::string region) {
         Launched game(device, {}, [&](Launched& starting) { starting.Platform().Device().facts.country = region; });
-        return game.Services().CountryDetectionService().CountryCode();
+        return game.ApplicationServices().CountryDetectionService().CountryCode();
     };
     EXPECT_EQ(countryAfter(""), "");
     EXPECT_EQ(countryAfter("pl"), "PL");

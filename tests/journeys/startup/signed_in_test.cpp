@@ -1,3 +1,4 @@
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/server/responses.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
@@ -76,7 +77,7 @@ void SignIn(Launched& game, SignedIn& social) {
 }
 
 void Sync(Launched& game) {
-    IGameStateService& states = game.Services().GameStateService();
+    IGameStateService& states = game.ApplicationServices().GameStateService();
     const Lifetime waiting;
     bool synchronized = false;
     states.OnSave().Subscribe(waiting, [&](bool saved) { synchronized |= saved; });
@@ -128,7 +129,7 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
     });
     facebook->on = true;
     // The server takes a level under the network's id from the profile that holds it, as signing in links it.
-    const std::string token = game.Services().Framework().Profile().DeviceToken();
+    const std::string token = game.ApplicationServices().Framework().Profile().DeviceToken();
     const std::vector<std::pair<std::string, std::string>> device{{"Authorization", Online().serverSecret},
                                                                   {"X-Device-Token", token}};
     const Server::JsonDocument session =
@@ -146,7 +147,7 @@ TEST(StartupSignedIn, TheLevelIsSentAndAFailedRefreshEndsOnlyItsOwnChain) {
 
 TEST(StartupSignedIn, LoadsDuringARunMakeOneMoreRunAndOneCompletion) {
     Launched game({});
-    for (int i = 0; i < 4; ++i) game.Services().UpdateService().Load();
+    for (int i = 0; i < 4; ++i) game.ApplicationServices().UpdateService().Load();
     game.Run(3);
     EXPECT_EQ(game.completions, 2);
     EXPECT_EQ(game.Stage(), 3 * 2047);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/common/model/content/versions.h"
 #include "app/state/contracts/i_boards_data_service.h"
@@ -75,13 +76,13 @@ public:
     Launched(const HeadlessOptions& options, const Server::Backend& backend)
         : Launched(options, Online(), [&](Launched& game) { game.Serve(backend); }) {}
 
-    int RefillCost() { return Services().SettingsService().GetParameters().refillCost; }
-    GameState& State() { return Services().GameStateService().GameState(); }
-    int Stage() { return Services().UpdateService().ExecutorProvider().LoadingStage(); }
+    int RefillCost() { return ApplicationServices().SettingsService().GetParameters().refillCost; }
+    GameState& State() { return ApplicationServices().GameStateService().GameState(); }
+    int Stage() { return ApplicationServices().UpdateService().ExecutorProvider().LoadingStage(); }
 
     bool HasFirstLevel() {
-        const int id = RowsOf(Services().SettingsService().Content().boards).at(0)->id;
-        return Services().BoardsDataService().GetData(id) != nullptr;
+        const int id = RowsOf(ApplicationServices().SettingsService().Content().boards).at(0)->id;
+        return ApplicationServices().BoardsDataService().GetData(id) != nullptr;
     }
 
     auto RequestsFor(std::string_view part) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/dev/dev_service.h"
 #include "tests/journeys/support/running_game.h"
 

@@ -110,7 +110,7 @@ void ExpectRibbonsTitled(Node root, std::string_view name) {
 }  // namespace
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
-    const Node canvas = game.Services().Views().Layers().GetCanvas();
+    const Node canvas = game.Views().Layers().GetCanvas();
     const Rect window = canvas.WorldRect();
     MissingLetters faces(game.Platform().Glyphs());
     for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {

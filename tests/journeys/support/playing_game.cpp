@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/time_utils.h"
 #include "app/framework/z_ads.h"
@@ -201,12 +202,16 @@ void PlayingGame::MeetEventPopups() {
     eventPopups_->aside = false;
 }
 
+IPlayService& PlayingGame::Play() {
+    return Services().PlayService();
+}
+
 GameState& PlayingGame::State() {
-    return Services().GameStateService().GameState();
+    return ApplicationServices().GameStateService().GameState();
 }
 
 IGame& PlayingGame::Game() {
-    if (const auto game = Services().GameService().Game()) return *game;
+    if (const auto game = ApplicationServices().GameService().Game()) return *game;
     throw std::runtime_error("No level is running");
 }
 
@@ -218,7 +223,7 @@ std::shared_ptr<Board> PlayingGame::TextLevel(std::string_view text, int positio
 }
 
 IGame& PlayingGame::StartLevel(int position) {
-    return StartLevel(Services().BoardService().GetBoard(position));
+    return StartLevel(ApplicationServices().BoardService().GetBoard(position));
 }
 
 IGame& PlayingGame::StartLevel(std::shared_ptr<Board> board) {
@@ -248,16 +253,16 @@ void PlayingGame::TapCell(Point cell) {
 }
 
 void PlayingGame::WaitForRest() {
-    WaitUntil([this] { return !Services().GameService().InGame() || Game().Session().IsAtRest(); },
+    WaitUntil([this] { return !ApplicationServices().GameService().InGame() || Game().Session().IsAtRest(); },
               "the board to rest");
 }
 
 bool PlayingGame::InTutorial() {
-    return Services().Views().CarView().Mode() == SettingsMode::TUTORIAL;
+    return Views().CarView().Mode() == SettingsMode::TUTORIAL;
 }
 
 Node PlayingGame::ButtonThatTutorialAsksFor() {
-    ICarViews& views = Services().Views();
+    ICarViews& views = Views();
     std::vector<Node> buttons;
     if (const PopupPtr popup = views.Popups().Manager().Active()) {
         for (const auto& button : popup->Go().GetAllInChildren<Button>()) buttons.push_back(button->GetNode());
@@ -273,7 +278,7 @@ Node PlayingGame::ButtonThatTutorialAsksFor() {
 }
 
 std::optional<Point> PlayingGame::FollowTutorial(const std::function<void()>& look) {
-    ICarViews& views = Services().Views();
+    ICarViews& views = Views();
     const IHandDrawer& hand = views.HandDrawer();
     const auto isBoardsTurn = [&] {
         if (!InTutorial()) return true;
@@ -329,7 +334,7 @@ StoredSolution PlayingGame::WinFromItsStartPopup(int position, std::size_t index
 
 void PlayingGame::TapLevelOnTheMap(int position) {
     const auto onMap = [this] {
-        const PopupPtr popup = Services().Views().Popups().Manager().Active();
+        const PopupPtr popup = Views().Popups().Manager().Active();
         if (popup) return std::string("the popup ") + popup->Go().Name();
         return Services().InputService().IsActive() ? std::string() : std::string("no input");
     };
@@ -338,8 +343,8 @@ void PlayingGame::TapLevelOnTheMap(int position) {
     } catch (const std::runtime_error&) {
         throw std::runtime_error("The map does not take taps: " + onMap());
     }
-    const Vec2 button = GetRuntime().GetCamera().WorldToScreen(
-        Services().Views().Get<MapScreen>().Provider().GetButtonPosition(position));
+    const Vec2 button =
+        GetRuntime().GetCamera().WorldToScreen(Views().Get<MapScreen>().Provider().GetButtonPosition(position));
     if (!Rect{{0, 0}, GetRuntime().GetCamera().ScreenSize()}.Contains(button)) {
         throw std::runtime_error(fmt::format("The button of level {} is out of view", position));
     }

@@ -57,7 +57,7 @@ public:
     PlayingGame(const SavedPlayer& device, const Prepare& prepare, PixelSize screen = HeadlessOptions().size,
                 const LaunchSettings& launch = {}, std::uint32_t seed = HeadlessOptions().seed);
 
-    IPlayService& Play() { return Services().PlayService(); }
+    IPlayService& Play();
     GameState& State();
     /// The running game; throws outside a level.
     IGame& Game();

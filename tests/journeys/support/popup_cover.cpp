@@ -30,7 +30,7 @@ std::vector<Node> PopupsOverDimming(const IPopupsManager& popups) {
 }  // namespace
 
 void ExpectPopupCoversScreen(RunningGame& game, std::string_view name, const std::vector<std::string_view>& lifted) {
-    ICarViews& views = game.Services().Views();
+    ICarViews& views = game.Views();
     const IPopupsManager& popups = views.Popups().Manager();
     ASSERT_NE(popups.Active(), nullptr) << name << ": no popup is open";
 

@@ -78,7 +78,7 @@ public:
     /// The picture, and every text of the node `root` on screen and translated.
     void Look(Node root, const std::filesystem::path& file) {
         SaveScreenshot(file);
-        ExpectTextsOnScreen(root, Services().Views().Layers().GetCanvas().WorldRect(), file.stem().string());
+        ExpectTextsOnScreen(root, Views().Layers().GetCanvas().WorldRect(), file.stem().string());
     }
     void Look(std::string_view root, const std::filesystem::path& file) { Look(At(root), file); }
 
@@ -103,6 +103,9 @@ public:
         WaitUntil([this] { return app_.Services() != nullptr; }, "the services");
         return *app_.Services();
     }
+    /// The same; a journey that needs only these need not see the whole container.
+    ICarViews& Views();
+    IApplicationServices& ApplicationServices();
 
 private:
     Doubles<ICarServices> serviceDoubles_;  // outlive the game

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/input_button.h"
 #include "app/game/contracts/i_board_view.h"
@@ -63,11 +64,11 @@ IGame* WatchedGame::Level() {
 }
 
 int WatchedGame::NextLevel() {
-    return std::min(Services().GameStateService().Level(), kLastLevel);
+    return std::min(ApplicationServices().GameStateService().Level(), kLastLevel);
 }
 
 bool WatchedGame::HasPopup() {
-    return App().Services() != nullptr && Services().Views().Popups().Manager().Active() != nullptr;
+    return App().Services() != nullptr && Views().Popups().Manager().Active() != nullptr;
 }
 
 bool WatchedGame::IsOnMap() {
@@ -104,7 +105,7 @@ std::vector<Vec2> WatchedGame::MapObjects() {
 }
 
 Vec2 WatchedGame::PointOfLevel(int position) {
-    const MapInfoProvider& map = Services().Views().Get<MapScreen>().Provider();
+    const MapInfoProvider& map = Views().Get<MapScreen>().Provider();
     return GetRuntime().GetCamera().WorldToScreen(map.GetButtonPosition(position));
 }
 
@@ -148,7 +149,7 @@ void WatchedGame::InspectTexts() {
 }
 
 void WatchedGame::InspectStock(const StockLimits& limits) {
-    const GameState& state = Services().GameStateService().GameState();
+    const GameState& state = ApplicationServices().GameStateService().GameState();
     const ILifeService& lives = Services().LifeService();
     ExpectWithin("coins", state.stats.coins, limits.coins);
     ExpectWithin("lives", lives.Lifes(), std::int64_t{lives.MaxLifes()} + limits.livesOverMax);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/state/model/game_state.h"
 #include "tests/journeys/support/running_game.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/game/contracts/i_board_view.h"
@@ -33,7 +34,6 @@ class Learner : public PlayingGame {
 public:
     explicit Learner(int level, PixelSize screen = {540, 960}) : PlayingGame(level, {}, screen) {}
 
-    ICarViews& Views() { return Services().Views(); }
     int Stock(BoostType type) { return State().boosts.GetBoostCount(type); }
 
     void Screenshot(const std::string& name) {
@@ -83,8 +83,8 @@ class BuiltInTutorial : public testing::TestWithParam<int> {};
 TEST_P(BuiltInTutorial, LeadsThroughEverySeedToTheStoredWin) {
     const int level = GetParam();
     Learner game(level);
-    if (level == 20) game.Services().UnlockService().Garage().Unlock(UnlockState::Full);  // as the map does
-    const auto board = game.Services().BoardService().GetBoard(level);
+    if (level == 20) game.ApplicationServices().UnlockService().Garage().Unlock(UnlockState::Full);  // as the map does
+    const auto board = game.ApplicationServices().BoardService().GetBoard(level);
     const HardcodedTutorials scripts;
     const BoardTutorial& script = *scripts.Find(board->id);
     const int stock = script.boostType == BoostType::NONE ? 0 : game.Stock(script.boostType);
@@ -113,7 +113,7 @@ TEST_P(BuiltInTutorial, LeadsThroughEverySeedToTheStoredWin) {
         game.ExpectNothingLeft();
         if (script.boostType != BoostType::NONE) {
             EXPECT_EQ(game.Stock(script.boostType), stock + 3) << "lent for the lesson, and granted only once";
-            EXPECT_FALSE(game.Services().BoostService().IsInfinite(script.boostType));
+            EXPECT_FALSE(game.ApplicationServices().BoostService().IsInfinite(script.boostType));
         }
 
         while (tap != solution.taps.end()) game.Move(*tap++);
@@ -144,7 +144,7 @@ TEST(Tutorial, TheHandReachesEveryBoosterButtonFromInsideTheWindow) {
         bool pointedAt = false;
         bool said = false;
         const Lifetime watching;
-        game.Services().Rx().Update(watching, [&](std::int64_t) {
+        game.ApplicationServices().Rx().Update(watching, [&](std::int64_t) {
             const Node hand = game.Views().HandDrawer().GO();
             if (!hand || !hand.ActiveInHierarchy() || hand.Rotation() == 0) return;  // at an arrow on the board
             const IBoostPanel& panel = game.Services().ViewService().Hud().BoostPanel();
@@ -286,7 +286,7 @@ TEST(Tutorial, LeavingAtAnyStepLeavesNothingBehind) {
         game.StartLevel(game.Classroom(TutorialType::NONE, {}));
         game.Run(3);
         game.ExpectNothingLeft();
-        EXPECT_FALSE(game.Services().BoostService().IsInfinite(BoostType::JOKER));
+        EXPECT_FALSE(game.ApplicationServices().BoostService().IsInfinite(BoostType::JOKER));
         EXPECT_EQ(game.Stock(BoostType::JOKER), stock);
         game.Move({0, 0});
     }
@@ -327,7 +327,7 @@ TEST(Tutorial, ALevelsOwnLessonComesBeforeItsHand) {
     lesson->asset = "tutorial/TutorialScreen1.prefab";
     lesson->description = "EmptyTutorialPopup_SecondDesc";
     lesson->board = board->id;
-    ISettingsService& settings = game.Services().SettingsService();
+    ISettingsService& settings = game.ApplicationServices().SettingsService();
     settings.Content().tutorialPopup = Rows<TutorialPopupData>{lesson};
     game.StartLevel(board);
     game.Run(1.9F);
@@ -344,7 +344,7 @@ TEST(Tutorial, ARecordThatLacksWhatItsTypeNeedsIsLoggedAndTheLevelPlaysWithout) 
     for (const TutorialType type : {TutorialType::JOKER_BOOST_V2, TutorialType::FTUE2022}) {
         game.StartLevel(game.Classroom(type, {{0, 0}, {0, 1}}));
         game.ExpectNothingLeft();
-        EXPECT_FALSE(game.Services().BoostService().IsInfinite(BoostType::JOKER));
+        EXPECT_FALSE(game.ApplicationServices().BoostService().IsInfinite(BoostType::JOKER));
         game.Move({0, 3});
     }
     EXPECT_THAT(game.Errors(),
@@ -364,17 +364,17 @@ TEST(FirstTimeFlow, IsOnlyEverContinued) {
                  {2, {}, {5583, 5583}, -1, {}},
                  {2, {1}, {5583, 0}, -1, {}}};
     Learner game(1);
-    IPlayerPrefsService& prefs = game.Services().PlayerPrefs();
+    IPlayerPrefsService& prefs = game.ApplicationServices().PlayerPrefs();
     for (const auto& c : cases) {
         const auto model = std::make_shared<FTUEModel>();
         model->flow = 2;
         model->boards = c.contentBoards;
-        game.Services().SettingsService().Content().ftue = Rows<FTUEModel>{model};
+        game.ApplicationServices().SettingsService().Content().ftue = Rows<FTUEModel>{model};
         prefs.SaveEncrypted(FTUEProcessor::kFlowKey, c.storedFlow);
         prefs.SaveEncrypted(FTUEProcessor::kBoardsKey, c.storedBoards);
 
-        FTUEProcessor processor(game.Services().PlayerPrefs(), game.Services().SettingsService(),
-                                game.Services().BoardService());
+        FTUEProcessor processor(game.ApplicationServices().PlayerPrefs(), game.ApplicationServices().SettingsService(),
+                                game.ApplicationServices().BoardService());
         processor.Settle();
         EXPECT_EQ(processor.Flow(), c.flow);
         EXPECT_EQ(processor.FTUEBoards(), c.boards);
@@ -396,9 +396,9 @@ TEST(UnlockPopups, TheBackKeyDoesWhatTheButtonDoes) {
     backOutOf(popups.ShowSimpleTutorial("ButtonOk", "DailySpinUnlockedTutorial_Desc", [&] { ++closed; }), "spin");
     backOutOf(popups.ShowBoostUnlock(BoostType::CLOWN, [&] { ++closed; }), "clown");
     backOutOf(popups.ShowGarageTutorialPopup([&] { ++closed; }), "garage");
-    EXPECT_EQ(game.Services().UnlockService().Garage().State(), UnlockState::Full);
+    EXPECT_EQ(game.ApplicationServices().UnlockService().Garage().State(), UnlockState::Full);
 
-    const auto board = game.Services().BoardService().GetBoard(8);
+    const auto board = game.ApplicationServices().BoardService().GetBoard(8);
     backOutOf(popups.ShowFullScreenUnlockPopup(board, FullScreenUnlockPopupType::Police, [&] { ++closed; }), "police");
     EXPECT_EQ(game.WaitForIntro().Position(), 8);
     EXPECT_EQ(closed, 4);

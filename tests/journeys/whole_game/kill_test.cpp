@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_life_service.h"
@@ -35,7 +36,7 @@ constexpr std::string_view kWritten = "written";
     WatchedGame game(options);
     game.SkipTime(day * 24.0 * 3600);  // each kill within a level has cost a life
     SteadyPlayer player(game);
-    IGameStateService& state = game.Services().GameStateService();
+    IGameStateService& state = game.ApplicationServices().GameStateService();
     const FrameTime& time = game.GetRuntime().Time();
     const Lifetime playing;
     std::optional<std::int64_t> savedInFrame;
@@ -105,7 +106,7 @@ Loaded LoadCopyOf(const std::filesystem::path& folder) {
     const TemporaryFolder copy;
     std::filesystem::copy(folder, copy.Path(), std::filesystem::copy_options::recursive);
     RunningGame game({.dataFolder = copy.Path()});
-    const IGameStateService& state = game.Services().GameStateService();
+    const IGameStateService& state = game.ApplicationServices().GameStateService();
     game.WaitUntil([&] { return state.HasGameState(); }, "the saved state");
     return {Belongings(state.GameState()), state.Level()};
 }
@@ -173,7 +174,7 @@ Purse StartAndCount(const std::filesystem::path& folder, const Server::Backend& 
     RunningGame game({.dataFolder = folder}, Online());
     game.Serve(server);
     const IGameStateService& state = Load(game).GameStateService();
-    game.WaitUntil([&] { return game.Services().Framework().Purchases().IsInitialized(); }, "the store");
+    game.WaitUntil([&] { return game.ApplicationServices().Framework().Purchases().IsInitialized(); }, "the store");
     game.Run(2);
     game.WaitUntil([&] { return state.GameState().stats.coins >= expectedCoins; }, "the paid pack", 600);
     game.Run(1);
@@ -283,14 +284,14 @@ void KeepsAFriendsLifeOverAKill(const std::function<void(PlayingGame&)>& take) {
         PlayingGame game(annDevice, {}, size, one.launch);
         Reload(game);
         game.Services().LifeService().SetLifesAndDispatch(1);
-        game.Services().GameStateService().Save();
-        game.Services().Views().Popups().Social().ShowMessageCenter();
+        game.ApplicationServices().GameStateService().Save();
+        game.Views().Popups().Social().ShowMessageCenter();
         game.WaitFor(kAcceptAll);
         game.Run(1);
         IRequestService& requests = game.Services().RequestService();
         if (requests.RequestsCount() != 1) throw std::runtime_error("Bob's life is not in the message center");
         report(game.Services().LifeService().Lifes());
-        requests.OnRequestsCountChange().Subscribe(game.Services().Life(), [&] {
+        requests.OnRequestsCountChange().Subscribe(game.ApplicationServices().Life(), [&] {
             if (requests.RequestsCount() == 0) kill(getpid(), SIGKILL);
         });
         take(game);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/ui/contracts/i_car_views.h"

@@ -3,6 +3,7 @@
 #include <deque>
 #include <random>
 
+#include "app/common/contracts/i_car_services.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/journeys/support/watched_game.h"
 

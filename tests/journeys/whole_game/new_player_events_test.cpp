@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/enum_caster.h"
 #include "app/dev/dev_service.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -254,8 +255,8 @@ protected:
             const std::string name = fmt::format("{}x{}", size.x, size.y);
             game_.Platform().Window().Resize(size);
             game_.Run(0.5F);
-            ICarView& overlay = game_.Services().Views().CarView();
-            const Rect window = game_.Services().Views().Layers().GetCanvas().WorldRect();
+            ICarView& overlay = game_.Views().CarView();
+            const Rect window = game_.Views().Layers().GetCanvas().WorldRect();
             const Rect quest = game_.At("ProgressEventButton").WorldRect();
             int times = 0;
             for (const Node column : {overlay.LeftIconContainer(), overlay.RightIconContainer()}) {

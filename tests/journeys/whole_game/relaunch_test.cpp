@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/liveops/contracts/i_churn_return_service.h"
 #include "app/state/contracts/i_game_state_service.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/views/progress/win_streak_popups.h"
 #include "app/play/contracts/i_level_service.h"
@@ -265,7 +266,7 @@ void SteadyPlayer::TapOnward(bool play) {
     const auto inPopup = [](Node control) { return control.Path().find("/PopupCanvas/") != std::string::npos; };
     if (std::any_of(controls.begin(), controls.end(), inPopup)) std::erase_if(controls, std::not_fn(inPopup));
     // A button that left its popup as it was (a tab, a page of rules) is not tapped again until the others have been.
-    const IPopup* const popup = game_.HasPopup() ? game_.Services().Views().Popups().Manager().Active().get() : nullptr;
+    const IPopup* const popup = game_.HasPopup() ? game_.Views().Popups().Manager().Active().get() : nullptr;
     if (popup != triedIn_) tried_.clear();
     triedIn_ = popup;
     const auto tried = [this](Node control) { return tried_.contains(control.Path()); };
@@ -294,7 +295,7 @@ bool SteadyPlayer::TapWhereTheHandPoints() {
 }
 
 bool SteadyPlayer::Declines() {
-    const PopupPtr top = game_.HasPopup() ? game_.Services().Views().Popups().Manager().Active() : nullptr;
+    const PopupPtr top = game_.HasPopup() ? game_.Views().Popups().Manager().Active() : nullptr;
     if (!top || !top->Go()) return false;
     const std::string name = top->Go().Name();
     return habits_.popupsDeclined.contains(name.substr(0, name.find('(')));

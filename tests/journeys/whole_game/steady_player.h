@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/reward_type.h"
 #include "app/ui/contracts/i_popup.h"
 #include "tests/journeys/support/playing_game.h"

@@ -3,6 +3,7 @@
 #include "app/analytics/contracts/game_analytics.h"
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/game/views/hud/running_level.h"
@@ -29,7 +30,7 @@ void GameFreeBoostIconReferences::Members(MemberVisitor& member) {
 
 GameFreeBoostIcon::GameFreeBoostIcon(ICarViews& views) : Screen(views, kPrefab) {
     Go().SetParent(views.Layers().GetGameCanvas());
-    Services().PlayService().OnStart().Subscribe(Life(), [this](IGame& game) {
+    Services<GameViewServices>().PlayService().OnStart().Subscribe(Life(), [this](IGame& game) {
         Hide();
         Follow(game);
     });
@@ -59,17 +60,17 @@ void GameFreeBoostIcon::OnShow() {
     AddOnClickEvent(Component().iconButton, [this] { OnIconClicked(); });
     const Node ribbon = Views().Screens().Game().Hud().RibbonPanel().Go();
     Go().SetPosition(Vec2(Go().Position().x, ribbon.Position().y + kOffset));
-    Services().AnalyticsService().Helper().GameHud().FreeBoostIcon("icon_display");
+    ApplicationServices().AnalyticsService().Helper().GameHud().FreeBoostIcon("icon_display");
 }
 
 void GameFreeBoostIcon::OnIconClicked() {
     if (!IsLevelInteractive(Services())) return;
     Views().Popups().Losing().ClaimFreeBoostPopup();
-    Services().AnalyticsService().Helper().GameHud().FreeBoostIcon("open");
+    ApplicationServices().AnalyticsService().Helper().GameHud().FreeBoostIcon("open");
 }
 
 bool GameFreeBoostIcon::IsOffered() const {
-    return Services().Ads().IsActive(Placement::GameBoost);
+    return Services<GameViewServices>().Ads().IsActive(Placement::GameBoost);
 }
 
 }  // namespace Vantor

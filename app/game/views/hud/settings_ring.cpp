@@ -27,8 +27,8 @@ bool CanRestart(GameType type) {
 }  // namespace
 
 SettingsRing::SettingsRing(ICarViews& views, Callback onHide)
-    : BaseGui(views.Services().AudioService()), views_(views), onHide_(std::move(onHide)) {
-    SetGo(views.Services().PrefabService().Get({"SettingsRing"}, views.Layers().GetCanvas()));
+    : BaseGui(views.ApplicationServices().AudioService()), views_(views), onHide_(std::move(onHide)) {
+    SetGo(views.ApplicationServices().PrefabService().Get({"SettingsRing"}, views.Layers().GetCanvas()));
     Go().Require<Animator>()->On(Life(), "RingClosed", [this] { OnClosed(); });
 
     AddOnClickEvent([this] { Hide(); });  // a tap anywhere else
@@ -67,7 +67,7 @@ void SettingsRing::OnClosed() {
     // A popup that has come up meanwhile has the blend, and the board's attention.
     if (!views_.Popups().Manager().Active()) {
         views_.CarView().HideBlend();
-        views_.Services().EventService().PopupChanged(PopupType::NONE);
+        views_.ApplicationServices().EventService().PopupChanged(PopupType::NONE);
     }
 
     const SettingsRingState chosen = std::exchange(state_, SettingsRingState::Default);
@@ -81,7 +81,7 @@ void SettingsRing::OnClosed() {
 }
 
 void SettingsRing::ShowSwitches() {
-    const ISpriteService& sprites = views_.Services().SpriteFactoryService();
+    const ISpriteService& sprites = views_.ApplicationServices().SpriteFactoryService();
     const UiType sound = AudioService().IsSoundOn() ? UiType::SoundOn : UiType::SoundOff;
     const UiType music = AudioService().IsMusicOn() ? UiType::MusicOn : UiType::MusicOff;
     GetPlaceholder("Safe/Ring/SoundButton/Icon")->SetSprite(sprites.Get(sound));
@@ -107,7 +107,7 @@ void SettingsRing::Choose(SettingsRingState state, std::string_view event) {
 }
 
 void SettingsRing::Report(std::string_view event) const {
-    views_.Services().AnalyticsService().Helper().OptionsGameplayEvent(event);
+    views_.ApplicationServices().AnalyticsService().Helper().OptionsGameplayEvent(event);
 }
 
 }  // namespace Vantor

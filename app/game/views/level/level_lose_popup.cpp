@@ -2,6 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/components/ribbon_titles.h"
 #include "app/game/views/level/level_lost_offers.h"
@@ -68,7 +69,7 @@ LevelLosePopup::LevelLosePopup(ICarViews& views, IGame& game, GameExitType exitT
         Goals::Of(Services(), game, Translate(exitType == GameExitType::Quit ? lockits.quit : lockits.lost)));
 
     PlaySound("banner_next_time");
-    Services().AudioService().MusicPlayer().Play(MusicType::Menu, kMusicDelay);
+    ApplicationServices().AudioService().MusicPlayer().Play(MusicType::Menu, kMusicDelay);
 }
 
 void LevelLosePopup::AddPromoOrPoliceman() {
@@ -100,7 +101,7 @@ void LevelLosePopup::ShowRetryButton() {
 
 void LevelLosePopup::ShowInterstitial() {
     auto* const ads = Views().Find<IAdsWidgets>();
-    if (ads == nullptr || !Services().Ads().CanShow(Placement::LostGame)) return;
+    if (ads == nullptr || !Services<GameViewServices>().Ads().CanShow(Placement::LostGame)) return;
     Go().SetActive(false);
     ads->ShowInterstitial(Life(), Placement::LostGame, [this] { Go().SetActive(true); });
     frame_.Analytics().LevelEndPopup().LevelLosePopupShow();
@@ -110,7 +111,7 @@ void LevelLosePopup::OnPopupHidden() {
     switch (frame_.ClickAction()) {
         case PopupClickAction::Retry:
             if (game_->Type() != GameType::TropicalAdventure) return std::invoke(Retry());
-            Services().PlayService().Restart(CallQuit(PopupClickAction::Close));
+            Services<GameViewServices>().PlayService().Restart(CallQuit(PopupClickAction::Close));
             break;
         case PopupClickAction::PromoBought: Views().Popups().Shop().ShowPaymentsConfirm(Retry()); break;
         case PopupClickAction::Close: frame_.Analytics().CloseSummaryScreenLose(); [[fallthrough]];

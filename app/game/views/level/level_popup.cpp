@@ -4,6 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/views/top_counters.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/views/level/style.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -24,7 +25,8 @@ LevelPopupFrame::LevelPopupFrame(BaseView& view, IPopup& popup, ICarViews& views
       views_(views),
       componentActivator_(views.Services(), board, gameType),
       isHard_(board.isHard) {
-    Frame().mainBackground->SetSprite(views.Services().SpriteFactoryService().Get(Style::Of(isHard_).background));
+    Frame().mainBackground->SetSprite(
+        views.ApplicationServices().SpriteFactoryService().Get(Style::Of(isHard_).background));
     Frame().endlessLevelsComponent.SetActive(ShouldBeActive(PopupComponent::EndlessLevels));
 }
 
@@ -75,7 +77,7 @@ void LevelPopupFrame::AddWinStreakBadgeIfActive(Node part, WinStreakBadgeOptions
 
 void LevelPopupFrame::ShowWinStreakEvent(Callback onHidden) const {
     // An event that has ended meanwhile shows nothing and would never call back.
-    if (!views_.Services().LiveOps().WinStreakEvent().Service().IsEventActive()) return onHidden();
+    if (!views_.Services<GameViewServices>().LiveOps().WinStreakEvent().Service().IsEventActive()) return onHidden();
     views_.Popups().LiveOps().ShowWinStreakEventPopup(std::move(onHidden), WinStreakPopupClickAction::Close);
 }
 
@@ -84,7 +86,7 @@ void LevelPopupFrame::AddWidget(Node part, std::shared_ptr<IViewElement> widget)
 }
 
 IAnalyticsHelper& LevelPopupFrame::Analytics() const {
-    return views_.Services().AnalyticsService().Helper();
+    return views_.ApplicationServices().AnalyticsService().Helper();
 }
 
 }  // namespace Vantor

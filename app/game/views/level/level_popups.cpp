@@ -1,5 +1,6 @@
 #include "app/game/views/level/level_popups.h"
 
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/views/level/level_lose_popup.h"
 #include "app/game/views/level/level_start_popup.h"
 #include "app/game/views/level/level_won_coin_animation_popup.h"
@@ -33,8 +34,9 @@ bool IsEnabled(const LosingFlowConfig* flow) {
 
 PopupPtr LevelPopups::ShowLevelStart(std::shared_ptr<Board> board, GameType gameType, LevelStartSource source,
                                      Callback onClose, bool isRetry) {
-    const ICarServices& services = views_.Services();
-    const StreakPause pause = UntoldPause(services.LiveOps().WinStreakEvent(), *board, gameType);
+    const IApplicationServices& services = views_.ApplicationServices();
+    const GameViewServices game = views_.Services<GameViewServices>();
+    const StreakPause pause = UntoldPause(game.LiveOps().WinStreakEvent(), *board, gameType);
     if (pause != StreakPause::None) {
         const auto again = [=, this] { ShowLevelStart(board, gameType, source, onClose, isRetry); };
         return views_.Popups().LiveOps().ShowWinStreakPause(again, pause == StreakPause::ByTutor);

@@ -1,6 +1,8 @@
 #include "app/game/views/level/level_start_popup.h"
 
 #include "app/analytics/contracts/i_analytics_helper.h"
+#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/components/coin_reward.h"
 #include "app/game/views/level/components/ribbon_titles.h"
@@ -45,7 +47,7 @@ LevelStartPopup::LevelStartPopup(ICarViews& views, LevelStartRequest request, bo
       isRetry_(isRetry),
       tutorial_(views) {
     if (request_.gameType == GameType::RegularGame) {
-        stars_ = Services().LevelScore().GetPlayerStarCount(request_.board->position);
+        stars_ = Services<GameViewServices>().LevelScore().GetPlayerStarCount(request_.board->position);
     }
     AddComponents();
     if (request_.source == LevelStartSource::Next) PlaySound("banner_next_level");
@@ -63,7 +65,8 @@ void LevelStartPopup::AddComponents() {
                                                parts.coinRewardIndicator, Views(), board.isHard);
 
     const bool countsForStreak =
-        gameType == GameType::EndlessLevels || Services().LiveOps().WinStreakEvent().Service().IsWinStreakBoard(board);
+        gameType == GameType::EndlessLevels ||
+        Services<GameViewServices>().LiveOps().WinStreakEvent().Service().IsWinStreakBoard(board);
     frame_.AddWinStreakBadgeIfActive(parts.winStreakPlayerBadge,
                                      {.active = countsForStreak, .allowStartTooltip = true});
 
@@ -102,7 +105,7 @@ void LevelStartPopup::OnPopupHidden() {
             break;
         case PopupClickAction::FreeMoves:
             SendEvent("ad_play_level");
-            std::invoke(StartGame(Services().Ads().GetReward(Placement::StartLevelMoves)));
+            std::invoke(StartGame(Services<GameViewServices>().Ads().GetReward(Placement::StartLevelMoves)));
             break;
         case PopupClickAction::Retry:
             std::invoke(request_.gameType == GameType::TropicalAdventure ? Restart() : CallQuit());
@@ -125,13 +128,12 @@ void LevelStartPopup::SendEvent(std::string_view name) const {
 }
 
 Callback LevelStartPopup::StartGame(int extraMoves) const {
-    return [&start = Services().StartManager(), board = request_.board, gameType = request_.gameType, extraMoves] {
-        start.CallStart(board, gameType, extraMoves);
-    };
+    return [&start = Services<GameViewServices>().StartManager(), board = request_.board, gameType = request_.gameType,
+            extraMoves] { start.CallStart(board, gameType, extraMoves); };
 }
 
 Callback LevelStartPopup::Restart() const {
-    return [&play = Services().PlayService(), onFail = CallQuit()] { play.Restart(onFail); };
+    return [&play = Services<GameViewServices>().PlayService(), onFail = CallQuit()] { play.Restart(onFail); };
 }
 
 Callback LevelStartPopup::CallQuit() const {

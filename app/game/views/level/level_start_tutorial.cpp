@@ -1,6 +1,5 @@
 #include "app/game/views/level/level_start_tutorial.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
@@ -28,7 +27,7 @@ void LevelStartTutorial::Start(const Board& board, IPopup& popup, const Ref<Butt
     views_.Popups().Tutorial().ShowTextTutorial("FTUE_HardLevel_Button_01", "FTUE_HardLevel_Description_01",
                                                 kTextOffset, PopupAlignment::ICON_RIGHT,
                                                 LifetimeRef(running_).Guard([this, play] { PointAt(play); }));
-    views_.Services().PlayerPrefs().SaveBool(kShownKey, true);
+    views_.ApplicationServices().PlayerPrefs().SaveBool(kShownKey, true);
     popup.SetSortingOrder(kLevelStartPopupOrder);
     IBlend& blend = views_.CarView().Blend();
     blend.SetSortingOrder(kBlendOverPopup);
@@ -43,7 +42,7 @@ void LevelStartTutorial::Finish() {
 }
 
 bool LevelStartTutorial::IsDue(const Board& board) const {
-    const ICarServices& services = views_.Services();
+    const IApplicationServices& services = views_.ApplicationServices();
     return board.position == services.BoardService().FirstHardPosition() &&
            board.position == services.GameStateService().Level() && !services.PlayerPrefs().GetBool(kShownKey);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "shared/text.h"
 
@@ -95,7 +95,7 @@ Task<> LevelWonCoinAnimationPopup::Fly(int index) {
 void LevelWonCoinAnimationPopup::ShowCount(int landed) const {
     const int all = static_cast<int>(Component().coins.size());
     const int underWay = coins_ * (all - landed) / all;
-    Component().count->SetText(ToThousandsComma(std::max(0, Services().Coins().Coins() - underWay)));
+    Component().count->SetText(ToThousandsComma(std::max(0, Services<GameViewServices>().Coins().Coins() - underWay)));
 }
 
 }  // namespace Vantor

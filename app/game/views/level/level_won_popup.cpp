@@ -4,6 +4,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/assets/contracts/i_audio_service.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/components/coin_reward.h"
 #include "app/game/views/level/components/ribbon_titles.h"
@@ -59,7 +60,7 @@ LevelWonPopup::LevelWonPopup(ICarViews& views, IGame& game, bool skipStarAnim, b
       skipStarAnim_(skipStarAnim) {
     AddComponents(shouldAnimateWinStreakTier);
     PlaySound("banner_stars2");
-    Services().AudioService().MusicPlayer().Play(MusicType::Menu);
+    ApplicationServices().AudioService().MusicPlayer().Play(MusicType::Menu);
 }
 
 void LevelWonPopup::AddComponents(bool shouldAnimateWinStreakTier) {
@@ -80,9 +81,10 @@ void LevelWonPopup::AddComponents(bool shouldAnimateWinStreakTier) {
                                            frame_.Closer());
     parts.buttonNextComponent.SetActive(!paysCoins);
 
-    frame_.AddWinStreakBadgeIfActive(parts.winStreakEventBadge,
-                                     {.active = Services().LiveOps().WinStreakEvent().Service().IsOnWinStreakLevel(),
-                                      .animateTier = shouldAnimateWinStreakTier});
+    frame_.AddWinStreakBadgeIfActive(
+        parts.winStreakEventBadge,
+        {.active = Services<GameViewServices>().LiveOps().WinStreakEvent().Service().IsOnWinStreakLevel(),
+         .animateTier = shouldAnimateWinStreakTier});
 }
 
 void LevelWonPopup::OnPopupShown() {
@@ -94,7 +96,7 @@ void LevelWonPopup::OnPopupShown() {
 // It counts up for as long as the stars take to land.
 void LevelWonPopup::ShowScore() const {
     Component().scoreFrame->SetSprite(
-        Services().SpriteFactoryService().Get(Style::Of(game_->Board().isHard).innerFrame));
+        ApplicationServices().SpriteFactoryService().Get(Style::Of(game_->Board().isHard).innerFrame));
     const int score = game_->Controller().ScoreController().RealScore();
     const auto show = [label = Component().scorePoints, score](float share) {
         label->SetText(ToThousandsComma(std::lround(score * static_cast<double>(share))));
@@ -138,7 +140,7 @@ void LevelWonPopup::ExecuteQuit() const {
         quit.CallQuit(*game, action);
     };
     auto* const ads = Views().Find<IAdsWidgets>();
-    if (ads == nullptr || !Services().Ads().CanShow(Placement::PlayGame)) return callQuit();
+    if (ads == nullptr || !Services<GameViewServices>().Ads().CanShow(Placement::PlayGame)) return callQuit();
     ads->ShowInterstitial(Views().Life(), Placement::PlayGame, callQuit);
 }
 

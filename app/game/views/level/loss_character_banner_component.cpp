@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 
 namespace Vantor {
@@ -75,7 +75,7 @@ void LossCharacterBannerComponent::ShowLiveOpLosses() const {
 }
 
 void LossCharacterBannerComponent::ShowProgress() const {
-    IProgressEvent& event = Services().LiveOps().ProgressEvent();
+    IProgressEvent& event = Services<GameViewServices>().LiveOps().ProgressEvent();
     const IProgressEventTask* const task = event.TaskManager().Task();
     if (task == nullptr) return;
     const int levelProgress = task->GetLevelProgress(*game_);
@@ -93,7 +93,8 @@ void LossCharacterBannerComponent::ShowProgress() const {
 void LossCharacterBannerComponent::ShowTierRewards() const {
     const auto& parts = Component();
     parts.winStreakCloud.SetActive(true);
-    const std::vector<Reward> rewards = Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards();
+    const std::vector<Reward> rewards =
+        Services<GameViewServices>().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const RewardType type = rewards[i].Type();
         if (type == RewardType::WS_MOVES) {
@@ -105,9 +106,9 @@ void LossCharacterBannerComponent::ShowTierRewards() const {
             const auto& slot = parts.winStreakRewards[i];
             slot->GetNode().SetActive(true);
             slot->icon->SetSprite(Sprites().GetRewardIcon(type));
-            slot->count->SetText(
-                isGarage ? ""
-                         : RewardFormatUtils::ToRewardText(rewards[i], TimeWordsOf(Services().TranslationService())));
+            slot->count->SetText(isGarage ? ""
+                                          : RewardFormatUtils::ToRewardText(
+                                                rewards[i], TimeWordsOf(ApplicationServices().TranslationService())));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/views/level/popup_component_activator.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/contracts/i_life_service.h"
@@ -22,13 +23,14 @@ void PlayButtonComponentReferences::Members(MemberVisitor& member) {
 PlayButtonComponent::PlayButtonComponent(ICarViews& views, GameType gameType, bool isRetry, CloseAction closeAction)
     : PopupElement(views, std::move(closeAction)), gameType_(gameType), isRetry_(isRetry) {
     auto* const ads = views.Find<IAdsWidgets>();
-    offersVideo_ = ads != nullptr && Services().Ads().IsActive(Placement::StartLevelMoves) &&
+    offersVideo_ = ads != nullptr && Services<GameViewServices>().Ads().IsActive(Placement::StartLevelMoves) &&
                    gameType != GameType::TropicalAdventure && !IsRewardRush(gameType);
     if (!offersVideo_) return;
-    const auto video = ads->MakeAdsButton({.placement = Placement::StartLevelMoves,
-                                           .lockit = isRetry ? "LossFlow_Retry_CTA" : "Ads_StartLevelMoves_Button",
-                                           .noInternet = [this] { CloseAs(PopupClickAction::NoInternet); },
-                                           .canWatch = [this] { return Services().LifeService().HasLife(); }});
+    const auto video =
+        ads->MakeAdsButton({.placement = Placement::StartLevelMoves,
+                            .lockit = isRetry ? "LossFlow_Retry_CTA" : "Ads_StartLevelMoves_Button",
+                            .noInternet = [this] { CloseAs(PopupClickAction::NoInternet); },
+                            .canWatch = [this] { return Services<GameViewServices>().LifeService().HasLife(); }});
     video->OnCompleted().Subscribe(Life(), [this] { CloseAs(PopupClickAction::FreeMoves); });
     video->CantWatch().Subscribe(Life(), [this] { CloseAs(PopupClickAction::OutOfLifes); });
     AddChild(video, [this] { return Component().buttonFreeMoves; });
@@ -48,7 +50,8 @@ void PlayButtonComponent::OnShow() {
         Component().buttonFreeMoves.SetActive(true);
         // The video's button came in after the badge, which stands over its corner.
         Component().badgeAmount->GetNode().Parent().SetAsLastSibling();
-        Component().badgeAmount->SetText(fmt::format("+{}", Services().Ads().GetReward(Placement::StartLevelMoves)));
+        Component().badgeAmount->SetText(
+            fmt::format("+{}", Services<GameViewServices>().Ads().GetReward(Placement::StartLevelMoves)));
     }
 }
 
@@ -59,9 +62,10 @@ const char* PlayButtonComponent::Lockit() const {
 
 PopupClickAction PlayButtonComponent::Choice() const {
     const bool costsFuel = gameType_ == GameType::TropicalAdventure;
-    if (costsFuel && !Services().Fuel().HasFuel()) return PopupClickAction::OutOfFuel;
+    if (costsFuel && !Services<GameViewServices>().Fuel().HasFuel()) return PopupClickAction::OutOfFuel;
     if (isRetry_ && !IsMapGame(gameType_)) return PopupClickAction::Retry;
-    return costsFuel || Services().LifeService().HasLife() ? PopupClickAction::Play : PopupClickAction::OutOfLifes;
+    return costsFuel || Services<GameViewServices>().LifeService().HasLife() ? PopupClickAction::Play
+                                                                             : PopupClickAction::OutOfLifes;
 }
 
 }  // namespace Vantor

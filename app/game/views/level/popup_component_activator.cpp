@@ -1,5 +1,6 @@
 #include "app/game/views/level/popup_component_activator.h"
 
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

@@ -1,6 +1,7 @@
 #include "app/game/views/level/quit_manager.h"
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
@@ -30,7 +31,7 @@ void QuitManager::CallQuit(IGame& game, PopupClickAction quitState) {
 }
 
 void QuitManager::CallRewardRushExtendedQuit(const IGame& game) {
-    if (views_.Services().LiveOps().RewardRushExtended().Entity().IsEmpty()) {
+    if (views_.Services<GameViewServices>().LiveOps().RewardRushExtended().Entity().IsEmpty()) {
         views_.Popups().LiveOps().ShowLiveOpsEnd([this] { views_.Screens().ShowMenu(SubScreenType::Map); });
     } else {
         views_.Screens().Events().ShowRewardRushExtended(GetLiveOpsShowSource(game), false);

@@ -1,6 +1,7 @@
 #include "app/game/views/level/start_manager.h"
 
 #include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/play/contracts/i_play_service.h"

@@ -1,7 +1,7 @@
 #include "app/liveops/views/extended/event_icons.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_events_screens.h"
@@ -9,7 +9,7 @@
 namespace Vantor {
 
 TropicalAdventureIcon::TropicalAdventureIcon(ICarViews& views)
-    : LiveOpIcon(views, kPrefab, views.Services().LiveOps().TropicalAdventure().Manager(),
+    : LiveOpIcon(views, kPrefab, views.Services<LiveOpsViewServices>().LiveOps().TropicalAdventure().Manager(),
                  views.LiveOps().TropicalAdventure()) {}
 
 void TropicalAdventureIcon::OnClicked() {

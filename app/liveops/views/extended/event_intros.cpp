@@ -2,9 +2,9 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/liveops/views/extended/intro_popups.h"
 #include "app/liveops/views/live_ops_popups.h"
@@ -45,7 +45,7 @@ Color RewardRushExtendedIntroPopup::BlendColor() const {
 }
 
 void RewardRushExtendedIntroPopup::OnPopupShown() {
-    ICarServices& services = Services();
+    const LiveOpsViewServices services = Services<LiveOpsViewServices>();
     Views().LiveOps().RewardRushExtended().OnTimeChanged().Subscribe(
         UntilHidden(), [this](std::int64_t left) { OnTimeChanged(left); });
     AddOnClickEvent(Component().buttonOk, [this] { ShowEvent(); });
@@ -72,7 +72,7 @@ void RewardRushExtendedIntroPopup::ShowEvent() {
 
 void RewardRushExtendedIntroPopup::OnCloseClick() {
     ReportLiveOpEvent(Services(), LiveOpsEvent::close_intro, LiveOpsName::extended_reward_rush);
-    if (!Services().SettingsService().GetGatekeeper().eventPopupClose) {
+    if (!ApplicationServices().SettingsService().GetGatekeeper().eventPopupClose) {
         Views().BackPressHandler().SetEnabled(false);
         closeState_ = RewardRushExtendedIntroState::StartAnyway;
         CloseWith("showEvent");
@@ -112,7 +112,7 @@ void TropicalAdventureIntroPopupReferences::Members(MemberVisitor& member) {
 
 TropicalAdventureIntroPopup::TropicalAdventureIntroPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::NONE) {
     // Every showing counts as the events' unlock: the reports do not tell them apart.
-    Services().AnalyticsService().Helper().FeatureUnlocked("events");
+    ApplicationServices().AnalyticsService().Helper().FeatureUnlocked("events");
 }
 
 Color TropicalAdventureIntroPopup::BlendColor() const {
@@ -149,7 +149,7 @@ void TropicalAdventureIntroPopup::Quit() {
 // --- The family's doors
 
 PopupPtr LiveOpsPopups::ShowRewardRushExtendedIntro() {
-    const auto entity = views_.Services().LiveOps().RewardRushExtended().Entity();
+    const auto entity = views_.Services<LiveOpsViewServices>().LiveOps().RewardRushExtended().Entity();
     if (entity.IsEmpty()) return nullptr;
     const std::string& own = entity.Model().prefab;
     return views_.Popups().Manager().Create<RewardRushExtendedIntroPopup>(
@@ -157,7 +157,7 @@ PopupPtr LiveOpsPopups::ShowRewardRushExtendedIntro() {
 }
 
 PopupPtr LiveOpsPopups::ShowTropicalAdventureIntro() {
-    if (views_.Services().LiveOps().TropicalAdventure().Entity().IsEmpty()) return nullptr;
+    if (views_.Services<LiveOpsViewServices>().LiveOps().TropicalAdventure().Entity().IsEmpty()) return nullptr;
     return views_.Popups().Manager().Create<TropicalAdventureIntroPopup>();
 }
 

@@ -12,6 +12,7 @@
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/liveops/views/map_icons.h"
 #include "app/shop/contracts/i_shop_popups.h"
@@ -114,7 +115,7 @@ void RewardRushExtendedScreen::OnShow() {
 void RewardRushExtendedScreen::Setup() {
     RewardRushExtendedViewReferences& parts = Component();
     SetLockit(parts.checkRewardsText, "Event_CheckRewards");
-    avatar_.AvatarChanged(UntilHidden(), Services().PlayerService().Player().url);
+    avatar_.AvatarChanged(UntilHidden(), Services<LiveOpsViewServices>().PlayerService().Player().url);
     const bool current = stage_ == LiveOp(Services()).ProgressProvider().Stage();
     parts.avatar.SetActive(current);
     parts.yellowBubble.SetActive(current);
@@ -126,7 +127,7 @@ void RewardRushExtendedScreen::Setup() {
 
 void RewardRushExtendedScreen::SetupView() {
     const RewardRushExtendedProgress& progress = Progress(Services());
-    const auto model = FindById(Services().SettingsService().Content().extendedRewardRush, progress.id);
+    const auto model = FindById(ApplicationServices().SettingsService().Content().extendedRewardRush, progress.id);
     if (!model) return;
     rewards_ = model->StageRewards(stage_);
     teaser_->Setup(rewards_);
@@ -169,7 +170,7 @@ void RewardRushExtendedScreen::OnAnyClick() {
 void RewardRushExtendedScreen::OnLevelClicked() {
     DisableButtons();
     LiveOp(Services()).Play(Life(), [this] { EnableButtons(); });
-    Services().AppStateService().SetOnMap(false);
+    ApplicationServices().AppStateService().SetOnMap(false);
 }
 
 void RewardRushExtendedScreen::ShowInCompleted() {

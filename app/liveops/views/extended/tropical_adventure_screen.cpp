@@ -12,6 +12,7 @@
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/liveops/views/extended/stage_animations.h"
 #include "app/liveops/views/map_icons.h"
@@ -174,7 +175,7 @@ void TropicalAdventureTopBar::ShowInfo() {
     Component().bubbleAnimator->SetTrigger("showIn");
     Views().BackPressHandler().SetEnabled(false);
     infoOpen_.emplace(UntilHidden());
-    Services().AppStateService().OnBackPressed().Subscribe(*infoOpen_, [this] { HideInfoIfShown(); });
+    ApplicationServices().AppStateService().OnBackPressed().Subscribe(*infoOpen_, [this] { HideInfoIfShown(); });
 }
 
 void TropicalAdventureTopBar::HideInfoIfShown() {
@@ -262,7 +263,7 @@ void TropicalAdventureView::SetupView() {
     });
     services.PlayerService().OnAvatarChanged().Subscribe(UntilHidden(), [this](const std::string& changed) {
         if (changed.empty()) return;
-        Services().AvatarService().Get(
+        Services<LiveOpsViewServices>().AvatarService().Get(
             UntilHidden(), changed, [avatar = Component().avatar](Sprite sprite) { avatar->SetSprite(sprite); }, true);
     });
 

@@ -7,6 +7,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/views/reward_slots.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/leagues/leagues_templates.h"
 #include "app/liveops/views/live_ops_popups.h"
 #include "app/social/model/compensation_message.h"
@@ -91,7 +92,7 @@ private:
         SetLockit(parts.titleText, keyOr(message.ingameHeader, kDefaultHeader));
         SetLockit(parts.rewardDescriptionText, keyOr(message.ingameText, kDefaultText));
 
-        const int most = Services().MassCompensation().MaxAmountOfRewards();
+        const int most = Services<LiveOpsViewServices>().MassCompensation().MaxAmountOfRewards();
         struct Item {
             Sprite sprite;
             std::string count;
@@ -101,7 +102,7 @@ private:
             const int count = message.*amount;
             if (count >= 1 && static_cast<int>(shown.size()) < most)
                 // A time reward's count is milliseconds.
-                shown.push_back({Services().SpriteFactoryService().GetRewardIcon(type),
+                shown.push_back({ApplicationServices().SpriteFactoryService().GetRewardIcon(type),
                                  type == RewardType::LIVES_NOLIMIT ? TimeLeft(count) : "x " + std::to_string(count)});
         }
         // A template with fewer slots shows those that fit; all of them are granted.
@@ -119,7 +120,7 @@ private:
         if (messages_.empty()) return;
         const Message current = messages_.front();
         messages_.pop_front();
-        Services().MassCompensation().RemoveRewardsFromServer(current.first, current.second);
+        Services<LiveOpsViewServices>().MassCompensation().RemoveRewardsFromServer(current.first, current.second);
         if (!messages_.empty()) return ShowCurrent();
         Close();
         Analytics().SendCtaPerformedEvent();
@@ -172,12 +173,13 @@ private:
             row->GetNode().SetActive(true);
             for (const Ref<GenericPromotionSlotReference>& slot : row->slots) {
                 if (next >= rewards_.size()) break;
-                slot->SetupSlot(rewards_[next++], Services().SpriteFactoryService(), Services().TranslationService());
+                slot->SetupSlot(rewards_[next++], ApplicationServices().SpriteFactoryService(),
+                                ApplicationServices().TranslationService());
             }
         }
-        Services().AnalyticsService().Helper().ChurnReturnPopup("open");
+        ApplicationServices().AnalyticsService().Helper().ChurnReturnPopup("open");
     }
-    void OnPopupClose() override { Services().AnalyticsService().Helper().ChurnReturnPopup("close"); }
+    void OnPopupClose() override { ApplicationServices().AnalyticsService().Helper().ChurnReturnPopup("close"); }
 
     std::vector<Reward> rewards_;
 };

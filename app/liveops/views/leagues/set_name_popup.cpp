@@ -1,9 +1,9 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/framework/z_profanity_filter.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/leagues/leagues_templates.h"
 #include "app/liveops/views/live_ops_popups.h"
 #include "app/social/contracts/i_name_service.h"
@@ -48,14 +48,15 @@ private:
         parts.inputField->SetInteractable(false);
         AddOnClickEvent(parts.okButton, [this] { OnOkClick(); });
         CloseOnClick(parts.close);
-        randomName_ = Shorten(Services().NameService().GetRandomName(kNameLength), kNameLength, false);
+        randomName_ =
+            Shorten(Services<LiveOpsViewServices>().NameService().GetRandomName(kNameLength), kNameLength, false);
         SetLockit(parts.title, "SetName_Title");
         SetLockit(parts.description, "SetName_Description");
         SetLockit(parts.description2, "SetName_EnterName");
         SetLockit(parts.okButtonText, "SetName_Button");
         parts.inputPlaceholder->SetText(Translate("SetName_PlaceholderName"));
         parts.inputField->SetText(randomName_, Notify::No);
-        Services().Rx().DelayMilliseconds(
+        ApplicationServices().Rx().DelayMilliseconds(
             UntilHidden(),
             [this] {
                 if (asked_) return;
@@ -79,20 +80,23 @@ private:
         input->Unfocus();
         input->SetInteractable(false);
         const std::string given = input->Text();
-        Services().Framework().ProfanityFilter().IsSafe(
+        ApplicationServices().Framework().ProfanityFilter().IsSafe(
             UntilHidden(), given,
             [this, given](const ProfanityResponse& answer) { Confirm(answer.isSafe ? given : randomName_); });
     }
     void Confirm(const std::string& name) {
         IStarRaceAnalytics& analytics = Analytics();
-        Services().NameService().SetName(Services().Life(), Shorten(name, kNameLength, false),
-                                         [&analytics] { analytics.NameSelected(); }, {});
+        Services<LiveOpsViewServices>().NameService().SetName(ApplicationServices().Life(),
+                                                              Shorten(name, kNameLength, false),
+                                                              [&analytics] { analytics.NameSelected(); }, {});
         CallIfSet(onClick_);
         analytics.PopupOkClicked(kAnalyticsName);
         Close();
     }
 
-    IStarRaceAnalytics& Analytics() const { return Services().AnalyticsService().Helper().TempEvents().StarRace(); }
+    IStarRaceAnalytics& Analytics() const {
+        return ApplicationServices().AnalyticsService().Helper().TempEvents().StarRace();
+    }
 
     Callback onClick_;
     Callback onClose_;

@@ -16,6 +16,7 @@
 #include "app/liveops/contracts/i_star_race.h"
 #include "app/liveops/contracts/i_star_race_icon.h"
 #include "app/liveops/contracts/i_star_race_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/leagues/leagues_templates.h"
 #include "app/liveops/views/leagues/star_race_rows.h"
 #include "app/map/contracts/i_visitable.h"
@@ -96,12 +97,13 @@ private:
             views_.Life(),
             [this] {
                 views_.Elements().Throbber().ForceHide();
-                views_.Services().InputService().Activate();
+                views_.Services<LiveOpsViewServices>().InputService().Activate();
                 views_.Popups().LiveOps().ShowStarRaceRanking({});
             },
             [this] {
                 views_.Elements().Throbber().Hide();
-                views_.Popups().Common().ShowConnect([this] { views_.Services().InputService().Activate(); });
+                views_.Popups().Common().ShowConnect(
+                    [this] { views_.Services<LiveOpsViewServices>().InputService().Activate(); });
             });
     }
 
@@ -175,8 +177,8 @@ private:
         race.Manager().OnChanged().Subscribe(UntilHidden(),
                                              [this](const LiveOpEntity<StarRaceModel>& entity) { Apply(entity); });
         race.OnPlayersBucketRefresh().Subscribe(UntilHidden(), [this] { RefreshState(); });
-        Services().StarRaceService().OnArchvivedPlayerListRecived().Subscribe(UntilHidden(),
-                                                                              [this] { RefreshState(); });
+        Services<LiveOpsViewServices>().StarRaceService().OnArchvivedPlayerListRecived().Subscribe(
+            UntilHidden(), [this] { RefreshState(); });
         AddOnClickEvent(Component().button, [this] { flow_.Clicked(); });
         icon_.Shown();
         Apply(race.Entity());
@@ -184,7 +186,7 @@ private:
     void OnHidden() override { icon_.Hidden(); }
 
     void Apply(const LiveOpEntity<StarRaceModel>& entity) {
-        if (!Services().AppStateService().OnMap() || !Go()) return;
+        if (!ApplicationServices().AppStateService().OnMap() || !Go()) return;
         if (!entity.IsEmpty() || Progress(Services()).state == TimedContestState::Compete) {
             icon_.SetActive(true);
             RefreshState();
@@ -261,12 +263,12 @@ private:
     // An event's board has no button of its own on the map: its stars leave from the player's level.
     Vec2 StartPosition(const MapScreen& map) const {
         const MapInfoProvider& provider = map.Provider();
-        const std::optional<LastGameInfo> last = views_.Services().PlayService().LastGameInfo();
+        const std::optional<LastGameInfo> last = views_.Services<LiveOpsViewServices>().PlayService().LastGameInfo();
         if (last && last->gameType == GameType::EndlessLevels) return provider.EndlessLevelButtonPosition(true);
-        const int maxLevel = views_.Services().EpisodeService().MaxLevel();
+        const int maxLevel = views_.Services<LiveOpsViewServices>().EpisodeService().MaxLevel();
         const int level = last && last->boardPosition >= 1 && last->boardPosition <= maxLevel
                               ? last->boardPosition
-                              : views_.Services().GameStateService().Level();
+                              : views_.ApplicationServices().GameStateService().Level();
         return provider.GetButtonPosition(std::clamp(level, 1, maxLevel));
     }
 
@@ -279,7 +281,7 @@ private:
                 services.Rx().DelayMilliseconds(
                     visit,
                     [this, visit, from, to, left, allArrived, icon] {
-                        ICarServices& services = views_.Services();
+                        IApplicationServices& services = views_.ApplicationServices();
                         const Node star =
                             services.PrefabService().GetActive(kMapStar, views_.Get<MapScreen>().MapParent());
                         star.SetLocalPosition(Vec3(from, star.LocalPosition().z));
@@ -287,7 +289,7 @@ private:
                         services.TweenService()
                             .MoveX(visit, star, to.x, AnimationType::MapStarMoveX)
                             .OnComplete([this, star, left, allArrived, icon] {
-                                views_.Services().PrefabService().Return(star);
+                                views_.ApplicationServices().PrefabService().Return(star);
                                 const TimedContestState state = Progress(views_.Services()).state;
                                 if (state == TimedContestState::Qualification || state == TimedContestState::Qualified)
                                     icon->UpdateStarsCount();

@@ -10,6 +10,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/i_star_race.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_op_models.h"
 #include "app/liveops/views/leagues/leagues_templates.h"
@@ -139,7 +140,8 @@ private:
     }
     void OnPopupHidden() override {
         if (getStars_)
-            Views().MapScreen().Clicked(Services().GameStateService().Level(), LevelStartSource::StarRaceEvent);
+            Views().MapScreen().Clicked(ApplicationServices().GameStateService().Level(),
+                                        LevelStartSource::StarRaceEvent);
         Analytics(Services()).PopupClosed(kAnalyticsName);
     }
 
@@ -155,8 +157,8 @@ public:
     StarRaceRankingPopup(ICarViews& views, Callback onClose)
         : Popup(views, kPrefab, PopupType::STAR_RACE), onClose_(std::move(onClose)) {
         // A season that has ended has no occurrence, and so no prizes to list.
-        const LiveOpEntity<StarRaceModel> race = Services().LiveOps().StarRace().Entity();
-        if (!race.IsEmpty()) rewards_ = Services().SettingsService().GetContestRewards(race.Model());
+        const LiveOpEntity<StarRaceModel> race = Services<LiveOpsViewServices>().LiveOps().StarRace().Entity();
+        if (!race.IsEmpty()) rewards_ = ApplicationServices().SettingsService().GetContestRewards(race.Model());
     }
 
 private:
@@ -196,7 +198,7 @@ private:
         ClearRows();
         const StarRaceRankingPopupReferences& parts = Component();
         ISlotFactory& factory = Views().SlotFactory();
-        const StarRaceProgress& progress = Services().GameStateService().GameState().starRaceProgress;
+        const StarRaceProgress& progress = ApplicationServices().GameStateService().GameState().starRaceProgress;
         if (progress.contestModels) {
             const std::vector<ContestModel> players = *progress.contestModels;
             for (std::size_t i = 0; i < players.size(); ++i) {
@@ -271,7 +273,7 @@ public:
 
     StarRaceUnlockPopup(ICarViews& views, Callback onClose)
         : Popup(views, kPrefab, PopupType::STAR_RACE), onClose_(std::move(onClose)) {
-        Services().AnalyticsService().Helper().FeatureUnlocked("events");
+        ApplicationServices().AnalyticsService().Helper().FeatureUnlocked("events");
     }
 
 private:
@@ -288,7 +290,7 @@ private:
 
 // Its button leads to the map's level start, so it belongs to the map: over a level it would send the player back.
 PopupPtr LiveOpsPopups::ShowStarRaceIntro() {
-    if (!views_.Services().AppStateService().OnMap()) return nullptr;
+    if (!views_.ApplicationServices().AppStateService().OnMap()) return nullptr;
     return views_.Popups().Manager().Create<StarRaceIntroPopup>();
 }
 

@@ -1,7 +1,7 @@
 #include "app/liveops/views/leagues/star_race_rows.h"
 
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/liveops/model/live_op_models.h"
 #include "app/liveops/model/live_ops_progress.h"
@@ -43,8 +43,9 @@ public:
         Show();
         Go().SetParent(parent);
         const StarRaceRewardSlotReferences& parts = Component();
-        parts.count->SetText(RewardFormatUtils::ToRewardText(reward, TimeWordsOf(Services().TranslationService())));
-        parts.icon->SetSprite(Services().SpriteFactoryService().GetRewardIcon(reward.Type()));
+        parts.count->SetText(
+            RewardFormatUtils::ToRewardText(reward, TimeWordsOf(ApplicationServices().TranslationService())));
+        parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(reward.Type()));
         Go().SetActive(true);
     }
 };

@@ -10,6 +10,7 @@
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/progress/win_streak_popups.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/ui/bases/popup.h"
@@ -90,7 +91,7 @@ public:
     }
 
 private:
-    IProgressEvent& Event() const { return Services().LiveOps().ProgressEvent(); }
+    IProgressEvent& Event() const { return Services<LiveOpsViewServices>().LiveOps().ProgressEvent(); }
     ProgressEventProgress& Progress() const { return Event().ProgressManager().Progress(); }
     int StageCount() const { return static_cast<int>(Component().stages.size()); }
 
@@ -103,7 +104,7 @@ private:
         Event().Manager().OnChanged().Subscribe(UntilHidden(), [this](const auto& entity) { CheckEntity(entity); });
 
         PlaceStages(Progress().step);
-        Services().InputService().Deactivate();
+        Services<LiveOpsViewServices>().InputService().Deactivate();
         Animate();
         SetupRewards();
         Services().Get<IProgressEventAnalytics>().Event("open");
@@ -137,7 +138,7 @@ private:
     void TaskCompleted() {
         duringAnimation_ = true;
         DisableButtons();
-        Services().Rx().DelayMilliseconds(Life(), [this] { OnDoneCompleted(); }, kTaskCompletedWait);
+        ApplicationServices().Rx().DelayMilliseconds(Life(), [this] { OnDoneCompleted(); }, kTaskCompletedWait);
         Event().SetStateToInProgress();
     }
 
@@ -207,7 +208,8 @@ private:
         const std::size_t shown = std::min(rewards.size(), slots.size());
         for (std::size_t i = 0; i < shown; ++i) {
             if (rewards[i].quantity != 0)
-                slots[i]->SetupSlot(rewards[i], Services().SpriteFactoryService(), Services().TranslationService());
+                slots[i]->SetupSlot(rewards[i], ApplicationServices().SpriteFactoryService(),
+                                    ApplicationServices().TranslationService());
         }
     }
 
@@ -231,11 +233,11 @@ private:
                 break;
             case CloseState::Default: break;
         }
-        Services().InputService().Activate();
+        Services<LiveOpsViewServices>().InputService().Activate();
         Services().Get<IProgressEventAnalytics>().Event("close");
     }
 
-    Scene& GetScene() const { return Services().GetScene(); }
+    Scene& GetScene() const { return ApplicationServices().GetScene(); }
 
     LiveOpEntity<ProgressEventKestrelModel> entity_;
     bool hasDefaultGraphic_;
@@ -246,7 +248,7 @@ private:
 }  // namespace
 
 PopupPtr ShowProgressEventPopup(ICarViews& views) {
-    ICarServices& services = views.Services();
+    const LiveOpsViewServices services = views.Services<LiveOpsViewServices>();
     const auto entity = services.LiveOps().ProgressEvent().Entity();
     if (entity.IsEmpty() || !entity.model->config) return nullptr;
     // The templates resolve a theme that is neither downloaded nor built in to the default graphic. The texts of a

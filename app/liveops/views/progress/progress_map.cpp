@@ -8,6 +8,7 @@
 #include "app/game/contracts/i_level_start_popup.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/progress/progress_views.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/map/contracts/i_visitable.h"
@@ -53,7 +54,7 @@ public:
     }
 
 private:
-    IProgressEvent& Event() const { return Services().LiveOps().ProgressEvent(); }
+    IProgressEvent& Event() const { return Services<LiveOpsViewServices>().LiveOps().ProgressEvent(); }
 
     void OnShow() override {
         Views().Elements().TryAddIcon(*this);
@@ -86,7 +87,7 @@ private:
     }
 
     void OnClick() const {
-        if (!Services().InputService().IsActive() || LevelIsStarting()) return;
+        if (!Services<LiveOpsViewServices>().InputService().IsActive() || LevelIsStarting()) return;
         Views().Popups().LiveOps().ShowProgressEvent();
         Services().Get<IProgressEventAnalytics>().Event(kIconClick);
     }
@@ -103,14 +104,15 @@ private:
         if (task == nullptr || !Go()) return;
         const auto& parts = Component();
         const auto entity = Event().Entity();
-        const bool themed = entity.model && entity.model->config && !entity.model->config->visual.empty() &&
-                            Services().AddressableService().TryGetTemplateFromCache(entity.model->config->visual);
+        const bool themed =
+            entity.model && entity.model->config && !entity.model->config->visual.empty() &&
+            Services<LiveOpsViewServices>().AddressableService().TryGetTemplateFromCache(entity.model->config->visual);
         SetLockit(parts.description, themed ? entity.model->config->iconName : "ProgressEvent_Default_Icon");
         Vantor::ShowTaskInfo(*parts.progressBar, Services(), *task);
     }
 
     void OnEntityChanged(const LiveOpEntity<ProgressEventKestrelModel>& entity) {
-        const bool canShow = !entity.IsEmpty() && Services().AppStateService().OnMap();
+        const bool canShow = !entity.IsEmpty() && ApplicationServices().AppStateService().OnMap();
         if (!canShow) return Hide();
         if (!IsShown()) return Show();
         ShowButton();
@@ -122,7 +124,9 @@ private:
         const IProgressEventTask* const task = Event().TaskManager().Task();
         if (task == nullptr) return;
         const int last = Views().MapScreen().LastLevel();
-        const GameType type = last > Services().EpisodeService().MaxLevel() ? GameType::EndlessLevels : GameType::None;
+        const GameType type = last > Services<LiveOpsViewServices>().EpisodeService().MaxLevel()
+                                  ? GameType::EndlessLevels
+                                  : GameType::None;
         if (task->CanMakeProgress(last, type)) Sort(SortingLayer::Tutorial, PopupOrder::kOverLowestDimming);
     }
 
@@ -151,7 +155,7 @@ public:
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `state` lives as long as `visit`.
     Task<> Accept(LifetimeRef visit, MapEntranceState& state) override {
         ICarViews& views = views_;
-        IWinStreakEvent& event = views.Services().LiveOps().WinStreakEvent();
+        IWinStreakEvent& event = views.Services<LiveOpsViewServices>().LiveOps().WinStreakEvent();
         if (!event.Service().IsEventActive() || event.ProgressManager().Progress().hasSeenHowToPlayPopup) co_return;
         state = state | MapEntranceState::Abort;
         views.BackPressHandler().SetEnabled(true);
@@ -182,13 +186,13 @@ public:
 private:
     Task<> Spotlight(LifetimeRef visit, Vec2 at) {
         ICarViews& views = views_;
-        ICarServices& services = views.Services();
+        IApplicationServices& services = views.ApplicationServices();
         const Node spot =
             services.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", views.Layers().GetPopupCanvas());
         const Finally giveBack(views.Life(), [&views, spot] {
             views.BackPressHandler().SetEnabled(true);
             views.CarView().HideBlend();
-            views.Services().PrefabService().Return(spot);
+            views.ApplicationServices().PrefabService().Return(spot);
         });
         const Vec3 end = spot.LocalScale();
         spot.SetPosition(at);

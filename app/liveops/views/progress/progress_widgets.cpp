@@ -68,7 +68,7 @@ void WinStreakTierRewardReferences::Members(MemberVisitor& member) {
 void WinStreakTierReward::OnShow() {
     const auto& parts = Component();
     const RewardType type = reward_.Type();
-    parts.rewardImage->SetSprite(Services().SpriteFactoryService().GetRewardIcon(type));
+    parts.rewardImage->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(type));
     const bool isMoves = type == RewardType::WS_MOVES;
     const bool isGarage = type == RewardType::WS_SILVER_GARAGEBOOST || type == RewardType::WS_GOLDEN_GARAGEBOOST;
     parts.mainQuantityText->GetNode().SetActive(!isMoves && !isGarage);
@@ -111,7 +111,7 @@ void ProgressBarPopupComponent::Setup(float starDelay, int progress) {
     const int current = ProgressEventOf(Services()).ProgressManager().Progress().current;
     const int before = current - progress;
     requirement_ = task->Requirement();
-    bar.icon->SetSprite(Services().SpriteFactoryService().Get(task->Icon()));
+    bar.icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(task->Icon()));
     SetFillImage(bar, Services());
     bar.pointsText->SetText(fmt::format("+{}", progress));
     bar.stepsValue->SetText(fmt::format("{}/{}", before, requirement_));
@@ -146,7 +146,7 @@ void ProgressEventProgressControl::OnShow() {
     const ProgressBarReferences& bar = *Go().GetOrAdd<ProgressBarReferences>();
     IProgressEventTask* const task = ProgressEventOf(Services()).TaskManager().Task();
     if (task == nullptr) return Go().SetActive(false);
-    bar.icon->SetSprite(Services().SpriteFactoryService().Get(task->Icon()));
+    bar.icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(task->Icon()));
     bar.pointsText->SetText(fmt::format("+{}", task->GetLevelProgress(*game_)));
 }
 

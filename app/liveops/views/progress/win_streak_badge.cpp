@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/live_ops_view_controller.h"
 #include "app/liveops/views/progress/progress_views.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -123,7 +123,7 @@ WinStreakBadge::WinStreakBadge(ICarViews& views, Kind kind, WinStreakBadgeOption
 }
 
 IWinStreakEvent& WinStreakBadge::Event() const {
-    return Services().LiveOps().WinStreakEvent();
+    return Services<LiveOpsViewServices>().LiveOps().WinStreakEvent();
 }
 
 int WinStreakBadge::CurrentModelId() const {
@@ -222,7 +222,9 @@ void WinStreakBadge::UpdateDogElements() const {
     const auto& parts = Component();
     for (const Node part : parts.dogElements) part.SetActive(false);
     if (parts.tiersTransforms.empty()) return;
-    const int level = Services().LiveOps().WinStreakEvent().Service().ConvertTierToDogElementsIndex(displayedNumber_);
+    const int level =
+        Services<LiveOpsViewServices>().LiveOps().WinStreakEvent().Service().ConvertTierToDogElementsIndex(
+            displayedNumber_);
     const int last = static_cast<int>(parts.tiersTransforms.size()) - 1;
     const Node entry = parts.tiersTransforms[static_cast<std::size_t>(std::clamp(level, 0, last))];
     for (const Node shown : entry.Children()) {
@@ -253,7 +255,7 @@ void WinStreakBadge::ResetDogElements() const {
 void WinStreakBadge::ShowTimerAndStartCountdown() {
     Component().timerContainer.SetActive(true);
     timer_.emplace(UntilHidden());
-    Services().Rx().IntervalMilliseconds(
+    ApplicationServices().Rx().IntervalMilliseconds(
         *timer_, [this](std::int64_t) { UpdateTimerOnInterval(); }, kTimeLeftTickMilliseconds);
     UpdateTimerOnInterval();
 }
@@ -302,7 +304,7 @@ void WinStreakBadge::AnimateTierChange(int streak) {
     const LifetimeRef life = *effects_;
     if (parts.animator) parts.animator->SetEnabled(false);
     Tween(life, Go()).Wait(kBadgeAppears).Scale(1, kBadgeScaleIn).Call([this] {
-        Services().AudioService().Play("scooter_streak_won");
+        ApplicationServices().AudioService().Play("scooter_streak_won");
     });
 
     const Node plate = parts.tierContainer;

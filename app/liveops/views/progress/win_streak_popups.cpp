@@ -17,6 +17,7 @@
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/contracts/i_ribbon_panel.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/live_ops_view_controller.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_endless_levels_service.h"
@@ -114,7 +115,8 @@ private:
 
     void OnShow() override {
         const auto& parts = Component();
-        const int current = Services().LiveOps().WinStreakEvent().ProgressManager().GetCurrentTier();
+        const int current =
+            Services<LiveOpsViewServices>().LiveOps().WinStreakEvent().ProgressManager().GetCurrentTier();
         Go().SetLocalScale(kRowScale + kRowScalePerTier * static_cast<float>(tier_.tierNumber));
         parts.checkmarkGameObject.SetActive(current >= tier_.tierNumber);
         parts.glowGameObject.SetActive(current == tier_.tierNumber);
@@ -147,11 +149,12 @@ public:
         SetLockit(parts.boostersText, "StreakEventPopup_SubtitleBoosters");
         SetLockit(parts.playText, "StreakEventPopup_ButtonPlay");
         Tick();
-        Services().Rx().IntervalMilliseconds(timer_, [this](std::int64_t) { Tick(); }, kTimeLeftTickMilliseconds);
+        ApplicationServices().Rx().IntervalMilliseconds(
+            timer_, [this](std::int64_t) { Tick(); }, kTimeLeftTickMilliseconds);
     }
 
 private:
-    IWinStreakEvent& Event() const { return Services().LiveOps().WinStreakEvent(); }
+    IWinStreakEvent& Event() const { return Services<LiveOpsViewServices>().LiveOps().WinStreakEvent(); }
 
     void Remember() {
         const auto entity = Event().Entity();
@@ -219,7 +222,7 @@ private:
     }
 
     static void OpenLevelStart(ICarViews& views) {
-        ICarServices& services = views.Services();
+        const LiveOpsViewServices services = views.Services<LiveOpsViewServices>();
         if (services.EndlessLevels().IsActive()) {
             views.Popups().Level().ShowLevelStart(services.EndlessLevels().Board(), GameType::EndlessLevels);
             return;
@@ -340,7 +343,8 @@ public:
     // Explained once per reason: the flag is set as the popup is made, before the player has read it.
     WinStreakEventPausePopup(ICarViews& views, Callback onHidden, bool isTutor)
         : Popup(views, kPrefab, PopupType::WS_PAUSE), onHidden_(std::move(onHidden)), isTutor_(isTutor) {
-        WinStreakEventProgress& progress = Services().LiveOps().WinStreakEvent().ProgressManager().Progress();
+        WinStreakEventProgress& progress =
+            Services<LiveOpsViewServices>().LiveOps().WinStreakEvent().ProgressManager().Progress();
         (isTutor ? progress.hasSeenPauseTutorPopup : progress.hasSeenPauseWonAlreadyPopup) = true;
     }
 
@@ -499,7 +503,7 @@ private:
             });
     }
 
-    Scene& GetScene() const { return Services().GetScene(); }
+    Scene& GetScene() const { return ApplicationServices().GetScene(); }
 
     Vec3 Destination(RewardType type) const {
         switch (LandingOf(type)) {
@@ -529,7 +533,7 @@ private:
 }  // namespace
 
 PopupPtr ShowWinStreakEventPopup(ICarViews& views, Callback onHidden, WinStreakPopupClickAction clickAction) {
-    if (!views.Services().LiveOps().WinStreakEvent().Service().IsEventActive()) return nullptr;
+    if (!views.Services<LiveOpsViewServices>().LiveOps().WinStreakEvent().Service().IsEventActive()) return nullptr;
     return views.Popups().Manager().Create<WinStreakEventPopup>(std::move(onHidden), clickAction);
 }
 

@@ -10,6 +10,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"
 #include "app/liveops/contracts/i_win_streak_event.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/live_ops_popups.h"
 #include "app/liveops/views/progress/progress_views.h"
 #include "app/liveops/views/rush/rush_templates.h"
@@ -76,7 +77,7 @@ public:
           game_(game.shared_from_this()),
           onPlay_(std::move(onPlay)),
           onClose_(std::move(onClose)) {
-        ILiveOpsService& liveOps = views.Services().LiveOps();
+        ILiveOpsService& liveOps = views.Services<LiveOpsViewServices>().LiveOps();
         IWinStreakEvent& streak = liveOps.WinStreakEvent();
         canMakeProgress_ = liveOps.ProgressEvent().CanMakeProgress(game);
         hasWinStreakRewardsToLose_ =
@@ -119,12 +120,13 @@ private:
         if (!hasWinStreakRewardsToLose_) return;
         dogInitialScale_ = parts.dogContainer.LocalScale();
         parts.dogContainer.SetLocalScale(Vec3(0));
-        IPrefabService& prefabs = Services().PrefabService();
-        for (const Reward& reward : Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
+        IPrefabService& prefabs = ApplicationServices().PrefabService();
+        for (const Reward& reward :
+             Services<LiveOpsViewServices>().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
             if (reward.quantity < 1) continue;
             const Node slot = prefabs.GetActive(kRewardSlot, parts.rewardsRow);
-            slot.GetOrAdd<GenericPromotionSlotReference>()->SetupSlot(reward, Services().SpriteFactoryService(),
-                                                                      Services().TranslationService());
+            slot.GetOrAdd<GenericPromotionSlotReference>()->SetupSlot(
+                reward, ApplicationServices().SpriteFactoryService(), ApplicationServices().TranslationService());
             rewardControlElements_.push_back(slot);
         }
         if (!canMakeProgress_) return;
@@ -133,19 +135,19 @@ private:
     }
 
     int LevelProgress() const {
-        IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
+        IProgressEventTask* const task = Services<LiveOpsViewServices>().LiveOps().ProgressEvent().TaskManager().Task();
         return task != nullptr ? task->GetLevelProgress(*game_) : 0;
     }
 
     void Report(std::string_view name) const {
-        IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
+        IProgressEventTask* const task = Services<LiveOpsViewServices>().LiveOps().ProgressEvent().TaskManager().Task();
         Services().Get<IProgressEventAnalytics>().SendLossScreenEvent(name, task != nullptr ? task->Name() : "",
                                                                       LevelProgress());
     }
 
     Sprite TaskIcon() const {
-        IProgressEventTask* const task = Services().LiveOps().ProgressEvent().TaskManager().Task();
-        return task != nullptr ? Services().SpriteFactoryService().Get(task->Icon()) : Sprite();
+        IProgressEventTask* const task = Services<LiveOpsViewServices>().LiveOps().ProgressEvent().TaskManager().Task();
+        return task != nullptr ? ApplicationServices().SpriteFactoryService().Get(task->Icon()) : Sprite();
     }
 
     void OnPopupShown() override {
@@ -159,7 +161,8 @@ private:
         });
         if (!hasWinStreakRewardsToLose_) return;
         FitRewards();
-        Services().TweenService().Scale(Life(), Component().dogContainer, Vec2(dogInitialScale_), kDogSeconds);
+        ApplicationServices().TweenService().Scale(Life(), Component().dogContainer, Vec2(dogInitialScale_),
+                                                   kDogSeconds);
         PlaySound("scooter_streak_lost");
     }
 

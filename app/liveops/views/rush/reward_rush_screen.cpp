@@ -12,6 +12,7 @@
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/map_icons.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/social/contracts/i_avatar_service.h"
@@ -74,7 +75,7 @@ void RewardRushScreenReferences::Members(MemberVisitor& member) {
 RewardRushScreen::RewardRushScreen(ICarViews& views, LiveOpsShowSource source, std::string_view prefab)
     : Screen(views, kPrefab, prefab),
       source_(source),
-      rush_(views.Services().LiveOps().RewardRush()),
+      rush_(views.Services<LiveOpsViewServices>().LiveOps().RewardRush()),
       teaser_(MakeTeaser(views, Go(), Component().bubble)) {
     if (Component().boards.size() != RewardRushScreenReferences::kBoards)
         throw std::runtime_error("A reward rush screen needs five boards");
@@ -122,7 +123,7 @@ void RewardRushScreen::Setup() {
     SetLockit(Component().name, rush_.Entity().Model().name);
     SetLockit(Component().rewards, "Event_CheckRewards");
     Component().time->SetText(TimeLeft(Views().LiveOps().RewardRush().RemainingTime()));
-    SetAvatar(Services().PlayerService().Player().url);
+    SetAvatar(Services<LiveOpsViewServices>().PlayerService().Player().url);
 }
 
 void RewardRushScreen::AddListeners() {
@@ -133,8 +134,8 @@ void RewardRushScreen::AddListeners() {
     AddOnClickEvent(information_, [this] { OnInformationClick(); });
     Views().LiveOps().RewardRush().OnTimeChanged().Subscribe(
         UntilHidden(), [this](std::int64_t left) { Component().time->SetText(TimeLeft(left)); });
-    Services().PlayerService().OnAvatarChanged().Subscribe(UntilHidden(),
-                                                           [this](const std::string& url) { SetAvatar(url); });
+    Services<LiveOpsViewServices>().PlayerService().OnAvatarChanged().Subscribe(
+        UntilHidden(), [this](const std::string& url) { SetAvatar(url); });
     rush_.Manager().OnChanged().Subscribe(followingOccurrence_,
                                           [this](const LiveOpEntity<RewardRushModel>&) { EventChanged(); });
 }
@@ -160,11 +161,11 @@ void RewardRushScreen::EventChanged() {
 }
 
 void RewardRushScreen::SetupView() {
-    const RewardRushProgress progress = Services().GameStateService().GameState().happeningProgress;
+    const RewardRushProgress progress = ApplicationServices().GameStateService().GameState().happeningProgress;
     SetupRewards(progress.id);
     if (const Ref<Image>& image = Component().backImage) {
-        const bool test = Services().SettingsService().GetGatekeeper().eventNewBackButton;
-        image->SetSprite(Services().SpriteFactoryService().Get(test ? "TestBackBtn" : "BackBtn"));
+        const bool test = ApplicationServices().SettingsService().GetGatekeeper().eventNewBackButton;
+        image->SetSprite(ApplicationServices().SpriteFactoryService().Get(test ? "TestBackBtn" : "BackBtn"));
     }
     const int current = progress.current;
     if (current <= 4) {
@@ -197,7 +198,7 @@ void RewardRushScreen::SetupRewards(int id) {
     const LiveOpEntity<RewardRushModel> entity = rush_.Entity();
     if (!entity.IsEmpty() && entity.Model().id == id) {
         rewards_ = entity.Model().PackRewards();
-    } else if (const auto& list = Services().SettingsService().Content().rewardRush) {
+    } else if (const auto& list = ApplicationServices().SettingsService().Content().rewardRush) {
         const auto model = std::find_if(list->begin(), list->end(), [id](const auto& row) { return row->id == id; });
         if (model == list->end()) return;
         rewards_ = (*model)->PackRewards();
@@ -236,8 +237,8 @@ Task<> RewardRushScreen::WalkBack(int lost, LifetimeRef life) {
         if (at < 1) break;
         SetAvatarTrigger("down");
         const Node target = Component().boards.at(at - 1)->avatarPosition;
-        co_await Services().TweenService().Move(life, Component().avatar->GetNode(), Vec2(target.Position()),
-                                                kWalkBackSeconds);
+        co_await ApplicationServices().TweenService().Move(life, Component().avatar->GetNode(), Vec2(target.Position()),
+                                                           kWalkBackSeconds);
     }
     Component().downParticle.SetActive(true);
 }
@@ -246,16 +247,17 @@ Task<> RewardRushScreen::WinBoard(int current, LifetimeRef life) {
     const int won = current - 1;
     SetSlotTrigger(won, "animateWon");
     SetAvatarTrigger("jump");
-    co_await Services().Rx().DelayAsync(life, kParticleSpawnOffset * 1000);
+    co_await ApplicationServices().Rx().DelayAsync(life, kParticleSpawnOffset * 1000);
     const Node particle = Component().upParticle;
     particle.SetPosition(Component().boards.at(won)->GetNode().Position());
     particle.SetActive(true);
-    co_await Services().Rx().DelayAsync(life, (kAnimationOffset - kParticleSpawnOffset) * 1000);
+    co_await ApplicationServices().Rx().DelayAsync(life, (kAnimationOffset - kParticleSpawnOffset) * 1000);
     if (current >= RewardRushScreenReferences::kBoards) co_return;
     SetAvatarTrigger("up");
     SetSlotTrigger(current, "animateStart");
     const Node target = Component().boards.at(current)->avatarPosition;
-    co_await Services().TweenService().Move(life, Component().avatar->GetNode(), Vec2(target.Position()), kJumpSeconds);
+    co_await ApplicationServices().TweenService().Move(life, Component().avatar->GetNode(), Vec2(target.Position()),
+                                                       kJumpSeconds);
 }
 
 void RewardRushScreen::OnAnimationFinished() {
@@ -287,7 +289,7 @@ void RewardRushScreen::OnCloseView() {
 
 void RewardRushScreen::SetAvatar(const std::string& url) {
     if (url.empty()) return;
-    Services().AvatarService().Get(
+    Services<LiveOpsViewServices>().AvatarService().Get(
         UntilHidden(), url, [this](const Sprite& sprite) { Component().avatar->icon->SetSprite(sprite); }, true);
 }
 
@@ -300,7 +302,7 @@ void RewardRushScreen::SetAvatarTrigger(std::string_view trigger) const {
 }
 
 Ref<Button> RewardRushScreen::MakeInformationButton() {
-    const Node button = Services().PrefabService().GetActive(kInformationButton, Go());
+    const Node button = ApplicationServices().PrefabService().GetActive(kInformationButton, Go());
     return button.GetInChildren<Button>();
 }
 

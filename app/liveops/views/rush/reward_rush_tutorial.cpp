@@ -12,6 +12,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/rush/reward_rush_screen.h"
 #include "app/liveops/views/rush/rush_templates.h"
 #include "app/play/contracts/i_play_service.h"
@@ -120,8 +121,8 @@ private:
         SetLockit(parts.text, target_.lockit);
         parts.bubble.SetActive(false);
         IBlend& blend = Views().CarView().Blend();
-        blend.SetCutOff(target_.cutOff, Services().SpriteFactoryService().Get("UI/Circle"));
-        IRxService& rx = Services().Rx();
+        blend.SetCutOff(target_.cutOff, ApplicationServices().SpriteFactoryService().Get("UI/Circle"));
+        IRxService& rx = ApplicationServices().Rx();
         const LayerPace pace = target_.pace;
         rx.Delay(
             UntilHidden(),
@@ -173,7 +174,7 @@ Task<> RewardRushTutorial::Accept(LifetimeRef visit, MapEntranceState& /*state*/
 }
 
 Task<> RewardRushTutorial::Run(LifetimeRef life, Completion<> finished) {
-    IInputService& input = views_.Services().InputService();
+    IInputService& input = views_.Services<LiveOpsViewServices>().InputService();
     // However the steps end, the map's entrance goes on; one that never began leaves the player a working screen.
     const Finally finish(life, [finished, &input] {
         input.Activate();
@@ -184,7 +185,7 @@ Task<> RewardRushTutorial::Run(LifetimeRef life, Completion<> finished) {
     RewardRushScreen* const screen = co_await StartRewardRush(life);
     // A screen whose rush ended meanwhile has closed itself as it opened.
     if (screen == nullptr || !screen->IsShown()) co_return;
-    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    const LiveOpEntity<RewardRushModel> entity = views_.Services<LiveOpsViewServices>().LiveOps().RewardRush().Entity();
     if (entity.IsEmpty()) co_return;
     const Parameter parameter{screen, entity.model};
     input.Deactivate();
@@ -203,7 +204,7 @@ Task<RewardRushScreen*> RewardRushTutorial::StartRewardRush(LifetimeRef life) {
     // An intro that goes without opening a screen, as when its event ends under it, ends the tutorial.
     views_.Popups().Manager().OnPopupHide().Subscribe(listening, [this, opened, ours = intro.get()](IPopup& gone) {
         if (&gone != ours) return;
-        views_.Services().Rx().NextFrame(views_.Life(), [opened] { opened.Complete(nullptr); });
+        views_.ApplicationServices().Rx().NextFrame(views_.Life(), [opened] { opened.Complete(nullptr); });
     });
     co_return co_await opened.GetTask();
 }
@@ -269,14 +270,15 @@ Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
 
 void RewardRushTutorial::ShowLevel(const Parameter& parameter) {
     if (!HasTutorialOccurrence(parameter)) return;
-    ICarServices& services = views_.Services();
+    IApplicationServices& services = views_.ApplicationServices();
+    const LiveOpsViewServices liveOps = views_.Services<LiveOpsViewServices>();
     RewardRushScreen& screen = *parameter.screen;
     hand_.Renew();
     const LifetimeRef hand = hand_;
-    ILiveOpManager<RewardRushModel>& manager = services.LiveOps().RewardRush().Manager();
+    ILiveOpManager<RewardRushModel>& manager = liveOps.LiveOps().RewardRush().Manager();
     manager.OnChanged().Subscribe(hand, [this](const LiveOpEntity<RewardRushModel>&) { HideHand(); });
     screen.OnClose().Subscribe(hand, [this] { HideHand(); });
-    services.PlayService().OnShowGameLoader().Subscribe(hand, [this](const std::function<void()>&) { HideHand(); });
+    liveOps.PlayService().OnShowGameLoader().Subscribe(hand, [this](const std::function<void()>&) { HideHand(); });
     if (!services.GameService().InGame()) {
         isHandVisible_ = true;
         const Node board = screen.Parts().boards.at(0)->button->GetNode();
@@ -287,7 +289,7 @@ void RewardRushTutorial::ShowLevel(const Parameter& parameter) {
 }
 
 bool RewardRushTutorial::HasTutorialOccurrence(const Parameter& parameter) const {
-    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    const LiveOpEntity<RewardRushModel> entity = views_.Services<LiveOpsViewServices>().LiveOps().RewardRush().Entity();
     return !entity.IsEmpty() && entity.Model().id == parameter.model->id;
 }
 

@@ -12,6 +12,7 @@
 #include "app/liveops/contracts/i_progressed_live_op.h"
 #include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 #include "app/liveops/contracts/i_win_streak_event.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/live_ops_popups.h"
 #include "app/liveops/views/map_icons.h"
 #include "app/liveops/views/rush/rush_templates.h"
@@ -60,7 +61,8 @@ public:
     enum class RewardRushIntroState { Back, Start, StartAnyway };
 
     RewardRushIntroPopup(ICarViews& views, std::string_view prefab)
-        : Popup(views, kPrefab, PopupType::REWARD_RUSH, prefab), rush_(views.Services().LiveOps().RewardRush()) {
+        : Popup(views, kPrefab, PopupType::REWARD_RUSH, prefab),
+          rush_(views.Services<LiveOpsViewServices>().LiveOps().RewardRush()) {
         views.LiveOps().RewardRush().OnTimeChanged().Subscribe(
             Life(), [this](std::int64_t left) { Component().time->SetText(TimeLeft(left)); });
     }
@@ -79,8 +81,9 @@ private:
         SetLockit(parts.okButtonText, "Event_ButtonCollectRewards");
         parts.time->SetText(TimeLeft(Views().LiveOps().RewardRush().RemainingTime()));
         RushAnalytics(Services()).IntroShown();
-        const bool unlocked = Services().UnlockService().RewardRush().State() == UnlockState::Full;
-        parts.close->GetNode().SetActive(unlocked || !Services().RewardRushTutorial().ShouldBlockRewardRushes());
+        const bool unlocked = ApplicationServices().UnlockService().RewardRush().State() == UnlockState::Full;
+        parts.close->GetNode().SetActive(
+            unlocked || !Services<LiveOpsViewServices>().RewardRushTutorial().ShouldBlockRewardRushes());
     }
 
     void StartEvent() {
@@ -91,7 +94,7 @@ private:
 
     void OnCloseClick() {
         ReportEvent(Services(), LiveOpsEvent::close_intro);
-        if (!Services().SettingsService().GetGatekeeper().eventPopupClose)
+        if (!ApplicationServices().SettingsService().GetGatekeeper().eventPopupClose)
             return GoToEvent(RewardRushIntroState::StartAnyway);
         closeState_ = RewardRushIntroState::Back;
         Close();
@@ -136,7 +139,8 @@ public:
 
     RewardRushHowToPlayPopup(ICarViews& views, Callback onShown, Callback onHidden)
         : Popup(views, kPrefab, PopupType::REWARD_RUSH), onShown_(std::move(onShown)), onHidden_(std::move(onHidden)) {
-        ILiveOpManager<RewardRushModel>& manager = views.Services().LiveOps().RewardRush().Manager();
+        ILiveOpManager<RewardRushModel>& manager =
+            views.Services<LiveOpsViewServices>().LiveOps().RewardRush().Manager();
         manager.OnChanged().Subscribe(Life(), [this](const LiveOpEntity<RewardRushModel>&) { Close(); });
         manager.OnExpired().Subscribe(Life(), [this](const LiveOpEntity<RewardRushModel>&) { Close(); });
     }
@@ -147,7 +151,7 @@ public:
         if (IsClosing() || !IsShown()) return;
         DisableButtons();
         // The buttons wake as the show-in ends.
-        Services().Rx().Delay(UntilHidden(), [this] { EnableButtons(); }, ShowInSeconds());
+        ApplicationServices().Rx().Delay(UntilHidden(), [this] { EnableButtons(); }, ShowInSeconds());
     }
 
 private:
@@ -216,7 +220,7 @@ private:
 }  // namespace
 
 PopupPtr LiveOpsPopups::ShowRewardRushIntro() {
-    const LiveOpEntity<RewardRushModel> entity = views_.Services().LiveOps().RewardRush().Entity();
+    const LiveOpEntity<RewardRushModel> entity = views_.Services<LiveOpsViewServices>().LiveOps().RewardRush().Entity();
     if (entity.IsEmpty()) return nullptr;
     return views_.Popups().Manager().Create<RewardRushIntroPopup>(entity.Model().prefab);
 }

@@ -8,6 +8,7 @@
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/map/contracts/i_map_popups.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"
 #include "app/play/contracts/i_endless_levels_service.h"
@@ -78,8 +79,8 @@ void GrandPrixPlayerStripe::OnShow() {
     const int position = playerData_->position;
     const bool hasMedal = position >= 1 && position <= static_cast<int>(std::size(kMedals));
     parts.playerPlaceText->SetText(hasMedal ? "" : std::to_string(position));
-    parts.medalSpriteRenderer->SetSprite(hasMedal ? Services().SpriteFactoryService().Get(kMedals[position - 1])
-                                                  : Sprite());
+    parts.medalSpriteRenderer->SetSprite(
+        hasMedal ? ApplicationServices().SpriteFactoryService().Get(kMedals[position - 1]) : Sprite());
     parts.medalSpriteRenderer->GetNode().SetActive(hasMedal);
     parts.starsAmountText->SetText(std::to_string(playerData_->score));
 }
@@ -185,17 +186,18 @@ void BannerGrandPrixOn::SetupLayout(const BannerGrandPrixRefs& parts) {
 // The grand prix is played on the board of the endless levels.
 void BannerGrandPrixOn::OpenGrandPrix() const {
     if (!IsMapTheCurrentPage(Views())) return;
-    ICarServices& services = Services();
-    Views().Get<MapScreen>().SetLastLevelFromEndlessLevels(services.EpisodeService().MaxLevel() + 1);
+    IApplicationServices& services = ApplicationServices();
+    const MapViewServices mapServices = Services<MapViewServices>();
+    Views().Get<MapScreen>().SetLastLevelFromEndlessLevels(mapServices.EpisodeService().MaxLevel() + 1);
     Views().Popups().Level().ShowLevelStart(
-        services.EndlessLevels().Board(), GameType::GoldenGrandPrix, LevelStartSource::Default, [] {}, false);
+        mapServices.EndlessLevels().Board(), GameType::GoldenGrandPrix, LevelStartSource::Default, [] {}, false);
     services.AudioService().Play("click2", AudioPlayMode::Normal);
 }
 
 void BannerGrandPrixOn::OpenLeaderboard() const {
     if (!IsMapTheCurrentPage(Views())) return;
     Views().Popups().Map().ShowGrandPrixLeaderboard();
-    Services().AudioService().Play("click2", AudioPlayMode::Normal);
+    ApplicationServices().AudioService().Play("click2", AudioPlayMode::Normal);
 }
 
 void BannerGrandPrixOff::SetupLayout(const BannerGrandPrixRefs& parts) {

@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_taps.h"
 #include "app/shop/review_service.h"
 #include "engine/animation/animator.h"
@@ -22,13 +22,13 @@ void BannerNewLevels::OnShow() {
         button.Require<Animator>()->SetBool("Pressed", state == InputButton::State::Hit);
         if (state == InputButton::State::Click) OnUpdateClicked();
     });
-    Services().AnalyticsService().Helper().NewLevelsUpdateClouds("update_clouds_enabled");
+    ApplicationServices().AnalyticsService().Helper().NewLevelsUpdateClouds("update_clouds_enabled");
 }
 
 void BannerNewLevels::OnUpdateClicked() {
-    Services().AudioService().Play("click", AudioPlayMode::Normal);
-    Services().AnalyticsService().Helper().NewLevelsUpdateClouds("update_clicked");
-    Services().ReviewService().ShowMarketPage();
+    ApplicationServices().AudioService().Play("click", AudioPlayMode::Normal);
+    ApplicationServices().AnalyticsService().Helper().NewLevelsUpdateClouds("update_clicked");
+    Services<MapViewServices>().ReviewService().ShowMarketPage();
 }
 
 }  // namespace Vantor

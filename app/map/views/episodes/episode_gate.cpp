@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/map/views/map_screen.h"
 
 namespace Vantor {
@@ -58,7 +58,7 @@ void EpisodeClouds::Refresh() {
 void EpisodeClouds::KeepOnly(int first, int last) {
     std::erase_if(clouds_, [&](const auto& cloud) {
         const bool goes = cloud.first < first || cloud.first > last;
-        if (goes) screen_.Services().PrefabService().Return(cloud.second);
+        if (goes) screen_.ApplicationServices().PrefabService().Return(cloud.second);
         return goes;
     });
 }

@@ -3,8 +3,8 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/sort_order.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_key_icon.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/episodes/map_popups.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"
@@ -38,19 +38,20 @@ void EpisodeKey::Refresh() {
 
 void EpisodeKey::Destroy() {
     if (!go_) return;
-    if (Callback cutShort = Land()) screen_.Services().Rx().NextFrame(screen_.Life(), std::move(cutShort));
+    if (Callback cutShort = Land()) screen_.ApplicationServices().Rx().NextFrame(screen_.Life(), std::move(cutShort));
 }
 
 void EpisodeKey::Animate(Callback onComplete) {
-    Setup(screen_.Services().EpisodeService().PlayerEpisode());
+    Setup(screen_.Services<MapViewServices>().EpisodeService().PlayerEpisode());
     shouldRefresh_ = false;
     onLanded_ = std::move(onComplete);
     icon_.Require<SpriteRenderer>()->SetLayer(SortOrder::kTutorialLayer);
     go_.Require<Animator>()->SetTrigger("showOut");
     const Vec2 target = screen_.Views().Elements().KeyIcon().Position();
-    screen_.Services().TweenService().Move(flight_, go_, target, AnimationType::SpinIconMove).OnComplete([this] {
-        CallIfSet(Land());
-    });
+    screen_.ApplicationServices()
+        .TweenService()
+        .Move(flight_, go_, target, AnimationType::SpinIconMove)
+        .OnComplete([this] { CallIfSet(Land()); });
 }
 
 Callback EpisodeKey::Land() {
@@ -67,7 +68,7 @@ void EpisodeKey::PlayShowIn() {
 
 void EpisodeKey::OnClicked() {
     if (!inputEnabled_ || screen_.Views().Popups().Manager().Active()) return;
-    screen_.Services().AudioService().Play("click", AudioPlayMode::Normal);
+    screen_.ApplicationServices().AudioService().Play("click", AudioPlayMode::Normal);
     PeekIntoChest(screen_.Views());
 }
 

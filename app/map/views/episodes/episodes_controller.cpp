@@ -1,7 +1,7 @@
 #include "app/map/views/episodes/episodes_controller.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/episode.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/state/contracts/i_episode_service.h"
@@ -12,13 +12,14 @@ EpisodesController::EpisodesController(MapScreen& screen)
     : screen_(screen), banner_(screen), clouds_(screen), key_(screen), shown_(screen.Life()) {}
 
 void EpisodesController::Init() {
-    const ICarServices& services = screen_.Services();
+    const IApplicationServices& services = screen_.ApplicationServices();
+    const MapViewServices mapServices = screen_.Services<MapViewServices>();
     Destroy();
-    if (services.EpisodeService().IsLastEpisode()) return;
+    if (mapServices.EpisodeService().IsLastEpisode()) return;
 
-    const int previous = std::exchange(episode_, services.EpisodeService().PlayerEpisode());
+    const int previous = std::exchange(episode_, mapServices.EpisodeService().PlayerEpisode());
     newEpisode_ = previous > 0 && previous < episode_;
-    services.LevelService().OnLevelChanged().Subscribe(shown_, [this](int) { Rebuild(); });
+    mapServices.LevelService().OnLevelChanged().Subscribe(shown_, [this](int) { Rebuild(); });
     services.Rx().Update(shown_, [this](std::int64_t) { Refresh(); });
     SetupView();
 }
@@ -31,7 +32,7 @@ void EpisodesController::Destroy() {
 }
 
 void EpisodesController::SetupView() {
-    const IEpisodeService& episodes = screen_.Services().EpisodeService();
+    const IEpisodeService& episodes = screen_.Services<MapViewServices>().EpisodeService();
     const float gate =
         screen_.Provider().GetButtonPosition(episodes.LevelToUnlockNextEpisode()).y + MapInfoProvider::kBannerOffset;
     banner_.ShowAt(episodes.GetEpisode(episodes.NextEpisode())->name, gate);
@@ -40,7 +41,7 @@ void EpisodesController::SetupView() {
 }
 
 void EpisodesController::Rebuild() {
-    const IEpisodeService& episodes = screen_.Services().EpisodeService();
+    const IEpisodeService& episodes = screen_.Services<MapViewServices>().EpisodeService();
     episode_ = episodes.PlayerEpisode();
     episodes.IsLastEpisode() ? Destroy() : SetupView();
 }

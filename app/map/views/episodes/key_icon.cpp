@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/episodes/map_popups.h"
 #include "app/state/contracts/i_episode_service.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -22,9 +22,9 @@ void KeyIcon::OnShow() {
     Go().SetParent(Views().CarView().LeftIconContainer());
     AddOnClickEvent(Go().GetInChildren<Button>(), [this] {
         PeekIntoChest(Views());
-        Services().AnalyticsService().Helper().MapChestClicked();
+        ApplicationServices().AnalyticsService().Helper().MapChestClicked();
     });
-    icon_.SetActive(Services().EpisodeService().NextEpisodeAvailable());
+    icon_.SetActive(Services<MapViewServices>().EpisodeService().NextEpisodeAvailable());
     icon_.Shown();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/startup/contracts/i_version_service.h"
 #include "app/state/contracts/i_episode_service.h"
@@ -23,7 +23,8 @@ Map::Map(MapScreen& screen, int index) : screen_(screen), index_(index), go_(Cre
 
 Node Map::CreateScenery(int index) const {
     const MapInfoProvider& layout = screen_.Provider();
-    const Node scenery = screen_.Services().MapFactoryService().Create(layout.SceneryOf(index), screen_.MapParent());
+    const Node scenery =
+        screen_.ApplicationServices().MapFactoryService().Create(layout.SceneryOf(index), screen_.MapParent());
     scenery.SetLocalPosition(Vec3(0, layout.GetMapPosition(index), static_cast<float>(index) * kDepthStep));
     return scenery;
 }
@@ -48,7 +49,7 @@ void Map::Unload() {
 }
 
 void Map::CreateButtons() {
-    const IEpisodeService& episodes = screen_.Services().EpisodeService();
+    const IEpisodeService& episodes = screen_.Services<MapViewServices>().EpisodeService();
     const int gate = episodes.NextEpisodeAvailable() ? episodes.LevelToUnlockNextEpisode() : episodes.MaxLevel();
     const int start = screen_.Provider().GetStartLevel(index_);
     const int last = std::min(gate, start + screen_.Provider().GetElementSize(index_));
@@ -58,13 +59,14 @@ void Map::CreateButtons() {
 }
 
 void Map::CreateEndPieces() {
-    ICarServices& services = screen_.Services();
+    IApplicationServices& services = screen_.ApplicationServices();
+    const MapViewServices mapServices = screen_.Services<MapViewServices>();
     const Vec2 place = screen_.Provider().MapEndBannerPosition();
     if (!endMapSplash_) {
         endMapSplash_ = screen_.Place("CouldVeil", place);
         endMapSplash_.SetLocalScale(kEndPieceScale);
     }
-    if (!endMapBanner_ && services.EpisodeService().IsLastEpisode() && services.Version().AvailableNewLevels()) {
+    if (!endMapBanner_ && mapServices.EpisodeService().IsLastEpisode() && mapServices.Version().AvailableNewLevels()) {
         endMapBanner_ = std::make_unique<BannerNewLevels>(screen_.Views());
         endMapBanner_->ShowAt(screen_.MapParent(), place);
         endMapBanner_->Go().SetLocalScale(kEndPieceScale);
@@ -87,13 +89,14 @@ void Map::ShowGrandPrixBanner() {
 // On the last level, a word of encouragement; past it, the player's entry in this season or an invitation to it,
 // which gives way to the entry once the player has joined.
 std::unique_ptr<BannerGrandPrix> Map::CreateGrandPrixBanner() {
-    ICarServices& services = screen_.Services();
+    IApplicationServices& services = screen_.ApplicationServices();
+    const MapViewServices mapServices = screen_.Services<MapViewServices>();
     ICarViews& views = screen_.Views();
     const int progress = services.GameStateService().GameState().Level();
-    const int last = services.EpisodeService().MaxLevel();
+    const int last = mapServices.EpisodeService().MaxLevel();
     if (progress < last) return nullptr;
     if (progress == last) return std::make_unique<BannerGrandPrixOff>(views);
-    const ILeaderboardService& league = services.GrandPrixLeaderboardService();
+    const ILeaderboardService& league = mapServices.GrandPrixLeaderboardService();
     const LeaguePlayerData* const player = league.CurrentPlayer();
     if (player == nullptr || !league.IsInCurrentSeason()) {
         return std::make_unique<BannerGrandPrixJoin>(views, [this] {
@@ -105,7 +108,7 @@ std::unique_ptr<BannerGrandPrix> Map::CreateGrandPrixBanner() {
 }
 
 void Map::RemoveEndPieces() {
-    screen_.Services().PrefabService().Return(std::exchange(endMapSplash_, {}));
+    screen_.ApplicationServices().PrefabService().Return(std::exchange(endMapSplash_, {}));
     if (const auto banner = std::move(endMapBanner_)) banner->Hide();
     if (const auto banner = std::move(bannerGrandPrix_)) banner->Hide();
     if (const auto button = std::move(endlessLevelButton_)) button->Destroy();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/episode.h"
 #include "app/common/model/time_format_utils.h"
 #include "app/common/views/league_group_rows.h"
 #include "app/common/views/reward_slots.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/model/live_ops_progress.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_templates.h"
 #include "app/state/contracts/i_episode_service.h"
 #include "app/ui/bases/popup.h"
@@ -46,9 +46,9 @@ public:
           onClose_(std::move(onClose)) {}
 
     void Shown(BaseView& view, const ChestReferences& parts) {
-        parts.title->SetText(views_.Services().TranslationService().Translate(name_));
-        parts.rewards->SetupSlots(rewards_, views_.Services().SpriteFactoryService(),
-                                  views_.Services().TranslationService());
+        parts.title->SetText(views_.ApplicationServices().TranslationService().Translate(name_));
+        parts.rewards->SetupSlots(rewards_, views_.ApplicationServices().SpriteFactoryService(),
+                                  views_.ApplicationServices().TranslationService());
         view.AddOnClickEvent(parts.close, [this] { popup_.Close(); });
     }
     void Hidden() const { CallIfSet(onClose_); }
@@ -113,7 +113,7 @@ public:
     void Back() override { Close(); }
 
 private:
-    ILeaderboardService& League() const { return Services().GrandPrixLeaderboardService(); }
+    ILeaderboardService& League() const { return Services<MapViewServices>().GrandPrixLeaderboardService(); }
 
     void OnPopupShown() override {
         const GrandPrixLeaderboardReferences& parts = Component();
@@ -144,7 +144,7 @@ PopupPtr MapPopups::ShowGrandPrixLeaderboard() {
 }
 
 PopupPtr MapPopups::ShowChestRewardPopup(Callback onClose) {
-    const IEpisodeService& episodes = views_.Services().EpisodeService();
+    const IEpisodeService& episodes = views_.Services<MapViewServices>().EpisodeService();
     const auto episode = episodes.GetEpisode(std::min(episodes.PlayerEpisode(), episodes.EpisodesCount()));
     return views_.Popups().Manager().Create<ChestRewardPopup>(*episode, std::move(onClose));
 }

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/views/notice_popup.h"
 #include "app/game/contracts/i_game_free_boost_icon.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/hud_access.h"
 #include "app/play/views/losing/losing_popups.h"
@@ -24,7 +24,7 @@ namespace {
 
 void BuyBoostPack(ICarViews& views, const std::shared_ptr<const BoostPack>& pack) {
     ILosingPopups& popups = views.Popups().Losing();
-    if (views.Services().Coins().HasCoins(pack->cost)) {
+    if (views.Services<PlayViewServices>().Coins().HasCoins(pack->cost)) {
         popups.ShowBoostConfirm(*pack);
         return;
     }
@@ -62,8 +62,9 @@ private:
         const BuyBoostPopupReferences& parts = Component();
         SetLockit(parts.title, pack_->title);
         SetLockit(parts.description, pack_->description);
-        parts.icon->SetSprite(Services().SpriteFactoryService().GetBoostIcon(pack_->type));
-        parts.count->SetText(RewardFormatUtils::ToRewardText(*pack_, TimeWordsOf(Services().TranslationService())));
+        parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetBoostIcon(pack_->type));
+        parts.count->SetText(
+            RewardFormatUtils::ToRewardText(*pack_, TimeWordsOf(ApplicationServices().TranslationService())));
         parts.price->SetText(std::to_string(pack_->cost));
         choice_.ChooseOnClick(parts.buyButton, [this] { BuyBoostPack(Views(), pack_); });
         AddOnClickEvent(parts.close, [this] {
@@ -115,7 +116,7 @@ private:
 
     // The ads service has put the booster into the car supply already.
     void ShowGrantedCar() const {
-        if (const auto game = Services().GameService().Game()) {
+        if (const auto game = ApplicationServices().GameService().Game()) {
             HudOf(Views()).RibbonPanel().Animator().ShowCar(game->Controller().ColorController().GetCar());
         }
         Views().CarView().GameFreeBoostIcon().Hide();
@@ -146,7 +147,7 @@ private:
 }  // namespace
 
 PopupPtr LosingPopups::ShowBuyBoost(BoostType type) {
-    if (auto pack = views_.Services().SettingsService().GetBoostPack(type)) {
+    if (auto pack = views_.ApplicationServices().SettingsService().GetBoostPack(type)) {
         return views_.Popups().Manager().Create<BuyBoostPopup>(std::move(pack));
     }
     Log::Error(fmt::format("The content has no BoostPack for {}", EnumName(type)));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/shop/contracts/i_shop_widgets.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/bases/popup.h"
@@ -9,11 +8,11 @@
 namespace Vantor {
 
 inline IAnalyticsHelper& AnalyticsOf(const ICarViews& views) {
-    return views.Services().AnalyticsService().Helper();
+    return views.ApplicationServices().AnalyticsService().Helper();
 }
 
 inline const Parameters& ParametersOf(const ICarViews& views) {
-    return views.Services().SettingsService().GetParameters();
+    return views.ApplicationServices().SettingsService().GetParameters();
 }
 
 /// The part of a popup that takes one answer, and acts on it once the popup is hidden: the popup's `OnPopupHidden`

@@ -1,7 +1,7 @@
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/confirm_popup.h"
 #include "app/play/views/losing/losing_popups.h"
 
@@ -9,7 +9,7 @@ namespace Vantor {
 
 void ShowConfirmation(ICarViews& views, Node popup, const std::string& lockit, Sprite picture) {
     const auto& parts = *popup.GetOrAdd<DialogReferences>();
-    const ITranslationService& translation = views.Services().TranslationService();
+    const ITranslationService& translation = views.ApplicationServices().TranslationService();
     parts.title->SetText(translation.Translate(lockit + "_Title"));
     parts.description->SetText(translation.Translate(lockit + "_Description"));
     parts.okButtonText->SetText(translation.Translate(lockit + "_Button"));
@@ -19,7 +19,7 @@ void ShowConfirmation(ICarViews& views, Node popup, const std::string& lockit, S
 namespace {
 
 const ISpriteService& Sprites(const ICarViews& views) {
-    return views.Services().SpriteFactoryService();
+    return views.ApplicationServices().SpriteFactoryService();
 }
 
 class LifesConfirmPopup final : public Popup<DialogReferences> {
@@ -43,7 +43,7 @@ public:
     FuelConfirmPopup(ICarViews& views, Callback onClose)
         : Popup(views, kConfirmPrefab, PopupType::FUEL), notice_(*this, std::move(onClose)) {
         ShowConfirmation(views, Go(), "FuelConfirmPopup", Sprites(views).GetRewardIcon(RewardType::FUEL));
-        Services().Fuel().Refill();
+        Services<PlayViewServices>().Fuel().Refill();
     }
 
 private:
@@ -58,7 +58,7 @@ public:
     BoostConfirmPopup(ICarViews& views, const BoostPack& pack)
         : Popup(views, kConfirmPrefab, PopupType::BOOST), notice_(*this, {}) {
         ShowConfirmation(views, Go(), "BuyBoostConfirmPopup", Sprites(views).GetBoostIcon(pack.type));
-        Services().BoostService().Buy(pack);
+        ApplicationServices().BoostService().Buy(pack);
     }
 
 private:

@@ -1,4 +1,3 @@
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_flow_helper.h"
 #include "app/play/views/losing/losing_popups.h"
@@ -29,7 +28,7 @@ PopupPtr ChooseOutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, boo
 }
 
 bool AdsEnabled(const ICarViews& views, GameType type) {
-    const Gatekeeper& gatekeeper = views.Services().SettingsService().GetGatekeeper();
+    const Gatekeeper& gatekeeper = views.ApplicationServices().SettingsService().GetGatekeeper();
     for (const EventRules& event : kEventRules) {
         if (event.type == type) return gatekeeper.*event.adsEnabled;
     }
@@ -47,7 +46,7 @@ PopupPtr ChooseLossConfirmation(ICarViews& views, IGame& game, ContinueCallback 
 
 PopupPtr LosingPopups::ShowBuyContinuesPopup(IGame& game, ContinueCallback onContinue, Callback onClose) {
     const ContinueOffer offer(views_, game, std::move(onContinue), std::move(onClose));
-    const Gatekeeper& gatekeeper = views_.Services().SettingsService().GetGatekeeper();
+    const Gatekeeper& gatekeeper = views_.ApplicationServices().SettingsService().GetGatekeeper();
     for (const EventRules& event : kEventRules) {
         if (event.type != game.Type()) continue;
         return ChooseOutOfMovesPopup(views_, offer, gatekeeper.*event.adsEnabled, event.resetWarning);

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/enum_caster.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_reward_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/choice.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/ui/contracts/i_common_popups.h"
@@ -31,7 +31,7 @@ ContinueOffer::ContinueOffer(ICarViews& views, IGame& game, ContinueCallback onC
       again_(again) {}
 
 std::shared_ptr<const ContinuesPack> ContinueOffer::PlainPack(int index) const {
-    const ISettingsService& settings = views_.Services().SettingsService();
+    const ISettingsService& settings = views_.ApplicationServices().SettingsService();
     if (auto pack = settings.GetContinuesPack(index)) return pack;
     Log::Error(fmt::format("The content has no ContinuesPack for continue {}", index));
     for (int position = settings.GetContinuesPackIndex(index) - 1; position >= 0; --position) {
@@ -46,22 +46,24 @@ std::shared_ptr<const ExtendedContinuesPack> ContinueOffer::ExtendedPack(int ind
 }
 
 bool ContinueOffer::CanBuy(const ContinuesPack* pack) const {
-    return pack != nullptr && views_.Services().Coins().HasCoins(pack->Cost());
+    return pack != nullptr && views_.Services<PlayViewServices>().Coins().HasCoins(pack->Cost());
 }
 
 std::vector<Reward> ContinueOffer::RewardsOf(const ContinuesPack& pack) const {
     const auto* const extended = dynamic_cast<const ExtendedContinuesPack*>(&pack);
-    return extended != nullptr ? views_.Services().RewardService().GetRewards(*extended) : std::vector<Reward>();
+    return extended != nullptr ? views_.Services<PlayViewServices>().RewardService().GetRewards(*extended)
+                               : std::vector<Reward>();
 }
 
 bool ContinueOffer::StartsWithBonusCar(const ContinuesPack& pack) const {
     const std::vector<Reward> rewards = RewardsOf(pack);
-    return views_.Services().SettingsService().GetGatekeeper().addMovesBoostGameplay && !rewards.empty() &&
+    return views_.ApplicationServices().SettingsService().GetGatekeeper().addMovesBoostGameplay && !rewards.empty() &&
            EnumCaster::GetBoostType(rewards.front().Type()) != BoostType::NONE;
 }
 
 void ContinueOffer::Buy(const ContinuesPack& pack, const Callback& report, SaleOrder order) const {
-    const ICarServices& services = views_.Services();
+    const IApplicationServices& services = views_.ApplicationServices();
+    const PlayViewServices play = views_.Services<PlayViewServices>();
     const bool bonusCar = StartsWithBonusCar(pack);
     const auto playOnNow = [&] {
         onContinue_({game_, MoveSource::Paid, ParametersOf(views_).continuesMoves, bonusCar});
@@ -71,8 +73,8 @@ void ContinueOffer::Buy(const ContinuesPack& pack, const Callback& report, SaleO
     report();
     ICarFacebookService::AppEventParameters parameters;
     parameters["source"] = pack.name;
-    services.FacebookService().LogAppEvent("fb_mobile_spent_credits", static_cast<float>(pack.Cost()), parameters);
-    services.Coins().Consume(pack.Cost());
+    play.FacebookService().LogAppEvent("fb_mobile_spent_credits", static_cast<float>(pack.Cost()), parameters);
+    play.Coins().Consume(pack.Cost());
     if (order == SaleOrder::PlayAfterPaying) playOnNow();
     services.AudioService().Play(kBoughtSound);
 }
@@ -86,13 +88,13 @@ void ContinueOffer::Grant(const ContinuesPack& pack) const {
         rewards.erase(rewards.begin());
     }
     if (rewards.empty()) return;
-    views_.Services().RewardService().AddItems(rewards);
+    views_.Services<PlayViewServices>().RewardService().AddItems(rewards);
     AnalyticsOf(views_).AddItems(rewards, "gameplay", "add_moves");
 }
 
 void ContinueOffer::ContinueForFree() const {
     Continue(MoveSource::Paid, ParametersOf(views_).continuesMoves);
-    views_.Services().AudioService().Play(kBoughtSound);
+    views_.ApplicationServices().AudioService().Play(kBoughtSound);
 }
 
 void ContinueOffer::Continue(MoveSource source, int moves) const {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/continue_offer.h"
 #include "app/play/views/losing/hud_access.h"
@@ -39,7 +39,7 @@ public:
         : PlayOn(popup, popup, views, parts, choice, std::move(offer)) {}
 
     const ContinueOffer& Offer() const { return offer_; }
-    int MovesByAd() const { return views_.Services().Ads().GetReward(Placement::AddMoves); }
+    int MovesByAd() const { return views_.Services<PlayViewServices>().Ads().GetReward(Placement::AddMoves); }
 
     /// A button that plays on for a video. Null in a game without ads.
     IAdsButton* PlaceVideoButton(Node place, AdsButtonOptions options) {
@@ -66,9 +66,9 @@ private:
     PlayOn(BaseView& view, IPopup& popup, ICarViews& views, const ContinuePopupReferences& parts, Choice& choice,
            ContinueOffer offer)
         : view_(view), popup_(popup), views_(views), choice_(choice), offer_(std::move(offer)) {
-        parts.coinText->SetText(std::to_string(views.Services().Coins().Coins()));
+        parts.coinText->SetText(std::to_string(views.Services<PlayViewServices>().Coins().Coins()));
         parts.addButton->GetNode().SetActive(views.Popups().Shop().HasShop());
-        views.Services().GameService().OnDestroyGame().Subscribe(view.Life(), [this] {
+        views.ApplicationServices().GameService().OnDestroyGame().Subscribe(view.Life(), [this] {
             choice_.SetOutcome({});
             popup_.Close();
         });

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/losing_popups.h"
 #include "app/play/views/losing/losing_templates.h"
@@ -21,7 +21,7 @@ struct FuelRequest {
     Callback run;
     Callback onFail;
 
-    IFuelService& Fuel() const { return views.Services().Fuel(); }
+    IFuelService& Fuel() const { return views.Services<PlayViewServices>().Fuel(); }
 
     void Buy() const {
         if (Fuel().HasFuel()) return CallIfSet(run);
@@ -83,7 +83,7 @@ public:
 
     void Shown(const FuelPopupReferences& parts) {
         choice_.ChooseOnClick(parts.close, request_.onFail);
-        const auto showTime = [timer = parts.timer, &texts = views_.Services().TranslationService()](
+        const auto showTime = [timer = parts.timer, &texts = views_.ApplicationServices().TranslationService()](
                                   std::int64_t time) { timer->SetText(TimeLeft(texts, time)); };
         IRefiller& refiller = request_.Fuel().Refiller();
         refiller.OnTimeChanged().Subscribe(view_.UntilHidden(), showTime);
@@ -97,15 +97,17 @@ public:
         const auto bought = [this] {
             choice_.Choose([this] { views_.Popups().Shop().ShowPaymentsConfirm(request_.run); });
         };
-        views_.Services().Purchase().Buy(view_.Life(), offer, bought, [this] { popup_.EnableButtons(); });
+        views_.Services<PlayViewServices>().Purchase().Buy(view_.Life(), offer, bought,
+                                                           [this] { popup_.EnableButtons(); });
     }
 
 private:
     void AddBanner() {
         auto* const widgets = views_.Find<IPromoWidgets>();
-        const auto promo = views_.Services().PromoService().GlobalPromoManager().PromoEntity();
+        const auto promo = views_.Services<PlayViewServices>().PromoService().GlobalPromoManager().PromoEntity();
         if (widgets == nullptr || !promo || !promo->Offer() || !promo->Offer()->showInPriceList) return;
-        if (views_.Services().SettingsService().GetRewardCount(*promo->Offer(), RewardType::FUEL) == 0) return;
+        if (views_.ApplicationServices().SettingsService().GetRewardCount(*promo->Offer(), RewardType::FUEL) == 0)
+            return;
         const auto onPromo = [this](const PromoOffer& offer) { onPromo_ ? onPromo_(offer) : BuyPromo(offer); };
         Place(view_, widgets->MakePromoBanner(*promo, onPromo), view_.Go().GetOrAdd<FuelPopupReferences>()->banner);
     }
@@ -166,7 +168,7 @@ private:
     void OnPopupHidden() override { choice_.Hidden(); }
 
     void BuyPromo(const PromoOffer& offer) {
-        if (Services().Purchase().IsActive()) return fuel_.BuyPromo(offer);
+        if (Services<PlayViewServices>().Purchase().IsActive()) return fuel_.BuyPromo(offer);
         choice_.Choose([this] { fuel_.Request().AskToConnect(); });
     }
 
@@ -179,7 +181,7 @@ private:
 PopupPtr LosingPopups::ShowNoFuel(Callback run, Callback onFail) {
     const FuelRequest request{views_, std::move(run), std::move(onFail)};
     IPopupsManager& manager = views_.Popups().Manager();
-    if (views_.Services().SettingsService().GetGatekeeper().fuelRefillEnabled) {
+    if (views_.ApplicationServices().SettingsService().GetGatekeeper().fuelRefillEnabled) {
         return manager.Create<BuyFuelPopup>(request);
     }
     return manager.Create<NoFuelPopup>(request);

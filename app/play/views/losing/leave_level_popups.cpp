@@ -1,5 +1,4 @@
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/loss_character_banner_component.h"
@@ -7,6 +6,7 @@
 #include "app/liveops/contracts/i_live_ops_widgets.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_play_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/losing_flow_helper.h"
 #include "app/play/views/losing/losing_popups.h"
@@ -74,7 +74,8 @@ public:
         const auto* const map = views.Find<IMapScreen>();
         parts.lifeLost.SetActive(!game_->Settings().haveInfiniteLives);
         parts.progressLost.SetActive(game_->Settings().haveInfiniteLives);
-        parts.endlessLevelsComponent.SetActive(map && map->LastLevel() > views.Services().EpisodeService().MaxLevel());
+        parts.endlessLevelsComponent.SetActive(
+            map && map->LastLevel() > views.Services<PlayViewServices>().EpisodeService().MaxLevel());
         parts.winStreakRewardsParent.SetActive(false);
         parts.lossBanner.SetActive(false);
         parts.description->GetNode().SetActive(true);
@@ -102,7 +103,7 @@ public:
         views_.Popups().Manager().OnPopupShow().Subscribe(view_.UntilHidden(), [this](IPopup&) { popup_.Close(); });
         if (!ShowsStreak()) return;
         AnalyticsOf(views_).WinStreak().PopupOpened(streakName_);
-        views_.Services().AudioService().Play("scooter_streak_lost");
+        views_.ApplicationServices().AudioService().Play("scooter_streak_lost");
     }
 
     void ReportClosed() const {
@@ -115,7 +116,8 @@ private:
     void AddTierRewards() {
         auto* const widgets = views_.Find<ILiveOpsWidgets>();
         if (widgets == nullptr) return;
-        for (const Reward& reward : views_.Services().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
+        for (const Reward& reward :
+             views_.Services<PlayViewServices>().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
             if (reward.quantity > 0) {
                 Place(view_, widgets->MakeWinStreakTierReward(reward), Parts().winStreakRewardsParent);
             }
@@ -147,8 +149,9 @@ public:
 private:
     void AddLossBanner() {
         IGame& game = question_.Game();
-        const LiveOpEventType type = LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(Services()),
-                                                       Services().LiveOps().ProgressEvent().CanMakeProgress(game));
+        const LiveOpEventType type =
+            LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(Services()),
+                              Services<PlayViewServices>().LiveOps().ProgressEvent().CanMakeProgress(game));
         // With nothing else at stake the banner speaks of a life.
         if (type == LiveOpEventType::None && game.Settings().haveInfiniteLives) return;
         const LeaveLevelPopupReferences& parts = Component();
@@ -172,13 +175,13 @@ private:
         choice_.Hidden();
         question_.ReportClosed();
         if (std::exchange(quit_, false) && question_.ShowsStreak()) {
-            Services().LiveOps().WinStreakEvent().ProgressManager().ResetCurrentStreak();
+            Services<PlayViewServices>().LiveOps().WinStreakEvent().ProgressManager().ResetCurrentStreak();
         }
     }
 
     void OnQuitClicked() {
-        IPlayService& play = Services().PlayService();
-        Services().GameStateService().SaveAndSync();
+        IPlayService& play = Services<PlayViewServices>().PlayService();
+        ApplicationServices().GameStateService().SaveAndSync();
         play.Manager()->GameForfeit();
         // A level that had ended by itself is about to show a popup of its own.
         const bool forfeited = play.LastGameInfo() && play.LastGameInfo()->result == GameResult::Terminate;
@@ -187,7 +190,7 @@ private:
 
     void ShowLevelEnd() {
         quit_ = true;
-        const auto& flow = Services().SettingsService().Content().losingFlow;
+        const auto& flow = ApplicationServices().SettingsService().Content().losingFlow;
         Views().Popups().Level().ShowOnLevelEnd(question_.Game(), GameExitType::Quit, newFlow_ ? flow.get() : nullptr);
     }
 
@@ -219,7 +222,8 @@ private:
     }
 
     void Restart() const {
-        Services().PlayService().Restart([&popups = Views().Popups()] { popups.Losing().ShowResetLevel(); });
+        Services<PlayViewServices>().PlayService().Restart(
+            [&popups = Views().Popups()] { popups.Losing().ShowResetLevel(); });
     }
 
     Choice choice_;
@@ -229,13 +233,13 @@ private:
 }  // namespace
 
 PopupPtr LosingPopups::ShowQuitLevel() {
-    const auto game = views_.Services().PlayService().RunningGame();
+    const auto game = views_.Services<PlayViewServices>().PlayService().RunningGame();
     if (!game) return nullptr;
     return views_.Popups().Manager().Create<QuitLevelPopup>(game, LosingFlowHelper::IsEnabled(views_.Services()));
 }
 
 PopupPtr LosingPopups::ShowResetLevel() {
-    const auto game = views_.Services().PlayService().RunningGame();
+    const auto game = views_.Services<PlayViewServices>().PlayService().RunningGame();
     return game ? views_.Popups().Manager().Create<ResetLevelPopup>(game) : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_life_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/choice.h"
 #include "app/play/views/losing/losing_popups.h"
 #include "app/play/views/losing/losing_templates.h"
@@ -59,7 +59,7 @@ public:
     }
 
     void Shown() {
-        ILifeService& lifes = views_.Services().LifeService();
+        ILifeService& lifes = views_.Services<PlayViewServices>().LifeService();
         lifes.OnLifesChanged().Subscribe(view_.UntilHidden(), [this](int) { Refresh(); });
         lifes.RefillManager().OnTimeChanged().Subscribe(view_.UntilHidden(), [this](std::int64_t) { Refresh(); });
         Refresh();
@@ -70,11 +70,11 @@ private:
 
     void Refresh() const {
         const LifesPopupReferences& parts = Parts();
-        ILifeService& lifes = views_.Services().LifeService();
+        ILifeService& lifes = views_.Services<PlayViewServices>().LifeService();
         parts.counter->SetText(std::to_string(lifes.Lifes()));
         parts.nextLife.SetActive(!lifes.IsFull());
-        parts.timer->SetText(TimeLeft(views_.Services().TranslationService(), lifes.RefillManager().Time()));
-        parts.sendButton->GetNode().SetActive(views_.Services().FacebookService().IsLoggedIn() &&
+        parts.timer->SetText(TimeLeft(views_.ApplicationServices().TranslationService(), lifes.RefillManager().Time()));
+        parts.sendButton->GetNode().SetActive(views_.Services<PlayViewServices>().FacebookService().IsLoggedIn() &&
                                               views_.Popups().Social().HasLifeRequests());
     }
 
@@ -89,8 +89,8 @@ struct LifeRequest {
     Callback onSuccess;
     Callback onFail;
 
-    ILifeService& Lifes() const { return views.Services().LifeService(); }
-    bool IsVideoReady() const { return views.Services().Ads().IsReady(Placement::Refill); }
+    ILifeService& Lifes() const { return views.Services<PlayViewServices>().LifeService(); }
+    bool IsVideoReady() const { return views.Services<PlayViewServices>().Ads().IsReady(Placement::Refill); }
     bool IsOnMenu() const { return dynamic_cast<IMenuScreen*>(views.Screens().Manager().Current().get()) != nullptr; }
 
     void Buy() const {
@@ -145,7 +145,9 @@ public:
 
 private:
     void AddFriends() {
-        if (Services().SocialService().IsLoggedIn() && !Services().FacebookService().IsLoggedIn()) return;
+        if (Services<PlayViewServices>().SocialService().IsLoggedIn() &&
+            !Services<PlayViewServices>().FacebookService().IsLoggedIn())
+            return;
         ISocialConnector* const connector = lives_.PlaceConnector();
         if (connector == nullptr) return;
         connector->OnConnectClicked().Subscribe(Life(), [this] { connecting_ = true; });
@@ -239,7 +241,8 @@ private:
         lives_.Shown();
         const AskLifesPopupReferences& parts = Component();
         // With no friends to ask, it only tells how lives come back.
-        if (!Services().SocialService().IsAvailable() || !Views().Popups().Social().HasLifeRequests()) {
+        if (!Services<PlayViewServices>().SocialService().IsAvailable() ||
+            !Views().Popups().Social().HasLifeRequests()) {
             SetLockit(parts.title, "LivesPopup_Title");
             SetLockit(parts.description, "LivesPopup_Description");
             parts.okButton->GetNode().SetActive(true);
@@ -270,7 +273,7 @@ private:
 }  // namespace
 
 PopupPtr LosingPopups::ShowLifes() {
-    return views_.Services().LifeService().Lifes() != 0 ? ShowAskLifes() : ShowNoLifes({}, {});
+    return views_.Services<PlayViewServices>().LifeService().Lifes() != 0 ? ShowAskLifes() : ShowNoLifes({}, {});
 }
 
 PopupPtr LosingPopups::ShowAskLifes() {

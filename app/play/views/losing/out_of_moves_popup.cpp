@@ -3,6 +3,7 @@
 #include "app/game/views/level/popup_component_activator.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_flow_helper.h"
 #include "app/play/views/losing/losing_templates.h"
@@ -52,7 +53,7 @@ std::string_view TypeToString(LiveOpEventType type) {
 
 LiveOpEventType AtStake(ICarViews& views, IGame& game) {
     return LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(views.Services()),
-                             views.Services().LiveOps().ProgressEvent().CanMakeProgress(game));
+                             views.Services<PlayViewServices>().LiveOps().ProgressEvent().CanMakeProgress(game));
 }
 
 std::string ViewName(ICarViews& views, const ContinueOffer& offer, Video video, Moment moment) {
@@ -141,7 +142,7 @@ private:
         IGame& game = playOn_.Offer().Game();
         const PopupComponentActivator activator(Services(), game.Board(), game.Type());
         if (!activator.ShouldBeActive(PopupComponent::RescuePack)) return;
-        const auto rescue = Services().PromoService().LevelLostPromoManager().PromoEntity()->Offer();
+        const auto rescue = Services<PlayViewServices>().PromoService().LevelLostPromoManager().PromoEntity()->Offer();
         const auto onBought = [this, rescue](PopupClickAction) {
             choice_.Choose([this, rescue] { ConfirmRescue(*rescue); });
         };
@@ -160,9 +161,9 @@ private:
     void OnPopupShown() override {
         const OutOfMovesPopupReferences& parts = Component();
         const auto& pack = purchase_.pack;
-        parts.losingFlowRewards.Show(ParametersOf(Views()).continuesMoves,
-                                     pack ? playOn_.Offer().RewardsOf(*pack) : std::vector<Reward>(),
-                                     Services().SpriteFactoryService(), Services().TranslationService());
+        parts.losingFlowRewards.Show(
+            ParametersOf(Views()).continuesMoves, pack ? playOn_.Offer().RewardsOf(*pack) : std::vector<Reward>(),
+            ApplicationServices().SpriteFactoryService(), ApplicationServices().TranslationService());
         parts.movesBadge.SetAsLastSibling();  // over the video's button, which came after it
         parts.buyButton->GetNode().SetActive(pack != nullptr);
         if (pack) parts.prices.Show(pack->Cost(), pack->oldCost != 0 ? std::optional(pack->oldCost) : std::nullopt);

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/enum_caster.h"
 #include "app/play/contracts/i_coins_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/hud_access.h"
 #include "app/play/views/losing/losing_popups.h"
 #include "app/play/views/losing/losing_templates.h"
@@ -116,7 +116,7 @@ private:
             Present(*parts.rewardPlaces[i], rewards[i], kRewardScale,
                     toCounter ? RewardType::WS_MOVES : rewards[i].Type());
         }
-        const int coins = Services().Coins().Coins();
+        const int coins = Services<PlayViewServices>().Coins().Coins();
         SetCoinBar(coins >= CoinReward() ? coins - CoinReward() : coins);
 
         parts.rays.SetLocalScale(0);
@@ -129,7 +129,8 @@ private:
     }
 
     void Present(const RewardDisplayerControl& control, const Reward& reward, float scale, RewardType fliesAs) {
-        control.Show(reward, scale, Services().SpriteFactoryService(), Services().TranslationService());
+        control.Show(reward, scale, ApplicationServices().SpriteFactoryService(),
+                     ApplicationServices().TranslationService());
         Tween(Life(), control.item)
             .Wait(kPreShowUpDelay)
             .Scale(1, kShowUpDuration, Ease::OutBack)
@@ -194,7 +195,7 @@ private:
     }
 
     void CountCoins(float part) const {
-        const int coins = Services().Coins().Coins();
+        const int coins = Services<PlayViewServices>().Coins().Coins();
         const int from = std::max(0, coins - CoinReward());
         SetCoinBar(from + static_cast<int>(std::lround(static_cast<float>(coins - from) * part)));
     }

@@ -1,5 +1,5 @@
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_templates.h"
 #include "app/play/views/losing/pack_parts.h"
@@ -98,8 +98,8 @@ private:
         parts.right.button->GetNode().SetActive(adsButton_ != nullptr);
         if (adsButton_ == nullptr) return Mark(parts.left, left_);
 
-        parts.right.contents.Show(playOn_.MovesByAd(), {}, Services().SpriteFactoryService(),
-                                  Services().TranslationService());
+        parts.right.contents.Show(playOn_.MovesByAd(), {}, ApplicationServices().SpriteFactoryService(),
+                                  ApplicationServices().TranslationService());
         parts.right.prices.priceText->GetNode().Parent().SetActive(false);
         AddOnClickEvent(parts.addMovesButton, [this] { adsButton_->InvokeClick(); });
         adsButton_->OnClick().Subscribe(UntilHidden(), [this] { RightClicked(); });
@@ -142,7 +142,7 @@ private:
         if (!pack) return;
         const bool big = dynamic_cast<const ExtendedContinuesPack*>(pack.get()) != nullptr;
         box.contents.Show(ParametersOf(Views()).continuesMoves, playOn_.Offer().RewardsOf(*pack),
-                          Services().SpriteFactoryService(), Services().TranslationService());
+                          ApplicationServices().SpriteFactoryService(), ApplicationServices().TranslationService());
         if (playOn_.Offer().StartsWithBonusCar(*pack)) box.contents.HideQuantities();
         box.prices.Show(pack->Cost(), big ? std::optional(pack->oldCost) : std::nullopt);
     }
@@ -176,7 +176,7 @@ private:
         if (adsButton_ != nullptr && adsButton_->IsThrobber()) {
             Component().close->SetEnabled(true);
         } else {
-            Services().Rx().Delay(UntilHidden(), [this] { EnableButtons(); }, kTeaseBlockInputDuration);
+            ApplicationServices().Rx().Delay(UntilHidden(), [this] { EnableButtons(); }, kTeaseBlockInputDuration);
         }
         Component().animator->SetTrigger("showWarning");
     }
@@ -188,7 +188,8 @@ private:
     }
 
     void ReportAd(std::string_view name) const {
-        AnalyticsOf(Views()).Ads().AdEvent(name, Services().Ads().IsReady(Placement::AddMoves), Placement::AddMoves);
+        AnalyticsOf(Views()).Ads().AdEvent(name, Services<PlayViewServices>().Ads().IsReady(Placement::AddMoves),
+                                           Placement::AddMoves);
     }
 
     void OnPopupHidden() override { playOn_.Hidden(); }

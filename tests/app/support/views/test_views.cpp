@@ -22,7 +22,7 @@ ICarViews& CreateViews(ICarServices& services) {
     AddAssetServices(services);
     services.Create<IAppStateService, AppStateService>(services);
 
-    ICarViews& views = services.Create<ICarViews>(services);
+    ICarViews& views = services.Create<ICarViews>(services, services);
     CreateViewFramework(views);
     views.Create<IBackPressHandler, BackPressHandler>(views);
     views.Create<ICommonPopups, CommonPopups>(views);

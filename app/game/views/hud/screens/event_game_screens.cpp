@@ -1,8 +1,8 @@
 #include "app/game/views/hud/screens/event_game_screens.h"
 
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/sprite_utils.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/ui/contracts/i_car_screens.h"
@@ -26,23 +26,26 @@ Sprite BackgroundOf(auto& rush, const ISpriteService& sprites) {
 }  // namespace
 
 void RewardRushGame::Quit(ICarViews& views) {
-    views.Screens().Events().ShowRewardRush(GiveUp(views.Services().LiveOps().RewardRush()));
+    views.Screens().Events().ShowRewardRush(GiveUp(views.Services<GameViewServices>().LiveOps().RewardRush()));
 }
 
 Sprite RewardRushGame::Picture(ICarViews& views) {
-    return BackgroundOf(views.Services().LiveOps().RewardRush(), views.Services().SpriteFactoryService());
+    return BackgroundOf(views.Services<GameViewServices>().LiveOps().RewardRush(),
+                        views.ApplicationServices().SpriteFactoryService());
 }
 
 void RewardRushExtendedGame::Quit(ICarViews& views) {
-    views.Screens().Events().ShowRewardRushExtended(GiveUp(views.Services().LiveOps().RewardRushExtended()), false);
+    views.Screens().Events().ShowRewardRushExtended(
+        GiveUp(views.Services<GameViewServices>().LiveOps().RewardRushExtended()), false);
 }
 
 Sprite RewardRushExtendedGame::Picture(ICarViews& views) {
-    return BackgroundOf(views.Services().LiveOps().RewardRushExtended(), views.Services().SpriteFactoryService());
+    return BackgroundOf(views.Services<GameViewServices>().LiveOps().RewardRushExtended(),
+                        views.ApplicationServices().SpriteFactoryService());
 }
 
 void TropicalAdventureGame::Quit(ICarViews& views) {
-    views.Services().LiveOps().TropicalAdventure().Lose();
+    views.Services<GameViewServices>().LiveOps().TropicalAdventure().Lose();
     views.Screens().Events().ShowTropicalAdventure(false);
 }
 

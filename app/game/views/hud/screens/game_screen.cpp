@@ -1,5 +1,6 @@
 #include "app/game/views/hud/screens/game_screen.h"
 
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_game_free_boost_icon.h"
 #include "app/game/views/hud/running_level.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -21,7 +22,7 @@ void GameScreenFrame::Shown() {
 }
 
 void GameScreenFrame::Hidden() {
-    views_.Services().PlayService().EndGame();
+    views_.Services<GameViewServices>().PlayService().EndGame();
 }
 
 void GameScreenFrame::SetBackground(std::string background) {
@@ -33,7 +34,7 @@ void GameScreenFrame::SetBackground(std::string background) {
 }
 
 void GameScreenFrame::CreateBackground() {
-    ICarServices& services = views_.Services();
+    IApplicationServices& services = views_.ApplicationServices();
     background_ = services.PrefabService().GetActive(kPlainPrefab, backgroundName_, views_.Layers().GetGameCanvas());
     background_.SetAsFirstSibling();
     if (!picture_) return;
@@ -41,7 +42,7 @@ void GameScreenFrame::CreateBackground() {
 }
 
 void GameScreenFrame::DestroyBackground() {
-    views_.Services().GetRuntime().Sprites().ReleasePageOf(background_.Require<Image>()->GetSprite());
+    views_.ApplicationServices().GetRuntime().Sprites().ReleasePageOf(background_.Require<Image>()->GetSprite());
     background_.Destroy();
 }
 

@@ -1,6 +1,6 @@
 #include "app/game/views/hud/screens/game_screens.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/views/hud/game_hud.h"
 #include "app/game/views/hud/screens/event_game_screens.h"
 #include "app/game/views/hud/screens/game_screen.h"
@@ -13,7 +13,7 @@ ICarView& GameScreens::CarView() {
 }
 
 IGameHud& GameScreens::Hud() {
-    if (!gameHud_) gameHud_ = std::make_unique<GameHud>(views_.Services(), views_);
+    if (!gameHud_) gameHud_ = std::make_unique<GameHud>(views_.ApplicationServices(), views_);
     return *gameHud_;
 }
 

@@ -5,6 +5,7 @@
 #include "app/assets/contracts/elements_transform_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/quit_manager.h"
 #include "app/game/views/level/style.h"
@@ -80,7 +81,8 @@ void CoinRewardPopupComponent::DoubleReward() {
 }
 
 bool CoinRewardPopupComponent::TryShowAnimation() {
-    const Node counter = Services().ElementsTransformService().GetElementTransform(Element::TopBarCoinBar);
+    const Node counter =
+        Services<GameViewServices>().ElementsTransformService().GetElementTransform(Element::TopBarCoinBar);
     if (!counter || LeadsStraightOn(Services(), game_)) return false;
 
     popup_.DisableButtons();
@@ -90,7 +92,7 @@ bool CoinRewardPopupComponent::TryShowAnimation() {
     // The stack has lifted the dimming to just under the flight, and so over the popup that the coins come from.
     IBlend& blend = Views().CarView().Blend();
     blend.SetSortingOrder(blend.CreationSortingOrder());
-    Services().Rx().Delay(UntilHidden(), [this] { CloseAs(PopupClickAction::Next); }, kFlightSeconds);
+    ApplicationServices().Rx().Delay(UntilHidden(), [this] { CloseAs(PopupClickAction::Next); }, kFlightSeconds);
     return true;
 }
 

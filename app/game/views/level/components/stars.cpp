@@ -1,6 +1,6 @@
 #include "app/game/views/level/components/stars.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 
 namespace Vantor {
@@ -28,14 +28,15 @@ void StarsPopupComponent::OnShow() {
     Component().skulls.scoreRoot.SetActive(isHard_);
     const std::vector<Node>& stars = Container().stars;
     for (int i = 0; i < std::ssize(stars); ++i) stars[i].SetActive(skipStarsAnim_ && i < starCount_);
-    if (!skipStarsAnim_) Services().Rx().Delay(UntilHidden(), [this] { Reveal(); }, StarsHelper::kStarTriggerDelay);
+    if (!skipStarsAnim_)
+        ApplicationServices().Rx().Delay(UntilHidden(), [this] { Reveal(); }, StarsHelper::kStarTriggerDelay);
 }
 
 // The animator takes the triggers one after the other.
 void StarsPopupComponent::Reveal() {
     for (int i = 0; i < starCount_ && i < std::ssize(kTriggers); ++i) {
         Container().animator->SetTrigger(kTriggers[i]);
-        Services().Rx().Delay(
+        ApplicationServices().Rx().Delay(
             UntilHidden(), [this, i] { PlaySound(kStarClips[i]); }, StarsHelper::kStarsDelayTime[i + 1]);
     }
 }
