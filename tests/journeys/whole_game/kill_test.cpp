@@ -415,5 +415,42 @@ TEST(Kill, AGiftConfirmedJustBeforeAKillIsGrantedOnce) {
     EXPECT_THAT(leftAtTheKill, testing::Contains(1)) << "the server out of reach kept the gift until the next start";
 }
 
+constexpr char kFreeSpin[] = "DailySpin2/MainWindow/FreeButton";
+
+// The day's free spin of the wheel, whose first prize is a joker, killed as the wheel begins to turn, as it slows, and
+// with the prize on screen: the next start has the joker once, and the spin used.
+TEST(Kill, AKillWhileTheWheelTurnsKeepsItsPrize) {
+    const struct {
+        const char* when;
+        std::function<bool(PlayingGame&, int frames)> now;
+    } kills[] = {
+        {"as the wheel begins to turn", [](PlayingGame&, int frames) { return frames == 30; }},
+        {"as it slows", [](PlayingGame&, int frames) { return frames == 150; }},
+        {"with the prize on screen", [](PlayingGame& game, int) { return game.IsShown("YourReward"); }},
+    };
+    const auto jokers = [](PlayingGame& game) { return game.State().boosts.GetBoostCount(BoostType::JOKER); };
+    for (const auto& moment : kills) {
+        SCOPED_TRACE(moment.when);
+        const SavedPlayer device(20, [](GameState& state) { state.stats.dailyFreeSpinClaimTimestamp = 0; });
+        const int before = InAProcessThatIsKilled([&](const auto& report) {
+            PlayingGame game(device, {});
+            game.WaitFor(kFreeSpin);
+            game.Run(0.5F);
+            report(jokers(game));
+            game.Tap(kFreeSpin);
+            const Subscription watching =
+                game.GetRuntime().EachUpdate(game.Services().Life(), [&, frames = 0](float) mutable {
+                    if (moment.now(game, ++frames)) kill(getpid(), SIGKILL);
+                });
+            game.Run(20);
+        });
+
+        PlayingGame game(device, {});
+        game.Run(2);
+        EXPECT_EQ(jokers(game), before + 1);
+        EXPECT_FALSE(game.IsShown(kFreeSpin)) << "the spin was used";
+    }
+}
+
 }  // namespace
 }  // namespace Vantor
