@@ -104,9 +104,10 @@ struct SpinPopupReferences : PopupReferences {
 /// Which buttons and texts the wheel shows.
 enum class SpinPopupState { None, Free, Pay, Unavailable, Fetching };
 
-/// The daily spin's wheel: eight prizes, and a spin for free, for a video or for coins. The prize is granted once the
-/// wheel has closed, and then the wheel opens again. The free wheel is the one of the truly free spin; the other
-/// offers a video until the placement's cap is reached, and then coins.
+/// The daily spin's wheel: eight prizes, and a spin for free, for a video or for coins. The prize is granted as the
+/// spin draws it, in the frame that takes the day's free spin or the coins, so that a kill while the wheel turns loses
+/// neither; it is shown once the wheel has closed, and then the wheel opens again. The free wheel is the one of the
+/// truly free spin; the other offers a video until the placement's cap is reached, and then coins.
 class SpinPopup final : public Popup<SpinPopupReferences> {
 public:
     enum class Kind { Video, Free };
@@ -291,6 +292,7 @@ private:
         parts.freeButton->GetNode().SetActive(false);
         parts.payButton->GetNode().SetActive(false);
         const int index = Spin().Spin(spinState_);
+        GrantSpinReward(*Spin().Reward());
         const float degrees = static_cast<float>(parts.rotationCount) * 360 -
                               (360 - kDegreesPerIcon / 2 - kDegreesPerIcon * static_cast<float>(index));
         ApplicationServices().AudioService().Play("daily_spin_spin", AudioPlayMode::OneShot, 1);
@@ -310,7 +312,7 @@ private:
             ApplicationServices().AnalyticsService().Helper().PurchaseSource().SetSpin();
             views.Screens().MenuScreen().ShowSubScreen(SubScreenType::Shop);
         } else if (spinState_ != SpinState::Default && reward != nullptr) {
-            ProcessSpinReward(*reward);
+            ShowSpinReward(*reward);
         } else if (spin.UsedFreeSpin() && Services<ShopViewServices>().IosPromptService().CanShowSpinPrompt()) {
             Services<ShopViewServices>().IosPromptService().ShowSpinPrompt(views.Life(), onClose_);
         } else {
@@ -320,10 +322,13 @@ private:
         ApplicationServices().AudioService().MusicPlayer().Play(MusicType::Menu);
     }
 
-    /// Grants the prize, shows it, and then opens the wheel again, or goes back to the map for the tutorial's spin.
-    void ProcessSpinReward(const SpinReward& reward) {
+    void GrantSpinReward(const SpinReward& reward) {
         Services<ShopViewServices>().RewardService().AddItem(reward.Type(), reward.quantity);
         ApplicationServices().AnalyticsService().Helper().AddItem(reward.Type(), "map", "daily_spin");
+    }
+
+    /// Shows the prize granted, and then opens the wheel again, or goes back to the map for the tutorial's spin.
+    void ShowSpinReward(const SpinReward& reward) {
         ICarViews& views = Views();
         Callback next = returnToMapAfterRewardClaimed_
                             ? onClose_

@@ -371,6 +371,20 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     EXPECT_FALSE(HandShown()) << "the hand goes after three seconds";
 }
 
+// A day later the week's rush is another, which the game sees as it loses the focus: the screen goes to the map, and
+// the lesson's layer with it, before it would point at a button that is no more.
+TEST_F(RewardRushUnlock, TheLessonsLayerGoesWithTheScreenThatANewRushCloses) {
+    Tap(WaitFor("RewardRushIntroPopup/OkButton"));
+    WaitFor("TutorialLayer/Target");
+    SkipTime(90'000);
+    SetFocus(false);
+    Step();
+    SetFocus(true);
+    PlayingGame::Run(3);
+    EXPECT_FALSE(IsShown("EventWindow2"));
+    EXPECT_FALSE(IsShown("TutorialLayer"));
+}
+
 // The rules' layer dims the screen slowly, the chest's quickly. Each shows its hand and bubble as the dimming ends (the
 // rules' a moment before), takes the tap once the screen is dimmed, and the chest's fades away again before the first
 // board is pointed at.

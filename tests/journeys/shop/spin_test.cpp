@@ -48,7 +48,10 @@ TEST_F(DailySpin, TheWheelSpinsFreeThenForAVideoThenForCoinsAndWithoutCoinsOpens
     const int beforePaying = Coins();
     Tap("PayButton");
     game.Run(0.5F);
-    EXPECT_EQ(Coins(), beforePaying - 50);
+    // The prize is granted as the spin draws it, while the wheel still turns.
+    const SpinReward* prize = game.Services().SpinService().Reward();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(Coins(), beforePaying - 50 + (prize->Type() == RewardType::COIN ? prize->quantity : 0));
     game.ClaimWheelPrize();
 
     // Without the coins, the wheel closes and the shop opens.

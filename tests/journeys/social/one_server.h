@@ -16,10 +16,14 @@ namespace Vantor {
 
 /// One carpool-server over real HTTP, as the game reaches it.
 struct OneServer {
+    /// What the level editor saves boards with.
+    static constexpr char kDesignerKey[] = "designer";
+
     /// On the games' calendar, so that the star race's season ends when the pictures say.
     static Server::BackendOptions Options(const ServerFolder& folder) {
         Server::BackendOptions options = folder.Options();
         options.clock = [] { return std::int64_t{1'767'614'400}; };
+        options.designerKey = kDesignerKey;
         return options;
     }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_life_service.h"
@@ -20,6 +22,7 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
+#include "server/routes.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
@@ -349,6 +352,105 @@ TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStar
     game.Run(3);
     EXPECT_FALSE(game.IsShown("EventYourReward"));
     EXPECT_EQ(game.State().stats.coins, coins + reward);
+}
+
+constexpr char kConfirmTheGift[] = "MassCompensationPopup/MainWindow/Confirm";
+
+/// The messages that the server still holds.
+std::int64_t MessagesLeft(const OneServer& one) {
+    std::int64_t left = -1;
+    one.Operate([&](Server::Sql& db) { left = db.Query("SELECT COUNT(*) FROM messages", {})[0].Integer(0); });
+    return left;
+}
+
+// The operator's gift, confirmed and then killed: in the frame that grants it, the next one, and a moment later, and
+// once with the server out of reach from the tap on. The grant is written as it is made, before the server is told,
+// so the next start has it granted, tells the server again if it must, and never offers it again.
+TEST(Kill, AGiftConfirmedJustBeforeAKillIsGrantedOnce) {
+    constexpr int kGift = 500;
+    std::set<std::int64_t> leftAtTheKill;
+    const struct {
+        int framesAfterTheGrant;
+        bool reachable;
+    } kills[] = {{0, true}, {1, true}, {30, true}, {30, false}};
+    for (const auto [framesAfterTheGrant, reachable] : kills) {
+        SCOPED_TRACE(fmt::format("killed {} frames after the grant, {}", framesAfterTheGrant,
+                                 reachable ? "online" : "with the server out of reach"));
+        const OneServer one;
+        const PixelSize size = HeadlessOptions().size;
+        const SavedPlayer device(20, {});
+        std::string player;
+        {
+            PlayingGame game(device, {}, size, one.launch);
+            CloseStarRaceIntro(game);
+            player = game.Services().Framework().AnalyticsVDA().UserId();
+        }
+        one.Operate([&](Server::Sql& db) {
+            Server::QueueMessage(db, player, "Reward", "$Rewards",
+                                 fmt::format(R"({{"name": "Sorry", "coins": {}}})", kGift));
+        });
+        const int coins = InAProcessThatIsKilled([&](const auto& report) {
+            PlayingGame game(device, {}, size, one.launch);
+            game.WaitFor(kConfirmTheGift);
+            const int before = game.State().stats.coins;
+            report(before);
+            const Subscription watching =
+                game.GetRuntime().EachUpdate(game.Services().Life(), [&, frames = 0](float) mutable {
+                    if (game.State().stats.coins != before && frames++ == framesAfterTheGrant) kill(getpid(), SIGKILL);
+                });
+            if (!reachable) {
+                game.Platform().Http().Serve([](const Engine::HttpRequest&) { return HttpResponse{.status = 503}; });
+            }
+            game.Tap(kConfirmTheGift);
+            game.Run(10);
+        });
+        leftAtTheKill.insert(MessagesLeft(one));
+
+        PlayingGame game(device, {}, size, one.launch);
+        game.Run(4);
+        EXPECT_FALSE(game.IsShown("MassCompensationPopup"));
+        EXPECT_EQ(game.State().stats.coins, coins + kGift);
+        game.WaitUntil([&] { return game.State().grantedCompensations.empty(); }, "the acknowledgement");
+        EXPECT_EQ(MessagesLeft(one), 0);
+    }
+    EXPECT_THAT(leftAtTheKill, testing::Contains(1)) << "the server out of reach kept the gift until the next start";
+}
+
+constexpr char kFreeSpin[] = "DailySpin2/MainWindow/FreeButton";
+
+// The day's free spin of the wheel, whose first prize is a joker, killed as the wheel begins to turn, as it slows, and
+// with the prize on screen: the next start has the joker once, and the spin used.
+TEST(Kill, AKillWhileTheWheelTurnsKeepsItsPrize) {
+    const struct {
+        const char* when;
+        std::function<bool(PlayingGame&, int frames)> now;
+    } kills[] = {
+        {"as the wheel begins to turn", [](PlayingGame&, int frames) { return frames == 30; }},
+        {"as it slows", [](PlayingGame&, int frames) { return frames == 150; }},
+        {"with the prize on screen", [](PlayingGame& game, int) { return game.IsShown("YourReward"); }},
+    };
+    const auto jokers = [](PlayingGame& game) { return game.State().boosts.GetBoostCount(BoostType::JOKER); };
+    for (const auto& moment : kills) {
+        SCOPED_TRACE(moment.when);
+        const SavedPlayer device(20, [](GameState& state) { state.stats.dailyFreeSpinClaimTimestamp = 0; });
+        const int before = InAProcessThatIsKilled([&](const auto& report) {
+            PlayingGame game(device, {});
+            game.WaitFor(kFreeSpin);
+            game.Run(0.5F);
+            report(jokers(game));
+            game.Tap(kFreeSpin);
+            const Subscription watching =
+                game.GetRuntime().EachUpdate(game.Services().Life(), [&, frames = 0](float) mutable {
+                    if (moment.now(game, ++frames)) kill(getpid(), SIGKILL);
+                });
+            game.Run(20);
+        });
+
+        PlayingGame game(device, {});
+        game.Run(2);
+        EXPECT_EQ(jokers(game), before + 1);
+        EXPECT_FALSE(game.IsShown(kFreeSpin)) << "the spin was used";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/editor/editor_controller.h"
+#include "app/framework/z_analytics.h"
+#include "app/framework/z_framework.h"
+#include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"
 #include "app/liveops/contracts/i_star_race.h"
@@ -22,6 +26,7 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "engine/ui/label.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
+#include "server/routes.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
@@ -148,6 +153,29 @@ void ComeBackLater(RunningGame& game, double seconds = 301) {
     Reload(game);
 }
 
+/// Starts the map's last level again from its start popup; a level won before does not count for the streak, which
+/// says so first.
+void StartTheLastLevelAgain(WatchedGame& game, SteadyPlayer& player) {
+    player.SettleOnTheMap();
+    game.TapAt(game.PointOfLevel(kLastLevel));
+    // Shown once a streak has been kept.
+    game.WaitUntil([&] { return game.IsShown("WinStreakPausePopup") || game.IsShown("PreLevelPopup"); },
+                   "the level's start");
+    if (game.IsShown("WinStreakPausePopup")) game.Tap("WinStreakPausePopup/OkButton");
+    game.WaitFor("PreLevelPopup");
+    game.Run(0.5F);
+    game.Tap(game.IsShown("PreLevelPopup/ButtonPlay") ? "PreLevelPopup/ButtonPlay"
+                                                      : "PreLevelPopup/ButtonPlayNoFreeMoves");
+    game.WaitUntil([&] { return !game.OpenArrows().empty(); }, "the board");
+}
+
+/// Leaves the level by the back key, which costs a life.
+void GiveUpTheLevel(WatchedGame& game, SteadyPlayer& player) {
+    game.Press(Key::Escape);
+    game.Tap("QuitLevelPopup/LeaveButton");
+    player.SettleOnTheMap();
+}
+
 /// A friend on the same server, who has signed in on a game of their own, sends the life that the player asks for.
 /// The player signed in where the game offered it.
 void AcceptAFriendsLife(const OneServer& one, WatchedGame& ann, SteadyPlayer& player) {
@@ -167,18 +195,8 @@ void AcceptAFriendsLife(const OneServer& one, WatchedGame& ann, SteadyPlayer& pl
     for (int i = 0; i < 20 && unlimited() > 0; ++i) ComeBackLater(ann, 1800);
     ASSERT_EQ(unlimited(), 0);
     ICarServices& services = ann.Services();
-    player.SettleOnTheMap();
-    ann.TapAt(ann.PointOfLevel(kLastLevel));
-    // A level won before does not count for the streak, which says so first.
-    ann.Tap("WinStreakPausePopup/OkButton");
-    ann.WaitFor("PreLevelPopup");
-    ann.Run(0.5F);
-    ann.Tap(ann.IsShown("PreLevelPopup/ButtonPlay") ? "PreLevelPopup/ButtonPlay"
-                                                    : "PreLevelPopup/ButtonPlayNoFreeMoves");
-    ann.WaitUntil([&] { return !ann.OpenArrows().empty(); }, "the board");
-    ann.Press(Key::Escape);
-    ann.Tap("QuitLevelPopup/LeaveButton");
-    player.SettleOnTheMap();
+    StartTheLastLevelAgain(ann, player);
+    GiveUpTheLevel(ann, player);
     const int lives = services.LifeService().Lifes();
     ASSERT_EQ(lives, services.LifeService().MaxLifes() - 1);
     ann.Tap("TopBar/Heart/AddButton");
@@ -195,6 +213,81 @@ void AcceptAFriendsLife(const OneServer& one, WatchedGame& ann, SteadyPlayer& pl
     Stock expected = before;
     ++expected.lives;
     EXPECT_EQ(Stock::Of(services), expected);
+}
+
+/// The operator queues a gift for the player while the game is in the background; coming back after long enough for
+/// a restart, the player confirms its popup on the map, and the server hears that it was granted.
+void ReceiveACompensation(const OneServer& one, WatchedGame& game, SteadyPlayer& player) {
+    constexpr int kCoins = 500;
+    constexpr int kClowns = 2;
+    player.SettleOnTheMap();
+    const std::string id = game.Services().Framework().AnalyticsVDA().UserId();
+    one.Operate([&](Server::Sql& db) {
+        Server::QueueMessage(db, id, "Reward", "$Rewards",
+                             fmt::format(R"({{"name": "Sorry", "coins": {}, "booster_clown": {}}})", kCoins, kClowns));
+    });
+    const Stock before = Stock::Of(game.Services());
+    ComeBackLater(game, 1800);
+    game.WaitFor("MassCompensationPopup/MainWindow/Confirm");
+    EXPECT_EQ(Stock::Of(game.Services()), before) << "granted as it is confirmed";
+    game.Tap("MassCompensationPopup/MainWindow/Confirm");
+    game.WaitUntilGone("MassCompensationPopup");
+    Stock expected = before;
+    expected.coins += kCoins;
+    expected.boosters[BoostType::CLOWN] += kClowns;
+    EXPECT_EQ(Stock::Of(game.Services()), expected);
+    game.WaitUntil([&] { return game.Services().GameStateService().GameState().grantedCompensations.empty(); },
+                   "the acknowledgement");
+    std::int64_t left = -1;
+    one.Operate([&](Server::Sql& db) { left = db.Query("SELECT COUNT(*) FROM messages", {})[0].Integer(0); });
+    EXPECT_EQ(left, 0);
+    player.SettleOnTheMap();
+}
+
+/// The level editor beside the game, on the same server, opened on one board as a designer opens it.
+class EditorOnTheServer : public TestDriver {
+public:
+    EditorOnTheServer(const OneServer& one, int boardId) {
+        Platform().Http().UseNetwork();
+        LaunchSettings launch = one.launch;
+        launch.query = fmt::format("?editor=true&boardId={}", boardId);
+        launch.designerKey = OneServer::kDesignerKey;
+        editor_.emplace(GetRuntime(), launch);
+    }
+
+private:
+    std::optional<Editor::EditorController> editor_;
+};
+
+/// In the editor, by taps: the board's moves typed into its goals window, and the board saved to the storage.
+void SaveMovesInTheEditor(const OneServer& one, int boardId, int moves) {
+    EditorOnTheServer editor(one, boardId);
+    editor.Tap("EditorPanel/ObjectivesButton");
+    editor.Tap("ObjectivePopup/Panel/InputField");
+    editor.Press(Key::End);
+    editor.Press(Key::Backspace, true);
+    editor.Type(std::to_string(moves));
+    editor.Tap("ObjectivePopup/Panel/SaveButton");
+    editor.WaitUntilGone("ObjectivePopup");
+    editor.Tap("EditorPanel/Panel/Save");
+    editor.Tap("ConfirmPopup/Warning/ButtonYes");
+    editor.WaitFor("SavePopup/Panel/ButtonOk");
+    EXPECT_EQ(editor.Text("SavePopup/Panel/StatusText"), "Board saved");
+    editor.Tap("SavePopup/Panel/ButtonOk");
+}
+
+/// A board that a designer saved for the map's last level reaches the game at its next start, and the level plays it.
+void PlayABoardSavedInTheEditor(const OneServer& one, WatchedGame& game, SteadyPlayer& player) {
+    const auto stored = game.Services().BoardService().GetBoard(kLastLevel);
+    ASSERT_NE(stored->boardData, nullptr) << "loaded when the level was won";
+    const int moves = stored->boardData->moves + 7;
+    SaveMovesInTheEditor(one, stored->id, moves);
+    ComeBackLater(game, 1800);
+    StartTheLastLevelAgain(game, player);
+    ASSERT_NE(game.Level(), nullptr);
+    EXPECT_EQ(game.Level()->Settings().moves, moves);
+    EXPECT_EQ(game.Text("MovesLeftText"), std::to_string(moves));
+    GiveUpTheLevel(game, player);
 }
 
 double HoursSince(WatchedGame& game, std::int64_t start) {
@@ -272,7 +365,9 @@ TEST(LongJourney, ANewPlayerTapsFromTheConsentDialogToTheEndOfTheMapAndThroughEv
     player.SettleOnTheMap();
     SpinForAVideo(game);
     player.SettleOnTheMap();
+    ReceiveACompensation(one, game, player);
     AcceptAFriendsLife(one, game, player);
+    PlayABoardSavedInTheEditor(one, game, player);
     game.Inspect();
 
     const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();

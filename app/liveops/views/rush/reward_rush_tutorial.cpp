@@ -215,6 +215,8 @@ Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
     const Lifetime step(life);
     const Completion<> done(step);
     std::shared_ptr<RewardRushTutorialLayer> layer;
+    // However the step ends, as when the rush's screen goes from under it, its layer goes too.
+    const Finally leaving(views_.Life(), [this, &layer] { views_.Popups().Manager().Hide(layer.get()); });
     OnOccurrenceGone(services, step, [&] {
         views_.Popups().Manager().Hide(layer.get());
         done.Complete();
@@ -241,6 +243,8 @@ Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
     const Lifetime step(life);
     const Completion<> done(step);
     std::shared_ptr<RewardRushTutorialLayer> layer;
+    // However the step ends, as when the rush's screen goes from under it, its layer goes too.
+    const Finally leaving(views_.Life(), [this, &layer] { views_.Popups().Manager().Hide(layer.get()); });
     const auto unlock = [&services] { services.UnlockService().RewardRush().Unlock(UnlockState::Full); };
     OnOccurrenceGone(services, step, [&] {
         services.InputService().Deactivate();
