@@ -312,7 +312,7 @@ private:
             ApplicationServices().AnalyticsService().Helper().PurchaseSource().SetSpin();
             views.Screens().MenuScreen().ShowSubScreen(SubScreenType::Shop);
         } else if (spinState_ != SpinState::Default && reward != nullptr) {
-            ShowSpinReward(*reward);
+            ProcessSpinReward(*reward);
         } else if (spin.UsedFreeSpin() && Services<ShopViewServices>().IosPromptService().CanShowSpinPrompt()) {
             Services<ShopViewServices>().IosPromptService().ShowSpinPrompt(views.Life(), onClose_);
         } else {
@@ -327,8 +327,9 @@ private:
         ApplicationServices().AnalyticsService().Helper().AddItem(reward.Type(), "map", "daily_spin");
     }
 
-    /// Shows the prize granted, and then opens the wheel again, or goes back to the map for the tutorial's spin.
-    void ShowSpinReward(const SpinReward& reward) {
+    /// Shows the prize that the spin granted, and then opens the wheel again, or goes back to the map for the
+    /// tutorial's spin.
+    void ProcessSpinReward(const SpinReward& reward) {
         ICarViews& views = Views();
         Callback next = returnToMapAfterRewardClaimed_
                             ? onClose_
