@@ -46,5 +46,11 @@ ITutorialService& MenuViewServices::TutorialService() const {
 IZEBWrapper& MenuViewServices::ZEB() const {
     return services_.ZEB();
 }
+IAbTestService& MenuViewServices::AbTest() const {
+    return services_.AbTest();
+}
+IVersionService& MenuViewServices::Version() const {
+    return services_.Version();
+}
 
 }  // namespace Vantor

@@ -3,6 +3,7 @@
 namespace Vantor {
 
 class ElementsTransformService;
+class IAbTestService;
 class IAdsService;
 class IAppleIdService;
 class ICarFacebookService;
@@ -16,6 +17,7 @@ class ISocialService;
 class IStoreService;
 class ISupportService;
 class ITutorialService;
+class IVersionService;
 class IZEBWrapper;
 
 /// The game's services that the menu's bars and panels use. A view reaches them through `Services<MenuViewServices>()`,
@@ -24,6 +26,7 @@ class MenuViewServices {
 public:
     explicit MenuViewServices(ICarServices& services) : services_(services) {}
 
+    IAbTestService& AbTest() const;
     IAdsService& Ads() const;
     IAppleIdService& AppleIdService() const;
     ICoinsService& Coins() const;
@@ -37,6 +40,7 @@ public:
     IStoreService& StoreService() const;
     ISupportService& SupportService() const;
     ITutorialService& TutorialService() const;
+    IVersionService& Version() const;
     IZEBWrapper& ZEB() const;
 
 private:
