@@ -52,5 +52,11 @@ IAbTestService& MenuViewServices::AbTest() const {
 IVersionService& MenuViewServices::Version() const {
     return services_.Version();
 }
+IPlayService& MenuViewServices::PlayService() const {
+    return services_.PlayService();
+}
+IEntranceRegisterActionsService& MenuViewServices::EntranceRegisterActionsService() const {
+    return services_.EntranceRegisterActionsService();
+}
 
 }  // namespace Vantor
