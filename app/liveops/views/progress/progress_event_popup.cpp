@@ -195,7 +195,7 @@ private:
 
     void RefreshTaskInfo() const {
         if (const IProgressEventTask* task = Event().TaskManager().Task()) {
-            ShowTaskInfo(*Component().progressBar, Services(), *task);
+            ShowTaskInfo(*Component().progressBar, ApplicationServices(), Event(), *task);
         }
     }
 
