@@ -5,6 +5,7 @@
 #include "app/common/views/common_popups.h"
 #include "app/common/views/throbber.h"
 #include "app/foundation/time_measurement_manager.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/views/hud/game_free_boost_icon.h"
 #include "app/game/views/hud/screens/game_screens.h"
@@ -73,7 +74,8 @@ void CreateControllers(ICarViews& views) {
     OfferVideos(views);
     OfferPromotions(views);
     views.Create<ChurnViewController>(views);
-    views.Services().Lend<IStartManager>(views.Create<IStartManager, StartManager>(views.Services()));
+    views.Services().Lend<IStartManager>(
+        views.Create<IStartManager, StartManager>(views.ApplicationServices(), views.Services<GameViewServices>()));
     views.Create<QuitManager>(views);
     views.Services().Lend<ILiveOpsViewController>(
         views.Create<ILiveOpsViewController, LiveOpsViewController>(views.Services(), views));

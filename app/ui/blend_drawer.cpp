@@ -4,7 +4,7 @@
 
 #include "app/assets/contracts/i_background_renderer.h"
 #include "app/assets/contracts/i_prefab_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game.h"
@@ -45,7 +45,7 @@ void BlendDrawer::Draw(BlendDrawerSize size, float alpha) {
 }
 
 void BlendDrawer::DrawBoard(Board& board, IBoardView& boardView, float alpha) {
-    ICarServices& services = views_.Services();
+    IApplicationServices& services = views_.ApplicationServices();
     services.RendererBackground().SetSortingLayer(SortingLayer::Tutorial);
     const auto& data =
         board.GetBoardDataSafe([&](const Board& level) { return services.BoardsDataService().GetData(level.id); });

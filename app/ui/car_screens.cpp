@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
@@ -77,7 +77,7 @@ void CarScreens::Back() {
 void CarScreens::ConfirmQuitEventGame(const ScreenPtr& screen) {
     const auto gameScreen = std::dynamic_pointer_cast<IGameScreen>(screen);
     if (!gameScreen) return;
-    IGame& game = *views_.Services().PlayService().Manager()->Game();
+    IGame& game = *views_.Services<GameViewServices>().PlayService().Manager()->Game();
     views_.Popups().LiveOps().ShowLoseConfirmationPopupEvents(game, [] {}, [gameScreen] { gameScreen->Quit(); });
 }
 

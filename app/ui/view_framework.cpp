@@ -1,6 +1,6 @@
 #include "app/ui/view_framework.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/ui/blend_drawer.h"
 #include "app/ui/car_overlay.h"
 #include "app/ui/car_screens.h"
@@ -15,7 +15,7 @@
 namespace Vantor {
 
 void CreateViewFramework(ICarViews& views) {
-    ICarServices& services = views.Services();
+    IApplicationServices& services = views.ApplicationServices();
     LabelLockit::TranslateWith(services.GetScene(), services.TranslationService());
     views.Create<ILayers, Layers>(services.PrefabService(), services.GetScene().GetCamera());
     views.Create<ICarView, CarOverlay>(services.PrefabService(), views.Layers(), views);

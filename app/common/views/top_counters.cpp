@@ -1,8 +1,8 @@
 #include "app/common/views/top_counters.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_fuel_service.h"
+#include "app/play/contracts/play_view_services.h"
 #include "engine/ui/label.h"
 
 namespace Vantor {
@@ -15,19 +15,19 @@ void CounterReferences::Members(MemberVisitor& member) {
 
 void TopCoin::OnShow() {
     const auto show = [this](int coins) { Component().count->SetText(std::to_string(coins)); };
-    Services().Coins().OnCoinsChanged().Subscribe(UntilHidden(), show);
-    show(Services().Coins().Coins());
+    Services<PlayViewServices>().Coins().OnCoinsChanged().Subscribe(UntilHidden(), show);
+    show(Services<PlayViewServices>().Coins().Coins());
 }
 
 void ReferencedTopFuel::OnShow() {
-    IFuelService& fuel = Services().Fuel();
+    IFuelService& fuel = Services<PlayViewServices>().Fuel();
     fuel.OnFuelsChanged().Subscribe(UntilHidden(), [this](int) { Refresh(); });
     fuel.Refiller().OnTimeChanged().Subscribe(UntilHidden(), [this](std::int64_t) { Refresh(); });
     Refresh();
 }
 
 void ReferencedTopFuel::Refresh() const {
-    IFuelService& fuel = Services().Fuel();
+    IFuelService& fuel = Services<PlayViewServices>().Fuel();
     const std::int64_t untilNext = std::max<std::int64_t>(fuel.Refiller().Time(), 0);
     Component().count->SetText(std::to_string(fuel.Fuels()));
     Component().timer->SetText(fuel.IsFull() ? Translate("MiniEpisode_TopBar_Full") : TimeLeft(untilNext));

@@ -227,9 +227,13 @@ std::vector<TerminalCommand> PlayerCommands() {
         {"logAndCopyRemoteGameState", 0, kAny, "Logs to console and copies to clipboard remote GameState",
          CopyRemoteGameState},
         {"copyPlayerInfo", 0, kAny, "Copies cognito id, test id, vda id and build version to clipboard",
-         [](Call& call) { CopyInfo(call, "playerInfo: ", CheatInfoProvider::GetUserInfo(call.WithState())); }},
+         [](Call& call) {
+             CopyInfo(call, "playerInfo: ", CheatInfoProvider::GetUserInfo(call.WithState(), call.Services().AbTest()));
+         }},
         {"copyVersionInfo", 0, kAny, "Copies version info to clipboard",
-         [](Call& call) { CopyInfo(call, "versionInfo: ", CheatInfoProvider::GetVersionInfo(call.Services())); }},
+         [](Call& call) {
+             CopyInfo(call, "versionInfo: ", CheatInfoProvider::GetVersionInfo(call.Services().Version()));
+         }},
         {"printCountry", 0, kAny, "Prints player country code to debug",
          [](Call& call) { call.result = call.Services().PlayerPrefs().GetString("country"); }},
         {"setLanguage", 0, 1,

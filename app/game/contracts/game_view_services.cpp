@@ -31,5 +31,23 @@ IPlayService& GameViewServices::PlayService() const {
 IStartManager& GameViewServices::StartManager() const {
     return services_.StartManager();
 }
+ITutorialService& GameViewServices::TutorialService() const {
+    return services_.TutorialService();
+}
+IPromoService& GameViewServices::PromoService() const {
+    return services_.PromoService();
+}
+IOfferWatchService& GameViewServices::OfferWatchService() const {
+    return services_.OfferWatchService();
+}
+IEndlessLevelsService& GameViewServices::EndlessLevels() const {
+    return services_.EndlessLevels();
+}
+IEndlessLevelsService& GameViewServices::GrandPrixEndlessLevels() const {
+    return services_.GrandPrixEndlessLevels();
+}
+ILevelService& GameViewServices::LevelService() const {
+    return services_.LevelService();
+}
 
 }  // namespace Vantor

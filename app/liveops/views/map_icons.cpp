@@ -6,7 +6,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
 #include "app/liveops/contracts/live_ops_view_services.h"
@@ -63,7 +62,7 @@ template class LiveOpIcon<TropicalAdventureModel>;
 
 namespace {
 
-void ReportOpening(ICarServices& services, LiveOpsName event) {
+void ReportOpening(IApplicationServices& services, LiveOpsName event) {
     services.AnalyticsService().Helper().TempEvents().Event(LiveOpsEvent::open, event);
 }
 
@@ -75,7 +74,7 @@ RewardRushIcon::RewardRushIcon(ICarViews& views)
 
 void RewardRushIcon::OnClicked() {
     Views().Screens().Events().ShowRewardRush(LiveOpsShowSource::Icon);
-    ReportOpening(Services(), LiveOpsName::reward_rush);
+    ReportOpening(ApplicationServices(), LiveOpsName::reward_rush);
 }
 
 void RewardRushIcon::UpdateIcon(const RewardRushModel& model) {
@@ -89,7 +88,7 @@ RewardRushExtendedIcon::RewardRushExtendedIcon(ICarViews& views)
 
 void RewardRushExtendedIcon::OnClicked() {
     Views().Screens().Events().ShowRewardRushExtended(LiveOpsShowSource::Icon, false);
-    ReportOpening(Services(), LiveOpsName::extended_reward_rush);
+    ReportOpening(ApplicationServices(), LiveOpsName::extended_reward_rush);
 }
 
 // The extended rush has no picture of its own to fall back on.

@@ -40,5 +40,14 @@ IRewardService& MapViewServices::RewardService() const {
 IVersionService& MapViewServices::Version() const {
     return services_.Version();
 }
+IFriendService& MapViewServices::FriendService() const {
+    return services_.FriendService();
+}
+ICarFacebookService& MapViewServices::FacebookService() const {
+    return services_.FacebookService();
+}
+ILevelScoreService& MapViewServices::LevelScore() const {
+    return services_.LevelScore();
+}
 
 }  // namespace Vantor

@@ -3,12 +3,15 @@
 namespace Vantor {
 
 class IAvatarService;
+class ICarFacebookService;
 class ICarServices;
 class IEndlessLevelsService;
 class IEntranceRegisterActionsService;
 class IEpisodeService;
+class IFriendService;
 class IInputService;
 class ILeaderboardService;
+class ILevelScoreService;
 class ILevelService;
 class ILiveOpsService;
 class IPlayerService;
@@ -26,8 +29,11 @@ public:
     IEndlessLevelsService& EndlessLevels() const;
     IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
     IEpisodeService& EpisodeService() const;
+    ICarFacebookService& FacebookService() const;
+    IFriendService& FriendService() const;
     ILeaderboardService& GrandPrixLeaderboardService() const;
     IInputService& InputService() const;
+    ILevelScoreService& LevelScore() const;
     ILevelService& LevelService() const;
     ILiveOpsService& LiveOps() const;
     IPlayerService& PlayerService() const;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_friend_service.h"
@@ -17,16 +18,16 @@ namespace {
 
 constexpr int kMaxAvatars = 3;
 
-int PlayersButton(const ICarServices& services) {
-    const int level = services.GameStateService().Level();
-    if (services.SettingsService().GetGatekeeper().endlessLevelActive) return level;
+int PlayersButton(const IApplicationServices& shared, const MapViewServices& services) {
+    const int level = shared.GameStateService().Level();
+    if (shared.SettingsService().GetGatekeeper().endlessLevelActive) return level;
     return std::clamp(level, 1, services.EpisodeService().MaxLevel());
 }
 
 }  // namespace
 
 MapAvatars Create(MapScreen& screen, int level) {
-    const ICarServices& services = screen.Services();
+    const MapViewServices services = screen.Services<MapViewServices>();
     MapAvatars avatars;
     const auto add = [&](MapAvatar::Kind kind, const std::string& url) {
         const int below = static_cast<int>(avatars.size());
@@ -34,7 +35,7 @@ MapAvatars Create(MapScreen& screen, int level) {
             avatars.emplace_back(std::make_unique<MapAvatar>(screen, kind, url, level, below))->Show();
     };
 
-    if (level == PlayersButton(services)) {
+    if (level == PlayersButton(screen.ApplicationServices(), services)) {
         add(MapAvatar::Kind::Player, services.PlayerService().Player().url);
         screen.AvatarController().SetPlayerAvatar(*avatars.front());
     }

@@ -2,7 +2,7 @@
 
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/map/contracts/map_view_services.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view kStars[] = {"Stars/StarEmpty", "Stars/Star1", "Stars/Star2", "Stars/Star3"};
 constexpr Vec3 kButtonScale{1.6F, 1.6F, 1};
 
-int PlayerLevel(const ICarServices& services) {
+int PlayerLevel(const IApplicationServices& services) {
     return services.GameStateService().GameState().playerProgress.Level();
 }
 
@@ -69,10 +69,10 @@ MapButton::MapButton(MapScreen& screen, int index)
                     screen.Services<MapViewServices>().LevelService().IsHard(index) ? "MapLvlSRHard" : "MapLvlSR",
                     screen.Provider().GetButtonPosition(index)),
       index_(index) {
-    ICarServices& services = screen.Services();
+    IApplicationServices& services = screen.ApplicationServices();
     GetChild<Label>("Text")->SetText(std::to_string(index));
     Refresh();
-    services.LevelService().OnLevelChanged().Subscribe(OnMap(), [this](int) { Refresh(); });
+    screen.Services<MapViewServices>().LevelService().OnLevelChanged().Subscribe(OnMap(), [this](int) { Refresh(); });
 
     // The object may have been the pulsing one in its last use.
     const Node pin = GetChild("Finish");
@@ -82,13 +82,12 @@ MapButton::MapButton(MapScreen& screen, int index)
 }
 
 void MapButton::Refresh() {
-    const ICarServices& services = Screen().Services();
     SetLook(false);
-    const bool conquered = index_ < PlayerLevel(services);
+    const bool conquered = index_ < PlayerLevel(Screen().ApplicationServices());
     GetChild("Finish/Done").SetActive(conquered);
     GetChild("Finish/Current").SetActive(!conquered);
     GetChild("Stars").SetActive(conquered);
-    const int count = services.LevelScore().GetPlayerStarCount(index_);
+    const int count = Screen().Services<MapViewServices>().LevelScore().GetPlayerStarCount(index_);
     for (int stars = 0; stars < std::ssize(kStars); ++stars) GetChild(kStars[stars]).SetActive(stars == count);
     UpdateAvatars(index_);
 }

@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"
@@ -38,7 +38,7 @@ const Feature& FeatureOf(MapElementType type) {
     return type == MapElementType::Spin ? kSpin : kGarage;
 }
 
-IUnlocker& UnlockerOf(const ICarServices& services, MapElementType type) {
+IUnlocker& UnlockerOf(const IApplicationServices& services, MapElementType type) {
     return type == MapElementType::Spin ? services.UnlockService().Spin() : services.UnlockService().Garage();
 }
 
@@ -68,7 +68,7 @@ void MapElement::Show() {
 
 void MapElement::ShowLock() const {
     if (const Node lock = go_ ? go_.Search("Lock") : Node()) {
-        lock.SetActive(UnlockerOf(screen_.Services(), type_).State() == UnlockState::None);
+        lock.SetActive(UnlockerOf(screen_.ApplicationServices(), type_).State() == UnlockState::None);
     }
 }
 
@@ -89,7 +89,7 @@ void MapElement::AnimateTo(Vec2 position, Callback onComplete) {
     go_.SetActive(true);
     ShowLock();
     if (const auto animator = go_.Get<Animator>()) animator->SetTrigger("showOut");
-    screen_.Services()
+    screen_.ApplicationServices()
         .TweenService()
         .Move(lifetime_, go_, position, AnimationType::SpinIconMove)
         .OnComplete([this, onComplete = std::move(onComplete)] {
@@ -115,7 +115,7 @@ void MapElement::OnClicked() {
 }
 
 void MapElementsHolder::Add(MapElementType type) {
-    const ICarServices& services = screen_.Services();
+    const IApplicationServices& services = screen_.ApplicationServices();
     const bool isSpin = type == MapElementType::Spin;
     // A game without the daily spin promises none.
     if (isSpin && screen_.Views().Find<IViewElement, SpinIconSlot>() == nullptr) return;

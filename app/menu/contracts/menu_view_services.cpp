@@ -46,5 +46,17 @@ ITutorialService& MenuViewServices::TutorialService() const {
 IZEBWrapper& MenuViewServices::ZEB() const {
     return services_.ZEB();
 }
+IAbTestService& MenuViewServices::AbTest() const {
+    return services_.AbTest();
+}
+IVersionService& MenuViewServices::Version() const {
+    return services_.Version();
+}
+IPlayService& MenuViewServices::PlayService() const {
+    return services_.PlayService();
+}
+IEntranceRegisterActionsService& MenuViewServices::EntranceRegisterActionsService() const {
+    return services_.EntranceRegisterActionsService();
+}
 
 }  // namespace Vantor

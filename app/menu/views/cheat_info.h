@@ -4,13 +4,15 @@
 
 namespace Vantor {
 
-class ICarServices;
+class IAbTestService;
+class IApplicationServices;
+class IVersionService;
 
 namespace CheatInfoProvider {
 
 /// The identifiers by which support finds a player, one to a line.
-std::string GetUserInfo(const ICarServices& services);
-std::string GetVersionInfo(const ICarServices& services);
+std::string GetUserInfo(const IApplicationServices& services, const IAbTestService& abTest);
+std::string GetVersionInfo(const IVersionService& version);
 
 }  // namespace CheatInfoProvider
 

@@ -144,8 +144,9 @@ void SettingsSubScreen::ToggleAudio(CarAudioType type) {
     RefreshSwitches();
 
     if (++(music ? musicClickCount_ : soundClickCount_) != kMultiClickCount) return;
-    ApplicationServices().Platform().Window().SetClipboard(music ? CheatInfoProvider::GetUserInfo(Services())
-                                                                 : CheatInfoProvider::GetVersionInfo(Services()));
+    ApplicationServices().Platform().Window().SetClipboard(
+        music ? CheatInfoProvider::GetUserInfo(ApplicationServices(), Services<MenuViewServices>().AbTest())
+              : CheatInfoProvider::GetVersionInfo(Services<MenuViewServices>().Version()));
 }
 
 void SettingsSubScreen::TogglePersonalizedAds() {

@@ -2,7 +2,6 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/menu/contracts/menu_view_services.h"
@@ -29,8 +28,8 @@ bool IsEventDeepLink(DeepLink link) {
 }  // namespace
 
 void ViewStartupManager::Start() {
-    ICarServices& services = views_.Services();
-    const FirstLevelMeasurement measured(services, kMeasurement);
+    const MenuViewServices services = views_.Services<MenuViewServices>();
+    const FirstLevelMeasurement measured(views_.ApplicationServices(), kMeasurement);
     if (ShouldStartFirstLevel()) {
         services.PlayService().StartFirstGame();
     } else if (!TryShowEventScreen(services.EntranceRegisterActionsService().CurrentLink())) {

@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/content/model/settings.h"
@@ -63,14 +63,15 @@ struct RescuePackButtonReferences : OfferButtonReferences {
     }
 };
 
-bool IsNewLosingFlow(const ICarServices& services) {
+bool IsNewLosingFlow(const IApplicationServices& services) {
     const auto& flow = services.SettingsService().Content().losingFlow;
     return flow && flow->enable;
 }
 
 /// The older losing flow adds its coin bonus to each coin reward. It is added to a copy, once, so that what the
 /// button shows, what is reported and what the purchase grants all hold it exactly once.
-std::shared_ptr<PromoOffer> OfferToSell(const ICarServices& services, const std::shared_ptr<PromoOffer>& offer) {
+std::shared_ptr<PromoOffer> OfferToSell(const IApplicationServices& services,
+                                        const std::shared_ptr<PromoOffer>& offer) {
     if (IsNewLosingFlow(services)) return offer;
     auto copy = std::make_shared<PromoOffer>(*offer);
     const int bonus = services.SettingsService().GetParameters().rescuepackAdditionalCoins;
@@ -97,7 +98,9 @@ template <class TReferences>
 class OfferButton : public View<TReferences> {
 protected:
     OfferButton(ICarViews& views, std::shared_ptr<PromoOffer> offer, Callback onBought)
-        : View<TReferences>(views), offer_(OfferToSell(this->Services(), offer)), onBought_(std::move(onBought)) {}
+        : View<TReferences>(views),
+          offer_(OfferToSell(this->ApplicationServices(), offer)),
+          onBought_(std::move(onBought)) {}
 
     IAnalyticsHelper& Analytics() const { return this->ApplicationServices().AnalyticsService().Helper(); }
     void MarkShopActive() const {

@@ -5,7 +5,6 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/popup_type.h"
 #include "app/common/views/map_icon.h"
@@ -740,7 +739,7 @@ private:
         Manager().OnPromoTimeChanged().Subscribe(
             UntilHidden(), [this](std::int64_t left) { Component().time->SetText(TimeLeft(left)); });
         // Off the map the column belongs to the level's icons.
-        if (auto* const map = Services().Find<IMapScreen>()) {
+        if (auto* const map = ApplicationServices().Find<IMapScreen>()) {
             map->OnMapExit().Subscribe(UntilHidden(), [this] { icon_.SetActive(false); });
             map->OnMapEnter().Subscribe(UntilHidden(), [this] { Follow(Manager().PromoEntity()); });
         }

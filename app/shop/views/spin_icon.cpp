@@ -1,5 +1,4 @@
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -84,7 +83,7 @@ TemplateBindings SpinIconTemplates() {
 }
 
 void AddSpinIcon(ICarViews& views) {
-    if (views.Services().Find<ISpinService>() == nullptr) return;
+    if (views.ApplicationServices().Find<ISpinService>() == nullptr) return;
     views.Create<IViewElement, SpinIcon, SpinIconSlot>(views);
 }
 

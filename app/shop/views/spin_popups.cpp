@@ -5,7 +5,6 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
@@ -119,7 +118,7 @@ public:
     static constexpr double kRefreshMs = 500;
 
     /// The free popup's wheel is that of the truly free spin, where the game has one.
-    static DailySpinWheelType WheelOf(const ICarServices& services, Kind kind) {
+    static DailySpinWheelType WheelOf(const IApplicationServices& services, Kind kind) {
         const bool trulyFree = services.SettingsService().GetParameters().trulyFreeSpin;
         return kind == Kind::Free && trulyFree ? DailySpinWheelType::FREE : DailySpinWheelType::RV;
     }
@@ -144,7 +143,7 @@ private:
     ISpinService& Spin() const { return Services<ShopViewServices>().SpinService(); }
     IAdsService& Ads() const { return Services<ShopViewServices>().Ads(); }
 
-    DailySpinWheelType WheelType() const { return WheelOf(Services(), kind_); }
+    DailySpinWheelType WheelType() const { return WheelOf(ApplicationServices(), kind_); }
 
     void OnPopupShown() override {
         const SpinPopupReferences& parts = Component();
@@ -457,12 +456,12 @@ TemplateBindings SpinPopupTemplates() {
 
 // The free wheel while its spin is due, and the video wheel otherwise.
 PopupPtr ShopPopups::ShowSpin(Callback onClose) {
-    const ICarServices& services = views_.Services();
-    const bool freeSpinDue =
-        services.SettingsService().GetParameters().trulyFreeSpin && services.SpinService().GetTimeToRefill() < 1;
+    const IApplicationServices& services = views_.ApplicationServices();
+    ISpinService& spin = views_.Services<ShopViewServices>().SpinService();
+    const bool freeSpinDue = services.SettingsService().GetParameters().trulyFreeSpin && spin.GetTimeToRefill() < 1;
     const auto kind = freeSpinDue ? SpinPopup::Kind::Free : SpinPopup::Kind::Video;
     // Content that gives the wheel no row leaves nothing to land on.
-    if (services.SpinService().GetRewards(SpinPopup::WheelOf(services, kind)).empty()) {
+    if (spin.GetRewards(SpinPopup::WheelOf(services, kind)).empty()) {
         Log::Warning("The daily spin's wheel has no rewards");
         return nullptr;
     }

@@ -1,6 +1,5 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/social/views/social_views.h"
@@ -17,8 +16,8 @@ namespace {
 
 constexpr std::string_view kAnalyticsSt1 = "popup";
 
-void Report(const ICarServices& services, std::string_view st3, std::string_view name) {
-    services.AnalyticsService().Helper().SendAccountDeletionEvent(kAnalyticsSt1, st3, name);
+void Report(IAnalyticsService& analytics, std::string_view st3, std::string_view name) {
+    analytics.Helper().SendAccountDeletionEvent(kAnalyticsSt1, st3, name);
 }
 
 /// Offers to keep the account, or to go on to delete it.
@@ -31,19 +30,19 @@ public:
 
 private:
     void OnPopupShown() override {
-        Report(Services(), kAnalyticsSt3, "impression");
+        Report(ApplicationServices().AnalyticsService(), kAnalyticsSt3, "impression");
         const QuestionReferences& parts = Component();
         AddOnClickEvent(parts.close, [this] { Keep(); });
         AddOnClickEvent(parts.yesButton, [this] { Keep(); });
         AddOnClickEvent(parts.noButton, [this] {
-            Report(Services(), kAnalyticsSt3, "select");
+            Report(ApplicationServices().AnalyticsService(), kAnalyticsSt3, "select");
             deletionConfirmed_ = true;
             Close();
         });
     }
 
     void Keep() {
-        Report(Services(), kAnalyticsSt3, "cancel");
+        Report(ApplicationServices().AnalyticsService(), kAnalyticsSt3, "cancel");
         Close();
     }
 
@@ -64,7 +63,7 @@ public:
 
 private:
     void OnPopupShown() override {
-        Report(Services(), kAnalyticsSt3, "impression");
+        Report(ApplicationServices().AnalyticsService(), kAnalyticsSt3, "impression");
         onPopupHiddenAction_ = {};
         const QuestionReferences& parts = Component();
         AddOnClickEvent(parts.close, [this] { Cancel(); });
@@ -73,14 +72,14 @@ private:
     }
 
     void Cancel() {
-        Report(Services(), kAnalyticsSt3, "cancel");
+        Report(ApplicationServices().AnalyticsService(), kAnalyticsSt3, "cancel");
         Close();
     }
 
     void Confirm() {
         ICarViews& views = Views();
         if (ApplicationServices().App().InternetReachable()) {
-            Report(Services(), kAnalyticsSt3, "confirm");
+            Report(ApplicationServices().AnalyticsService(), kAnalyticsSt3, "confirm");
             onPopupHiddenAction_ = [&views] {
                 views.Popups().Social().ShowAccountDeletionRequestConfirmedPopup();
                 IGameStateService& state = views.ApplicationServices().GameStateService();
@@ -107,7 +106,7 @@ public:
 private:
     void OnPopupShown() override {
         notice_.Shown(Component());
-        Report(Services(), st3_, "impression");
+        Report(ApplicationServices().AnalyticsService(), st3_, "impression");
     }
     void OnPopupHidden() override { notice_.Hidden(); }
 

@@ -2,7 +2,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/social/communication_service.h"
@@ -23,7 +22,7 @@ namespace {
 
 constexpr std::int64_t kNoDownload = -1;
 
-ICommunicationPopupAnalytics& Analytics(const ICarServices& services) {
+ICommunicationPopupAnalytics& Analytics(const IApplicationServices& services) {
     return services.AnalyticsService().Helper().CommunicationPopupHelper();
 }
 
@@ -77,19 +76,20 @@ private:
         SetLockit(parts.confirmText, entity_.model->buttonLabel);
         AddOnClickEvent(parts.buttonClose, [this] {
             Close();
-            Analytics(Services()).CloseButton();
+            Analytics(ApplicationServices()).CloseButton();
             FlowStep();
         });
         AddOnClickEvent(parts.buttonConfirm, [this] {
             Close();
             Services<SocialViewServices>().CommunicationService().GetDeeplinkAction()->HandleDeeplink();
-            Analytics(Services()).ActionButton();
+            Analytics(ApplicationServices()).ActionButton();
             FlowStep();
         });
-        Analytics(Services()).ShowPopup(Services<SocialViewServices>().CommunicationService().EntryPlacement());
+        Analytics(ApplicationServices())
+            .ShowPopup(Services<SocialViewServices>().CommunicationService().EntryPlacement());
     }
 
-    void OnPopupHidden() override { Analytics(Services()).ClosePopup(downloadTime_); }
+    void OnPopupHidden() override { Analytics(ApplicationServices()).ClosePopup(downloadTime_); }
 
     void FlowStep() const {
         if (!entity_.model->breakFlow) Services<SocialViewServices>().EntranceRegisterActionsService().TryCallAction();
@@ -143,7 +143,7 @@ TemplateBindings CommunicationTemplates() {
 }
 
 void CreateCommunicationIcon(ICarViews& views) {
-    if (views.Services().Find<CommunicationService>() == nullptr) return;
+    if (views.ApplicationServices().Find<CommunicationService>() == nullptr) return;
     // It takes an object, and a place in the column, only while there is news to show.
     views.Create<IViewElement, MapIconSpot<CommunicationIcon>, CommunicationIconSlot>(
         views, [&news = views.Services<SocialViewServices>().CommunicationService()](const CommunicationIcon&) {

@@ -1,7 +1,6 @@
 #include <string>
 #include <utility>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_event_service.h"
@@ -93,7 +92,7 @@ TemplateBindings FbIconTemplates() {
 }
 
 void CreateFbIcon(ICarViews& views) {
-    if (views.Services().Find<ICarFacebookService>() == nullptr) return;
+    if (views.ApplicationServices().Find<ICarFacebookService>() == nullptr) return;
     // Nothing that happens while the map is shown can make the icon one to see: the level and a first sign-in
     // change elsewhere.
     views.Create<IViewElement, MapIconSpot<FbIcon>, FbIconSlot>(

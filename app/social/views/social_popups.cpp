@@ -1,6 +1,5 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/map/contracts/i_map_screen.h"
@@ -168,7 +167,8 @@ namespace {
 /// return to the foreground, besides the start-up synchronisation, which also follows a sign-in.
 class FriendsRefresh {
 public:
-    explicit FriendsRefresh(ICarViews& views) : services_(views.Services()) {
+    explicit FriendsRefresh(ICarViews& views)
+        : services_(views.ApplicationServices()), social_(views.Services<SocialViewServices>()) {
         IUpdateService& update = services_.UpdateService();
         update.OnUpdate().Subscribe(views.Life(), [this] { synchronising_ = true; });
         update.OnComplete().Subscribe(views.Life(), [this] { synchronising_ = false; });
@@ -180,14 +180,15 @@ private:
     // A synchronisation under way reads them itself. The requests follow the friends, as in a synchronisation, once
     // the sign-in's token is fresh.
     void Refresh() {
-        ICarFacebookService& network = services_.FacebookService();
+        ICarFacebookService& network = social_.FacebookService();
         if (synchronising_ || !network.IsLoggedIn()) return;
         refresh_.Renew();
         network.Updater().OnSuccess().Once(refresh_, [&network] { network.RequestUpdater().Update(); });
         network.Updater().Update();
     }
 
-    ICarServices& services_;
+    IApplicationServices& services_;
+    SocialViewServices social_;
     Lifetime refresh_;
     bool synchronising_ = true;  // the start-up one is under way until it first completes
 };

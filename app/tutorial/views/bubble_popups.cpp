@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
@@ -147,7 +146,7 @@ private:
 
 // A bubble with text stands `offset` high with its icon on the chosen side, and in a level goes away when a car is
 // sent. The pooled instance keeps its last side.
-void PlaceBubble(IPopup& popup, ICarServices& services, const TutorialPopupRefs& parts, float offset,
+void PlaceBubble(IPopup& popup, IApplicationServices& services, const TutorialPopupRefs& parts, float offset,
                  PopupAlignment alignment, LifetimeRef life) {
     parts.window.SetAnchoredPosition({0, offset});
     const Node icon = parts.icon->GetNode();
@@ -171,7 +170,7 @@ public:
 
     TextTutorialPopup(ICarViews& views, Speech speech, float offset, PopupAlignment alignment)
         : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {
-        PlaceBubble(*this, Services(), Component(), offset, alignment, Life());
+        PlaceBubble(*this, ApplicationServices(), Component(), offset, alignment, Life());
     }
 
 private:
@@ -191,7 +190,8 @@ public:
           speaker_(*this, views, {parameters.buttonLockit, parameters.descriptionLockit, std::move(onClose)}),
           parameters_(parameters),
           keepClear_(std::move(keepClear)) {
-        PlaceBubble(*this, Services(), Component(), parameters.popupVerticalOffset, parameters.alignment, Life());
+        PlaceBubble(*this, ApplicationServices(), Component(), parameters.popupVerticalOffset, parameters.alignment,
+                    Life());
     }
 
     bool ShowBlend() const override { return parameters_.showBlockingBlend; }

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/ui/bases/clicks.h"
 #include "engine/animation/animator.h"
 
@@ -27,7 +27,7 @@ std::string MarkEnd(Clip& clip, float end) {
 BaseView::BaseView(ICarViews& views, std::optional<PrefabType> prefab)
     : views_(views),
       services_(views.Services()),
-      servicesLife_(services_.Life()),
+      servicesLife_(views.ApplicationServices().Life()),
       prefab_(prefab),
       lifetime_(servicesLife_) {}
 
@@ -75,12 +75,12 @@ Node BaseView::RequireGo() const {
 }
 
 void BaseView::GetPrefab(const PrefabType& type, std::string_view name, Node parent) {
-    go_ = instance_ = services_.PrefabService().Get(type, name, parent);
+    go_ = instance_ = ApplicationServices().PrefabService().Get(type, name, parent);
 }
 
 void BaseView::ReturnGameObject() {
     go_ = {};
-    if (const Node instance = std::exchange(instance_, {})) services_.PrefabService().Return(instance);
+    if (const Node instance = std::exchange(instance_, {})) ApplicationServices().PrefabService().Return(instance);
 }
 
 void BaseView::AddChild(IViewElement& element, ObjectGetter getter) {
@@ -96,7 +96,7 @@ void BaseView::ReplaceChild(const IViewElement& child, std::shared_ptr<IViewElem
     const auto replaced = std::find_if(children_.begin(), children_.end(),
                                        [&](const Child& entry) { return entry.element.get() == &child; });
     if (replaced != children_.end()) {
-        removed_.Keep(replaced->element, services_.Rx());
+        removed_.Keep(replaced->element, ApplicationServices().Rx());
         children_.erase(replaced);
     }
     AddChild(std::move(element), std::move(getter));
@@ -106,7 +106,7 @@ void BaseView::ReplaceChild(const IViewElement& child, std::shared_ptr<IViewElem
 void BaseView::RemoveChildren() {
     for (const Child& child : std::exchange(children_, {})) {
         if (const Node go = child.element->Go()) go.Destroy();
-        removed_.Keep(child.element, services_.Rx());
+        removed_.Keep(child.element, ApplicationServices().Rx());
     }
 }
 
@@ -141,7 +141,7 @@ void BaseView::SwitchButtons(bool on) {
 }
 
 void BaseView::AddOnClickEvent(const Ref<Button>& button, Callback action) {
-    button->OnClick().Subscribe(lifetime_, WithClickSound(services_.AudioService(), std::move(action)));
+    button->OnClick().Subscribe(lifetime_, WithClickSound(ApplicationServices().AudioService(), std::move(action)));
     buttons_.push_back(button);
 }
 
@@ -156,11 +156,11 @@ void BaseView::Click(const Ref<Button>& button) {
 }
 
 std::string BaseView::Translate(std::string_view lockit, const TextParameters& parameters) const {
-    return services_.TranslationService().Translate(lockit, parameters);
+    return ApplicationServices().TranslationService().Translate(lockit, parameters);
 }
 
 std::string BaseView::TimeLeft(std::int64_t duration) const {
-    return Vantor::TimeLeft(services_.TranslationService(), duration);
+    return Vantor::TimeLeft(ApplicationServices().TranslationService(), duration);
 }
 
 void BaseView::SetLockit(const Ref<Label>& label, std::string_view lockit, const TextParameters& parameters) const {
@@ -168,7 +168,7 @@ void BaseView::SetLockit(const Ref<Label>& label, std::string_view lockit, const
 }
 
 void BaseView::PlaySound(std::string_view name) const {
-    services_.AudioService().Play(name);
+    ApplicationServices().AudioService().Play(name);
 }
 
 void BaseView::PlayThen(std::string_view trigger, Callback onEnd, float end) {

@@ -1,6 +1,6 @@
 #include "app/ui/bases/popup.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/ui/contracts/i_layers.h"
 #include "engine/animation/animator.h"
@@ -40,7 +40,7 @@ void PopupStage::Placed(Node go) {
     RestoreSorting(go);
 }
 
-void PopupStage::Appearing(Node go, ICarServices& services, std::optional<PopupType> type) {
+void PopupStage::Appearing(Node go, IApplicationServices& services, std::optional<PopupType> type) {
     if (const auto animator = go.Get<Animator>()) animator->Rebind();
     if (type) services.EventService().PopupChanged(*type);
 }

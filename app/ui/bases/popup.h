@@ -13,7 +13,7 @@ namespace PopupStage {
 Node CanvasFor(ICarViews& views, std::optional<PopupType> type);
 /// On top of its canvas, with its template's sorting.
 void Placed(Node go);
-void Appearing(Node go, ICarServices& services, std::optional<PopupType> type);
+void Appearing(Node go, IApplicationServices& services, std::optional<PopupType> type);
 void Appeared(Node go);
 void Layout(Node go);
 void Left(IPopup& popup, ICarViews& views, std::optional<PopupType> type);
@@ -82,7 +82,7 @@ protected:
     void ForceUpdateLayout() const { PopupStage::Layout(this->Go()); }
 
     void OnShow() override {
-        PopupStage::Appearing(this->Go(), this->Services(), type_);
+        PopupStage::Appearing(this->Go(), this->ApplicationServices(), type_);
         OnPopupShown();
         if (this->IsShown()) PopupStage::Appeared(this->Go());
     }

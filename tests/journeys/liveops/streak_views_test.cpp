@@ -138,7 +138,8 @@ TEST_F(WinStreakViews, TheMascotThrowsTheTierRewardsInOrderAndTheyTakeEffect) {
         ChooseAgain<IWinStreakEvent, WinStreakEventKestrelActivator>(Event());
         Event().ProgressManager().SetCurrentStreak(1);
         std::vector<RewardType> thrown;
-        for (const Reward& reward : WinStreakRewardsInThrowingOrder(Services())) thrown.push_back(reward.Type());
+        for (const Reward& reward : WinStreakRewardsInThrowingOrder(Services().LiveOps()))
+            thrown.push_back(reward.Type());
         EXPECT_EQ(thrown, order.thrown);
     }
 

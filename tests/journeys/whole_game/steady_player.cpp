@@ -364,7 +364,7 @@ const Plan& SteadyPlayer::PlanOf(const IGame& level) {
     ICarServices& services = game_.Services();
     std::vector<Reward> rewards;
     if (services.LiveOps().WinStreakEvent().Service().IsWinStreakRewardNeeded()) {
-        rewards = WinStreakRewardsInThrowingOrder(services);
+        rewards = WinStreakRewardsInThrowingOrder(services.LiveOps());
     }
     if (rewards.empty()) return plan_.emplace(Plan{.taps = solution_.taps, .score = solution_.score});
     for (const Reward& reward : rewards) streakRewards_[reward.Type()] += reward.quantity;

@@ -43,7 +43,7 @@ void GameFreeBoostIcon::Hide() {
 
 void GameFreeBoostIcon::Reset() {
     Hide();
-    if (const auto game = GameInPlay(Services())) Follow(*game);
+    if (const auto game = GameInPlay(Services<GameViewServices>().PlayService())) Follow(*game);
 }
 
 void GameFreeBoostIcon::Follow(IGame& game) {
@@ -64,7 +64,7 @@ void GameFreeBoostIcon::OnShow() {
 }
 
 void GameFreeBoostIcon::OnIconClicked() {
-    if (!IsLevelInteractive(Services())) return;
+    if (!IsLevelInteractive(Services<GameViewServices>().PlayService())) return;
     Views().Popups().Losing().ClaimFreeBoostPopup();
     ApplicationServices().AnalyticsService().Helper().GameHud().FreeBoostIcon("open");
 }

@@ -5,6 +5,7 @@
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/foundation/contracts/i_event_service.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/views/hud/running_level.h"
 #include "app/play/contracts/i_losing_popups.h"
@@ -39,19 +40,19 @@ SettingsRing::SettingsRing(ICarViews& views, Callback onHide)
 }
 
 void SettingsRing::Show() {
-    ICarServices& services = views_.Services();
-    if (IsShown() || !IsLevelInteractive(services)) return;
+    IPlayService& play = views_.Services<GameViewServices>().PlayService();
+    if (IsShown() || !IsLevelInteractive(play)) return;
 
     EnableButtons();
     ShowSwitches();
     isExtended_ = true;
-    const bool canRestart = CanRestart(services.PlayService().Manager()->GameType());
+    const bool canRestart = CanRestart(play.Manager()->GameType());
     GetChild("Safe/Ring/ResetButton").SetActive(canRestart);
     Go().SetActive(true);
     if (!canRestart) Go().Require<Animator>()->SetTrigger("showInWithoutReset");
 
     views_.CarView().ShowBlend();
-    services.EventService().PopupChanged(PopupType::SETTINGS);
+    views_.ApplicationServices().EventService().PopupChanged(PopupType::SETTINGS);
     Report("options_opened");
 }
 
@@ -71,7 +72,7 @@ void SettingsRing::OnClosed() {
     }
 
     const SettingsRingState chosen = std::exchange(state_, SettingsRingState::Default);
-    if (const auto game = GameInPlay(views_.Services())) {
+    if (const auto game = GameInPlay(views_.Services<GameViewServices>().PlayService())) {
         if (chosen == SettingsRingState::Exit) views_.Screens().Back();
         if (chosen == SettingsRingState::Reset && !game->Controller().TargetController().IsComplete()) {
             views_.Popups().Losing().ShowResetLevel();

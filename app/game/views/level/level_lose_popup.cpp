@@ -59,14 +59,18 @@ LevelLosePopup::LevelLosePopup(ICarViews& views, IGame& game, GameExitType exitT
       frame_(*this, views, game.Board(), game.Type()),
       game_(game.shared_from_this()),
       exitType_(exitType) {
-    frame_.AddRibbon([this] { return RibbonTitle(Services(), TitleOccasion::Lost, game_->Board(), game_->Type()); },
-                     MayLeaveForMap(Services(), game));
+    frame_.AddRibbon(
+        [this] {
+            return RibbonTitle(ApplicationServices().TranslationService(), Services<GameViewServices>(),
+                               TitleOccasion::Lost, game_->Board(), game_->Type());
+        },
+        MayLeaveForMap(Services<GameViewServices>().TutorialService(), game));
     frame_.AddFuelIfActive();
     AddPromoOrPoliceman();
     const Lockits lockits = LockitsOf(game.Type());
-    frame_.AddGoals(
-        Component().targetScoreComponent, Component().doubleTargetScoreComponent,
-        Goals::Of(Services(), game, Translate(exitType == GameExitType::Quit ? lockits.quit : lockits.lost)));
+    frame_.AddGoals(Component().targetScoreComponent, Component().doubleTargetScoreComponent,
+                    Goals::Of(ApplicationServices(), game,
+                              Translate(exitType == GameExitType::Quit ? lockits.quit : lockits.lost)));
 
     PlaySound("banner_next_time");
     ApplicationServices().AudioService().MusicPlayer().Play(MusicType::Menu, kMusicDelay);

@@ -1,6 +1,6 @@
 #include "app/game/views/level/level_lost_offers.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/views/level/style.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 #include "app/shop/contracts/i_promo_service.h"
@@ -9,13 +9,13 @@
 namespace Vantor {
 namespace {
 
-std::shared_ptr<PromoOffer> LevelLostOffer(const ICarServices& services) {
-    return services.PromoService().LevelLostPromoManager().PromoEntity()->Offer();
+std::shared_ptr<PromoOffer> LevelLostOffer(IPromoService& promos) {
+    return promos.LevelLostPromoManager().PromoEntity()->Offer();
 }
 
-void Watch(const ICarServices& services, const PromoOffer& offer) {
-    services.OfferWatchService().StartWatchOffers("rescue_pack");
-    services.OfferWatchService().AddNewOffer(offer, 1);
+void Watch(IOfferWatchService& watch, const PromoOffer& offer) {
+    watch.StartWatchOffers("rescue_pack");
+    watch.AddNewOffer(offer, 1);
 }
 
 }  // namespace
@@ -27,7 +27,9 @@ void LevelLostPromoPopupComponentReferences::Members(MemberVisitor& member) {
 }
 
 LevelLostPromoPopupComponent::LevelLostPromoPopupComponent(ICarViews& views, bool isHard, CloseAction closeAction)
-    : PopupElement(views, std::move(closeAction)), promoOffer_(LevelLostOffer(Services())), isHard_(isHard) {
+    : PopupElement(views, std::move(closeAction)),
+      promoOffer_(LevelLostOffer(Services<GameViewServices>().PromoService())),
+      isHard_(isHard) {
     const auto onBought = Life().Guard([this] { CloseAs(PopupClickAction::PromoBought); });
     AddChild(views.Get<IPromoWidgets>().MakePromoLevelLoseButton(promoOffer_, onBought), [this] { return Go(); });
 }
@@ -35,12 +37,13 @@ LevelLostPromoPopupComponent::LevelLostPromoPopupComponent(ICarViews& views, boo
 void LevelLostPromoPopupComponent::OnShow() {
     Component().frameBackground->SetSprite(Sprites().Get(Style::Of(isHard_).promoFrame));
     Component().lightBackground->SetSprite(Sprites().Get(Style::Of(isHard_).promoLight));
-    Watch(Services(), *promoOffer_);
+    Watch(Services<GameViewServices>().OfferWatchService(), *promoOffer_);
 }
 
 RescuePackComponent::RescuePackComponent(ICarViews& views, CloseAction buySuccessAction, IGame& game,
                                          std::string viewName)
-    : PopupElement(views, std::move(buySuccessAction)), promoOffer_(LevelLostOffer(Services())) {
+    : PopupElement(views, std::move(buySuccessAction)),
+      promoOffer_(LevelLostOffer(Services<GameViewServices>().PromoService())) {
     const auto onBought = Life().Guard([this] {
         if (CanClose()) CloseAs(PopupClickAction::PromoBought);
     });
@@ -49,7 +52,7 @@ RescuePackComponent::RescuePackComponent(ICarViews& views, CloseAction buySucces
 }
 
 void RescuePackComponent::OnShow() {
-    Watch(Services(), *promoOffer_);
+    Watch(Services<GameViewServices>().OfferWatchService(), *promoOffer_);
 }
 
 }  // namespace Vantor

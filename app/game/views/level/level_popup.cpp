@@ -23,7 +23,7 @@ LevelPopupFrame::LevelPopupFrame(BaseView& view, IPopup& popup, ICarViews& views
     : view_(view),
       popup_(popup),
       views_(views),
-      componentActivator_(views.Services(), board, gameType),
+      componentActivator_(views.ApplicationServices(), views.Services<GameViewServices>(), board, gameType),
       isHard_(board.isHard) {
     Frame().mainBackground->SetSprite(
         views.ApplicationServices().SpriteFactoryService().Get(Style::Of(isHard_).background));

@@ -1,7 +1,6 @@
 #include "app/game/views/level/level_start_popup.h"
 
 #include "app/analytics/contracts/i_analytics_helper.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/components/coin_reward.h"
@@ -59,7 +58,7 @@ void LevelStartPopup::AddComponents() {
     Board& board = *request_.board;
     const GameType gameType = request_.gameType;
 
-    frame_.AddGoals(parts.targetComponent, parts.doubleTargetComponent, Goals::Of(Services(), board));
+    frame_.AddGoals(parts.targetComponent, parts.doubleTargetComponent, Goals::Of(ApplicationServices(), board));
     frame_.AddFuelIfActive();
     AddComponent<CoinRewardIndicatorComponent>(frame_.ShouldBeActive(PopupComponent::CoinReward),
                                                parts.coinRewardIndicator, Views(), board.isHard);
@@ -71,8 +70,12 @@ void LevelStartPopup::AddComponents() {
                                      {.active = countsForStreak, .allowStartTooltip = true});
 
     const TitleOccasion occasion = isRetry_ ? TitleOccasion::Retry : TitleOccasion::Start;
-    frame_.AddRibbon([this, occasion] { return RibbonTitle(Services(), occasion, *request_.board, request_.gameType); },
-                     true);
+    frame_.AddRibbon(
+        [this, occasion] {
+            return RibbonTitle(ApplicationServices().TranslationService(), Services<GameViewServices>(), occasion,
+                               *request_.board, request_.gameType);
+        },
+        true);
     playButton_ = &MakeChild<PlayButtonComponent>(parts.playComponent, Views(), gameType, isRetry_, frame_.Closer());
 
     const bool isEvent = IsRewardRush(gameType) || gameType == GameType::TropicalAdventure;
@@ -137,8 +140,8 @@ Callback LevelStartPopup::Restart() const {
 }
 
 Callback LevelStartPopup::CallQuit() const {
-    return [&services = Services(), &quit = Views().Get<QuitManager>()] {
-        const IPlayManager* const manager = services.PlayService().Manager();
+    return [&play = Services<GameViewServices>().PlayService(), &quit = Views().Get<QuitManager>()] {
+        const IPlayManager* const manager = play.Manager();
         const std::shared_ptr<IGame> game = manager != nullptr ? manager->Game() : nullptr;
         if (game) quit.CallQuit(*game, PopupClickAction::Close);
     };

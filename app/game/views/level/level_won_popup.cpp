@@ -65,8 +65,12 @@ LevelWonPopup::LevelWonPopup(ICarViews& views, IGame& game, bool skipStarAnim, b
 
 void LevelWonPopup::AddComponents(bool shouldAnimateWinStreakTier) {
     const auto& parts = Component();
-    frame_.AddRibbon([this] { return RibbonTitle(Services(), TitleOccasion::Won, game_->Board(), game_->Type()); },
-                     MayLeaveForMap(Services(), *game_));
+    frame_.AddRibbon(
+        [this] {
+            return RibbonTitle(ApplicationServices().TranslationService(), Services<GameViewServices>(),
+                               TitleOccasion::Won, game_->Board(), game_->Type());
+        },
+        MayLeaveForMap(Services<GameViewServices>().TutorialService(), *game_));
     MakeChild<StarsPopupComponent>(parts.starsComponent, Views(), game_->Stars().StarCount(), game_->Board().isHard,
                                    skipStarAnim_);
     parts.confetti.SetActive(!skipStarAnim_);

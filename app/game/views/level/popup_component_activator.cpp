@@ -1,7 +1,6 @@
 #include "app/game/views/level/popup_component_activator.h"
 
 #include "app/common/contracts/i_application_services.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_level_service.h"
@@ -19,7 +18,7 @@ bool PopupComponentActivator::ShouldBeActive(PopupComponent component) const {
         case PopupComponent::WinStreakBadge: return IsWinStreakEventLevel();
         case PopupComponent::LevelLostPromo: return HasLevelLostOffer() && IsMapGame(gameType_);
         case PopupComponent::RescuePack:
-            return HasLevelLostOffer() && services_.App().InternetReachable() && gameType_ != GameType::None &&
+            return HasLevelLostOffer() && shared_.App().InternetReachable() && gameType_ != GameType::None &&
                    gameType_ != GameType::Editor;
     }
     return false;
@@ -29,7 +28,7 @@ bool PopupComponentActivator::ShouldBeActive(PopupComponent component) const {
 bool PopupComponentActivator::IsCoinRewardActive() const {
     const bool conquest = gameType_ == GameType::RegularGame && services_.LevelService().IsConquer(position_);
     return (conquest || gameType_ == GameType::EndlessLevels) &&
-           services_.SettingsService().GetParameters().regularLevelCoins > 0;
+           shared_.SettingsService().GetParameters().regularLevelCoins > 0;
 }
 
 bool PopupComponentActivator::IsProgressBarComponentActive() const {

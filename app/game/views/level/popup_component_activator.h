@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/common/model/game_type.h"
+#include "app/game/contracts/game_view_services.h"
 #include "gameplay/level/board.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IApplicationServices;
 
 /// The parts that a level's popup has only at times.
 enum class PopupComponent {
@@ -21,8 +22,9 @@ enum class PopupComponent {
 /// Decides which of them suit a level, by the state of the services at the moment of asking.
 class PopupComponentActivator {
 public:
-    PopupComponentActivator(const ICarServices& services, const Board& board, GameType gameType)
-        : services_(services), position_(board.position), gameType_(gameType) {}
+    PopupComponentActivator(const IApplicationServices& shared, GameViewServices services, const Board& board,
+                            GameType gameType)
+        : shared_(shared), services_(services), position_(board.position), gameType_(gameType) {}
 
     bool ShouldBeActive(PopupComponent component) const;
 
@@ -32,7 +34,8 @@ private:
     bool IsWinStreakEventLevel() const;
     bool HasLevelLostOffer() const;
 
-    const ICarServices& services_;
+    const IApplicationServices& shared_;
+    GameViewServices services_;
     int position_;
     GameType gameType_;
 };

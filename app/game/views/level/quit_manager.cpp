@@ -1,6 +1,5 @@
 #include "app/game/views/level/quit_manager.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -39,24 +38,23 @@ void QuitManager::CallRewardRushExtendedQuit(const IGame& game) {
 }
 
 void QuitManager::ExitToLandingPage(const IGame& game, bool next) {
-    const ICarServices& services = views_.Services();
-    if (next && LeadsStraightOn(services, game)) {
-        if (auto board = services.BoardService().GetBoard(game.Position() + 1)) {
+    const GameViewServices services = views_.Services<GameViewServices>();
+    if (next && LeadsStraightOn(services.TutorialService(), game)) {
+        if (auto board = views_.ApplicationServices().BoardService().GetBoard(game.Position() + 1)) {
             return services.PlayService().Reload(std::move(board));
         }
     }
     views_.Screens().ShowMenu(SubScreenType::Map);
 }
 
-bool LeadsStraightOn(const ICarServices& services, const IGame& game) {
-    const ITutorialService& tutorial = services.TutorialService();
+bool LeadsStraightOn(const ITutorialService& tutorial, const IGame& game) {
     return game.Type() == GameType::RegularGame && !tutorial.DisableForceLoadNextLevel() &&
            game.Position() < tutorial.FTUEProvider().NoLandingPageBetweenLevels();
 }
 
-bool MayLeaveForMap(const ICarServices& services, const IGame& game) {
+bool MayLeaveForMap(const ITutorialService& tutorial, const IGame& game) {
     return game.Type() != GameType::RegularGame ||
-           game.Position() > services.TutorialService().FTUEProvider().NoLandingPageBetweenLevels();
+           game.Position() > tutorial.FTUEProvider().NoLandingPageBetweenLevels();
 }
 
 }  // namespace Vantor

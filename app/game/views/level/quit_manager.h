@@ -6,6 +6,7 @@
 namespace Vantor {
 
 class IGame;
+class ITutorialService;
 
 class QuitManager final {
 public:
@@ -22,9 +23,9 @@ private:
 };
 
 /// After this game, "Next" starts a new player's next level without a visit to the map.
-bool LeadsStraightOn(const ICarServices& services, const IGame& game);
+bool LeadsStraightOn(const ITutorialService& tutorial, const IGame& game);
 
 /// False on a new player's first levels, whose popups cannot be dismissed.
-bool MayLeaveForMap(const ICarServices& services, const IGame& game);
+bool MayLeaveForMap(const ITutorialService& tutorial, const IGame& game);
 
 }  // namespace Vantor

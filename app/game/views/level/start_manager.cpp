@@ -2,7 +2,6 @@
 
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/play/contracts/i_play_service.h"
 
@@ -11,7 +10,7 @@ namespace Vantor {
 void StartManager::CallStart(std::shared_ptr<Board> board, GameType gameType, int extraMoves) {
     switch (gameType) {
         case GameType::RegularGame:
-            services_.AppsFlyerService().Helper().LevelStart(board->position);
+            shared_.AppsFlyerService().Helper().LevelStart(board->position);
             services_.PlayService().StartNormalGame(std::move(board), extraMoves);
             break;
         case GameType::TropicalAdventure: services_.PlayService().StartTropicalAdventureGame(std::move(board)); break;

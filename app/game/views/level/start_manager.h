@@ -1,19 +1,21 @@
 #pragma once
 
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/level_start.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IApplicationServices;
 
 class StartManager final : public IStartManager {
 public:
-    explicit StartManager(ICarServices& services) : services_(services) {}
+    StartManager(IApplicationServices& shared, GameViewServices services) : shared_(shared), services_(services) {}
 
     void CallStart(std::shared_ptr<Board> board, GameType gameType, int extraMoves) override;
 
 private:
-    ICarServices& services_;
+    IApplicationServices& shared_;
+    GameViewServices services_;
 };
 
 }  // namespace Vantor

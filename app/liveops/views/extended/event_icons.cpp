@@ -14,7 +14,7 @@ TropicalAdventureIcon::TropicalAdventureIcon(ICarViews& views)
 
 void TropicalAdventureIcon::OnClicked() {
     Views().Screens().Events().ShowTropicalAdventure(false);
-    ReportLiveOpEvent(Services(), LiveOpsEvent::open, LiveOpsName::tropical_adventure);
+    ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::open, LiveOpsName::tropical_adventure);
 }
 
 }  // namespace Vantor

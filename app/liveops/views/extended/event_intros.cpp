@@ -65,13 +65,13 @@ void RewardRushExtendedIntroPopup::OnTimeChanged(std::int64_t milliseconds) {
 
 void RewardRushExtendedIntroPopup::ShowEvent() {
     Views().BackPressHandler().SetEnabled(false);
-    ReportLiveOpEvent(Services(), LiveOpsEvent::play_event, LiveOpsName::extended_reward_rush);
+    ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::play_event, LiveOpsName::extended_reward_rush);
     closeState_ = RewardRushExtendedIntroState::Start;
     CloseWith("showEvent");
 }
 
 void RewardRushExtendedIntroPopup::OnCloseClick() {
-    ReportLiveOpEvent(Services(), LiveOpsEvent::close_intro, LiveOpsName::extended_reward_rush);
+    ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::close_intro, LiveOpsName::extended_reward_rush);
     if (!ApplicationServices().SettingsService().GetGatekeeper().eventPopupClose) {
         Views().BackPressHandler().SetEnabled(false);
         closeState_ = RewardRushExtendedIntroState::StartAnyway;
@@ -137,12 +137,12 @@ void TropicalAdventureIntroPopup::OnTimeChanged(std::int64_t milliseconds) {
 void TropicalAdventureIntroPopup::Play() {
     // The screen opens first, so that the popup's show-out plays over it.
     Views().Screens().Events().ShowTropicalAdventure(false);
-    ReportLiveOpEvent(Services(), LiveOpsEvent::play_event, LiveOpsName::tropical_adventure);
+    ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::play_event, LiveOpsName::tropical_adventure);
     Close();
 }
 
 void TropicalAdventureIntroPopup::Quit() {
-    ReportLiveOpEvent(Services(), LiveOpsEvent::close_intro, LiveOpsName::tropical_adventure);
+    ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::close_intro, LiveOpsName::tropical_adventure);
     Close();
 }
 

@@ -1,6 +1,6 @@
 #include "app/liveops/views/extended/extended_views.h"
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/liveops/views/extended/event_icons.h"
 #include "app/liveops/views/extended/intro_popups.h"
 #include "app/liveops/views/extended/reward_rush_extended_screens.h"
@@ -29,7 +29,7 @@ TemplateBindings ExtendedEventTemplates() {
     return bindings;
 }
 
-void ReportLiveOpEvent(ICarServices& services, LiveOpsEvent event, LiveOpsName name) {
+void ReportLiveOpEvent(IApplicationServices& services, LiveOpsEvent event, LiveOpsName name) {
     if (auto* analytics = services.Find<ITempEventsAnalytics>()) analytics->Event(event, name);
 }
 

@@ -8,7 +8,7 @@
 
 namespace Vantor {
 
-class ICarServices;
+class IApplicationServices;
 class ICarViews;
 
 // The grand reward rush's stages and the tropical island: their screens, intros and map icon.
@@ -21,6 +21,6 @@ ScreenPtr MakeTropicalAdventureScreen(ICarViews& views, bool next);
 TemplateBindings ExtendedEventTemplates();
 
 /// When the game reports to analytics.
-void ReportLiveOpEvent(ICarServices& services, LiveOpsEvent event, LiveOpsName name);
+void ReportLiveOpEvent(IApplicationServices& services, LiveOpsEvent event, LiveOpsName name);
 
 }  // namespace Vantor

@@ -289,7 +289,7 @@ void RewardRushExtendedStagesView::OnShow() {
     const bool newBack = services.SettingsService().GetGatekeeper().eventNewBackButton;
     parts.backImage->SetSprite(services.SpriteFactoryService().Get(newBack ? UiType::TestBackBtn : UiType::BackBtn));
     if (source_ != LiveOpsShowSource::Icon && source_ != LiveOpsShowSource::PlayIntro)
-        ReportLiveOpEvent(services, LiveOpsEvent::auto_open, LiveOpsName::extended_reward_rush);
+        ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::auto_open, LiveOpsName::extended_reward_rush);
 
     Views().LiveOps().RewardRushExtended().OnTimeChanged().Subscribe(UntilHidden(),
                                                                      [this](std::int64_t left) { TimeChanged(left); });
@@ -348,7 +348,7 @@ CarViewType RewardRushExtendedStagesView::Back() {
 void RewardRushExtendedStagesView::CloseClick() {
     Views().BackPressHandler().SetEnabled(true);
     Views().Screens().ShowMenu(SubScreenType::Map);
-    ReportLiveOpEvent(Services(), LiveOpsEvent::close, LiveOpsName::extended_reward_rush);
+    ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::close, LiveOpsName::extended_reward_rush);
 }
 
 void RewardRushExtendedStagesView::Destroy() {

@@ -316,7 +316,7 @@ void TropicalAdventureView::OnTimeChanged(std::int64_t milliseconds) {
 }
 
 void TropicalAdventureView::ShowMap() {
-    ReportLiveOpEvent(Services(), LiveOpsEvent::close, LiveOpsName::tropical_adventure);
+    ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::close, LiveOpsName::tropical_adventure);
     Views().Screens().ShowMenu(SubScreenType::Map);
 }
 

@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/views/reward_slots.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/liveops/contracts/live_ops_view_services.h"
@@ -126,7 +126,7 @@ private:
         Analytics().SendCtaPerformedEvent();
     }
 
-    IMassCompensationAnalytics& Analytics() const { return Services().Get<IMassCompensationAnalytics>(); }
+    IMassCompensationAnalytics& Analytics() const { return ApplicationServices().Get<IMassCompensationAnalytics>(); }
 
     std::deque<Message> messages_;
     Callback onClose_;

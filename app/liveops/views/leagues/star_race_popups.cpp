@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/views/league_group_rows.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_app_state_service.h"
@@ -33,7 +33,7 @@ constexpr PrefabType kRankingPrefab{"StarRaceRankingPopup"};
 constexpr PrefabType kResultPrefab{"StarRaceResultPopup"};
 constexpr PrefabType kUnlockPrefab{"StarRaceUnlockPopup"};
 
-IStarRaceAnalytics& Analytics(ICarServices& services) {
+IStarRaceAnalytics& Analytics(IApplicationServices& services) {
     return services.AnalyticsService().Helper().TempEvents().StarRace();
 }
 
@@ -41,7 +41,7 @@ enum class Answer { Ok, Close };
 
 // The button reports its click under the popup's analytics name, then closes the popup; `first` runs before both.
 template <class TPopup>
-void CloseReporting(TPopup& popup, ICarServices& services, const Ref<Button>& button, Answer answer,
+void CloseReporting(TPopup& popup, IApplicationServices& services, const Ref<Button>& button, Answer answer,
                     Callback first = {}) {
     popup.AddOnClickEvent(button, [&popup, &services, answer, first = std::move(first)] {
         CallIfSet(first);
@@ -125,8 +125,8 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceIntroPopupReferences& parts = Component();
-        CloseReporting(*this, Services(), parts.okButton, Answer::Ok, [this] { getStars_ = true; });
-        CloseReporting(*this, Services(), parts.close, Answer::Close);
+        CloseReporting(*this, ApplicationServices(), parts.okButton, Answer::Ok, [this] { getStars_ = true; });
+        CloseReporting(*this, ApplicationServices(), parts.close, Answer::Close);
         SetLockit(parts.title, "StarRace_Title");
         SetLockit(parts.description, "StarRaceIntro_Description");
         SetLockit(parts.okButtonText, "StarRace_Btn");
@@ -136,13 +136,13 @@ private:
         race.OnTimeChanged().Subscribe(UntilHidden(), [this](std::int64_t left) {
             if (Go()) Component().time->SetText(TimeLeft(left));
         });
-        Analytics(Services()).PopupOpened(kAnalyticsName);
+        Analytics(ApplicationServices()).PopupOpened(kAnalyticsName);
     }
     void OnPopupHidden() override {
         if (getStars_)
             Views().MapScreen().Clicked(ApplicationServices().GameStateService().Level(),
                                         LevelStartSource::StarRaceEvent);
-        Analytics(Services()).PopupClosed(kAnalyticsName);
+        Analytics(ApplicationServices()).PopupClosed(kAnalyticsName);
     }
 
     bool getStars_ = false;
@@ -164,7 +164,7 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceRankingPopupReferences& parts = Component();
-        CloseReporting(*this, Services(), parts.close, Answer::Close);
+        CloseReporting(*this, ApplicationServices(), parts.close, Answer::Close);
         AddOnClickEvent(parts.rewardsButton, [this] { ShowPage(false); });
         AddOnClickEvent(parts.rankingButton, [this] { ShowPage(true); });
         SetLockit(parts.title, "StarRace_Title");
@@ -180,12 +180,12 @@ private:
         race.OnTimeChanged().Subscribe(UntilHidden(), [this](std::int64_t left) {
             if (Go()) Component().time->SetText(TimeLeft(left));
         });
-        Analytics(Services()).PopupOpened(kAnalyticsName);
+        Analytics(ApplicationServices()).PopupOpened(kAnalyticsName);
     }
     void OnPopupHidden() override {
         ClearRows();
         CallIfSet(onClose_);
-        Analytics(Services()).PopupClosed(kAnalyticsName);
+        Analytics(ApplicationServices()).PopupClosed(kAnalyticsName);
     }
 
     void ShowPage(bool ranking) const {
@@ -244,20 +244,20 @@ public:
 private:
     void OnPopupShown() override {
         const StarRaceResultPopupReferences& parts = Component();
-        CloseReporting(*this, Services(), parts.close, Answer::Close);
-        CloseReporting(*this, Services(), parts.okButton, Answer::Ok);
+        CloseReporting(*this, ApplicationServices(), parts.close, Answer::Close);
+        CloseReporting(*this, ApplicationServices(), parts.okButton, Answer::Ok);
         SetLockit(parts.title, "StarRaceComplete_Title");
         SetLockit(parts.description, "StarRace_MyPosition");
         // A place without a prize closes the race with a plain OK: there is nothing to collect.
         const bool prize = playersList_.currentUser && season_.PrizeOfPlace(playersList_.currentUser->position);
         SetLockit(parts.okButtonText, prize ? "StarRaceResult_Btn" : "ButtonOk");
         slots_.Load(Views().SlotFactory(), parts, playersList_, kSlotsLimit);
-        Analytics(Services()).PopupOpened(kAnalyticsName);
+        Analytics(ApplicationServices()).PopupOpened(kAnalyticsName);
     }
     void OnPopupHidden() override {
         slots_.Clear(Views().SlotFactory());
         CallIfSet(onClose_);
-        Analytics(Services()).PopupClosed(kAnalyticsName);
+        Analytics(ApplicationServices()).PopupClosed(kAnalyticsName);
     }
 
     Callback onClose_;

@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/views/reward_slots.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -107,7 +107,7 @@ private:
         Services<LiveOpsViewServices>().InputService().Deactivate();
         Animate();
         SetupRewards();
-        Services().Get<IProgressEventAnalytics>().Event("open");
+        ApplicationServices().Get<IProgressEventAnalytics>().Event("open");
     }
 
     void CloseAs(CloseState state) {
@@ -195,7 +195,7 @@ private:
 
     void RefreshTaskInfo() const {
         if (const IProgressEventTask* task = Event().TaskManager().Task()) {
-            ShowTaskInfo(*Component().progressBar, Services(), *task);
+            ShowTaskInfo(*Component().progressBar, ApplicationServices(), Event(), *task);
         }
     }
 
@@ -228,13 +228,13 @@ private:
         switch (state_) {
             case CloseState::Completed: Event().Complete(); break;
             case CloseState::PlayLevel:
-                Services().Get<IProgressEventAnalytics>().Event("play_event");
+                ApplicationServices().Get<IProgressEventAnalytics>().Event("play_event");
                 Views().MapScreen().PlayLastAvailable();
                 break;
             case CloseState::Default: break;
         }
         Services<LiveOpsViewServices>().InputService().Activate();
-        Services().Get<IProgressEventAnalytics>().Event("close");
+        ApplicationServices().Get<IProgressEventAnalytics>().Event("close");
     }
 
     Scene& GetScene() const { return ApplicationServices().GetScene(); }

@@ -2,7 +2,7 @@
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/game/contracts/i_level_start_popup.h"
@@ -89,7 +89,7 @@ private:
     void OnClick() const {
         if (!Services<LiveOpsViewServices>().InputService().IsActive() || LevelIsStarting()) return;
         Views().Popups().LiveOps().ShowProgressEvent();
-        Services().Get<IProgressEventAnalytics>().Event(kIconClick);
+        ApplicationServices().Get<IProgressEventAnalytics>().Event(kIconClick);
     }
 
     // The button still stands above a start popup that closes on its way into the level; a popup opened now would
@@ -108,7 +108,7 @@ private:
             entity.model && entity.model->config && !entity.model->config->visual.empty() &&
             Services<LiveOpsViewServices>().AddressableService().TryGetTemplateFromCache(entity.model->config->visual);
         SetLockit(parts.description, themed ? entity.model->config->iconName : "ProgressEvent_Default_Icon");
-        Vantor::ShowTaskInfo(*parts.progressBar, Services(), *task);
+        Vantor::ShowTaskInfo(*parts.progressBar, ApplicationServices(), Event(), *task);
     }
 
     void OnEntityChanged(const LiveOpEntity<ProgressEventKestrelModel>& entity) {

@@ -23,6 +23,7 @@ namespace Vantor {
 class IGame;
 class IProgressEvent;
 class IProgressEventTask;
+class ISpriteService;
 class IWinStreakEvent;
 
 /// The progress bar of the progress event, shared by the won popup, the event's popup and its map button.
@@ -40,9 +41,10 @@ struct ProgressBarReferences : References {
 
 /// "3/10" and the bar of the running task, as the event's popup and its map button show it: the count stops at the
 /// requirement, the bar is given the whole ratio.
-void ShowTaskInfo(const ProgressBarReferences& bar, ICarServices& services, const IProgressEventTask& task);
+void ShowTaskInfo(const ProgressBarReferences& bar, IApplicationServices& services, IProgressEvent& event,
+                  const IProgressEventTask& task);
 /// The sprite of the bar's fill that the occurrence names, or the bar's own.
-void SetFillImage(const ProgressBarReferences& bar, ICarServices& services);
+void SetFillImage(const ProgressBarReferences& bar, const ISpriteService& sprites, IProgressEvent& event);
 
 /// The parts of LiveOps/WinStreakBadge.
 struct WinStreakBadgeReferences : ViewReferences {

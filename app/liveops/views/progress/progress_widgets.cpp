@@ -4,9 +4,10 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/progress/progress_views.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "engine/animation/tween.h"
@@ -20,7 +21,7 @@ namespace {
 // When the won popup's stars have landed, for none to three stars.
 constexpr float kStarsLanded[] = {0.25F, 0.55F, 0.95F, 1.45F};
 
-IProgressEvent& ProgressEventOf(ICarServices& services) {
+IProgressEvent& ProgressEventOf(const LiveOpsViewServices& services) {
     return services.LiveOps().ProgressEvent();
 }
 
@@ -36,23 +37,23 @@ void ProgressBarReferences::Members(MemberVisitor& member) {
     member("Points", points);
 }
 
-void SetFillImage(const ProgressBarReferences& bar, ICarServices& services) {
-    const auto entity = ProgressEventOf(services).Entity();
+void SetFillImage(const ProgressBarReferences& bar, const ISpriteService& sprites, IProgressEvent& event) {
+    const auto entity = event.Entity();
     if (!entity.model || !entity.model->config || entity.model->config->progressBarVisual.empty()) return;
-    const ISpriteService& sprites = services.SpriteFactoryService();
     if (sprites.DoesContain(entity.model->config->progressBarVisual)) {
         bar.fillImage->SetSprite(sprites.Get(entity.model->config->progressBarVisual));
     }
 }
 
-void ShowTaskInfo(const ProgressBarReferences& bar, ICarServices& services, const IProgressEventTask& task) {
-    const int current = ProgressEventOf(services).ProgressManager().Progress().current;
+void ShowTaskInfo(const ProgressBarReferences& bar, IApplicationServices& services, IProgressEvent& event,
+                  const IProgressEventTask& task) {
+    const int current = event.ProgressManager().Progress().current;
     const int requirement = std::max(task.Requirement(), 1);
     bar.taskName->SetText(services.TranslationService().Translate(task.Name(), {{"0", task.Requirement()}}));
     bar.stepsValue->SetText(fmt::format("{}/{}", std::min(current, task.Requirement()), task.Requirement()));
     bar.slider->SetValue(static_cast<float>(current) / static_cast<float>(requirement), Notify::No);
     bar.icon->SetSprite(services.SpriteFactoryService().Get(task.Icon()));
-    SetFillImage(bar, services);
+    SetFillImage(bar, services.SpriteFactoryService(), event);
 }
 
 // The rewards of a tier
@@ -94,12 +95,12 @@ const ProgressBarReferences& ProgressBarPopupComponent::Bar() const {
 void ProgressBarPopupComponent::OnShow() {
     if (Go().Parent()) Go().Parent().SetActive(true);
     const int stars = std::clamp(game_->Stars().StarCount(), 0, 3);
-    IProgressEventTask* const task = ProgressEventOf(Services()).TaskManager().Task();
+    IProgressEventTask* const task = ProgressEventOf(Services<LiveOpsViewServices>()).TaskManager().Task();
     Setup(kStarsLanded[stars], task != nullptr ? task->GetLevelProgress(*game_) : 0);
 }
 
 void ProgressBarPopupComponent::Setup(float starDelay, int progress) {
-    IProgressEventTask* const task = ProgressEventOf(Services()).TaskManager().Task();
+    IProgressEventTask* const task = ProgressEventOf(Services<LiveOpsViewServices>()).TaskManager().Task();
     const ProgressBarReferences& bar = Bar();
     progress_ = progress;
     counting_.emplace(UntilHidden());
@@ -108,11 +109,11 @@ void ProgressBarPopupComponent::Setup(float starDelay, int progress) {
     gainRushCount_ = 0;
     if (task == nullptr) return;
 
-    const int current = ProgressEventOf(Services()).ProgressManager().Progress().current;
+    const int current = ProgressEventOf(Services<LiveOpsViewServices>()).ProgressManager().Progress().current;
     const int before = current - progress;
     requirement_ = task->Requirement();
     bar.icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(task->Icon()));
-    SetFillImage(bar, Services());
+    SetFillImage(bar, ApplicationServices().SpriteFactoryService(), ProgressEventOf(Services<LiveOpsViewServices>()));
     bar.pointsText->SetText(fmt::format("+{}", progress));
     bar.stepsValue->SetText(fmt::format("{}/{}", before, requirement_));
 
@@ -144,7 +145,7 @@ ProgressEventProgressControl::ProgressEventProgressControl(ICarViews& views, IGa
 
 void ProgressEventProgressControl::OnShow() {
     const ProgressBarReferences& bar = *Go().GetOrAdd<ProgressBarReferences>();
-    IProgressEventTask* const task = ProgressEventOf(Services()).TaskManager().Task();
+    IProgressEventTask* const task = ProgressEventOf(Services<LiveOpsViewServices>()).TaskManager().Task();
     if (task == nullptr) return Go().SetActive(false);
     bar.icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(task->Icon()));
     bar.pointsText->SetText(fmt::format("+{}", task->GetLevelProgress(*game_)));

@@ -9,7 +9,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/model/enum_caster.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_game.h"
@@ -34,7 +34,7 @@ namespace Vantor {
 
 namespace {
 
-IWinStreakAnalytics& Analytics(ICarServices& services) {
+IWinStreakAnalytics& Analytics(IApplicationServices& services) {
     return services.AnalyticsService().Helper().WinStreak();
 }
 
@@ -190,9 +190,9 @@ private:
 
     void OnPopupShown() override {
         const auto& parts = Component();
-        Analytics(Services()).PopupOpened(kName);
+        Analytics(ApplicationServices()).PopupOpened(kName);
         AddOnClickEvent(parts.close, [this] {
-            Analytics(Services()).PopupClicks(kName, "x");
+            Analytics(ApplicationServices()).PopupClicks(kName, "x");
             Close();
         });
         AddOnClickEvent(parts.infoButton, [this] { OpenHowToPlayPopup(); });
@@ -201,7 +201,7 @@ private:
     }
 
     void OpenHowToPlayPopup() {
-        Analytics(Services()).PopupClicks(kName, "info");
+        Analytics(ApplicationServices()).PopupClicks(kName, "info");
         // The event popup comes back after the explanation, with the caller's own ending.
         onHidden_ = [&views = Views(), remembered = std::move(onHidden_), clickAction = clickAction_] {
             views.Popups().LiveOps().ShowWinStreakEventHowToPlayPopup([&views, remembered, clickAction] {
@@ -214,7 +214,7 @@ private:
     }
 
     void OnPlayButtonClicked() {
-        Analytics(Services()).PopupClicks(kName, "play");
+        Analytics(ApplicationServices()).PopupClicks(kName, "play");
         if (clickAction_ == WinStreakPopupClickAction::OpenPreLevelWindow) {
             onHidden_ = Then(std::move(onHidden_), [&views = Views()] { OpenLevelStart(views); });
         }
@@ -232,7 +232,7 @@ private:
     }
 
     void OnPopupClose() override {
-        Analytics(Services()).PopupClosed(kName);
+        Analytics(ApplicationServices()).PopupClosed(kName);
         timer_.End();
     }
 
@@ -288,7 +288,7 @@ private:
         const auto& parts = Component();
         AddOnClickEvent(parts.close, [this] { Answer("x"); });
         AddOnClickEvent(parts.okButton, [this] { Answer("go"); });
-        Analytics(Services()).PopupOpened(kName);
+        Analytics(ApplicationServices()).PopupOpened(kName);
         SetLockit(parts.title, "StreakHowToPlayPopup_Title");
         SetLockit(parts.step1, "StreakHowToPlayPopup_01");
         SetLockit(parts.step2, "StreakHowToPlayPopup_02");
@@ -310,12 +310,12 @@ private:
     }
 
     void Answer(std::string_view button) {
-        Analytics(Services()).PopupClicks(kName, button);
+        Analytics(ApplicationServices()).PopupClicks(kName, button);
         Close();
     }
 
     void OnPopupHidden() override {
-        Analytics(Services()).PopupClosed(kName);
+        Analytics(ApplicationServices()).PopupClosed(kName);
         CallIfSet(std::exchange(onHidden_, {}));
     }
 
@@ -351,7 +351,7 @@ public:
 private:
     void OnPopupShown() override {
         const auto& parts = Component();
-        Analytics(Services()).PopupOpened(kName);
+        Analytics(ApplicationServices()).PopupOpened(kName);
         AddOnClickEvent(parts.close, [this] { Answer("x"); });
         AddOnClickEvent(parts.okButton, [this] { Answer("ok"); });
         SetLockit(parts.title, "StreakPausePopup_Title");
@@ -361,12 +361,12 @@ private:
     }
 
     void Answer(std::string_view button) {
-        Analytics(Services()).PopupClicks(kName, button);
+        Analytics(ApplicationServices()).PopupClicks(kName, button);
         Close();
     }
 
     void OnPopupHidden() override {
-        Analytics(Services()).PopupClosed(kName);
+        Analytics(ApplicationServices()).PopupClosed(kName);
         CallIfSet(std::exchange(onHidden_, {}));
     }
 
@@ -422,7 +422,7 @@ public:
 
     WinStreakRewardPopup(ICarViews& views, Callback onHidden, IGameHud& hud, IGame& game)
         : Popup(views, kPrefab, PopupType::WS_REWARD),
-          rewards_(RewardsInThrowingOrder(views.Services())),
+          rewards_(RewardsInThrowingOrder(views.Services<LiveOpsViewServices>().LiveOps())),
           onHidden_(std::move(onHidden)),
           hud_(hud),
           game_(game.shared_from_this()) {
@@ -440,8 +440,8 @@ public:
     /// The mascot leaves by itself, and the level waits for it.
     void Back() override {}
 
-    static std::vector<Reward> RewardsInThrowingOrder(ICarServices& services) {
-        std::vector<Reward> rewards = services.LiveOps().WinStreakEvent().Service().GetCurrentTierRewards();
+    static std::vector<Reward> RewardsInThrowingOrder(ILiveOpsService& liveOps) {
+        std::vector<Reward> rewards = liveOps.WinStreakEvent().Service().GetCurrentTierRewards();
         // Stable: rewards that land in one place keep the configuration's order.
         std::vector<std::pair<Landing, std::size_t>> order;
         order.reserve(rewards.size());
@@ -518,7 +518,8 @@ private:
     // Moves are reported before they are added; the garage's bar shows its new step after it.
     void TakeEffect(const Reward& reward) const {
         const Landing landing = LandingOf(reward.Type());
-        if (landing == Landing::Moves) Analytics(Services()).BoosterUsed(fmt::format("{} moves", reward.quantity));
+        if (landing == Landing::Moves)
+            Analytics(ApplicationServices()).BoosterUsed(fmt::format("{} moves", reward.quantity));
         TakeWinStreakReward({game_->Controller(), game_->Garage(), game_->Boost()}, reward);
         if (landing == Landing::Garage) hud_.GarageBar().ForceProgressUpdate();
     }
@@ -549,8 +550,8 @@ PopupPtr ShowWinStreakPause(ICarViews& views, Callback onHidden, bool isTutor) {
     return views.Popups().Manager().Create<WinStreakEventPausePopup>(std::move(onHidden), isTutor);
 }
 
-std::vector<Reward> WinStreakRewardsInThrowingOrder(ICarServices& services) {
-    return WinStreakRewardPopup::RewardsInThrowingOrder(services);
+std::vector<Reward> WinStreakRewardsInThrowingOrder(ILiveOpsService& liveOps) {
+    return WinStreakRewardPopup::RewardsInThrowingOrder(liveOps);
 }
 
 void TakeWinStreakReward(const StreakRewardTarget& board, const Reward& reward) {

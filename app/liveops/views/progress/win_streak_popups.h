@@ -10,6 +10,7 @@
 namespace Vantor {
 
 class IGameHud;
+class ILiveOpsService;
 
 /// Null while the event is not active.
 PopupPtr ShowWinStreakEventPopup(ICarViews& views, Callback onHidden, WinStreakPopupClickAction clickAction);
@@ -17,7 +18,7 @@ PopupPtr ShowWinStreakEventHowToPlayPopup(ICarViews& views, Callback onHidden);
 PopupPtr ShowWinStreakRewardsPopup(ICarViews& views, Callback onHidden, IGameHud& hud, IGame& game);
 PopupPtr ShowWinStreakPause(ICarViews& views, Callback onHidden, bool isTutor);
 /// The tier's rewards as the mascot throws them: moves, then garage boosts, then boosters, then the rest.
-std::vector<Reward> WinStreakRewardsInThrowingOrder(ICarServices& services);
+std::vector<Reward> WinStreakRewardsInThrowingOrder(ILiveOpsService& liveOps);
 /// The parts of a played board that the streak's rewards change.
 struct StreakRewardTarget {
     IPlayedLevel& level;

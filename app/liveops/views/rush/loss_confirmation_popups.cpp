@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/views/reward_slots.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -141,8 +141,8 @@ private:
 
     void Report(std::string_view name) const {
         IProgressEventTask* const task = Services<LiveOpsViewServices>().LiveOps().ProgressEvent().TaskManager().Task();
-        Services().Get<IProgressEventAnalytics>().SendLossScreenEvent(name, task != nullptr ? task->Name() : "",
-                                                                      LevelProgress());
+        ApplicationServices().Get<IProgressEventAnalytics>().SendLossScreenEvent(
+            name, task != nullptr ? task->Name() : "", LevelProgress());
     }
 
     Sprite TaskIcon() const {

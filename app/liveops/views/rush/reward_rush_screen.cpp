@@ -7,7 +7,7 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -35,7 +35,7 @@ std::unique_ptr<IRewardTeaser> MakeTeaser(ICarViews& views, Node screen, Node bu
     return std::make_unique<FiveRewardsTeaser>(views, bubble);
 }
 
-ITempEventsAnalytics& TempEvents(ICarServices& services) {
+ITempEventsAnalytics& TempEvents(IApplicationServices& services) {
     return services.AnalyticsService().Helper().TempEvents();
 }
 
@@ -85,7 +85,7 @@ void RewardRushScreen::Show() {
     Screen::Show();
     DisableButtons();
     if (source_ == LiveOpsShowSource::Icon || source_ == LiveOpsShowSource::PlayIntro) return;
-    TempEvents(Services()).Event(LiveOpsEvent::auto_open, LiveOpsName::reward_rush);
+    TempEvents(ApplicationServices()).Event(LiveOpsEvent::auto_open, LiveOpsName::reward_rush);
 }
 
 CarViewType RewardRushScreen::Back() {
@@ -141,17 +141,17 @@ void RewardRushScreen::AddListeners() {
 }
 
 void RewardRushScreen::OnTeaserClick() {
-    TempEvents(Services()).RewardRush().ChestClicked();
+    TempEvents(ApplicationServices()).RewardRush().ChestClicked();
     teaser_->Clicked();
 }
 
 void RewardRushScreen::OnInformationClick() {
-    TempEvents(Services()).RewardRush().InformationButtonClicked();
+    TempEvents(ApplicationServices()).RewardRush().InformationButtonClicked();
     Views().Popups().LiveOps().ShowRewardRushHowToPlay({}, {});
 }
 
 void RewardRushScreen::OnCloseClick() {
-    TempEvents(Services()).RewardRush().BackButtonClicked();
+    TempEvents(ApplicationServices()).RewardRush().BackButtonClicked();
     OnCloseView();
 }
 
@@ -284,7 +284,7 @@ void RewardRushScreen::OnCloseView() {
     closed_ = true;
     Views().Screens().ShowMenu(SubScreenType::Map);
     onClose_.Invoke();
-    TempEvents(Services()).Event(LiveOpsEvent::close, LiveOpsName::reward_rush);
+    TempEvents(ApplicationServices()).Event(LiveOpsEvent::close, LiveOpsName::reward_rush);
 }
 
 void RewardRushScreen::SetAvatar(const std::string& url) {

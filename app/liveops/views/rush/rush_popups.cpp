@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/views/reward_slots.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -31,11 +31,11 @@ namespace {
 /// The dimming of the events' own popups, which they draw on the screens' overlay.
 constexpr Color kEventDimming{0.1372F, 0.0745F, 0.1686F, 0.9F};
 
-IRewardRushAnalytics& RushAnalytics(ICarServices& services) {
+IRewardRushAnalytics& RushAnalytics(IApplicationServices& services) {
     return services.AnalyticsService().Helper().TempEvents().RewardRush();
 }
 
-void ReportEvent(ICarServices& services, LiveOpsEvent event) {
+void ReportEvent(IApplicationServices& services, LiveOpsEvent event) {
     services.AnalyticsService().Helper().TempEvents().Event(event, LiveOpsName::reward_rush);
 }
 
@@ -80,20 +80,20 @@ private:
         SetLockit(parts.description, model.description);
         SetLockit(parts.okButtonText, "Event_ButtonCollectRewards");
         parts.time->SetText(TimeLeft(Views().LiveOps().RewardRush().RemainingTime()));
-        RushAnalytics(Services()).IntroShown();
+        RushAnalytics(ApplicationServices()).IntroShown();
         const bool unlocked = ApplicationServices().UnlockService().RewardRush().State() == UnlockState::Full;
         parts.close->GetNode().SetActive(
             unlocked || !Services<LiveOpsViewServices>().RewardRushTutorial().ShouldBlockRewardRushes());
     }
 
     void StartEvent() {
-        ReportEvent(Services(), LiveOpsEvent::play_event);
-        RushAnalytics(Services()).GoButtonClicked();
+        ReportEvent(ApplicationServices(), LiveOpsEvent::play_event);
+        RushAnalytics(ApplicationServices()).GoButtonClicked();
         GoToEvent(RewardRushIntroState::Start);
     }
 
     void OnCloseClick() {
-        ReportEvent(Services(), LiveOpsEvent::close_intro);
+        ReportEvent(ApplicationServices(), LiveOpsEvent::close_intro);
         if (!ApplicationServices().SettingsService().GetGatekeeper().eventPopupClose)
             return GoToEvent(RewardRushIntroState::StartAnyway);
         closeState_ = RewardRushIntroState::Back;
@@ -164,16 +164,16 @@ private:
     void OnPopupShown() override {
         AddOnClickEvent(Component().close, [this] {
             Close();
-            RushAnalytics(Services()).HowToPlayXButtonClicked();
+            RushAnalytics(ApplicationServices()).HowToPlayXButtonClicked();
         });
         AddOnClickEvent(Component().tapToContinueButton, [this] { TapToContinue(); });
         CallIfSet(onShown_);
-        RushAnalytics(Services()).RulesDisplayed();
+        RushAnalytics(ApplicationServices()).RulesDisplayed();
     }
 
     void TapToContinue() {
         Close();
-        RushAnalytics(Services()).TapToContinueClicked();
+        RushAnalytics(ApplicationServices()).TapToContinueClicked();
     }
 
     void OnPopupHidden() override { CallIfSet(onHidden_); }

@@ -4,7 +4,6 @@
 
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/map/contracts/i_map_popups.h"
@@ -132,13 +131,14 @@ void BannerGrandPrix::ClearLayout() const {
 
 namespace {
 
-ILeaderboardService& GrandPrix(ICarServices& services) {
+ILeaderboardService& GrandPrix(const MapViewServices& services) {
     return services.GrandPrixLeaderboardService();
 }
 
 // The timer counts down the season.
-void ShowSeasonTime(ICarServices& services, const BannerGrandPrixRefs& parts) {
-    parts.timerText->SetText(TimeLeft(services.TranslationService(), GrandPrix(services).GetTimeLeftTillSeasonEnd()));
+void ShowSeasonTime(const ITranslationService& texts, const MapViewServices& services,
+                    const BannerGrandPrixRefs& parts) {
+    parts.timerText->SetText(TimeLeft(texts, GrandPrix(services).GetTimeLeftTillSeasonEnd()));
     parts.timer.SetActive(true);
 }
 
@@ -152,7 +152,7 @@ BannerGrandPrixJoin::BannerGrandPrixJoin(ICarViews& views, Callback onJoined)
 // One join at a time; `onJoined` may replace this banner, so nothing of it is touched after.
 void BannerGrandPrixJoin::Join() {
     if (std::exchange(joining_, true)) return;
-    GrandPrix(Services())
+    GrandPrix(Services<MapViewServices>())
         .JoinLeague(Life(), {[onJoined = onJoined_](int) { CallIfSet(onJoined); },
                              [this] {
                                  joining_ = false;
@@ -163,7 +163,7 @@ void BannerGrandPrixJoin::Join() {
 void BannerGrandPrixJoin::SetupLayout(const BannerGrandPrixRefs& parts) {
     parts.callout.SetActive(true);
     parts.joinButton.SetActive(true);
-    ShowSeasonTime(Services(), parts);
+    ShowSeasonTime(ApplicationServices().TranslationService(), Services<MapViewServices>(), parts);
     SetLockit(parts.buttonJoinText, "GGP_map_JOIN_CTA");
 }
 
@@ -175,7 +175,7 @@ BannerGrandPrixOn::BannerGrandPrixOn(ICarViews& views, LeaguePlayerData playerDa
 }
 
 void BannerGrandPrixOn::SetupLayout(const BannerGrandPrixRefs& parts) {
-    ShowSeasonTime(Services(), parts);
+    ShowSeasonTime(ApplicationServices().TranslationService(), Services<MapViewServices>(), parts);
     parts.callout.SetActive(true);
     SetLockit(parts.buttonLeaderboardText, "GGP_map_Leaderboard_CTA");
     parts.playerStripe.SetActive(true);

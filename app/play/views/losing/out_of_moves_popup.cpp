@@ -1,3 +1,4 @@
+#include "app/game/contracts/game_view_services.h"
 #include "app/game/views/level/level_lost_offers.h"
 #include "app/game/views/level/loss_character_banner_component.h"
 #include "app/game/views/level/popup_component_activator.h"
@@ -140,7 +141,8 @@ private:
 
     void AddRescuePack() {
         IGame& game = playOn_.Offer().Game();
-        const PopupComponentActivator activator(Services(), game.Board(), game.Type());
+        const PopupComponentActivator activator(ApplicationServices(), Services<GameViewServices>(), game.Board(),
+                                                game.Type());
         if (!activator.ShouldBeActive(PopupComponent::RescuePack)) return;
         const auto rescue = Services<PlayViewServices>().PromoService().LevelLostPromoManager().PromoEntity()->Offer();
         const auto onBought = [this, rescue](PopupClickAction) {

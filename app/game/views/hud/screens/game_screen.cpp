@@ -55,14 +55,16 @@ void GameScreenFrame::Destroy() {
 
 bool GameScreenFrame::BackReachesLevel() const {
     if (views_.CarView().SettingsRingButton().CloseRing()) return false;
-    return LevelInput(views_.Services()) != nullptr;
+    return LevelInput(views_.Services<GameViewServices>().PlayService()) != nullptr;
 }
 
 DefaultGameScreen::DefaultGameScreen(ICarViews& views, IGameHud& hud, std::string background)
     : Screen(views, kPrefab), frame_(*this, views, hud, std::move(background)) {}
 
 CarViewType DefaultGameScreen::Back() {
-    return frame_.BackReachesLevel() && IsLevelInteractive(Services()) ? CarViewType::QuitGamePopup : CarViewType::None;
+    return frame_.BackReachesLevel() && IsLevelInteractive(Services<GameViewServices>().PlayService())
+               ? CarViewType::QuitGamePopup
+               : CarViewType::None;
 }
 
 void DefaultGameScreen::Destroy() {

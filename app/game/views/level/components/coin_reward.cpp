@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/elements_transform_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
@@ -18,8 +17,8 @@ namespace {
 
 constexpr float kFlightSeconds = 2;
 
-int LevelCoins(const ICarServices& services, bool isHard) {
-    const Parameters& parameters = services.SettingsService().GetParameters();
+int LevelCoins(const ISettingsService& settings, bool isHard) {
+    const Parameters& parameters = settings.GetParameters();
     return isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins;
 }
 
@@ -35,7 +34,8 @@ void CoinRewardIndicatorComponentReferences::Members(MemberVisitor& member) {
 void CoinRewardIndicatorComponent::OnShow() {
     const auto& parts = Component();
     parts.backgroundImage->SetSprite(Sprites().Get(Style::Of(isHard_).coinIndicator));
-    parts.rewardText->SetText(fmt::format("{} {}", Translate("PreLevel_Inflation"), LevelCoins(Services(), isHard_)));
+    parts.rewardText->SetText(fmt::format("{} {}", Translate("PreLevel_Inflation"),
+                                          LevelCoins(ApplicationServices().SettingsService(), isHard_)));
     parts.raysImage.SetActive(isHard_);
 }
 
@@ -70,7 +70,8 @@ void CoinRewardPopupComponent::OnShow() {
 }
 
 void CoinRewardPopupComponent::SetReward(int multiplier) const {
-    Component().rewardText->SetText(std::to_string(multiplier * LevelCoins(Services(), game_.Board().isHard)));
+    Component().rewardText->SetText(
+        std::to_string(multiplier * LevelCoins(ApplicationServices().SettingsService(), game_.Board().isHard)));
 }
 
 void CoinRewardPopupComponent::DoubleReward() {
@@ -83,12 +84,13 @@ void CoinRewardPopupComponent::DoubleReward() {
 bool CoinRewardPopupComponent::TryShowAnimation() {
     const Node counter =
         Services<GameViewServices>().ElementsTransformService().GetElementTransform(Element::TopBarCoinBar);
-    if (!counter || LeadsStraightOn(Services(), game_)) return false;
+    if (!counter || LeadsStraightOn(Services<GameViewServices>().TutorialService(), game_)) return false;
 
     popup_.DisableButtons();
     if (ad_) ad_->Hide();
-    Views().Popups().Level().ShowLevelWonCoinAnimation(Vec2(Component().coinIcon.Position()), Vec2(counter.Position()),
-                                                       LevelCoins(Services(), game_.Board().isHard));
+    Views().Popups().Level().ShowLevelWonCoinAnimation(
+        Vec2(Component().coinIcon.Position()), Vec2(counter.Position()),
+        LevelCoins(ApplicationServices().SettingsService(), game_.Board().isHard));
     // The stack has lifted the dimming to just under the flight, and so over the popup that the coins come from.
     IBlend& blend = Views().CarView().Blend();
     blend.SetSortingOrder(blend.CreationSortingOrder());

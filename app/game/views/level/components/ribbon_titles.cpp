@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/game_view_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/startup/contracts/i_translation_service.h"
@@ -39,12 +39,12 @@ bool AfterPlay(TitleOccasion occasion) {
 }
 
 // A won level has already moved its event on to the next one, so the title after a level names the level played.
-int RushLevel(const ICarServices& services, TitleOccasion occasion, int next) {
+int RushLevel(const GameViewServices& services, TitleOccasion occasion, int next) {
     const IPlayManager* const manager = services.PlayService().Manager();
     return AfterPlay(occasion) && manager != nullptr ? manager->CurrentLevel() : next;
 }
 
-TextParameters EventLevel(const ICarServices& services, TitleOccasion occasion, GameType gameType) {
+TextParameters EventLevel(const GameViewServices& services, TitleOccasion occasion, GameType gameType) {
     ILiveOpsService& liveOps = services.LiveOps();
     switch (gameType) {
         case GameType::RewardRush: return {{"eventLevel", RushLevel(services, occasion, liveOps.RewardRush().Level())}};
@@ -59,7 +59,7 @@ TextParameters EventLevel(const ICarServices& services, TitleOccasion occasion, 
 }
 
 // A grand prix level is played as an endless level, and titled as the grand prix.
-GameType TitledType(const ICarServices& services, TitleOccasion occasion, GameType gameType) {
+GameType TitledType(const GameViewServices& services, TitleOccasion occasion, GameType gameType) {
     const IPlayManager* const manager = services.PlayService().Manager();
     if (!AfterPlay(occasion) || manager == nullptr || manager->GameType() != gameType) return gameType;
     return manager->StartedAs();
@@ -67,8 +67,8 @@ GameType TitledType(const ICarServices& services, TitleOccasion occasion, GameTy
 
 }  // namespace
 
-std::string RibbonTitle(const ICarServices& services, TitleOccasion occasion, const Board& board, GameType gameType) {
-    const ITranslationService& texts = services.TranslationService();
+std::string RibbonTitle(const ITranslationService& texts, const GameViewServices& services, TitleOccasion occasion,
+                        const Board& board, GameType gameType) {
     const auto column = static_cast<std::size_t>(occasion);
     gameType = TitledType(services, occasion, gameType);
     if (const char* const key = OwnKeys(gameType)[column]) {

@@ -7,11 +7,13 @@
 
 namespace Vantor {
 
-class ICarServices;
+class GameViewServices;
+class ITranslationService;
 
 enum class TitleOccasion { Start, Retry, Won, Lost };
 
 /// Translated, with the level's number as its game type counts it.
-std::string RibbonTitle(const ICarServices& services, TitleOccasion occasion, const Board& board, GameType gameType);
+std::string RibbonTitle(const ITranslationService& texts, const GameViewServices& services, TitleOccasion occasion,
+                        const Board& board, GameType gameType);
 
 }  // namespace Vantor

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/views/level/style.h"
 #include "app/state/contracts/i_boards_data_service.h"
@@ -18,7 +18,7 @@ Sprite IconOf(const ISpriteService& sprites, const std::string& sprite, const st
 }
 
 // In the order of their icons. A level without a goal counts as one to be emptied.
-std::vector<Target> TargetsOf(const ICarServices& services, Board& board) {
+std::vector<Target> TargetsOf(const IApplicationServices& services, Board& board) {
     const auto load = [&](const Board& header) { return services.BoardsDataService().GetData(header.id); };
     const std::vector<TargetData>& listed = board.GetBoardDataSafe(load)->Targets();
     std::vector<Target> targets = services.SettingsService().GetTargets();
@@ -35,7 +35,7 @@ std::vector<Target> TargetsOf(const ICarServices& services, Board& board) {
 
 }  // namespace
 
-Goals Goals::Of(const ICarServices& services, Board& board) {
+Goals Goals::Of(const IApplicationServices& services, Board& board) {
     const std::vector<Target> targets = TargetsOf(services, board);
     if (targets.empty()) return {};
     const bool single = targets.size() == 1;
@@ -47,7 +47,7 @@ Goals Goals::Of(const ICarServices& services, Board& board) {
     return goals;
 }
 
-Goals Goals::Of(const ICarServices& services, const IGame& game, std::string description) {
+Goals Goals::Of(const IApplicationServices& services, const IGame& game, std::string description) {
     const auto& targets = game.Settings().targets.Ordered();
     Goals goals{.description = std::move(description)};
     if (targets.size() == 1 && targets[0].value.type == TargetType::Empty) return goals;

@@ -21,9 +21,9 @@ struct Goals {
     std::string description{};
 
     /// Before a level: the icons, and what to do.
-    static Goals Of(const ICarServices& services, Board& board);
+    static Goals Of(const IApplicationServices& services, Board& board);
     /// After one: how far the player got.
-    static Goals Of(const ICarServices& services, const IGame& game, std::string description);
+    static Goals Of(const IApplicationServices& services, const IGame& game, std::string description);
 };
 
 struct TargetPlacement {
