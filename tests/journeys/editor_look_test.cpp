@@ -51,9 +51,10 @@ struct EditorOnScreen {
 };
 
 // The editor's list of boards, a board with its grid, panels and every tab of its palette, each window that its
-// buttons open, the seed finder with its own, and the runways of a board with planes, on a short and a tall screen, in
-// English, the only language of the editor's texts. A text that leaves its box or the window, ends a line inside a
-// word, is drawn below the least size or shows a key fails. CARPOOL_LOOKS_FOLDER gets a contact sheet of every picture.
+// buttons open, the seed finder with its own, a test game, and the runways of a board with planes, on a short and a
+// tall screen, in English, the only language of the editor's texts. A text that leaves its box or the window, ends a
+// line inside a word, is drawn below the least size or shows a key fails. CARPOOL_LOOKS_FOLDER gets a contact sheet of
+// every picture.
 TEST(EditorLook, EveryWindowReadsFinishedOnShortAndTallScreens) {
     ContactSheet sheet;
     for (const int height : kHeights) {
@@ -78,6 +79,13 @@ TEST(EditorLook, EveryWindowReadsFinishedOnShortAndTallScreens) {
         board.Look("seed_finder");
         for (const char* button : {"PasteSeedButton", "SeedChooserButton"}) board.LookAtPopup(button, button);
         driver.Tap("EditorPanel/ExitSeedFinderButton");
+
+        // A test game, with the way back to the editor over the board.
+        driver.Tap("EditorPanel/Panel/Test");
+        driver.WaitFor("EditorGameBackPopup/Button");
+        board.Look("test_play");
+        driver.Tap("EditorGameBackPopup/Button");
+        driver.WaitFor("EditorPanel/ViewRect/Cell 0_2");
 
         EditorOnScreen airstrip(height, fmt::format("?editor=true&boardId={}", kAirstrip), sheet);
         airstrip.driver.WaitFor("EditorPanel/ViewRect/Cell 0_0");
