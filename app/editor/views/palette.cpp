@@ -15,6 +15,30 @@ std::string SpriteOf(std::string_view asset) {
     return ReplaceAll(asset, ".prefab", "");
 }
 
+// An entry's words fill its lowest strip, as its template places them.
+constexpr float kWordsHeight = 50;
+constexpr float kPictureInset = 12;
+
+/// Words with no picture take the whole entry, room for a second line.
+void WordsOnly(Node entry) {
+    entry.At("Icon").SetActive(false);
+    entry.At("Text").SetShape(RectShape::Stretched());
+}
+
+/// A picture over words keeps to the room above them.
+void PictureAboveWords(Node entry) {
+    entry.At("Icon").SetShape({{0, 0},
+                               {1, 1},
+                               {0.5F, 0.5F},
+                               {0, (kWordsHeight - kPictureInset) / 2},
+                               {-2 * kPictureInset, -(kWordsHeight + kPictureInset)}});
+}
+
+/// Words over a cell's badges, which stand at its lower corners.
+void WordsAtTop(Node entry) {
+    entry.At("Text").SetShape({{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, kWordsHeight}});
+}
+
 bool LevelHasGoal(const BoardData& board, int targetId) {
     for (const TargetData& goal : board.Targets()) {
         if (goal.id == targetId) return true;
@@ -38,7 +62,11 @@ BookmarkPanel::BookmarkPanel(BoardPanel& grid, Node tabs, Node entries, EditorWi
     for (const auto& [label, type] : kTabs) {
         const Node tab = windows_.Instantiate("Editor/SimpleButton", tabs_);
         tab.SetName(label);
-        tab.At("Text").Require<Label>()->SetText(label);
+        const Ref<Label> text = tab.At("Text").Require<Label>();
+        text->SetText(label);
+        // Each tab as wide as its word, so that the six words stand in one row without shrinking.
+        const float margins = tab.Size().x - text->GetNode().Size().x;
+        tab.SetSize({text->PreferredSize(Engine::Axis::X).value_or(0) + margins, tab.Size().y});
         AddOnClickEvent(tab, [this, type = type] { SetBookmark(type); });
         tabButtons_.push_back(tab);
     }
@@ -88,6 +116,7 @@ void BookmarkPanel::ToolEntry(std::string_view sprite, std::function<Tool()> mak
     const Node entry = Entry(label, [this, make = std::move(make)] { grid_.SetModifier(make()); });
     if (!sprite.empty()) {
         entry.At("Icon").Require<Image>()->SetSprite(windows_.Services().SpriteFactoryService().Get(sprite));
+        if (!label.empty()) PictureAboveWords(entry);
     } else {
         entry.At("Icon").SetActive(false);
     }
@@ -98,7 +127,12 @@ void BookmarkPanel::KeptToolEntry(std::string_view sprite, Tool tool, std::strin
 }
 
 void BookmarkPanel::Overlay(Node entry, std::string_view templateName) {
-    windows_.Instantiate("Editor/" + std::string(templateName), entry);
+    // Drawn as on a cell of the grid as large as the entry, so that its badges read as they do there.
+    const Node cell = entry.AddChild("Cell");
+    cell.SetSize(Vec2(BoardFieldElement::kFieldSize));
+    const float scale = entry.Size().x / BoardFieldElement::kFieldSize;
+    cell.SetLocalScale(Vec3(scale, scale, 1));
+    windows_.Instantiate("Editor/" + std::string(templateName), cell);
 }
 
 void BookmarkPanel::FillColors() {
@@ -145,14 +179,14 @@ void BookmarkPanel::FillTargets() {
                 const bool big = target->type == TargetType::BigPlane;
                 for (const bool vertical : {false, true}) {
                     for (int length = big ? 5 : 4; length <= 7; ++length) {
-                        const std::string name =
-                            fmt::format("{}x{}_{}", length, big ? 2 : 1, vertical ? "vert" : "hori");
+                        // The picture shows which way the runway lies; the words say its size.
+                        const std::string size = fmt::format("{}x{}", length, big ? 2 : 1);
                         ToolEntry(
-                            fmt::format("{}{}", SpriteUtils::kAirplaneIconsPath, name),
+                            fmt::format("{}{}_{}", SpriteUtils::kAirplaneIconsPath, size, vertical ? "vert" : "hori"),
                             [this, id, big, vertical, length] {
                                 return Tools::Runway(grid_, id, big, vertical, length);
                             },
-                            name);
+                            size);
                     }
                 }
                 continue;  // a plane has no entry of its own
@@ -206,13 +240,15 @@ void BookmarkPanel::FillSpecialObjects() {
 void BookmarkPanel::FillStates() {
     ToolEntry({}, [this] { return Tools::State(grid_, CarStateTypes::SLEEP); }, "Sleep");
     Overlay(last_, "SleepState");
+    WordsAtTop(last_);
     ToolEntry("Tarpaulin/Tarpaulin", [this] { return Tools::Tarpaulin(grid_, FieldColor::None); });
     for (const FieldColor color : {FieldColor::Blue, FieldColor::Green, FieldColor::Orange, FieldColor::Red,
                                    FieldColor::Violet, FieldColor::Yellow}) {
         ToolEntry("Tarpaulin/Tarpaulin" + EnumName(color), [this, color] { return Tools::Tarpaulin(grid_, color); });
     }
     ToolEntry("Tarpaulin/Tarpaulin", [this] { return Tools::State(grid_, CarStateTypes::TARPAULIN); }, "Toggle");
-    ToolEntry({}, [this] { return Tools::Blocked(grid_); }, "Blockade");
+    // The blockade's sign and its count say what it is.
+    ToolEntry({}, [this] { return Tools::Blocked(grid_); });
     Overlay(last_, "BlockadeState1");
 }
 
@@ -227,10 +263,11 @@ void BookmarkPanel::FillBoard() {
                                         {"Remove row", BoardPanelAction::REMOVE_ROW},
                                         {"Add column", BoardPanelAction::ADD_COLUMN},
                                         {"Remove column", BoardPanelAction::REMOVE_COLUMN}}) {
-        Entry(label, [this, action = action] { grid_.ExecuteAction(action); }).At("Icon").SetActive(false);
+        WordsOnly(Entry(label, [this, action = action] { grid_.ExecuteAction(action); }));
     }
     ToolEntry("arrow/Arrow", [this] { return Tools::Arrow(grid_); });
     ToolEntry({}, [this] { return Tools::Field(grid_); }, "Field");
+    WordsOnly(last_);
 }
 
 void BookmarkPanel::FillSeedCars() {

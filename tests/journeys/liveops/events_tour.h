@@ -157,8 +157,12 @@ public:
         Look("RewardRushExtendedStages", "grand_rush");
         ExpectApart("RewardRushExtendedStages/Header/Time", "RewardRushExtendedStage1/Chest");
         LookAtBubble("RewardRushExtendedStage1/YellowBubble", "RewardRushExtendedStage1/Bubble/Child",
-                     "RewardRushExtendedStages", "grand_rush_bubble",
-                     [&] { ExpectHugsItsRewards("RewardRushExtendedStage1/Bubble/Child"); });
+                     "RewardRushExtendedStages", "grand_rush_bubble", [&] {
+                         for (int board = 1; board <= kGrandRushFirstStageBoards; ++board)
+                             ExpectApart("RewardRushExtendedStage1/Bubble/Child",
+                                         fmt::format("RewardRushExtendedStage1/Levels/Level{}", board));
+                         ExpectHugsItsRewards("RewardRushExtendedStage1/Bubble/Child");
+                     });
         game_.Press(Key::Escape);
         game_.WaitUntilGone("RewardRushExtendedStages");
 
@@ -239,6 +243,7 @@ private:
     static constexpr float kLayoutWidth = 1080;
     static constexpr float kBubbleRim = 52;  // in units of the layout
     static constexpr int kRushBoards = 5;
+    static constexpr int kGrandRushFirstStageBoards = 3;
 
     Looker looker_;
     PlayingGame game_;

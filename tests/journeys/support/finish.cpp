@@ -110,9 +110,12 @@ void ExpectRibbonsTitled(Node root, std::string_view name) {
 }  // namespace
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
-    const Node canvas = game.Views().Layers().GetCanvas();
+    ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
+}
+
+void ExpectFinished(Engine::TestDriver& driver, Node canvas, Node root, std::string_view name) {
     const Rect window = canvas.WorldRect();
-    MissingLetters faces(game.Platform().Glyphs());
+    MissingLetters faces(driver.Platform().Glyphs());
     for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
         const Node node = label->GetNode();
         const Node screen = ScreenCanvasOf(node);

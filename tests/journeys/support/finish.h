@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/images.h"
+#include "engine/runtime/test_driver.h"
 #include "engine/scene/node.h"
 
 namespace Vantor {
@@ -17,6 +18,8 @@ class RunningGame;
 /// line ending where its language lets a line end, a counter or a timer on its pill on one line, and shows no key in
 /// place of its words and no letter that the faces lack. `name` goes with each failure.
 void ExpectFinished(RunningGame& game, Engine::Node root, std::string_view name);
+/// The same in a window that `canvas` fills, as the level editor's.
+void ExpectFinished(Engine::TestDriver& driver, Engine::Node canvas, Engine::Node root, std::string_view name);
 
 /// Pictures of many screens side by side, halved, for a person to look through at a glance.
 class ContactSheet {
