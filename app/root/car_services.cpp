@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics_service.h"
 #include "app/analytics/apps_flyer_service.h"
+#include "app/analytics/creation.h"
 #include "app/analytics/funnel_service.h"
 #include "app/analytics/live_ops_analytics.h"
 #include "app/assets/addressable_service.h"
@@ -225,7 +226,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
     CreateRewardService(services);
-    services.Create<IFunnelService, FunnelService>(services);
+    services.Create<IFunnelService, FunnelService>(services.Life(), FunnelPeersOf(services));
     services.Create<ISupportService, SupportService>(services.Life(),
                                                      SupportService::Peers{.process = services.Process(),
                                                                            .state = services.GameStateService(),
@@ -301,7 +302,15 @@ void CreateRemainingServices(ICarServices& services) {
                                .liveOps = Late<ILiveOpsService>(services),
                                .views = Late<ICarViews>(services)});
     services.Create<ILiveOpsService, LiveOpsService>(LiveOpsPeersOf(services));
-    services.Create<ICollectableController, CollectableController>(services);
+    services.Create<ICollectableController, CollectableController>(
+        CollectablePeers{.play = services.PlayService(),
+                         .liveOps = services.LiveOps(),
+                         .state = services.GameStateService(),
+                         .prefabs = services.PrefabService(),
+                         .sprites = services.SpriteFactoryService(),
+                         .tweens = services.TweenService(),
+                         .random = services.Platform().Random(),
+                         .animations = Late<ICarAnimationService>(services)});
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);
     IAgregateEventBuilder& events = services.AnalyticsService().Helper().EventBuilder();
@@ -315,7 +324,14 @@ void CreateRemainingServices(ICarServices& services) {
                                                            services.AnalyticsService().Helper().OfferWatch());
     services.Create<IRestartable, AppRestart>(services);
     CreateEndlessLevelsService(services);
-    services.Create<IKestrelRageService, KestrelRageService>(services);
+    services.Create<IKestrelRageService, KestrelRageService>(
+        services.Life(), KestrelRageService::Peers{.framework = services.Framework(),
+                                                   .config = services.GameConfig(),
+                                                   .version = services.Version(),
+                                                   .storage = services.LocalStorageService(),
+                                                   .resources = services.Resources(),
+                                                   .rx = services.Rx(),
+                                                   .analytics = services.AnalyticsService()});
     services.Create<ElementsTransformService>();
     CreateGrandPrixEndlessLevelService(services);
     CreateSocialServices(services);
