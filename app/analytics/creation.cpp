@@ -12,4 +12,17 @@ FunnelPeers FunnelPeersOf(const ICarServices& services) {
             .facebook = Late<ICarFacebookService>(services)};
 }
 
+AttributionPeers AttributionPeersOf(const ICarServices& services) {
+    return {.process = services.Process(),
+            .storage = services.LocalStorageService(),
+            .prefs = services.PlayerPrefs(),
+            .time = services.TimeService(),
+            .zeb = Late<IZEBWrapper>(services),
+            .continues = Late<IContinuesPlayService>(services),
+            .state = Late<IGameStateService>(services),
+            .levels = Late<ILevelService>(services),
+            .play = Late<IPlayService>(services),
+            .facebook = Late<ICarFacebookService>(services)};
+}
+
 }  // namespace Vantor

@@ -16,7 +16,7 @@ struct FunnelPeers {
     ILocalStorageService& storage;
     ICarPlayerPrefsService& prefs;
     IGameStateService& state;
-    /// Null where no level is won, as in the level editor.
+    /// Null in a container without levels.
     ILevelService* levels;
     Late<ICarFacebookService> facebook;
 };

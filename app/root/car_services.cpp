@@ -203,7 +203,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
-    services.Create<IContinuesController, ContinuesController>(services);
+    services.Create<IContinuesController, ContinuesController>(ContinuesController::Peers{
+        .rx = services.Rx(), .play = Late<IPlayService>(services), .audio = Late<IAudioService>(services)});
     services.Create<IIntroAnimation, IntroAnimation>(services);
     services.Create<IOutroAnimation, OutroAnimation>(services);
     services.Create<IPlayService, PlayService>(services);
@@ -243,7 +244,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ReviewService>(services.Life(), services.GameConfig(), services.Platform().Window(), services.App(),
                                    services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
                                    services.SettingsService());
-    services.Create<IAppsFlyerService, AppsFlyerService>(services);
+    services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services));
     services.Create<IPayerStatsService, PayerStatsService>(services.GameStateService());
     services.Create<IChurnReturnService, ChurnReturnService>(
         ChurnReturnService::Peers{.update = services.UpdateService(),

@@ -108,7 +108,7 @@ private:
             services.Create<IFunnelService, FunnelService>(services.Life(), FunnelPeersOf(services));
             services.Create<IContinuesPlayService, ContinuesPlayService>(
                 services.Life(), services.GameStateService(), services.TimeService(), services.FunnelService());
-            services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
+            services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services)).Init();
             IAgregateEventBuilder& events =
                 services.Create<IAnalyticsService, AnalyticsService>(services).Helper().EventBuilder();
             services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);

@@ -16,7 +16,7 @@ void AddAnalyticsServices(ICarServices& services) {
     services.Create<IFunnelService, FunnelService>(services.Life(), FunnelPeersOf(services));
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
                                                                  services.TimeService(), services.FunnelService());
-    services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
+    services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services)).Init();
     services.Create<IAnalyticsService, AnalyticsService>(services);
 }
 
