@@ -182,7 +182,9 @@ void CreateSocialServices(ICarServices& services) {
 
 void CreateRemainingServices(ICarServices& services) {
     services.Create<IWwwService, WwwService>(services, GameConfig::kHttpTimeout);
-    services.Create<ITimeService, TimeService>(services);
+    services.Create<ITimeService, TimeService>(
+        services.Life(),
+        TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()});
     services.Create<UrlBuilderService>(services);
     services.Create<IHttpService, HttpService>(services);
     services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
