@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/analytics/analytics_utilities.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_continues_play_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
+#include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_local_storage_service.h"
 #include "shared/text.h"
 
@@ -27,12 +26,13 @@ constexpr std::string_view kEarlyAdKey = "first_ad_seen_in_3_hour";
 
 }  // namespace
 
-AppsAppsFlyerHelper::AppsAppsFlyerHelper(ICarServices& services, IAppsFlyerService& attribution)
-    : services_(services),
+AppsAppsFlyerHelper::AppsAppsFlyerHelper(LifetimeRef lifetime, const AttributionPeers& peers,
+                                         IAppsFlyerService& attribution)
+    : peers_(peers),
       attribution_(attribution),
-      gamesStarted_(services.LocalStorageService().Load<GamesStarted>(GamesStarted::kSuffix).value_or(GamesStarted())),
-      lifetime_(services.Life()) {
-    if (auto* daysInRow = services.Find<IContinuesPlayService>()) {
+      gamesStarted_(peers.storage.Load<GamesStarted>(GamesStarted::kSuffix).value_or(GamesStarted())),
+      lifetime_(lifetime) {
+    if (auto* daysInRow = peers.continues.Find()) {
         daysInRow->OnInitialized().Once(lifetime_, [this] { AttachListeners(); });
     }
 }
@@ -43,7 +43,7 @@ void AppsAppsFlyerHelper::LevelStart(int level) {
 
 void AppsAppsFlyerHelper::GameStart() {
     const int count = ++gamesStarted_.count;
-    services_.LocalStorageService().Save(gamesStarted_, GamesStarted::kSuffix);
+    peers_.storage.Save(gamesStarted_, GamesStarted::kSuffix);
     if (HoursSinceInstall() < kHoursPerDay && count % kGamesStep == 0 && count <= kLastReportedGame) {
         TrackNumbered(AfEvents::install_day_games_started, count);
     }
@@ -72,19 +72,19 @@ void AppsAppsFlyerHelper::ElevenAdsIn24H() {
 void AppsAppsFlyerHelper::OneAdsIn3HSixAdsIn24H() {
     const int hours = HoursSinceInstall();
     if (hours > kHoursPerDay) return;
-    IPlayerPrefsService& prefs = services_.PlayerPrefs();
+    IPlayerPrefsService& prefs = peers_.prefs;
     if (hours <= 2) prefs.SaveBool(kEarlyAdKey, true);
     if (prefs.GetBool(kEarlyAdKey) && CompletedAds() == 6) Track(AfEvents::ads_1_first_3h_ads_6_total_f24h);
 }
 
 void AppsAppsFlyerHelper::AttachListeners() {
-    services_.ContinuesPlayService().Observer().RegisterEvent(
+    peers_.continues->Observer().RegisterEvent(
         lifetime_, [this] { Track(AfEvents::continuous_play_3_days, {{"continuous_play", "3"}}); },
         [](int days) { return days == 3; });
-    if (auto* levels = services_.Find<ILevelService>()) {
+    if (auto* levels = peers_.levels.Find()) {
         levels->OnLevelConquered().Subscribe(lifetime_, [this](int level) { OnLevelConquered(level); });
     }
-    if (auto* play = services_.Find<IPlayService>()) {
+    if (auto* play = peers_.play.Find()) {
         play->OnGameSettle().Subscribe(lifetime_, [this](GameResult result) {
             if (result == GameResult::Won) Track(AfEvents::game_finish);
         });
@@ -98,20 +98,20 @@ void AppsAppsFlyerHelper::OnLevelConquered(int level) const {
     }
     if (level % kLevelMultiplier != 0) return;
     TrackNumbered(AfEvents::level, level, {{"level", text}});
-    const auto* facebook = services_.Find<ICarFacebookService>();
+    const auto* facebook = peers_.facebook.Find();
     if (facebook != nullptr && facebook->IsLoggedIn()) TrackNumbered(AfEvents::fb_level, level, {{"fb_level", text}});
 }
 
 // A missing or damaged date counts as long ago.
 int AppsAppsFlyerHelper::HoursSinceInstall() const {
-    const std::int64_t installDate = ParseInt64(services_.PlayerPrefs().GetString("install_date")).value_or(0);
-    const ITimeService& time = services_.TimeService();
+    const std::int64_t installDate = ParseInt64(peers_.prefs.GetString("install_date")).value_or(0);
+    const ITimeService& time = peers_.time;
     return time.GetTimeDifferenceInHours(std::max<std::int64_t>(installDate, 0), time.Time());
 }
 
 std::int64_t AppsAppsFlyerHelper::CompletedAds() const {
-    const GameState* state = AnalyticsUtilities::FindGameState(services_);
-    return state != nullptr ? state->stats.completedAdsCount : 0;
+    const IGameStateService* states = peers_.state.Find();
+    return states != nullptr && states->HasGameState() ? states->GameState().stats.completedAdsCount : 0;
 }
 
 void AppsAppsFlyerHelper::Track(AfEvents event, Values values) const {

@@ -1,11 +1,35 @@
 #pragma once
 
 #include "app/analytics/contracts/i_apps_flyer_service.h"
+#include "app/common/contracts/service_slots.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {
 
-class ICarServices;
+class AppProcess;
+class ICarFacebookService;
+class ICarPlayerPrefsService;
+class IContinuesPlayService;
+class IGameStateService;
+class ILevelService;
+class ILocalStorageService;
+class IPlayService;
+class ITimeService;
+class IZEBWrapper;
+
+/// What the attribution reaches. Those found late may be missing from a smaller container, and are then left out.
+struct AttributionPeers {
+    AppProcess& process;
+    ILocalStorageService& storage;
+    ICarPlayerPrefsService& prefs;
+    ITimeService& time;
+    Late<IZEBWrapper> zeb;
+    Late<IContinuesPlayService> continues;
+    Late<IGameStateService> state;
+    Late<ILevelService> levels;
+    Late<IPlayService> play;
+    Late<ICarFacebookService> facebook;
+};
 
 CARPOOL_ENUM(AfEvents, af_levelstarted, FTD, STD, af_purchase, af_police_power_up, af_joker_power_up, af_clown_power_up,
              af_level_completed, app_launch_opened, fb, fb_level, level, continuous_play_3_days,
@@ -24,7 +48,7 @@ struct GamesStarted {
 /// Turns what happens in the game into attribution milestones.
 class AppsAppsFlyerHelper final : public IAppsFlyerHelper {
 public:
-    AppsAppsFlyerHelper(ICarServices& services, IAppsFlyerService& attribution);
+    AppsAppsFlyerHelper(LifetimeRef lifetime, const AttributionPeers& peers, IAppsFlyerService& attribution);
 
     void AppLaunched() override { Track(AfEvents::app_launch_opened); }
     void FbConnected() override { Track(AfEvents::fb); }
@@ -55,7 +79,7 @@ private:
     void Track(AfEvents event, Values values = {}) const;
     void TrackNumbered(AfEvents event, int number, Values values = {}) const;
 
-    ICarServices& services_;
+    const AttributionPeers& peers_;
     IAppsFlyerService& attribution_;
     GamesStarted gamesStarted_;
     Lifetime lifetime_;

@@ -1,6 +1,7 @@
 #include "app/analytics/apps_flyer_service.h"
 
 #include "app/analytics/analytics_utilities.h"
+#include "app/common/contracts/app_process.h"
 #include "app/common/model/build_config.h"
 #include "app/foundation/platforms.h"
 #include "app/framework/core/abstract_config_utility.h"
@@ -11,26 +12,26 @@
 
 namespace Vantor {
 
-AppsFlyerService::AppsFlyerService(ICarServices& services)
-    : services_(services),
-      cache_(services,
-             [&services](const AnalyticsEvent::Data& event) {
-                 services.Framework().Analytics().LogEvent(event, false, {kAppsFlyerSink});
+AppsFlyerService::AppsFlyerService(LifetimeRef lifetime, AttributionPeers peers)
+    : peers_(peers),
+      cache_(lifetime, peers_.zeb,
+             [&framework = peers_.process.Framework()](const AnalyticsEvent::Data& event) {
+                 framework.Analytics().LogEvent(event, false, {kAppsFlyerSink});
              }),
-      helper_(services, *this),
-      lifetime_(services.Life()) {}
+      helper_(lifetime, peers_, *this),
+      lifetime_(lifetime) {}
 
 void AppsFlyerService::Init() {
-    available_ = services_.Process().BuildConfig().afActive &&
-                 Platforms::IsMobile(services_.Platform().Device().Facts().platform) &&
-                 services_.Find<IZEBWrapper>() != nullptr;
+    available_ = peers_.process.BuildConfig().afActive &&
+                 Platforms::IsMobile(peers_.process.Platform().Device().Facts().platform) &&
+                 peers_.zeb.Find() != nullptr;
     if (!available_) return;
-    AbstractConfigUtility::ModifyAppsFlyerConfig(services_.Framework().Configs(), services_.GameConfig());
+    AbstractConfigUtility::ModifyAppsFlyerConfig(peers_.process.Framework().Configs(), peers_.process.GameConfig());
     // The client subscribes before the queue does, so it is there when the held events go out.
     if (cache_.CanSend()) {
         StartClient();
     } else {
-        services_.ZEB().OnGdprAccepted().Once(lifetime_, [this] { StartClient(); });
+        peers_.zeb->OnGdprAccepted().Once(lifetime_, [this] { StartClient(); });
     }
     cache_.Init();
 }
@@ -43,15 +44,15 @@ void AppsFlyerService::TrackRichEvent(std::string key, OrderedMap<std::string, s
 }
 
 void AppsFlyerService::StartClient() {
-    ZFramework& framework = services_.Framework();
-    const BuildConfig& build = services_.Process().BuildConfig();
+    ZFramework& framework = peers_.process.Framework();
+    const BuildConfig& build = peers_.process.BuildConfig();
     if (!build.preinstallMediaSource.empty()) {
         AbstractConfigUtility::ChangeAbstractConfig(framework.Configs().GetConfig<AppsFlyerAnalyticsConfig>(),
                                                     {{"preinstallMediaSource", build.preinstallMediaSource},
                                                      {"campaign", build.campaign},
                                                      {"siteId", build.siteId}});
     }
-    userId_ = AnalyticsUtilities::StoredId(services_.Platform(), "attribution_user_id");
+    userId_ = AnalyticsUtilities::StoredId(peers_.process.Platform(), "attribution_user_id");
     framework.AnalyticsAppsFlyer().Init();
 }
 

@@ -8,7 +8,7 @@ namespace Vantor {
 
 class AppsFlyerService final : public IAppsFlyerService {
 public:
-    explicit AppsFlyerService(ICarServices& services);
+    AppsFlyerService(LifetimeRef lifetime, AttributionPeers peers);
 
     void Init() override;
     std::string UserId() const override { return userId_; }
@@ -18,7 +18,7 @@ public:
 private:
     void StartClient();
 
-    ICarServices& services_;
+    AttributionPeers peers_;
     GdprCache<AnalyticsEvent::Data> cache_;
     AppsAppsFlyerHelper helper_;
     std::string userId_;

@@ -1,15 +1,29 @@
 #pragma once
 
 #include "app/analytics/contracts/i_funnel_service.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/state/model/local_records.h"
 
 namespace Vantor {
 
-class ICarServices;
+class ICarFacebookService;
+class ICarPlayerPrefsService;
+class IGameStateService;
+class ILevelService;
+class ILocalStorageService;
+
+struct FunnelPeers {
+    ILocalStorageService& storage;
+    ICarPlayerPrefsService& prefs;
+    IGameStateService& state;
+    /// Null in a container without levels.
+    ILevelService* levels;
+    Late<ICarFacebookService> facebook;
+};
 
 class LevelFunnel final : public ILevelFunnel {
 public:
-    explicit LevelFunnel(ICarServices& services);
+    LevelFunnel(LifetimeRef lifetime, const FunnelPeers& peers);
 
     int FailCount() const override { return model_.boardFailCount; }
     void Start(int position) override;
@@ -17,14 +31,15 @@ public:
 private:
     void OnLevelConquered(int position);
 
-    ICarServices& services_;
+    ILocalStorageService& storage_;
+    Late<ICarFacebookService> facebook_;
     LevelFunnelModel model_;
     Lifetime lifetime_;
 };
 
 class LoginFunnel final : public ILoginFunnel {
 public:
-    explicit LoginFunnel(ICarServices& services);
+    LoginFunnel(LifetimeRef lifetime, const FunnelPeers& peers);
 
     bool IsFirstLogin() const override { return isFirstLogin_; }
 
@@ -36,7 +51,7 @@ private:
 /// Create it before the game state is loaded, which ends a first login.
 class FunnelService final : public IFunnelService {
 public:
-    explicit FunnelService(ICarServices& services) : level_(services), login_(services) {}
+    FunnelService(LifetimeRef lifetime, const FunnelPeers& peers) : level_(lifetime, peers), login_(lifetime, peers) {}
 
     ILevelFunnel& LevelFunnel() override { return level_; }
     ILoginFunnel& LoginFunnel() override { return login_; }

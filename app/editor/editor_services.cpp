@@ -51,7 +51,7 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     Create<ICarAnimationService, Vantor::CarAnimationService>(*this);
     Create<Vantor::ElementsTransformService>();
     Create<IAppStateService, Vantor::AppStateService>(*this);
-    Create<ISettingsService, Vantor::SettingsService>(*this);
+    Create<ISettingsService, Vantor::SettingsService>(Vantor::SettingsService::Peers(*this));
 
     Create<IZConfigsService, Vantor::ZConfigsService>(Framework().Configs());
     Create<IGameStateService, EditorGameStateService>();

@@ -19,7 +19,11 @@ void CreateFoundationServices(ICarServices& services) {
     services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(
         services.Create<PopupOrderService>());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
-    services.Create<ITimeService, TimeService>(services).Init();
+    services
+        .Create<ITimeService, TimeService>(
+            services.Life(),
+            TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()})
+        .Init();
     services.Create<IEventService, EventService>();
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IGeastureService, GeastureService>(services.GetRuntime());

@@ -11,15 +11,15 @@ void TimeService::Init() {
         tickEverySecondPassed_.Invoke(second);
         if ((second + 1) % 60 == 0) tickEveryMinutePassed_.Invoke(second / 60);
     };
-    services_.Rx().Interval(lifetime_, tick, 1);
+    peers_.rx.Interval(lifetime_, tick, 1);
 }
 
 float TimeService::DeltaTime() const {
-    return services_.GetScene().Time().Delta();
+    return peers_.scene.Time().Delta();
 }
 
 std::int64_t TimeService::Time() const {
-    return services_.Process().Clock().Time();
+    return peers_.clock.Time();
 }
 
 int TimeService::GetTimeDifferenceInHours(std::int64_t time1, std::int64_t time2) const {

@@ -1,13 +1,26 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "shared/core/lifetime.h"
+
+namespace Engine {
+class Scene;
+}  // namespace Engine
 
 namespace Vantor {
 
+class IRxService;
+class TimeUtils;
+
 class TimeService final : public ITimeService {
 public:
-    explicit TimeService(IApplicationServices& services) : services_(services), lifetime_(services.Life()) {}
+    struct Peers {
+        IRxService& rx;
+        Engine::Scene& scene;
+        TimeUtils& clock;
+    };
+
+    TimeService(LifetimeRef lifetime, Peers peers) : peers_(peers), lifetime_(lifetime) {}
 
     void Init() override;
     float DeltaTime() const override;
@@ -18,7 +31,7 @@ public:
     Event<std::int64_t>& TickEveryMinutePassed() override { return tickEveryMinutePassed_; }
 
 private:
-    IApplicationServices& services_;
+    Peers peers_;
     Event<std::int64_t> tickEverySecondPassed_;
     Event<std::int64_t> tickEveryMinutePassed_;
     Lifetime lifetime_;

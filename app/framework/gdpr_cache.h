@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "shared/log.h"
 
@@ -20,14 +20,14 @@ struct GdprCachedEvent {
 template <class T>
 class GdprCache {
 public:
-    GdprCache(ICarServices& services, std::function<void(const T&)> onSend)
-        : services_(services), onSend_(std::move(onSend)), lifetime_(services.Life()) {}
+    GdprCache(LifetimeRef lifetime, Late<IZEBWrapper> zeb, std::function<void(const T&)> onSend)
+        : zeb_(zeb), onSend_(std::move(onSend)), lifetime_(lifetime) {}
 
-    bool CanSend() const { return services_.ZEB().GdprAccepted(); }
+    bool CanSend() const { return zeb_->GdprAccepted(); }
 
     void Init() {
         if (CanSend()) return SendCached();
-        services_.ZEB().OnGdprAccepted().Once(lifetime_, [this] { SendCached(); });
+        zeb_->OnGdprAccepted().Once(lifetime_, [this] { SendCached(); });
     }
 
     void Add(T item, std::function<void(T&)> onSend = {}) {
@@ -46,7 +46,7 @@ private:
         for (auto& item : std::exchange(cache_, {})) Log::Catch("Sending a held event", [&] { Send(item); });
     }
 
-    ICarServices& services_;
+    Late<IZEBWrapper> zeb_;
     std::function<void(const T&)> onSend_;
     std::vector<GdprCachedEvent<T>> cache_;
     Lifetime lifetime_;

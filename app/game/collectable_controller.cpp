@@ -9,7 +9,6 @@
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_field_view.h"
@@ -31,16 +30,15 @@ using Jastrel::Gameplay::HatCollectable;
 using Jastrel::Gameplay::ICollectable;
 using Jastrel::Gameplay::ObjectsCollectable;
 
-const IProgressEventTask* RunningTask(ICarServices& services) {
-    return services.LiveOps().ProgressEvent().TaskManager().Task();
+const IProgressEventTask* RunningTask(ILiveOpsService& liveOps) {
+    return liveOps.ProgressEvent().TaskManager().Task();
 }
 
 /// The game counts for a task on the board, whatever the task.
-bool IsCollectingGame(ICarServices& services, const IGame& game, EventTaskType type) {
-    const bool onNewestLevel =
-        game.Type() == GameType::RegularGame && game.Position() == services.GameStateService().Level();
+bool IsCollectingGame(const CollectablePeers& peers, const IGame& game, EventTaskType type) {
+    const bool onNewestLevel = game.Type() == GameType::RegularGame && game.Position() == peers.state.Level();
     if (!onNewestLevel && game.Type() != GameType::EndlessLevels) return false;
-    const IProgressEventTask* task = RunningTask(services);
+    const IProgressEventTask* task = RunningTask(peers.liveOps);
     return task != nullptr && task->Type() == type;
 }
 
@@ -55,7 +53,7 @@ struct ReturnedAtEnd {
 
 Task<> HatAnimator::BuildEndAnimationAsync(LifetimeRef lifetime, Point cell, int collected) {
     const Vec2 position = boardView_.PositionProvider().GetPosition(cell);
-    const AnimationBuilderPtr effect = services_.CarAnimationService().GetHatGatheredAnimation();
+    const AnimationBuilderPtr effect = peers_.animations->GetHatGatheredAnimation();
     effect->SetPosition(Vec3(position, 0));
     co_await effect->PlayAnimationAsync();
     co_await ShowCounter(lifetime, position, collected);
@@ -68,16 +66,14 @@ Task<> HatAnimator::BuildCounterAnimationAsync(LifetimeRef lifetime, Point cell,
 }
 
 Task<> HatAnimator::ShowCounter(LifetimeRef lifetime, Vec2 position, int collected) {
-    const IProgressEventTask* task = RunningTask(services_);
+    const IProgressEventTask* task = RunningTask(peers_.liveOps);
     if (task == nullptr) co_return;
     const int requirement = task->Requirement();
-    const int before = services_.LiveOps().ProgressEvent().ProgressManager().Progress().current;
-    IPrefabService& prefabs = services_.PrefabService();
+    const int before = peers_.liveOps.ProgressEvent().ProgressManager().Progress().current;
+    IPrefabService& prefabs = peers_.prefabs;
     const ReturnedAtEnd counter{prefabs, prefabs.Get(kPlainPrefab, kCounter)};
     if (task->Icon() != kDefaultIcon) {
-        counter.node.At("SpriteRenderer")
-            .Require<SpriteRenderer>()
-            ->SetSprite(services_.SpriteFactoryService().Get(task->Icon()));
+        counter.node.At("SpriteRenderer").Require<SpriteRenderer>()->SetSprite(peers_.sprites.Get(task->Icon()));
     }
     counter.node.At("Board/Canvas/CountText")
         .Require<Label>()
@@ -85,13 +81,13 @@ Task<> HatAnimator::ShowCounter(LifetimeRef lifetime, Vec2 position, int collect
     const Vec2 start = position + kShowAboveCarOffset;
     counter.node.SetPosition(Vec3(start, 0));
     counter.node.SetActive(true);
-    ICarTweenService& tweens = services_.TweenService();
+    ICarTweenService& tweens = peers_.tweens;
     co_await tweens.MoveLocal(lifetime, counter.node, start + Vec2(0, 2), 1.5F, Ease::InOutQuart);
     co_await tweens.Scale(lifetime, counter.node, Vec2(0), kDisappearDuration);
 }
 
-CollectableController::CollectableController(ICarServices& services) : services_(services) {
-    IPlayService& play = services.PlayService();
+CollectableController::CollectableController(CollectablePeers peers) : peers_(peers) {
+    IPlayService& play = peers_.play;
     play.OnStart().Subscribe(lifetime_, [this](IGame& game) { Attach(game); });
     play.OnLoaded().Subscribe(lifetime_, [this](IGame&) { Start(); });
     play.OnGameEnd().Subscribe(lifetime_, [this] { Destroy(); });
@@ -102,33 +98,33 @@ ICollectable* CollectableController::GetCollectable(CollectableType type) {
     return found != nullptr ? found->get() : nullptr;
 }
 
-bool CollectableController::ShouldHatsBeActive(ICarServices& services, const IGame& game) {
-    return IsCollectingGame(services, game, EventTaskType::CollectHats) && !game.Board().IsTutorialBoard();
+bool CollectableController::ShouldHatsBeActive(const IGame& game) const {
+    return IsCollectingGame(peers_, game, EventTaskType::CollectHats) && !game.Board().IsTutorialBoard();
 }
 
-bool CollectableController::ShouldObjectsBeActive(ICarServices& services, const IGame& game) {
+bool CollectableController::ShouldObjectsBeActive(const IGame& game) const {
     const auto& data = game.Board().boardData;
-    return IsCollectingGame(services, game, EventTaskType::CollectObjects) && !(data && data->tutorial);
+    return IsCollectingGame(peers_, game, EventTaskType::CollectObjects) && !(data && data->tutorial);
 }
 
 void CollectableController::Attach(IGame& game) {
     Destroy();
     game_.emplace(game.Life());
     // Any draw but the board's own, which would change the seeded game.
-    IRandom& random = services_.Platform().Random();
+    IRandom& random = peers_.random;
     const Jastrel::Gameplay::Pick pick = [&random](std::size_t count) {
         return static_cast<std::size_t>(random.Range(0, static_cast<int>(count)));
     };
-    if (ShouldHatsBeActive(services_, game)) {
-        animator_ = std::make_unique<HatAnimator>(services_, game.View());
-        IProgressEvent& event = services_.LiveOps().ProgressEvent();
+    if (ShouldHatsBeActive(game)) {
+        animator_ = std::make_unique<HatAnimator>(peers_, game.View());
+        IProgressEvent& event = peers_.liveOps.ProgressEvent();
         const auto stillWanted = [&event](int collected) {
             const IProgressEventTask* task = event.TaskManager().Task();
             return task != nullptr && collected < task->Requirement() - event.ProgressManager().Progress().current;
         };
         AttachCollectable(game, CollectableType::Hat, std::make_unique<HatCollectable>(*animator_, stillWanted, pick));
     }
-    if (ShouldObjectsBeActive(services_, game)) {
+    if (ShouldObjectsBeActive(game)) {
         auto objects = std::make_unique<ObjectsCollectable>(game.Settings().collectableObjectsToGenerate, pick);
         objects->OnGathering().Subscribe(*game_, [&view = game.View()](FieldModel& object) {
             for (IFieldView* field : view.FindFields(object)) field->PlayAnimation(AnimationHashes::kRemove);

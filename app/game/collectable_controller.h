@@ -3,15 +3,38 @@
 #include <memory>
 #include <optional>
 
+#include "app/common/contracts/service_slots.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_collectable_controller.h"
 #include "engine/platform/geometry.h"
 #include "shared/ordered_map.h"
 
+namespace Engine {
+class IRandom;
+}  // namespace Engine
+
 namespace Vantor {
 
-class ICarServices;
 class IBoardView;
+class ICarAnimationService;
+class ICarTweenService;
+class IGameStateService;
+class ILiveOpsService;
+class IPlayService;
+class IPrefabService;
+class ISpriteService;
+
+/// What the collectables reach: the progress event's task, the player's level and the pieces that draw them.
+struct CollectablePeers {
+    IPlayService& play;
+    ILiveOpsService& liveOps;
+    IGameStateService& state;
+    IPrefabService& prefabs;
+    ISpriteService& sprites;
+    ICarTweenService& tweens;
+    Engine::IRandom& random;
+    Late<ICarAnimationService> animations;
+};
 
 /// The hat's flight off its car and the counter that then rises above the board.
 class HatAnimator final : public Jastrel::Gameplay::IHatAnimator {
@@ -22,7 +45,7 @@ public:
     static constexpr Vec2 kShowAboveCarOffset{-0.5F, 1};
     static constexpr float kDisappearDuration = 0.2F;
 
-    HatAnimator(ICarServices& services, const IBoardView& boardView) : services_(services), boardView_(boardView) {}
+    HatAnimator(const CollectablePeers& peers, const IBoardView& boardView) : peers_(peers), boardView_(boardView) {}
 
     Task<> BuildEndAnimationAsync(LifetimeRef lifetime, Point cell, int collected) override;
     Task<> BuildCounterAnimationAsync(LifetimeRef lifetime, Point cell, bool shiftLeft, int collected) override;
@@ -31,7 +54,7 @@ private:
     /// Shows `collected` with the progress made before this level, out of the task's requirement.
     Task<> ShowCounter(LifetimeRef lifetime, Vec2 position, int collected);
 
-    ICarServices& services_;
+    const CollectablePeers& peers_;
     const IBoardView& boardView_;
 };
 
@@ -39,14 +62,14 @@ private:
 /// collection is counted in the game's history, from which the task reads it when the level is won.
 class CollectableController final : public ICollectableController {
 public:
-    explicit CollectableController(ICarServices& services);
+    explicit CollectableController(CollectablePeers peers);
 
     Jastrel::Gameplay::ICollectable* GetCollectable(CollectableType type) override;
 
     /// A regular game on the player's newest level, or an endless one; no lesson on it; and a task to collect hats.
-    static bool ShouldHatsBeActive(ICarServices& services, const IGame& game);
+    bool ShouldHatsBeActive(const IGame& game) const;
     /// The same, with no tutorial of any kind on the level, and a task to collect objects.
-    static bool ShouldObjectsBeActive(ICarServices& services, const IGame& game);
+    bool ShouldObjectsBeActive(const IGame& game) const;
 
 private:
     void Attach(IGame& game);
@@ -55,7 +78,7 @@ private:
     void Start();
     void Destroy();
 
-    ICarServices& services_;
+    CollectablePeers peers_;
     OrderedMap<CollectableType, std::unique_ptr<Jastrel::Gameplay::ICollectable>> collectables_;
     std::unique_ptr<HatAnimator> animator_;
     std::optional<Lifetime> game_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/boost_sounds.h"
@@ -31,11 +30,11 @@ void ContinuesController::ShowPopup(IGame& game, std::function<void()> onClose) 
 void ContinuesController::OnContinue(IGame& game, const ContinueGameFlowConfig& config) {
     game.History().ContinueBought(config.moveSource);
     game.Controller().MovesLeftController().AddMoves(config.moves, false);
-    services_.PlayService().Manager()->ReinitGateKeeper();
+    peers_.play->Manager()->ReinitGateKeeper();
     if (!config.addMovesBoostGameplay) return;
     const float counting =
         static_cast<float>(config.moves) * kAddMoveAnimationDuration + kAddMoveAnimationFinishDuration;
-    services_.Rx().Delay(game.Life(), [this, &game] { OnMoveBonusCompleted(game); }, counting);
+    peers_.rx.Delay(game.Life(), [this, &game] { OnMoveBonusCompleted(game); }, counting);
 }
 
 void ContinuesController::OnMoveBonusCompleted(IGame& game) {
@@ -43,7 +42,7 @@ void ContinuesController::OnMoveBonusCompleted(IGame& game) {
     if (!game.Session().IsAtRest()) return;
     const Car car = game.Session().NextCar();
     game.View().ShowCarInRibbonPanel(car);
-    if (car.type != BoostType::NONE) services_.AudioService().Play(BoostSounds::GetBoostSound(car.type, false));
+    if (car.type != BoostType::NONE) peers_.audio->Play(BoostSounds::GetBoostSound(car.type, false));
 }
 
 }  // namespace Vantor

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/common/contracts/service_slots.h"
 #include "app/game/contracts/continues.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IAudioService;
+class IPlayService;
+class IRxService;
 
 class ContinuesController final : public IContinuesController {
 public:
@@ -12,7 +15,13 @@ public:
     static constexpr float kAddMoveAnimationDuration = 0.215F;
     static constexpr float kAddMoveAnimationFinishDuration = 0.75F;
 
-    explicit ContinuesController(ICarServices& services) : services_(services) {}
+    struct Peers {
+        IRxService& rx;
+        Late<IPlayService> play;
+        Late<IAudioService> audio;
+    };
+
+    explicit ContinuesController(Peers peers) : peers_(peers) {}
 
     Event<const ShowPopupParameters&>& OnShowPopup() override { return onShowPopup_; }
     bool CanContinue(const IGame& game) const override;
@@ -22,7 +31,7 @@ private:
     void OnContinue(IGame& game, const ContinueGameFlowConfig& config);
     void OnMoveBonusCompleted(IGame& game);
 
-    ICarServices& services_;
+    Peers peers_;
     Event<const ShowPopupParameters&> onShowPopup_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics_service.h"
 #include "app/analytics/apps_flyer_service.h"
+#include "app/analytics/creation.h"
 #include "app/analytics/funnel_service.h"
 #include "app/analytics/live_ops_analytics.h"
 #include "app/assets/addressable_service.h"
@@ -181,7 +182,9 @@ void CreateSocialServices(ICarServices& services) {
 
 void CreateRemainingServices(ICarServices& services) {
     services.Create<IWwwService, WwwService>(services, GameConfig::kHttpTimeout);
-    services.Create<ITimeService, TimeService>(services);
+    services.Create<ITimeService, TimeService>(
+        services.Life(),
+        TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()});
     services.Create<UrlBuilderService>(services);
     services.Create<IHttpService, HttpService>(services);
     services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
@@ -202,7 +205,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
     services.Create<IEventService, EventService>();
     CreateGameStateService(services);
-    services.Create<IContinuesController, ContinuesController>(services);
+    services.Create<IContinuesController, ContinuesController>(ContinuesController::Peers{
+        .rx = services.Rx(), .play = Late<IPlayService>(services), .audio = Late<IAudioService>(services)});
     services.Create<IIntroAnimation, IntroAnimation>(services);
     services.Create<IOutroAnimation, OutroAnimation>(services);
     services.Create<IPlayService, PlayService>(services);
@@ -225,7 +229,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),
                                                services.Rx(), services.TimeService());
     CreateRewardService(services);
-    services.Create<IFunnelService, FunnelService>(services);
+    services.Create<IFunnelService, FunnelService>(services.Life(), FunnelPeersOf(services));
     services.Create<ISupportService, SupportService>(services.Life(),
                                                      SupportService::Peers{.process = services.Process(),
                                                                            .state = services.GameStateService(),
@@ -242,7 +246,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ReviewService>(services.Life(), services.GameConfig(), services.Platform().Window(), services.App(),
                                    services.PlayerPrefs(), services.TimeService(), services.GameStateService(),
                                    services.SettingsService());
-    services.Create<IAppsFlyerService, AppsFlyerService>(services);
+    services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services));
     services.Create<IPayerStatsService, PayerStatsService>(services.GameStateService());
     services.Create<IChurnReturnService, ChurnReturnService>(
         ChurnReturnService::Peers{.update = services.UpdateService(),
@@ -301,7 +305,15 @@ void CreateRemainingServices(ICarServices& services) {
                                .liveOps = Late<ILiveOpsService>(services),
                                .views = Late<ICarViews>(services)});
     services.Create<ILiveOpsService, LiveOpsService>(LiveOpsPeersOf(services));
-    services.Create<ICollectableController, CollectableController>(services);
+    services.Create<ICollectableController, CollectableController>(
+        CollectablePeers{.play = services.PlayService(),
+                         .liveOps = services.LiveOps(),
+                         .state = services.GameStateService(),
+                         .prefabs = services.PrefabService(),
+                         .sprites = services.SpriteFactoryService(),
+                         .tweens = services.TweenService(),
+                         .random = services.Platform().Random(),
+                         .animations = Late<ICarAnimationService>(services)});
     services.Create<ICarAnimationService, CarAnimationService>(services);
     services.Create<IAnalyticsService, AnalyticsService>(services);
     IAgregateEventBuilder& events = services.AnalyticsService().Helper().EventBuilder();
@@ -315,7 +327,14 @@ void CreateRemainingServices(ICarServices& services) {
                                                            services.AnalyticsService().Helper().OfferWatch());
     services.Create<IRestartable, AppRestart>(services);
     CreateEndlessLevelsService(services);
-    services.Create<IKestrelRageService, KestrelRageService>(services);
+    services.Create<IKestrelRageService, KestrelRageService>(
+        services.Life(), KestrelRageService::Peers{.framework = services.Framework(),
+                                                   .config = services.GameConfig(),
+                                                   .version = services.Version(),
+                                                   .storage = services.LocalStorageService(),
+                                                   .resources = services.Resources(),
+                                                   .rx = services.Rx(),
+                                                   .analytics = services.AnalyticsService()});
     services.Create<ElementsTransformService>();
     CreateGrandPrixEndlessLevelService(services);
     CreateSocialServices(services);

@@ -18,8 +18,9 @@
 namespace Vantor {
 
 void CreateSettingsService(ICarServices& services) {
-    services.Create<ISettingsService, SettingsService>(services).OnSettingsSet().Subscribe(
-        services.Life(), [&services] {
+    services.Create<ISettingsService, SettingsService>(SettingsService::Peers(services))
+        .OnSettingsSet()
+        .Subscribe(services.Life(), [&services] {
             services.PopupOrderService().UpdateOrderList(services.SettingsService().GetParameters().popupsOrder);
         });
 }

@@ -3,14 +3,31 @@
 #include <optional>
 
 #include "app/startup/remote_features.h"
+#include "shared/core/lifetime.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IAnalyticsService;
+class ILocalStorageService;
+class IResourcesService;
+class IRxService;
+class IVersionService;
+class ZFramework;
+struct GameConfig;
 
 class KestrelRageService final : public IKestrelRageService {
 public:
-    explicit KestrelRageService(ICarServices& services);
+    struct Peers {
+        ZFramework& framework;
+        const GameConfig& config;
+        IVersionService& version;
+        ILocalStorageService& storage;
+        IResourcesService& resources;
+        IRxService& rx;
+        IAnalyticsService& analytics;
+    };
+
+    KestrelRageService(LifetimeRef lifetime, Peers peers);
 
     Task<FeatureDictionary> FetchAllFeatures() override;
     Task<FeatureIdentifiers> FetchAllFeaturesIdentifiers() override;
@@ -28,7 +45,7 @@ private:
     Task<FeatureDictionary> Convert(Task<std::optional<std::string>> answer);
     void Report(const FeatureFailures& failures) const;
 
-    ICarServices& services_;
+    Peers peers_;
     Lifetime lifetime_;
 };
 

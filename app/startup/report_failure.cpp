@@ -6,17 +6,25 @@
 
 namespace Vantor {
 
-void ReportFailure(const IApplicationServices& services, const std::string& message) {
+void ReportFailure(ZFramework& framework, LifetimeRef lifetime, const std::string& message) {
     Log::Warning(message);
-    ZFramework& framework = services.Framework();
     const auto report = [&framework, message] { framework.Crashreport().LogException(std::runtime_error(message)); };
     if (framework.InitFirebase().IsInitialized()) return report();
-    framework.InitFirebase().OnInitializationSuccess().Subscribe(services.Life(), report);
+    framework.InitFirebase().OnInitializationSuccess().Subscribe(lifetime, report);
+}
+
+void ReportFailure(const IApplicationServices& services, const std::string& message) {
+    ReportFailure(services.Framework(), services.Life(), message);
 }
 
 void ReportException(const IApplicationServices& services, const std::string& context,
                      const std::exception_ptr& error) {
-    ReportFailure(services, context + ": " + Log::MessageOf(error));
+    ReportException(services.Framework(), services.Life(), context, error);
+}
+
+void ReportException(ZFramework& framework, LifetimeRef lifetime, const std::string& context,
+                     const std::exception_ptr& error) {
+    ReportFailure(framework, lifetime, context + ": " + Log::MessageOf(error));
 }
 
 }  // namespace Vantor

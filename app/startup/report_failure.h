@@ -7,11 +7,17 @@
 
 namespace Vantor {
 
-/// Logs a failure that the game survives, and hands it to the crash reporter as soon as that has started.
+class ZFramework;
+
+/// Logs a failure that the game survives, and hands it to the crash reporter as soon as that has started, while
+/// `lifetime` lasts.
+void ReportFailure(ZFramework& framework, LifetimeRef lifetime, const std::string& message);
 void ReportFailure(const IApplicationServices& services, const std::string& message);
 
 /// The same, as "context: what was thrown".
 void ReportException(const IApplicationServices& services, const std::string& context,
+                     const std::exception_ptr& error = std::current_exception());
+void ReportException(ZFramework& framework, LifetimeRef lifetime, const std::string& context,
                      const std::exception_ptr& error = std::current_exception());
 
 }  // namespace Vantor

@@ -37,7 +37,7 @@ std::vector<Row> ForTheRules(const Table<KestrelRow<Row>>& table) {
 void SettingsService::Replace(std::shared_ptr<Settings> value) {
     if (!value) throw std::invalid_argument("There are no settings to install");
     documents_.push_back({value, ForTheRules(value->points), ForTheRules(value->targets), ForTheRules(value->blocker)});
-    if (auto* translations = services_.Find<ITranslationService>()) {
+    if (auto* translations = peers_.translations.Find()) {
         translations->AddRemoteTranslations(RowsOf(value->localizations));
     }
     value->localizations.reset();
@@ -112,9 +112,9 @@ Rows<ContestRewards> SettingsService::GetContestRewards(const TimedContestEvent&
 }
 
 Rows<PricelistProduct> SettingsService::GetPricelistProducts() const {
-    const int level = services_.GameStateService().Level();
+    const int level = peers_.state->Level();
     return FindRows(Content().shopPacks, [&](const PricelistProduct& product) {
-        return services_.PayerStats().PlayerMatchPayerType(product.target) && product.minLevel <= level &&
+        return peers_.payer->PlayerMatchPayerType(product.target) && product.minLevel <= level &&
                level <= product.maxLevel;
     });
 }
@@ -137,7 +137,7 @@ Rows<Ads> SettingsService::GetAds(Placement type) const {
 }
 
 std::shared_ptr<AdsInterstitial> SettingsService::GetInterstitialAd(const std::function<bool(Placement)>& match) const {
-    const IGameStateService& state = services_.GameStateService();
+    const IGameStateService& state = *peers_.state;
     if (state.HasGameState() && state.GameState().forceDisableAds) return nullptr;
     return FindRow(Content().adsInterstitial, [&](const auto& ads) { return ads.active && match(ads.type); });
 }

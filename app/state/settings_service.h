@@ -2,14 +2,27 @@
 
 #include <deque>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 
+class IGameStateService;
+class IPayerStatsService;
+class ITranslationService;
+
 class SettingsService final : public ISettingsService {
 public:
-    explicit SettingsService(IApplicationServices& services) : services_(services) {}
+    /// All made after the settings. A test's container may have no translations.
+    struct Peers {
+        explicit Peers(const ServiceSlots& slots) : state(slots), payer(slots), translations(slots) {}
+
+        Late<IGameStateService> state;
+        Late<IPayerStatsService> payer;
+        Late<ITranslationService> translations;
+    };
+
+    explicit SettingsService(Peers peers) : peers_(peers) {}
 
     Event<>& OnSettingsSet() override { return onSettingsSet_; }
     bool ContentSet() const override { return !documents_.empty(); }
@@ -59,7 +72,7 @@ private:
 
     const Document& Current() const;
 
-    IApplicationServices& services_;
+    Peers peers_;
     /// The last one is installed. A run sees few, and a game in progress may still refer to an earlier one.
     std::deque<Document> documents_;
     Caches cache_;

@@ -1,5 +1,5 @@
 #include "app/analytics/apps_flyer_service.h"
-#include "app/analytics/funnel_service.h"
+#include "app/analytics/creation.h"
 #include "app/common/model/build_config.h"
 #include "tests/app/analytics/analytics_fixture.h"
 
@@ -15,11 +15,11 @@ TEST_F(Funnels, CountTheStartsOfTheFurthestLevelUntilItIsWon) {
     for (const int position : {4, 5, 5, 3, 5}) funnel.Start(position);
     services.LevelService().OnLevelConquered().Invoke(3);
     EXPECT_EQ(funnel.FailCount(), 3);
-    EXPECT_EQ(LevelFunnel(services).FailCount(), 3);
+    EXPECT_EQ(LevelFunnel(services.Life(), FunnelPeersOf(services)).FailCount(), 3);
 
     services.LevelService().OnLevelConquered().Invoke(5);
     EXPECT_THAT(facebook.appEvents, ElementsAre(testing::Pair("fb_mobile_level_achieved", 5)));
-    EXPECT_EQ(LevelFunnel(services).FailCount(), 0);
+    EXPECT_EQ(LevelFunnel(services.Life(), FunnelPeersOf(services)).FailCount(), 0);
 }
 
 TEST_F(Funnels, AFirstLoginLastsForItsRun) {
@@ -27,7 +27,7 @@ TEST_F(Funnels, AFirstLoginLastsForItsRun) {
     services.GameStateService().Save();
     EXPECT_TRUE(State().shownPopups.newBoostNotificationShown);
     EXPECT_TRUE(services.FunnelService().LoginFunnel().IsFirstLogin());
-    EXPECT_FALSE(LoginFunnel(services).IsFirstLogin());
+    EXPECT_FALSE(LoginFunnel(services.Life(), FunnelPeersOf(services)).IsFirstLogin());
 }
 
 class Attribution : public AnalyticsFixture {
@@ -91,7 +91,7 @@ TEST_F(Attribution, StartsWithADamagedDateAndCount) {
     storage.Save(GamesStarted{7}, GamesStarted::kSuffix, /*compress=*/false);
     services.PlayerPrefs().SaveString("install_date", "soon");
 
-    AppsFlyerService attribution(services);
+    AppsFlyerService attribution(services.Life(), AttributionPeersOf(services));
     attribution.Init();
     for (int i = 0; i < 5; ++i) attribution.Helper().GameStart();
     EXPECT_EQ(storage.Load<GamesStarted>(GamesStarted::kSuffix).value().count, 5);

@@ -23,7 +23,8 @@ struct ConsentTest : testing::Test, FrameworkDevice, IConsentPresenter {
 TEST_F(ConsentTest, AcceptingSendsWhatWasHeldAndEndsEveryCheckOnce) {
     driver.AllowErrors();
     Texts seen;
-    GdprCache<std::string> cache(services, [&](const std::string& item) { seen.push_back(item); });
+    GdprCache<std::string> cache(services.Life(), Late<IZEBWrapper>(services),
+                                 [&](const std::string& item) { seen.push_back(item); });
     cache.Init();
     cache.Add("a", [](std::string& item) { item += "!"; });
     cache.Add("bad", [](std::string&) { throw std::runtime_error("broken"); });

@@ -7,7 +7,7 @@
 
 #include "app/analytics/analytics_service.h"
 #include "app/analytics/apps_flyer_service.h"
-#include "app/analytics/funnel_service.h"
+#include "app/analytics/creation.h"
 #include "app/analytics/live_ops_analytics.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/board_events/reward_rush_tutorial.h"
@@ -105,10 +105,10 @@ private:
         services.Create<IStarRaceService, EmptyStarRaceService>();
         services.Create<ILiveOpsService, LiveOpsService>(LiveOpsPeersOf(services));
         if (with_.analytics) {
-            services.Create<IFunnelService, FunnelService>(services);
+            services.Create<IFunnelService, FunnelService>(services.Life(), FunnelPeersOf(services));
             services.Create<IContinuesPlayService, ContinuesPlayService>(
                 services.Life(), services.GameStateService(), services.TimeService(), services.FunnelService());
-            services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
+            services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services)).Init();
             IAgregateEventBuilder& events =
                 services.Create<IAnalyticsService, AnalyticsService>(services).Helper().EventBuilder();
             services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);

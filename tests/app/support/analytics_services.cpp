@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics_service.h"
 #include "app/analytics/apps_flyer_service.h"
+#include "app/analytics/creation.h"
 #include "app/analytics/funnel_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/play/progress/continues_play_service.h"
@@ -12,10 +13,10 @@ namespace Vantor {
 
 void AddAnalyticsServices(ICarServices& services) {
     AddAbsentServices(services);
-    services.Create<IFunnelService, FunnelService>(services);
+    services.Create<IFunnelService, FunnelService>(services.Life(), FunnelPeersOf(services));
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
                                                                  services.TimeService(), services.FunnelService());
-    services.Create<IAppsFlyerService, AppsFlyerService>(services).Init();
+    services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services)).Init();
     services.Create<IAnalyticsService, AnalyticsService>(services);
 }
 

@@ -28,7 +28,7 @@ void AddStateServices(ICarServices& services) {
     services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
     auto& storage = services.Create<ILocalStorageService, LocalStorageService>(services);
     services.Create<IAppStateService, AppStateService>(services);
-    services.Create<ISettingsService, SettingsService>(services);
+    services.Create<ISettingsService, SettingsService>(SettingsService::Peers(services));
     if (services.Find<ICloudProfile>() == nullptr) services.Create<ICloudProfile, EmptyCloudProfile>();
     auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, services.Get<ICloudProfile>());
     services.Create<IGameStateService, GameStateService>(services, cloud);

@@ -1,0 +1,28 @@
+#include "app/analytics/creation.h"
+
+#include "app/common/contracts/i_car_services.h"
+
+namespace Vantor {
+
+FunnelPeers FunnelPeersOf(const ICarServices& services) {
+    return {.storage = services.LocalStorageService(),
+            .prefs = services.PlayerPrefs(),
+            .state = services.GameStateService(),
+            .levels = services.Find<ILevelService>(),
+            .facebook = Late<ICarFacebookService>(services)};
+}
+
+AttributionPeers AttributionPeersOf(const ICarServices& services) {
+    return {.process = services.Process(),
+            .storage = services.LocalStorageService(),
+            .prefs = services.PlayerPrefs(),
+            .time = services.TimeService(),
+            .zeb = Late<IZEBWrapper>(services),
+            .continues = Late<IContinuesPlayService>(services),
+            .state = Late<IGameStateService>(services),
+            .levels = Late<ILevelService>(services),
+            .play = Late<IPlayService>(services),
+            .facebook = Late<ICarFacebookService>(services)};
+}
+
+}  // namespace Vantor
