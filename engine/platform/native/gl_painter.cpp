@@ -5,11 +5,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/platform/native/gl_shader.h"
 #include "engine/platform/native/image_codec.h"
@@ -117,6 +121,9 @@ constexpr float kLeastArea = 4 * kCell * kCell;
 // into are let go.
 constexpr int kStillLayer = 20;
 constexpr int kForgetMoving = 60;
+// How far a quad's opposite corners may stray from a parallelogram's, in pixels and in texels, for its texels to be
+// followed onto the screen.
+constexpr float kParallelSlack = 1.0f / 256;
 
 Rect BoundsOf(std::span<const Drawing::Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
@@ -133,6 +140,48 @@ PixelBox PixelsOf(const Rect& bounds, PixelSize picture) {
     const Vec2 low = glm::clamp(bounds.min, Vec2(0), Vec2(picture));
     const Vec2 high = glm::clamp(bounds.max, Vec2(0), Vec2(picture));
     return {PixelSize(glm::floor(low)), PixelSize(glm::ceil(high))};
+}
+
+// A turned quad whose corners are clear, as rays turning about their centre are, blends nothing into the pixels where
+// it samples only clear texels, and so cannot change them: what it can paint is where the texels that show reach,
+// bounded row by row of the texture. An upright quad is cut to what shows instead, and a distance field's clear texels
+// may still paint.
+PixelBox ShowingPixelsOf(std::span<const Drawing::Vertex> corners, const TexelCoverage& texels, PixelSize picture) {
+    const PixelBox whole = PixelsOf(BoundsOf(corners), picture);
+    if (!texels.Known() || corners[0].sharpness > 0) return whole;
+    const auto at = [&](size_t corner) { return corners[corner].position; };
+    const auto uv = [&](size_t corner) { return corners[corner].uv; };
+    // Sampled evenly across both of its triangles: a parallelogram on the screen and in the texture alike.
+    const Vec2 size(texels.Size());
+    const auto parallel = [](Vec2 skew) { return !glm::any(glm::greaterThan(glm::abs(skew), Vec2(kParallelSlack))); };
+    if (!parallel(at(0) + at(2) - at(1) - at(3)) || !parallel((uv(0) + uv(2) - uv(1) - uv(3)) * size)) return whole;
+    Vec2 low = uv(0);
+    Vec2 high = uv(0);
+    for (size_t corner = 1; corner < 4; ++corner) {
+        low = glm::min(low, uv(corner));
+        high = glm::max(high, uv(corner));
+    }
+    const glm::mat2 texture(uv(1) - uv(0), uv(3) - uv(0));
+    if (glm::any(glm::lessThan(low, Vec2(0))) || glm::any(glm::greaterThan(high, Vec2(1))) ||
+        std::abs(glm::determinant(texture)) < 1e-12f) {
+        return whole;
+    }
+    const glm::mat2 toScreen = glm::mat2(at(1) - at(0), at(3) - at(0)) * glm::inverse(texture);
+    const auto [first, last] = texels.Reached(low, high);
+    Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int y = first.y; y <= last.y; ++y) {
+        const auto shows = texels.VisibleIn(y, first.x, last.x);
+        if (!shows) continue;
+        // A sample takes a texel from half a texel before it to a texel and a half after.
+        const Vec2 from = Vec2(static_cast<float>(shows->first) - 0.5f, static_cast<float>(y) - 0.5f) / size;
+        const Vec2 to = Vec2(static_cast<float>(shows->second) + 1.5f, static_cast<float>(y) + 1.5f) / size;
+        for (const Vec2 texel : {from, to, Vec2(from.x, to.y), Vec2(to.x, from.y)}) {
+            const Vec2 point = at(0) + toScreen * (texel - uv(0));
+            reach = {glm::min(reach.min, point), glm::max(reach.max, point)};
+        }
+    }
+    if (reach.min.x > reach.max.x) return {};
+    return PixelsOf({reach.min - Vec2(1), reach.max + Vec2(1)}, picture).Intersection(whole);
 }
 
 // What a quad of the batch can paint, inside its clip and what the scissor lets through.
@@ -1478,7 +1527,10 @@ std::vector<PixelBox> GlPainter::FindDamage(const Drawing& drawing, bool whole) 
             now.cover = planned_.covers[piece];
             now.mask = batch.mask;
             now.maskVersion = maskVersion;
-            now.pixels = PixelsOf(BoundsOf(now.corners), drawing.Size()).Intersection(scissor);
+            const bool turned = now.texture != TextureId::None && now.cover == Cover::Blends && !IsRectangle(corners);
+            now.pixels = (turned ? ShowingPixelsOf(corners, Find(now.texture).coverage, drawing.Size())
+                                 : PixelsOf(BoundsOf(now.corners), drawing.Size()))
+                             .Intersection(scissor);
         }
     }
     std::vector<PixelBox> regions;

@@ -71,6 +71,17 @@ bool TexelCoverage::AnyVisible(PixelSize first, PixelSize last) const {
     return false;
 }
 
+std::optional<std::pair<int, int>> TexelCoverage::VisibleIn(int y, int first, int last) const {
+    if (!Known()) return std::pair(first, last);
+    const Runs& runs = visible_[static_cast<size_t>(y)];
+    const auto reaching =
+        std::upper_bound(runs.begin(), runs.end(), first, [](int x, const auto& run) { return x < run.second; });
+    if (reaching == runs.end() || reaching->first > last) return std::nullopt;
+    const auto past =
+        std::upper_bound(reaching, runs.end(), last, [](int x, const auto& run) { return x < run.first; });
+    return std::pair(std::max(first, int{reaching->first}), std::min(last, std::prev(past)->second - 1));
+}
+
 namespace {
 
 // Well under the renderer's rounding of corners, and far over what it rounds them to.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     // Of the texels from `first` to `last`, both included. Unknown rows are neither opaque nor clear.
     bool AllOpaque(PixelSize first, PixelSize last) const;
     bool AnyVisible(PixelSize first, PixelSize last) const;
+    /// Of the texels of row `y` from column `first` to `last`, the first and last column of those that show, if any.
+    /// Unknown rows show everywhere.
+    std::optional<std::pair<int, int>> VisibleIn(int y, int first, int last) const;
 
 private:
     using Runs = std::vector<std::pair<uint16_t, uint16_t>>;  // [first, end) columns

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
 
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
@@ -101,6 +105,16 @@ struct Painters {
     TextureId Texture(const Bitmap& bitmap) {
         const TextureId made = painter.CreateTexture(bitmap);
         EXPECT_EQ(reference.CreateTexture(bitmap), made);
+        return made;
+    }
+
+    // Loaded from a file without mipmaps, as the game's atlases are at a phone's size, so that the painters know
+    // which of its texels show.
+    TextureId Loaded(const Bitmap& bitmap, const std::string& name) {
+        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+        std::ofstream(file, std::ios::binary) << codec.EncodePng(bitmap);
+        const TextureId made = painter.LoadTexture(file, 0, false);
+        EXPECT_EQ(reference.LoadTexture(file, 0, false), made);
         return made;
     }
 
@@ -395,6 +409,57 @@ TEST(RepaintTest, TheStillOfTheBackShowsWhatItsQuadsWould) {
             EXPECT_EQ(fresh.CreateTexture(dot), mover);
             EXPECT_EQ(LargestDifference(window.Picture(), fresh.Capture(drawing)), 0)
                 << frame.what << ", " << static_cast<int>(showing);
+        }
+    }
+}
+
+// A disc on a square of clear texels, turning about its centre as rays do: each frame repaints only around the disc,
+// not the whole box that the turned square's corners span, and shows what painting it whole would.
+TEST(RepaintTest, ATurningQuadRepaintsOnlyWhereItsTexelsShow) {
+    constexpr int kSide = 32;
+    Bitmap disc{kSide, kSide, 4, {}};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float from = glm::length(Vec2(x, y) + 0.5f - Vec2(kSide / 2));
+            const auto alpha = static_cast<uint8_t>(from < 13 ? 255 : from < 15 ? 128 : 0);
+            disc.pixels.insert(disc.pixels.end(), {uint8_t(8 * x), uint8_t(8 * y), 200, alpha});
+        }
+    }
+    const PixelSize size{300, 200};
+    const Vec2 centre{150.3f, 99.6f};
+    constexpr float kHalf = 50;
+    // The turned square's corners span 141 pixels a side at 45 degrees; the disc, 100 at any angle.
+    constexpr float kMostAroundTheDisc = 108.0f * 108.0f / (300 * 200);
+    for (const Showing showing : {Showing::Keeps, Showing::TakesDamage}) {
+        Painters painters(showing);
+        auto& [codec, window, whole, painter, reference] = painters;
+        const TextureId scenery = painters.Texture(Gradient());
+        const TextureId turning = painters.Loaded(disc, "turning-disc.png");
+        FramebufferWindow wholeWindow(Showing::Draws);
+        GlPainter wholly(wholeWindow, codec);
+        EXPECT_EQ(wholly.CreateTexture(Gradient()), scenery);
+        EXPECT_EQ(wholly.LoadTexture(std::filesystem::path(testing::TempDir()) / "turning-disc.png", 0, false),
+                  turning);
+        Drawing drawing;
+        int frame = 0;
+        for (const float degrees : {30.0f, 37.0f, 44.0f, 51.0f, 58.0f}) {
+            const float turn = degrees * std::numbers::pi_v<float> / 180;
+            const Affine around{{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, centre};
+            drawing.Begin(size, {0, 0, 0});
+            drawing.Add(Quad::Of({{10.3f, 20.7f}, {290.1f, 180.4f}}, {}, scenery, {{0, 0}, {1, 1}}, {}));
+            drawing.Add(
+                Quad::Of({Vec2(-kHalf), Vec2(kHalf)}, around, turning, {{0, 0}, {1, 1}}, {1, 0.9f, 0.5f, 0.6f}));
+            window.SetPicture(size);
+            painter.Present(drawing, false);
+            wholeWindow.SetPicture(size);
+            wholly.Present(drawing, true);
+            // The second frame paints the scenery as a still.
+            if (frame++ > 1) {
+                EXPECT_GT(painter.Repainted(), 0) << degrees;
+                EXPECT_LE(painter.Repainted(), kMostAroundTheDisc) << degrees << ", " << static_cast<int>(showing);
+            }
+            EXPECT_EQ(LargestDifference(window.Picture(), wholeWindow.Picture()), 0)
+                << degrees << ", " << static_cast<int>(showing);
         }
     }
 }
