@@ -2,7 +2,7 @@
 
 #include "app/assets/prefetch.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -25,19 +25,19 @@ std::string TemplatePath(const std::string& name) {
 
 }  // namespace
 
-AddressableService::AddressableService(ICarServices& services)
-    : services_(services), store_(services.Process()), lifetime_(services.Life()) {}
+AddressableService::AddressableService(LifetimeRef lifetime, AppProcess& process, IApplication& app, Peers peers)
+    : process_(process), app_(app), peers_(peers), store_(process), lifetime_(lifetime) {}
 
 void AddressableService::Init() {
-    services_.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] {
-        const auto schedule = SplashScreensSettings::GetAllSplashScreensFromSettings(
-            services_.SettingsService().Content(), services_.TimeService().Time());
-        services_.PlayerPrefs().SaveEncrypted(SplashScreensSettings::kKey, schedule);
+    peers_.settings->OnSettingsSet().Subscribe(lifetime_, [this] {
+        const auto schedule =
+            SplashScreensSettings::GetAllSplashScreensFromSettings(peers_.settings->Content(), peers_.time->Time());
+        peers_.prefs->SaveEncrypted(SplashScreensSettings::kKey, schedule);
     });
 }
 
 void AddressableService::GetMetadataForAll(LifetimeRef lifetime, MetadataCallback onCompleted) {
-    GetMetadata(std::move(lifetime), GetItemsToPrefetch(services_), std::move(onCompleted));
+    GetMetadata(std::move(lifetime), GetItemsToPrefetch(peers_.prefetch), std::move(onCompleted));
 }
 
 void AddressableService::GetMetadata(LifetimeRef lifetime, std::vector<AddressableItem> items,
@@ -52,7 +52,7 @@ void AddressableService::GetMetadata(LifetimeRef lifetime, std::vector<Addressab
 
 Task<AddressableRequestMetadata> AddressableService::Measure(std::vector<AddressableItem> items) {
     if (items.empty()) co_return AddressableRequestMetadata{.success = true};
-    if (!catalogUpdate_ && services_.App().InternetReachable()) catalogUpdate_ = store_.UpdateCatalog(lifetime_);
+    if (!catalogUpdate_ && app_.InternetReachable()) catalogUpdate_ = store_.UpdateCatalog(lifetime_);
     co_await catalogUpdate_.value_or(CompletedTask());
 
     AddressableRequestMetadata metadata;
@@ -67,7 +67,7 @@ Task<AddressableRequestMetadata> AddressableService::Measure(std::vector<Address
 }
 
 std::shared_ptr<AddressableDownloadHandle> AddressableService::DownloadMultiple(std::vector<AddressableItem> requests) {
-    const auto* splash = services_.Process().Find<SplashScreenPopupSpriteLoader>();
+    const auto* splash = process_.Find<SplashScreenPopupSpriteLoader>();
     std::erase_if(requests, [&](const AddressableItem& item) {
         return IsCached(item.name) || (splash != nullptr && splash->Holds(item.name));
     });
@@ -83,7 +83,7 @@ std::shared_ptr<AddressableDownloadHandle> AddressableService::DownloadMultiple(
 Task<AddressableDownloadResult> AddressableService::Download(std::vector<AddressableItem> items,
                                                              std::shared_ptr<AddressableDownloadHandle> handle) {
     // By the next frame the handle has its result, and the caller its listeners.
-    co_await services_.Rx().WaitForFramesAsync(lifetime_, 1);
+    co_await peers_.rx->WaitForFramesAsync(lifetime_, 1);
     std::vector<AssetStore::Entry> entries;
     for (const AddressableItem& item : items) {
         const auto entry = store_.Locate(item);
@@ -97,7 +97,7 @@ Task<AddressableDownloadResult> AddressableService::Download(std::vector<Address
     const auto report = [&](std::int64_t) {
         handle->onProgressChanged.Invoke(std::min(static_cast<float>(finished + received) / total, 1.0F));
     };
-    services_.Rx().IntervalMilliseconds(running, report, kProgressPeriodMs);
+    peers_.rx->IntervalMilliseconds(running, report, kProgressPeriodMs);
 
     std::vector<Loaded> loaded;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -113,7 +113,7 @@ Task<AddressableDownloadResult> AddressableService::Download(std::vector<Address
 // Sprites first, since the templates may show them. Each template is built once, so that a bad one fails here and
 // not in the middle of a popup.
 bool AddressableService::Cache(const std::vector<Loaded>& loaded) try {
-    Runtime& runtime = services_.GetRuntime();
+    Runtime& runtime = process_.GetRuntime();
     std::map<std::string, Asset, std::less<>> assets;
     for (const auto& [item, bytes] : loaded) {
         if (item.type != AssetKind::Sprite) continue;

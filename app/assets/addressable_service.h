@@ -4,15 +4,32 @@
 
 #include "app/assets/asset_store.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
+#include "app/assets/prefetch.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IApplication;
+class ICarPlayerPrefsService;
+class IRxService;
 
 /// Downloads assets and keeps each in memory, by name, for as long as the container lives. The first of a name wins.
 class AddressableService final : public IAddressableServiceCached {
 public:
-    explicit AddressableService(ICarServices& services);
+    /// All of them are made after the downloads.
+    struct Peers {
+        explicit Peers(const ServiceSlots& slots)
+            : rx(slots), settings(slots), time(slots), prefs(slots), prefetch(slots) {}
+
+        Late<IRxService> rx;
+        Late<ISettingsService> settings;
+        Late<ITimeService> time;
+        /// Keeps the splash screens' schedule for the next start.
+        Late<ICarPlayerPrefsService> prefs;
+        PrefetchPeers prefetch;
+    };
+
+    /// The process holds the catalogue, the engine's libraries that take what is downloaded, and the splash's sprites.
+    AddressableService(LifetimeRef lifetime, AppProcess& process, IApplication& app, Peers peers);
 
     void Init() override;
     Event<const AddressableRequestMetadata&>& OnMetadataDownloaded() override { return onMetadataDownloaded_; }
@@ -40,7 +57,9 @@ private:
                                              std::shared_ptr<AddressableDownloadHandle> handle);
     bool Cache(const std::vector<Loaded>& loaded);
 
-    ICarServices& services_;
+    AppProcess& process_;
+    IApplication& app_;
+    Peers peers_;
     AssetStore store_;
     std::optional<Task<>> catalogUpdate_;
     bool isActive_ = false;

@@ -24,21 +24,21 @@ constexpr AudioConfig ConfigOf(CarAudioType type) {
 
 }  // namespace
 
-AudioService::AudioService(IApplicationServices& services)
-    : services_(services), root_(services.GetScene().Create("Audio")), musicPlayer_(root_), lifetime_(services.Life()) {
+AudioService::AudioService(LifetimeRef lifetime, Scene& scene, Runtime& runtime, IPlatform& platform)
+    : runtime_(runtime), platform_(platform), root_(scene.Create("Audio")), musicPlayer_(root_), lifetime_(lifetime) {
     CacheClips("effects");
     CacheClips("loops");
     for (const CarAudioType type : {CarAudioType::Sfx, CarAudioType::Music}) {
-        Switch(type, services.Platform().Store().GetInt(ConfigOf(type).key, 1) != 0);
+        Switch(type, platform.Store().GetInt(ConfigOf(type).key, 1) != 0);
     }
-    services.GetRuntime().Animators().OnEvent().Subscribe(lifetime_, [this](Animator&, const ClipEvent& event) {
+    runtime.Animators().OnEvent().Subscribe(lifetime_, [this](Animator&, const ClipEvent& event) {
         if (event.name == "PlaySfx") Play(event.text);
     });
 }
 
 void AudioService::CacheClips(std::string_view folder) {
     const Ref<AudioSource> source = root_.AddChild("Player").Add<AudioSource>();
-    for (const std::string& file : services_.Platform().Resources().List(fmt::format("audio/{}", folder))) {
+    for (const std::string& file : platform_.Resources().List(fmt::format("audio/{}", folder))) {
         const std::string name = std::filesystem::path(file).stem().string();
         if (!nameToClip_.try_emplace(name, source, fmt::format("{}/{}", folder, name)).second) {
             throw std::runtime_error("Two sounds are named " + name);
@@ -58,8 +58,8 @@ ISoundClip& AudioService::GetSoundClip(std::string_view name) {
 
 void AudioService::Switch(CarAudioType type, bool on) {
     const AudioConfig config = ConfigOf(type);
-    services_.GetRuntime().Audio().SetDecibels(config.group, on ? config.onDecibels : AudioMixer::kSilentDecibels);
-    services_.Platform().Store().SetInt(config.key, on ? 1 : 0);
+    runtime_.Audio().SetDecibels(config.group, on ? config.onDecibels : AudioMixer::kSilentDecibels);
+    platform_.Store().SetInt(config.key, on ? 1 : 0);
     (type == CarAudioType::Sfx ? isSoundOn_ : isMusicOn_) = on;
 }
 

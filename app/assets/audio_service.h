@@ -5,13 +5,14 @@
 
 #include "app/assets/music_player.h"
 #include "app/assets/sound_clip.h"
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/app_process.h"
 
 namespace Vantor {
 
 class AudioService final : public IAudioService {
 public:
-    explicit AudioService(IApplicationServices& services);
+    /// The sounds are the resources' audio files; whether each kind is on is kept in the platform's store.
+    AudioService(LifetimeRef lifetime, Scene& scene, Runtime& runtime, IPlatform& platform);
     ~AudioService() override { root_.Destroy(); }
 
     void Play(std::string_view name, AudioPlayMode mode = AudioPlayMode::OneShot, float volumeScale = 1) override;
@@ -32,7 +33,8 @@ private:
     void CacheClips(std::string_view folder);
     void Switch(CarAudioType type, bool on);
 
-    IApplicationServices& services_;
+    Runtime& runtime_;
+    IPlatform& platform_;
     Node root_;
     Vantor::MusicPlayer musicPlayer_;
     std::map<std::string, SoundClip, std::less<>> nameToClip_;

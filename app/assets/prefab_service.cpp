@@ -20,12 +20,14 @@ std::string PathOf(std::string_view name) {
 
 }  // namespace
 
-PrefabService::PrefabService(IApplicationServices& services, const IAddressableServiceCached& downloads)
-    : services_(services),
+PrefabService::PrefabService(Scene& scene, TemplateLibrary& templates, const IAddressableServiceCached& downloads,
+                             Late<ISettingsService> settings)
+    : scene_(scene),
       downloads_(downloads),
-      templates_(services.GetRuntime().Templates()),
-      pools_(services.GetScene()),
-      defaultParent_(services.GetScene().Create("GameObjectFactoryService")) {}
+      settings_(settings),
+      templates_(templates),
+      pools_(scene),
+      defaultParent_(scene.Create("GameObjectFactoryService")) {}
 
 Node PrefabService::Get(const PrefabType& type, std::string_view name, Node parent, KeepWorld worldPositionStay) {
     const std::string path = Resolve(type, name.empty() ? GetPrefabName(type) : name);
@@ -61,7 +63,7 @@ int PrefabService::GetPoolCount(std::string_view name) {
 std::string_view PrefabService::GetPrefabName(const PrefabType& type) const {
     if (!type.prefab.empty()) return type.prefab;
     if (!type.dynamic) throw std::logic_error("A template was asked for without a name");
-    return DefaultGraphicOf(services_, *type.dynamic).prefab;
+    return DefaultGraphicOf(*settings_, *type.dynamic).prefab;
 }
 
 std::string PrefabService::Resolve(const PrefabType& type, std::string_view name) const {

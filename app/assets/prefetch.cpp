@@ -2,7 +2,6 @@
 
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -24,12 +23,12 @@ constexpr std::int64_t kRewardRushAhead = 23 * kMillisecondsPerHour;
 
 class Prefetch {
 public:
-    explicit Prefetch(ICarServices& services)
-        : services_(services),
-          settings_(services.SettingsService()),
+    explicit Prefetch(const PrefetchPeers& peers)
+        : peers_(peers),
+          settings_(*peers.settings),
           content_(settings_.Content()),
-          now_(services.TimeService().Time()),
-          level_(services.GameStateService().Level()) {}
+          now_(peers.time->Time()),
+          level_(peers.state->Level()) {}
 
     std::vector<AddressableItem> GetAllItems() && {
         AddPromotions();
@@ -43,7 +42,7 @@ public:
 
 private:
     void AddPromotions() {
-        for (const auto& promo : services_.PromoService().GetDownloadableEntities()) {
+        for (const auto& promo : peers_.promotions->GetDownloadableEntities()) {
             const PromoCalendar& calendar = *promo->calendar;
             const bool due = calendar.IsInfinite() ? now_ >= calendar.startDate - kPromoAhead
                                                    : IsDue(calendar.startDate, calendar.duration, kPromoAhead);
@@ -59,7 +58,7 @@ private:
             if (windows.empty() || now_ < windows.front().startTime - kProgressEventAhead) continue;
             Add(AssetKind::Template, config->visual);
             for (const ProgressEventHatReskin& hat :
-                 services_.LiveOps().ProgressEvent().HatsProvider().ProcessHatReskinsToUse(*config)) {
+                 peers_.liveOps->ProgressEvent().HatsProvider().ProcessHatReskinsToUse(*config)) {
                 Add(AssetKind::Template, hat.prefabName);
                 Add(AssetKind::Sprite, hat.iconName);
             }
@@ -125,11 +124,11 @@ private:
     }
 
     bool AtHand(AssetKind kind, const std::string& name) const {
-        if (kind == AssetKind::Template) return services_.PrefabService().Has(name);
-        return services_.SpriteFactoryService().DoesContain(name);
+        if (kind == AssetKind::Template) return peers_.prefabs->Has(name);
+        return peers_.sprites->DoesContain(name);
     }
 
-    ICarServices& services_;
+    const PrefetchPeers& peers_;
     const ISettingsService& settings_;
     const Settings& content_;
     std::int64_t now_;
@@ -139,8 +138,8 @@ private:
 
 }  // namespace
 
-std::vector<AddressableItem> GetItemsToPrefetch(ICarServices& services) {
-    return Prefetch(services).GetAllItems();
+std::vector<AddressableItem> GetItemsToPrefetch(const PrefetchPeers& peers) {
+    return Prefetch(peers).GetAllItems();
 }
 
 }  // namespace Vantor

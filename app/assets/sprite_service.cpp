@@ -93,10 +93,11 @@ const char* TrackPiece(int value, const char* horizontal, const char* vertical, 
 
 }  // namespace
 
-SpriteService::SpriteService(IApplicationServices& services, const IAddressableServiceCached& downloads)
-    : services_(services), downloads_(downloads), builtIn_(services.GetRuntime().Sprites()) {
+SpriteService::SpriteService(const IFiles& resources, SpriteLibrary& builtIn,
+                             const IAddressableServiceCached& downloads, Peers peers)
+    : peers_(peers), downloads_(downloads), builtIn_(builtIn) {
     const std::string file = "config/SpriteReference.json";
-    const JsonDocument table = JsonDocument::Parse(services.Platform().Resources().Read(file), file);
+    const JsonDocument table = JsonDocument::Parse(resources.Read(file), file);
     for (const auto& [type, path] : table.Root().Members()) pathOfUiType_.emplace(type, path.AsString());
 }
 
@@ -114,11 +115,11 @@ Sprite SpriteService::Get(std::string_view path, std::string_view defaultPath) c
 }
 
 Sprite SpriteService::Get(std::string_view path, DefaultGraphicType defaultGraphicType) const {
-    return Get(path, ReplaceAll(DefaultGraphicOf(services_, defaultGraphicType).icon, ".png", ""));
+    return Get(path, ReplaceAll(DefaultGraphicOf(*peers_.settings, defaultGraphicType).icon, ".png", ""));
 }
 
 Sprite SpriteService::GetByLocalization(std::string_view path) const {
-    const SystemLanguage language = services_.TranslationService().GetCurrentSystemLanguage();
+    const SystemLanguage language = peers_.texts->GetCurrentSystemLanguage();
     if (language == SystemLanguage::English) return Get(path);
     return Get(fmt::format("{}_{}", path, Languages::GetLanguageCode(language)), path);
 }
@@ -133,9 +134,9 @@ Sprite SpriteService::Find(std::string_view path) const {
 void SpriteService::ReportMissing(std::string_view path) const {
     const std::string line = fmt::format("Can't find sprite of path: {}", path);
     Log::Warning(line);
-    const ZFramework* const framework = services_.Process().Find<ZFramework>();
+    const ZFramework* const framework = peers_.framework.Find();
     if (framework && framework->InitFirebase().IsInitialized()) framework->Crashreport().Log(line);
-    if (auto* const analytics = services_.Find<IAnalyticsService>()) analytics->Helper().SendEventOnGetSpriteFail(path);
+    if (auto* const analytics = peers_.analytics.Find()) analytics->Helper().SendEventOnGetSpriteFail(path);
 }
 
 Sprite SpriteService::GetCarInFrameSprite(std::string_view prefab) const {

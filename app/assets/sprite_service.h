@@ -5,17 +5,38 @@
 
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/service_slots.h"
 
 namespace Engine {
+class IFiles;
 class SpriteLibrary;
-}
+}  // namespace Engine
 
 namespace Vantor {
 
+class IAnalyticsService;
+class ISettingsService;
+class ITranslationService;
+class ZFramework;
+
 class SpriteService final : public ISpriteService {
 public:
-    SpriteService(IApplicationServices& services, const IAddressableServiceCached& downloads);
+    /// All of them may be made after the sprites, which the splash shows first; the framework and analytics may never
+    /// be.
+    struct Peers {
+        /// The framework is the process's.
+        Peers(const ServiceSlots& services, const ServiceSlots& process)
+            : settings(services), texts(services), framework(process), analytics(services) {}
+
+        Late<ISettingsService> settings;
+        Late<ITranslationService> texts;
+        Late<ZFramework> framework;
+        Late<IAnalyticsService> analytics;
+    };
+
+    /// Reads which sprite stands for each kind of the interface from the resources.
+    SpriteService(const IFiles& resources, SpriteLibrary& builtIn, const IAddressableServiceCached& downloads,
+                  Peers peers);
 
     Sprite Get(UiType type) const override;
     Sprite Get(std::string_view path, std::string_view defaultPath = {}) const override;
@@ -40,7 +61,7 @@ private:
     Sprite GetIfAny(std::optional<UiType> type) const { return type ? Get(*type) : Sprite(); }
     void ReportMissing(std::string_view path) const;
 
-    IApplicationServices& services_;
+    Peers peers_;
     const IAddressableServiceCached& downloads_;
     SpriteLibrary& builtIn_;
     /// Paths rather than sprites, since a sprite that is held keeps its atlas in memory.

@@ -39,16 +39,21 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     const auto& texts = Create<ITranslationService, Vantor::TranslationService>(Platform());
     GetRuntime().UseLanguage(Languages::GetLanguageCode(texts.GetCurrentSystemLanguage()));
     Create<IAddressableServiceCached, EmptyAddressableService>();
-    Create<IPrefabService, Vantor::PrefabService>(*this, AddressableService());
+    Create<IPrefabService, Vantor::PrefabService>(GetScene(), GetRuntime().Templates(), AddressableService(),
+                                                  Late<ISettingsService>(*this));
     Create<IMapFactoryService, Vantor::MapFactoryService>(GetScene(), Platform().Resources());
-    Create<ISpriteService, SpriteService>(*this, AddressableService());
+    Create<ISpriteService, SpriteService>(Platform().Resources(), GetRuntime().Sprites(), AddressableService(),
+                                          SpriteService::Peers(*this, Process()));
     Create<IAnimationCurveService, Vantor::AnimationCurveService>(Platform().Resources());
-    Create<IViewAnimationService, Vantor::ViewAnimationService>(*this);
+    Create<IViewAnimationService, Vantor::ViewAnimationService>(
+        Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()});
     Create<ICarTweenService, CarTweenService>(AnimationCurveService());
     Create<IResourcesService, Vantor::ResourcesService>(Platform().Resources());
     Create<IBackgroundRenderer, BackgroundRenderer>(GetScene());
-    Create<IAudioService, Vantor::AudioService>(*this);
-    Create<ICarAnimationService, Vantor::CarAnimationService>(*this);
+    Create<IAudioService, Vantor::AudioService>(Life(), GetScene(), GetRuntime(), Platform());
+    Create<ICarAnimationService, Vantor::CarAnimationService>(
+        Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()},
+        Platform().Random(), Late<ILiveOpsService>(*this));
     Create<Vantor::ElementsTransformService>();
     Create<IAppStateService, Vantor::AppStateService>(*this);
     Create<ISettingsService, Vantor::SettingsService>(Vantor::SettingsService::Peers(*this));

@@ -114,8 +114,10 @@ void UseLanguageInFont(ICarServices& services) {
 void CreateFirstServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
     services.Create<FpsService>(services);
-    services.Create<IAddressableServiceCached, AddressableService>(services);
-    services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
+    services.Create<IAddressableServiceCached, AddressableService>(services.Life(), services.Process(), services.App(),
+                                                                   AddressableService::Peers(services));
+    services.Create<IPrefabService, PrefabService>(services.GetScene(), services.GetRuntime().Templates(),
+                                                   services.AddressableService(), Late<ISettingsService>(services));
     services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
     services.Create<MainThreadService>();
     services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
@@ -125,7 +127,9 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
     services.Create<IUpdateService, UpdateService>(services);
-    services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
+    services.Create<ISpriteService, SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
+                                                   services.AddressableService(),
+                                                   SpriteService::Peers(services, services.Process()));
 }
 
 // Sign-in and what hangs on it: the facade first, since its providers report their start to it.
@@ -191,7 +195,9 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILocalStorageService, LocalStorageService>(services);
     services.Create<IAppStateService, AppStateService>(services);
     services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
-    services.Create<IViewAnimationService, ViewAnimationService>(services);
+    services.Create<IViewAnimationService, ViewAnimationService>(
+        services.Life(), AnimationRegistry::Peers{
+                             .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
     services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<IVersionService, VersionService>(services.Life(),
@@ -217,7 +223,8 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(services);
-    services.Create<IAudioService, AudioService>(services);
+    services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
+                                                 services.Platform());
     CreateLevelService(services);
     CreateUnlockService(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
@@ -314,7 +321,11 @@ void CreateRemainingServices(ICarServices& services) {
                          .tweens = services.TweenService(),
                          .random = services.Platform().Random(),
                          .animations = Late<ICarAnimationService>(services)});
-    services.Create<ICarAnimationService, CarAnimationService>(services);
+    services.Create<ICarAnimationService, CarAnimationService>(
+        services.Life(),
+        AnimationRegistry::Peers{
+            .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()},
+        services.Platform().Random(), Late<ILiveOpsService>(services));
     services.Create<IAnalyticsService, AnalyticsService>(services);
     IAgregateEventBuilder& events = services.AnalyticsService().Helper().EventBuilder();
     services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/effects/animation_service.h"
 #include "app/assets/effects/fx_component.h"
 #include "app/common/model/animation_hashes.h"
@@ -19,7 +20,7 @@ AnimationBuilder::AnimationBuilder(AnimationRegistry& registry, Effect effect)
 
 IAnimationBuilder& AnimationBuilder::SetPosition(Vec3 position) {
     if (effect_.place == Place::HudPoint && lifetime_.Alive()) {
-        position = Vec3(registry_.Services().GetScene().GetCamera().WorldToViewport(Vec2(position)), 0);
+        position = Vec3(registry_.GetScene().GetCamera().WorldToViewport(Vec2(position)), 0);
     }
     return Set(position_, position);
 }
@@ -75,7 +76,7 @@ void AnimationBuilder::Start(bool endsByItself) {
     Configure(effect_, parameterBool_);
 
     const Node parent = parent_ && effect_.place != Place::Screen ? parent_ : registry_.Parent();
-    instance_ = registry_.Services().PrefabService().Get(effect_.type, effect_.prefab, parent);
+    instance_ = registry_.Prefabs().Get(effect_.type, effect_.prefab, parent);
     animator_ = instance_.Get<Animator>();
     registry_.Add(shared_from_this());
     // It goes with its parent, which may be a car or a screen.
@@ -169,7 +170,7 @@ void AnimationBuilder::Dispose() {
     onComplete_ = nullptr;
     onCompletePosition_ = nullptr;
     registry_.Remove(self);
-    registry_.Services().PrefabService().Return(std::exchange(instance_, {}));
+    registry_.Prefabs().Return(std::exchange(instance_, {}));
     for (const Completion<Node>& waiter : std::exchange(waiting_, {})) waiter.Cancel();
 }
 
@@ -192,7 +193,7 @@ void AnimationBuilder::SetTrigger(AnimatorKey trigger) {
 
 Task<> AnimationBuilder::SetTriggerAsync(AnimatorKey trigger) {
     if (!lifetime_.Alive() || !animator_) return CompletedTask();
-    if (!player_) player_.emplace(animator_, registry_.Services().Rx());
+    if (!player_) player_.emplace(animator_, registry_.Rx());
     return player_->PlayAsyncAnimation(registry_.Life(), trigger);
 }
 

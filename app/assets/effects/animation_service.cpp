@@ -4,8 +4,8 @@
 
 namespace Vantor {
 
-AnimationRegistry::AnimationRegistry(IApplicationServices& services)
-    : services_(services), parent_(services.GetScene().Create("Animation")), lifetime_(services.Life()) {}
+AnimationRegistry::AnimationRegistry(LifetimeRef lifetime, Peers peers)
+    : peers_(peers), parent_(peers.scene.Create("Animation")), lifetime_(lifetime) {}
 
 AnimationRegistry::~AnimationRegistry() {
     lifetime_.End();

@@ -4,19 +4,35 @@
 #include <vector>
 
 #include "app/assets/effects/animation_builder.h"
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/service_slots.h"
+
+namespace Engine {
+class Scene;
+}  // namespace Engine
 
 namespace Vantor {
+
+class IPrefabService;
+class IRxService;
 
 /// The effects of one service that wait or play.
 class AnimationRegistry {
 public:
     using Builder = std::shared_ptr<AnimationBuilder>;
 
-    explicit AnimationRegistry(IApplicationServices& services);
+    /// What the effects are made of and played with.
+    struct Peers {
+        Scene& scene;
+        IPrefabService& prefabs;
+        IRxService& rx;
+    };
+
+    AnimationRegistry(LifetimeRef lifetime, Peers peers);
     ~AnimationRegistry();
 
-    IApplicationServices& Services() const { return services_; }
+    Scene& GetScene() const { return peers_.scene; }
+    IPrefabService& Prefabs() const { return peers_.prefabs; }
+    IRxService& Rx() const { return peers_.rx; }
     LifetimeRef Life() const { return lifetime_; }
     /// For effects without a parent of their own.
     Node Parent() const { return parent_; }
@@ -30,7 +46,7 @@ public:
     void SetPaused(bool paused);
 
 private:
-    IApplicationServices& services_;
+    Peers peers_;
     Node parent_;
     std::vector<Builder> delayedAnims_;
     std::vector<Builder> animations_;
@@ -41,7 +57,7 @@ private:
 template <class Interface>
 class AnimationService : public Interface {
 public:
-    explicit AnimationService(IApplicationServices& services) : registry_(services) {}
+    AnimationService(LifetimeRef lifetime, AnimationRegistry::Peers peers) : registry_(lifetime, peers) {}
 
     void Update(float deltaTime) final { registry_.Update(deltaTime); }
     void Clear() final { registry_.Clear(); }

@@ -58,7 +58,7 @@ AnimationBuilderPtr Placed(AnimationBuilderPtr builder, Vec2 position, Vec2 scal
 
 AnimationBuilderPtr CarAnimationService::GetSleepAnimation() {
     // So that neighbouring clouds do not bob in step.
-    const auto desynchronise = [&random = registry_.Services().Platform().Random()](Node go) {
+    const auto desynchronise = [&random = random_](Node go) {
         const float length = go.GetOrAdd<FxComponent>()->GetClipLength("SleepCloud_Idle");
         go.Require<Animator>()->SetFloat(AnimationHashes::kCycleOffset, random.Range(0.0F, length));
     };
@@ -116,9 +116,9 @@ AnimationBuilderPtr CarAnimationService::GetHatGatheredAnimation() {
     return Build(std::move(hat));
 }
 
-// The running progress event may bring a hat of its own. The level editor has no live ops.
+// The running progress event may bring a hat of its own.
 Effect CarAnimationService::Hat(std::string clip, float offset, AnimatorKey trigger) const {
-    auto* const liveOps = registry_.Services().Find<ILiveOpsService>();
+    auto* const liveOps = liveOps_.Find();
     const IProgressEventTask* const task = liveOps ? liveOps->ProgressEvent().TaskManager().Task() : nullptr;
     return {.prefab = task ? task->Prefab() : PrefabUtils::kHat,
             .clip = std::move(clip),

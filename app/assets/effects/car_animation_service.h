@@ -3,11 +3,20 @@
 #include "app/assets/contracts/i_car_animation_service.h"
 #include "app/assets/effects/animation_service.h"
 
+namespace Engine {
+class IRandom;
+}  // namespace Engine
+
 namespace Vantor {
+
+class ILiveOpsService;
 
 class CarAnimationService final : public AnimationService<ICarAnimationService> {
 public:
-    using AnimationService::AnimationService;
+    /// The running progress event may dress the hats; the level editor has no live ops.
+    CarAnimationService(LifetimeRef lifetime, AnimationRegistry::Peers peers, IRandom& random,
+                        Late<ILiveOpsService> liveOps)
+        : AnimationService(lifetime, peers), random_(random), liveOps_(liveOps) {}
 
     AnimationBuilderPtr GetSleepAnimation() override;
     AnimationBuilderPtr GetBlockadeAnimation(int value) override;
@@ -31,6 +40,9 @@ public:
 
 private:
     Effect Hat(std::string clip, float offset, AnimatorKey trigger) const;
+
+    IRandom& random_;
+    Late<ILiveOpsService> liveOps_;
 };
 
 }  // namespace Vantor

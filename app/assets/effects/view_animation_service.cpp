@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/contracts/i_prefab_service.h"
 #include "app/ui/contracts/i_canvas_particle_behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -75,7 +76,7 @@ AnimationBuilderPtr ViewAnimationService::GetEndOfSpaceBannerAnimation(std::stri
 
 AnimationBuilderPtr ViewAnimationService::GetResultBannerAnimation(bool hasWon, std::string title,
                                                                    std::string description) {
-    Effect banner = Banner("FinishLevelBanner", [=, &prefabs = registry_.Services().PrefabService()](Node go) {
+    Effect banner = Banner("FinishLevelBanner", [=, &prefabs = registry_.Prefabs()](Node go) {
         SetText(go, "Child/Banner/Text", description);
         SetText(go, "Child/Banner/Ribbon/Level", title);
         Part(go, "Child/Banner/NPC_Complied").SetActive(hasWon);

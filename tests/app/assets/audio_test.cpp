@@ -24,7 +24,7 @@ TEST_F(Audio, TheSwitchesStartOnAndSurviveARestart) {
     EXPECT_EQ(driver.Platform().Store().GetInt("music_on"), 1);
 
     audio.Disable(CarAudioType::Sfx);
-    const AudioService restarted(services);
+    const AudioService restarted(services.Life(), services.GetScene(), services.GetRuntime(), services.Platform());
     EXPECT_FALSE(restarted.IsSoundOn());
     EXPECT_TRUE(restarted.IsMusicOn());
     EXPECT_EQ(mixer.Decibels(AudioGroup::Effects), -80);

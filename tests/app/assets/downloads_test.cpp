@@ -42,7 +42,8 @@ struct DownloadsTest : testing::Test, TestProcess {
 
     void Restart() {
         services.emplace(process);
-        downloads = &services->Create<IAddressableServiceCached, AddressableService>(*services);
+        downloads = &services->Create<IAddressableServiceCached, AddressableService>(
+            services->Life(), services->Process(), services->App(), AddressableService::Peers(*services));
     }
 
     AddressableRequestMetadata Measure(std::vector<AddressableItem> items) {
@@ -137,9 +138,9 @@ TEST_F(DownloadsTest, PrefetchesWhatIsDueAndNotBuiltInAndShowsTheSplashAtALaterS
         content.shopCoins = more.shopCoins;
         RowsOf(content.parameters).front()->splashScreenDownloadInAdvanceTime = 0;
     });
-    EXPECT_THAT(GetItemsToPrefetch(*services), IsEmpty());
+    EXPECT_THAT(GetItemsToPrefetch(PrefetchPeers(*services)), IsEmpty());
     driver.SkipTime(3600);
-    EXPECT_THAT(GetItemsToPrefetch(*services), ElementsAre(kSkin, kIcon));
+    EXPECT_THAT(GetItemsToPrefetch(PrefetchPeers(*services)), ElementsAre(kSkin, kIcon));
 
     downloads->Init();
     services->SettingsService().OnSettingsSet().Invoke();

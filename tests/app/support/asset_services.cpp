@@ -21,16 +21,26 @@ namespace Vantor {
 void AddAssetServices(ICarServices& services) {
     if (!services.Find<IAddressableServiceCached>())
         services.Create<IAddressableServiceCached, EmptyAddressableService>();
-    services.Create<IPrefabService, PrefabService>(services, services.AddressableService());
+    services.Create<IPrefabService, PrefabService>(services.GetScene(), services.GetRuntime().Templates(),
+                                                   services.AddressableService(), Late<ISettingsService>(services));
     services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
-    services.Create<ISpriteService, SpriteService>(services, services.AddressableService());
+    services.Create<ISpriteService, SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
+                                                   services.AddressableService(),
+                                                   SpriteService::Peers(services, services.Process()));
     services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
-    services.Create<IViewAnimationService, ViewAnimationService>(services);
+    services.Create<IViewAnimationService, ViewAnimationService>(
+        services.Life(), AnimationRegistry::Peers{
+                             .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
     services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
-    services.Create<IAudioService, AudioService>(services);
-    services.Create<ICarAnimationService, CarAnimationService>(services);
+    services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
+                                                 services.Platform());
+    services.Create<ICarAnimationService, CarAnimationService>(
+        services.Life(),
+        AnimationRegistry::Peers{
+            .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()},
+        services.Platform().Random(), Late<ILiveOpsService>(services));
     services.Create<ElementsTransformService>();
 
     services.GetRuntime().Templates().Components().Add<FxComponent>();
