@@ -8,39 +8,39 @@
 
 namespace Vantor {
 
-AppStateService::AppStateService(IApplicationServices& services) : services_(services), lifetime_(services.Life()) {
-    services.Process().ApplicationFocusChanged().Subscribe(lifetime_,
-                                                           [this](bool focused) { focused ? Resume() : Pause(); });
-    services.GetRuntime().OnBackKey().Subscribe(lifetime_, [this] { onBackPressed_.Invoke(); });
-    services.GetRuntime().OnQuitRequested().Subscribe(lifetime_, [this] { ForceQuit(); });
+AppStateService::AppStateService(LifetimeRef lifetime, AppProcess& process, Peers peers)
+    : process_(process), peers_(peers), lifetime_(lifetime) {
+    process.ApplicationFocusChanged().Subscribe(lifetime_, [this](bool focused) { focused ? Resume() : Pause(); });
+    process.GetRuntime().OnBackKey().Subscribe(lifetime_, [this] { onBackPressed_.Invoke(); });
+    process.GetRuntime().OnQuitRequested().Subscribe(lifetime_, [this] { ForceQuit(); });
 }
 
 void AppStateService::ForceQuit() {
     // Nothing that fails here may keep the window open.
     Log::Catch("Quitting", [this] { onQuit_.Invoke(); });
-    if (auto* state = services_.Find<IGameStateService>()) Log::Catch("Saving to quit", [state] { state->Save(); });
-    services_.Platform().Window().Close();
+    if (auto* state = peers_.state.Find()) Log::Catch("Saving to quit", [state] { state->Save(); });
+    process_.Platform().Window().Close();
 }
 
 void AppStateService::Pause() {
     if (std::exchange(paused_, true)) return;
-    services_.GetRuntime().Time().SetScale(0);
+    process_.GetRuntime().Time().SetScale(0);
     onApplicationPause_.Invoke();
     ReportFocus("focus_lost");
-    Log::Catch("Saving the preferences", [this] { services_.Platform().Store().Commit(); });
+    Log::Catch("Saving the preferences", [this] { process_.Platform().Store().Commit(); });
 }
 
 void AppStateService::Resume() {
     if (!std::exchange(paused_, false)) return;
-    services_.GetRuntime().Time().SetScale(1);
+    process_.GetRuntime().Time().SetScale(1);
     onApplicationResume_.Invoke();
     ReportFocus("focus_regain");
 }
 
 void AppStateService::ReportFocus(std::string_view focusState) const {
     // The event describes the player, whose state is installed only after the content.
-    const auto* state = services_.Find<IGameStateService>();
-    auto* analytics = services_.Find<IAnalyticsService>();
+    const auto* state = peers_.state.Find();
+    auto* analytics = peers_.analytics.Find();
     if (analytics == nullptr || state == nullptr || !state->HasGameState()) return;
     analytics->Helper().FocusChange(focusState, onMap_ ? "menu" : "gameplay");
 }

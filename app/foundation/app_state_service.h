@@ -1,14 +1,26 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/app_process.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 
 namespace Vantor {
 
+class IAnalyticsService;
+class IGameStateService;
+
 /// Turns the window's focus, back key and close button into the app's events.
 class AppStateService final : public IAppStateService {
 public:
-    explicit AppStateService(IApplicationServices& services);
+    /// Both are made later, and a container may have neither: without them nothing is saved or reported.
+    struct Peers {
+        explicit Peers(const ServiceSlots& slots) : state(slots), analytics(slots) {}
+
+        Late<IGameStateService> state;
+        Late<IAnalyticsService> analytics;
+    };
+
+    /// The process holds the window, its focus and the engine's clock.
+    AppStateService(LifetimeRef lifetime, AppProcess& process, Peers peers);
 
     Event<>& OnApplicationResume() override { return onApplicationResume_; }
     Event<>& OnApplicationPause() override { return onApplicationPause_; }
@@ -24,7 +36,8 @@ public:
 private:
     void ReportFocus(std::string_view focusState) const;
 
-    IApplicationServices& services_;
+    AppProcess& process_;
+    Peers peers_;
     Event<> onApplicationResume_;
     Event<> onApplicationPause_;
     Event<> onBackPressed_;

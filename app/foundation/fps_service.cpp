@@ -14,10 +14,10 @@ struct Lowererd {};
 
 }  // namespace
 
-FpsService::FpsService(IApplicationServices& services) : services_(services) {
-    services.Platform().Window().SetTargetFrameRate(kFrameRate);
-    const float dpi = services.Platform().Device().Facts().dpi;
-    services.GetRuntime().GetInput().SetDragThreshold(std::trunc(dpi / kDragThresholdFactor));
+FpsService::FpsService(AppProcess& process) : process_(process) {
+    process.Platform().Window().SetTargetFrameRate(kFrameRate);
+    const float dpi = process.Platform().Device().Facts().dpi;
+    process.GetRuntime().GetInput().SetDragThreshold(std::trunc(dpi / kDragThresholdFactor));
 }
 
 int FpsService::GetResolutionFactor(float dpi) const {
@@ -25,11 +25,11 @@ int FpsService::GetResolutionFactor(float dpi) const {
 }
 
 void FpsService::AdjustResolution() {
-    IWindow& window = services_.Platform().Window();
-    const DeviceFacts& device = services_.Platform().Device().Facts();
+    IWindow& window = process_.Platform().Window();
+    const DeviceFacts& device = process_.Platform().Device().Facts();
     if (device.platform == RuntimePlatform::Browser || !window.IsFullScreen()) return;
-    if (services_.Process().Find<Lowererd>() != nullptr) return;
-    services_.Process().Create<Lowererd>();
+    if (process_.Find<Lowererd>() != nullptr) return;
+    process_.Create<Lowererd>();
 
     const PixelSize lowered = window.Size() * GetResolutionFactor(device.dpi) / 100;
     width_ = lowered.x;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/app_process.h"
 
 namespace Vantor {
 
 class FpsService final {
 public:
-    /// Sets the frame rate and the UI's drag threshold.
-    explicit FpsService(IApplicationServices& services);
+    /// Sets the frame rate and the UI's drag threshold. The process holds the window, the device and the input.
+    explicit FpsService(AppProcess& process);
 
     /// The resolution that `AdjustResolution` chose; 0 when it chose none.
     int Width() const { return width_; }
@@ -18,7 +18,7 @@ public:
     void AdjustResolution();
 
 private:
-    IApplicationServices& services_;
+    AppProcess& process_;
     int width_ = 0;
     int height_ = 0;
 };

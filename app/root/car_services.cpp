@@ -113,7 +113,7 @@ void UseLanguageInFont(ICarServices& services) {
 
 void CreateFirstServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
-    services.Create<FpsService>(services);
+    services.Create<FpsService>(services.Process());
     services.Create<IAddressableServiceCached, AddressableService>(services.Life(), services.Process(), services.App(),
                                                                    AddressableService::Peers(services));
     services.Create<IPrefabService, PrefabService>(services.GetScene(), services.GetRuntime().Templates(),
@@ -185,15 +185,25 @@ void CreateSocialServices(ICarServices& services) {
 }
 
 void CreateRemainingServices(ICarServices& services) {
-    services.Create<IWwwService, WwwService>(services, GameConfig::kHttpTimeout);
+    services.Create<IWwwService, WwwService>(WwwService::Peers{.platform = services.Platform(),
+                                                               .rx = services.Rx(),
+                                                               .clock = services.Process().Clock(),
+                                                               .framework = Late<ZFramework>(services.Process())},
+                                             GameConfig::kHttpTimeout);
     services.Create<ITimeService, TimeService>(
         services.Life(),
         TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()});
-    services.Create<UrlBuilderService>(services);
-    services.Create<IHttpService, HttpService>(services);
+    auto& urls = services.Create<UrlBuilderService>(services.GameConfig(), services.App());
+    services.Create<IHttpService, HttpService>(services.Life(),
+                                               HttpService::Peers{.config = services.GameConfig(),
+                                                                  .app = services.App(),
+                                                                  .www = services.WwwService(),
+                                                                  .urls = urls,
+                                                                  .framework = Late<ZFramework>(services.Process())});
     services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
     services.Create<ILocalStorageService, LocalStorageService>(services);
-    services.Create<IAppStateService, AppStateService>(services);
+    services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
+                                                       AppStateService::Peers(services));
     services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
     services.Create<IViewAnimationService, ViewAnimationService>(
         services.Life(), AnimationRegistry::Peers{

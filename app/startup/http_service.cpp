@@ -1,5 +1,6 @@
 #include "app/startup/http_service.h"
 
+#include "app/common/model/game_config.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
@@ -14,12 +15,12 @@ constexpr int kNoConnection = 404;
 }  // namespace
 
 std::string UrlBuilderService::CreateURL(const IHttpRequest& request) const {
-    return request.CreatePath(services_.GameConfig(), services_.App().Version());
+    return request.CreatePath(config_, app_.Version());
 }
 
 Task<> HttpService::Exchange(LifetimeRef lifetime, std::shared_ptr<IHttpRequest> request,
                              std::function<void()> onSuccess, OnError onError) {
-    if (!services_.App().InternetReachable()) {
+    if (!peers_.app.InternetReachable()) {
         if (onError) onError(kNoConnection);
         co_return;
     }
@@ -29,16 +30,16 @@ Task<> HttpService::Exchange(LifetimeRef lifetime, std::shared_ptr<IHttpRequest>
     } else if (onError) {
         onError(response.code);
     } else {
-        ReportFailure(services_, HttpException(*request).what());
+        ReportFailure(*peers_.framework, lifetime_, HttpException(*request).what());
     }
 }
 
 Task<RequestResponse> HttpService::Transmit(LifetimeRef lifetime, const IHttpRequest& request) const {
-    IWwwService& www = services_.WwwService();
-    WebTarget target{services_.Get<UrlBuilderService>().CreateURL(request), request.Headers(services_.GameConfig()),
-                     request.Name(), request.MaxAnswerBytes()};
+    IWwwService& www = peers_.www;
+    WebTarget target{peers_.urls.CreateURL(request), request.Headers(peers_.config), request.Name(),
+                     request.MaxAnswerBytes()};
     if (request.ActsForThePlayer())
-        target.headers.emplace_back("X-Device-Token", services_.Framework().Profile().DeviceToken());
+        target.headers.emplace_back("X-Device-Token", peers_.framework->Profile().DeviceToken());
     if (auto form = request.PostData()) return www.SendPostRequest(lifetime, target, std::move(*form));
     if (auto json = request.Body()) return www.SendJsonPostRequest(lifetime, target, std::move(*json));
     return www.SendGetRequest(lifetime, target);
@@ -49,7 +50,7 @@ bool HttpService::TakeIn(IHttpRequest& request, std::string body) const {
         request.OnSuccess(std::move(body));
         return true;
     } catch (...) {
-        ReportException(services_, "The answer to " + request.Name() + " cannot be read");
+        ReportException(*peers_.framework, lifetime_, "The answer to " + request.Name() + " cannot be read");
         return false;
     }
 }

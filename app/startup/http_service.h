@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/startup/contracts/i_http_service.h"
 
 namespace Vantor {
+
+struct GameConfig;
+class IApplication;
+class IWwwService;
+class ZFramework;
 
 struct HttpException : std::runtime_error {
     explicit HttpException(const IHttpRequest& request)
@@ -15,17 +20,29 @@ struct HttpException : std::runtime_error {
 /// The whole address of a request to the game's own servers.
 class UrlBuilderService final {
 public:
-    explicit UrlBuilderService(const IApplicationServices& services) : services_(services) {}
+    /// The address names the version of the app.
+    UrlBuilderService(const GameConfig& config, const IApplication& app) : config_(config), app_(app) {}
 
     std::string CreateURL(const IHttpRequest& request) const;
 
 private:
-    const IApplicationServices& services_;
+    const GameConfig& config_;
+    const IApplication& app_;
 };
 
 class HttpService final : public IHttpService {
 public:
-    explicit HttpService(IApplicationServices& services) : services_(services) {}
+    struct Peers {
+        const GameConfig& config;
+        IApplication& app;
+        IWwwService& www;
+        const UrlBuilderService& urls;
+        /// The process's, for the device's token and the crash reporter.
+        Late<ZFramework> framework;
+    };
+
+    /// A failure that nobody handles is reported while `lifetime` lasts.
+    HttpService(LifetimeRef lifetime, Peers peers) : lifetime_(lifetime), peers_(peers) {}
 
 private:
     Task<> Exchange(LifetimeRef lifetime, std::shared_ptr<IHttpRequest> request, std::function<void()> onSuccess,
@@ -33,7 +50,8 @@ private:
     Task<RequestResponse> Transmit(LifetimeRef lifetime, const IHttpRequest& request) const;
     bool TakeIn(IHttpRequest& request, std::string body) const;
 
-    IApplicationServices& services_;
+    LifetimeRef lifetime_;
+    Peers peers_;
 };
 
 }  // namespace Vantor

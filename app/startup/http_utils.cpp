@@ -11,11 +11,11 @@ void HttpUtils::AttachHttpRequestHeaders(HttpRequest& webRequest, const HttpHead
     }
 }
 
-std::string HttpUtils::Get(const IApplicationServices& services, const IHttpRequest& request) {
-    HttpRequest webRequest{.url = services.Get<UrlBuilderService>().CreateURL(request),
-                           .maxBodyBytes = request.MaxAnswerBytes()};
-    AttachHttpRequestHeaders(webRequest, request.Headers(services.GameConfig()));
-    HttpResponse response = services.Platform().Http().SendBlocking(std::move(webRequest));
+std::string HttpUtils::Get(const GameConfig& config, const UrlBuilderService& urls, IHttp& http,
+                           const IHttpRequest& request) {
+    HttpRequest webRequest{.url = urls.CreateURL(request), .maxBodyBytes = request.MaxAnswerBytes()};
+    AttachHttpRequestHeaders(webRequest, request.Headers(config));
+    HttpResponse response = http.SendBlocking(std::move(webRequest));
     if (!response.Ok()) throw HttpException(request);
     return std::move(response.body);
 }

@@ -1,9 +1,15 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/startup/contracts/i_http_service.h"
 
+namespace Engine {
+class IHttp;
+}  // namespace Engine
+
 namespace Vantor {
+
+struct GameConfig;
+class UrlBuilderService;
 
 namespace HttpUtils {
 
@@ -11,7 +17,7 @@ namespace HttpUtils {
 void AttachHttpRequestHeaders(HttpRequest& webRequest, const HttpHeaders& headers);
 
 /// Gives the answer's bytes, or throws. It stalls the frame, so it is for the developer tools only.
-std::string Get(const IApplicationServices& services, const IHttpRequest& request);
+std::string Get(const GameConfig& config, const UrlBuilderService& urls, IHttp& http, const IHttpRequest& request);
 
 }  // namespace HttpUtils
 

@@ -13,15 +13,6 @@ void ReportFailure(ZFramework& framework, LifetimeRef lifetime, const std::strin
     framework.InitFirebase().OnInitializationSuccess().Subscribe(lifetime, report);
 }
 
-void ReportFailure(const IApplicationServices& services, const std::string& message) {
-    ReportFailure(services.Framework(), services.Life(), message);
-}
-
-void ReportException(const IApplicationServices& services, const std::string& context,
-                     const std::exception_ptr& error) {
-    ReportException(services.Framework(), services.Life(), context, error);
-}
-
 void ReportException(ZFramework& framework, LifetimeRef lifetime, const std::string& context,
                      const std::exception_ptr& error) {
     ReportFailure(framework, lifetime, context + ": " + Log::MessageOf(error));

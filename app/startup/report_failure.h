@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
 
 namespace Vantor {
 
@@ -12,11 +12,8 @@ class ZFramework;
 /// Logs a failure that the game survives, and hands it to the crash reporter as soon as that has started, while
 /// `lifetime` lasts.
 void ReportFailure(ZFramework& framework, LifetimeRef lifetime, const std::string& message);
-void ReportFailure(const IApplicationServices& services, const std::string& message);
 
 /// The same, as "context: what was thrown".
-void ReportException(const IApplicationServices& services, const std::string& context,
-                     const std::exception_ptr& error = std::current_exception());
 void ReportException(ZFramework& framework, LifetimeRef lifetime, const std::string& context,
                      const std::exception_ptr& error = std::current_exception());
 

@@ -75,9 +75,9 @@ Task<> WwwService::LoadPicture(LifetimeRef lifetime, std::string url, std::funct
     std::optional<Bitmap> picture;
     try {
         if (!response.succeed) throw std::runtime_error(response.error);
-        picture = co_await services_.Rx().ComputeAsync(
+        picture = co_await peers_.rx.ComputeAsync(
             lifetime,
-            [&codec = services_.Platform().Images(), bytes = std::move(response.body)] { return codec.Decode(bytes); });
+            [&codec = peers_.platform.Images(), bytes = std::move(response.body)] { return codec.Decode(bytes); });
     } catch (const std::exception& error) {
         if (onError) onError(error.what());
     }
@@ -85,19 +85,19 @@ Task<> WwwService::LoadPicture(LifetimeRef lifetime, std::string url, std::funct
 }
 
 Task<HttpResponse> WwwService::Fetch(LifetimeRef lifetime, HttpRequest request) const {
-    const ZFramework& framework = services_.Framework();
+    const ZFramework& framework = *peers_.framework;
     request.timeoutSeconds =
         static_cast<float>(framework.RequestTimeout(static_cast<double>(timeout_) / kMillisecondsPerSecond));
-    if (request.timeoutSeconds > 0) return services_.Platform().Http().Fetch(lifetime, std::move(request));
+    if (request.timeoutSeconds > 0) return peers_.platform.Http().Fetch(lifetime, std::move(request));
     Completion<HttpResponse> done(lifetime);
-    services_.Framework().After(lifetime, 0, [done] {
+    peers_.framework->After(lifetime, 0, [done] {
         done.Complete(HttpResponse{.error = "No time is left for the request", .timedOut = true});
     });
     return done.GetTask();
 }
 
 Task<RequestResponse> WwwService::Perform(LifetimeRef lifetime, HttpRequest request, std::string name) {
-    TimeUtils& clock = services_.Process().Clock();
+    TimeUtils& clock = peers_.clock;
     const std::int64_t start = clock.Time();
 
     RequestResponse response;
@@ -114,7 +114,7 @@ Task<RequestResponse> WwwService::Perform(LifetimeRef lifetime, HttpRequest requ
 }
 
 void WwwService::ReportTimeout(const std::string& name, std::int64_t elapsed) const {
-    const ZFramework& framework = services_.Framework();
+    const ZFramework& framework = *peers_.framework;
     if (!framework.AnalyticsVDA().IsInitialized()) return;
     AnalyticsEvent event = AnalyticsEvent::Create("request_timeout").value();
     framework.Analytics().LogEvent(event.ST1("technical").ST2(name).Parameter("duration", elapsed).Anonymize(),

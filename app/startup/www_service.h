@@ -1,14 +1,30 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/startup/contracts/i_www_service.h"
+
+namespace Engine {
+class IPlatform;
+}  // namespace Engine
 
 namespace Vantor {
 
+class IRxService;
+class TimeUtils;
+class ZFramework;
+
 class WwwService final : public IWwwService {
 public:
-    WwwService(IApplicationServices& services, int timeoutMilliseconds)
-        : services_(services), timeout_(timeoutMilliseconds) {}
+    struct Peers {
+        /// Sends the requests and decodes the pictures.
+        IPlatform& platform;
+        IRxService& rx;
+        TimeUtils& clock;
+        /// The process's, which sets how long a request may take and hears of those that take longer.
+        Late<ZFramework> framework;
+    };
+
+    WwwService(Peers peers, int timeoutMilliseconds) : peers_(peers), timeout_(timeoutMilliseconds) {}
 
     void LoadText(LifetimeRef lifetime, std::string url, std::function<void(const std::string&)> onLoad,
                   OnError onError) override;
@@ -26,7 +42,7 @@ private:
     Task<RequestResponse> Perform(LifetimeRef lifetime, HttpRequest request, std::string name);
     void ReportTimeout(const std::string& name, std::int64_t elapsed) const;
 
-    IApplicationServices& services_;
+    Peers peers_;
     int timeout_;
 };
 

@@ -34,7 +34,7 @@ Task<> GetContentPromise::Run() {
     try {
         if (IsDownloadingNeeded()) co_await DownloadSettingsAndBoards();
     } catch (...) {
-        ReportException(services_, "The downloaded content was dropped");
+        ReportException(services_.Framework(), services_.Life(), "The downloaded content was dropped");
     }
     if (!AreSettingsAndBoardsInLocalStorage()) {
         services_.SettingsService().Cache().spreadsheetSettings =

@@ -19,7 +19,7 @@ Task<Outcome<NoValue>> FallibleStep::Execute(NoValue /*parameter*/) {
     try {
         succeeded = co_await Attempt();
     } catch (...) {
-        ReportException(services_, GetName());
+        ReportException(services_.Framework(), services_.Life(), GetName());
     }
     co_return succeeded ? Outcome<NoValue>(NoValue()) : std::nullopt;
 }
@@ -28,7 +28,7 @@ Task<bool> Step::Attempt() {
     try {
         co_await Run();
     } catch (...) {
-        ReportException(services_, GetName());
+        ReportException(services_.Framework(), services_.Life(), GetName());
     }
     co_return true;
 }

@@ -113,7 +113,7 @@ Task<std::shared_ptr<Settings>> StoredContent::InstallBuiltIn(LifetimeRef lifeti
         services.Version().UpdateSettingsVersion(false);
         co_return settings;
     } catch (...) {
-        ReportException(services, "No boards or settings found in resources");
+        ReportException(services.Framework(), services.Life(), "No boards or settings found in resources");
     }
     co_return nullptr;
 }

@@ -44,7 +44,11 @@ struct ShopDevice : IStorePresenter {
         services.Framework().Configs().GetConfig<PurchasesConfig>().ApplyJson(
             R"({"currencyCode":"USD","currencySymbol":"$","prices":{"coins_s":4.99,"coins_l":9.99,"offer":2.99}})");
         AddStateServices(services);
-        services.Create<IWwwService, WwwService>(services, GameConfig::kHttpTimeout);
+        services.Create<IWwwService, WwwService>(WwwService::Peers{.platform = services.Platform(),
+                                                                   .rx = services.Rx(),
+                                                                   .clock = services.Process().Clock(),
+                                                                   .framework = Late<ZFramework>(services.Process())},
+                                                 GameConfig::kHttpTimeout);
         if (services.Find<IResourcesService>() == nullptr) {
             services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
         }

@@ -27,7 +27,8 @@ void AddStateWithNewPlayer(ICarServices& services, const EditSettings& edit) {
 void AddStateServices(ICarServices& services) {
     services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
     auto& storage = services.Create<ILocalStorageService, LocalStorageService>(services);
-    services.Create<IAppStateService, AppStateService>(services);
+    services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
+                                                       AppStateService::Peers(services));
     services.Create<ISettingsService, SettingsService>(SettingsService::Peers(services));
     if (services.Find<ICloudProfile>() == nullptr) services.Create<ICloudProfile, EmptyCloudProfile>();
     auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, services.Get<ICloudProfile>());

@@ -20,7 +20,8 @@ ICarViews& CreateViews(ICarServices& services) {
     const auto& texts = services.Create<ITranslationService, TranslationService>(services.Platform());
     services.GetRuntime().UseLanguage(Languages::GetLanguageCode(texts.GetCurrentSystemLanguage()));
     AddAssetServices(services);
-    services.Create<IAppStateService, AppStateService>(services);
+    services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
+                                                       AppStateService::Peers(services));
 
     ICarViews& views = services.Create<ICarViews>(services, services);
     CreateViewFramework(views);
