@@ -200,8 +200,11 @@ void CreateRemainingServices(ICarServices& services) {
                                                                   .www = services.WwwService(),
                                                                   .urls = urls,
                                                                   .framework = Late<ZFramework>(services.Process())});
-    services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
-    services.Create<ILocalStorageService, LocalStorageService>(services);
+    services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services.Platform().Store(),
+                                                                  services.GameConfig().scramblerKey,
+                                                                  services.TimeService(), services.Platform().Random());
+    services.Create<ILocalStorageService, LocalStorageService>(services.Life(), services.Platform().Files(),
+                                                               services.Rx(), services.GameConfig().scramblerKey);
     services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
                                                        AppStateService::Peers(services));
     services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
@@ -381,7 +384,10 @@ void CarServices::CreateServices() {
 }
 
 void CarServices::Init() {
-    InstallVersionService::Init(*this);
+    InstallVersionService::Init(Life(), {.settings = SettingsService(),
+                                         .prefs = PlayerPrefs(),
+                                         .build = Process().BuildConfig(),
+                                         .abTest = Late<IAbTestService>(*this)});
     TimeService().Init();
     AddressableService().Init();
     PlayerPrefs().Init();

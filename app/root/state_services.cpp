@@ -8,12 +8,13 @@
 #include "app/shop/contracts/i_currency_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/model/purchase_info.h"
-#include "app/state/board_service.h"
+#include "app/state/creation.h"
 #include "app/state/game_state/framework_cloud_profile.h"
 #include "app/state/game_state/game_state_service.h"
 #include "app/state/game_state/items.h"
 #include "app/state/game_state/zeb_game_state_provider.h"
 #include "app/state/settings_service.h"
+#include "engine/platform/i_platform.h"
 
 namespace Vantor {
 
@@ -26,10 +27,13 @@ void CreateSettingsService(ICarServices& services) {
 }
 
 void CreateGameStateService(ICarServices& services) {
-    auto& profile = services.Create<ICloudProfile, FrameworkCloudProfile>(services);
-    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, profile);
-    auto& state = services.Create<IGameStateService, GameStateService>(services, cloud);
-    services.Create<IItems, Items>(services);
+    auto& profile = services.Create<ICloudProfile, FrameworkCloudProfile>(services.Life(), services.Framework(),
+                                                                          services.GameConfig());
+    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(
+        services.Life(), services.Platform().Files(), services.Process().Clock(), profile);
+    auto& state =
+        services.Create<IGameStateService, GameStateService>(services.Life(), GameStatePeersOf(services), cloud);
+    services.Create<IItems, Items>(services.TimeService(), state);
 
     state.OnCloudUserLoaded().Subscribe(state.Life(), [&services](const std::string& userId) {
         services.Framework().AnalyticsVDA().ForceSendBatchedEvents();
@@ -43,7 +47,7 @@ void CreateGameStateService(ICarServices& services) {
 }
 
 void CreateBoardService(ICarServices& services) {
-    auto& boards = services.Create<IBoardService, BoardService>(services);
+    auto& boards = services.Create<IBoardService, BoardService>(services.Life(), BoardPeersOf(services));
     if (auto* play = services.Find<IPlayService>()) {
         play->OnStart().Subscribe(services.Life(), [&boards](IGame& game) { boards.GameStarted(game.Board()); });
     }

@@ -23,16 +23,16 @@ bool HasRepeats(const std::vector<int>& values) {
 
 }  // namespace
 
-BoardService::BoardService(IApplicationServices& services)
-    : services_(services), converter_(services.SettingsService()), lifetime_(services.Life()) {
-    services.SettingsService().OnSettingsSet().Subscribe(lifetime_, [this] { Rebuild(); });
+BoardService::BoardService(LifetimeRef lifetime, Peers peers)
+    : peers_(peers), converter_(peers.settings), lifetime_(lifetime) {
+    peers.settings.OnSettingsSet().Subscribe(lifetime_, [this] { Rebuild(); });
 }
 
 std::shared_ptr<Board> BoardService::GetBoard(int position) {
     const auto found = versionedBoards_.find(position);
     const bool known = found != versionedBoards_.end();
     if (known && found->second.size() > 1) return Loaded(ChooseVersion(position, found->second));
-    if (services_.GameStateService().HasGameState()) EnteredVersions().Remove(position);
+    if (peers_.state.HasGameState()) EnteredVersions().Remove(position);
     return known ? Loaded(found->second.front()) : nullptr;
 }
 
@@ -65,7 +65,7 @@ void BoardService::GameStarted(const Board& board) {
 void BoardService::Rebuild() {
     versionedBoards_.clear();
     mapBoards_.clear();
-    for (const auto& board : RowsOf(services_.SettingsService().Content().boards)) {
+    for (const auto& board : RowsOf(peers_.settings.Content().boards)) {
         maxPosition_ = std::max(maxPosition_, board->position);
         CheckHard(*board);
         Rows<Board>& versions = versionedBoards_[board->position];
@@ -86,19 +86,19 @@ void BoardService::Rebuild() {
 }
 
 void BoardService::CheckHard(const Board& board) {
-    if (board.isHard && board.position >= 0 && board.testId == Peers::TestId(services_)) {
+    if (board.isHard && board.position >= 0 && board.testId == Vantor::Peers::TestId(peers_.abTest)) {
         firstHardPosition_ = std::min(firstHardPosition_, board.position);
     }
 }
 
 void BoardService::CheckEnoughBoards() const {
-    const auto* episodes = services_.Find<IEpisodeService>();
+    const auto* episodes = peers_.episodes.Find();
     if (episodes == nullptr || maxPosition_ >= episodes->MaxLevel()) return;
     const int count = episodes->EpisodesCount();
     Log::Error(
         fmt::format("Not enough Boards (max {0}) for {1} Episodes in content. ", maxPosition_, count) +
         fmt::format("Needs {0} * {1} == {2}. ", count, IEpisodeService::kLevelsPerEpisode, episodes->MaxLevel()) +
-        fmt::format("AB test: {0}", services_.PlayerPrefs().GetInt("test_id")));
+        fmt::format("AB test: {0}", peers_.prefs.GetInt("test_id")));
 }
 
 void BoardService::ListMapBoards() {
@@ -113,13 +113,13 @@ void BoardService::FallBackToFirstHardBoard() {
 }
 
 std::shared_ptr<Board> BoardService::ChooseVersion(int position, const Rows<Board>& versions) const {
-    if (const IGameStateService& state = services_.GameStateService(); state.HasGameState()) {
+    if (const IGameStateService& state = peers_.state; state.HasGameState()) {
         if (const int* id = EnteredVersions().Find(position)) {
             const auto* entered = List::Find(versions, [id](const auto& board) { return board->id == *id; });
             if (entered != nullptr) return *entered;
             EnteredVersions().Remove(position);
         } else if (position == state.Level()) {
-            return versions[services_.Platform().Random().Range(0, static_cast<int>(versions.size()))];
+            return versions[peers_.random.Range(0, static_cast<int>(versions.size()))];
         }
     }
     return *std::min_element(versions.begin(), versions.end(),
@@ -127,13 +127,13 @@ std::shared_ptr<Board> BoardService::ChooseVersion(int position, const Rows<Boar
 }
 
 std::shared_ptr<Board> BoardService::Loaded(std::shared_ptr<Board> board) const {
-    const auto load = [this](const Board& header) { return services_.BoardsDataService().GetData(header.id); };
+    const auto load = [this](const Board& header) { return peers_.data->GetData(header.id); };
     converter_.ConvertBoard(*board->GetBoardDataSafe(load));
     return board;
 }
 
 OrderedMap<int, int>& BoardService::EnteredVersions() const {
-    return services_.GameStateService().GameState().playerProgress.enteredPositionToVersion;
+    return peers_.state.GameState().playerProgress.enteredPositionToVersion;
 }
 
 }  // namespace Vantor

@@ -3,15 +3,39 @@
 #include <limits>
 #include <map>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/converter_service.h"
 
+namespace Engine {
+class IRandom;
+}  // namespace Engine
+
 namespace Vantor {
+
+class IAbTestService;
+class IBoardsDataService;
+class ICarPlayerPrefsService;
+class IEpisodeService;
+class IGameStateService;
 
 class BoardService final : public IBoardService {
 public:
-    explicit BoardService(IApplicationServices& services);
+    struct Peers {
+        ISettingsService& settings;
+        IGameStateService& state;
+        ICarPlayerPrefsService& prefs;
+        /// Picks the version of a board with several.
+        IRandom& random;
+        /// Made later.
+        Late<IBoardsDataService> data;
+        /// Made later, and not in every container.
+        Late<IEpisodeService> episodes;
+        Late<IAbTestService> abTest;
+    };
+
+    /// Lists the boards again whenever the content is set.
+    BoardService(LifetimeRef lifetime, Peers peers);
 
     int MaxPosition() const override { return maxPosition_; }
     int FirstHardPosition() const override { return firstHardPosition_; }
@@ -37,7 +61,7 @@ private:
     std::shared_ptr<Board> Loaded(std::shared_ptr<Board> board) const;
     OrderedMap<int, int>& EnteredVersions() const;
 
-    IApplicationServices& services_;
+    Peers peers_;
     ConverterService converter_;
     std::map<int, Rows<Board>> versionedBoards_;
     std::map<int, std::shared_ptr<Board>> idToBoards_;  // keeps the boards of earlier content

@@ -6,19 +6,19 @@
 
 namespace Vantor::Peers {
 
-int TestId(const IApplicationServices& services) {
-    const auto* abTest = services.Find<IAbTestService>();
+int TestId(Late<IAbTestService> peer) {
+    const auto* abTest = peer.Find();
     return abTest != nullptr ? abTest->TestId() : IAbTestService::kDefault;
 }
 
-std::optional<std::string> AnalyticsUserId(const IApplicationServices& services) {
-    const auto* analytics = services.Find<IAnalyticsService>();
+std::optional<std::string> AnalyticsUserId(Late<IAnalyticsService> peer) {
+    const auto* analytics = peer.Find();
     const std::string id = analytics != nullptr ? analytics->VdaUserId() : "";
     return id.empty() ? std::nullopt : std::optional(id);
 }
 
-bool IsSignedIn(const IApplicationServices& services) {
-    const auto* social = services.Find<ISocialService>();
+bool IsSignedIn(Late<ISocialService> peer) {
+    const auto* social = peer.Find();
     return social != nullptr && social->IsLoggedIn();
 }
 

@@ -19,11 +19,11 @@ CloudAnswer ToAnswer(const Response& response) {
 
 }  // namespace
 
-FrameworkCloudProfile::FrameworkCloudProfile(IApplicationServices& services)
-    : model_(services.Framework().Profile()), lifetime_(services.Life()) {
-    ZConfigs& configs = services.Framework().Configs();
-    AbstractConfigUtility::ModifyGameServerPlayerProfileConfig(configs, services.GameConfig());
-    AbstractConfigUtility::ModifyZEBGameServerPlayerServiceConfig(configs, services.GameConfig());
+FrameworkCloudProfile::FrameworkCloudProfile(LifetimeRef lifetime, ZFramework& framework, const GameConfig& config)
+    : model_(framework.Profile()), lifetime_(lifetime) {
+    ZConfigs& configs = framework.Configs();
+    AbstractConfigUtility::ModifyGameServerPlayerProfileConfig(configs, config);
+    AbstractConfigUtility::ModifyZEBGameServerPlayerServiceConfig(configs, config);
 }
 
 template <class Request, class... Arguments>

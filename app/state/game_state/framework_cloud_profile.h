@@ -1,16 +1,19 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/state/game_state/i_cloud_profile.h"
 
 namespace Vantor {
 
+struct GameConfig;
+class ZFramework;
+
 /// The framework's profile model. That outlives a restart; the requests made through this do not.
 class FrameworkCloudProfile final : public ICloudProfile {
 public:
     /// Points the profile at this environment's server.
-    explicit FrameworkCloudProfile(IApplicationServices& services);
+    FrameworkCloudProfile(LifetimeRef lifetime, ZFramework& framework, const GameConfig& config);
 
     bool IsInitialized() const override { return model_.IsInitialized(); }
     Event<bool>& OnInitialized() override { return model_.OnInitialized(); }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "shared/list.h"
@@ -15,11 +14,11 @@ struct FixRule {
     GameStateFix type;
     int conversion;
     bool Gatekeeper::* isActive;
-    void (*apply)(ICarServices&, GameState&);
+    void (*apply)(const GameStateConverter::Peers&, GameState&);
 };
 
-void MultiplyCoins(ICarServices& services, GameState& state) {
-    services.Coins().SetCoinsAndSynchronize(state.stats.coins * 10);
+void MultiplyCoins(const GameStateConverter::Peers& peers, GameState& state) {
+    peers.coins->SetCoinsAndSynchronize(state.stats.coins * 10);
 }
 
 /// In ascending order of conversion.
@@ -28,7 +27,7 @@ constexpr std::array kFixes{FixRule{GameStateFix::CoinsMultiplyFix, 2, &Gatekeep
 }  // namespace
 
 int GameStateConverter::MaxConversionLevel() const {
-    const Gatekeeper& switches = services_.SettingsService().GetGatekeeper();
+    const Gatekeeper& switches = peers_.settings.GetGatekeeper();
     return List::Sum(kFixes, [&](const FixRule& fix) { return switches.*fix.isActive ? 1 : 0; });
 }
 
@@ -38,9 +37,8 @@ bool GameStateConverter::ShouldFix(int conversion) {
 
 void GameStateConverter::Fix(GameState& state) {
     for (const FixRule& fix : kFixes) {
-        if (state.conversion >= fix.conversion || !(services_.SettingsService().GetGatekeeper().*fix.isActive))
-            continue;
-        fix.apply(services_, state);
+        if (state.conversion >= fix.conversion || !(peers_.settings.GetGatekeeper().*fix.isActive)) continue;
+        fix.apply(peers_, state);
         applied_.push_back(fix.type);
         state.conversion = fix.conversion;
     }

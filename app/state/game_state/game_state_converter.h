@@ -2,16 +2,24 @@
 
 #include <vector>
 
+#include "app/common/contracts/service_slots.h"
 #include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 
-class ICarServices;
+class ICoinsService;
+class ISettingsService;
 
 /// Applies the numbered fixes that a state has not had, as far as the content switches them on.
 class GameStateConverter {
 public:
-    explicit GameStateConverter(ICarServices& services) : services_(services) {}
+    /// The content's switches turn the fixes on; a fix may correct the wallet, which is made later.
+    struct Peers {
+        const ISettingsService& settings;
+        Late<ICoinsService> coins;
+    };
+
+    explicit GameStateConverter(Peers peers) : peers_(peers) {}
 
     /// How many fixes are switched on. A new player's state starts at this number.
     int MaxConversionLevel() const;
@@ -20,7 +28,7 @@ public:
     bool WasFixed(GameStateFix fix) const;
 
 private:
-    ICarServices& services_;
+    Peers peers_;
     std::vector<GameStateFix> applied_;
 };
 

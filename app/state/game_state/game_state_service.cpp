@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -33,12 +32,12 @@ std::shared_ptr<GameState> Combine(std::shared_ptr<GameState> cloud, std::shared
 
 }  // namespace
 
-GameStateService::GameStateService(ICarServices& services, IRemoteGameStateProvider& remote)
-    : services_(services),
+GameStateService::GameStateService(LifetimeRef lifetime, Peers peers, IRemoteGameStateProvider& remote)
+    : peers_(peers),
       remote_(remote),
-      local_(services.PlayerPrefs()),
-      converter_(services),
-      lifetime_(services.Life()) {}
+      local_(peers.prefs),
+      converter_({.settings = peers.settings, .coins = peers.coins}),
+      lifetime_(lifetime) {}
 
 GameStateService::~GameStateService() {
     // The frame that would have written it never comes.
@@ -51,8 +50,8 @@ GameState& GameStateService::GameState() const {
 }
 
 int GameStateService::Level() const {
-    const int endless = services_.SettingsService().GetGatekeeper().endlessLevelActive ? 1 : 0;
-    return std::min(GameState().Level(), services_.BoardService().MaxPosition() + endless);
+    const int endless = peers_.settings.GetGatekeeper().endlessLevelActive ? 1 : 0;
+    return std::min(GameState().Level(), peers_.boards->MaxPosition() + endless);
 }
 
 void GameStateService::Load() {
@@ -69,7 +68,7 @@ void GameStateService::Save() {
 
 void GameStateService::SaveAndSync() {
     if (!state_ || std::exchange(syncPending_, true)) return;
-    services_.Rx().NextFrame(lifetime_, [this] { WriteAndSync(); });
+    peers_.rx.NextFrame(lifetime_, [this] { WriteAndSync(); });
 }
 
 void GameStateService::CheckForGameStateFix() {
@@ -102,11 +101,11 @@ void GameStateService::UpdateExpectedNextPurchase(Money lastPrice) {
     const Money candidate = std::max(lastPrice, AverageOfLastTen(GameState().paymentHistories));
     const auto cents = static_cast<float>(candidate.ToDouble());
     float& expected = GameState().expectedNextPurchase;
-    if (cents > expected || services_.SettingsService().GetGatekeeper().enpSegmentDegradation) expected = cents;
+    if (cents > expected || peers_.settings.GetGatekeeper().enpSegmentDegradation) expected = cents;
 }
 
 bool GameStateService::CanSynchronize() const {
-    return services_.App().InternetReachable() && Peers::IsSignedIn(services_);
+    return peers_.app.InternetReachable() && Vantor::Peers::IsSignedIn(peers_.social);
 }
 
 GameStateService::StatePointer GameStateService::LoadLocal() {
@@ -124,31 +123,31 @@ Task<> GameStateService::LoadWithCloud() {
 
 void GameStateService::Install(StatePointer state) {
     waitingForContent_.Renew();
-    if (ISettingsService& settings = services_.SettingsService(); !settings.ContentSet()) {
+    if (ISettingsService& settings = peers_.settings; !settings.ContentSet()) {
         settings.OnSettingsSet().Subscribe(waitingForContent_, [this, state] { Install(state); });
         return;
     }
     state_ = state ? std::move(state) : CreateNewPlayer();
-    if (!state_->userId) state_->userId = Peers::AnalyticsUserId(services_);
+    if (!state_->userId) state_->userId = Vantor::Peers::AnalyticsUserId(peers_.analytics);
     CheckForGameStateFix();
-    services_.PlayerPrefs().SaveString(CarPlayerPrefService::kDeviceIdKey, state_->advertisingId.value_or(""));
+    peers_.prefs.SaveString(CarPlayerPrefService::kDeviceIdKey, state_->advertisingId.value_or(""));
     const std::vector<PaymentHistory>& payments = state_->paymentHistories;
     UpdateExpectedNextPurchase(payments.empty() ? Money() : payments.back().priceUsd);
     onGameStateSet_.Invoke();
 }
 
 GameStateService::StatePointer GameStateService::CreateNewPlayer() const {
-    const Parameters& parameters = services_.SettingsService().GetParameters();
+    const Parameters& parameters = peers_.settings.GetParameters();
     auto state = std::make_shared<Vantor::GameState>();
     state->stats.coins = parameters.startCoins;
     state->stats.lifes = parameters.maxLifes;
     state->stats.fuels = parameters.maxFuels;
     state->stats.dailySpinDailyCapLeft = parameters.dailySpinDailyCap;
-    state->stats.firstLogin = services_.TimeService().Time();
+    state->stats.firstLogin = peers_.time.Time();
     state->playerProgress.UnlockNextLevel();
     state->conversion = converter_.MaxConversionLevel();
-    state->testId = Peers::TestId(services_);
-    state->rewardGrantedForClientVersion = services_.App().Version();
+    state->testId = Vantor::Peers::TestId(peers_.abTest);
+    state->rewardGrantedForClientVersion = peers_.app.Version();
     return state;
 }
 

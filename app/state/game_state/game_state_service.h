@@ -6,9 +6,33 @@
 
 namespace Vantor {
 
+class IAbTestService;
+class IAnalyticsService;
+class IApplication;
+class IBoardService;
+class ICarPlayerPrefsService;
+class IRxService;
+class ISocialService;
+class ITimeService;
+
 class GameStateService final : public IGameStateService {
 public:
-    GameStateService(ICarServices& services, IRemoteGameStateProvider& remote);
+    struct Peers {
+        IApplication& app;
+        IRxService& rx;
+        ITimeService& time;
+        ICarPlayerPrefsService& prefs;
+        ISettingsService& settings;
+        /// Made later.
+        Late<IBoardService> boards;
+        Late<ICoinsService> coins;
+        /// Made later, and not in every container.
+        Late<IAbTestService> abTest;
+        Late<IAnalyticsService> analytics;
+        Late<ISocialService> social;
+    };
+
+    GameStateService(LifetimeRef lifetime, Peers peers, IRemoteGameStateProvider& remote);
     ~GameStateService() override;
 
     Event<>& OnGameStateSet() override { return onGameStateSet_; }
@@ -45,7 +69,7 @@ private:
     StatePointer CreateNewPlayer() const;
     Task<> WriteAndSync();
 
-    ICarServices& services_;
+    Peers peers_;
     IRemoteGameStateProvider& remote_;
     LocalGameState local_;
     GameStateConverter converter_;

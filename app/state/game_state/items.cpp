@@ -15,16 +15,16 @@ void Items::SetCount(ItemType type, int count) {
 }
 
 std::int64_t Items::GetTime(ItemType type) const {
-    return std::max(Stored().ValueOr(type, {}).time, services_.TimeService().Time());
+    return std::max(Stored().ValueOr(type, {}).time, time_.Time());
 }
 
 void Items::SetTime(ItemType type, std::int64_t time) {
-    const std::int64_t stored = Stored()[type].time = time > services_.TimeService().Time() ? time : 0;
+    const std::int64_t stored = Stored()[type].time = time > time_.Time() ? time : 0;
     onSetTime_.Invoke(type, stored);
 }
 
 OrderedMap<ItemType, InventoryItem>& Items::Stored() const {
-    return services_.GameStateService().GameState().items;
+    return state_.GameState().items;
 }
 
 }  // namespace Vantor

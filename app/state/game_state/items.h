@@ -1,14 +1,17 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/state/contracts/i_items.h"
 #include "app/state/model/inventory.h"
 
 namespace Vantor {
 
+class IGameStateService;
+class ITimeService;
+
+/// Kept in the player's state.
 class Items final : public IItems {
 public:
-    explicit Items(IApplicationServices& services) : services_(services) {}
+    Items(const ITimeService& time, IGameStateService& state) : time_(time), state_(state) {}
 
     Event<ItemType, int>& OnSetCount() override { return onSetCount_; }
     Event<ItemType, std::int64_t>& OnSetTime() override { return onSetTime_; }
@@ -20,7 +23,8 @@ public:
 private:
     OrderedMap<ItemType, InventoryItem>& Stored() const;
 
-    IApplicationServices& services_;
+    const ITimeService& time_;
+    IGameStateService& state_;
     Event<ItemType, int> onSetCount_;
     Event<ItemType, std::int64_t> onSetTime_;
 };

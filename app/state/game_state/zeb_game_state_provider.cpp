@@ -55,14 +55,13 @@ Task<ZEBGameStateProvider::CloudCopy> ZEBGameStateProvider::Fetch() {
     });
     // The next save will replace it.
     if (!copy.known)
-        Log::Catch("Keeping the damaged state",
-                   [&] { services_.Platform().Files().Write("CloudGameState.damaged", answer.data); });
+        Log::Catch("Keeping the damaged state", [&] { files_.Write("CloudGameState.damaged", answer.data); });
     co_return copy;
 }
 
 Task<bool> ZEBGameStateProvider::Save(std::shared_ptr<GameState> state) {
     for (int round = 1;; ++round) {
-        TimeUtils& clock = services_.Process().Clock();
+        TimeUtils& clock = clock_;
         state->cognitoLastModifiedDate = clock.Time() + clock.UtcOffset();
         const CloudAnswer answer = co_await profile_.SetPrivateData(JSON::Stringify(*state, {.writeNulls = true}));
         if (answer.status != CloudStatus::Conflict || round == kMaxSaveRounds) {

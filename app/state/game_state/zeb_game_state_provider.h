@@ -1,16 +1,23 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/state/game_state/i_cloud_profile.h"
 #include "app/state/game_state/i_remote_game_state_provider.h"
 
+namespace Engine {
+class IFiles;
+}  // namespace Engine
+
 namespace Vantor {
+
+class TimeUtils;
 
 /// Keeps the player's state as the private data of their profile on the game server.
 class ZEBGameStateProvider final : public IZEBGameStateProvider, public IRemoteGameStateProvider {
 public:
-    ZEBGameStateProvider(IApplicationServices& services, ICloudProfile& profile)
-        : services_(services), profile_(profile), lifetime_(services.Life()) {}
+    /// A copy that the game cannot read is set aside in `files`; `clock` times the server's answers.
+    ZEBGameStateProvider(LifetimeRef lifetime, IFiles& files, TimeUtils& clock, ICloudProfile& profile)
+        : files_(files), clock_(clock), profile_(profile), lifetime_(lifetime) {}
 
     Task<std::shared_ptr<GameState>> Load() override;
     Task<bool> Save(std::shared_ptr<GameState> state) override;
@@ -33,7 +40,8 @@ private:
     void FinishRequest(bool succeeded, const OnDone& onDone);
     void LiftWaitFlag();
 
-    IApplicationServices& services_;
+    IFiles& files_;
+    TimeUtils& clock_;
     ICloudProfile& profile_;
     bool isWaitingForServer_ = false;
     Event<> onWaitingLifted_;

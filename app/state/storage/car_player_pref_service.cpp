@@ -32,8 +32,8 @@ std::string WithHyphens(std::string guid) {
 
 }  // namespace
 
-PlayerPrefsService::PlayerPrefsService(IApplicationServices& services)
-    : store_(services.Platform().Store()), storeLost_(store_.TakeLost()), cipher_(services.GameConfig().scramblerKey) {}
+PlayerPrefsService::PlayerPrefsService(IKeyValueStore& store, std::string scramblerKey)
+    : store_(store), storeLost_(store_.TakeLost()), cipher_(std::move(scramblerKey)) {}
 
 bool PlayerPrefsService::ForceSave() {
     return Log::Catch("Saving the preferences", [this] { store_.Commit(); });
@@ -100,15 +100,15 @@ void PlayerPrefsService::ReadEncrypted(std::string_view key, const std::function
     }
 }
 
-CarPlayerPrefService::CarPlayerPrefService(IApplicationServices& services, std::string advertisingId)
-    : PlayerPrefsService(services), services_(services), advertisingId_(std::move(advertisingId)) {
-    if (GetString(kInstallDateKey).empty()) SaveString(kInstallDateKey, std::to_string(services.TimeService().Time()));
+CarPlayerPrefService::CarPlayerPrefService(IKeyValueStore& store, std::string scramblerKey, const ITimeService& time,
+                                           IRandom& random, std::string advertisingId)
+    : PlayerPrefsService(store, std::move(scramblerKey)), random_(random), advertisingId_(std::move(advertisingId)) {
+    if (GetString(kInstallDateKey).empty()) SaveString(kInstallDateKey, std::to_string(time.Time()));
 }
 
 void CarPlayerPrefService::Init() {
     if (!GetString(kDeviceIdKey).empty()) return;
-    SaveString(kDeviceIdKey,
-               advertisingId_.empty() ? WithHyphens(services_.Platform().Random().Guid()) : advertisingId_);
+    SaveString(kDeviceIdKey, advertisingId_.empty() ? WithHyphens(random_.Guid()) : advertisingId_);
 }
 
 }  // namespace Vantor

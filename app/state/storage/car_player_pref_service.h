@@ -2,17 +2,24 @@
 
 #include <set>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "engine/platform/storage.h"
 #include "shared/encoding.h"
 
+namespace Engine {
+class IRandom;
+}  // namespace Engine
+
 namespace Vantor {
+
+class ITimeService;
 
 /// The preferences with no entries of their own, which is all that the level editor needs.
 class PlayerPrefsService : public ICarPlayerPrefsService {
 public:
-    explicit PlayerPrefsService(IApplicationServices& services);
+    /// The encrypted entries are scrambled with `scramblerKey`.
+    PlayerPrefsService(IKeyValueStore& store, std::string scramblerKey);
 
     void Init() override {}
 
@@ -46,13 +53,15 @@ public:
     static constexpr std::string_view kInstallDateKey = "install_date";
     static constexpr std::string_view kDeviceIdKey = "ga_id";
 
-    /// `advertisingId` is empty on a device that gives none.
-    explicit CarPlayerPrefService(IApplicationServices& services, std::string advertisingId = {});
+    /// The clock dates the installation, and the generator makes a device's id where `advertisingId` is empty, on a
+    /// device that gives none.
+    CarPlayerPrefService(IKeyValueStore& store, std::string scramblerKey, const ITimeService& time, IRandom& random,
+                         std::string advertisingId = {});
 
     void Init() override;
 
 private:
-    IApplicationServices& services_;
+    IRandom& random_;
     std::string advertisingId_;
 };
 

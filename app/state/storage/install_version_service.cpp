@@ -11,17 +11,16 @@ namespace Vantor::InstallVersionService {
 
 namespace {
 
-void SetInstallVersion(IApplicationServices& services) {
+void SetInstallVersion(const Peers& peers) {
     constexpr std::string_view kKey = "install_version";
-    if (services.PlayerPrefs().HasKey(kKey)) return;
-    services.PlayerPrefs().SaveString(
-        kKey, fmt::format("{}:{}", services.Process().BuildConfig().clientVersion, Peers::TestId(services)));
+    if (peers.prefs.HasKey(kKey)) return;
+    peers.prefs.SaveString(kKey, fmt::format("{}:{}", peers.build.clientVersion, Vantor::Peers::TestId(peers.abTest)));
 }
 
 }  // namespace
 
-void Init(IApplicationServices& services) {
-    services.SettingsService().OnSettingsSet().Subscribe(services.Life(), [&services] { SetInstallVersion(services); });
+void Init(LifetimeRef lifetime, Peers peers) {
+    peers.settings.OnSettingsSet().Subscribe(lifetime, [peers] { SetInstallVersion(peers); });
 }
 
 }  // namespace Vantor::InstallVersionService

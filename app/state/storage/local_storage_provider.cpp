@@ -14,8 +14,8 @@ std::string PathOf(std::string_view fileName, FileFormat format) {
 
 }  // namespace
 
-LocalStorageProvider::LocalStorageProvider(IApplicationServices& services)
-    : services_(services), files_(services.Platform().Files()) {}
+LocalStorageProvider::LocalStorageProvider(LifetimeRef lifetime, IFiles& files, IRxService& rx)
+    : lifetime_(lifetime), files_(files), rx_(rx) {}
 
 std::filesystem::path LocalStorageProvider::GetFilePath(std::string_view fileName, FileFormat format) const {
     return files_.FullPath(PathOf(fileName, format));
@@ -46,8 +46,8 @@ Task<bool> LocalStorageProvider::SaveAsync(std::string bytes, std::string fileNa
     const std::string path = PathOf(fileName, format);
     try {
         // The files belong to the platform, which finishes its jobs before it goes.
-        co_await services_.Rx().ThreadAsync(
-            Life(), [&files = files_, path, bytes = std::move(bytes)] { files.Write(path, bytes); });
+        co_await rx_.ThreadAsync(Life(),
+                                 [&files = files_, path, bytes = std::move(bytes)] { files.Write(path, bytes); });
     } catch (...) {
         Log::Exception("Saving " + path);
         co_return false;

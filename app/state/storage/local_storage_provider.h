@@ -1,15 +1,18 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/state/contracts/i_local_storage_provider.h"
 #include "engine/platform/storage.h"
 
 namespace Vantor {
 
+class IRxService;
+
 /// The platform has chosen the writable folder.
 class LocalStorageProvider final : public ILocalStorageProvider {
 public:
-    explicit LocalStorageProvider(IApplicationServices& services);
+    /// Writes in the background on the timers' threads, while `lifetime` lasts.
+    LocalStorageProvider(LifetimeRef lifetime, IFiles& files, IRxService& rx);
 
     std::filesystem::path GetFilePath(std::string_view fileName, FileFormat format) const override;
     bool DoesExist(std::string_view fileName, FileFormat format) const override;
@@ -22,11 +25,12 @@ public:
     std::string Read(std::string_view fileName, FileFormat format) const;
     void SetAside(std::string_view fileName, FileFormat format) override;
 
-    LifetimeRef Life() const { return services_.Life(); }
+    LifetimeRef Life() const { return lifetime_; }
 
 private:
-    IApplicationServices& services_;
+    LifetimeRef lifetime_;
     IFiles& files_;
+    IRxService& rx_;
 };
 
 }  // namespace Vantor

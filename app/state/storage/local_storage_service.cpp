@@ -28,8 +28,8 @@ std::string Unscramble(const XorCipher& cipher, std::string_view text) {
 
 }  // namespace
 
-LocalStorageService::LocalStorageService(IApplicationServices& services)
-    : services_(services), provider_(services), cipher_(services.GameConfig().scramblerKey) {}
+LocalStorageService::LocalStorageService(LifetimeRef lifetime, IFiles& files, IRxService& rx, std::string scramblerKey)
+    : rx_(rx), provider_(lifetime, files, rx), cipher_(std::move(scramblerKey)) {}
 
 void LocalStorageService::ReadRecord(const std::string& name, bool compressed, const Parser& parse) {
     const auto format = StoredFormat(name);
@@ -46,7 +46,7 @@ Task<> LocalStorageService::ReadRecordAsync(std::string name, Parser parse) {
     const auto format = StoredFormat(name);
     if (!format) co_return;
     try {
-        const std::string json = co_await services_.Rx().ComputeAsync(Life(), ReadJob(name, *format, false, parse));
+        const std::string json = co_await rx_.ComputeAsync(Life(), ReadJob(name, *format, false, parse));
         // A record that was saved meanwhile is newer than the old file.
         if (StoredFormat(name) == FileFormat::dat) Migrate(name, false, json);
     } catch (const std::exception&) {
@@ -59,8 +59,8 @@ bool LocalStorageService::WriteRecord(const std::string& name, bool compressed, 
 }
 
 Task<bool> LocalStorageService::WriteRecordAsync(std::string name, std::function<std::string()> stringify) {
-    const std::string text = co_await services_.Rx().ComputeAsync(
-        Life(), [stringify = std::move(stringify)] { return Encode(stringify(), false); });
+    const std::string text =
+        co_await rx_.ComputeAsync(Life(), [stringify = std::move(stringify)] { return Encode(stringify(), false); });
     co_return provider_.Save(text, name, FileFormat::bin);
 }
 

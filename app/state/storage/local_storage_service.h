@@ -10,10 +10,11 @@ namespace Vantor {
 /// an older version is converted when it is first read.
 class LocalStorageService final : public ILocalStorageService {
 public:
-    explicit LocalStorageService(IApplicationServices& services);
+    /// The old files are unscrambled with `scramblerKey`.
+    LocalStorageService(LifetimeRef lifetime, IFiles& files, IRxService& rx, std::string scramblerKey);
 
     ILocalStorageProvider& Provider() override { return provider_; }
-    LifetimeRef Life() const { return services_.Life(); }
+    LifetimeRef Life() const { return provider_.Life(); }
 
 private:
     bool HasRecord(const std::string& name) const override { return StoredFormat(name).has_value(); }
@@ -30,7 +31,7 @@ private:
     /// Inside a handler of what reading threw.
     void ReportDamaged(const std::string& name, FileFormat format);
 
-    IApplicationServices& services_;
+    IRxService& rx_;
     LocalStorageProvider provider_;
     XorCipher cipher_;
 };

@@ -112,8 +112,13 @@ TEST_F(Storage, TheInstallationIsRecordedOnce) {
     services->PlayerPrefs().Init();
     EXPECT_THAT(Prefs().GetString("ga_id"), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     Prefs().DeleteKey("ga_id");
-    CarPlayerPrefService(*services, "from the device").Init();
-    InstallVersionService::Init(*services);
+    CarPlayerPrefService(services->Platform().Store(), services->GameConfig().scramblerKey, services->TimeService(),
+                         services->Platform().Random(), "from the device")
+        .Init();
+    InstallVersionService::Init(services->Life(), {.settings = services->SettingsService(),
+                                                   .prefs = services->PlayerPrefs(),
+                                                   .build = services->Process().BuildConfig(),
+                                                   .abTest = Late<IAbTestService>(*services)});
     InstallContent("{}");
     EXPECT_THAT(Prefs().GetString("install_version"), testing::MatchesRegex("[0-9.]+:-1"));
 
@@ -121,7 +126,10 @@ TEST_F(Storage, TheInstallationIsRecordedOnce) {
     driver.SkipTime(60);
     Restart();
     services->PlayerPrefs().Init();
-    InstallVersionService::Init(*services);
+    InstallVersionService::Init(services->Life(), {.settings = services->SettingsService(),
+                                                   .prefs = services->PlayerPrefs(),
+                                                   .build = services->Process().BuildConfig(),
+                                                   .abTest = Late<IAbTestService>(*services)});
     InstallContent("{}");
     EXPECT_EQ(Prefs().GetString("install_date"), "1767614400000");
     EXPECT_EQ(Prefs().GetString("install_version"), "1.0.0:4");

@@ -2,9 +2,10 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/content_paths.h"
+#include "app/common/model/game_config.h"
 #include "app/foundation/app_state_service.h"
-#include "app/state/board_service.h"
 #include "app/state/boards_data_service.h"
+#include "app/state/creation.h"
 #include "app/state/episode_service.h"
 #include "app/state/game_state/game_state_service.h"
 #include "app/state/game_state/items.h"
@@ -25,16 +26,21 @@ void AddStateWithNewPlayer(ICarServices& services, const EditSettings& edit) {
 }
 
 void AddStateServices(ICarServices& services) {
-    services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services);
-    auto& storage = services.Create<ILocalStorageService, LocalStorageService>(services);
+    services.Create<ICarPlayerPrefsService, CarPlayerPrefService>(services.Platform().Store(),
+                                                                  services.GameConfig().scramblerKey,
+                                                                  services.TimeService(), services.Platform().Random());
+    auto& storage = services.Create<ILocalStorageService, LocalStorageService>(
+        services.Life(), services.Platform().Files(), services.Rx(), services.GameConfig().scramblerKey);
     services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
                                                        AppStateService::Peers(services));
     services.Create<ISettingsService, SettingsService>(SettingsService::Peers(services));
     if (services.Find<ICloudProfile>() == nullptr) services.Create<ICloudProfile, EmptyCloudProfile>();
-    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, services.Get<ICloudProfile>());
-    services.Create<IGameStateService, GameStateService>(services, cloud);
-    services.Create<IItems, Items>(services);
-    services.Create<IBoardService, BoardService>(services);
+    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(
+        services.Life(), services.Platform().Files(), services.Process().Clock(), services.Get<ICloudProfile>());
+    auto& state =
+        services.Create<IGameStateService, GameStateService>(services.Life(), GameStatePeersOf(services), cloud);
+    services.Create<IItems, Items>(services.TimeService(), state);
+    services.Create<IBoardService, BoardService>(services.Life(), BoardPeersOf(services));
     services.Create<IBoardsDataService, BoardsDataService>(SqlLiteConnectorFactory::CreateBoards(storage.Provider()),
                                                            services.Platform().Random(), [](int) {});
 }
