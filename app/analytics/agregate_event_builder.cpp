@@ -16,9 +16,9 @@ IAgregateEventBuilder& AgregateEventBuilder::Init(std::string_view name, bool ad
     eventName_ = name;
     event_ = AnalyticsEvent::Create(eventName_);
     DropIfFails([&] {
-        EventParameters::AddDefaultParameters(*this, services_, vda_->SessionId());
-        if (addFbParam) EventParameters::AddFbParameters(*this, services_);
-        EventParameters::AddAfParameters(*this, services_);
+        EventParameters::AddDefaultParameters(*this, peers_, vda_->SessionId());
+        if (addFbParam) EventParameters::AddFbParameters(*this, peers_);
+        EventParameters::AddAfParameters(*this, peers_);
         Parameter("is_tester", false);
     });
     return *this;
@@ -27,7 +27,7 @@ IAgregateEventBuilder& AgregateEventBuilder::Init(std::string_view name, bool ad
 IAgregateEventBuilder& AgregateEventBuilder::Parameter(std::string_view name, std::string_view value) {
     if (value.empty()) return *this;
     if (EqualsIgnoringCase(name, "st1")) {
-        DropIfFails([&] { EventParameters::AddConditionalParameters(*this, services_, eventName_, value); });
+        DropIfFails([&] { EventParameters::AddConditionalParameters(*this, peers_, eventName_, value); });
     }
     return Write(name, std::string(value));
 }

@@ -12,7 +12,7 @@ public:
     using IAgregateEventBuilder::Parameter;
 
     /// Without `vda` it builds nothing.
-    AgregateEventBuilder(IApplicationServices& services, const VdaWrapper* vda) : services_(services), vda_(vda) {}
+    AgregateEventBuilder(const AnalyticsPeers& peers, const VdaWrapper* vda) : peers_(peers), vda_(vda) {}
 
     IAgregateEventBuilder& Init(std::string_view name, bool addFbParam) override;
 
@@ -35,7 +35,7 @@ private:
     template <class Step>
     void DropIfFails(const Step& step);
 
-    IApplicationServices& services_;
+    AnalyticsPeers peers_;
     const VdaWrapper* vda_;
     std::string eventName_;
     std::optional<AnalyticsEvent> event_;  // empty between events, and once this one is lost

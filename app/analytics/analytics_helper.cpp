@@ -14,9 +14,9 @@ constexpr std::string_view kSpinNotification = "daily_spin_notification";
 
 }  // namespace
 
-AnalyticsHelper::AnalyticsHelper(IApplicationServices& services, IAgregateEventBuilder& eventBuilder,
+AnalyticsHelper::AnalyticsHelper(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder,
                                  const VdaWrapper* vda)
-    : AnalyticsLittleHelper(services, eventBuilder), vda_(vda) {}
+    : AnalyticsLittleHelper(peers, eventBuilder), vda_(vda) {}
 
 int AnalyticsHelper::GetItemId(RewardType type) const {
     const int id = GetDimItemId(type);
@@ -38,11 +38,11 @@ void AnalyticsHelper::AddRewardsToEventBuilderParameters(Builder& event, const s
 
 void AnalyticsHelper::Launch() {
     // Before the analytics have a session the count is -1, and the launch still counts as a possible installation.
-    if (GameState* const state = FindGameState(Services())) {
+    if (GameState* const state = FindGameState(Peers())) {
         const int sessions = state->playerAnalytics.SessionCount(vda_ != nullptr ? vda_->SessionId() : "");
         if (sessions <= 1) Send(EventHead{"installation", "launch"}.WithFacebook());
     }
-    const auto* push = Services().Find<IOneSignalService>();
+    const auto* push = Peers().push.Find();
     const bool byNotification = push != nullptr && push->OpenedByNotification();
     Send(EventHead{"launch", "launch", byNotification ? "notification" : "null"}.WithFacebook());
 }
@@ -72,7 +72,7 @@ void AnalyticsHelper::UpdateRewardPopup(std::string_view name) const {
 
 void AnalyticsHelper::UpdateRewardGiven() {
     Send(EventHead{"reward_granted", "map", "force_update"}.WithFacebook(), [&](Builder& event) {
-        event.Parameter("coins_change", Services().SettingsService().GetParameters().updateRewardQuantity);
+        event.Parameter("coins_change", Peers().settings->GetParameters().updateRewardQuantity);
     });
 }
 

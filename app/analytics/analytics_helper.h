@@ -16,7 +16,7 @@ namespace Vantor {
 /// The objects of ads, live ops and the remote configuration come with their features, and are kept in the container.
 class AnalyticsHelper final : public IAnalyticsHelper, private AnalyticsLittleHelper {
 public:
-    AnalyticsHelper(IApplicationServices& services, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
+    AnalyticsHelper(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
 
     IAgregateEventBuilder& EventBuilder() override { return SharedBuilder(); }
 
@@ -27,7 +27,7 @@ public:
     IGameAnalytics& Game() override { return game_; }
     IGameHudAnalytics& GameHud() override { return gameHud_; }
     IGDPRAnalytics& Gdpr() override { return gdpr_; }
-    IKestrelRageAnalytics& KestrelRage() override { return Services().Get<IKestrelRageAnalytics>(); }
+    IKestrelRageAnalytics& KestrelRage() override { return *Peers().kestrelRage; }
     ILevelEndPopupAnalytics& LevelEndPopup() override { return levelEndPopup_; }
     IPurchaseSourceHelper& PurchaseSource() override { return purchaseSource_; }
     IPurchaseAnalytics<ExchangePack>& ExchangePackPurchase() override { return exchangePackPurchase_; }
@@ -35,10 +35,10 @@ public:
     IOfferWatchAnalytics& OfferWatch() override { return offerWatch_; }
     ISpinAnalytics& Spin() override { return spin_; }
     ISubScreensAnalytics& SubScreens() override { return subScreens_; }
-    ITempEventsAnalytics& TempEvents() override { return Services().Get<ITempEventsAnalytics>(); }
+    ITempEventsAnalytics& TempEvents() override { return *Peers().tempEvents; }
     ITimeMeasureAnalytics& TimeMeasure() override { return timeMeasure_; }
     ITutorialAnalytics& Tutorial() override { return tutorial_; }
-    IWinStreakAnalytics& WinStreak() override { return Services().Get<IWinStreakAnalytics>(); }
+    IWinStreakAnalytics& WinStreak() override { return *Peers().winStreak; }
 
     int GetItemId(RewardType type) const override;
 
@@ -139,24 +139,24 @@ private:
     void UpdateRewardPopup(std::string_view name) const;
 
     const VdaWrapper* vda_;
-    CarGameAnalytics game_{Services(), SharedBuilder()};
-    AdsAnalytics ads_{Services(), SharedBuilder()};
-    SpinAnalytics spin_{Services(), SharedBuilder()};
-    GameHudAnalytics gameHud_{Services(), SharedBuilder()};
-    PurchaseSourceHelper purchaseSource_{Services(), SharedBuilder()};
-    ExchangePackPurchaseAnalytics exchangePackPurchase_{Services(), SharedBuilder(), purchaseSource_};
-    PromoOfferPurchaseAnalytics promoOfferPurchase_{Services(), SharedBuilder(), purchaseSource_};
-    OfferWatchAnalytics offerWatch_{Services(), SharedBuilder()};
-    CommunicationPopupAnalytics communicationPopup_{Services(), SharedBuilder()};
-    SubScreensAnalytics subScreens_{Services(), SharedBuilder()};
-    TimeMeasureAnalytics timeMeasure_{Services(), SharedBuilder(), vda_};
-    AssetUpdateAnalytics assetUpdate_{Services(), SharedBuilder()};
-    MissClickAnalytics missClick_{Services(), SharedBuilder()};
-    GDPRAnalytics gdpr_{Services(), SharedBuilder(), vda_};
-    ArrowClickAnalytics arrowClick_{Services(), SharedBuilder()};
-    TutorialAnalytics tutorial_{Services(), SharedBuilder()};
-    LevelEndPopupAnalytics levelEndPopup_{Services(), SharedBuilder()};
-    Vantor::FirstLevelLoadingAnalytics firstLevelLoading_{Services()};
+    CarGameAnalytics game_{Peers(), SharedBuilder()};
+    AdsAnalytics ads_{Peers(), SharedBuilder()};
+    SpinAnalytics spin_{Peers(), SharedBuilder()};
+    GameHudAnalytics gameHud_{Peers(), SharedBuilder()};
+    PurchaseSourceHelper purchaseSource_{Peers(), SharedBuilder()};
+    ExchangePackPurchaseAnalytics exchangePackPurchase_{Peers(), SharedBuilder(), purchaseSource_};
+    PromoOfferPurchaseAnalytics promoOfferPurchase_{Peers(), SharedBuilder(), purchaseSource_};
+    OfferWatchAnalytics offerWatch_{Peers(), SharedBuilder()};
+    CommunicationPopupAnalytics communicationPopup_{Peers(), SharedBuilder()};
+    SubScreensAnalytics subScreens_{Peers(), SharedBuilder()};
+    TimeMeasureAnalytics timeMeasure_{Peers(), SharedBuilder(), vda_};
+    AssetUpdateAnalytics assetUpdate_{Peers(), SharedBuilder()};
+    MissClickAnalytics missClick_{Peers(), SharedBuilder()};
+    GDPRAnalytics gdpr_{Peers(), SharedBuilder(), vda_};
+    ArrowClickAnalytics arrowClick_{Peers(), SharedBuilder()};
+    TutorialAnalytics tutorial_{Peers(), SharedBuilder()};
+    LevelEndPopupAnalytics levelEndPopup_{Peers(), SharedBuilder()};
+    Vantor::FirstLevelLoadingAnalytics firstLevelLoading_{Peers()};
 };
 
 }  // namespace Vantor

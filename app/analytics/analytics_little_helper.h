@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/analytics/analytics_peers.h"
 #include "app/analytics/contracts/i_agregate_event_builder.h"
-#include "app/common/contracts/i_application_services.h"
 #include "shared/log.h"
 
 namespace Vantor {
@@ -20,13 +20,13 @@ struct EventHead {
 /// The base of whatever sends events.
 class AnalyticsLittleHelper {
 public:
-    AnalyticsLittleHelper(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
-        : services_(services), eventBuilder_(eventBuilder) {}
+    AnalyticsLittleHelper(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder)
+        : peers_(peers), eventBuilder_(eventBuilder) {}
 
 protected:
     using Builder = IAgregateEventBuilder;
 
-    IApplicationServices& Services() const { return services_; }
+    const AnalyticsPeers& Peers() const { return peers_; }
     Builder& SharedBuilder() const { return eventBuilder_; }
 
     /// Whatever may throw belongs in `addRest`: there it costs this event, and never reaches the caller.
@@ -43,7 +43,7 @@ protected:
     }
 
 private:
-    IApplicationServices& services_;
+    AnalyticsPeers peers_;
     IAgregateEventBuilder& eventBuilder_;
 };
 

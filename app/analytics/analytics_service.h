@@ -9,8 +9,8 @@ namespace Vantor {
 /// It listens to the play, level and consent services, so it is created after them.
 class AnalyticsService final : public IAnalyticsService {
 public:
-    explicit AnalyticsService(IApplicationServices& services)
-        : vda_(services), builder_(services, &vda_), helper_(services, builder_, &vda_) {}
+    explicit AnalyticsService(const AnalyticsPeers& peers)
+        : vda_(peers), builder_(peers, &vda_), helper_(peers, builder_, &vda_) {}
 
     IAnalyticsHelper& Helper() override { return helper_; }
     std::string VdaUserId() const override { return vda_.UserId(); }
@@ -24,8 +24,8 @@ private:
 /// Takes every call and sends nothing.
 class EditorAnalyticsService final : public IAnalyticsService {
 public:
-    explicit EditorAnalyticsService(IApplicationServices& services)
-        : builder_(services, nullptr), helper_(services, builder_, nullptr) {}
+    explicit EditorAnalyticsService(const AnalyticsPeers& peers)
+        : builder_(peers, nullptr), helper_(peers, builder_, nullptr) {}
 
     IAnalyticsHelper& Helper() override { return helper_; }
     std::string VdaUserId() const override { return {}; }

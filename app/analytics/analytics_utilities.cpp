@@ -20,40 +20,40 @@ namespace Vantor {
 
 namespace AnalyticsUtilities {
 
-GameState* FindGameState(const IApplicationServices& services) {
-    const auto* states = services.Find<IGameStateService>();
+GameState* FindGameState(const AnalyticsPeers& peers) {
+    const auto* states = peers.state.Find();
     return states != nullptr && states->HasGameState() ? &states->GameState() : nullptr;
 }
 
-IPlayManager* FindPlayManager(const IApplicationServices& services) {
-    const auto* play = services.Find<IPlayService>();
+IPlayManager* FindPlayManager(const AnalyticsPeers& peers) {
+    const auto* play = peers.play.Find();
     return play != nullptr ? play->Manager() : nullptr;
 }
 
-std::shared_ptr<IGame> RunningGame(const IApplicationServices& services) {
-    const auto* play = services.Find<IPlayService>();
+std::shared_ptr<IGame> RunningGame(const AnalyticsPeers& peers) {
+    const auto* play = peers.play.Find();
     return play != nullptr ? play->RunningGame() : nullptr;
 }
 
-std::string GoalIds(const IApplicationServices& services) {
-    const auto game = RunningGame(services);
+std::string GoalIds(const AnalyticsPeers& peers) {
+    const auto game = RunningGame(peers);
     return game ? game->Settings().targets.ZazIds() : "";
 }
 
-bool IsPayer(const IApplicationServices& services) {
-    const auto* payerStats = services.Find<IPayerStatsService>();
+bool IsPayer(const AnalyticsPeers& peers) {
+    const auto* payerStats = peers.payer.Find();
     return payerStats != nullptr && payerStats->IsPayer();
 }
 
-std::int64_t InfiniteLivesLeft(const IApplicationServices& services) {
-    const auto* items = services.Find<IItems>();
-    if (items == nullptr || FindGameState(services) == nullptr) return 0;
+std::int64_t InfiniteLivesLeft(const AnalyticsPeers& peers) {
+    const auto* items = peers.items.Find();
+    if (items == nullptr || FindGameState(peers) == nullptr) return 0;
     const std::int64_t end = items->GetTime(ItemType::BuffLivesNoLimit);
-    return std::max<std::int64_t>(end - services.TimeService().Time(), 0);
+    return std::max<std::int64_t>(end - peers.time->Time(), 0);
 }
 
-int NextEndlessLevel(const IApplicationServices& services) {
-    const auto* endless = services.Find<IEndlessLevelsService>();
+int NextEndlessLevel(const AnalyticsPeers& peers) {
+    const auto* endless = peers.endless.Find();
     return (endless != nullptr ? endless->Progress() : 0) + 1;
 }
 
@@ -83,21 +83,21 @@ int GetDimItemId(RewardType rewardType) {
     }
 }
 
-void AddGameType(const IApplicationServices& services, IAgregateEventBuilder& event, GameType gameType) {
-    if (const IPlayManager* manager = FindPlayManager(services)) {
+void AddGameType(const AnalyticsPeers& peers, IAgregateEventBuilder& event, GameType gameType) {
+    if (const IPlayManager* manager = FindPlayManager(peers)) {
         event.Parameter("gameplay_type", static_cast<int>(gameType == GameType::None ? manager->GameType() : gameType));
     }
 }
 
-void AddGameplayCount(const IApplicationServices& services, IAgregateEventBuilder& event) {
-    const IPlayManager* manager = FindPlayManager(services);
-    const GameState* state = FindGameState(services);
+void AddGameplayCount(const AnalyticsPeers& peers, IAgregateEventBuilder& event) {
+    const IPlayManager* manager = FindPlayManager(peers);
+    const GameState* state = FindGameState(peers);
     if (manager == nullptr || state == nullptr) return;
     event.Parameter("gameplay_count", state->gameplayCounter.Get(manager->GameType(), manager->CurrentLevel()));
 }
 
-void AddRules(const IApplicationServices& services, IAgregateEventBuilder& event) {
-    if (RunningGame(services)) event.Parameter("rules", FindPlayManager(services)->GameLogger().GetBoardRules());
+void AddRules(const AnalyticsPeers& peers, IAgregateEventBuilder& event) {
+    if (RunningGame(peers)) event.Parameter("rules", FindPlayManager(peers)->GameLogger().GetBoardRules());
 }
 
 void AddMovesLeft(IAgregateEventBuilder& event, const IGame* game) {
@@ -113,8 +113,8 @@ void AddSeedAndVersion(IAgregateEventBuilder& event, const IGame* game) {
     event.Parameter("seed", game->Settings().seeds.board).Parameter("boardVersion", game->Board().boardVersion);
 }
 
-void AddLiveOpNameParameter(IAgregateEventBuilder& event, const IApplicationServices& services, GameType type) {
-    auto* const liveOps = services.Find<ILiveOpsService>();
+void AddLiveOpNameParameter(IAgregateEventBuilder& event, const AnalyticsPeers& peers, GameType type) {
+    auto* const liveOps = peers.liveOps.Find();
     if (liveOps == nullptr) return;
     const auto addName = [&](const auto& entity) {
         if (!entity.IsEmpty()) AddLiveOpName(event, entity.Model().Name());
@@ -136,9 +136,8 @@ void AddBoostChange(IAgregateEventBuilder& event, BoostType boostType, int quant
         .Parameter("boostsprayer_change", change(BoostType::TOWTRUCK));
 }
 
-void AddRewardChanges(IAgregateEventBuilder& event, const IApplicationServices& services,
-                      const std::vector<Reward>& rewards) {
-    const auto count = [&](RewardType type) { return services.Get<IRewardService>().GetRewardCount(rewards, type); };
+void AddRewardChanges(IAgregateEventBuilder& event, const AnalyticsPeers& peers, const std::vector<Reward>& rewards) {
+    const auto count = [&](RewardType type) { return peers.rewards->GetRewardCount(rewards, type); };
     event.Parameter("coins_change", count(RewardType::COIN))
         .Parameter("lives_change", count(RewardType::LIFE))
         .Parameter("boostrewind_change", count(RewardType::REWIND))
@@ -148,14 +147,14 @@ void AddRewardChanges(IAgregateEventBuilder& event, const IApplicationServices& 
         .Parameter("infinite_lives", count(RewardType::LIVES_NOLIMIT));
 }
 
-void AddAdsPlacementCap(IAgregateEventBuilder& event, const IApplicationServices& services, Placement placement) {
-    const GameState* state = FindGameState(services);
+void AddAdsPlacementCap(IAgregateEventBuilder& event, const AnalyticsPeers& peers, Placement placement) {
+    const GameState* state = FindGameState(peers);
     if (state == nullptr) return;
     std::shared_ptr<Ads> best;
-    for (const auto& row : services.SettingsService().GetAds(placement)) {
+    for (const auto& row : peers.settings->GetAds(placement)) {
         if (row->minLevel <= state->Level() && (!best || row->minLevel > best->minLevel)) best = row;
     }
-    const int cap = !best ? 0 : IsPayer(services) ? best->payerCap : best->nonPayerCap;
+    const int cap = !best ? 0 : IsPayer(peers) ? best->payerCap : best->nonPayerCap;
     event.Parameter("ads_placement_cap", fmt::format("{}/{}", state->adsStats.ValueOr(placement, {}).watched, cap));
 }
 

@@ -36,13 +36,13 @@ namespace {
 
 using Builder = IAgregateEventBuilder;
 
-std::string Pref(IApplicationServices& services, std::string_view key) {
-    const auto* prefs = services.Find<ICarPlayerPrefsService>();
+std::string Pref(const AnalyticsPeers& peers, std::string_view key) {
+    const auto* prefs = peers.prefs.Find();
     return prefs != nullptr ? prefs->GetString(key) : "";
 }
 
-void AddPlayer(Builder& event, IApplicationServices& services, GameState& state, std::string_view sessionId) {
-    const auto* abTest = services.Find<IAbTestService>();
+void AddPlayer(Builder& event, const AnalyticsPeers& peers, GameState& state, std::string_view sessionId) {
+    const auto* abTest = peers.abTest.Find();
     event.Parameter("sessions", state.playerAnalytics.SessionCount(sessionId))
         .Parameter("games", state.playerAnalytics.gamesCount)
         .Parameter("max_level", state.Level())
@@ -92,25 +92,25 @@ void AddWinStreak(Builder& event, IWinStreakEvent* streak) {
     add("streak_max_counter", [&] { return streak->ProgressManager().Progress().maxStreak; });
 }
 
-void AddSavedState(Builder& event, IApplicationServices& services, std::string_view sessionId, const IGame* game) {
-    GameState* const state = FindGameState(services);
-    auto* const liveOps = services.Find<ILiveOpsService>();
+void AddSavedState(Builder& event, const AnalyticsPeers& peers, std::string_view sessionId, const IGame* game) {
+    GameState* const state = FindGameState(peers);
+    auto* const liveOps = peers.liveOps.Find();
     if (state != nullptr) {
-        AddPlayer(event, services, *state, sessionId);
-        if (auto* tempEvents = services.Find<ITempEventsAnalytics>()) tempEvents->AddTempEventsParams(event);
+        AddPlayer(event, peers, *state, sessionId);
+        if (auto* tempEvents = peers.tempEvents.Find()) tempEvents->AddTempEventsParams(event);
         if (liveOps != nullptr) {
             AddProgressEvent(event, liveOps->ProgressEvent(), game);
             AddStarRace(event, liveOps->StarRace(), state->starRaceProgress);
         }
-        event.Parameter("enp", static_cast<double>(state->expectedNextPurchase)).Parameter("payer", IsPayer(services));
+        event.Parameter("enp", static_cast<double>(state->expectedNextPurchase)).Parameter("payer", IsPayer(peers));
     }
     AddWinStreak(event, liveOps != nullptr ? &liveOps->WinStreakEvent() : nullptr);
 }
 
-void AddDevice(Builder& event, IApplicationServices& services) {
-    const DeviceFacts& device = services.Platform().Device().Facts();
+void AddDevice(Builder& event, const AnalyticsPeers& peers) {
+    const DeviceFacts& device = peers.process.Platform().Device().Facts();
     event.Parameter("oa_device_type", Platforms::IsMobile(device.platform) ? "Handheld" : "Desktop");
-    if (const auto* texts = services.Find<ITranslationService>()) {
+    if (const auto* texts = peers.texts.Find()) {
         event.Parameter("oa_language", texts->GetCurrentSystemLanguage());
     }
     event.Parameter("oa_platform", Platforms::GetName(device.platform))
@@ -147,14 +147,14 @@ void AddNumbered(Builder& event, std::string_view name, const std::vector<int>& 
 }
 
 // The "close" that follows a win comes after that win was counted.
-int EndlessLevelOf(std::string_view eventName, IApplicationServices& services) {
-    const std::optional<LastGameInfo> last = services.Get<IPlayService>().LastGameInfo();
+int EndlessLevelOf(std::string_view eventName, const AnalyticsPeers& peers) {
+    const std::optional<LastGameInfo> last = peers.play->LastGameInfo();
     const bool isCounted = eventName == "close" && (!last || last->result != GameResult::Lose);
-    return NextEndlessLevel(services) - (isCounted ? 1 : 0);
+    return NextEndlessLevel(peers) - (isCounted ? 1 : 0);
 }
 
-void AddInGameConditionalParameters(Builder& event, IApplicationServices& services, std::string_view eventName) {
-    const IPlayManager* manager = FindPlayManager(services);
+void AddInGameConditionalParameters(Builder& event, const AnalyticsPeers& peers, std::string_view eventName) {
+    const IPlayManager* manager = FindPlayManager(peers);
     if (manager == nullptr) return;
     if (const auto game = manager->Game()) {
         const IGameHistory& history = game->History();
@@ -163,65 +163,65 @@ void AddInGameConditionalParameters(Builder& event, IApplicationServices& servic
         AddNumbered(event, "required_goal_amount", history.RequiredGoalAmounts());
         event.Parameter("gameplay_funnel_id", game->GameId());
     }
-    AddGameplayCount(services, event);
+    AddGameplayCount(peers, event);
     if (manager->GameType() == GameType::EndlessLevels) {
-        event.Parameter("endlessLevel", EndlessLevelOf(eventName, services));
+        event.Parameter("endlessLevel", EndlessLevelOf(eventName, peers));
     }
 }
 
 }  // namespace
 
-void EventParameters::AddDefaultParameters(Builder& event, IApplicationServices& services, std::string_view sessionId) {
-    const std::shared_ptr<IGame> game = RunningGame(services);
-    const auto* framework = services.Process().Find<ZFramework>();
-    const auto* version = services.Find<IVersionService>();
-    const auto* ads = services.Find<IAdsService>();
+void EventParameters::AddDefaultParameters(Builder& event, const AnalyticsPeers& peers, std::string_view sessionId) {
+    const std::shared_ptr<IGame> game = RunningGame(peers);
+    const auto* framework = peers.process.Find<ZFramework>();
+    const auto* version = peers.version.Find();
+    const auto* ads = peers.ads.Find();
 
     event.Parameter("sku", "puzzle");
-    AddSavedState(event, services, sessionId, game.get());
-    event.Parameter("first_build", Pref(services, "install_version"));
-    AddDevice(event, services);
+    AddSavedState(event, peers, sessionId, game.get());
+    event.Parameter("first_build", Pref(peers, "install_version"));
+    AddDevice(event, peers);
     event.Parameter("settingsVersion", version != nullptr ? version->GetSettingsVersionOnClient() : 0);
-    AddProcess(event, services.Process());
+    AddProcess(event, peers.process);
     if (framework != nullptr && framework->InitFirebase().IsInitialized()) {
         event.Parameter("firebase_instance_id", framework->AnalyticsFirebase().AppInstanceID().value_or(""));
     }
-    event.Parameter("time_zone", TimeZoneName(services.Platform().Clock()))
-        .Parameter("online", services.Platform().Device().Network() != Reachability::NotReachable)
-        .Parameter("device_id", StoredId(services.Platform(), "device_id"))
+    event.Parameter("time_zone", TimeZoneName(peers.process.Platform().Clock()))
+        .Parameter("online", peers.process.Platform().Device().Network() != Reachability::NotReachable)
+        .Parameter("device_id", StoredId(peers.process.Platform(), "device_id"))
         .Parameter("reached_video_cap", ads == nullptr || ads->CapReachedForAll())
-        .Parameter("infinite_lives_timeout", InfiniteLivesLeft(services));
+        .Parameter("infinite_lives_timeout", InfiniteLivesLeft(peers));
     if (framework != nullptr) event.Parameter("zeb_player_id", framework->Profile().LocalPlayerID());
     if (game) event.Parameter("level", game->Position()).Parameter("level_id", game->Board().id);
 }
 
-void EventParameters::AddFbParameters(Builder& event, IApplicationServices& services) {
-    const auto* facebook = services.Find<ICarFacebookService>();
+void EventParameters::AddFbParameters(Builder& event, const AnalyticsPeers& peers) {
+    const auto* facebook = peers.facebook.Find();
     if (facebook == nullptr || !facebook->IsLoggedIn()) return;
-    const Player& player = services.Get<IPlayerService>().Player();
+    const Player& player = peers.player->Player();
     event.Parameter("fb_email", player.email)
         .Parameter("fb_id", facebook->PlayerId())
-        .Parameter("fb_firstLogin", Pref(services, "fb_connect_date"))
-        .Parameter("fb_friends", static_cast<int>(services.Get<IFriendService>().GameFriends().size()))
+        .Parameter("fb_firstLogin", Pref(peers, "fb_connect_date"))
+        .Parameter("fb_friends", static_cast<int>(peers.friends->GameFriends().size()))
         .Parameter("fb_gender", player.gender)
         .Parameter("fb_locale", player.locale);
 }
 
-void EventParameters::AddAfParameters(Builder& event, IApplicationServices& services) {
-    if (const auto* attribution = services.Find<IAppsFlyerService>()) {
+void EventParameters::AddAfParameters(Builder& event, const AnalyticsPeers& peers) {
+    if (const auto* attribution = peers.attribution.Find()) {
         event.Parameter("appsflyer_id", attribution->UserId());
     }
 }
 
-void EventParameters::AddConditionalParameters(Builder& event, IApplicationServices& services,
-                                               std::string_view eventName, std::string_view area) {
+void EventParameters::AddConditionalParameters(Builder& event, const AnalyticsPeers& peers, std::string_view eventName,
+                                               std::string_view area) {
     if (EqualsIgnoringCase(area, "monetization")) {
-        AddGameType(services, event);
+        AddGameType(peers, event);
     } else if (EqualsIgnoringCase(area, "gameplay")) {
-        const auto* churn = services.Find<IChurnReturnService>();
+        const auto* churn = peers.churn.Find();
         event.Parameter("is_level_easing_active", churn != nullptr && churn->EasyMode());
-        AddGameType(services, event);
-        AddInGameConditionalParameters(event, services, eventName);
+        AddGameType(peers, event);
+        AddInGameConditionalParameters(event, peers, eventName);
     }
 }
 

@@ -16,17 +16,15 @@ using namespace AnalyticsUtilities;
 
 namespace {
 
-bool CanOfferStartMoves(const IApplicationServices& services) {
-    const auto* ads = services.Find<IAdsService>();
+bool CanOfferStartMoves(const AnalyticsPeers& peers) {
+    const auto* ads = peers.ads.Find();
     return ads != nullptr && ads->CanShow(Placement::StartLevelMoves);
 }
 
-void AddPackChanges(IAgregateEventBuilder& event, const IApplicationServices& services, const ContinuesPack& pack,
+void AddPackChanges(IAgregateEventBuilder& event, const AnalyticsPeers& peers, const ContinuesPack& pack,
                     int coinsSpent) {
     const auto* extended = dynamic_cast<const ExtendedContinuesPack*>(&pack);
-    AddRewardChanges(
-        event, services,
-        extended != nullptr ? services.Get<IRewardService>().GetRewards(*extended) : std::vector<Reward>());
+    AddRewardChanges(event, peers, extended != nullptr ? peers.rewards->GetRewards(*extended) : std::vector<Reward>());
     event.Parameter("coins_change", -coinsSpent);
 }
 
@@ -34,14 +32,14 @@ void AddStake(IAgregateEventBuilder& event, int progressToLose) {
     if (progressToLose > 0) AddLoseProgressEventParameter(event, progressToLose);
 }
 
-void AddRescueOffer(IAgregateEventBuilder& event, const IApplicationServices& services) {
-    const auto entity = services.Get<IPromoService>().LevelLostPromoManager().PromoEntity();
+void AddRescueOffer(IAgregateEventBuilder& event, const AnalyticsPeers& peers) {
+    const auto entity = peers.promotions->LevelLostPromoManager().PromoEntity();
     if (entity && entity->Offer()) AddIapName(event, StoreIdOf(*entity->Offer()));
 }
 
-std::string UsedBoostScreen(const IApplicationServices& services, BoostSource source, BoostType boostType) {
+std::string UsedBoostScreen(const AnalyticsPeers& peers, BoostSource source, BoostType boostType) {
     if (source == BoostSource::Default || source == BoostSource::Garage) return "NONE";
-    const std::string goals = source == BoostSource::Ad ? GoalIds(services) : "";
+    const std::string goals = source == BoostSource::Ad ? GoalIds(peers) : "";
     return goals.empty() ? EnumName(boostType) : goals;
 }
 
@@ -51,7 +49,7 @@ void AnalyticsHelper::StartLevelWindowEvent(std::string_view name, const LevelSt
     const bool byTap = data.levelStartSource == LevelStartSource::Default;
     Send({name, "map", "level_window", byTap ? "click" : "auto"}, [&](Builder& event) {
         event.Value(data.stars)
-            .Parameter("video_available", CanOfferStartMoves(Services()))
+            .Parameter("video_available", CanOfferStartMoves(Peers()))
             .Parameter("level", data.boardPosition)
             .Parameter("level_id", data.boardId)
             .Parameter("game_type", data.gameType);
@@ -60,7 +58,7 @@ void AnalyticsHelper::StartLevelWindowEvent(std::string_view name, const LevelSt
 
 void AnalyticsHelper::RetryWindowEvent(std::string_view name, const LevelStartEventData&) {
     Send({name, "gameplay", "no_moves"},
-         [&](Builder& event) { event.ST3(CanOfferStartMoves(Services()) ? "retry_ad" : "retry"); });
+         [&](Builder& event) { event.ST3(CanOfferStartMoves(Peers()) ? "retry_ad" : "retry"); });
 }
 
 void AnalyticsHelper::NextLevelSummaryScreenWon() {
@@ -77,9 +75,9 @@ void AnalyticsHelper::CloseSummaryScreenLose() {
 
 void AnalyticsHelper::OptionsGameplayEvent(std::string_view name) {
     Send({name, "gameplay", "options"}, [&](Builder& event) {
-        const auto game = RunningGame(Services());
+        const auto game = RunningGame(Peers());
         AddScore(event, game.get());
-        event.Parameter("endlessLevel", NextEndlessLevel(Services()));
+        event.Parameter("endlessLevel", NextEndlessLevel(Peers()));
         if (name != "retry" && name != "terminate") return;
         AddMovesLeft(event, game.get());
         AddSeedAndVersion(event, game.get());
@@ -90,26 +88,26 @@ void AnalyticsHelper::NoMovesWindowEvent(std::string_view name, std::string_view
                                          int progressToLose) {
     Send({name, "gameplay", "no_moves", noMovesType}, [&](Builder& event) {
         AddStake(event.Value(packCost), progressToLose);
-        AddRescueOffer(event, Services());
+        AddRescueOffer(event, Peers());
     });
 }
 
 void AnalyticsHelper::CloseNoMovesWindow() {
     Send({"close", "gameplay", "no_moves", "lose"},
-         [&](Builder& event) { event.Parameter("endlessLevel", NextEndlessLevel(Services())); });
+         [&](Builder& event) { event.Parameter("endlessLevel", NextEndlessLevel(Peers())); });
 }
 
 void AnalyticsHelper::OfferSelectedNoMovesWindow(std::string_view offer) {
     Send({fmt::format("offer_{}_selected", offer), "gameplay", "no_moves", "lose"},
-         [&](Builder& event) { AddSeedAndVersion(event, RunningGame(Services()).get()); });
+         [&](Builder& event) { AddSeedAndVersion(event, RunningGame(Peers()).get()); });
 }
 
 void AnalyticsHelper::PackBought(const ContinuesPack& pack) {
     Send({fmt::format("offer_{}_purchase", pack.id), "gameplay", "no_moves", "lose"}, [&](Builder& event) {
-        AddPackChanges(event, Services(), pack, pack.Cost());
+        AddPackChanges(event, Peers(), pack, pack.Cost());
         event.Value(pack.Cost()).Parameter("moves_left", 0);
-        AddSeedAndVersion(event, RunningGame(Services()).get());
-        AddRules(Services(), event);
+        AddSeedAndVersion(event, RunningGame(Peers()).get());
+        AddRules(Peers(), event);
     });
 }
 
@@ -117,9 +115,9 @@ void AnalyticsHelper::ContinuesPackBought(const ContinuesPack& pack, int packInd
                                           int progressToLose) {
     Send({"offer_purchased", "gameplay", "no_moves", noMovesType}, [&](Builder& event) {
         // The reports of the new flow count a pack at its base cost, also where its extended cost was paid.
-        AddPackChanges(event.Value(packIndex), Services(), pack, pack.cost);
+        AddPackChanges(event.Value(packIndex), Peers(), pack, pack.cost);
         AddStake(event, progressToLose);
-        AddRescueOffer(event, Services());
+        AddRescueOffer(event, Peers());
     });
 }
 
@@ -135,18 +133,17 @@ void AnalyticsHelper::RescuePackPurchaseSuccess(std::string_view noMovesType, in
                                                 const std::vector<Reward>& rewards, const PromoOffer& offer) {
     Send({"rescue_pack_purchase", "gameplay", "no_moves", noMovesType}, [&](Builder& event) {
         const std::string id = StoreIdOf(offer);
-        const ZPurchases& store = Services().Framework().Purchases();
+        const ZPurchases& store = Peers().process.Framework().Purchases();
         AddIapName(event, id);
         AddStake(event, progressToLose);
-        event.Value(
-            Services().Get<ICurrencyService>().ConvertToUsdCents(store.GetPrice(id), store.GetCurrencyCode(id)));
-        AddRewardChanges(event, Services(), rewards);
+        event.Value(Peers().currency->ConvertToUsdCents(store.GetPrice(id), store.GetCurrencyCode(id)));
+        AddRewardChanges(event, Peers(), rewards);
     });
 }
 
 void AnalyticsHelper::BoostPopupEvent(std::string_view name, BoostType boostType) {
     Send({name, "gameplay", EnumName(boostType), "boost_window"}, [&](Builder& event) {
-        const auto game = RunningGame(Services());
+        const auto game = RunningGame(Peers());
         AddMovesLeft(event, game.get());
         AddScore(event, game.get());
         AddSeedAndVersion(event, game.get());
@@ -155,11 +152,11 @@ void AnalyticsHelper::BoostPopupEvent(std::string_view name, BoostType boostType
 
 void AnalyticsHelper::BoostPopupBuyEvent(BoostType boostType, int cost, int quantity) {
     Send({"buy", "gameplay", EnumName(boostType), "boost_window"}, [&](Builder& event) {
-        const auto game = RunningGame(Services());
+        const auto game = RunningGame(Peers());
         event.Parameter("coins_change", -cost);
         AddMovesLeft(event, game.get());
         AddSeedAndVersion(event, game.get());
-        AddRules(Services(), event);
+        AddRules(Peers(), event);
         AddBoostChange(event, boostType, quantity);
     });
 }
@@ -173,14 +170,14 @@ void AnalyticsHelper::BoostUnlockEvent(BoostType boostType) {
 void AnalyticsHelper::HandleBoostUsedEvent(BoostUseEventType eventType, BoostSource source, BoostType boostType,
                                            int quantity, std::string_view boardRules) {
     if (source == BoostSource::WinStreak) {
-        if (auto* streak = Services().Find<IWinStreakAnalytics>()) streak->BoosterUsed(EnumName(boostType));
+        if (auto* streak = Peers().winStreak.Find()) streak->BoosterUsed(EnumName(boostType));
         return;
     }
     const bool isUse = eventType == BoostUseEventType::Use;
-    const std::string screen = UsedBoostScreen(Services(), source, boostType);
+    const std::string screen = UsedBoostScreen(Peers(), source, boostType);
     const std::string_view detail = source == BoostSource::Ad ? "ad_police" : "boost";
     Send({isUse ? "use" : "tutorial_granted", "gameplay", screen, detail}, [&](Builder& event) {
-        const auto game = RunningGame(Services());
+        const auto game = RunningGame(Peers());
         AddMovesLeft(event, game.get());
         AddScore(event, game.get());
         event.Parameter("booster_source", source);
@@ -192,7 +189,7 @@ void AnalyticsHelper::HandleBoostUsedEvent(BoostUseEventType eventType, BoostSou
 
 void AnalyticsHelper::FirstTutorialStepDisplay(int step) {
     Send({fmt::format("step_{}_displayed", step), "gameplay", "empty", "tutorial"},
-         [&](Builder& event) { AddMovesLeft(event, RunningGame(Services()).get()); });
+         [&](Builder& event) { AddMovesLeft(event, RunningGame(Peers()).get()); });
 }
 
 void AnalyticsHelper::ShowTargetTutorial(const IGame& game) {

@@ -38,30 +38,30 @@ std::string NewInstanceId(IPlatform& platform) {
 void RewardRushAnalytics::GrantPrize(const std::vector<Reward>& rewards) {
     AnalyticsLittleHelper::Send({"prize_granted", "gameplay", "temporary_event", "reward_rush", true},
                                 [&](Builder& event) {
-                                    AddRewardChanges(event, Services(), rewards);
-                                    AddGameType(Services(), event, GameType::RewardRush);
+                                    AddRewardChanges(event, Peers(), rewards);
+                                    AddGameType(Peers(), event, GameType::RewardRush);
                                 });
 }
 
 void RewardRushAnalytics::Send(std::string_view name, std::string_view st1, std::string_view st2,
                                std::string_view st3) {
     AnalyticsLittleHelper::Send({name, st1, st2, st3, true},
-                                [&](Builder& event) { AddGameType(Services(), event, GameType::RewardRush); });
+                                [&](Builder& event) { AddGameType(Peers(), event, GameType::RewardRush); });
 }
 
 void RewardRushAnalytics::Popup(std::string_view name, std::string_view key, std::string_view value) {
     AnalyticsLittleHelper::Send({name, "map", "ftux", "popup", true}, [&](Builder& event) {
         event.Parameter(key, value);
-        AddGameType(Services(), event, GameType::RewardRush);
+        AddGameType(Peers(), event, GameType::RewardRush);
     });
 }
 
 void ExtendedRewardRushAnalytics::GrantPrize(const std::vector<Reward>& rewards, int stage) {
     Send({"prize_granted", "gameplay", "temporary_event", "extended_reward_rush", true}, [&](Builder& event) {
-        AddRewardChanges(event, Services(), rewards);
+        AddRewardChanges(event, Peers(), rewards);
         if (stage >= 0 && stage < static_cast<int>(kExtendedStageLevels.size()))
             event.Parameter("err_event_board", kExtendedStageLevels[stage]);
-        AddGameType(Services(), event, GameType::RewardRushExtended);
+        AddGameType(Peers(), event, GameType::RewardRushExtended);
     });
 }
 
@@ -73,8 +73,8 @@ void TropicalAdventureAnalytics::FuelBought(int cost, int refilled) {
 void TropicalAdventureAnalytics::GrantPrize(const std::vector<Reward>& rewards, int level) {
     Send({"prize_granted", "gameplay", "temporary_event", "tropical_adventure", true}, [&](Builder& event) {
         event.Parameter("ta_event_board", level);
-        AddRewardChanges(event, Services(), rewards);
-        AddGameType(Services(), event, GameType::TropicalAdventure);
+        AddRewardChanges(event, Peers(), rewards);
+        AddGameType(Peers(), event, GameType::TropicalAdventure);
     });
 }
 
@@ -83,14 +83,14 @@ void TempEventsAnalytics::Event(LiveOpsEvent name, LiveOpsName liveOpName) {
 }
 
 void TempEventsAnalytics::AddTempEventsParams(IAgregateEventBuilder& builder) {
-    auto* liveOps = Services().Find<ILiveOpsService>();
+    auto* liveOps = Peers().liveOps.Find();
     if (liveOps == nullptr) return;
     const auto add = [&](std::string_view prefix, auto& event) {
         const auto entity = event.Entity();
         if (entity.IsEmpty() || entity.Model().Id() == 0) return;
         builder.Parameter(std::string(prefix) + "_event_id", entity.Model().Id())
             .Parameter(std::string(prefix) + "_event_board", event.Level());
-        AddGameType(Services(), builder);
+        AddGameType(Peers(), builder);
     };
     add("err", liveOps->RewardRushExtended());
     add("rr", liveOps->RewardRush());
@@ -101,36 +101,34 @@ void TempEventsAnalytics::AddTempEventsParams(IAgregateEventBuilder& builder) {
 
 void StarRaceAnalytics::GameFinished(const std::vector<Reward>& rewards) {
     // The items' events are complete before the race's own begins.
-    if (auto* analytics = Services().Find<IAnalyticsService>())
-        analytics->Helper().AddItems(rewards, "map", "star_race");
+    if (auto* analytics = Peers().analytics.Find()) analytics->Helper().AddItems(rewards, "map", "star_race");
     Send("game_finished", {}, {}, &rewards);
 }
 
 void StarRaceAnalytics::Send(std::string_view name, std::string_view popupName, std::string_view button,
                              const std::vector<Reward>* rewards) {
     AnalyticsLittleHelper::Send({name, "map", "star_race", {}, true}, [&](Builder& event) {
-        const GameState& state = Services().GameStateService().GameState();
+        const GameState& state = Peers().state->GameState();
         event.Parameter("sr_league", state.starRaceLeagueData.leagueId);
         const int position = state.starRaceProgress.currentPlayerPosition;
         if (position >= 0) event.Parameter("sr_rank", std::to_string(position));
         event.Parameter("popup_name", popupName).Parameter("button_name", button);
         if (rewards == nullptr) return;
         event.Parameter("stars_received", state.starRaceProgress.score);
-        AddRewardChanges(event, Services(), *rewards);
+        AddRewardChanges(event, Peers(), *rewards);
     });
 }
 
 // --- The progress event
 
 void ProgressEventAnalytics::AddSegments(Builder& event) const {
-    auto* liveOps = Services().Find<ILiveOpsService>();
+    auto* liveOps = Peers().liveOps.Find();
     if (liveOps == nullptr) return;
     const auto entity = liveOps->ProgressEvent().Entity();
     if (entity.IsEmpty()) return;
     const ProgressEventConfig& config = *entity.Model().config;
     event.Parameter("segment", config.GetSegmentId()).Parameter("gate_segment", config.GateSegmentId());
-    if (const LiveOpValues* sticky =
-            Services().GameStateService().GameState().GetKestrelRageLiveOpValues("ProgressEventConfig")) {
+    if (const LiveOpValues* sticky = Peers().state->GameState().GetKestrelRageLiveOpValues("ProgressEventConfig")) {
         event.Parameter("sticky_segment", sticky->segmentId);
     }
 }
@@ -142,7 +140,7 @@ void ProgressEventAnalytics::Event(std::string_view name) {
 void ProgressEventAnalytics::PrizeGranted(const std::vector<Reward>& rewards) {
     Send({"prize_granted", "map", "progress_event"}, [&](Builder& event) {
         AddSegments(event);
-        AddRewardChanges(event, Services(), rewards);
+        AddRewardChanges(event, Peers(), rewards);
     });
 }
 
@@ -153,15 +151,14 @@ void ProgressEventAnalytics::SendLossScreenEvent(std::string_view name, std::str
 // --- Mass compensation
 
 void MassCompensationAnalytics::SendOnShowDisplayEvent(bool isReward) {
-    instanceId_ = NewInstanceId(Services().Platform());
+    instanceId_ = NewInstanceId(Peers().process.Platform());
     Send("display", {}, {}, isReward ? "reward" : "");
 }
 
 void MassCompensationAnalytics::SendAddRewardEvent(RewardType type, int value) {
     AnalyticsLittleHelper::Send({"received", "map", "mass_reward", {}, true}, [&](Builder& event) {
         event.Parameter("page_name", "mass_reward").Parameter("funnel_instance_id", instanceId_.value_or(""));
-        if (auto* analytics = Services().Find<IAnalyticsService>())
-            event.Parameter("item_id", analytics->Helper().GetItemId(type));
+        if (auto* analytics = Peers().analytics.Find()) event.Parameter("item_id", analytics->Helper().GetItemId(type));
         event.Parameter("reward", EnumName(type)).Value(value);
     });
 }
@@ -177,14 +174,14 @@ void MassCompensationAnalytics::Send(std::string_view name, std::string_view key
 // --- The win streak
 
 std::string WinStreakAnalytics::WhereFrom() const {
-    const auto* controller = Services().Find<ICarController>();
+    const auto* controller = Peers().controller.Find();
     if (controller != nullptr && controller->IsSplashScreenActive()) return "launch";
-    auto* analytics = Services().Find<IAnalyticsService>();
+    auto* analytics = Peers().analytics.Find();
     return analytics != nullptr ? analytics->Helper().SubScreens().CurrentName() : "";
 }
 
 void WinStreakAnalytics::PopupOpened(std::string_view popupName) {
-    instanceId_ = NewInstanceId(Services().Platform());
+    instanceId_ = NewInstanceId(Peers().process.Platform());
     Send("displayed", WhereFrom(), "popup", popupName);
 }
 
@@ -209,14 +206,14 @@ void WinStreakAnalytics::Send(std::string_view name, std::string_view st1, std::
 
 // --- The remote configuration
 
-KestrelRageAnalytics::KestrelRageAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
-    : AnalyticsLittleHelper(services, eventBuilder), lifetime_(services.Life()) {
-    services.UpdateService().OnComplete().Subscribe(lifetime_, [this] { PrepareEvent(); });
+KestrelRageAnalytics::KestrelRageAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder)
+    : AnalyticsLittleHelper(peers, eventBuilder), lifetime_(peers.life) {
+    peers.update->OnComplete().Subscribe(lifetime_, [this] { PrepareEvent(); });
     onCollectFeaturesConfigsComplete_.Subscribe(lifetime_, [this] { SendLiveOpConfigs(); });
 }
 
 void KestrelRageAnalytics::PrepareEvent() {
-    const Settings& content = Services().SettingsService().Content();
+    const Settings& content = Peers().settings->Content();
     features_.emplace();
     ForEachFeature([&]<class Value>(std::string_view name, Value Settings::* member, MemberFlags markers) {
         if ((markers & (kAlwaysActiveFeature | kMultipleResultsFeature)) == 0) return;
@@ -264,7 +261,7 @@ void KestrelRageAnalytics::SendUpdated(std::string_view featureName, const Segme
         Send({"updated", "config", EnumName(configChangeReason_), featureName}, [&](Builder& event) {
             event.Parameter("segment", segment);
             if (featureName != "ProgressEvent") return;
-            if (auto* liveOps = Services().Find<ILiveOpsService>()) {
+            if (auto* liveOps = Peers().liveOps.Find()) {
                 event.Parameter("default_pe_box_skin", !liveOps->ProgressEvent().HatsProvider().AllReskinsAreValid());
             }
         });
@@ -278,10 +275,10 @@ void KestrelRageAnalytics::SendEventOnFeatureDeserializationFailed(std::string_v
 }
 
 void KestrelRageAnalytics::SendEventOnProcessingKestrel() {
-    const ZFramework& framework = Services().Framework();
+    const ZFramework& framework = Peers().process.Framework();
     if (!framework.AnalyticsVDA().IsInitialized()) return;
     AnalyticsEvent event = AnalyticsEvent::Create("kr_configs_processed").value();
-    const bool online = Services().App().InternetReachable();
+    const bool online = Peers().app->InternetReachable();
     framework.Analytics().LogEvent(event.ST1("launch").ST2(online ? "online" : "offline").Anonymize(), {kVdaSink});
 }
 
@@ -290,7 +287,7 @@ void KestrelRageAnalytics::SendEventOnProcessingKestrel() {
 void KestrelRageAnalytics::SendEventOnGameStateSet(std::string featureName) {
     auto until = std::make_shared<std::optional<Lifetime>>();
     until->emplace(lifetime_);
-    Services().GameStateService().OnGameStateSet().Subscribe(**until, [this, until, featureName] {
+    Peers().state->OnGameStateSet().Subscribe(**until, [this, until, featureName] {
         SendEventOnFeatureDeserializationFailed(featureName);
         until->reset();
     });

@@ -74,12 +74,12 @@ private:
 /// parameters.
 class TempEventsAnalytics final : public ITempEventsAnalytics, private AnalyticsLittleHelper {
 public:
-    TempEventsAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
-        : AnalyticsLittleHelper(services, eventBuilder),
-          rewardRushExtended_(services, eventBuilder),
-          rewardRush_(services, eventBuilder),
-          tropicalAdventure_(services, eventBuilder),
-          starRace_(services, eventBuilder) {}
+    TempEventsAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder)
+        : AnalyticsLittleHelper(peers, eventBuilder),
+          rewardRushExtended_(peers, eventBuilder),
+          rewardRush_(peers, eventBuilder),
+          tropicalAdventure_(peers, eventBuilder),
+          starRace_(peers, eventBuilder) {}
 
     IRewardRushAnalytics& RewardRush() override { return rewardRush_; }
     IExtendedRewardRushAnalytics& RewardRushExtended() override { return rewardRushExtended_; }
@@ -151,7 +151,7 @@ private:
 /// is reported when the live op runs it; reports that come before the first collection wait for it.
 class KestrelRageAnalytics final : public IKestrelRageAnalytics, private AnalyticsLittleHelper {
 public:
-    KestrelRageAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder);
+    KestrelRageAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder);
 
     void SetConfigChangeReason(ConfigChangeReason changeReason) override { configChangeReason_ = changeReason; }
     void SendLiveOpEvent(std::int64_t featureIdentifier,

@@ -30,7 +30,7 @@ void AnalyticsHelper::StartRequestSession(int requests) {
 void AnalyticsHelper::PurchaseLifeInNoMoreLifeWindow(int amount, int refillCost, std::optional<bool> videoAvailable) {
     Send({"lives_purchase", CurrentSubScreen(), "no_lives"}, [&](Builder& event) {
         event.Parameter("coins_change", -refillCost).Parameter("lives_change", amount);
-        AddMovesLeft(event, RunningGame(Services()).get());
+        AddMovesLeft(event, RunningGame(Peers()).get());
         Ads().AddAdParameters(videoAvailable, "no_lives");
     });
 }
@@ -38,14 +38,14 @@ void AnalyticsHelper::PurchaseLifeInNoMoreLifeWindow(int amount, int refillCost,
 void AnalyticsHelper::NoMoreLifesWindowFBFail(std::optional<bool> videoAvailable) {
     Send({"fb_fail", CurrentSubScreen(), "no_lives"}, [&](Builder& event) {
         if (videoAvailable) event.Parameter("video_available", *videoAvailable);
-        if (const IPlayManager* manager = FindPlayManager(Services())) event.Parameter("level", manager->Position());
+        if (const IPlayManager* manager = FindPlayManager(Peers())) event.Parameter("level", manager->Position());
     });
 }
 
 void AnalyticsHelper::AddItem(RewardType type, std::string_view place, std::string_view source) {
     if (type != RewardType::LIVES_NOLIMIT) return;
     Send(EventHead{"infinite_lives", place, {}, source}.WithFacebook(),
-         [&](Builder& event) { event.Value(InfiniteLivesLeft(Services())); });
+         [&](Builder& event) { event.Value(InfiniteLivesLeft(Peers())); });
 }
 
 void AnalyticsHelper::AddItems(const std::vector<Reward>& rewards, std::string_view place, std::string_view source) {
@@ -70,9 +70,9 @@ void AnalyticsHelper::SendWithAdParameters(const EventHead& head, std::optional<
 }
 
 void AnalyticsHelper::FBLoginReward(const std::vector<Reward>& rewards) {
-    const bool inLevel = FindPlayManager(Services()) != nullptr;
+    const bool inLevel = FindPlayManager(Peers()) != nullptr;
     Send({"prize_granted", inLevel ? "gameplay" : "map", "fblogin_window"}, [&](Builder& event) {
-        event.Value(Services().Get<IRewardService>().GetRewardCount(rewards, RewardType::COIN));
+        event.Value(Peers().rewards->GetRewardCount(rewards, RewardType::COIN));
         AddRewardsToEventBuilderParameters(event, rewards);
     });
 }
@@ -80,7 +80,7 @@ void AnalyticsHelper::FBLoginReward(const std::vector<Reward>& rewards) {
 void AnalyticsHelper::FBRequestFriendsForLives(int livesAsked, std::string_view popup,
                                                std::optional<bool> videoAvailable) {
     Send({"fb_request", CurrentSubScreen(), popup}, [&](Builder& event) {
-        AddScore(event.Value(livesAsked), RunningGame(Services()).get());
+        AddScore(event.Value(livesAsked), RunningGame(Peers()).get());
         Ads().AddAdParameters(videoAvailable, popup);
     });
 }

@@ -8,8 +8,7 @@ namespace Vantor {
 using namespace AnalyticsUtilities;
 
 void AnalyticsHelper::MapButtonClicked(int level) {
-    Send({"pin_clicked", "map"},
-         [&](Builder& event) { event.Value(Services().Get<ILevelScoreService>().GetPlayerStarCount(level)); });
+    Send({"pin_clicked", "map"}, [&](Builder& event) { event.Value(Peers().levelScores->GetPlayerStarCount(level)); });
 }
 
 void AnalyticsHelper::MapChestClicked() {
@@ -30,7 +29,7 @@ void AnalyticsHelper::ReviewEvent(std::string_view name, RatePopupType type) {
 
 void AnalyticsHelper::ChurnReturnPrizeGranted(const std::vector<Reward>& rewards) {
     Send(EventHead{"prize_granted", "map", "churn_return_popup"}.WithFacebook(),
-         [&](Builder& event) { AddRewardChanges(event, Services(), rewards); });
+         [&](Builder& event) { AddRewardChanges(event, Peers(), rewards); });
 }
 
 void AnalyticsHelper::ShopWindowEvent(std::string_view name) {
@@ -40,7 +39,7 @@ void AnalyticsHelper::ShopWindowEvent(std::string_view name) {
 void AnalyticsHelper::ShopWindowEvent(std::string_view name, std::string_view st1) {
     Send({name, st1, "shop_window"}, [&](Builder& event) {
         if (name != "open") return;
-        event.Parameter("video_available", Services().Get<IAdsService>().IsActive(Placement::PriceList));
+        event.Parameter("video_available", Peers().ads->IsActive(Placement::PriceList));
     });
 }
 

@@ -5,8 +5,8 @@
 
 namespace Vantor {
 
-VdaWrapper::VdaWrapper(IApplicationServices& services)
-    : framework_(services.Process().Find<ZFramework>()), waiting_(services.Life()) {
+VdaWrapper::VdaWrapper(const AnalyticsPeers& peers)
+    : framework_(peers.process.Find<ZFramework>()), waiting_(peers.life) {
     if (IsInitialized()) {
         Flush();
     } else if (framework_ != nullptr) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/analytics/analytics_peers.h"
 #include "app/framework/analytics_event.h"
 
 namespace Vantor {
@@ -11,7 +11,7 @@ namespace Vantor {
 class VdaWrapper {
 public:
     /// Flushes what the sink has collected so far, as soon as it has started.
-    explicit VdaWrapper(IApplicationServices& services);
+    explicit VdaWrapper(const AnalyticsPeers& peers);
 
     /// Both are empty until the sink has started.
     std::string UserId() const;

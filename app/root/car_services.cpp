@@ -339,13 +339,14 @@ void CreateRemainingServices(ICarServices& services) {
         AnimationRegistry::Peers{
             .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()},
         services.Platform().Random(), Late<ILiveOpsService>(services));
-    services.Create<IAnalyticsService, AnalyticsService>(services);
+    const AnalyticsPeers reads(services, services.Process());
+    services.Create<IAnalyticsService, AnalyticsService>(reads);
     IAgregateEventBuilder& events = services.AnalyticsService().Helper().EventBuilder();
-    services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);
-    services.Create<IWinStreakAnalytics, WinStreakAnalytics>(services, events);
-    services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
-    services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(services, events);
-    services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
+    services.Create<ITempEventsAnalytics, TempEventsAnalytics>(reads, events);
+    services.Create<IWinStreakAnalytics, WinStreakAnalytics>(reads, events);
+    services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(reads, events);
+    services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(reads, events);
+    services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(reads, events);
     services.Create<IOfferWatchService, OfferWatchService>(services.App(), services.Framework().Purchases(),
                                                            services.Currency(),
                                                            services.AnalyticsService().Helper().OfferWatch());

@@ -46,13 +46,13 @@ std::string_view RewardParameter(Placement placement) {
 }  // namespace
 
 void AdsAnalytics::AdEvent(Placement placement, AdEventState state) {
-    const IAdsService& ads = Services().Get<IAdsService>();
+    const IAdsService& ads = *Peers().ads;
     Send({"video_" + EnumName(state), "monetization", PlacementName(placement)}, [&](Builder& event) {
         event.Value(1)
             .Parameter("ad_mediation", ads.AdProvider())
             .Parameter("ad_type", EnumName(ads.GetPlacementType(placement)));
-        AddAdsPlacementCap(event, Services(), placement);
-        IPlayManager* const manager = FindPlayManager(Services());
+        AddAdsPlacementCap(event, Peers(), placement);
+        IPlayManager* const manager = FindPlayManager(Peers());
         const bool startOrEnd = state == AdEventState::started || state == AdEventState::finished;
         if ((placement == Placement::AddMoves || placement == Placement::Refill) && startOrEnd && manager != nullptr) {
             event.Parameter("rules", manager->GameLogger().GetBoardRules());
@@ -61,16 +61,16 @@ void AdsAnalytics::AdEvent(Placement placement, AdEventState state) {
             state == AdEventState::finished && !reward.empty()) {
             event.Parameter(reward, ads.GetReward(placement));
         }
-        if (manager != nullptr) AddGameType(Services(), event);
+        if (manager != nullptr) AddGameType(Peers(), event);
     });
-    if (state == AdEventState::started) Services().Framework().AnalyticsVDA().ForceSendBatchedEvents();
+    if (state == AdEventState::started) Peers().process.Framework().AnalyticsVDA().ForceSendBatchedEvents();
 }
 
 void AdsAnalytics::AdEvent(std::string_view name, std::optional<bool> videoAvailable, Placement placement) {
     Send({name}, [&](Builder& event) {
         AddPlacementParameters(event, placement, videoAvailable);
-        if (FindPlayManager(Services()) != nullptr) AddGameType(Services(), event);
-        AddAdsPlacementCap(event, Services(), placement);
+        if (FindPlayManager(Peers()) != nullptr) AddGameType(Peers(), event);
+        AddAdsPlacementCap(event, Peers(), placement);
     });
 }
 
@@ -79,7 +79,7 @@ void AdsAnalytics::AddPlacementParameters(Builder& event, Placement placement, s
         event.ST1(st1).ST2(st2);
         AddAdParameters(videoAvailable, st2);
     };
-    const auto subScreen = [this] { return Services().AnalyticsService().Helper().SubScreens().CurrentName(); };
+    const auto subScreen = [this] { return Peers().analytics->Helper().SubScreens().CurrentName(); };
     switch (placement) {
         case Placement::DoubleLevelReward: return rule("gameplay", "MultiplyCoins");
         case Placement::Refill: return rule(subScreen(), "no_lives");
@@ -94,14 +94,14 @@ void AdsAnalytics::AddAdParameters(std::optional<bool> videoAvailable, std::stri
     Builder& event = SharedBuilder();
     if (videoAvailable) event.Parameter("video_available", *videoAvailable);
     const bool inLevel = st2 == "no_lives" || st2 == "no_moves" || st2 == "rewarded_ad_boost";
-    if (inLevel && FindPlayManager(Services()) != nullptr) AddGameType(Services(), event);
+    if (inLevel && FindPlayManager(Peers()) != nullptr) AddGameType(Peers(), event);
 }
 
 void AdsAnalytics::InterstitialEvent(Placement placement, InterstitialType type, std::string_view name) {
     Send({name, "interstitial_ads", EnumName(type)}, [&](Builder& event) {
-        event.Parameter("video_available", Services().Get<IAdsService>().IsReady(placement));
-        AddAdsPlacementCap(event, Services(), placement);
-        if (FindPlayManager(Services()) != nullptr) AddGameType(Services(), event);
+        event.Parameter("video_available", Peers().ads->IsReady(placement));
+        AddAdsPlacementCap(event, Peers(), placement);
+        if (FindPlayManager(Peers()) != nullptr) AddGameType(Peers(), event);
     });
 }
 

@@ -42,7 +42,7 @@ void AddCourse(IAgregateEventBuilder& event, const IGame& game) {
 void CarGameAnalytics::GameStart(const IGame& game, std::string_view boardRules) {
     Send({"game_started", "gameplay", Goals(game)}, [&](Builder& event) {
         const GameSettings& settings = game.Settings();
-        event.Value(Services().Get<ILevelScoreService>().GetPlayerStarCount(game.Position()))
+        event.Value(Peers().levelScores->GetPlayerStarCount(game.Position()))
             .Parameter("moves_left", settings.moves + settings.extraMoves)
             .Parameter("score", 0)
             .Parameter("cars_starting", CarsOnBoard(game))
@@ -51,7 +51,7 @@ void CarGameAnalytics::GameStart(const IGame& game, std::string_view boardRules)
             .Parameter("garage_seed", settings.seeds.garage)
             .Parameter("boardVersion", game.Board().boardVersion)
             .Parameter("rules", boardRules);
-        AddLiveOpNameParameter(event, Services(), game.Type());
+        AddLiveOpNameParameter(event, Peers(), game.Type());
         const auto& gamesRequired = game.Board().gamesRequiredToChangeSeed;
         if (game.Type() == GameType::RegularGame && gamesRequired && !gamesRequired->empty()) {
             event.Parameter("games_req", gamesRequired->front());
@@ -83,7 +83,7 @@ void CarGameAnalytics::GameWon(const IGame& game, std::string_view boardRules) {
     Send({"game_finished", "gameplay", Goals(game), "win"}, [&](Builder& event) {
         const bool isRegular = game.Type() == GameType::RegularGame;
         const int points = game.Controller().ScoreController().RealScore();
-        const int stars = isRegular ? Services().Get<ILevelScoreService>().GetStarCount(game.Position(), points) : 0;
+        const int stars = isRegular ? Peers().levelScores->GetStarCount(game.Position(), points) : 0;
         event.Value(stars);
         AddMovesLeft(event, &game);
         AddCourse(event, game);
@@ -122,7 +122,7 @@ void CarGameAnalytics::GameplayBonus(GameplayBonusType bonusType, std::string_vi
 void CarGameAnalytics::GameLeft(const IGame& game, std::string_view boardRules, std::string_view how,
                                 std::string_view result) {
     Send({"game_finished", "gameplay", Goals(game), how}, [&](Builder& event) {
-        event.Value(Services().Get<ILevelScoreService>().GetPlayerStarCount(game.Position()));
+        event.Value(Peers().levelScores->GetPlayerStarCount(game.Position()));
         AddMovesLeft(event, &game);
         AddCourse(event, game);
         AddSeedAndVersion(event, &game);
@@ -131,12 +131,12 @@ void CarGameAnalytics::GameLeft(const IGame& game, std::string_view boardRules, 
 }
 
 int CarGameAnalytics::LevelCoins(const IGame& game) const {
-    const Parameters& parameters = Services().SettingsService().GetParameters();
+    const Parameters& parameters = Peers().settings->GetParameters();
     return game.Board().isHard ? parameters.hardLevelCoins : parameters.regularLevelCoins;
 }
 
 void GameHudAnalytics::FreeBoostIcon(std::string_view name) {
-    Send({name, {}, GoalIds(Services()), "ad_boost_popup"});
+    Send({name, {}, GoalIds(Peers()), "ad_boost_popup"});
 }
 
 }  // namespace Vantor

@@ -8,12 +8,12 @@
 
 namespace Vantor {
 
-GDPRAnalytics::GDPRAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda)
-    : AnalyticsLittleHelper(services, eventBuilder), vda_(vda), lifetime_(services.Life()) {
-    auto* const zeb = services.Find<IZEBWrapper>();
+GDPRAnalytics::GDPRAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda)
+    : AnalyticsLittleHelper(peers, eventBuilder), vda_(vda), lifetime_(peers.life) {
+    auto* const zeb = peers.zeb.Find();
     if (vda == nullptr || zeb == nullptr) return;
     WatchPopups(zeb->Events());
-    if (auto* framework = services.Process().Find<ZFramework>()) WatchConsentForm(framework->PolicyGuard());
+    if (auto* framework = peers.process.Find<ZFramework>()) WatchConsentForm(framework->PolicyGuard());
 }
 
 void GDPRAnalytics::AdsPersonalizationConsent(bool adsAccepted) {
@@ -64,15 +64,15 @@ void GDPRAnalytics::SendNow(const EventHead& head) const {
 }
 
 void FirstLevelLoadingAnalytics::StartMeasurementFirstLevel(std::string_view measurementName) {
-    if (IsOnFirstLevel()) services_.Process().Measurements().StartMeasurement(measurementName);
+    if (IsOnFirstLevel()) peers_.process.Measurements().StartMeasurement(measurementName);
 }
 
 void FirstLevelLoadingAnalytics::StopMeasurementFirstLevel(std::string_view measurementName) {
-    if (IsOnFirstLevel()) services_.Process().Measurements().StopMeasurement(measurementName);
+    if (IsOnFirstLevel()) peers_.process.Measurements().StopMeasurement(measurementName);
 }
 
 bool FirstLevelLoadingAnalytics::IsOnFirstLevel() const {
-    const auto* states = services_.Find<IGameStateService>();
+    const auto* states = peers_.state.Find();
     return states != nullptr && states->HasGameState() && states->Level() == 1;
 }
 

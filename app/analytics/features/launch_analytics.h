@@ -12,7 +12,7 @@ class ZPolicyGuard;
 class GDPRAnalytics final : public IGDPRAnalytics, private AnalyticsLittleHelper {
 public:
     /// Without `vda` it reports nothing.
-    GDPRAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
+    GDPRAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
 
     void AdsPersonalizationConsent(bool adsAccepted) override;
 
@@ -44,7 +44,7 @@ private:
 
 class FirstLevelLoadingAnalytics final : public IFirstLevelLoadingAnalytics {
 public:
-    explicit FirstLevelLoadingAnalytics(const IApplicationServices& services) : services_(services) {}
+    explicit FirstLevelLoadingAnalytics(const AnalyticsPeers& peers) : peers_(peers) {}
 
     void StartMeasurementFirstLevel(std::string_view measurementName) override;
     void StopMeasurementFirstLevel(std::string_view measurementName) override;
@@ -52,7 +52,7 @@ public:
 private:
     bool IsOnFirstLevel() const;
 
-    const IApplicationServices& services_;
+    AnalyticsPeers peers_;
 };
 
 }  // namespace Vantor

@@ -10,9 +10,9 @@ namespace Vantor {
 
 namespace {
 
-bool IsFirstSightOfMap(const IApplicationServices& services) {
-    auto* const map = services.Find<IMapScreen>();
-    const auto* spin = services.Find<ISpinService>();
+bool IsFirstSightOfMap(const AnalyticsPeers& peers) {
+    auto* const map = peers.map.Find();
+    const auto* spin = peers.spin.Find();
     return map != nullptr && spin != nullptr && map->MapEntrance().MapEntranceCounter() == 1 &&
            spin->NumberOfSpinButtonClicks() == 0;
 }
@@ -71,8 +71,8 @@ void SpinAnalytics::PrizeGranted(std::string_view kind, const SpinReward* reward
 }
 
 void SpinAnalytics::SendWheelEvent(std::string_view name, const std::function<void(Builder&)>& addRest) const {
-    Send({name, IsFirstSightOfMap(Services()) ? "launch" : "map", "daily_spin"}, [&](Builder& event) {
-        event.Parameter("video_available", Services().Get<IAdsService>().IsActive(Placement::Spin));
+    Send({name, IsFirstSightOfMap(Peers()) ? "launch" : "map", "daily_spin"}, [&](Builder& event) {
+        event.Parameter("video_available", Peers().ads->IsActive(Placement::Spin));
         if (addRest) addRest(event);
     });
 }

@@ -31,22 +31,22 @@ template <class T>
 template <class AddRest>
 void PackPurchaseAnalytics<T>::SendStage(std::string_view stage, const PurchaseInfo& info, const T& pack,
                                          const AddRest& addRest) {
-    const IApplicationServices& services = Services();
+    const AnalyticsPeers& peers = Peers();
     Log::Info(fmt::format("Purchase {}: {} {} from the {}", stage, ItemType(), pack.name, Source()));
     const std::string shortStoreId = pack.GetShortStoreId(StoreFront());
     const std::string tag = pack.CustomTag() == ExchangePack::kProductTypeShop ? "" : pack.CustomTag();
     Send(EventHead{stage, "iap_purchase", shortStoreId, tag}.WithFacebook(), [&](Builder& event) {
-        event.Value(services.Get<ICurrencyService>().ConvertToUsdCents(info.price, info.currency))
+        event.Value(peers.currency->ConvertToUsdCents(info.price, info.currency))
             .Parameter("iap_funnel_id", info.purchaseId)
             .Parameter("restore", info.restore)
             .Parameter("iap_currency_id", info.currency)
             .Parameter("iap_amount", info.price.ToDouble())
             .Parameter("offer_id", pack.name);
         if (!info.transactionId.empty()) event.Parameter("transaction_id", info.transactionId);
-        const auto game = RunningGame(services);
+        const auto game = RunningGame(peers);
         AddSeedAndVersion(event, game.get());
-        AddRules(services, event);
-        AddGameType(services, event, GameType::None);
+        AddRules(peers, event);
+        AddGameType(peers, event, GameType::None);
         addRest(event);
         sourceHelper_.AddParameterIfShould();
     });
@@ -76,13 +76,13 @@ void PackPurchaseAnalytics<T>::Completed(const PurchaseInfo& info, const T& pack
         ExtraParameters(event, pack);
         BonusParameters(event, pack);
     });
-    IApplicationServices& services = Services();
+    const AnalyticsPeers& peers = Peers();
     const auto amount = static_cast<float>(info.price.ToDouble());
-    services.Get<ICarFacebookService>().LogPurchase(amount, info.currency, pack.name);
-    IAppsFlyerHelper& attribution = services.AppsFlyerService().Helper();
+    peers.facebook->LogPurchase(amount, info.currency, pack.name);
+    IAppsFlyerHelper& attribution = peers.attribution->Helper();
     attribution.Payment(info.price, info.currency, GetPackQuantity(pack));
-    const int cents = services.Get<ICurrencyService>().ConvertToUsdCents(info.price, info.currency);
-    const int transactions = services.GameStateService().GameState().transactionCount;
+    const int cents = peers.currency->ConvertToUsdCents(info.price, info.currency);
+    const int transactions = peers.state->GameState().transactionCount;
     if (transactions == 1) attribution.FTD(Money::FromDouble(cents));
     if (transactions == 2) attribution.STD(Money::FromDouble(cents));
 }
@@ -99,7 +99,7 @@ void ExchangePackPurchaseAnalytics::BonusParameters(Builder& event, const Exchan
 }
 
 void PromoOfferPurchaseAnalytics::ExtraParameters(Builder& event, const PromoOffer& pack) const {
-    const ISettingsService& settings = Services().SettingsService();
+    const ISettingsService& settings = *Peers().settings;
     for (const auto& change : kRewardChanges)
         event.Parameter(change.parameter, settings.GetRewardCount(pack, change.type));
 }

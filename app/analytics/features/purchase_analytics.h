@@ -11,9 +11,9 @@ namespace Vantor {
 template <class T>
 class PackPurchaseAnalytics : public IPurchaseAnalytics<T>, protected AnalyticsLittleHelper {
 public:
-    PackPurchaseAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder,
+    PackPurchaseAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder,
                           IPurchaseSourceHelper& sourceHelper)
-        : AnalyticsLittleHelper(services, eventBuilder), sourceHelper_(sourceHelper) {}
+        : AnalyticsLittleHelper(peers, eventBuilder), sourceHelper_(sourceHelper) {}
 
     void Attempt(const PurchaseInfo& info, const T& pack) override;
     void Completed(const PurchaseInfo& info, const T& pack) override;

@@ -58,8 +58,7 @@ void PurchaseSourceHelper::AddParameterIfShould() {
 std::string PurchaseSourceHelper::SourceText() const {
     switch (source_) {
         case Source::Moves:
-            return fmt::format("buy_moves_{:02}",
-                               Services().SettingsService().GetContinuesPackIndex(paidContinuesUsed_) + 1);
+            return fmt::format("buy_moves_{:02}", Peers().settings->GetContinuesPackIndex(paidContinuesUsed_) + 1);
         case Source::Boost: return BoostSourceText(boostType_);
         case Source::Lives: return "buy_lives";
         case Source::Coins: return "buy_coins";

@@ -21,8 +21,8 @@ using namespace AnalyticsUtilities;
 
 namespace {
 
-bool IsInRegularGame(const IApplicationServices& services) {
-    const IPlayManager* manager = FindPlayManager(services);
+bool IsInRegularGame(const AnalyticsPeers& peers) {
+    const IPlayManager* manager = FindPlayManager(peers);
     return manager != nullptr && manager->GameType() == GameType::RegularGame;
 }
 
@@ -32,17 +32,17 @@ bool IsMissClick(IPlayedLevel& board, Point cell) {
     return board.BlockedModule().IsBlocked(cell) || !board.ArrowModule().IsArrow(cell) || !tile->IsEmpty();
 }
 
-bool IsHandShown(const IApplicationServices& services) {
-    const auto* views = services.Find<ICarViews>();
+bool IsHandShown(const AnalyticsPeers& peers) {
+    const auto* views = peers.views.Find();
     const auto* hand = views != nullptr ? views->Find<IHandDrawer>() : nullptr;
     return hand != nullptr && hand->Active();
 }
 
 }  // namespace
 
-ArrowClickAnalytics::ArrowClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
-    : AnalyticsLittleHelper(services, eventBuilder), lifetime_(services.Life()) {
-    if (auto* play = services.Find<IPlayService>()) {
+ArrowClickAnalytics::ArrowClickAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder)
+    : AnalyticsLittleHelper(peers, eventBuilder), lifetime_(peers.life) {
+    if (auto* play = peers.play.Find()) {
         play->OnStart().Subscribe(lifetime_, [this](IGame& game) { Watch(game); });
         play->OnGameSettle().Subscribe(lifetime_, [this](GameResult) { watching_.End(); });
     }
@@ -51,7 +51,7 @@ ArrowClickAnalytics::ArrowClickAnalytics(IApplicationServices& services, IAgrega
 void ArrowClickAnalytics::Watch(IGame& game) {
     arrowClick_.reset();
     watching_.Renew();
-    if (!IsInRegularGame(Services())) return;
+    if (!IsInRegularGame(Peers())) return;
     const IPlayedLevel& board = game.Controller();
     board.SpawnController().OnSpawn().Subscribe(
         watching_, [this](Point cell, FieldModel&, const Car& car) { arrowClick_ = ArrowClick{cell, car}; });
@@ -73,9 +73,9 @@ void ArrowClickAnalytics::OnMoveFinished(const IGame& game) {
     });
 }
 
-MissClickAnalytics::MissClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder)
-    : AnalyticsLittleHelper(services, eventBuilder), lifetime_(services.Life()) {
-    if (auto* levels = services.Find<ILevelService>()) {
+MissClickAnalytics::MissClickAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder)
+    : AnalyticsLittleHelper(peers, eventBuilder), lifetime_(peers.life) {
+    if (auto* levels = peers.levels.Find()) {
         levels->OnLevelChanged().Subscribe(lifetime_, [this](int level) { Refresh(level); });
     }
 }
@@ -84,19 +84,19 @@ void MissClickAnalytics::Refresh(int level) {
     missedTouchesCount_ = 0;
     listening_.Renew();
     if (level >= kMaxLevel) return;
-    Services().EventService().AddListener<PlayerInputEvent>(
-        listening_, [this](const PlayerInputEvent& input) { OnTap(input.position); });
+    Peers().events->AddListener<PlayerInputEvent>(listening_,
+                                                  [this](const PlayerInputEvent& input) { OnTap(input.position); });
 }
 
 void MissClickAnalytics::OnTap(Point cell) {
-    const auto game = RunningGame(Services());
-    if (!game || !IsInRegularGame(Services()) || !IsMissClick(game->Controller(), cell)) {
+    const auto game = RunningGame(Peers());
+    if (!game || !IsInRegularGame(Peers()) || !IsMissClick(game->Controller(), cell)) {
         missedTouchesCount_ = 0;
         return;
     }
     const FieldModel* field = game->Controller().GetField(cell);
     const std::string object = field != nullptr ? ToLower(EnumName(field->FieldType())) : "board";
-    Send(EventHead{"missclick", "gameplay", IsHandShown(Services()) ? "True" : "False", object}.WithFacebook(),
+    Send(EventHead{"missclick", "gameplay", IsHandShown(Peers()) ? "True" : "False", object}.WithFacebook(),
          [&](Builder& event) { event.Parameter("missed", ++missedTouchesCount_); });
 }
 

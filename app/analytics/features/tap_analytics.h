@@ -11,7 +11,7 @@ namespace Vantor {
 /// Reports each move of a regular game when it has finished.
 class ArrowClickAnalytics : private AnalyticsLittleHelper {
 public:
-    ArrowClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder);
+    ArrowClickAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder);
 
 private:
     struct ArrowClick {
@@ -33,7 +33,7 @@ class MissClickAnalytics : private AnalyticsLittleHelper {
 public:
     static constexpr int kMaxLevel = 30;
 
-    MissClickAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder);
+    MissClickAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder);
 
 private:
     void Refresh(int level);

@@ -11,14 +11,14 @@
 
 namespace Vantor {
 
-TimeMeasureAnalytics::TimeMeasureAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder,
+TimeMeasureAnalytics::TimeMeasureAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder,
                                            const VdaWrapper* vda)
-    : AnalyticsLittleHelper(services, eventBuilder), vda_(vda), lifetime_(services.Life()) {
-    services.GetRuntime().EachEndOfFrame(lifetime_, [this](float) { SendMeasurements(); });
-    if (auto* states = services.Find<IGameStateService>()) {
+    : AnalyticsLittleHelper(peers, eventBuilder), vda_(vda), lifetime_(peers.life) {
+    peers.process.GetRuntime().EachEndOfFrame(lifetime_, [this](float) { SendMeasurements(); });
+    if (auto* states = peers.state.Find()) {
         canSendEvents_ = states->HasGameState();
-        states->OnGameStateSet().Once(
-            lifetime_, [this] { Services().Rx().NextFrame(lifetime_, [this] { SendScheduledEvents(); }); });
+        states->OnGameStateSet().Once(lifetime_,
+                                      [this] { Peers().rx->NextFrame(lifetime_, [this] { SendScheduledEvents(); }); });
     }
 }
 
@@ -29,7 +29,7 @@ void TimeMeasureAnalytics::Report(Step step) {
 
 void TimeMeasureAnalytics::SendScheduledEvents() {
     canSendEvents_ = true;
-    auto* const funnels = Services().Find<IFunnelService>();
+    auto* const funnels = Peers().funnels.Find();
     const bool isFirstLogin = funnels != nullptr && funnels->LoginFunnel().IsFirstLogin();
     for (const Step& step : std::exchange(scheduledEvents_, {})) {
         const std::string name = fmt::format("{}loading_{}", isFirstLogin ? "1st" : "", step.name);
@@ -39,7 +39,7 @@ void TimeMeasureAnalytics::SendScheduledEvents() {
 
 void TimeMeasureAnalytics::SendMeasurements() const {
     if (vda_ == nullptr || !vda_->IsInitialized()) return;
-    for (const MeasurementReport& report : Services().Process().Measurements().TakeEvents()) {
+    for (const MeasurementReport& report : Peers().process.Measurements().TakeEvents()) {
         const TimeMeasurement& step = report.measurements.front();
         AnalyticsEvent::Data event{{"name", step.name},
                                    {"st1", "launch"},
@@ -55,7 +55,7 @@ void TimeMeasureAnalytics::SendMeasurements() const {
 
 void TimeMeasureAnalytics::LoadingSummary() {
     SendMeasurements();
-    TimeMeasurementManager& measurements = Services().Process().Measurements();
+    TimeMeasurementManager& measurements = Peers().process.Measurements();
     const MeasurementReport summary = measurements.TakeSummary();
     Send({"loading_time_summary", "launch"}, [&](Builder& event) {
         std::vector<std::string> names;

@@ -12,7 +12,7 @@ namespace Vantor {
 /// measurements' table until the end of a frame in which the sink is ready.
 class TimeMeasureAnalytics final : public ITimeMeasureAnalytics, private AnalyticsLittleHelper {
 public:
-    TimeMeasureAnalytics(IApplicationServices& services, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
+    TimeMeasureAnalytics(const AnalyticsPeers& peers, IAgregateEventBuilder& eventBuilder, const VdaWrapper* vda);
 
     void DownloadSettings(std::int64_t milliseconds) override { Report({"download_settings", milliseconds}); }
     void CreateServices(std::int64_t milliseconds) override { Report({"create_services", milliseconds}); }

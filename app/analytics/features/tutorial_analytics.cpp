@@ -19,14 +19,14 @@ void TutorialAnalytics::CloseTutorialPopup(GameLocation location, std::string_vi
 
 void TutorialAnalytics::ShowTutorial(std::string_view name, std::string_view st2) {
     Send({std::string(name) + "_instruction", "gameplay", st2, "tutorial"},
-         [&](Builder& event) { AddMovesLeft(event, RunningGame(Services()).get()); });
+         [&](Builder& event) { AddMovesLeft(event, RunningGame(Peers()).get()); });
 }
 
 void TutorialAnalytics::TutorialStepCompleted(std::string_view name, int step) {
     lastTutorialStep_ = step;
-    const auto game = RunningGame(Services());
+    const auto game = RunningGame(Peers());
     if (!game) return;
-    Send({name, "gameplay", GoalIds(Services()), "tutorial"}, [&](Builder& event) {
+    Send({name, "gameplay", GoalIds(Peers()), "tutorial"}, [&](Builder& event) {
         AddMovesLeft(event, game.get());
         AddFlow(event);
         event.Parameter("tutorial_step", step + 1);
@@ -35,8 +35,8 @@ void TutorialAnalytics::TutorialStepCompleted(std::string_view name, int step) {
 
 void TutorialAnalytics::TutorialFinished(int stepAmount) {
     lastTutorialStep_ = 0;
-    if (!RunningGame(Services())) return;
-    Send({"finished", "gameplay", GoalIds(Services()), "tutorial"}, [&](Builder& event) {
+    if (!RunningGame(Peers())) return;
+    Send({"finished", "gameplay", GoalIds(Peers()), "tutorial"}, [&](Builder& event) {
         AddFlow(event);
         event.Parameter("tutorial_step", stepAmount);
     });
@@ -54,10 +54,10 @@ void TutorialAnalytics::PopupEvent(std::string_view name, GameLocation location,
     const bool inLevel = location == GameLocation::Gameplay;
     const std::string_view area = inLevel ? "gameplay" : location == GameLocation::Map ? "map" : "";
     Send({name, area, "popup"}, [&](Builder& event) {
-        const auto game = inLevel ? RunningGame(Services()) : nullptr;
-        const int level = game ? game->Position() : Services().GameStateService().GameState().Level();
+        const auto game = inLevel ? RunningGame(Peers()) : nullptr;
+        const int level = game ? game->Position() : Peers().state->GameState().Level();
         event.Parameter("lockit", lockitKey).Parameter("level", level);
-        if (const auto board = Services().BoardService().GetBoard(level)) event.Parameter("level_id", board->id);
+        if (const auto board = Peers().boards->GetBoard(level)) event.Parameter("level_id", board->id);
         AddFlow(event);
         if (inLevel) event.Parameter("tutorial_step", lastTutorialStep_ + 1);
     });
@@ -72,7 +72,7 @@ void TutorialAnalytics::FullScreenEvent(std::string_view name, std::string_view 
 }
 
 void TutorialAnalytics::AddFlow(Builder& event) const {
-    if (const auto* tutorials = Services().Find<ITutorialService>()) {
+    if (const auto* tutorials = Peers().tutorials.Find()) {
         event.Parameter("tutorial_flow", tutorials->FTUEProvider().Flow());
     }
 }

@@ -124,7 +124,8 @@ TEST_F(AnalyticsEvents, TheAdCapIsThatOfTheHighestLevelReached) {
     for (const auto& [level, cap] : {std::pair(12, "\"0/20\""), {7, "\"0/10\""}, {3, "\"0/0\""}}) {
         SetLevel(level);
         IAgregateEventBuilder& event = Helper().EventBuilder().Init("ad", false);
-        AnalyticsUtilities::AddAdsPlacementCap(event, services, Placement::AddMoves);
+        AnalyticsUtilities::AddAdsPlacementCap(event, AnalyticsPeers(services, services.Process()),
+                                               Placement::AddMoves);
         event.Send();
         EXPECT_THAT(Take(), ElementsAre(EndsWith(cap)));
     }
@@ -187,16 +188,16 @@ TEST_F(AnalyticsEvents, ALaunchBeforeTheSinkHasASessionIsStillAnInstallation) {
 }
 
 TEST_F(AnalyticsEvents, AnAbsentServiceCostsAtMostOneEvent) {
-    AnalyticsService withoutFramework(services);
+    AnalyticsService withoutFramework(AnalyticsPeers(services, services.Process()));
     withoutFramework.Helper().Launch();
     EXPECT_EQ(withoutFramework.VdaUserId(), "");
 
     AddStartedFramework(app, services);
     app.driver.AllowErrors();
-    AnalyticsService analytics(services);
+    AnalyticsService analytics(AnalyticsPeers(services, services.Process()));
     analytics.Helper().MapButtonClicked(1);
     analytics.Helper().BoostPopupEvent("open", BoostType::POLICE);
-    EditorAnalyticsService(services).Helper().Refill(1);
+    EditorAnalyticsService(AnalyticsPeers(services, services.Process())).Helper().Refill(1);
     EXPECT_THAT(Take(), ElementsAre(R"("open" is_level_easing_active=false st1="gameplay" st2="POLICE")"
                                     R"( st3="boost_window")"));
     EXPECT_EQ(app.driver.Errors().size(), 1U);

@@ -109,12 +109,13 @@ private:
             services.Create<IContinuesPlayService, ContinuesPlayService>(
                 services.Life(), services.GameStateService(), services.TimeService(), services.FunnelService());
             services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services)).Init();
+            const AnalyticsPeers reads(services, services.Process());
             IAgregateEventBuilder& events =
-                services.Create<IAnalyticsService, AnalyticsService>(services).Helper().EventBuilder();
-            services.Create<ITempEventsAnalytics, TempEventsAnalytics>(services, events);
-            services.Create<IWinStreakAnalytics, WinStreakAnalytics>(services, events);
-            services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(services, events);
-            services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(services, events);
+                services.Create<IAnalyticsService, AnalyticsService>(reads).Helper().EventBuilder();
+            services.Create<ITempEventsAnalytics, TempEventsAnalytics>(reads, events);
+            services.Create<IWinStreakAnalytics, WinStreakAnalytics>(reads, events);
+            services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(reads, events);
+            services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(reads, events);
         }
         AddAbsentServices(services);
         InstallBuiltInContent(services, [this](Settings& settings) {

@@ -17,7 +17,7 @@ void AddAnalyticsServices(ICarServices& services) {
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
                                                                  services.TimeService(), services.FunnelService());
     services.Create<IAppsFlyerService, AppsFlyerService>(services.Life(), AttributionPeersOf(services)).Init();
-    services.Create<IAnalyticsService, AnalyticsService>(services);
+    services.Create<IAnalyticsService, AnalyticsService>(AnalyticsPeers(services, services.Process()));
 }
 
 std::string OwnPart(std::string_view event) {
