@@ -30,7 +30,7 @@ void AddStateServices(ICarServices& services) {
     services.Create<IAppStateService, AppStateService>(services);
     services.Create<ISettingsService, SettingsService>(SettingsService::Peers(services));
     if (services.Find<ICloudProfile>() == nullptr) services.Create<ICloudProfile, EmptyCloudProfile>();
-    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, services.Get<ICloudProfile>());
+    auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(services, services.CloudProfile());
     services.Create<IGameStateService, GameStateService>(services, cloud);
     services.Create<IItems, Items>(services);
     services.Create<IBoardService, BoardService>(services);
