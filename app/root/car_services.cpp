@@ -64,7 +64,6 @@
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/shop/contracts/i_store_service.h"
 #include "app/shop/creation.h"
-#include "app/shop/currency_service.h"
 #include "app/shop/offer_watch_service.h"
 #include "app/shop/promo_service.h"
 #include "app/shop/purchase_service.h"
@@ -290,14 +289,7 @@ void CreateRemainingServices(ICarServices& services) {
                                        .analytics = Late<IMassCompensationAnalytics>(services)});
     services.Create<IEpisodeService, EpisodeService>(services.SettingsService(), services.GameStateService());
     CreateFuelService(services);
-    services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
-                                                       services.App(), services.Rx(), services.WwwService(),
-                                                       services.PlayerPrefs(), services.Resources());
-    services.Create<PaymentHistoryService>(services.Life(),
-                                           PaymentHistoryService::Peers{.state = services.GameStateService(),
-                                                                        .purchases = services.Purchase(),
-                                                                        .currency = services.Currency(),
-                                                                        .time = services.TimeService()});
+    CreateCurrencyServices(services);
     services.Create<IStoreService, StoreService>(services.Life(), services.SettingsService(), services.TimeService(),
                                                  services.Find<ICarViews>());
     services.Create<IPromoService, PromoService>(

@@ -1,6 +1,9 @@
 #include "app/shop/creation.h"
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/common/model/game_config.h"
+#include "app/shop/currency_service.h"
+#include "app/shop/spending_services.h"
 #include "app/shop/spin_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "engine/platform/i_platform.h"
@@ -56,6 +59,17 @@ SpinService& CreateSpinService(ICarServices& services) {
                            .coins = Late<ICoinsService>(services),
                            .ads = Late<IAdsService>(services),
                            .analytics = Late<IAnalyticsService>(services)});
+}
+
+void CreateCurrencyServices(ICarServices& services) {
+    services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
+                                                       services.App(), services.Rx(), services.WwwService(),
+                                                       services.PlayerPrefs(), services.Resources());
+    services.Create<PaymentHistoryService>(services.Life(),
+                                           PaymentHistoryService::Peers{.state = services.GameStateService(),
+                                                                        .purchases = services.Purchase(),
+                                                                        .currency = services.Currency(),
+                                                                        .time = services.TimeService()});
 }
 
 }  // namespace Vantor

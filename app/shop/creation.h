@@ -14,5 +14,7 @@ class SpinService;
 PurchasePeers PurchasePeersOf(const ICarServices& services);
 AdsPeers AdsPeersOf(const ICarServices& services);
 SpinService& CreateSpinService(ICarServices& services);
+/// The currency's rates, and the history of what the purchases paid, which converts with them: after the purchases.
+void CreateCurrencyServices(ICarServices& services);
 
 }  // namespace Vantor

@@ -15,7 +15,9 @@ class ICarController;
 class ICarFacebookService;
 class ICarViews;
 class IChurnReturnService;
+class ICloudProfile;
 class ICoinsService;
+class ICollectableController;
 class IContinuesController;
 class IContinuesPlayService;
 class ICurrencyService;
@@ -39,6 +41,7 @@ class ILifeService;
 class ILiveOpsService;
 class ILiveOpsViewController;
 class IMapScreen;
+class IMassCompensationAnalytics;
 class IMassCompensationService;
 class IMeasureService;
 class INameService;
@@ -47,6 +50,7 @@ class IOneSignalService;
 class IOutroAnimation;
 class IPlayService;
 class IPlayerService;
+class IProgressEventAnalytics;
 class IPromoService;
 class IPurchaseService;
 class IRequestService;
@@ -92,6 +96,7 @@ public:
     IZEBWrapper& ZEB() const { return Get<IZEBWrapper>(); }
 
     // state/
+    ICloudProfile& CloudProfile() const { return Get<ICloudProfile>(); }
     IEpisodeService& EpisodeService() const { return Get<IEpisodeService>(); }
     IZEBGameStateProvider& ZEBGameStateProvider() const { return Get<IZEBGameStateProvider>(); }
 
@@ -103,6 +108,8 @@ public:
 
     // analytics/
     IFunnelService& FunnelService() const { return Get<IFunnelService>(); }
+    IMassCompensationAnalytics& MassCompensationAnalytics() const { return Get<IMassCompensationAnalytics>(); }
+    IProgressEventAnalytics& ProgressEventAnalytics() const { return Get<IProgressEventAnalytics>(); }
 
     // assets/
     IAddressableServiceCached& AddressableService() const { return Get<IAddressableServiceCached>(); }
@@ -145,6 +152,7 @@ public:
 
     // liveops/
     IChurnReturnService& ChurnReturnService() const { return Get<IChurnReturnService>(); }
+    ICollectableController& Collectables() const { return Get<ICollectableController>(); }
     IFakePlayersService& GGPFakePlayersService() const { return Get<IFakePlayersService, GrandPrixSlot>(); }
     ILeaderboardService& GrandPrixLeaderboardService() const { return Get<ILeaderboardService, GrandPrixSlot>(); }
     ILiveOpsService& LiveOps() const { return Get<ILiveOpsService>(); }

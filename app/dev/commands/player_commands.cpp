@@ -138,7 +138,7 @@ void CopyLocalGameState(Call& call) {
 
 void CopyRemoteGameState(Call& call) {
     ICarServices& services = call.Services();
-    services.Get<ICloudProfile>().GetPrivateData().Then(services.Life(), [&services](const CloudAnswer& answer) {
+    services.CloudProfile().GetPrivateData().Then(services.Life(), [&services](const CloudAnswer& answer) {
         if (answer.Succeeded() && !answer.data.empty()) services.Platform().Window().SetClipboard(answer.data);
     });
 }

@@ -1,47 +1,30 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class ElementsTransformService;
-class IAdsService;
-class ICarServices;
-class ICoinsService;
-class IEndlessLevelsService;
-class IFuelService;
-class ILevelScoreService;
-class ILevelService;
-class ILifeService;
-class ILiveOpsService;
-class IOfferWatchService;
-class IPlayService;
-class IPromoService;
-class IStartManager;
-class ITutorialService;
+namespace Vantor {
 
 /// The game's services that the board's screens and popups use. A view reaches them through
 /// `Services<GameViewServices>()`, and so does not see the whole container.
-class GameViewServices {
+class GameViewServices : private CarServiceAccessors {
 public:
-    explicit GameViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAdsService& Ads() const;
-    ICoinsService& Coins() const;
-    Vantor::ElementsTransformService& ElementsTransformService() const;
-    IEndlessLevelsService& EndlessLevels() const;
-    IFuelService& Fuel() const;
-    IEndlessLevelsService& GrandPrixEndlessLevels() const;
-    ILevelScoreService& LevelScore() const;
-    ILevelService& LevelService() const;
-    ILifeService& LifeService() const;
-    ILiveOpsService& LiveOps() const;
-    IOfferWatchService& OfferWatchService() const;
-    IPlayService& PlayService() const;
-    IPromoService& PromoService() const;
-    IStartManager& StartManager() const;
-    ITutorialService& TutorialService() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::Ads;
+    using CarServiceAccessors::Coins;
+    using CarServiceAccessors::ElementsTransformService;
+    using CarServiceAccessors::EndlessLevels;
+    using CarServiceAccessors::Fuel;
+    using CarServiceAccessors::GrandPrixEndlessLevels;
+    using CarServiceAccessors::LevelScore;
+    using CarServiceAccessors::LevelService;
+    using CarServiceAccessors::LifeService;
+    using CarServiceAccessors::LiveOps;
+    using CarServiceAccessors::OfferWatchService;
+    using CarServiceAccessors::PlayService;
+    using CarServiceAccessors::PromoService;
+    using CarServiceAccessors::StartManager;
+    using CarServiceAccessors::TutorialService;
 };
 
 }  // namespace Vantor

@@ -1,42 +1,29 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class IAddressableServiceCached;
-class IAvatarService;
-class ICarServices;
-class IEndlessLevelsService;
-class IEpisodeService;
-class IInputService;
-class ILiveOpsService;
-class IMassCompensationService;
-class INameService;
-class IPlayService;
-class IPlayerService;
-class IRewardRushTutorialService;
-class IStarRaceService;
+namespace Vantor {
 
 /// The game's services that the live events' screens use. A view reaches them through
 /// `Services<LiveOpsViewServices>()`, and so does not see the whole container.
-class LiveOpsViewServices {
+class LiveOpsViewServices : private CarServiceAccessors {
 public:
-    explicit LiveOpsViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAddressableServiceCached& AddressableService() const;
-    IAvatarService& AvatarService() const;
-    IEndlessLevelsService& EndlessLevels() const;
-    IEpisodeService& EpisodeService() const;
-    IInputService& InputService() const;
-    ILiveOpsService& LiveOps() const;
-    IMassCompensationService& MassCompensation() const;
-    INameService& NameService() const;
-    IPlayService& PlayService() const;
-    IPlayerService& PlayerService() const;
-    IRewardRushTutorialService& RewardRushTutorial() const;
-    IStarRaceService& StarRaceService() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::AddressableService;
+    using CarServiceAccessors::AvatarService;
+    using CarServiceAccessors::EndlessLevels;
+    using CarServiceAccessors::EpisodeService;
+    using CarServiceAccessors::InputService;
+    using CarServiceAccessors::LiveOps;
+    using CarServiceAccessors::MassCompensation;
+    using CarServiceAccessors::MassCompensationAnalytics;
+    using CarServiceAccessors::NameService;
+    using CarServiceAccessors::PlayerService;
+    using CarServiceAccessors::PlayService;
+    using CarServiceAccessors::ProgressEventAnalytics;
+    using CarServiceAccessors::RewardRushTutorial;
+    using CarServiceAccessors::StarRaceService;
 };
 
 }  // namespace Vantor

@@ -110,7 +110,7 @@ bool ProgressEventViewController::ShowPopupIfCan() {
     const PopupPtr popup =
         views_.Popups().Shop().ShowReward(rewards, life_.Guard([this] { OnRewardsPopupClosed(); }), "EventYourReward");
     if (popup == nullptr) return false;
-    Services().Get<IProgressEventAnalytics>().PrizeGranted(rewards);
+    Services().ProgressEventAnalytics().PrizeGranted(rewards);
     return true;
 }
 

@@ -1,48 +1,30 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class IAvatarService;
-class ICarFacebookService;
-class ICarServices;
-class IEndlessLevelsService;
-class IEntranceRegisterActionsService;
-class IEpisodeService;
-class IFriendService;
-class IInputService;
-class ILeaderboardService;
-class ILevelScoreService;
-class ILevelService;
-class ILiveOpsService;
-class IPlayerService;
-class IRewardService;
-class IVersionService;
-class ReviewService;
+namespace Vantor {
 
 /// The game's services that the map's screens use. A view reaches them through `Services<MapViewServices>()`, and so
 /// does not see the whole container.
-class MapViewServices {
+class MapViewServices : private CarServiceAccessors {
 public:
-    explicit MapViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAvatarService& AvatarService() const;
-    IEndlessLevelsService& EndlessLevels() const;
-    IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
-    IEpisodeService& EpisodeService() const;
-    ICarFacebookService& FacebookService() const;
-    IFriendService& FriendService() const;
-    ILeaderboardService& GrandPrixLeaderboardService() const;
-    IInputService& InputService() const;
-    ILevelScoreService& LevelScore() const;
-    ILevelService& LevelService() const;
-    ILiveOpsService& LiveOps() const;
-    IPlayerService& PlayerService() const;
-    Vantor::ReviewService& ReviewService() const;
-    IRewardService& RewardService() const;
-    IVersionService& Version() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::AvatarService;
+    using CarServiceAccessors::EndlessLevels;
+    using CarServiceAccessors::EntranceRegisterActionsService;
+    using CarServiceAccessors::EpisodeService;
+    using CarServiceAccessors::FacebookService;
+    using CarServiceAccessors::FriendService;
+    using CarServiceAccessors::GrandPrixLeaderboardService;
+    using CarServiceAccessors::InputService;
+    using CarServiceAccessors::LevelScore;
+    using CarServiceAccessors::LevelService;
+    using CarServiceAccessors::LiveOps;
+    using CarServiceAccessors::PlayerService;
+    using CarServiceAccessors::ReviewService;
+    using CarServiceAccessors::RewardService;
+    using CarServiceAccessors::Version;
 };
 
 }  // namespace Vantor

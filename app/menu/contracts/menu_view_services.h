@@ -1,54 +1,33 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class ElementsTransformService;
-class IAbTestService;
-class IAdsService;
-class IAppleIdService;
-class ICarFacebookService;
-class ICarServices;
-class ICoinsService;
-class IEntranceRegisterActionsService;
-class IGeastureService;
-class ILifeService;
-class IMapScreen;
-class IPlayService;
-class IRequestService;
-class ISocialService;
-class IStoreService;
-class ISupportService;
-class ITutorialService;
-class IVersionService;
-class IZEBWrapper;
+namespace Vantor {
 
 /// The game's services that the menu's bars and panels use. A view reaches them through `Services<MenuViewServices>()`,
 /// and so does not see the whole container.
-class MenuViewServices {
+class MenuViewServices : private CarServiceAccessors {
 public:
-    explicit MenuViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAbTestService& AbTest() const;
-    IAdsService& Ads() const;
-    IAppleIdService& AppleIdService() const;
-    ICoinsService& Coins() const;
-    Vantor::ElementsTransformService& ElementsTransformService() const;
-    IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
-    ICarFacebookService& FacebookService() const;
-    IGeastureService& GeastureService() const;
-    ILifeService& LifeService() const;
-    IMapScreen& MapService() const;
-    IPlayService& PlayService() const;
-    IRequestService& RequestService() const;
-    ISocialService& SocialService() const;
-    IStoreService& StoreService() const;
-    ISupportService& SupportService() const;
-    ITutorialService& TutorialService() const;
-    IVersionService& Version() const;
-    IZEBWrapper& ZEB() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::AbTest;
+    using CarServiceAccessors::Ads;
+    using CarServiceAccessors::AppleIdService;
+    using CarServiceAccessors::Coins;
+    using CarServiceAccessors::ElementsTransformService;
+    using CarServiceAccessors::EntranceRegisterActionsService;
+    using CarServiceAccessors::FacebookService;
+    using CarServiceAccessors::GeastureService;
+    using CarServiceAccessors::LifeService;
+    using CarServiceAccessors::MapService;
+    using CarServiceAccessors::PlayService;
+    using CarServiceAccessors::RequestService;
+    using CarServiceAccessors::SocialService;
+    using CarServiceAccessors::StoreService;
+    using CarServiceAccessors::SupportService;
+    using CarServiceAccessors::TutorialService;
+    using CarServiceAccessors::Version;
+    using CarServiceAccessors::ZEB;
 };
 
 }  // namespace Vantor

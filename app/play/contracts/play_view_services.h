@@ -1,42 +1,27 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class IAdsService;
-class ICarFacebookService;
-class ICarServices;
-class ICoinsService;
-class IEpisodeService;
-class IFuelService;
-class ILifeService;
-class ILiveOpsService;
-class IPlayService;
-class IPromoService;
-class IPurchaseService;
-class IRewardService;
-class ISocialService;
+namespace Vantor {
 
 /// The game's services that the losing popups use. A view reaches them through `Services<PlayViewServices>()`, and so
 /// does not see the whole container.
-class PlayViewServices {
+class PlayViewServices : private CarServiceAccessors {
 public:
-    explicit PlayViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAdsService& Ads() const;
-    ICoinsService& Coins() const;
-    IEpisodeService& EpisodeService() const;
-    ICarFacebookService& FacebookService() const;
-    IFuelService& Fuel() const;
-    ILifeService& LifeService() const;
-    ILiveOpsService& LiveOps() const;
-    IPlayService& PlayService() const;
-    IPromoService& PromoService() const;
-    IPurchaseService& Purchase() const;
-    IRewardService& RewardService() const;
-    ISocialService& SocialService() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::Ads;
+    using CarServiceAccessors::Coins;
+    using CarServiceAccessors::EpisodeService;
+    using CarServiceAccessors::FacebookService;
+    using CarServiceAccessors::Fuel;
+    using CarServiceAccessors::LifeService;
+    using CarServiceAccessors::LiveOps;
+    using CarServiceAccessors::PlayService;
+    using CarServiceAccessors::PromoService;
+    using CarServiceAccessors::Purchase;
+    using CarServiceAccessors::RewardService;
+    using CarServiceAccessors::SocialService;
 };
 
 }  // namespace Vantor

@@ -1,42 +1,27 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class IAddressableServiceCached;
-class IAdsService;
-class ICarServices;
-class IGeastureService;
-class IIosPromptService;
-class ILiveOpsService;
-class IOfferWatchService;
-class IPromoService;
-class IPurchaseService;
-class IRewardService;
-class ISpinService;
-class IStoreService;
-class ReviewService;
+namespace Vantor {
 
 /// The game's services that the shop's screens use. A view reaches them through `Services<ShopViewServices>()`, and so
 /// does not see the whole container.
-class ShopViewServices {
+class ShopViewServices : private CarServiceAccessors {
 public:
-    explicit ShopViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAddressableServiceCached& AddressableService() const;
-    IAdsService& Ads() const;
-    IGeastureService& GeastureService() const;
-    IIosPromptService& IosPromptService() const;
-    ILiveOpsService& LiveOps() const;
-    IOfferWatchService& OfferWatchService() const;
-    IPromoService& PromoService() const;
-    IPurchaseService& Purchase() const;
-    Vantor::ReviewService& ReviewService() const;
-    IRewardService& RewardService() const;
-    ISpinService& SpinService() const;
-    IStoreService& StoreService() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::AddressableService;
+    using CarServiceAccessors::Ads;
+    using CarServiceAccessors::GeastureService;
+    using CarServiceAccessors::IosPromptService;
+    using CarServiceAccessors::LiveOps;
+    using CarServiceAccessors::OfferWatchService;
+    using CarServiceAccessors::PromoService;
+    using CarServiceAccessors::Purchase;
+    using CarServiceAccessors::ReviewService;
+    using CarServiceAccessors::RewardService;
+    using CarServiceAccessors::SpinService;
+    using CarServiceAccessors::StoreService;
 };
 
 }  // namespace Vantor

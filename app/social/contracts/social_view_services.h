@@ -1,34 +1,23 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class CommunicationService;
-class IAppleIdService;
-class ICarFacebookService;
-class ICarServices;
-class IEntranceRegisterActionsService;
-class IFriendService;
-class IInputService;
-class IRequestService;
-class ISocialService;
+namespace Vantor {
 
 /// The game's services that the social screens use. A view reaches them through `Services<SocialViewServices>()`, and
 /// so does not see the whole container.
-class SocialViewServices {
+class SocialViewServices : private CarServiceAccessors {
 public:
-    explicit SocialViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAppleIdService& AppleIdService() const;
-    Vantor::CommunicationService& CommunicationService() const;
-    IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
-    ICarFacebookService& FacebookService() const;
-    IFriendService& FriendService() const;
-    IInputService& InputService() const;
-    IRequestService& RequestService() const;
-    ISocialService& SocialService() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::AppleIdService;
+    using CarServiceAccessors::CommunicationService;
+    using CarServiceAccessors::EntranceRegisterActionsService;
+    using CarServiceAccessors::FacebookService;
+    using CarServiceAccessors::FriendService;
+    using CarServiceAccessors::InputService;
+    using CarServiceAccessors::RequestService;
+    using CarServiceAccessors::SocialService;
 };
 
 }  // namespace Vantor

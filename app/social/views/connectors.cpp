@@ -165,13 +165,13 @@ private:
                 ICarServices& services = views.Services();
                 services.UpdateService().OnComplete().Subscribe(*attempt, [this, &views, attempt, alive, reward] {
                     attempt->End();
-                    views.Services().template Get<IKestrelRageAnalytics>().SetConfigChangeReason(
+                    views.Services().AnalyticsService().Helper().KestrelRage().SetConfigChangeReason(
                         ConfigChangeReason::AppLaunch);
                     views.Elements().Throbber().Hide();
                     if (*alive && this->IsShown()) onConnected_.Invoke();
                     reward->ShowRewardPopupIfFirstLogin();
                 });
-                services.template Get<IKestrelRageAnalytics>().SetConfigChangeReason(ConfigChangeReason::FbConnect);
+                services.AnalyticsService().Helper().KestrelRage().SetConfigChangeReason(ConfigChangeReason::FbConnect);
                 if (*alive) OnLoginSuccess();
                 services.UpdateService().Load();
                 if (auto* map = views.template Find<IMapScreen>())

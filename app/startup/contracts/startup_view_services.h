@@ -1,40 +1,26 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class IAdsService;
-class ICarController;
-class ICarServices;
-class ICoinsService;
-class IEntranceRegisterActionsService;
-class IInputService;
-class IMapScreen;
-class IMeasureService;
-class ISupportService;
-class IVersionService;
-class IZEBWrapper;
-class ReviewService;
+namespace Vantor {
 
 /// The game's services that the start-up's screens use. A view reaches them through `Services<StartupViewServices>()`,
 /// and so does not see the whole container.
-class StartupViewServices {
+class StartupViewServices : private CarServiceAccessors {
 public:
-    explicit StartupViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    IAdsService& Ads() const;
-    ICoinsService& Coins() const;
-    ICarController& Controller() const;
-    IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
-    IInputService& InputService() const;
-    IMapScreen& MapService() const;
-    IMeasureService& MeasureService() const;
-    Vantor::ReviewService& ReviewService() const;
-    ISupportService& SupportService() const;
-    IVersionService& Version() const;
-    IZEBWrapper& ZEB() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::Ads;
+    using CarServiceAccessors::Coins;
+    using CarServiceAccessors::Controller;
+    using CarServiceAccessors::EntranceRegisterActionsService;
+    using CarServiceAccessors::InputService;
+    using CarServiceAccessors::MapService;
+    using CarServiceAccessors::MeasureService;
+    using CarServiceAccessors::ReviewService;
+    using CarServiceAccessors::SupportService;
+    using CarServiceAccessors::Version;
+    using CarServiceAccessors::ZEB;
 };
 
 }  // namespace Vantor

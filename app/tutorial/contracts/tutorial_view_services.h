@@ -1,26 +1,19 @@
 #pragma once
 
-namespace Vantor {
+#include "app/common/contracts/car_service_accessors.h"
 
-class ICarFacebookService;
-class ICarServices;
-class IGameScreens;
-class IInputService;
-class IStartManager;
+namespace Vantor {
 
 /// The game's services that the tutorial's popups use. A view reaches them through `Services<TutorialViewServices>()`,
 /// and so does not see the whole container.
-class TutorialViewServices {
+class TutorialViewServices : private CarServiceAccessors {
 public:
-    explicit TutorialViewServices(ICarServices& services) : services_(services) {}
+    using CarServiceAccessors::CarServiceAccessors;
 
-    ICarFacebookService& FacebookService() const;
-    IInputService& InputService() const;
-    IStartManager& StartManager() const;
-    IGameScreens& ViewService() const;
-
-private:
-    ICarServices& services_;
+    using CarServiceAccessors::FacebookService;
+    using CarServiceAccessors::InputService;
+    using CarServiceAccessors::StartManager;
+    using CarServiceAccessors::ViewService;
 };
 
 }  // namespace Vantor

@@ -79,7 +79,7 @@ TEST_F(LiveOpsAnalytics, RemoteFeaturesAreReportedPerSegmentAndALiveOneOnlyWhenI
         settings.parameters->front()->kestrelBaseConfig = remote(72, std::nullopt);
         for (auto& model : *settings.rewardRush) model->kestrelBaseConfig = remote(73, std::vector<std::int64_t>{3});
     });
-    Services().Get<IKestrelRageAnalytics>().SetConfigChangeReason(ConfigChangeReason::FbConnect);
+    Services().AnalyticsService().Helper().KestrelRage().SetConfigChangeReason(ConfigChangeReason::FbConnect);
     Synchronise();
     const auto events = Take();
     const auto updated = [](const char* feature, int segment) {
@@ -95,7 +95,7 @@ TEST_F(LiveOpsAnalytics, RemoteFeaturesAreReportedPerSegmentAndALiveOneOnlyWhenI
 
 TEST_F(LiveOpsAnalytics, AFeatureThatCouldNotBeReadIsReportedOnceAtTheNextState) {
     StartWithAnalytics();
-    Services().Get<IKestrelRageAnalytics>().SendEventOnGameStateSet("WinStreakEvent");
+    Services().AnalyticsService().Helper().KestrelRage().SendEventOnGameStateSet("WinStreakEvent");
     for (int i = 0; i < 3; ++i) Services().GameStateService().Load();
     Driver().Step(2);
     EXPECT_THAT(Take(), Contains(HasSubstr("st2=\"WinStreakEvent\"")).Times(1));
@@ -107,8 +107,8 @@ TEST_F(LiveOpsAnalytics, APopupsEventsShareOneFunnelIdAndTheNextPopupHasANewOne)
         const std::size_t at = event.find("funnel_instance_id=");
         return at == std::string::npos ? std::string() : event.substr(at + 20, 36);
     };
-    IWinStreakAnalytics& streak = Services().Get<IWinStreakAnalytics>();
-    IMassCompensationAnalytics& compensation = Services().Get<IMassCompensationAnalytics>();
+    IWinStreakAnalytics& streak = Services().AnalyticsService().Helper().WinStreak();
+    IMassCompensationAnalytics& compensation = Services().MassCompensationAnalytics();
     streak.StreakStarted();
     compensation.SendCloseEvent();
     for (const std::string& event : Take()) EXPECT_EQ(funnelOf(event), "") << event;
@@ -132,7 +132,7 @@ TEST_F(LiveOpsAnalytics, APopupsEventsShareOneFunnelIdAndTheNextPopupHasANewOne)
 
 TEST_F(LiveOpsAnalytics, StarRaceEventsNameTheLeagueAndTheRankOnceItIsKnown) {
     StartWithAnalytics();
-    IStarRaceAnalytics& race = Services().Get<ITempEventsAnalytics>().StarRace();
+    IStarRaceAnalytics& race = Services().AnalyticsService().Helper().TempEvents().StarRace();
     State().starRaceLeagueData.leagueId = "StarRace";
     State().starRaceProgress.currentPlayerPosition = -1;
     race.PopupOpened("qualification_popup");

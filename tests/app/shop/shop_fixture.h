@@ -15,7 +15,6 @@
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/shop/creation.h"
-#include "app/shop/currency_service.h"
 #include "app/shop/purchase_service.h"
 #include "app/shop/spending_services.h"
 #include "app/shop/store_service.h"
@@ -60,14 +59,7 @@ struct ShopDevice : IStorePresenter {
             .Init();
         purchases = &services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
         services.Create<IPayerStatsService, PayerStatsService>(services.GameStateService());
-        services.Create<ICurrencyService, CurrencyService>(services.Life(), services.GameConfig().currencyUrl,
-                                                           services.App(), services.Rx(), services.WwwService(),
-                                                           services.PlayerPrefs(), services.Resources());
-        services.Create<PaymentHistoryService>(services.Life(),
-                                               PaymentHistoryService::Peers{.state = services.GameStateService(),
-                                                                            .purchases = services.Purchase(),
-                                                                            .currency = services.Currency(),
-                                                                            .time = services.TimeService()});
+        CreateCurrencyServices(services);
         AddAnalyticsServices(services);
         AddEconomyServices(services);
         if (addMore) addMore(services);

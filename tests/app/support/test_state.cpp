@@ -36,7 +36,7 @@ void AddStateServices(ICarServices& services) {
     services.Create<ISettingsService, SettingsService>(SettingsService::Peers(services));
     if (services.Find<ICloudProfile>() == nullptr) services.Create<ICloudProfile, EmptyCloudProfile>();
     auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(
-        services.Life(), services.Platform().Files(), services.Process().Clock(), services.Get<ICloudProfile>());
+        services.Life(), services.Platform().Files(), services.Process().Clock(), services.CloudProfile());
     auto& state =
         services.Create<IGameStateService, GameStateService>(services.Life(), GameStatePeersOf(services), cloud);
     services.Create<IItems, Items>(services.TimeService(), state);

@@ -163,8 +163,7 @@ TEST_F(ProgressEventJourney, HatsOnTheNewestLevelAreCountedUntilTheTaskHasEnough
         >  .  R  R  bin
         #  B  .  G  .)",
                          kLevel));
-    auto* hats =
-        dynamic_cast<HatCollectable*>(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat));
+    auto* hats = dynamic_cast<HatCollectable*>(Services().Collectables().GetCollectable(CollectableType::Hat));
     ASSERT_NE(hats, nullptr);
     ASSERT_NE(wearer(), nullptr);
 
@@ -178,17 +177,17 @@ TEST_F(ProgressEventJourney, HatsOnTheNewestLevelAreCountedUntilTheTaskHasEnough
     EXPECT_EQ(wearer(), nullptr);
 
     Play().EndGame();
-    EXPECT_EQ(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat), nullptr);
+    EXPECT_EQ(Services().Collectables().GetCollectable(CollectableType::Hat), nullptr);
 }
 
 TEST_F(ProgressEventJourney, AnOlderLevelOrAnotherTaskHasNoHats) {
     Begin({Steps(18, {{"CollectHats", "2"}})});
     StartLevel(TextLevel(kOneRedMatch, kLevel - 1));
-    EXPECT_EQ(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat), nullptr);
+    EXPECT_EQ(Services().Collectables().GetCollectable(CollectableType::Hat), nullptr);
     Play().EndGame();
     Begin({Steps(19, {{"WinLevels", "2"}})});
     StartLevel(TextLevel(kOneRedMatch, kLevel));
-    EXPECT_EQ(Services().Get<ICollectableController>().GetCollectable(CollectableType::Hat), nullptr);
+    EXPECT_EQ(Services().Collectables().GetCollectable(CollectableType::Hat), nullptr);
 }
 
 TEST(ProgressEventHats, AHatWithoutItsAssetsGivesWayToTheDefaultForTheRestOfTheRun) {

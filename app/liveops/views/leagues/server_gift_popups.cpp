@@ -126,7 +126,9 @@ private:
         Analytics().SendCtaPerformedEvent();
     }
 
-    IMassCompensationAnalytics& Analytics() const { return ApplicationServices().Get<IMassCompensationAnalytics>(); }
+    IMassCompensationAnalytics& Analytics() const {
+        return Services<LiveOpsViewServices>().MassCompensationAnalytics();
+    }
 
     std::deque<Message> messages_;
     Callback onClose_;

@@ -107,7 +107,7 @@ private:
         Services<LiveOpsViewServices>().InputService().Deactivate();
         Animate();
         SetupRewards();
-        ApplicationServices().Get<IProgressEventAnalytics>().Event("open");
+        Services<LiveOpsViewServices>().ProgressEventAnalytics().Event("open");
     }
 
     void CloseAs(CloseState state) {
@@ -228,13 +228,13 @@ private:
         switch (state_) {
             case CloseState::Completed: Event().Complete(); break;
             case CloseState::PlayLevel:
-                ApplicationServices().Get<IProgressEventAnalytics>().Event("play_event");
+                Services<LiveOpsViewServices>().ProgressEventAnalytics().Event("play_event");
                 Views().MapScreen().PlayLastAvailable();
                 break;
             case CloseState::Default: break;
         }
         Services<LiveOpsViewServices>().InputService().Activate();
-        ApplicationServices().Get<IProgressEventAnalytics>().Event("close");
+        Services<LiveOpsViewServices>().ProgressEventAnalytics().Event("close");
     }
 
     Scene& GetScene() const { return ApplicationServices().GetScene(); }

@@ -89,7 +89,7 @@ private:
     void OnClick() const {
         if (!Services<LiveOpsViewServices>().InputService().IsActive() || LevelIsStarting()) return;
         Views().Popups().LiveOps().ShowProgressEvent();
-        ApplicationServices().Get<IProgressEventAnalytics>().Event(kIconClick);
+        Services<LiveOpsViewServices>().ProgressEventAnalytics().Event(kIconClick);
     }
 
     // The button still stands above a start popup that closes on its way into the level; a popup opened now would

@@ -141,7 +141,7 @@ private:
 
     void Report(std::string_view name) const {
         IProgressEventTask* const task = Services<LiveOpsViewServices>().LiveOps().ProgressEvent().TaskManager().Task();
-        ApplicationServices().Get<IProgressEventAnalytics>().SendLossScreenEvent(
+        Services<LiveOpsViewServices>().ProgressEventAnalytics().SendLossScreenEvent(
             name, task != nullptr ? task->Name() : "", LevelProgress());
     }
 
