@@ -6,9 +6,9 @@
                               [--profiles DIR] [--level N]
 
 Each program runs under an X server of its own, with Mesa's software OpenGL (llvmpipe), in a fresh data folder. On
-four still screens (the consent dialog, the idle map, a popup over the map, a level at rest) and on the map under a
-finger (the mouse held down on an empty spot of the idle map and moved up and down by a few pixels at a time, so that
-the map follows it on every frame without reaching an end) it counts:
+five still screens (the consent dialog, the idle map, the chest's popup and the lives' popup over the map, a level at
+rest) and on the map under a finger (the mouse held down on an empty spot of the idle map and moved up and down by a
+few pixels at a time, so that the map follows it on every frame without reaching an end) it counts:
 
 - presents a second and the share of a core that the process uses, over ten seconds of the program running as it is;
 - instructions per frame and per window pixel, under callgrind: first over the frames that the screen shows on its
@@ -149,6 +149,8 @@ class Run:
         self.display = Display(*tools.window)
         self.counts = Counts(tools.scratch, name)
         self.display.env.update(SOFTWARE, LD_PRELOAD=str(tools.counter), FRAME_COUNTS=str(self.counts.path))
+        # The driver's drawing threads are as many as it picks for itself, as a player's would be.
+        self.display.env.pop("LP_NUM_THREADS", None)
         self.callgrind = callgrind
         self.out = tools.scratch / f"{name}.callgrind"
         if callgrind:
@@ -250,7 +252,12 @@ def shares(dump):
     return ", ".join(f"{part} {count / total * 100:.0f} %" for part, count in sorted(parts.items(), key=lambda p: -p[1]))
 
 
-SCREENS = ("The consent dialog", "A popup over the map", "The idle map", "The map under a finger", "A level at rest")
+# The popups measured over the map: the episode's chest, which tells what it holds (the button of its icon, among the
+# icons of the left column that each hold one), and the lives' popup, whose rays turn behind its heart.
+POPUPS = (("The chest's popup over the map", "IconKeyWindow", "Button", "Continue"),
+          ("The lives' popup over the map", "", "AddButton", "Close"))
+SCREENS = ("The consent dialog", "The idle map", "The map under a finger", *(popup[0] for popup in POPUPS),
+           "A level at rest")
 DRAGGED = "The map under a finger"
 
 
@@ -299,10 +306,10 @@ class Finger:
         self.xdotool("mouseup", 1)
 
 
-def place(automation, name):
+def place(automation, name, within=""):
     """Where a button shows, or None, also when it goes while it is being asked about."""
     try:
-        return automation.on_screen(name)
+        return automation.on_screen(name, within)
     except ValueError:
         return None
 
@@ -313,12 +320,8 @@ def settle(automation, seconds):
     time.sleep(seconds)
 
 
-# Which button opened the popup in a build's first run, so that its run under callgrind tries only that one.
-OPENERS = {}
-
-
-def screens(automation, display, width, height, slow, map_only, build):
-    """Drives a returning player from the map to a popup and a level, yielding at each still screen."""
+def screens(automation, display, width, height, slow, map_only):
+    """Drives a returning player from the map to the popups and a level, yielding at each still screen."""
     wait_for("the map", lambda: place(automation, "MapButton"), 60 * slow)
     settle(automation, 3 * slow)
     # A player far enough along meets the events' intros first.
@@ -336,26 +339,23 @@ def screens(automation, display, width, height, slow, map_only, build):
     settle(automation, 3 * slow)
     if map_only:
         return
-    # The episode's chest, which opens a popup of what it holds; where the map's first button opens another screen,
-    # the lives' popup, which the map always has.
-    for opener, closer in OPENERS.get(build, (("Button", "Continue"), ("AddButton", "Close"))):
-        button = wait_for(opener, lambda: still(lambda: place(automation, opener)), 60 * slow)
+    for popup, holder, opener, closer in POPUPS:
+        button = wait_for(opener, lambda: still(lambda: place(automation, opener, holder)), 60 * slow)
         display.click(round(button[0] * width), round((1 - button[1]) * height))
         try:
-            wait_for("the popup", lambda: place(automation, closer), 30 * slow)
+            wait_for(popup, lambda: place(automation, closer), 30 * slow)
         except SystemExit as missing:
-            print(missing, f"- {opener} opened no popup", flush=True)
+            print(missing, f"- {holder or opener} opened another screen", flush=True)
             if close := still(lambda: place(automation, "Close")):
                 display.click(round(close[0] * width), round((1 - close[1]) * height))
                 settle(automation, 3 * slow)
             continue
-        OPENERS[build] = ((opener, closer),)
         settle(automation, 3 * slow)
-        yield "A popup over the map"
+        yield popup
         close = wait_for("its button", lambda: still(lambda: place(automation, closer)), 60 * slow)
         display.click(round(close[0] * width), round((1 - close[1]) * height))
         wait_for("the popup to close", lambda: not place(automation, closer), 60 * slow)
-        break
+        settle(automation, 1 * slow)
     wait_for("level 6", lambda: automation.console("startLevel 6").endswith("executed"), 60 * slow)
     wait_for("the board to rest", lambda: "type: " in automation.console("getCurrentCar"), 120 * slow)
     settle(automation, 4 * slow)
@@ -451,7 +451,7 @@ def main():
                 slow = 20 if callgrind else 1
                 run = game(build, "back", callgrind)
                 automation = Automation(run.program)
-                for screen in screens(automation, run.display, width, height, slow, arguments.level != 6, build):
+                for screen in screens(automation, run.display, width, height, slow, arguments.level != 6):
                     measure(run, automation, build, screen)
                 run.stop()
                 if callgrind and arguments.level == 6:

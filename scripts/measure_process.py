@@ -125,10 +125,11 @@ class Automation:
     def console(self, line):
         return self.ask("consoleCommand@" + line)
 
-    def on_screen(self, name):
-        """Where the first button or clickable of that name shows, as fractions from the bottom left."""
+    def on_screen(self, name, within=""):
+        """Where the first button or clickable of that name shows, as fractions from the bottom left; of those inside
+        an object whose name begins with `within`, where it is given, as when many icons each hold a "Button"."""
         for item in json.loads(self.ask("listActiveOnScreen")):
-            if item["Object name"] == name:
+            if item["Object name"] == name and f"/{within}" in item["Object path"]:
                 place = json.loads(self.ask("getOnScreenXY@" + item["Object path"]))
                 if isinstance(place, list):
                     return [float(part) for part in place[0]["position"].split(",")]
