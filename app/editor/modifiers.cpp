@@ -249,9 +249,9 @@ private:
     CarStateTypes state_;
 };
 
-class TarpaulinModifier final : public BaseModifier {
+class TarpaulinColorModifier final : public BaseModifier {
 public:
-    TarpaulinModifier(IBoardPanel& grid, FieldColor color) : BaseModifier(grid), color_(color) {}
+    TarpaulinColorModifier(IBoardPanel& grid, FieldColor color) : BaseModifier(grid), color_(color) {}
 
     bool Modify(const Cell& cell) override {
         if (!cell->IsTypeOf(FieldType::Car) && !cell->IsTypeOf(FieldType::Target) &&
@@ -267,9 +267,9 @@ private:
     FieldColor color_;
 };
 
-class BlockedModifier final : public BaseModifier {
+class BlockedStateModifier final : public BaseModifier {
 public:
-    explicit BlockedModifier(IBoardPanel& grid) : BaseModifier(grid) {}
+    explicit BlockedStateModifier(IBoardPanel& grid) : BaseModifier(grid) {}
 
     bool Modify(const Cell& cell) override {
         if (!cell->IsTypeOf(FieldType::Car)) return false;
@@ -343,9 +343,9 @@ private:
     int objectId_;
 };
 
-class TrackModifier final : public BaseModifier {
+class RailRoadModifier final : public BaseModifier {
 public:
-    TrackModifier(IBoardPanel& grid, int objectId) : BaseModifier(grid), objectId_(objectId) {}
+    RailRoadModifier(IBoardPanel& grid, int objectId) : BaseModifier(grid), objectId_(objectId) {}
 
     bool Modify(const Cell& cell) override {
         const int owner = cell->tileData.objectId;
@@ -461,9 +461,10 @@ private:
     std::vector<CarStateTypes> states_;
 };
 
-class RaceFinishModifier final : public RotatableModifier {
+class RaceroadFinishModifier final : public RotatableModifier {
 public:
-    RaceFinishModifier(IBoardPanel& grid, int objectId, int value) : RotatableModifier(grid, objectId), value_(value) {}
+    RaceroadFinishModifier(IBoardPanel& grid, int objectId, int value)
+        : RotatableModifier(grid, objectId), value_(value) {}
 
     bool Modify(const Cell& cell) override {
         cell->SetTileTarget(objectId_, kRaceFinish + value_);
@@ -697,11 +698,11 @@ Tool State(IBoardPanel& grid, CarStateTypes state) {
 }
 
 Tool Tarpaulin(IBoardPanel& grid, FieldColor color) {
-    return std::make_shared<TarpaulinModifier>(grid, color);
+    return std::make_shared<TarpaulinColorModifier>(grid, color);
 }
 
 Tool Blocked(IBoardPanel& grid) {
-    return std::make_shared<BlockedModifier>(grid);
+    return std::make_shared<BlockedStateModifier>(grid);
 }
 
 Tool RandomCar(IBoardPanel& grid, std::vector<CarStateTypes> states, int objectId) {
@@ -721,11 +722,11 @@ Tool TileGoal(IBoardPanel& grid, int objectId) {
 }
 
 Tool Track(IBoardPanel& grid, int objectId) {
-    return std::make_shared<TrackModifier>(grid, objectId);
+    return std::make_shared<RailRoadModifier>(grid, objectId);
 }
 
 Tool RaceFinish(IBoardPanel& grid, int objectId, int value) {
-    return std::make_shared<RaceFinishModifier>(grid, objectId, value);
+    return std::make_shared<RaceroadFinishModifier>(grid, objectId, value);
 }
 
 Tool Bollard(IBoardPanel& grid, int objectId, int hits) {

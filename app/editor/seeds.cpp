@@ -44,7 +44,7 @@ void SeedFinder::ComposeIfComplete() {
     output_.copy(seed_);
 }
 
-std::string SeedDigits(std::string_view text) {
+std::string NormalizeSeed(std::string_view text) {
     std::string digits;
     std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
     return digits;
@@ -64,7 +64,7 @@ std::optional<std::vector<std::pair<int, Direction>>> ReadCellSeed(std::string_v
 }
 
 bool ApplyCellSeed(std::string_view seed, const std::vector<Cell>& cells, SeedFinder* finder) {
-    const auto pairs = ReadCellSeed(SeedDigits(seed), cells.size());
+    const auto pairs = ReadCellSeed(NormalizeSeed(seed), cells.size());
     if (!pairs) return false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Gameplay::Car& car = *GameplayPrefabUtils::Car((*pairs)[i].first);

@@ -41,7 +41,7 @@ private:
 };
 
 /// The digits of a seed, every other character dropped.
-std::string SeedDigits(std::string_view text);
+std::string NormalizeSeed(std::string_view text);
 
 /// The (car, direction) pairs of a cell seed for so many random cars, or nothing unless it holds exactly two digits
 /// per car and every pair names a car 1 to 6 and a direction 1 to 4.

@@ -5,6 +5,7 @@
 #include "app/editor/views/test_play.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/text_input.h"
 #include "shared/log.h"
 
 namespace Vantor::Editor {
@@ -12,6 +13,13 @@ namespace Vantor::Editor {
 EditorView::EditorView(EditorWindows& windows, std::string_view templateName)
     : BaseGui(windows.Services().AudioService()), windows_(windows) {
     SetGo(windows.Instantiate(templateName, {}));
+}
+
+void EditorView::PasteString(std::string path, std::string prompt) {
+    windows_.WaitForValue([this, alive = Life(), path = std::move(path)](const std::string& value) {
+        if (alive.Alive()) GetChild<TextInput>(path)->SetText(value);
+    });
+    windows_.Page().ShowAskForSeedPrompt(prompt);
 }
 
 EditorWindows::EditorWindows(IApplicationServices& services, BoardEditorService& boards, IPageBridge& page)

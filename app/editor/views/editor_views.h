@@ -38,6 +38,9 @@ public:
 protected:
     EditorView(class EditorWindows& windows, std::string_view templateName);
 
+    /// Asks the page for a text that goes into the input at `path`; only the latest request gets an answer.
+    void PasteString(std::string path, std::string prompt);
+
     EditorWindows& windows_;
 };
 

@@ -51,25 +51,24 @@ bool LevelHasGoal(const BoardData& board, int targetId) {
 BookmarkPanel::BookmarkPanel(BoardPanel& grid, Node tabs, Node entries, EditorWindows& windows)
     : BaseGui(windows.Services().AudioService()), grid_(grid), tabs_(tabs), entries_(entries), windows_(windows) {
     SetGo(entries);
-    const std::pair<const char*, BookmarkTypes> kTabs[] = {
-        {"Colors", BookmarkTypes::COLORS},
-        {"Targets", BookmarkTypes::OBJECTIVES},
-        {"Special Objects", BookmarkTypes::SPECIAL_OBJECTS},
-        {"Statuses", BookmarkTypes::STATES},
-        {"Blockers", BookmarkTypes::BLOCKERS},
-        {"Level", BookmarkTypes::BOARD},
-    };
-    for (const auto& [label, type] : kTabs) {
-        const Node tab = windows_.Instantiate("Editor/SimpleButton", tabs_);
-        tab.SetName(label);
-        const Ref<Label> text = tab.At("Text").Require<Label>();
-        text->SetText(label);
-        // Each tab as wide as its word, so that the six words stand in one row without shrinking.
-        const float margins = tab.Size().x - text->GetNode().Size().x;
-        tab.SetSize({text->PreferredSize(Engine::Axis::X).value_or(0) + margins, tab.Size().y});
-        AddOnClickEvent(tab, [this, type = type] { SetBookmark(type); });
-        tabButtons_.push_back(tab);
-    }
+    AddBookmark("Colors", BookmarkTypes::COLORS);
+    AddBookmark("Targets", BookmarkTypes::OBJECTIVES);
+    AddBookmark("Special Objects", BookmarkTypes::SPECIAL_OBJECTS);
+    AddBookmark("Statuses", BookmarkTypes::STATES);
+    AddBookmark("Blockers", BookmarkTypes::BLOCKERS);
+    AddBookmark("Level", BookmarkTypes::BOARD);
+}
+
+void BookmarkPanel::AddBookmark(const char* label, BookmarkTypes type) {
+    const Node tab = windows_.Instantiate("Editor/SimpleButton", tabs_);
+    tab.SetName(label);
+    const Ref<Label> text = tab.At("Text").Require<Label>();
+    text->SetText(label);
+    // Each tab as wide as its word, so that the six words stand in one row without shrinking.
+    const float margins = tab.Size().x - text->GetNode().Size().x;
+    tab.SetSize({text->PreferredSize(Engine::Axis::X).value_or(0) + margins, tab.Size().y});
+    AddOnClickEvent(tab, [this, type] { SetBookmark(type); });
+    tabButtons_.push_back(tab);
 }
 
 void BookmarkPanel::SetBookmark(BookmarkTypes type) {
@@ -102,7 +101,7 @@ void BookmarkPanel::SetBookmark(BookmarkTypes type) {
     }
 }
 
-Node BookmarkPanel::Entry(std::string_view label, std::function<void()> action) {
+Node BookmarkPanel::CreatePanelButton(std::string_view label, std::function<void()> action) {
     const Node entry = windows_.Instantiate("Editor/PaletteEntry", entries_);
     // Named by place, so that a test can find the entry it means.
     entry.SetName(fmt::format("Entry {}", entryCount_++));
@@ -113,7 +112,7 @@ Node BookmarkPanel::Entry(std::string_view label, std::function<void()> action) 
 }
 
 void BookmarkPanel::ToolEntry(std::string_view sprite, std::function<Tool()> make, std::string_view label) {
-    const Node entry = Entry(label, [this, make = std::move(make)] { grid_.SetModifier(make()); });
+    const Node entry = CreatePanelButton(label, [this, make = std::move(make)] { grid_.SetModifier(make()); });
     if (!sprite.empty()) {
         entry.At("Icon").Require<Image>()->SetSprite(windows_.Services().SpriteFactoryService().Get(sprite));
         if (!label.empty()) PictureAboveWords(entry);
@@ -122,8 +121,14 @@ void BookmarkPanel::ToolEntry(std::string_view sprite, std::function<Tool()> mak
     }
 }
 
-void BookmarkPanel::KeptToolEntry(std::string_view sprite, Tool tool, std::string_view label) {
+void BookmarkPanel::AttachStaticTarget(std::string_view sprite, Tool tool, std::string_view label) {
     ToolEntry(sprite, [tool = std::move(tool)] { return tool; }, label);
+}
+
+void BookmarkPanel::AttachDynamicTarget(const Gameplay::Target& target, std::string_view sprite, Tool tool) {
+    if (!tool) tool = Tools::ForTarget(grid_, target);
+    if (!tool) return;
+    AttachStaticTarget(sprite.empty() ? target.FirstFrameSprite() : std::string(sprite), std::move(tool));
 }
 
 void BookmarkPanel::Overlay(Node entry, std::string_view templateName) {
@@ -164,8 +169,8 @@ void BookmarkPanel::FillTargets() {
             case TargetType::Tram:
             case TargetType::Rally:
             case TargetType::Race:
-                KeptToolEntry(windows_.Services().SpriteFactoryService().GetRailsSpritePath(1), Tools::Track(grid_, id),
-                              "Track");
+                AttachStaticTarget(windows_.Services().SpriteFactoryService().GetRailsSpritePath(1),
+                                   Tools::Track(grid_, id), "Track");
                 break;
             case TargetType::Snow:
                 ToolEntry(SpriteOf(GameplayPrefabUtils::kPlow),
@@ -193,13 +198,14 @@ void BookmarkPanel::FillTargets() {
             }
             default: break;
         }
-        if (target->type == TargetType::Rally) KeptToolEntry("Rally/RallyFinish_N", Tools::RaceFinish(grid_, id, 0));
+        if (target->type == TargetType::Rally)
+            AttachDynamicTarget(*target, "Rally/RallyFinish_N", Tools::RaceFinish(grid_, id, 0));
         if (target->type == TargetType::Race) {
             for (int value = 0; value < static_cast<int>(SpriteUtils::kRaceFinishes.size()); ++value) {
-                KeptToolEntry(SpriteUtils::kRaceFinishes[value], Tools::RaceFinish(grid_, id, value));
+                AttachDynamicTarget(*target, SpriteUtils::kRaceFinishes[value], Tools::RaceFinish(grid_, id, value));
             }
         }
-        if (Tool tool = Tools::ForTarget(grid_, *target)) KeptToolEntry(target->FirstFrameSprite(), std::move(tool));
+        AttachDynamicTarget(*target);
     }
 }
 
@@ -263,7 +269,7 @@ void BookmarkPanel::FillBoard() {
                                         {"Remove row", BoardPanelAction::REMOVE_ROW},
                                         {"Add column", BoardPanelAction::ADD_COLUMN},
                                         {"Remove column", BoardPanelAction::REMOVE_COLUMN}}) {
-        WordsOnly(Entry(label, [this, action = action] { grid_.ExecuteAction(action); }));
+        WordsOnly(CreatePanelButton(label, [this, action = action] { grid_.ExecuteAction(action); }));
     }
     ToolEntry("arrow/Arrow", [this] { return Tools::Arrow(grid_); });
     ToolEntry({}, [this] { return Tools::Field(grid_); }, "Field");

@@ -19,10 +19,14 @@ public:
     BookmarkTypes Shown() const { return shown_; }
 
 private:
-    Node Entry(std::string_view label, std::function<void()> action);
-    /// An entry showing a sprite; each click arms a new tool, or always the same one when `keep` is given.
+    void AddBookmark(const char* label, BookmarkTypes type);
+    Node CreatePanelButton(std::string_view label, std::function<void()> action);
+    /// An entry showing a sprite; each click arms a new tool.
     void ToolEntry(std::string_view sprite, std::function<Tool()> make, std::string_view label = {});
-    void KeptToolEntry(std::string_view sprite, Tool tool, std::string_view label = {});
+    /// An entry whose clicks all arm this one tool, so that its memory carries over until the tab is filled again.
+    void AttachStaticTarget(std::string_view sprite, Tool tool, std::string_view label = {});
+    /// A goal's entry: the target's own picture and tool unless others are given. Planes have none of their own.
+    void AttachDynamicTarget(const Gameplay::Target& target, std::string_view sprite = {}, Tool tool = nullptr);
     void Overlay(Node entry, std::string_view templateName);
     void FillColors();
     void FillTargets();

@@ -208,27 +208,27 @@ SeedPasterPopup::SeedPasterPopup(EditorWindows& windows, LevelEditorView& editor
 
 void SeedPasterPopup::Show() {
     AddOnClickEvent("Panel/QuitButton", [this] { Destroy(); });
-    AddOnClickEvent("Panel/PasteSeedButton", [this] {
-        windows_.WaitForValue([this, alive = Life()](const std::string& value) {
-            if (alive.Alive()) GetChild<TextInput>("Panel/SeedInput")->SetText(value);
-        });
-        windows_.Page().ShowAskForSeedPrompt("Podaj seed planszy:");
-    });
+    AddOnClickEvent("Panel/PasteSeedButton", [this] { OnSeedPasteClicked(); });
     AddOnClickEvent("Panel/SaveSeed", [this] { OnSeedSave(); });
+}
+
+void SeedPasterPopup::OnSeedPasteClicked() {
+    PasteString("Panel/SeedInput", "Podaj seed planszy:");
 }
 
 void SeedPasterPopup::OnSeedSave() {
     const std::string seed = GetChild<TextInput>("Panel/SeedInput")->Text();
     const std::vector<Cell> cells = editor_.Builder().RandomCars();
+    if (editor_.OnSeedPasted(seed, cells)) return UpdateSeedValidationText("Wklejono prawidlowy seed!", kGreen);
+    UpdateSeedValidationText(fmt::format("Wklejono nieprawidlowy seed! \n Dlugosc seeda wynosi: {}, a powinna: {}",
+                                         CharacterCount(seed), 2 * cells.size()),
+                             kRed);
+}
+
+void SeedPasterPopup::UpdateSeedValidationText(const std::string& text, Color color) const {
     const Ref<Label> feedback = GetTextField("Panel/SeedFeedbackText");
-    if (editor_.OnSeedPasted(seed, cells)) {
-        feedback->SetText("Wklejono prawidlowy seed!");
-        feedback->SetColor(kGreen);
-    } else {
-        feedback->SetText(fmt::format("Wklejono nieprawidlowy seed! \n Dlugosc seeda wynosi: {}, a powinna: {}",
-                                      CharacterCount(seed), 2 * cells.size()));
-        feedback->SetColor(kRed);
-    }
+    feedback->SetText(text);
+    feedback->SetColor(color);
 }
 
 SeedChooserPopup::SeedChooserPopup(EditorWindows& windows, LevelEditorView& editor)
@@ -240,20 +240,32 @@ void SeedChooserPopup::Show() {
     const auto header = FindRow(windows_.Services().SettingsService().Content().boards,
                                 [id](const Board& board) { return board.id == id; });
     // A board that the settings do not list, or a header without seeds, offers none.
-    if (!header) return;
-    std::vector<std::string> seeds = header->easySeeds.value_or(std::vector<std::string>{});
-    for (const std::string& seed : header->regularSeeds.value_or(std::vector<std::string>{})) seeds.push_back(seed);
+    if (header) FillBoardSeeds(*header);
+}
+
+void SeedChooserPopup::FillBoardSeeds(const Board& board) {
+    std::vector<std::string> seeds = board.easySeeds.value_or(std::vector<std::string>{});
+    for (const std::string& seed : board.regularSeeds.value_or(std::vector<std::string>{})) seeds.push_back(seed);
     const Node parent = GetChild("Scroll View/Viewport/Content");
     for (const std::string& seed : seeds) {
+        // What every board holds by default says nothing of this one.
         if (seed == "1,1," || seed == "1," || seed == "1") continue;
-        const Node element = windows_.Instantiate("Editor/LevelElement", parent);
-        const Node button = element.At("Button");
-        button.SetName(seed);
-        button.At("Text").Require<Label>()->SetText("WYBIERZ");
-        element.At("Label").Require<Label>()->SetText(seed);
-        button.Require<Button>()->OnClick().Subscribe(
-            Life(), [this, seed] { editor_.OnSeedPasted(SeedDigits(seed), editor_.Builder().RandomCars()); });
+        CreateSeedButton(seed, parent);
     }
+}
+
+void SeedChooserPopup::CreateSeedButton(const std::string& seed, Node parent) {
+    const Node element = windows_.Instantiate("Editor/LevelElement", parent);
+    const Node button = element.At("Button");
+    button.SetName(seed);
+    button.At("Text").Require<Label>()->SetText("WYBIERZ");
+    element.At("Label").Require<Label>()->SetText(seed);
+    button.Require<Button>()->OnClick().Subscribe(Life(), [this, seed] { OnSeedChosen(seed); });
+}
+
+// A seed that does not fit the board is passed over without a word.
+void SeedChooserPopup::OnSeedChosen(const std::string& seed) {
+    editor_.OnSeedPasted(NormalizeSeed(seed), editor_.Builder().RandomCars());
 }
 
 TutorialEditorPopup::TutorialEditorPopup(EditorWindows& windows, BoardData& board, const std::vector<Cell>& fields)

@@ -89,7 +89,9 @@ public:
     void Show();
 
 private:
+    void OnSeedPasteClicked();
     void OnSeedSave();
+    void UpdateSeedValidationText(const std::string& text, Color color) const;
 
     LevelEditorView& editor_;
 };
@@ -101,6 +103,10 @@ public:
     void Show();
 
 private:
+    void FillBoardSeeds(const Board& board);
+    void CreateSeedButton(const std::string& seed, Node parent);
+    void OnSeedChosen(const std::string& seed);
+
     LevelEditorView& editor_;
 };
 

@@ -121,7 +121,7 @@ RememberedSeeds& Remembered() {
     return remembered;
 }
 
-std::vector<int> ReadPool(std::string_view text, const std::vector<int>& current) {
+std::vector<int> GetBoostPool(std::string_view text, const std::vector<int>& current) {
     const std::vector<std::string> parts = Split(text, ',');
     if (parts.size() != current.size()) return current;
     std::vector<int> pool;
@@ -305,18 +305,25 @@ void GameResultPopup::Show() {
     });
 }
 
-SeedPopup::SeedPopup(EditorWindows& windows, std::function<void()> onPlay)
-    : EditorView(windows, "Editor/SeedPopup"), onPlay_(std::move(onPlay)) {}
+SeedPopup::SeedPopup(EditorWindows& windows, std::function<void()> onPlayClicked)
+    : EditorView(windows, "Editor/SeedPopup"), onPlayClicked_(std::move(onPlayClicked)) {}
 
 SeedPopup::~SeedPopup() = default;
 
 void SeedPopup::Show() {
-    AddOnClickEvent("Panel/PlayButton", [this] { Play(); });
+    AddOnClickEvent("Panel/PlayButton", [this] { OnPlayButtonClicked(); });
     AddOnClickEvent("Panel/CancelButton", [this] { Destroy(); });
-    AddOnClickEvent("Panel/PasteFirstSeedButton", [this] { Paste("Panel/FirstSeedInput", "Enter board seed:"); });
-    AddOnClickEvent("Panel/PasteSecondSeedButton", [this] { Paste("Panel/SecondSeedInput", "Enter cars seed:"); });
-    AddOnClickEvent("Panel/PasteBoostPointsButton", [this] { Paste("Panel/BoostPointsInput", "Enter boost points:"); });
-    AddOnClickEvent("Panel/PasteBoostPoolButton", [this] { Paste("Panel/BoostPoolInput", "Enter boost pool:"); });
+    AddOnClickEvent("Panel/PasteFirstSeedButton", [this] { PasteString("Panel/FirstSeedInput", "Enter board seed:"); });
+    AddOnClickEvent("Panel/PasteSecondSeedButton",
+                    [this] { PasteString("Panel/SecondSeedInput", "Enter cars seed:"); });
+    AddOnClickEvent("Panel/PasteBoostPointsButton",
+                    [this] { PasteString("Panel/BoostPointsInput", "Enter boost points:"); });
+    AddOnClickEvent("Panel/PasteBoostPoolButton", [this] { PasteString("Panel/BoostPoolInput", "Enter boost pool:"); });
+    FillRememberedFields();
+}
+
+// A remembered empty text leaves the template's.
+void SeedPopup::FillRememberedFields() {
     const RememberedSeeds& remembered = Remembered();
     for (const auto& [path, text] : {std::pair{"Panel/FirstSeedInput", &remembered.boardSeed},
                                      {"Panel/SecondSeedInput", &remembered.seedCars},
@@ -327,30 +334,25 @@ void SeedPopup::Show() {
 }
 
 void SeedPopup::Destroy() {
-    if (Go()) {
-        Remembered() = {
-            GetChild<TextInput>("Panel/FirstSeedInput")->Text(), GetChild<TextInput>("Panel/SecondSeedInput")->Text(),
-            GetChild<TextInput>("Panel/BoostPointsInput")->Text(), GetChild<TextInput>("Panel/BoostPoolInput")->Text()};
-    }
+    if (Go()) RememberFieldsValues();
     EditorView::Destroy();
 }
 
-void SeedPopup::Paste(std::string path, std::string prompt) {
-    windows_.WaitForValue([this, alive = Life(), path](const std::string& value) {
-        if (alive.Alive()) GetChild<TextInput>(path)->SetText(value);
-    });
-    windows_.Page().ShowAskForSeedPrompt(prompt);
+void SeedPopup::RememberFieldsValues() const {
+    Remembered() = {
+        GetChild<TextInput>("Panel/FirstSeedInput")->Text(), GetChild<TextInput>("Panel/SecondSeedInput")->Text(),
+        GetChild<TextInput>("Panel/BoostPointsInput")->Text(), GetChild<TextInput>("Panel/BoostPoolInput")->Text()};
 }
 
-void SeedPopup::Play() {
+void SeedPopup::OnPlayButtonClicked() {
     LevelEditorView::TestSettings& next = LevelEditorView::NextTest();
     IApplicationServices& services = windows_.Services();
     const std::string board = GetChild<TextInput>("Panel/FirstSeedInput")->Text();
     next.boardSeed = board.empty() ? std::to_string(Millisecond(services)) : board;
     next.seedCars = ParseInt(GetChild<TextInput>("Panel/SecondSeedInput")->Text()).value_or(Millisecond(services));
-    next.boostMovesPool = ReadPool(GetChild<TextInput>("Panel/BoostPointsInput")->Text(), next.boostMovesPool);
-    next.boostPool = ReadPool(GetChild<TextInput>("Panel/BoostPoolInput")->Text(), next.boostPool);
-    onPlay_();
+    next.boostMovesPool = GetBoostPool(GetChild<TextInput>("Panel/BoostPointsInput")->Text(), next.boostMovesPool);
+    next.boostPool = GetBoostPool(GetChild<TextInput>("Panel/BoostPoolInput")->Text(), next.boostPool);
+    onPlayClicked_();
 }
 
 }  // namespace Vantor::Editor

@@ -69,16 +69,18 @@ private:
 /// The seeds and booster pools of the next test game.
 class SeedPopup final : public EditorView {
 public:
-    explicit SeedPopup(EditorWindows& windows, std::function<void()> onPlay);
+    explicit SeedPopup(EditorWindows& windows, std::function<void()> onPlayClicked);
     ~SeedPopup() override;
     void Show();
+    /// Remembers the four inputs for the next opening.
     void Destroy() override;
 
 private:
-    void Paste(std::string path, std::string prompt);
-    void Play();
+    void FillRememberedFields();
+    void RememberFieldsValues() const;
+    void OnPlayButtonClicked();
 
-    std::function<void()> onPlay_;
+    std::function<void()> onPlayClicked_;
 };
 
 /// Starts a test game of the board with the seeds given, or with fresh ones from the clock; a board seed that the

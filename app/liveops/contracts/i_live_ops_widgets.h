@@ -26,7 +26,7 @@ public:
     /// Counts up what a won game adds to the progress event.
     virtual std::shared_ptr<IViewElement> MakeProgressBarPopupComponent(IGame& game) = 0;
     /// One reward of the win streak's tier. Several share a place, which lays them out.
-    virtual std::shared_ptr<IViewElement> MakeWinStreakTierReward(const Reward& reward) = 0;
+    virtual std::shared_ptr<IViewElement> MakeWinStreakTierRewardControl(const Reward& reward) = 0;
 };
 
 }  // namespace Vantor

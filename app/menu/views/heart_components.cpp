@@ -13,11 +13,6 @@
 #include "engine/ui/label.h"
 
 namespace Vantor {
-namespace {
-
-constexpr std::int64_t kUpdateInterval = 1000;
-
-}  // namespace
 
 void HeartComponentReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
@@ -27,13 +22,13 @@ void HeartComponentReferences::Members(MemberVisitor& member) {
     member("Icons", icons);
 }
 
-void HeartComponent::ShowIcon(Icons icon) const {
+void HeartComponent::ShowIcon() const {
     const std::vector<Node>& icons = Component().icons;
-    for (std::size_t i = 0; i < icons.size(); ++i) icons[i].SetActive(i == static_cast<std::size_t>(icon));
+    for (std::size_t i = 0; i < icons.size(); ++i) icons[i].SetActive(i == static_cast<std::size_t>(IconIndex()));
 }
 
 void DefaultHeartComponent::OnShow() {
-    ShowIcon(Icons::Default);
+    ShowIcon();
     AddOnClickEvent(Component().addButton, [this] { Views().Popups().Losing().ShowLifes(); });
     ILifeService& lives = Services<MenuViewServices>().LifeService();
     lives.OnLifesChanged().Subscribe(UntilHidden(), [this](int) { Refresh(); });
@@ -55,7 +50,7 @@ void DefaultHeartComponent::Refresh() const {
 }
 
 void InfiniteLivesHeartComponent::OnShow() {
-    ShowIcon(Icons::InfiniteLives);
+    ShowIcon();
     Component().lifesText->SetText("");
     Component().addButton->GetNode().SetActive(false);
     ApplicationServices().Rx().IntervalMilliseconds(

@@ -19,7 +19,9 @@ protected:
     enum class Icons { Default, InfiniteLives };
 
     using View::View;
-    void ShowIcon(Icons icon) const;
+    /// Which of the heart's pictures this kind shows.
+    virtual Icons IconIndex() const = 0;
+    void ShowIcon() const;
 };
 
 /// The number of lives, and the time until the next.
@@ -28,6 +30,7 @@ public:
     explicit DefaultHeartComponent(ICarViews& views) : HeartComponent(views) {}
 
 private:
+    Icons IconIndex() const override { return Icons::Default; }
     void OnShow() override;
     void Refresh() const;
 };
@@ -38,6 +41,9 @@ public:
     explicit InfiniteLivesHeartComponent(ICarViews& views) : HeartComponent(views) {}
 
 private:
+    static constexpr std::int64_t kUpdateInterval = 1000;
+
+    Icons IconIndex() const override { return Icons::InfiniteLives; }
     void OnShow() override;
     void Refresh() const;
 };

@@ -151,20 +151,7 @@ public:
         game_.WaitUntilGone("EventWindow2");
 
         // The grand rush: its stages and the bubble of the current one.
-        game_.Tap("RewardRushExtendedIcon/Button");
-        game_.WaitFor("RewardRushExtendedStages");
-        game_.Run(4);
-        Look("RewardRushExtendedStages", "grand_rush");
-        ExpectApart("RewardRushExtendedStages/Header/Time", "RewardRushExtendedStage1/Chest");
-        LookAtBubble("RewardRushExtendedStage1/YellowBubble", "RewardRushExtendedStage1/Bubble/Child",
-                     "RewardRushExtendedStages", "grand_rush_bubble", [&] {
-                         for (int board = 1; board <= kGrandRushFirstStageBoards; ++board)
-                             ExpectApart("RewardRushExtendedStage1/Bubble/Child",
-                                         fmt::format("RewardRushExtendedStage1/Levels/Level{}", board));
-                         ExpectHugsItsRewards("RewardRushExtendedStage1/Bubble/Child");
-                     });
-        game_.Press(Key::Escape);
-        game_.WaitUntilGone("RewardRushExtendedStages");
+        LookAtGrandRushStage(1);
 
         // The island: a chest's bubble of each size, and the top bar's word on the event.
         game_.Tap("IconTropicalAdventure/Button");
@@ -237,13 +224,42 @@ public:
         shut(met.ShowWinStreakEventPopup({}, WinStreakPopupClickAction::Close), "streak");
         shut(met.ShowWinStreakEventHowToPlayPopup(), "streak_rules");
         shut(met.ShowWinStreakPause({}, false), "streak_pause");
+
+        // The grand rush's later stages, each with the player on its first board.
+        RewardRushExtendedProgress& grandRush = game_.State().rewardRushExtendedProgress;
+        const int board = grandRush.current;
+        for (int stage = 2, first = kGrandRushStageBoards[0]; stage <= std::ssize(kGrandRushStageBoards);
+             first += kGrandRushStageBoards[stage - 1], ++stage) {
+            grandRush.current = first;
+            LookAtGrandRushStage(stage);
+        }
+        grandRush.current = board;
+    }
+
+    /// The grand rush's screen on the player's stage, and the bubble of that stage's chest.
+    void LookAtGrandRushStage(int stage) {
+        const std::string suffix = stage == 1 ? "" : fmt::format("_{}", stage);
+        const std::string screen = fmt::format("RewardRushExtendedStage{}", stage);
+        game_.Tap("RewardRushExtendedIcon/Button");
+        game_.WaitFor("RewardRushExtendedStages");
+        game_.Run(4);
+        Look("RewardRushExtendedStages", "grand_rush" + suffix);
+        ExpectApart("RewardRushExtendedStages/Header/Time", screen + "/Chest");
+        LookAtBubble(screen + "/YellowBubble", screen + "/Bubble/Child", "RewardRushExtendedStages",
+                     "grand_rush_bubble" + suffix, [&] {
+                         for (int board = 1; board <= kGrandRushStageBoards[stage - 1]; ++board)
+                             ExpectApart(screen + "/Bubble/Child", fmt::format("{}/Levels/Level{}", screen, board));
+                         ExpectHugsItsRewards(screen + "/Bubble/Child");
+                     });
+        game_.Press(Key::Escape);
+        game_.WaitUntilGone("RewardRushExtendedStages");
     }
 
 private:
     static constexpr float kLayoutWidth = 1080;
     static constexpr float kBubbleRim = 52;  // in units of the layout
     static constexpr int kRushBoards = 5;
-    static constexpr int kGrandRushFirstStageBoards = 3;
+    static constexpr int kGrandRushStageBoards[] = {3, 5, 7};
 
     Looker looker_;
     PlayingGame game_;

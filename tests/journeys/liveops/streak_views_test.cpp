@@ -12,6 +12,7 @@
 #include "app/map/contracts/i_map_screen.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_menu_screen.h"
+#include "engine/ui/label.h"
 #include "gameplay/boosters/i_garage_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/i_played_level.h"
@@ -252,6 +253,17 @@ TEST(WinStreakLook, TheLossConfirmationFitsTheTopTiersRewardsAndThePointsBesideE
             for (int i = 0; i < line.ChildCount(); ++i) places.push_back(line.Child(i).WorldRect());
         }
         ASSERT_EQ(places.size(), 7U) << "five rewards, the plus and the points";
+        // Each reward reads as on the tier's row: moves "+5", a booster "x2", a garage boost its icon alone.
+        const Node rewards = game.At("LoseConfirmationPopupEvents/RewardsContainer/Rewards");
+        const char* const quantities[] = {"+5", "x2", "", "x1", "x250"};
+        for (int i = 0; i < 5; ++i) {
+            std::string shown;
+            for (const char* label : {"MainQuantityText", "MovesQuantityText"}) {
+                const Node text = rewards.Child(i).At(label);
+                if (text.ActiveInHierarchy()) shown += text.Require<Label>()->Text();
+            }
+            EXPECT_EQ(shown, quantities[i]) << i;
+        }
         const Rect window = game.At("LoseConfirmationPopupEvents/MainWindow").WorldRect();
         const Rect description = game.At("LoseConfirmationPopupEvents/Description").WorldRect();
         for (std::size_t i = 0; i < places.size(); ++i) {

@@ -118,7 +118,7 @@ private:
     std::optional<Lifetime> effects_;  ///< the endless rotations and pulses of the current showing
 };
 
-struct WinStreakTierRewardReferences : ViewReferences {
+struct WinStreakTierRewardControlReferences : ViewReferences {
     Ref<Image> rewardImage;
     Ref<Label> mainQuantityText;
     Ref<Label> movesQuantityText;
@@ -129,11 +129,11 @@ struct WinStreakTierRewardReferences : ViewReferences {
 
 /// One reward of a tier: its icon, and "x2" for a booster or "+3" for moves; garage boosts show no quantity.
 /// `inLevel` is the look of the reward popup over the board.
-class WinStreakTierReward final : public View<WinStreakTierRewardReferences> {
+class WinStreakTierRewardControl final : public View<WinStreakTierRewardControlReferences> {
 public:
     static constexpr PrefabType kPrefab{"LiveOps/WinStreakTierReward"};
 
-    WinStreakTierReward(ICarViews& views, Reward reward, bool inLevel = false)
+    WinStreakTierRewardControl(ICarViews& views, Reward reward, bool inLevel = false)
         : View(views), reward_(std::move(reward)), inLevel_(inLevel) {}
 
     const Reward& Rewarded() const { return reward_; }

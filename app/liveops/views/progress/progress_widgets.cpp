@@ -58,7 +58,7 @@ void ShowTaskInfo(const ProgressBarReferences& bar, IApplicationServices& servic
 
 // The rewards of a tier
 
-void WinStreakTierRewardReferences::Members(MemberVisitor& member) {
+void WinStreakTierRewardControlReferences::Members(MemberVisitor& member) {
     ViewReferences::Members(member);
     member("RewardImage", rewardImage, "Icon");
     member("MainQuantityText", mainQuantityText);
@@ -66,7 +66,7 @@ void WinStreakTierRewardReferences::Members(MemberVisitor& member) {
     member("Frame", frame);
 }
 
-void WinStreakTierReward::OnShow() {
+void WinStreakTierRewardControl::OnShow() {
     const auto& parts = Component();
     const RewardType type = reward_.Type();
     parts.rewardImage->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(type));
@@ -163,8 +163,8 @@ public:
     std::shared_ptr<IViewElement> MakeProgressBarPopupComponent(IGame& game) override {
         return std::make_shared<ProgressBarPopupComponent>(views_, game);
     }
-    std::shared_ptr<IViewElement> MakeWinStreakTierReward(const Reward& reward) override {
-        return std::make_shared<WinStreakTierReward>(views_, reward);
+    std::shared_ptr<IViewElement> MakeWinStreakTierRewardControl(const Reward& reward) override {
+        return std::make_shared<WinStreakTierRewardControl>(views_, reward);
     }
 
 private:
@@ -180,7 +180,7 @@ void PresentLiveOpsWidgets(ICarViews& views) {
 TemplateBindings ProgressWidgetTemplates() {
     return {BindingOf<WinStreakBadge>(), BindingOf<ProgressBarReferences>(ProgressBarPopupComponent::kPrefab.prefab),
             BindingOf<ProgressBarReferences>(ProgressEventProgressControl::kPrefab.prefab),
-            BindingOf<WinStreakTierReward>()};
+            BindingOf<WinStreakTierRewardControl>()};
 }
 
 }  // namespace Vantor

@@ -103,7 +103,7 @@ public:
     WinStreakTierView(ICarViews& views, WinStreakTier tier) : View(views), tier_(std::move(tier)) {
         const auto rewards = [this] { return Component().rewardsParent; };
         for (const Reward& reward : tier_.rewards) {
-            if (reward.quantity > 0) AddChild(std::make_shared<WinStreakTierReward>(views, reward), rewards);
+            if (reward.quantity > 0) AddChild(std::make_shared<WinStreakTierRewardControl>(views, reward), rewards);
         }
         badge_ = std::make_shared<WinStreakBadge>(views, WinStreakBadge::Kind::TierMark, WinStreakBadgeOptions{},
                                                   tier_.tierNumber);
@@ -429,7 +429,7 @@ public:
         const auto& parts = Component();
         for (const Node place : parts.rewardPlaces) place.SetActive(false);
         for (std::size_t i = 0; i < rewards_.size(); ++i) {
-            auto control = std::make_shared<WinStreakTierReward>(views, rewards_[i], true);
+            auto control = std::make_shared<WinStreakTierRewardControl>(views, rewards_[i], true);
             const Node place = PlaceOf(i);
             AddChild(control, [place] { return place; });
             controls_.push_back(std::move(control));
@@ -528,7 +528,7 @@ private:
     Callback onHidden_;
     IGameHud& hud_;
     std::shared_ptr<IGame> game_;
-    std::vector<std::shared_ptr<WinStreakTierReward>> controls_;
+    std::vector<std::shared_ptr<WinStreakTierRewardControl>> controls_;
 };
 
 }  // namespace

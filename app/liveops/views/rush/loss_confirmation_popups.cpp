@@ -5,7 +5,6 @@
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/common/views/reward_slots.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"
@@ -65,7 +64,6 @@ struct LoseConfirmationPopupEventsReferences : PopupReferences {
 class LoseConfirmationPopupEvents final : public Popup<LoseConfirmationPopupEventsReferences> {
 public:
     static constexpr PrefabType kPrefab{"Events/LoseConfirmationPopupEvents"};
-    static constexpr PrefabType kRewardSlot{"Kit/RewardSlot"};
     static constexpr PrefabType kPlusDivider{"Events/LoseConfirmationPopupPlusDivider"};
     static constexpr float kRewardScale = 1.2F;
     static constexpr float kDogSeconds = 0.5F;
@@ -120,17 +118,12 @@ private:
         if (!hasWinStreakRewardsToLose_) return;
         dogInitialScale_ = parts.dogContainer.LocalScale();
         parts.dogContainer.SetLocalScale(Vec3(0));
-        IPrefabService& prefabs = ApplicationServices().PrefabService();
         for (const Reward& reward :
              Services<LiveOpsViewServices>().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
-            if (reward.quantity < 1) continue;
-            const Node slot = prefabs.GetActive(kRewardSlot, parts.rewardsRow);
-            slot.GetOrAdd<GenericPromotionSlotReference>()->SetupSlot(
-                reward, ApplicationServices().SpriteFactoryService(), ApplicationServices().TranslationService());
-            rewardControlElements_.push_back(slot);
+            if (reward.quantity >= 1) MakeChild<WinStreakTierRewardControl>(parts.rewardsRow, Views(), reward);
         }
         if (!canMakeProgress_) return;
-        rewardControlElements_.push_back(prefabs.GetActive(kPlusDivider, parts.pointsRow));
+        ApplicationServices().PrefabService().GetActive(kPlusDivider, parts.pointsRow);
         points_ = &MakeChild<ProgressEventProgressControl>(parts.pointsRow, Views(), *game_);
     }
 
@@ -200,7 +193,6 @@ private:
     CloseState closeState_ = CloseState::Play;
     bool canMakeProgress_ = false;
     bool hasWinStreakRewardsToLose_ = false;
-    std::vector<Node> rewardControlElements_;
     ProgressEventProgressControl* points_ = nullptr;  ///< after the rewards, when the level would also bring points
     Vec3 dogInitialScale_{1};
 };

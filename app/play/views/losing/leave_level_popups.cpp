@@ -119,7 +119,7 @@ private:
         for (const Reward& reward :
              views_.Services<PlayViewServices>().LiveOps().WinStreakEvent().Service().GetCurrentTierRewards()) {
             if (reward.quantity > 0) {
-                Place(view_, widgets->MakeWinStreakTierReward(reward), Parts().winStreakRewardsParent);
+                Place(view_, widgets->MakeWinStreakTierRewardControl(reward), Parts().winStreakRewardsParent);
             }
         }
     }
