@@ -1,4 +1,4 @@
-#include "app/play/flow/play_managers.h"
+#include "app/play/creation.h"
 #include "tests/app/play/economy_fixture.h"
 #include "tests/app/support/absent/empty_live_ops.h"
 
