@@ -59,7 +59,7 @@ PlayPeers PlayPeersOf(const ICarServices& services) {
             .map = Late<IMapScreen>(services)};
 }
 
-SeedsProvider::Peers SeedsPeers(const ServiceSlots& services) {
+SeedsProvider::Peers SeedsPeersOf(const ICarServices& services) {
     return {.time = Late<ITimeService>(services),
             .storage = Late<ILocalStorageService>(services),
             .state = Late<IGameStateService>(services),

@@ -21,11 +21,11 @@ void CreateFuelService(ICarServices& services);
 void CreateEndlessLevelsService(ICarServices& services);
 void CreateGrandPrixEndlessLevelService(ICarServices& services);
 
-// The peers of the services that play a level, which the game, the level editor and the tests take alike.
+// The peers of the services that play a level, which the game and the tests take alike.
 
 PlayPeers PlayPeersOf(const ICarServices& services);
-SeedsProvider::Peers SeedsPeers(const ServiceSlots& services);
-/// The level editor's intro and outro, which it may play without live events or screens, take the same.
+SeedsProvider::Peers SeedsPeersOf(const ICarServices& services);
+/// Also the level editor's, whose test games skip the intro.
 StagePeers LevelAnimationPeersOf(const IApplicationServices& services);
 
 }  // namespace Vantor

@@ -210,7 +210,7 @@ void CreateRemainingServices(ICarServices& services) {
         .rx = services.Rx(), .play = Late<IPlayService>(services), .audio = Late<IAudioService>(services)});
     services.Create<IIntroAnimation, IntroAnimation>(LevelAnimationPeersOf(services));
     services.Create<IOutroAnimation, OutroAnimation>(LevelAnimationPeersOf(services));
-    services.Create<IPlayService, PlayService>(PlayPeersOf(services), SeedsPeers(services));
+    services.Create<IPlayService, PlayService>(PlayPeersOf(services), SeedsPeersOf(services));
     CreateBoardService(services);
     services.Create<ITutorialService, TutorialService>(services.Life(), services.PlayerPrefs(),
                                                        services.SettingsService(), services.BoardService());

@@ -97,7 +97,7 @@ private:
         if (with_.analytics) AddStartedFramework(*app_, services);
         AddStateServices(services);
         AddEconomyServices(services);
-        services.Create<IPlayService, PlayService>(PlayPeersOf(services), SeedsPeers(services));
+        services.Create<IPlayService, PlayService>(PlayPeersOf(services), SeedsPeersOf(services));
         if (with_.tutorial) {
             CreateRewardRushTutorialService(services);
         } else {
