@@ -22,7 +22,8 @@
 #include "app/foundation/foundation_services.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/z_framework.h"
-#include "app/game/board/board_view.h"
+#include "app/game/board/creation.h"
+#include "app/game/creation.h"
 #include "app/game/game_service.h"
 #include "app/startup/translation_service.h"
 #include "app/state/settings_service.h"
@@ -63,8 +64,8 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     Create<IBoostService, EditorBoostService>();
     Create<IUnlockService, EditorUnlockService>();
     Create<IBoardService, EditorBoardService>();
-    Create<IGameService, Vantor::GameService>(*this);
-    Create<IBoardViewFactory, Vantor::BoardViewFactory>(*this);
+    Create<IGameService, Vantor::GameService>(GamePeersOf(*this));
+    Create<IBoardViewFactory, Vantor::BoardViewFactory>(BoardViewPeersOf(*this));
 
     GetRuntime().EachUpdate(Life(), [this](float) { Update(); });
 }

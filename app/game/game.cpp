@@ -23,16 +23,16 @@ SessionOptions OptionsFor(const GameInitData& initData, IRandom& random) {
 
 }  // namespace
 
-Game::Game(IApplicationServices& services, std::shared_ptr<Jastrel::Gameplay::Board> board, GameSettings settings,
+Game::Game(const GamePeers& peers, std::shared_ptr<Jastrel::Gameplay::Board> board, GameSettings settings,
            const GameInitData& initData, std::unique_ptr<IOwnedBoardView> view)
-    : services_(services),
+    : peers_(peers),
       board_(std::move(board)),
       type_(initData.type),
-      gameId_(NewGameId(services.Platform().Random())),
+      gameId_(NewGameId(peers.random)),
       view_(std::move(view)),
       session_(std::make_unique<GameSession>(*board_, std::move(settings), view_->Presentation(),
-                                             OptionsFor(initData, services.Platform().Random()))),
-      lifetime_(services.Life()) {}
+                                             OptionsFor(initData, peers.random))),
+      lifetime_(peers.lifetime) {}
 
 void Game::Init() {
     BlameLevel(*board_, [this] { session_->Init(); });
@@ -54,7 +54,9 @@ ISuggestBoostBehaviour* Game::SuggestBoost() const {
 }
 
 IGameInput& Game::CreateInput(IGameHud& hud) {
-    input_ = std::make_unique<HumanInput>(services_, *this, hud);
+    input_ = std::make_unique<HumanInput>(
+        HumanInput::Peers{.runtime = peers_.runtime, .rx = peers_.rx, .events = peers_.events, .boosts = peers_.boosts},
+        *this, hud);
     return *input_;
 }
 

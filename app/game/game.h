@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/board/board_input.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/game_history.h"
+#include "app/game/game_peers.h"
 #include "gameplay/setup/game_session.h"
 
 namespace Vantor {
@@ -13,7 +13,7 @@ namespace Vantor {
 class Game final : public IGame {
 public:
     /// Throws `LevelError`.
-    Game(IApplicationServices& services, std::shared_ptr<Jastrel::Gameplay::Board> board, GameSettings settings,
+    Game(const GamePeers& peers, std::shared_ptr<Jastrel::Gameplay::Board> board, GameSettings settings,
          const GameInitData& initData, std::unique_ptr<IOwnedBoardView> view);
 
     LifetimeRef Life() const override { return lifetime_; }
@@ -46,7 +46,7 @@ public:
     void Destroy();
 
 private:
-    IApplicationServices& services_;
+    GamePeers peers_;  // its own, since it may outlive the service that made it
     std::shared_ptr<Jastrel::Gameplay::Board> board_;
     GameType type_;
     std::string gameId_;

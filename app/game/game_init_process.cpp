@@ -57,43 +57,41 @@ void TopUp(IPrefabService& prefabs, std::string_view asset, int count) {
 }
 
 /// Tops up the pools of what a level shows and loads the curves, so that no move waits for a template to be built.
-void PreLoaderProcess(IApplicationServices& services) {
-    IPrefabService& prefabs = services.PrefabService();
+void PreLoaderProcess(const GamePeers& peers) {
+    IPrefabService& prefabs = peers.prefabs;
     for (const Stock& stock : kStocks) {
         for (const std::string_view asset : stock.assets) TopUp(prefabs, asset, stock.count);
     }
     for (const Car& car : GameplayPrefabUtils::GetCars()) TopUp(prefabs, car.asset, kFieldsOfAKind);
-    for (const ComboText& text : services.ZConfigsService().GetConfig<ComboTextsConfig>().comboTexts) {
+    for (const ComboText& text : peers.configs->GetConfig<ComboTextsConfig>().comboTexts) {
         TopUp(prefabs, text.asset, 1);
     }
 
     // The tables are downloaded: a row that this version cannot show must not stop the levels that do without it.
     const auto topUpRow = [&](std::string_view asset) {
-        if (services.GetRuntime().Templates().Has(asset)) TopUp(prefabs, asset, kFieldsOfAKind);
+        if (peers.runtime.Templates().Has(asset)) TopUp(prefabs, asset, kFieldsOfAKind);
     };
-    for (const Blocker& row : services.SettingsService().GetBlockers()) topUpRow(row.asset);
-    for (const Target& row : services.SettingsService().GetTargets()) topUpRow(row.asset);
+    for (const Blocker& row : peers.settings.GetBlockers()) topUpRow(row.asset);
+    for (const Target& row : peers.settings.GetTargets()) topUpRow(row.asset);
 
-    services.AnimationCurveService().Load();
+    peers.curves.Load();
 }
 
 }  // namespace
 
 void GameInitProcess::Process(IGame& game, IGameHud& hud) {
-    PreLoaderProcess(services_);
+    PreLoaderProcess(peers_);
     game.Session().CreateFields();
     game.Session().CreateRules();
-    BlameLevel(game.Board(),
-               [&] { dynamic_cast<Game&>(game).View().Build(hud, services_.GameService().GameViewModel().Layers()); });
+    BlameLevel(game.Board(), [&] { dynamic_cast<Game&>(game).View().Build(hud, games_.GameViewModel().Layers()); });
     GateKeeperProcess(game);
 }
 
 void GameInitProcess::GateKeeperProcess(IGame& game) {
-    IFunnelService* const funnel = services_.Find<IFunnelService>();  // the level editor counts no attempts
-    if (funnel == nullptr || game.Position() != services_.GameStateService().Level()) return;
-    if (funnel->LevelFunnel().FailCount() < services_.SettingsService().GetParameters().suggestBoostMinFailCount)
-        return;
-    game.Advise(std::make_unique<SuggestBoostBehaviour>(services_, game));
+    IFunnelService* const funnel = peers_.funnel.Find();  // the level editor counts no attempts
+    if (funnel == nullptr || game.Position() != peers_.state.Level()) return;
+    if (funnel->LevelFunnel().FailCount() < peers_.settings.GetParameters().suggestBoostMinFailCount) return;
+    game.Advise(std::make_unique<SuggestBoostBehaviour>(peers_, game));
 }
 
 }  // namespace Vantor

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game_service.h"
+#include "app/game/game_peers.h"
 
 namespace Vantor {
 
 class GameInitProcess final : public IGameInitProcess {
 public:
-    explicit GameInitProcess(IApplicationServices& services) : services_(services) {}
+    /// `games` is the service that owns it.
+    GameInitProcess(const GamePeers& peers, IGameService& games) : peers_(peers), games_(games) {}
 
     void Process(IGame& game, IGameHud& hud) override;
     void GateKeeperProcess(IGame& game) override;
 
 private:
-    IApplicationServices& services_;
+    const GamePeers& peers_;
+    IGameService& games_;
 };
 
 }  // namespace Vantor

@@ -6,6 +6,7 @@
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "app/game/contracts/i_board_view.h"
 #include "app/game/game.h"
 #include "app/game/game_init_process.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -17,8 +18,8 @@
 
 namespace Vantor {
 
-GameService::GameService(IApplicationServices& services)
-    : services_(services), initProcess_(std::make_unique<GameInitProcess>(services)), lifetime_(services.Life()) {
+GameService::GameService(GamePeers peers)
+    : peers_(peers), initProcess_(std::make_unique<GameInitProcess>(peers_, *this)), lifetime_(peers_.lifetime) {
     // Not in the destructor: by then the services that the board's view gives its objects back to are gone.
     lifetime_.OnEnd([this] {
         if (game_) game_->Destroy();
@@ -37,12 +38,10 @@ std::shared_ptr<IGame> GameService::Game() const {
 std::shared_ptr<IGame> GameService::CreateGame(Rect gameAnchors, std::shared_ptr<Board> board, GameInitData initData) {
     DestroyActiveGame();
     GameSettings settings = BlameLevel(*board, [&] { return CreateGameSettings(initData, *board); });
-    const auto game =
-        std::make_shared<Vantor::Game>(services_, std::move(board), std::move(settings), initData,
-                                       services_.BoardViewFactory().Create(CalculateGameRect(gameAnchors)));
+    const auto game = std::make_shared<Vantor::Game>(peers_, std::move(board), std::move(settings), initData,
+                                                     peers_.boardViews->Create(CalculateGameRect(gameAnchors)));
     game->View().Attach(*game);
-    services_.Rx().Update(
-        game->Life(), [this, &running = *game](std::int64_t) { running.Update(services_.TimeService().DeltaTime()); });
+    peers_.rx.Update(game->Life(), [this, &running = *game](std::int64_t) { running.Update(peers_.time.DeltaTime()); });
     return game_ = game;
 }
 
@@ -53,31 +52,31 @@ IGameInput& GameService::CreateInput(IGameHud& hud) {
 
 void GameService::DestroyActiveGame() {
     if (!game_ || !game_->Life().Alive()) return;
-    services_.CarAnimationService().Clear();
+    peers_.effects->Clear();
     game_->Destroy();
     // This may be one of the game's own callbacks, so the object stays for the rest of the frame.
-    services_.Rx().NextFrame(lifetime_, [kept = std::exchange(game_, {})] {});
+    peers_.rx.NextFrame(lifetime_, [kept = std::exchange(game_, {})] {});
     onDestroyGame_.Invoke();
 }
 
 GameTarget GameService::CreateTargetSettings(const TargetData& target) const {
-    const Target* row = services_.SettingsService().FindTarget(target.id);
+    const Target* row = peers_.settings.FindTarget(target.id);
     if (row == nullptr) throw std::runtime_error(fmt::format("the goal id {} is unknown", target.id));
     GameTarget settings = Jastrel::Gameplay::CreateTargetSettings(*row, target.parameter);
     GameTargetView& view = settings.view;
-    if (!services_.SpriteFactoryService().DoesContain(view.sprite)) view.sprite = view.firstFrameSprite;
+    if (!peers_.sprites.DoesContain(view.sprite)) view.sprite = view.firstFrameSprite;
     return settings;
 }
 
 GameSettings GameService::CreateGameSettings(const GameInitData& initData, Board& board) const {
-    const ISettingsService& content = services_.SettingsService();
-    board.GetBoardDataSafe([this](const Board& level) { return services_.BoardsDataService().GetData(level.id); });
+    const ISettingsService& content = peers_.settings;
+    board.GetBoardDataSafe([this](const Board& level) { return peers_.boardsData->GetData(level.id); });
 
     Jastrel::Gameplay::CheckLevel(board, content);
     GameSettings settings = Jastrel::Gameplay::CreateGameSettings(board, content, initData.seeds);
     settings.targets = {};
     for (const TargetData& goal : board.boardData->Targets()) settings.targets.Add(goal.id, CreateTargetSettings(goal));
-    if (services_.UnlockService().Garage().State() == UnlockState::Full) settings.garage = FeatureStatus::Active;
+    if (peers_.unlocks->Garage().State() == UnlockState::Full) settings.garage = FeatureStatus::Active;
     settings.newBoostBehaviour = content.GetGatekeeper().newBoostBehaviour;
     settings.boostGoalClear = content.GetGatekeeper().boostGoalClear;
     settings.extraMoves = initData.extraMoves;
@@ -88,7 +87,7 @@ GameSettings GameService::CreateGameSettings(const GameInitData& initData, Board
 }
 
 Rect GameService::CalculateGameRect(Rect anchors) const {
-    const Camera& camera = services_.GetRuntime().GetCamera();
+    const Camera& camera = peers_.runtime.GetCamera();
     return {camera.ViewportToWorld(anchors.min), camera.ViewportToWorld(anchors.max)};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game_service.h"
+#include "app/game/game_peers.h"
 
 namespace Vantor {
 
@@ -9,7 +9,7 @@ class Game;
 
 class GameService final : public IGameService {
 public:
-    explicit GameService(IApplicationServices& services);
+    explicit GameService(GamePeers peers);
 
     Event<>& OnDestroyGame() override { return onDestroyGame_; }
 
@@ -30,7 +30,7 @@ private:
     GameSettings CreateGameSettings(const GameInitData& initData, Board& board) const;
     Rect CalculateGameRect(Rect anchors) const;
 
-    IApplicationServices& services_;
+    GamePeers peers_;
     std::unique_ptr<IGameInitProcess> initProcess_;
     std::shared_ptr<IGameViewModel> viewModel_;
     std::shared_ptr<Vantor::Game> game_;

@@ -18,10 +18,10 @@ constexpr BoostType kBoostsInSuggestionOrder[] = {BoostType::POLICE, BoostType::
 
 }  // namespace
 
-SuggestBoostBehaviour::SuggestBoostBehaviour(IApplicationServices& services, IGame& game)
-    : services_(services), board_(game.Controller()), lifetime_(game.Life()) {
+SuggestBoostBehaviour::SuggestBoostBehaviour(const GamePeers& peers, IGame& game)
+    : peers_(peers), board_(game.Controller()), lifetime_(game.Life()) {
     for (const BoostType type : kBoostsInSuggestionOrder) {
-        if (services.BoostService().IsUnlocked(type)) unlocked_.push_back(type);
+        if (peers.boosts->IsUnlocked(type)) unlocked_.push_back(type);
     }
 }
 
@@ -34,7 +34,7 @@ void SuggestBoostBehaviour::Init() {
 void SuggestBoostBehaviour::MoveFinished() {
     if (suggesting_ || !FewMovesLeft()) return;
     suggesting_ = true;
-    services_.Rx().EachFrame(lifetime_, [this, boost = ChooseBoost()](float) { onBoostSuggested_.Invoke(boost); });
+    peers_.rx.EachFrame(lifetime_, [this, boost = ChooseBoost()](float) { onBoostSuggested_.Invoke(boost); });
 }
 
 bool SuggestBoostBehaviour::FewMovesLeft() const {
@@ -42,14 +42,14 @@ bool SuggestBoostBehaviour::FewMovesLeft() const {
 }
 
 BoostType SuggestBoostBehaviour::ChooseBoost() const {
-    const Boosts& stock = services_.GameStateService().GameState().boosts;
+    const Boosts& stock = peers_.state.GameState().boosts;
     for (const BoostType type : unlocked_) {
         if (stock.GetBoostCount(type) > 0) return type;
     }
     std::vector<BoostType> worthBuying = unlocked_;
     std::erase(worthBuying, BoostType::JOKER);
     if (worthBuying.empty()) return BoostType::NONE;
-    const int index = services_.Platform().Random().Range(0, static_cast<int>(worthBuying.size()));
+    const int index = peers_.random.Range(0, static_cast<int>(worthBuying.size()));
     return worthBuying[static_cast<std::size_t>(index)];
 }
 

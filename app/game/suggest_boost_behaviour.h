@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_suggest_boost_behaviour.h"
+#include "app/game/game_peers.h"
 
 namespace Vantor {
 
 /// Names a booster for the last moves of a level, until the player sends one in.
 class SuggestBoostBehaviour final : public ISuggestBoostBehaviour {
 public:
-    SuggestBoostBehaviour(IApplicationServices& services, IGame& game);
+    SuggestBoostBehaviour(const GamePeers& peers, IGame& game);
 
     Event<BoostType>& OnBoostSuggested() override { return onBoostSuggested_; }
 
@@ -21,7 +21,7 @@ private:
     bool FewMovesLeft() const;
     BoostType ChooseBoost() const;
 
-    IApplicationServices& services_;
+    GamePeers peers_;
     IPlayedLevel& board_;
     std::vector<BoostType> unlocked_;  // the most helpful first
     bool suggesting_ = false;

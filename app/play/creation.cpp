@@ -8,6 +8,7 @@
 #include "app/play/progress/endless_levels_service.h"
 #include "app/play/progress/level_service.h"
 #include "app/play/progress/unlock_service.h"
+#include "engine/platform/i_platform.h"
 
 namespace Vantor {
 
@@ -27,6 +28,62 @@ EndlessLevelsCycle::Peers EndlessPeersOf(const ICarServices& services) {
 }
 
 }  // namespace
+
+PlayPeers PlayPeersOf(const ICarServices& services) {
+    return {.lifetime = services.Life(),
+            .clock = services.Platform().Clock(),
+            .state = services.GameStateService(),
+            .settings = services.SettingsService(),
+            .prefs = services.PlayerPrefs(),
+            .appState = services.AppStateService(),
+            .intro = Late<IIntroAnimation>(services),
+            .outro = Late<IOutroAnimation>(services),
+            .continues = Late<IContinuesController>(services),
+            .games = Late<IGameService>(services),
+            .boards = Late<IBoardService>(services),
+            .episodes = Late<IEpisodeService>(services),
+            .items = Late<IItemService>(services),
+            .lives = Late<ILifeService>(services),
+            .fuel = Late<IFuelService>(services),
+            .levels = Late<ILevelService>(services),
+            .scores = Late<ILevelScoreService>(services),
+            .endless = Late<IEndlessLevelsService>(services),
+            .grandPrixEndless = Late<IEndlessLevelsService, GrandPrixSlot>(services),
+            .liveOps = Late<ILiveOpsService>(services),
+            .analytics = Late<IAnalyticsService>(services),
+            .framework = Late<ZFramework>(services.Process()),
+            .funnel = Late<IFunnelService>(services),
+            .attribution = Late<IAppsFlyerService>(services),
+            .screens = Late<IGameScreens>(services),
+            .views = Late<ICarViews>(services),
+            .map = Late<IMapScreen>(services)};
+}
+
+SeedsProvider::Peers SeedsPeersOf(const ICarServices& services) {
+    return {.time = Late<ITimeService>(services),
+            .storage = Late<ILocalStorageService>(services),
+            .state = Late<IGameStateService>(services),
+            .churn = Late<IChurnReturnService>(services),
+            .episodes = Late<IEpisodeService>(services),
+            .levels = Late<ILevelService>(services)};
+}
+
+StagePeers LevelAnimationPeersOf(const IApplicationServices& services) {
+    return {.lifetime = services.Life(),
+            .scene = services.GetScene(),
+            .random = services.Platform().Random(),
+            .rx = services.Rx(),
+            .settings = services.SettingsService(),
+            .texts = services.TranslationService(),
+            .tweens = services.TweenService(),
+            .banners = services.ViewAnimationService(),
+            .games = Late<IGameService>(services),
+            .audio = Late<IAudioService>(services),
+            .effects = Late<ICarAnimationService>(services),
+            .liveOps = Late<ILiveOpsService>(services),
+            .views = Late<ICarViews>(services),
+            .analytics = Late<IAnalyticsService>(services)};
+}
 
 void CreateLevelService(ICarServices& services) {
     services.Create<ILevelService, LevelService>(

@@ -35,9 +35,10 @@
 #include "app/foundation/time_service.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/zeb_wrapper.h"
-#include "app/game/board/board_view.h"
+#include "app/game/board/creation.h"
 #include "app/game/collectable_controller.h"
 #include "app/game/continues_controller.h"
+#include "app/game/creation.h"
 #include "app/game/game_service.h"
 #include "app/liveops/creation.h"
 #include "app/liveops/leagues/churn_return_service.h"
@@ -225,16 +226,16 @@ void CreateRemainingServices(ICarServices& services) {
     CreateGameStateService(services);
     services.Create<IContinuesController, ContinuesController>(ContinuesController::Peers{
         .rx = services.Rx(), .play = Late<IPlayService>(services), .audio = Late<IAudioService>(services)});
-    services.Create<IIntroAnimation, IntroAnimation>(services);
-    services.Create<IOutroAnimation, OutroAnimation>(services);
-    services.Create<IPlayService, PlayService>(services);
+    services.Create<IIntroAnimation, IntroAnimation>(LevelAnimationPeersOf(services));
+    services.Create<IOutroAnimation, OutroAnimation>(LevelAnimationPeersOf(services));
+    services.Create<IPlayService, PlayService>(PlayPeersOf(services), SeedsPeersOf(services));
     CreateBoardService(services);
     services.Create<ITutorialService, TutorialService>(services.Life(), services.PlayerPrefs(),
                                                        services.SettingsService(), services.BoardService());
-    services.Create<IGameService, GameService>(services);
+    services.Create<IGameService, GameService>(GamePeersOf(services));
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
-    services.Create<IBoardViewFactory, BoardViewFactory>(services);
+    services.Create<IBoardViewFactory, BoardViewFactory>(BoardViewPeersOf(services));
     services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
                                                  services.Platform());
     CreateLevelService(services);

@@ -1,6 +1,5 @@
 #include "app/tutorial/gameplay_generic_tutorial.h"
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/ui/contracts/i_view_tools.h"
 #include "engine/runtime/runtime.h"
@@ -95,7 +94,7 @@ std::vector<Rect> GameplayGenericTutorial::PointedAt(const TutorialStep& step) c
         areas.push_back({button - half, button + Vec2(half.x, kBoosterArrowHeight)});
     }
     if (step.uiHighlightType != UIHighlightType::None) {
-        const Camera& camera = stage_.ApplicationServices().GetRuntime().GetCamera();
+        const Camera& camera = stage_.Peers().runtime.GetCamera();
         const Vec2 corner = camera.ViewportToWorld({0, stage_.Hud().GetGameRectAnchors().max.y});
         const float reach = step.uiArrowHighlightType != UIHighlightType::None ? kPanelArrowReach : 0;
         areas.push_back({corner - Vec2(0, reach), camera.ViewportToWorld({1, 1})});

@@ -33,9 +33,8 @@ const char* PoliceStart(Direction direction) {
 
 }  // namespace
 
-MovePredictor::MovePredictor(IApplicationServices& services, IGame& game, Point ghostStep, GhostCarType type,
-                             FieldColor color)
-    : services_(services),
+MovePredictor::MovePredictor(Peers peers, IGame& game, Point ghostStep, GhostCarType type, FieldColor color)
+    : peers_(peers),
       game_(game),
       ghostStep_(ghostStep),
       direction_(game.Controller().ArrowModule().GetDirection(ghostStep)),
@@ -69,7 +68,7 @@ void MovePredictor::Destroy() {
     if (policeAnimation_) std::exchange(policeAnimation_, {})->Dispose();
     if (!ghost_) return;
     ghost_.SetActive(false);
-    services_.PrefabService().Return(std::exchange(ghost_, {}));
+    peers_.prefabs.Return(std::exchange(ghost_, {}));
 }
 
 std::string_view MovePredictor::Asset() const {
@@ -86,22 +85,22 @@ std::string_view MovePredictor::Asset() const {
 
 void MovePredictor::ShowGhost(std::string_view prefab) {
     const IPositionProvider& places = game_.View().PositionProvider();
-    ghost_ = services_.PrefabService().GetActive(kPooledPrefab, prefab);
+    ghost_ = peers_.prefabs.GetActive(kPooledPrefab, prefab);
     ghost_.SetPosition(Vec3(places.GetPosition(ghostStep_), SortOrder::kGhostCar));
     ghost_.SetLocalScale(places.TileScale());
-    ShowSprite(services_.SpriteFactoryService().GetSpriteByDirection(direction_, Asset()));
+    ShowSprite(peers_.sprites.GetSpriteByDirection(direction_, Asset()));
 }
 
 void MovePredictor::ShowSprite(std::string_view path) const {
     const Ref<SpriteRenderer> renderer = ghost_.Child(0).Require<SpriteRenderer>();
-    renderer->SetSprite(services_.SpriteFactoryService().Get(path));
+    renderer->SetSprite(peers_.sprites.Get(path));
     renderer->SetFlipX(direction_ == Direction::RIGHT);
 }
 
 void MovePredictor::Drive() {
     const Point end = game_.Controller().FinderModule().Helper().GetLastEmptyPointByDirection(ghostStep_, direction_);
     ShowGhost("Ghost/ghostCar");
-    services_.TweenService()
+    peers_.tweens
         .Move(showing_, ghost_, game_.View().PositionProvider().GetPosition(end),
               AnimationReference::GetAnimationTypeByDiff(Distance(ghostStep_, end)))
         .OnComplete([this] { Arrive(); });
@@ -117,9 +116,9 @@ void MovePredictor::DrivePolice() {
     ShowGhost("Ghost/policeGhost");
     ghost_.Require<Animator>()->SetTrigger(PoliceStart(direction_));
     game_.View().ShowPoliceGlow(showing_, ghost_, cells, direction_);
-    policeAnimation_ = services_.CarAnimationService().GetPoliceLight();
+    policeAnimation_ = peers_.effects.GetPoliceLight();
     policeAnimation_->SetGameObject(ghost_, places.GetFieldSize()).PlayAnimation();
-    services_.TweenService()
+    peers_.tweens
         .Move(showing_, ghost_, places.GetPosition(end), AnimationReference::GetPoliceAnimationTypeByDiff(cells))
         .OnComplete([this] { Arrive(); });
 }
@@ -127,9 +126,9 @@ void MovePredictor::DrivePolice() {
 void MovePredictor::Arrive() {
     ShowEffect();
     if (repeatCondition_ && repeatInterval_ > 0 && repeatCondition_()) {
-        services_.Rx().Delay(repeating_, [this] { Build(); }, repeatInterval_);
+        peers_.rx.Delay(repeating_, [this] { Build(); }, repeatInterval_);
     }
-    services_.Rx().Delay(showing_, [this] { Destroy(); }, DestroyDelay());
+    peers_.rx.Delay(showing_, [this] { Destroy(); }, DestroyDelay());
 }
 
 // A plain ghost waits until just before it drives again; the police always goes at once.
@@ -138,7 +137,7 @@ float MovePredictor::DestroyDelay() const {
 }
 
 void MovePredictor::ShowEffect() const {
-    ICarAnimationService& effects = services_.CarAnimationService();
+    ICarAnimationService& effects = peers_.effects;
     const Vec2 scale(game_.View().PositionProvider().GetTileScale());
     if (type_ == GhostCarType::Clown) {
         effects.GetClownAnimation(Vec2(ghost_.Position()), scale)->PlayAnimation();
@@ -146,7 +145,7 @@ void MovePredictor::ShowEffect() const {
         ShowSprite(AssetPathFactory::GetTowTruckAssetPath(direction_, color_));
     } else if (type_ == GhostCarType::Joker) {
         const std::string joker = AssetPathFactory::GetJokerColoredAssetPath(color_);
-        ShowSprite(services_.SpriteFactoryService().GetSpriteByDirection(direction_, joker));
+        ShowSprite(peers_.sprites.GetSpriteByDirection(direction_, joker));
         effects.GetJokerSplashAnimation()->SetPosition(ghost_.Position()).SetScale(scale).PlayAnimation();
     }
 }

@@ -3,10 +3,15 @@
 #include <functional>
 
 #include "app/assets/contracts/i_animation_builder.h"
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game.h"
 
 namespace Vantor {
+
+class ICarAnimationService;
+class ICarTweenService;
+class IPrefabService;
+class IRxService;
+class ISpriteService;
 
 /// `Car` is whatever comes next; the others also show their booster's effect.
 enum class GhostCarType { Car, Joker, Clown, Police, Sprayer };
@@ -14,8 +19,17 @@ enum class GhostCarType { Car, Joker, Clown, Police, Sprayer };
 /// Shows what a tap on an arrow will do: a see-through car drives to where the real one would stop.
 class MovePredictor {
 public:
+    /// What draws and drives the ghost.
+    struct Peers {
+        IRxService& rx;
+        IPrefabService& prefabs;
+        const ISpriteService& sprites;
+        ICarTweenService& tweens;
+        ICarAnimationService& effects;
+    };
+
     /// `color` is the one that a joker or a sprayer will take.
-    MovePredictor(IApplicationServices& services, IGame& game, Point ghostStep, GhostCarType type, FieldColor color);
+    MovePredictor(Peers peers, IGame& game, Point ghostStep, GhostCarType type, FieldColor color);
 
     /// Sends the ghost off from its arrow, also when it is still on its way. Does nothing during a move, or once
     /// disposed.
@@ -36,7 +50,7 @@ private:
     void Destroy();
     float DestroyDelay() const;
 
-    IApplicationServices& services_;
+    Peers peers_;
     IGame& game_;
     Point ghostStep_;
     Direction direction_;

@@ -2,9 +2,9 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/state/contracts/i_settings_service.h"
+#include "app/tutorial/contracts/tutorial_view_services.h"
 #include "app/tutorial/gameplay_generic_tutorial.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "gameplay/phases/spawn.h"
@@ -23,7 +23,7 @@ public:
 
 protected:
     Point HelperStep(std::size_t index) const { return record_.helperSteps.value().at(index); }
-    IAnalyticsHelper& Analytics() const { return stage_.ApplicationServices().AnalyticsService().Helper(); }
+    IAnalyticsHelper& Analytics() const { return stage_.Peers().analytics->Helper(); }
     Car NextCar() const { return Game().Controller().ColorController().GetCar(); }
     IRibbonPanel& Ribbon() const { return stage_.Hud().RibbonPanel(); }
     TutorialItem LiftRibbon() { return items_.ChangeLayer(GameViewElement::RibbonPanel, LayerType::TutorialCanvas); }
@@ -32,12 +32,12 @@ protected:
     void LogCompletedEvent(TutorialType type) const {
         ICarFacebookService::AppEventParameters parameters;
         parameters["tutorial_behaviour"] = EnumName(type);
-        stage_.Services().FacebookService().LogAppEvent("fb_mobile_tutorial_completion",
-                                                        static_cast<float>(Game().Position()), parameters);
+        stage_.Services<TutorialViewServices>().FacebookService().LogAppEvent(
+            "fb_mobile_tutorial_completion", static_cast<float>(Game().Position()), parameters);
     }
 
     void TryAddPopupTutorial(TutorialModelBuilder& builder) {
-        if (auto data = stage_.ApplicationServices().SettingsService().GetPopupTutorial(Game().Board().id)) {
+        if (auto data = stage_.Peers().settings.GetPopupTutorial(Game().Board().id)) {
             builder.AddItem(items_.PopupTutorial(std::move(data)));
         }
     }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -45,7 +44,7 @@ TutorialItem TutorialItemFactory::Combined(TutorialItem alongside, TutorialItem 
 
 TutorialItem TutorialItemFactory::Delay(float seconds) {
     return {[this, seconds](Callback onFinished) {
-        stage_.ApplicationServices().Rx().Delay(stage_.Life(), std::move(onFinished), seconds);
+        stage_.Peers().rx.Delay(stage_.Life(), std::move(onFinished), seconds);
     }};
 }
 
@@ -77,8 +76,7 @@ TutorialItem TutorialItemFactory::BoardHand(Point point) {
 
 TutorialItem TutorialItemFactory::GhostCar(Point point, GhostCarType type, FieldColor color) {
     return Custom([=, this] {
-        const auto ghost =
-            std::make_shared<MovePredictor>(stage_.ApplicationServices(), stage_.Game(), point, type, color);
+        const auto ghost = std::make_shared<MovePredictor>(stage_.Peers().ghosts, stage_.Game(), point, type, color);
         Subscription touches =
             stage_.Views().HandDrawer().OnHandTouched().Subscribe(stage_.Life(), [ghost] { ghost->Build(); });
         stage_.HoldUntil(kSpawn, [ghost, touches]() mutable {
@@ -90,8 +88,7 @@ TutorialItem TutorialItemFactory::GhostCar(Point point, GhostCarType type, Field
 
 TutorialItem TutorialItemFactory::PopupGhost(Point point, GhostCarType type, FieldColor color) {
     return Custom([=, this] {
-        const auto ghost =
-            std::make_shared<MovePredictor>(stage_.ApplicationServices(), stage_.Game(), point, type, color);
+        const auto ghost = std::make_shared<MovePredictor>(stage_.Peers().ghosts, stage_.Game(), point, type, color);
         const auto popupVisible = std::make_shared<bool>(true);
         ghost->Repeat([popupVisible] { return *popupVisible; }, kPopupGhostInterval);
         ghost->Build();
@@ -109,8 +106,8 @@ TutorialItem TutorialItemFactory::HandAndGhost(Point point, GhostCarType type, F
 TutorialItem TutorialItemFactory::PromptBehaviour(Point point) {
     return Custom([this, point] {
         BehaviourController& behaviours = stage_.Game().Controller().BehaviourController();
-        auto prompt = std::make_unique<TutorialPromptBehaviour>(
-            stage_.Views().HandDrawer(), stage_.ApplicationServices().Rx(), stage_.Game(), std::vector{point});
+        auto prompt = std::make_unique<TutorialPromptBehaviour>(stage_.Views().HandDrawer(), stage_.Peers().rx,
+                                                                stage_.Game(), std::vector{point});
         // A game that is destroyed detaches it by itself.
         stage_.HoldUntil(kSpawn, stage_.Game().Life().Guard(
                                      [&behaviours, &attached = *prompt] { behaviours.DetachBehaviour(attached); }));
@@ -229,13 +226,13 @@ TutorialItem TutorialItemFactory::HighlightWithArrow(BoostType type) {
 
 TutorialItem TutorialItemFactory::GrantBoosters(BoostType type, int amount) {
     return {[=, this](const Callback& onFinished) {
-        IPlayerPrefsService& prefs = stage_.ApplicationServices().PlayerPrefs();
+        IPlayerPrefsService& prefs = stage_.Peers().prefs;
         const std::string boostersGranted = "newFtueBoostgranted_" + EnumName(type);
         if (prefs.GetEncrypted<bool>(boostersGranted).value_or(false)) return onFinished();
 
         stage_.Hud().BoostPanel().Disable();  // or a tap would offer to sell what is about to be given
         const auto grant = [=, this, &prefs] {
-            stage_.ApplicationServices().BoostService().Add(type, amount);
+            stage_.Peers().boosts.Add(type, amount);
             prefs.SaveEncrypted(boostersGranted, true);
             prefs.ForceSave();
             stage_.Hud().BoostPanel().Enable();
@@ -295,7 +292,7 @@ TutorialItem TutorialItemFactory::NextCarPopup(std::string lockit, bool shouldFl
 
 TutorialItem TutorialItemFactory::PopupTutorial(std::shared_ptr<const TutorialPopupData> data) {
     return {[this, data = std::move(data)](const Callback& onFinished) {
-        const Node camera = stage_.ApplicationServices().GetRuntime().GetCamera().GetNode();
+        const Node camera = stage_.Peers().runtime.GetCamera().GetNode();
         camera.SetPosition(Vec2(0, camera.Position().y));
         const auto lift = [&hud = stage_.Hud()](LayerType layer) {
             hud.ChangeLayer(GameViewElement::ObjectivesPanel, layer);

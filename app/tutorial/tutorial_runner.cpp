@@ -3,7 +3,6 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
-#include "app/common/contracts/i_application_services.h"
 #include "app/ui/contracts/i_popups_manager.h"
 
 namespace Vantor {
@@ -38,7 +37,7 @@ void TutorialRunner::StartItem() {
 
 void TutorialRunner::EndStep() {
     step_.reset();
-    ITutorialAnalytics& analytics = tutorial_->Stage().ApplicationServices().AnalyticsService().Helper().Tutorial();
+    ITutorialAnalytics& analytics = tutorial_->Stage().Peers().analytics->Helper().Tutorial();
     analytics.TutorialStepCompleted(tutorial_->Record().tutorialTypeName, static_cast<int>(currentStep_));
     if (++currentStep_ < steps_.size()) return StartStep();
 

@@ -1,17 +1,37 @@
 #include "app/tutorial/tutorial_stage.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/play/contracts/i_boost_service.h"
+#include "app/tutorial/contracts/tutorial_view_services.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"
 
 namespace Vantor {
+namespace {
+
+TutorialPeers PeersOf(const IApplicationServices& services) {
+    return {.runtime = services.GetRuntime(),
+            .rx = services.Rx(),
+            .prefs = services.PlayerPrefs(),
+            .boosts = services.BoostService(),
+            .settings = services.SettingsService(),
+            .analytics = Late<IAnalyticsService>(services),
+            .ghosts = {.rx = services.Rx(),
+                       .prefabs = services.PrefabService(),
+                       .sprites = services.SpriteFactoryService(),
+                       .tweens = services.TweenService(),
+                       .effects = services.CarAnimationService()}};
+}
+
+}  // namespace
 
 TutorialStage::TutorialStage(ICarViews& views, IGame& game)
-    : views_(views), game_(game.shared_from_this()), lifetime_(game.Life()) {
+    : views_(views),
+      peers_(PeersOf(views.ApplicationServices())),
+      game_(game.shared_from_this()),
+      lifetime_(game.Life()) {
     IPlayedLevel& board = game.Controller();
     board.SpawnController().OnBeforeSpawn().Subscribe(lifetime_,
                                                       [this](PlayerInputType, Point) { moveIsRunning_ = true; });
@@ -21,7 +41,7 @@ TutorialStage::TutorialStage(ICarViews& views, IGame& game)
 }
 
 IGameHud& TutorialStage::Hud() const {
-    return Services().ViewService().Hud();
+    return Services<TutorialViewServices>().ViewService().Hud();
 }
 
 void TutorialStage::Effect::Undo() {
@@ -59,7 +79,7 @@ void TutorialStage::HoldPopup(const PopupPtr& popup) {
 
 Callback TutorialStage::HoldFreeBooster(BoostType type, bool labelledFree) {
     const auto set = [this, type, labelledFree](bool isFree) {
-        ApplicationServices().BoostService().SetInfinite(type, isFree);
+        peers_.boosts.SetInfinite(type, isFree);
         IBoostPanel& panel = Hud().BoostPanel();
         labelledFree ? panel.SetIsFreeBoost(type, isFree) : panel.SetInfinite(type, isFree);
     };

@@ -4,9 +4,26 @@
 
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_game_hud.h"
+#include "app/tutorial/ghost_car.h"
 #include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
+
+class IAnalyticsService;
+class IBoostService;
+class ICarPlayerPrefsService;
+class ISettingsService;
+
+/// What a tutorial's steps use besides the screens. The analytics are found when a step reports.
+struct TutorialPeers {
+    Engine::Runtime& runtime;
+    IRxService& rx;
+    ICarPlayerPrefsService& prefs;
+    IBoostService& boosts;
+    ISettingsService& settings;
+    Late<IAnalyticsService> analytics;
+    MovePredictor::Peers ghosts;
+};
 
 /// One game as its tutorial sees it. Whatever the tutorial changes is entered here with its undoing, so that the game
 /// can end at any step and leave nothing behind.
@@ -18,8 +35,7 @@ public:
     TutorialStage(ICarViews& views, IGame& game);
 
     ICarViews& Views() const { return views_; }
-    ICarServices& Services() const { return views_.Services(); }
-    IApplicationServices& ApplicationServices() const { return views_.ApplicationServices(); }
+    const TutorialPeers& Peers() const { return peers_; }
     template <class Part>
     Part Services() const {
         return views_.Services<Part>();
@@ -54,6 +70,7 @@ private:
     };
 
     ICarViews& views_;
+    TutorialPeers peers_;
     std::shared_ptr<IGame> game_;
     Event<> onMove_;
     bool moveIsRunning_ = false;

@@ -7,6 +7,7 @@
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/views/hud/game_hud.h"
+#include "app/play/creation.h"
 #include "app/play/flow/level_animations.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/blend.h"
@@ -222,7 +223,7 @@ void EditorGameScreen::Build() {
         games.InitProcess().Process(*game_, hud);
         game_->Init();
         hud.Init(*game_);
-        IntroAnimation(services).Skip(*game_);
+        IntroAnimation(LevelAnimationPeersOf(services)).Skip(*game_);
         game_->Start();
         input_ = &games.CreateInput(hud);
         game_->Session().OpenForTaps();

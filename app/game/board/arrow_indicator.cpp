@@ -13,7 +13,7 @@ void ArrowIndicator::ShowHit(Point cell) {
     HideHit();
     arrow_ = TileCreator::MainSprite(view_.TileCreator().GetTile(cell, SortOrder::kArrow));
     if (!arrow_) return;
-    const ISpriteService& sprites = view_.Services().SpriteFactoryService();
+    const ISpriteService& sprites = view_.Peers().sprites;
     const Direction direction = view_.Controller().ArrowModule().GetDirection(cell);
     plain_ = arrow_->GetSprite();
     arrow_->SetSprite(sprites.Get(sprites.GetSpriteByDirection(direction, "arrowHit/ArrowHit.prefab")));

@@ -14,11 +14,11 @@
 namespace Vantor::BoardEffects {
 
 void After(BoardView& view, float seconds, std::function<void()> call) {
-    Tween(view.Life(), view.Services().GetScene()).Wait(seconds).Call(std::move(call));
+    Tween(view.Life(), view.Peers().scene).Wait(seconds).Call(std::move(call));
 }
 
 Node Take(BoardView& view, std::string_view prefab, Vec3 position) {
-    const Node effect = view.Services().PrefabService().Get(kPooledPrefab, prefab, view.Effects());
+    const Node effect = view.Peers().prefabs.Get(kPooledPrefab, prefab, view.Effects());
     effect.SetLocalPosition(position);
     effect.SetLocalScale(view.PositionProvider().TileScale());
     effect.SetActive(true);
@@ -26,7 +26,7 @@ Node Take(BoardView& view, std::string_view prefab, Vec3 position) {
 }
 
 void Return(BoardView& view, Node effect) {
-    view.Services().PrefabService().Return(effect);
+    view.Peers().prefabs.Return(effect);
 }
 
 Node PlayOnce(BoardView& view, std::string_view prefab, std::string_view clip, Vec3 position) {
@@ -41,7 +41,7 @@ void SpawnSparkles(BoardView& view, Vec2 position) {
     constexpr float kAngleBetween = 360.0F / ONE_SHOT_SPARKLE_COUNT;
 
     const float cell = view.PositionProvider().GetFieldSize();
-    const float firstAngle = view.Services().Platform().Random().Range(0.0F, kAngleBetween);
+    const float firstAngle = view.Peers().random.Range(0.0F, kAngleBetween);
     for (int i = 0; i < ONE_SHOT_SPARKLE_COUNT; ++i) {
         const float angle = glm::radians(firstAngle + static_cast<float>(i) * kAngleBetween);
         const Node sparkle = Take(view, "SparkleFX/SparkleFX.prefab", Vec3(position, SortOrder::kFxSparkle));

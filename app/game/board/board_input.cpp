@@ -71,14 +71,14 @@ BoardPointer::Step BoardPointer::At(InputState state, Vec2 screenPoint) const {
     return {state, runtime_.GetCamera().ScreenToWorld(screenPoint)};
 }
 
-HumanInput::HumanInput(IApplicationServices& services, IGame& game, IGameHud& hud)
-    : services_(services), game_(game), hud_(hud), pointer_(services.GetRuntime()), listening_(game.Life()) {
-    services.Rx().Update(listening_, [this](std::int64_t) {
+HumanInput::HumanInput(Peers peers, IGame& game, IGameHud& hud)
+    : peers_(peers), game_(game), hud_(hud), pointer_(peers.runtime), listening_(game.Life()) {
+    peers.rx.Update(listening_, [this](std::int64_t) {
         for (const auto& [state, position] : pointer_.Poll()) OnInput(state, position);
     });
     hud.BoostPanel().AddInteractiveCheck(game.Life(), [this] { return Enabled(); });
     hud.BoostPanel().OnClicked().Subscribe(listening_, [this](BoostType type, int quantity) {
-        if (Enabled()) services_.BoostService().BoostClicked(type, quantity);
+        if (Enabled()) peers_.boosts->BoostClicked(type, quantity);
     });
 }
 
@@ -90,7 +90,7 @@ void HumanInput::OnInput(InputState state, Vec2 position) {
     if (!listening_.Alive() || !Enabled()) return;
     const Point cell = game_.View().PositionProvider().GetGridPosition(position);
     const std::optional<PlayerInputType> type = game_.Session().OnInput(state, cell);
-    if (type && state == InputState::Hit) services_.EventService().PlayerInput(*type, cell);
+    if (type && state == InputState::Hit) peers_.events.PlayerInput(*type, cell);
 }
 
 }  // namespace Vantor

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "app/common/contracts/i_application_services.h"
-#include "app/common/contracts/primitives.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_game_hud.h"
 #include "app/game/contracts/i_interactivity.h"
@@ -14,6 +13,10 @@
 #include "gameplay/phases/input_state.h"
 
 namespace Vantor {
+
+class IBoostService;
+class IEventService;
+class IRxService;
 
 /// Centres a board in a square of nine cells a side, which is centred in `viewRect` and as large as fits.
 class PositionProvider final : public IPositionProvider {
@@ -69,7 +72,15 @@ private:
 /// Passes on the player's taps on the board and on the boosters. One that comes while the board is busy is lost.
 class HumanInput final : public IGameInput, private IInteractivity {
 public:
-    HumanInput(IApplicationServices& services, IGame& game, IGameHud& hud);
+    /// The boosters are made after the level's services.
+    struct Peers {
+        Runtime& runtime;
+        IRxService& rx;
+        IEventService& events;
+        Late<IBoostService> boosts;
+    };
+
+    HumanInput(Peers peers, IGame& game, IGameHud& hud);
 
     const IInteractivity& Interactivity() const override { return *this; }
     void Destroy() override { listening_.End(); }
@@ -78,7 +89,7 @@ private:
     bool Enabled() const override;
     void OnInput(InputState state, Vec2 position);
 
-    IApplicationServices& services_;
+    Peers peers_;
     IGame& game_;
     IGameHud& hud_;
     BoardPointer pointer_;

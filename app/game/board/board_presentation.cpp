@@ -62,7 +62,7 @@ void BoardPresentation::ShowColorChange(FieldModel& field, float seconds) {
 }
 
 void BoardPresentation::ShowCarSent(const Car& car, Point arrow, float /*seconds*/) {
-    view_.Services().AudioService().Play("car_click");
+    view_.Peers().audio->Play("car_click");
     TrailAnimator::Animate(view_, car.asset, Vec2(view_.PositionProvider().GetTileScale()),
                            Vec2(view_.Hud().RibbonPanel().CarPosition()), view_.PositionOf(arrow));
 }
@@ -84,7 +84,7 @@ void BoardPresentation::ShowRailExit(FieldModel& locomotive, float /*seconds*/) 
     for (const FieldModel* part : train) {
         if (FieldView* shown = view_.FindField(*part)) shown->PlayAnimation(AnimationHashes::kJump);
     }
-    view_.Services().AudioService().Play("train_out");
+    view_.Peers().audio->Play("train_out");
 }
 
 void BoardPresentation::ShowNextCar(const Car& car) {

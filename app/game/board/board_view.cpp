@@ -25,12 +25,9 @@
 
 namespace Vantor {
 
-BoardView::BoardView(IApplicationServices& services, Rect area)
-    : services_(services),
-      area_(area),
-      screen_(services.GetScene().GetCamera().ScreenSize()),
-      lifetime_(services.Life()) {
-    sounds_ = std::make_unique<GameSounds>(services, lifetime_);
+BoardView::BoardView(const BoardViewPeers& peers, Rect area)
+    : peers_(peers), area_(area), screen_(peers.scene.GetCamera().ScreenSize()), lifetime_(peers.lifetime) {
+    sounds_ = std::make_unique<GameSounds>(peers_.rx, *peers_.audio, lifetime_);
     presentation_ = std::make_unique<BoardPresentation>(*this);
 }
 
@@ -58,9 +55,9 @@ IGameHud& BoardView::Hud() const {
 void BoardView::Attach(IGame& game) {
     const Point dimension = game.Model().Dimension();
     positionProvider_.emplace(Vantor::PositionProvider::FitWithKerb(area_, dimension), dimension);
-    tileCreator_.emplace(services_, *positionProvider_);
-    fields_ = services_.PrefabService().New("Fields");
-    effects_ = services_.PrefabService().New("Effects");
+    tileCreator_.emplace(peers_.prefabs, peers_.sprites, *positionProvider_);
+    fields_ = peers_.prefabs.New("Fields");
+    effects_ = peers_.prefabs.New("Effects");
     game_ = &game;
 }
 
@@ -99,7 +96,7 @@ void BoardView::Update(float deltaTime) {
 // The screen has changed its shape: the camera shows the board where the HUD now leaves room for it, as a board laid
 // out on this screen would stand. The HUD is laid out anew at the end of a frame, so this waits for the next one.
 void BoardView::FollowScreen() {
-    Camera& camera = services_.GetScene().GetCamera();
+    Camera& camera = peers_.scene.GetCamera();
     if (hud_ == nullptr || camera.ScreenSize() == screen_) {
         screenChanged_ = false;
         return;
@@ -132,7 +129,7 @@ void BoardView::Destroy() {
 }
 
 void BoardView::MoveCameraTo(float x) const {
-    const Node camera = services_.GetScene().GetCamera().GetNode();
+    const Node camera = peers_.scene.GetCamera().GetNode();
     camera.SetPosition(Vec2(x, camera.Position().y));
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/assets/asset_path_factory.h"
 #include "app/assets/contracts/i_animation_builder.h"
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/board/board_input.h"
 #include "app/game/board/fields/field_view.h"
 #include "app/game/board/game_sounds.h"
@@ -16,15 +15,44 @@
 #include "app/game/contracts/i_game.h"
 #include "gameplay/rules/i_played_level.h"
 
+namespace Engine {
+class IRandom;
+class Scene;
+}  // namespace Engine
+
 namespace Vantor {
 
 class BoardPresentation;
+class IAnimationCurveService;
+class IAudioService;
+class IBackgroundRenderer;
+class ICarAnimationService;
+class ICarTweenService;
+class IPrefabService;
+class IRxService;
+class ISpriteService;
 class IdleAnimationController;
+
+/// What a board's view and its parts draw and sound with. The game makes the views' factory before the sounds and
+/// the effects.
+struct BoardViewPeers {
+    LifetimeRef lifetime;
+    Engine::Scene& scene;
+    Engine::IRandom& random;
+    IRxService& rx;
+    IPrefabService& prefabs;
+    ISpriteService& sprites;
+    IAnimationCurveService& curves;
+    ICarTweenService& tweens;
+    IBackgroundRenderer& backgrounds;
+    Late<IAudioService> audio;
+    Late<ICarAnimationService> effects;
+};
 
 /// One game's board on screen. Its parts are given it, and find here whatever they share.
 class BoardView final : public IOwnedBoardView {
 public:
-    BoardView(IApplicationServices& services, Rect area);
+    BoardView(const BoardViewPeers& peers, Rect area);
     ~BoardView() override;
 
     GamePresentation& Presentation() override;
@@ -50,7 +78,7 @@ public:
 
     /// Ends at `Destroy`: give it to every tween, task and subscription of a part.
     LifetimeRef Life() const { return lifetime_; }
-    IApplicationServices& Services() const { return services_; }
+    const BoardViewPeers& Peers() const { return peers_; }
 
     // From `Attach` on.
     IGame& Game() const;
@@ -74,7 +102,7 @@ private:
     void MoveCameraTo(float x) const;
     void FollowScreen();
 
-    IApplicationServices& services_;
+    BoardViewPeers peers_;
     Rect area_;
     Vec2 screen_;  ///< the one that `area_` was measured on, or that the camera was last fitted to
     bool screenChanged_ = false;
@@ -99,12 +127,14 @@ private:
 
 class BoardViewFactory final : public IBoardViewFactory {
 public:
-    explicit BoardViewFactory(IApplicationServices& services) : services_(services) {}
+    using Peers = BoardViewPeers;
 
-    std::unique_ptr<IOwnedBoardView> Create(Rect area) override { return std::make_unique<BoardView>(services_, area); }
+    explicit BoardViewFactory(Peers peers) : peers_(peers) {}
+
+    std::unique_ptr<IOwnedBoardView> Create(Rect area) override { return std::make_unique<BoardView>(peers_, area); }
 
 private:
-    IApplicationServices& services_;
+    Peers peers_;
 };
 
 }  // namespace Vantor

@@ -24,7 +24,7 @@ constexpr float kJokerCovered = 0.35F;
 void BoosterAnimator::PlaySelection(BoostType from, BoostType to) const {
     const bool isCancelled = to == BoostType::NONE;
     const std::string_view sound = BoostSounds::GetBoostSound(isCancelled ? from : to, isCancelled);
-    if (!sound.empty()) view_.Services().AudioService().Play(sound, AudioPlayMode::OneShot, kSelectionVolume);
+    if (!sound.empty()) view_.Peers().audio->Play(sound, AudioPlayMode::OneShot, kSelectionVolume);
 }
 
 void BoosterAnimator::ShowColorChange(FieldView& booster, float seconds) const {
@@ -37,7 +37,7 @@ void BoosterAnimator::ShowColorChange(FieldView& booster, float seconds) const {
 // It changes under the splash, because its match follows at once and the player should have seen why.
 void BoosterAnimator::PaintJoker(FieldView& joker, float seconds) const {
     const Vec3 place(view_.PositionOf(joker.Model().Position()), 0);
-    view_.Place(view_.Services().CarAnimationService().GetJokerSplashAnimation(), place).PlayAnimation();
+    view_.Place(view_.Peers().effects->GetJokerSplashAnimation(), place).PlayAnimation();
     BoardEffects::After(view_, seconds * kJokerCovered, [&joker] {
         joker.PlayAnimation(AnimationHashes::kShow);
         joker.ReplaceAsset(AssetPathFactory::GetJokerColoredAssetPath(joker.Model().Color()));
@@ -57,7 +57,7 @@ void BoosterAnimator::Spray(FieldView& truck) const {
 // Near or far, the beams take the same time, so all the cars are splashed together.
 void BoosterAnimator::SendBeam(Vec2 from, Vec2 to, FieldColor color) const {
     const Node beam = BoardEffects::Take(view_, "Sprayer/Sprayer_Beam.prefab", Vec3(from, SortOrder::kTargetFly));
-    view_.Services().TweenService().Move(view_.Life(), beam, to, kBeamFlyDuration).OnComplete([=, &view = view_] {
+    view_.Peers().tweens.Move(view_.Life(), beam, to, kBeamFlyDuration).OnComplete([=, &view = view_] {
         BoardEffects::Return(view, beam);
         BoardEffects::PlayOnce(view, AssetPathFactory::GetTowTruckSparklesPath(color), "BoostFX", Vec3(to, 0));
     });
@@ -65,11 +65,7 @@ void BoosterAnimator::SendBeam(Vec2 from, Vec2 to, FieldColor color) const {
 
 void BoosterAnimator::ShowClownSplash(Point cell) const {
     const Vec2 scale(view_.PositionProvider().GetTileScale());
-    view_.Services()
-        .CarAnimationService()
-        .GetClownAnimation(view_.PositionOf(cell), scale)
-        ->SetParent(view_.Effects())
-        .PlayAnimation();
+    view_.Peers().effects->GetClownAnimation(view_.PositionOf(cell), scale)->SetParent(view_.Effects()).PlayAnimation();
 }
 
 }  // namespace Vantor

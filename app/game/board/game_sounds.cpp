@@ -31,9 +31,9 @@ std::vector<SingleSoundPlayer> CreateSinglePlayers() {
 
 }  // namespace
 
-GameSounds::GameSounds(IApplicationServices& services, LifetimeRef lifetime)
-    : audio_(services.AudioService()), singles_(CreateSinglePlayers()) {
-    services.Rx().EachFrame(lifetime, [this](float deltaTime) { Update(deltaTime); });
+GameSounds::GameSounds(IRxService& rx, IAudioService& audio, LifetimeRef lifetime)
+    : audio_(audio), singles_(CreateSinglePlayers()) {
+    rx.EachFrame(lifetime, [this](float deltaTime) { Update(deltaTime); });
 }
 
 void GameSounds::Update(float deltaTime) {

@@ -2,11 +2,13 @@
 
 #include <vector>
 
-#include "app/common/contracts/i_application_services.h"
+#include "app/common/contracts/primitives.h"
 #include "app/game/board/sound_players.h"
 #include "app/game/contracts/i_game_sounds.h"
 
 namespace Vantor {
+
+class IRxService;
 
 /// Sounds that many fields may ask for at once, and that are heard once for them all.
 enum class SingleSound { Blockade, Smog, Stake, Tire, Balloon, Wreck, Bin, Fountain, ChangeablePole, Pole, Goal };
@@ -15,7 +17,7 @@ enum class SingleSound { Blockade, Smog, Stake, Tire, Balloon, Wreck, Bin, Fount
 class GameSounds final : public IGameSounds {
 public:
     /// It plays until `lifetime` ends.
-    GameSounds(IApplicationServices& services, LifetimeRef lifetime);
+    GameSounds(IRxService& rx, IAudioService& audio, LifetimeRef lifetime);
 
     void Rush() override;
     void Bounce() override;

@@ -5,7 +5,7 @@
 namespace Vantor {
 
 void GameplaySoundEvents::Play(std::string_view sound) const {
-    view_.Services().AudioService().Play(sound);
+    view_.Peers().audio->Play(sound);
 }
 
 void GameplaySoundEvents::PlayTrainEscapeSound(const FieldModel& field) {

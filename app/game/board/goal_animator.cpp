@@ -44,7 +44,7 @@ void GoalAnimator::ShowGroundChange(Point cell, int targetId) const {
 }
 
 AnimationBuilderPtr GoalAnimator::GroundEffect(TargetType type) const {
-    ICarAnimationService& effects = view_.Services().CarAnimationService();
+    ICarAnimationService& effects = *view_.Peers().effects;
     if (type == TargetType::Snow) return effects.GetSnowEndAnimation();
     return type == TargetType::Grass ? effects.GetGrassStartAnimation() : nullptr;
 }
@@ -57,13 +57,11 @@ void GoalAnimator::ShowFlight(Point cell, int targetId) {
     if (goal.type == TargetType::Balloon) start += kBalloonRise * size;
 
     const Node icon = BoardEffects::Take(view_, "Target", Vec3(start, SortOrder::kTargetFly));
-    icon.At("Child").Require<SpriteRenderer>()->SetSprite(
-        view_.Services().SpriteFactoryService().Get(goal.view.sprite));
+    icon.At("Child").Require<SpriteRenderer>()->SetSprite(view_.Peers().sprites.Get(goal.view.sprite));
     const Vec2 counter = CounterOf(targetId);
     const Vec2 end = counter + offset;
-    view_.Services()
-        .TweenService()
-        .FlyToScore(view_.Life(), icon, end.x, end.y)
+    view_.Peers()
+        .tweens.FlyToScore(view_.Life(), icon, end.x, end.y)
         .OnComplete([this, icon, type = goal.type, counter] {
             BoardEffects::Return(view_, icon);
             ShowArrival(type, counter);
@@ -81,10 +79,10 @@ void GoalAnimator::ShowArrival(TargetType type, Vec2 counter) const {
 }
 
 void GoalAnimator::ShowLanding(TargetType aircraft, Point cell, float seconds) const {
-    ICarAnimationService& effects = view_.Services().CarAnimationService();
+    ICarAnimationService& effects = *view_.Peers().effects;
     const Vec2 point = LandingPoint(aircraft, cell);
     if (aircraft == TargetType::Chopper) {
-        view_.Services().AudioService().Play("heli");
+        view_.Peers().audio->Play("heli");
         // In this form the effect is not taken away at its end.
         view_.Place(effects.GetHelicopterAnimation(), Vec3(point, 0)).PlayAnimationAsync();
         return ShowPoints(ScoreType::CHOPPER, point, seconds);

@@ -24,7 +24,7 @@ public:
     CellGround(BoardView& view, const FieldData& data)
         : view_(view),
           tiles_(view.TileCreator()),
-          sprites_(view.Services().SpriteFactoryService()),
+          sprites_(view.Peers().sprites),
           data_(data),
           cell_(data.Position()),
           code_(data.tileData.target) {}
@@ -137,7 +137,7 @@ private:
 }  // namespace
 
 void CreateGround(BoardView& view) {
-    const Node container = view.Services().RendererBackground().CreateBackgroundObject();
+    const Node container = view.Peers().backgrounds.CreateBackgroundObject();
     container.SetParent(view.TileCreator().GetBackground());
     for (const FieldData& data : view.Game().Board().boardData->fields) {
         const CellGround cell(view, data);

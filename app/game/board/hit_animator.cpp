@@ -94,9 +94,9 @@ void HitAnimator::ShowCrush(FieldView& field, HitKind kind) const {
 
 void HitAnimator::BlowUpCar(FieldView& car) const {
     car.PlayAnimation("match");
-    view_.Services().TweenService().ScaleDownCar(car.NodeLife(), car.Go()).OnComplete([&view = view_, &car] {
+    view_.Peers().tweens.ScaleDownCar(car.NodeLife(), car.Go()).OnComplete([&view = view_, &car] {
         const Vec2 scale(view.PositionProvider().GetTileScale());
-        const AnimationBuilderPtr boom = view.Services().CarAnimationService().GetCarBoom(PlaceOf(car), scale);
+        const AnimationBuilderPtr boom = view.Peers().effects->GetCarBoom(PlaceOf(car), scale);
         view.Place(boom, Vec3(PlaceOf(car), SortOrder::kFxSparkle)).PlayAnimation();
     });
 }
@@ -119,7 +119,7 @@ void HitAnimator::HitCones(FieldView& stack, HitContext hit) const {
 }
 
 void HitAnimator::ScaleConesAway(FieldView& stack) const {
-    view_.Services().TweenService().ScaleDownCar(stack.NodeLife(), stack.Go()).OnComplete([&view = view_, &stack] {
+    view_.Peers().tweens.ScaleDownCar(stack.NodeLife(), stack.Go()).OnComplete([&view = view_, &stack] {
         BoardEffects::SpawnSparkles(view, PlaceOf(stack));
     });
 }
@@ -137,10 +137,10 @@ void HitAnimator::OpenBarrier(FieldView& barrier, float seconds) const {
     animator->SetFloat(BarriersUtils::kMotionTimeName, 1 - share);
     animator->Play(BarriersUtils::GetClipName(barrier.Model().Direction()));
 
-    ICarTweenService& tweens = view_.Services().TweenService();
+    ICarTweenService& tweens = view_.Peers().tweens;
     tweens.TweenFloat(barrier.NodeLife(), animator, BarriersUtils::kMotionTimeName, 1, seconds * share);
     tweens.BounceBarrier(barrier.NodeLife(), barrier.Go());
-    view_.Services().AudioService().Play("barrier_up");
+    view_.Peers().audio->Play("barrier_up");
 }
 
 // A booster takes only a point too, so it is the points that say when a building falls.

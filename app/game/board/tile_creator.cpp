@@ -10,8 +10,8 @@
 
 namespace Vantor {
 
-TileCreator::TileCreator(IApplicationServices& services, const IPositionProvider& positions)
-    : services_(services), positions_(positions), background_(services.PrefabService().New("Background")) {}
+TileCreator::TileCreator(IPrefabService& prefabs, const ISpriteService& sprites, const IPositionProvider& positions)
+    : prefabs_(prefabs), sprites_(sprites), positions_(positions), background_(prefabs.New("Background")) {}
 
 Ref<SpriteRenderer> TileCreator::MainSprite(Node piece) {
     const Node child = piece.Find("Child");
@@ -19,7 +19,7 @@ Ref<SpriteRenderer> TileCreator::MainSprite(Node piece) {
 }
 
 Node TileCreator::Lay(const Piece& piece, Point cell, float depth) {
-    const Node node = services_.PrefabService().GetActive(kPooledPrefab, piece.prefab, background_);
+    const Node node = prefabs_.GetActive(kPooledPrefab, piece.prefab, background_);
     pieces_.push_back(node);
     const Vec2 shift = Vec2(piece.span.x - 1, 1 - piece.span.y) * (positions_.GetFieldSize() / 2);
     node.SetLocalPosition(Vec3(positions_.GetPosition(cell) + shift, depth));
@@ -31,7 +31,7 @@ Node TileCreator::Lay(const Piece& piece, Point cell, float depth) {
     }
     if (const Ref<SpriteRenderer> renderer = MainSprite(node)) {
         if (renderer->GetNode() != node) renderer->GetNode().SetLocalScale(1);
-        if (!piece.sprite.empty()) renderer->SetSprite(services_.SpriteFactoryService().Get(piece.sprite));
+        if (!piece.sprite.empty()) renderer->SetSprite(sprites_.Get(piece.sprite));
         renderer->SetFlipX(piece.flipX);
         renderer->SetAlpha(1);
     }
@@ -87,7 +87,7 @@ void TileCreator::RemoveTile(Point cell, float depth) {
 void TileCreator::Destroy() {
     positionToObject_.clear();
     for (const Node piece : std::exchange(pieces_, {})) {
-        if (piece.IsWithin(background_)) services_.PrefabService().Return(piece);
+        if (piece.IsWithin(background_)) prefabs_.Return(piece);
     }
     background_.Destroy();
 }

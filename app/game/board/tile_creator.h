@@ -3,12 +3,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_position_provider.h"
 #include "app/game/contracts/i_tile_creator.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Vantor {
+
+class IPrefabService;
+class ISpriteService;
 
 /// Lays the flat pieces of a board, and takes them away with it.
 class TileCreator final : public ITileCreator {
@@ -20,7 +22,7 @@ public:
         Vec2 span{1};  ///< it is centred on a block of this many cells, and keeps its size
     };
 
-    TileCreator(IApplicationServices& services, const IPositionProvider& positions);
+    TileCreator(IPrefabService& prefabs, const ISpriteService& sprites, const IPositionProvider& positions);
 
     Node GetBackground() const override { return background_; }
     Node AddBackground(std::string_view spritePath, Point cell) override;
@@ -53,7 +55,8 @@ private:
 
     Node Lay(const Piece& piece, Point cell, float depth);
 
-    IApplicationServices& services_;
+    IPrefabService& prefabs_;
+    const ISpriteService& sprites_;
     const IPositionProvider& positions_;
     Node background_;
     std::vector<Node> pieces_;

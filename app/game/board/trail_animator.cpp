@@ -30,7 +30,7 @@ Task<> Animate(BoardView& view, std::string_view carAsset, Vec2 scale, Vec2 star
     const Node trail =
         BoardEffects::PlayOnce(view, GetTrailFxByColor(carAsset), kFxClip, Vec3(start, SortOrder::kTargetFly));
     trail.SetLocalScale(Vec3(scale, 1));
-    ICarTweenService& tweens = view.Services().TweenService();
+    ICarTweenService& tweens = view.Peers().tweens;
     tweens.MoveTrailX(view.Life(), trail, end.x);
     return tweens.MoveTrailY(view.Life(), trail, end.y).Finished();
 }

@@ -29,7 +29,7 @@ bool IsEventDeepLink(DeepLink link) {
 
 void ViewStartupManager::Start() {
     const MenuViewServices services = views_.Services<MenuViewServices>();
-    const FirstLevelMeasurement measured(views_.ApplicationServices(), kMeasurement);
+    const FirstLevelMeasurement measured(Late<IAnalyticsService>(views_.ApplicationServices()), kMeasurement);
     if (ShouldStartFirstLevel()) {
         services.PlayService().StartFirstGame();
     } else if (!TryShowEventScreen(services.EntranceRegisterActionsService().CurrentLink())) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/contracts/i_play_manager.h"
@@ -10,8 +10,6 @@ namespace Vantor {
 /// For levels that cost nothing.
 class EmptyResourceController final : public IResourceController {
 public:
-    explicit EmptyResourceController(ICarServices&) {}
-
     ResourceType Type() const override { return ResourceType::Empty; }
     bool HasEnough() const override { return true; }
     void Use() override {}
@@ -20,28 +18,28 @@ public:
 
 class LifeResourceController final : public IResourceController {
 public:
-    explicit LifeResourceController(ICarServices& services) : services_(services) {}
+    explicit LifeResourceController(Late<ILifeService> lives) : lives_(lives) {}
 
     ResourceType Type() const override { return ResourceType::Life; }
-    bool HasEnough() const override { return services_.LifeService().HasLife(); }
-    void Use() override { services_.LifeService().UseLife(); }
-    void Restore() override { services_.LifeService().GainLife(); }
+    bool HasEnough() const override { return lives_->HasLife(); }
+    void Use() override { lives_->UseLife(); }
+    void Restore() override { lives_->GainLife(); }
 
 private:
-    ICarServices& services_;
+    Late<ILifeService> lives_;
 };
 
 class FuelResourceController final : public IResourceController {
 public:
-    explicit FuelResourceController(ICarServices& services) : services_(services) {}
+    explicit FuelResourceController(Late<IFuelService> fuel) : fuel_(fuel) {}
 
     ResourceType Type() const override { return ResourceType::Fuel; }
-    bool HasEnough() const override { return services_.Fuel().HasFuel(); }
-    void Use() override { services_.Fuel().UseFuel(); }
+    bool HasEnough() const override { return fuel_->HasFuel(); }
+    void Use() override { fuel_->UseFuel(); }
     void Restore() override {}
 
 private:
-    ICarServices& services_;
+    Late<IFuelService> fuel_;
 };
 
 }  // namespace Vantor

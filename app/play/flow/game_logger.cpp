@@ -3,7 +3,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/analytics/contracts/i_funnel_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
@@ -30,10 +29,10 @@ void ReportMatch(IGameAnalytics& analytics, std::size_t cars) {
 
 void GameLogger::Init(LifetimeRef lifetime) {
     IGame& game = *manager_.Game();
-    IFunnelService* const funnel = services_.Find<IFunnelService>();
+    IFunnelService* const funnel = peers_.funnel.Find();
     if (funnel != nullptr && CountsInLevelFunnel(game.Type())) funnel->LevelFunnel().Start(game.Position());
 
-    IAnalyticsService* const analytics = services_.Find<IAnalyticsService>();
+    IAnalyticsService* const analytics = peers_.analytics.Find();
     if (analytics == nullptr) return;
     IAnalyticsHelper& helper = analytics->Helper();
 
@@ -48,7 +47,7 @@ void GameLogger::Init(LifetimeRef lifetime) {
     game.Garage().OnBoostAdded().Subscribe(lifetime, [&helper](BoostType type) {
         helper.Game().GameplayBonus(GameplayBonusType::garage, EnumName(type));
     });
-    services_.AppStateService().OnApplicationPause().Subscribe(
+    peers_.appState.OnApplicationPause().Subscribe(
         lifetime, [this, &helper, &game] { helper.Game().GameAbandoned(game, GetBoardRules()); });
     ReportStart(helper, game);
 }
@@ -64,13 +63,13 @@ std::string GameLogger::GetBoardRules() {
 
 void GameLogger::ReportStart(IAnalyticsHelper& helper, const IGame& game) {
     helper.Game().GameStart(game, GetBoardRules());
-    if (auto* attribution = services_.Find<IAppsFlyerService>()) attribution->Helper().GameStart();
+    if (auto* attribution = peers_.attribution.Find()) attribution->Helper().GameStart();
     const AnalyticsEvent::Data started{{"name", std::string("game_started")},
                                        {"board_id", game.Board().id},
                                        {"board_position", game.Position()},
-                                       {"ab_test", services_.PlayerPrefs().GetInt("test_id")},
-                                       {"vda_id", services_.AnalyticsService().VdaUserId()}};
-    services_.Framework().Analytics().LogEvent(started, false, {kFirebaseSink});
+                                       {"ab_test", peers_.prefs.GetInt("test_id")},
+                                       {"vda_id", peers_.analytics->VdaUserId()}};
+    peers_.framework->Analytics().LogEvent(started, false, {kFirebaseSink});
 }
 
 void GameLogger::ReportResult(IAnalyticsHelper& helper, const IGame& game, GameResult result) {

@@ -3,16 +3,16 @@
 #include <map>
 
 #include "app/play/contracts/i_play_manager.h"
+#include "app/play/flow/play_peers.h"
 
 namespace Vantor {
 
 class IAnalyticsHelper;
-class ICarServices;
 
 /// Reports the games of one play manager to analytics. A container without analytics reports nothing.
 class GameLogger final : public IGameLogger {
 public:
-    GameLogger(ICarServices& services, IPlayManager& manager) : services_(services), manager_(manager) {}
+    GameLogger(const PlayPeers& peers, IPlayManager& manager) : peers_(peers), manager_(manager) {}
 
     /// Reports that the manager's game has started, and follows it while `lifetime` lasts.
     void Init(LifetimeRef lifetime);
@@ -23,7 +23,7 @@ private:
     void ReportStart(IAnalyticsHelper& helper, const IGame& game);
     void ReportResult(IAnalyticsHelper& helper, const IGame& game, GameResult result);
 
-    ICarServices& services_;
+    const PlayPeers& peers_;
     IPlayManager& manager_;
     std::map<int, std::string> cachedBoardRules_;
 };

@@ -34,7 +34,7 @@ TutorialType TutorialOf(const Board& board) {
 
 bool ShouldShowIntro(const Stage& stage) {
     const Board& board = stage.game.Board();
-    if (TutorialOf(board) == TutorialType::DEFAULT) return !stage.services.SettingsService().GetPopupTutorial(board.id);
+    if (TutorialOf(board) == TutorialType::DEFAULT) return !stage.peers.settings.GetPopupTutorial(board.id);
     return TutorialOf(board) != TutorialType::Level1;
 }
 
@@ -43,8 +43,8 @@ bool ShouldAnimateTarget(const IGame& game) {
     return tutorial < TutorialType::Level1 || tutorial > TutorialType::JOKER_BOOST_V2;
 }
 
-Node CameraNode(const IApplicationServices& services) {
-    return services.GetScene().GetCamera().GetNode();
+Node CameraNode(const StagePeers& peers) {
+    return peers.scene.GetCamera().GetNode();
 }
 
 void PlayOnce(IFieldView& view, AnimatorKey trigger) {
@@ -77,9 +77,9 @@ Task<> CountExtraMoves(Stage stage, IRibbonPanel& ribbon) {
 }
 
 Task<> ShowWinStreakRewards(Stage stage, IGameHud& hud) {
-    auto* const liveOps = stage.services.Find<ILiveOpsService>();
+    auto* const liveOps = stage.peers.liveOps.Find();
     if (liveOps == nullptr || !liveOps->WinStreakEvent().Service().IsWinStreakRewardNeeded()) co_return;
-    ILiveOpsPopups& popups = stage.services.Get<ICarViews>().Popups().LiveOps();
+    ILiveOpsPopups& popups = stage.peers.views->Popups().LiveOps();
     co_await UntilCalled(stage.Life(), [&](auto done) { popups.ShowWinStreakRewardsPopup(done, hud, stage.game); });
 }
 
@@ -91,7 +91,7 @@ Task<> DropFields(Stage stage, FieldList fields) {
     if (fields.empty()) co_return;
 
     ISoundClip& patter = stage.Audio().GetSoundClip("cars_fall_loop").PlayLooping();
-    const Finally silence(stage.services.Life(), [&patter] { patter.StopLooping(); });
+    const Finally silence(stage.peers.lifetime, [&patter] { patter.StopLooping(); });
     for (FieldModel* field : fields) {
         co_await stage.Tick();
         IFieldView& view = game.View().CreateField(*field);
@@ -122,10 +122,10 @@ Task<> AnimateFieldViews(Stage stage) {
 
 Task<> AnnounceGoals(Stage stage, IGameHud& hud) {
     stage.Views().CarView().ShowBlend();
-    const Finally brighten(stage.services.Life(), [stage] {
-        if (!stage.Life().Alive()) stage.services.ViewAnimationService().Clear();
+    const Finally brighten(stage.peers.lifetime, [stage] {
+        if (!stage.Life().Alive()) stage.peers.banners.Clear();
         // A popup that has opened meanwhile needs the blend, and hides it when it closes.
-        const auto* const views = stage.services.Find<ICarViews>();
+        const auto* const views = stage.peers.views.Find();
         if (views == nullptr || !views->Popups().Manager().Active()) stage.Views().CarView().HideBlend();
     });
     IRibbonAnimator& ribbon = hud.RibbonPanel().Animator();
@@ -139,8 +139,7 @@ Task<> AnnounceGoals(Stage stage, IGameHud& hud) {
 }
 
 Task<> Play(Stage stage, IGameHud& hud, std::function<void()> onFinish) {
-    co_await stage.services.TweenService().CameraBoardEntry(stage.Life(), CameraNode(stage.services),
-                                                            kCameraEntrySeconds);
+    co_await stage.peers.tweens.CameraBoardEntry(stage.Life(), CameraNode(stage.peers), kCameraEntrySeconds);
     co_await CountExtraMoves(stage, hud.RibbonPanel());
     co_await ShowWinStreakRewards(stage, hud);
     co_await AnimateFieldViews(stage);
@@ -152,8 +151,8 @@ Task<> Play(Stage stage, IGameHud& hud, std::function<void()> onFinish) {
 }  // namespace
 
 void IntroAnimation::Run(IGame& game, IGameHud& hud, std::function<void()> onFinish) {
-    const FirstLevelMeasurement measurement(services_, "IntroAnimationRun");
-    const Stage stage{services_, game};
+    const FirstLevelMeasurement measurement(peers_.analytics, "IntroAnimationRun");
+    const Stage stage{peers_, game};
     stage.Audio().MusicPlayer().Play(MusicType::Game);
     if (ShouldShowIntro(stage)) {
         Play(stage, hud, std::move(onFinish));
@@ -165,7 +164,7 @@ void IntroAnimation::Run(IGame& game, IGameHud& hud, std::function<void()> onFin
 }
 
 void IntroAnimation::Skip(IGame& game) {
-    CameraNode(services_).SetPosition(Vec2(0));
+    CameraNode(peers_).SetPosition(Vec2(0));
     for (FieldModel* field : game.Model().GameFields()) {
         if (CreateFieldHelper::ShouldCreateField(*field, game.Controller())) game.View().CreateField(*field);
         if (IsCovered(*field)) Cover(game, *field);

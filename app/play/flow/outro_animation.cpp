@@ -12,7 +12,7 @@ namespace {
 constexpr float kPauseAfterWin = 0.5F;
 
 Task<> ShowBanner(Stage stage, AnimationBuilderPtr banner) {
-    const Finally takeAway(stage.services.Life(), [banner] { banner->Dispose(); });
+    const Finally takeAway(stage.peers.lifetime, [banner] { banner->Dispose(); });
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): `takeAway` owns its callback.
     co_await UntilCalled(stage.Life(), [&](auto done) { banner->Done(stage.Life(), done).PlayAnimation(); });
 }
@@ -22,8 +22,8 @@ AnimationBuilderPtr ResultBanner(const Stage& stage, bool hasWon) {
     std::string description = hasWon ? "GameWon_DoubleGoal" : "GameLost_DoubleGoal";
     if (goals.Count() == 1) description = hasWon ? goals.First().value.lockits.won : goals.First().value.lockits.lost;
 
-    const ITranslationService& texts = stage.services.TranslationService();
-    return stage.services.ViewAnimationService().GetResultBannerAnimation(
+    const ITranslationService& texts = stage.peers.texts;
+    return stage.peers.banners.GetResultBannerAnimation(
         hasWon, texts.Translate(hasWon ? "GameWon_Title" : "GameLost_Title"), texts.Translate(description));
 }
 
@@ -33,7 +33,7 @@ Task<> WonAnimation(Stage stage, IGameHud& hud, std::function<void()> onComplete
     co_await stage.Wait(kPauseAfterWin);
     stage.Audio().Play("banner_game_won");
     co_await ShowBanner(stage, ResultBanner(stage, true));
-    if (RushHours::ShouldRush(stage.game, stage.services)) {
+    if (RushHours::ShouldRush(stage.game, stage.peers.settings)) {
         RushHours::Run(stage, hud, std::move(onComplete));
     } else {
         onComplete();
@@ -43,11 +43,11 @@ Task<> WonAnimation(Stage stage, IGameHud& hud, std::function<void()> onComplete
 Task<> ShowEndOfSpace(Stage stage) {
     // The board stays dimmed for the popup that follows, unless the player leaves first.
     stage.Views().CarView().ShowBlend();
-    const Finally brighten(stage.services.Life(), [stage] {
+    const Finally brighten(stage.peers.lifetime, [stage] {
         if (!stage.Life().Alive()) stage.Views().CarView().HideBlend();
     });
-    const AnimationBuilderPtr banner = stage.services.ViewAnimationService().GetEndOfSpaceBannerAnimation(
-        stage.services.TranslationService().Translate("GameEndOfSpaceBaner_Description"));
+    const AnimationBuilderPtr banner = stage.peers.banners.GetEndOfSpaceBannerAnimation(
+        stage.peers.texts.Translate("GameEndOfSpaceBaner_Description"));
     banner->SetParent(stage.Views().Layers().GetPopupCanvas());
     co_await ShowBanner(stage, banner);
 }
@@ -62,18 +62,18 @@ Task<> ShowOutOfMoves(const Stage& stage) {
 }  // namespace
 
 void OutroAnimation::AnimateWon(IGame& game, IGameHud& hud, std::function<void()> onComplete) {
-    WonAnimation({services_, game}, hud, std::move(onComplete));
+    WonAnimation({peers_, game}, hud, std::move(onComplete));
 }
 
 void OutroAnimation::AnimateLost(IGame& game, std::function<void()> onComplete) {
-    const Stage stage{services_, game};
+    const Stage stage{peers_, game};
     stage.Audio().MusicPlayer().Stop(MusicType::Game);
     const bool hasRoom = game.Controller().ArrowModule().IsAnyEmpty();
     (hasRoom ? ShowOutOfMoves(stage) : ShowEndOfSpace(stage)).Then(game.Life(), std::move(onComplete));
 }
 
 bool OutroAnimation::HasRushHour(const IGame& game) const {
-    return RushHours::ShouldRush(game, services_);
+    return RushHours::ShouldRush(game, peers_.settings);
 }
 
 }  // namespace Vantor

@@ -1,6 +1,5 @@
 #include "app/play/flow/play_manager.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/continues.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_item_service.h"
@@ -14,23 +13,23 @@
 
 namespace Vantor {
 
-PlayManager::PlayManager(ICarServices& services, Vantor::GameType type, std::unique_ptr<IResourceController> resource,
+PlayManager::PlayManager(const PlayPeers& peers, Vantor::GameType type, std::unique_ptr<IResourceController> resource,
                          std::unique_ptr<ISeedsProvider> seeds)
-    : services_(services),
+    : peers_(peers),
       type_(type),
       resource_(std::move(resource)),
       seeds_(std::move(seeds)),
-      logger_(std::make_unique<Vantor::GameLogger>(services, *this)) {}
+      logger_(std::make_unique<Vantor::GameLogger>(peers_, *this)) {}
 
 void PlayManager::Init(IGameHud& hud, std::shared_ptr<Board> board, int freeMoves,
                        std::optional<GameSeedsModel> replaySeeds) {
-    const FirstLevelMeasurement measurement(services_, "PlayManagerInit");
+    const FirstLevelMeasurement measurement(peers_.analytics, "PlayManagerInit");
     const GameInitData initData{.type = type_,
                                 .seeds = replaySeeds ? *replaySeeds : ChooseSeeds(*board),
                                 .extraMoves = freeMoves,
-                                .haveInfiniteLives = services_.ItemService().ItemExists(ItemType::BuffLivesNoLimit),
+                                .haveInfiniteLives = peers_.items->ItemExists(ItemType::BuffLivesNoLimit),
                                 .wildcardSeed = replaySeeds ? std::optional(0) : std::nullopt};
-    IGameService& games = services_.GameService();
+    IGameService& games = *peers_.games;
     game_ = games.CreateGame(hud.GetGameRectAnchors(), std::move(board), initData);
     input_ = nullptr;
     hud_ = &hud;
@@ -42,28 +41,28 @@ void PlayManager::Init(IGameHud& hud, std::shared_ptr<Board> board, int freeMove
     resource_->Use();
     currentLevel_ = Level();
     currentId_ = Id();
-    services_.GameStateService().SaveAndSync();
+    peers_.state.SaveAndSync();
 }
 
 GameSeedsModel PlayManager::ChooseSeeds(const Board& board) {
-    const auto millisecond = static_cast<int>(services_.Platform().Clock().UtcMilliseconds() % 1000);
+    const auto millisecond = static_cast<int>(peers_.clock.UtcMilliseconds() % 1000);
     return seeds_->GetAvailableSeeds(board, millisecond, type_);
 }
 
 void PlayManager::Run(std::function<void()> onLoaded) {
     if (phase_ != Phase::Built) return;
-    const FirstLevelMeasurement measurement(services_, "PlayManagerRun");
+    const FirstLevelMeasurement measurement(peers_.analytics, "PlayManagerRun");
     phase_ = Phase::Intro;
     try {
         game_->Init();
     } catch (const LevelError&) {
         resource_->Restore();
-        services_.GameStateService().SaveAndSync();
+        peers_.state.SaveAndSync();
         throw;
     }
     hud_->Init(*game_);
     const LifetimeRef life = game_->Life();
-    services_.Intro().Run(*game_, *hud_, life.Guard([this, life, onLoaded = std::move(onLoaded)] {
+    peers_.intro->Run(*game_, *hud_, life.Guard([this, life, onLoaded = std::move(onLoaded)] {
         if (phase_ != Phase::Intro) return;  // given up meanwhile
         StartGame();
         if (life.Alive()) onLoaded();
@@ -71,20 +70,20 @@ void PlayManager::Run(std::function<void()> onLoaded) {
 }
 
 void PlayManager::StartGame() {
-    const FirstLevelMeasurement measurement(services_, "PlayManagerStartGame");
-    services_.GameStateService().GameState().gameplayCounter.Add(type_, currentLevel_, currentId_);
+    const FirstLevelMeasurement measurement(peers_.analytics, "PlayManagerStartGame");
+    peers_.state.GameState().gameplayCounter.Add(type_, currentLevel_, currentId_);
     game_->Start();
     phase_ = Phase::Playing;
     owesSettlement_ = true;
     logger_->Init(reporting_.emplace(game_->Life()));
-    input_ = &services_.GameService().CreateInput(*hud_);
+    input_ = &peers_.games->CreateInput(*hud_);
     OnBegin();
     game_->Session().OpenForTaps();
 }
 
 void PlayManager::OutOfMoves() {
     if (phase_ != Phase::Playing) return;
-    IContinuesController& continues = services_.Continues();
+    IContinuesController& continues = *peers_.continues;
     if (!continues.CanContinue(*game_)) return Lost();
     phase_ = Phase::Offering;
     continues.ShowPopup(*game_, [this] {
@@ -95,7 +94,7 @@ void PlayManager::OutOfMoves() {
 void PlayManager::ReinitGateKeeper() {
     if (phase_ != Phase::Playing && phase_ != Phase::Offering) return;
     phase_ = Phase::Playing;
-    services_.GameService().InitProcess().GateKeeperProcess(*game_);
+    peers_.games->InitProcess().GateKeeperProcess(*game_);
     hud_->BoostPanel().InitBoostBehaviour();
 }
 
@@ -112,12 +111,12 @@ void PlayManager::Won() {
     IGame& game = *game_;
     resource_->Restore();
     seeds_->ResetSeed(game.Board().id);
-    services_.GameStateService().SaveAndSync();
-    services_.Outro().AnimateWon(game, *hud_, game.Life().Guard([this, &game] {
+    peers_.state.SaveAndSync();
+    peers_.outro->AnimateWon(game, *hud_, game.Life().Guard([this, &game] {
         Settle(GameResult::Won);
         if (game.Life().Alive()) onShowLevelWin_.Invoke(game);
         OnWon(game);
-        services_.GameStateService().SaveAndSync();
+        peers_.state.SaveAndSync();
     }));
 }
 
@@ -125,16 +124,16 @@ void PlayManager::Lost() {
     if (!TryClose()) return;
     IGame& game = *game_;
     Settle(GameResult::Lose);
-    services_.GameStateService().SaveAndSync();
+    peers_.state.SaveAndSync();
     if (!game.Life().Alive()) return;
 
     auto showLoss = game.Life().Guard([this, &game] {
         OnLost();
         onShowLevelLose_.Invoke(game);
     });
-    const auto& losingFlow = services_.SettingsService().Content().losingFlow;
+    const auto& losingFlow = peers_.settings.Content().losingFlow;
     if (losingFlow && losingFlow->enable) return showLoss();
-    services_.Outro().AnimateLost(game, std::move(showLoss));
+    peers_.outro->AnimateLost(game, std::move(showLoss));
 }
 
 void PlayManager::GameForfeit() {
@@ -158,7 +157,7 @@ void PlayManager::Reset() {
     if (std::exchange(phase_, Phase::Idle) == Phase::Idle) return;
     owesSettlement_ = false;
     std::exchange(hud_, nullptr)->CleanupGame(*game_);
-    services_.GameService().DestroyActiveGame();
+    peers_.games->DestroyActiveGame();
 }
 
 }  // namespace Vantor

@@ -7,10 +7,9 @@
 #include "app/play/contracts/i_play_manager.h"
 #include "app/play/contracts/i_seeds_provider.h"
 #include "app/play/flow/game_logger.h"
+#include "app/play/flow/play_peers.h"
 
 namespace Vantor {
-
-class ICarServices;
 
 /// Takes the levels of one game type, one at a time, from their cost to their settlement. A subclass says what a
 /// start, a win and a loss mean for its type.
@@ -45,7 +44,7 @@ public:
     void Reset();
 
 protected:
-    PlayManager(ICarServices& services, Vantor::GameType type, std::unique_ptr<IResourceController> resource,
+    PlayManager(const PlayPeers& peers, Vantor::GameType type, std::unique_ptr<IResourceController> resource,
                 std::unique_ptr<ISeedsProvider> seeds);
 
     /// The number of the level that is about to be played, and the id of its event's occurrence.
@@ -55,7 +54,7 @@ protected:
     virtual void OnWon(const IGame& game) = 0;
     virtual void OnLost() {}
 
-    ICarServices& services_;
+    PlayPeers peers_;
 
 private:
     enum class Phase { Idle, Built, Intro, Playing, Offering, Over };

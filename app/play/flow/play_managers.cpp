@@ -1,5 +1,7 @@
 #include "app/play/flow/play_managers.h"
 
+#include <type_traits>
+
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_endless_levels_service.h"
@@ -15,9 +17,19 @@ namespace {
 template <Vantor::GameType kType, class Resource, class Seeds>
 class PlayManagerOf : public PlayManager {
 public:
-    explicit PlayManagerOf(ICarServices& services)
-        : PlayManager(services, kType, std::make_unique<Resource>(services),
-                      std::make_unique<Seeds>(SeedsPeers(services))) {}
+    PlayManagerOf(const PlayPeers& peers, const SeedsProvider::Peers& seeds)
+        : PlayManager(peers, kType, CreateResource(peers), std::make_unique<Seeds>(seeds)) {}
+
+private:
+    static std::unique_ptr<IResourceController> CreateResource(const PlayPeers& peers) {
+        if constexpr (std::is_same_v<Resource, LifeResourceController>) {
+            return std::make_unique<LifeResourceController>(peers.lives);
+        } else if constexpr (std::is_same_v<Resource, FuelResourceController>) {
+            return std::make_unique<FuelResourceController>(peers.fuel);
+        } else {
+            return std::make_unique<Resource>();
+        }
+    }
 };
 
 class DefaultPlayManager final
@@ -26,16 +38,16 @@ class DefaultPlayManager final
 
     int Level() const override { return Position(); }
     // From now on the level counts as played.
-    void OnBegin() override { services_.LevelScore().SetScore(0, Position()); }
-    void OnWon(const IGame& game) override { services_.LevelService().LevelWon(game); }
+    void OnBegin() override { peers_.scores->SetScore(0, Position()); }
+    void OnWon(const IGame& game) override { peers_.levels->LevelWon(game); }
 };
 
 class EndlessLevelPlayManager
     : public PlayManagerOf<GameType::EndlessLevels, LifeResourceController, DefaultSeedProvider> {
     using PlayManagerOf::PlayManagerOf;
 
-    int Level() const override { return services_.EndlessLevels().Progress() + 1; }
-    void OnWon(const IGame& game) override { services_.EndlessLevels().Won(game); }
+    int Level() const override { return peers_.endless->Progress() + 1; }
+    void OnWon(const IGame& game) override { peers_.endless->Won(game); }
 };
 
 /// An endless level in all but where its win is recorded and what it started as.
@@ -43,7 +55,7 @@ class GrandPrixEndlessLevelPlayManager final : public EndlessLevelPlayManager {
     using EndlessLevelPlayManager::EndlessLevelPlayManager;
 
     Vantor::GameType StartedAs() const override { return Vantor::GameType::GoldenGrandPrix; }
-    void OnWon(const IGame& game) override { services_.GrandPrixEndlessLevels().Won(game); }
+    void OnWon(const IGame& game) override { peers_.grandPrixEndless->Won(game); }
 };
 
 /// `kRush` picks the event from the live ops; `kMidLevel` is the one that counts as half-way.
@@ -51,7 +63,7 @@ template <Vantor::GameType kType, auto kRush, int kMidLevel>
 class RushPlayManager final : public PlayManagerOf<kType, EmptyResourceController, RewardRushSeedProvider> {
     using RushPlayManager::PlayManagerOf::PlayManagerOf;
 
-    auto& Rush() const { return (this->services_.LiveOps().*kRush)(); }
+    auto& Rush() const { return ((*this->peers_.liveOps).*kRush)(); }
 
     int Level() const override { return Rush().Level(); }
     int Id() const override { return Rush().Id(); }
@@ -59,7 +71,7 @@ class RushPlayManager final : public PlayManagerOf<kType, EmptyResourceControlle
     void OnLost() override { Rush().Lose(); }
 
     void OnBegin() override {
-        IAppsFlyerService* const attribution = this->services_.template Find<IAppsFlyerService>();
+        IAppsFlyerService* const attribution = this->peers_.attribution.Find();
         if (attribution == nullptr) return;
         if (Level() == 1) attribution->Helper().RewardRushStarted();
         if (Level() == kMidLevel) attribution->Helper().RewardRushMidLevel();
@@ -74,30 +86,21 @@ class TropicalAdventurePlayManager final
     : public PlayManagerOf<GameType::TropicalAdventure, FuelResourceController, TropicalAdventureSeedProvider> {
     using PlayManagerOf::PlayManagerOf;
 
-    int Level() const override { return services_.LiveOps().TropicalAdventure().Level(); }
-    int Id() const override { return services_.LiveOps().TropicalAdventure().Id(); }
-    void OnWon(const IGame&) override { services_.LiveOps().TropicalAdventure().Win(); }
+    int Level() const override { return peers_.liveOps->TropicalAdventure().Level(); }
+    int Id() const override { return peers_.liveOps->TropicalAdventure().Id(); }
+    void OnWon(const IGame&) override { peers_.liveOps->TropicalAdventure().Win(); }
 };
 
 }  // namespace
 
-SeedsProvider::Peers SeedsPeers(const ICarServices& services) {
-    return {.time = Late<ITimeService>(services),
-            .storage = Late<ILocalStorageService>(services),
-            .state = Late<IGameStateService>(services),
-            .churn = Late<IChurnReturnService>(services),
-            .episodes = Late<IEpisodeService>(services),
-            .levels = Late<ILevelService>(services)};
-}
-
-PlayManagers CreatePlayManagers(ICarServices& services) {
+PlayManagers CreatePlayManagers(const PlayPeers& peers, const SeedsProvider::Peers& seeds) {
     PlayManagers managers;
-    managers[GameType::RegularGame] = std::make_unique<DefaultPlayManager>(services);
-    managers[GameType::RewardRush] = std::make_unique<RewardRushManager>(services);
-    managers[GameType::EndlessLevels] = std::make_unique<EndlessLevelPlayManager>(services);
-    managers[GameType::GoldenGrandPrix] = std::make_unique<GrandPrixEndlessLevelPlayManager>(services);
-    managers[GameType::TropicalAdventure] = std::make_unique<TropicalAdventurePlayManager>(services);
-    managers[GameType::RewardRushExtended] = std::make_unique<RewardRushExtendedPlayManager>(services);
+    managers[GameType::RegularGame] = std::make_unique<DefaultPlayManager>(peers, seeds);
+    managers[GameType::RewardRush] = std::make_unique<RewardRushManager>(peers, seeds);
+    managers[GameType::EndlessLevels] = std::make_unique<EndlessLevelPlayManager>(peers, seeds);
+    managers[GameType::GoldenGrandPrix] = std::make_unique<GrandPrixEndlessLevelPlayManager>(peers, seeds);
+    managers[GameType::TropicalAdventure] = std::make_unique<TropicalAdventurePlayManager>(peers, seeds);
+    managers[GameType::RewardRushExtended] = std::make_unique<RewardRushExtendedPlayManager>(peers, seeds);
     return managers;
 }
 

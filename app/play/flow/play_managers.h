@@ -10,8 +10,6 @@ namespace Vantor {
 using PlayManagers = std::map<GameType, std::unique_ptr<PlayManager>>;
 
 /// One for each game type but `None` and `Editor`. They ask for no service until they play.
-PlayManagers CreatePlayManagers(ICarServices& services);
-/// What the managers' seeds use.
-SeedsProvider::Peers SeedsPeers(const ICarServices& services);
+PlayManagers CreatePlayManagers(const PlayPeers& peers, const SeedsProvider::Peers& seeds);
 
 }  // namespace Vantor

@@ -1,6 +1,5 @@
 #include "app/play/flow/play_service.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/flow/first_level_measurement.h"
 #include "app/state/contracts/i_board_service.h"
@@ -13,8 +12,8 @@
 
 namespace Vantor {
 
-PlayService::PlayService(ICarServices& services)
-    : services_(services), managers_(CreatePlayManagers(services)), lifetime_(services.Life()) {
+PlayService::PlayService(PlayPeers peers, const SeedsProvider::Peers& seeds)
+    : peers_(peers), managers_(CreatePlayManagers(peers_, seeds)), lifetime_(peers_.lifetime) {
     for (const auto& [type, manager] : managers_) {
         manager->OnPlayManagerSettle().Subscribe(lifetime_, [this](const auto& info) { OnManagerSettled(info); });
         manager->OnShowLevelWin().Subscribe(lifetime_, [this](IGame& game) { onShowLevelWin_.Invoke(game); });
@@ -35,25 +34,25 @@ void PlayService::StarGrandPrixEndlessLevelGame(std::shared_ptr<Board> board, in
 }
 
 void PlayService::StartRewardRushGame(std::shared_ptr<Board> board) {
-    Enter(GameType::RewardRush, services_.ViewService().ShowRewardRushGame());
+    Enter(GameType::RewardRush, peers_.screens->ShowRewardRushGame());
     Start(std::move(board), 0);
 }
 
 void PlayService::StartRewardRushExtendedGame(std::shared_ptr<Board> board) {
-    Enter(GameType::RewardRushExtended, services_.ViewService().ShowRewardRushExtendedGame());
+    Enter(GameType::RewardRushExtended, peers_.screens->ShowRewardRushExtendedGame());
     Start(std::move(board), 0);
 }
 
 void PlayService::StartTropicalAdventureGame(std::shared_ptr<Board> board) {
-    Enter(GameType::TropicalAdventure, services_.ViewService().ShowTropicalAdventureGame());
+    Enter(GameType::TropicalAdventure, peers_.screens->ShowTropicalAdventureGame());
     Start(std::move(board), 0);
 }
 
 void PlayService::StartFirstGame() {
-    const FirstLevelMeasurement measurement(services_, "PlayServiceStartFirstGame");
-    const std::shared_ptr<Board> board = services_.BoardService().GetBoard(1);
+    const FirstLevelMeasurement measurement(peers_.analytics, "PlayServiceStartFirstGame");
+    const std::shared_ptr<Board> board = peers_.boards->GetBoard(1);
     if (!board) return GiveUp(std::runtime_error("The content has no first level"));
-    if (auto* map = services_.Find<IMapScreen>()) map->MapManager().Destroy();
+    if (auto* map = peers_.map.Find()) map->MapManager().Destroy();
 
     Enter(GameType::RegularGame, ShowMapGameScreen(*board));
     const std::shared_ptr<IGame> game = Build(board, 0);
@@ -94,7 +93,7 @@ void PlayService::StartOnMapScreen(GameType type, std::shared_ptr<Board> board, 
 }
 
 std::shared_ptr<IGameScreen> PlayService::ShowMapGameScreen(const Board& board) {
-    return services_.ViewService().ShowGame(services_.EpisodeService().GetBackground(board.position));
+    return peers_.screens->ShowGame(peers_.episodes->GetBackground(board.position));
 }
 
 void PlayService::Enter(GameType type, std::shared_ptr<IGameScreen> screen) {
@@ -143,8 +142,8 @@ void PlayService::GiveUp(const std::exception& error) {
     Log::Error(std::string("The level cannot be started: ") + error.what());
     // Without `OnGameEnd`, whose listeners expect a game.
     if (PlayManager* const manager = std::exchange(manager_, nullptr)) manager->Reset();
-    services_.Views().Screens().ShowMenu(SubScreenType::Map);
-    services_.Views().Popups().Common().ShowLevelUnavailable();
+    peers_.views->Screens().ShowMenu(SubScreenType::Map);
+    peers_.views->Popups().Common().ShowLevelUnavailable();
 }
 
 void PlayService::OnManagerSettled(const Vantor::LastGameInfo& info) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/continues.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/play/flow/play_managers.h"
@@ -9,12 +9,12 @@ namespace Vantor {
 
 class PlayService final : public IPlayService {
 public:
-    explicit PlayService(ICarServices& services);
+    PlayService(PlayPeers peers, const SeedsProvider::Peers& seeds);
 
     Event<std::function<void()>>& OnShowGameLoader() override { return onShowGameLoader_; }
     Event<IGame&>& OnStart() override { return onStart_; }
     Event<IGame&>& OnLoaded() override { return onLoaded_; }
-    Event<const ShowPopupParameters&>& OnShowContinuesPopup() override { return services_.Continues().OnShowPopup(); }
+    Event<const ShowPopupParameters&>& OnShowContinuesPopup() override { return peers_.continues->OnShowPopup(); }
     Event<GameResult>& OnGameSettle() override { return onGameSettle_; }
     Event<IGame&>& OnShowLevelWin() override { return onShowLevelWin_; }
     Event<IGame&>& OnShowLevelLose() override { return onShowLevelLose_; }
@@ -51,7 +51,7 @@ private:
     void GiveUp(const std::exception& error);
     void OnManagerSettled(const Vantor::LastGameInfo& info);
 
-    ICarServices& services_;
+    PlayPeers peers_;
     PlayManagers managers_;
     PlayManager* manager_ = nullptr;
     IGameHud* hud_ = nullptr;  // of the screen that the manager plays on

@@ -22,7 +22,7 @@ constexpr int kFullBoardSide = 9;
 
 /// The bands of the screen around the board.
 std::vector<Rect> FreeAreas(const Stage& stage) {
-    const Camera& camera = stage.services.GetScene().GetCamera();
+    const Camera& camera = stage.peers.scene.GetCamera();
     const Rect screen{camera.ViewportToWorld({0, 0}), camera.ViewportToWorld({1, 1})};
     const Point size = stage.game.Model().Dimension();
     const IPositionProvider& places = stage.game.View().PositionProvider();
@@ -39,19 +39,19 @@ std::vector<Rect> FreeAreas(const Stage& stage) {
 
 Task<> SpawnSparkles(LifetimeRef /*rush*/, Stage stage) {
     const std::vector<Rect> areas = FreeAreas(stage);
-    IRandom& random = stage.services.Platform().Random();
+    IRandom& random = stage.peers.random;
     co_await stage.Wait(kFirstSparkleSeconds);
     for (;;) {
         const Rect& area = areas.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(areas.size()))));
         const Vec2 place = glm::mix(area.min, area.max, Vec2{random.Value(), random.Value()});
-        const AnimationBuilderPtr sparkle = stage.services.CarAnimationService().GetRushSparkleAnimation();
+        const AnimationBuilderPtr sparkle = stage.peers.effects->GetRushSparkleAnimation();
         sparkle->SetPosition(Vec3(place, 0)).SetScale(Vec2(1)).PlayAnimation();
         co_await stage.Tick();
     }
 }
 
 void ScoreCar(const Stage& stage, IGameHud& hud, const std::string& asset) {
-    IRandom& random = stage.services.Platform().Random();
+    IRandom& random = stage.peers.random;
     hud.RibbonPanel().MovesLeftAnimator().Decrease();
     hud.ShowRushHourScoreFx(RushHour::ScoreCar(stage.game.Session().Controller()),
                             GamePlayCarColorTypes::GetColorFromAsset(asset),
@@ -66,7 +66,7 @@ Task<> Parade(Stage stage, IGameHud& hud) {
     for (const Car& car : RushHour::DrawCars(stage.game.Session().Controller())) cars.emplace_back(car.asset);
 
     ISoundClip& traffic = stage.Audio().GetSoundClip("nab_background").Play();
-    const Finally silence(stage.services.Life(), [&traffic] { traffic.Stop(); });
+    const Finally silence(stage.peers.lifetime, [&traffic] { traffic.Stop(); });
     co_await UntilCalled(stage.Life(), [&](auto done) {
         const auto waiting = std::make_shared<std::vector<std::string>>(cars);
         // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the animator owns the copied callback.
@@ -81,16 +81,16 @@ Task<> Parade(Stage stage, IGameHud& hud) {
 
 }  // namespace
 
-bool RushHours::ShouldRush(const IGame& game, IApplicationServices& services) {
-    const bool isUnlocked = game.Type() != GameType::RegularGame ||
-                            game.Position() >= services.SettingsService().GetParameters().rushHourUnlock;
+bool RushHours::ShouldRush(const IGame& game, const ISettingsService& settings) {
+    const bool isUnlocked =
+        game.Type() != GameType::RegularGame || game.Position() >= settings.GetParameters().rushHourUnlock;
     return isUnlocked && RushHour::IsEarned(game.Session().Controller());
 }
 
 Task<> RushHours::Run(Stage stage, IGameHud& hud, std::function<void()> onComplete) {
-    const AnimationBuilderPtr background = stage.services.ViewAnimationService().GetRushHourBackgroundAnimation();
+    const AnimationBuilderPtr background = stage.peers.banners.GetRushHourBackgroundAnimation();
     background->SetParent(hud.Go()).PlayAnimation();
-    const Finally takeAway(stage.services.Life(), [background] { background->Finish(); });
+    const Finally takeAway(stage.peers.lifetime, [background] { background->Finish(); });
     const Lifetime sparkling(stage.Life());
     SpawnSparkles(sparkling, stage);
 

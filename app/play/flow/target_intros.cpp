@@ -16,8 +16,7 @@ constexpr float kLandingPadBounceSeconds = 0.15F;
 void Bounce(const Stage& stage, Node node, Vec3 atRest, float seconds = kBounceSeconds) {
     if (!node) return;
     node.SetLocalScale(atRest);
-    stage.services.TweenService().BounceAnimation(stage.Life(), node, seconds,
-                                                  atRest * ICarTweenService::kBoardTileBounceScale);
+    stage.peers.tweens.BounceAnimation(stage.Life(), node, seconds, atRest * ICarTweenService::kBoardTileBounceScale);
 }
 
 void BounceField(const Stage& stage, const FieldModel& field) {
@@ -113,7 +112,7 @@ Task<> RailVehicleIntroAnimation(Stage stage, int targetId) {
 
 Task<> SnowOn(Stage stage, Point cell) {
     const IPositionProvider& places = stage.game.View().PositionProvider();
-    const AnimationBuilderPtr flurry = stage.services.CarAnimationService().GetSnowStartAnimation();
+    const AnimationBuilderPtr flurry = stage.peers.effects->GetSnowStartAnimation();
     flurry->SetPosition(Vec3(places.GetPosition(cell), 0)).SetScale(Vec2(places.GetTileScale()));
     co_await flurry->PlayAnimationAsync();
     flurry->Dispose();

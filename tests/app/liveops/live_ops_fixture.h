@@ -14,6 +14,7 @@
 #include "app/liveops/creation.h"
 #include "app/liveops/live_ops_service.h"
 #include "app/play/contracts/i_coins_service.h"
+#include "app/play/creation.h"
 #include "app/play/flow/play_service.h"
 #include "app/play/progress/continues_play_service.h"
 #include "app/startup/contracts/i_update_service.h"
@@ -96,7 +97,7 @@ private:
         if (with_.analytics) AddStartedFramework(*app_, services);
         AddStateServices(services);
         AddEconomyServices(services);
-        services.Create<IPlayService, PlayService>(services);
+        services.Create<IPlayService, PlayService>(PlayPeersOf(services), SeedsPeersOf(services));
         if (with_.tutorial) {
             CreateRewardRushTutorialService(services);
         } else {

@@ -53,7 +53,7 @@ FieldView::FieldView(BoardView& board, FieldModel& model)
 }
 
 void FieldView::AddSprites() {
-    go_ = board_.Services().PrefabService().GetActive(kPooledPrefab, asset_, board_.Fields());
+    go_ = board_.Peers().prefabs.GetActive(kPooledPrefab, asset_, board_.Fields());
     go_.SetLocalPosition(Vec3(board_.PositionOf(model_.Position()), DepthInRow(model_.Position().y)));
     go_.SetLocalScale(board_.PositionProvider().TileScale());
     renderer_ = go_.At(kChildName).Require<SpriteRenderer>();
@@ -69,9 +69,9 @@ void FieldView::ReturnNode() {
     if (!go_) return;
     SetLayer(SortOrder::kDefaultLayer);
     for (const Node child : go_.Children()) {
-        if (child.Name() != kChildName) board_.Services().PrefabService().Return(child);
+        if (child.Name() != kChildName) board_.Peers().prefabs.Return(child);
     }
-    board_.Services().PrefabService().Return(std::exchange(go_, {}));
+    board_.Peers().prefabs.Return(std::exchange(go_, {}));
     std::exchange(renderer_, {})->GetNode().SetLocalScale(1);
 }
 
@@ -170,13 +170,13 @@ void FieldView::PlayAnimation(AnimatorKey trigger) {
 
 Task<> FieldView::PlayAsyncAnimation(AnimatorKey trigger, bool queueSame) {
     if (!go_) return CompletedTask();
-    if (!asyncPlayer_) asyncPlayer_.emplace(GetAnimator(), board_.Services().Rx());
+    if (!asyncPlayer_) asyncPlayer_.emplace(GetAnimator(), board_.Peers().rx);
     lastAnimation_ = trigger;
     return asyncPlayer_->PlayAsyncAnimation(board_.Life(), trigger, queueSame);
 }
 
 void FieldView::ReplaceSprite(std::string_view path) {
-    if (renderer_) renderer_->SetSprite(board_.Services().SpriteFactoryService().Get(path));
+    if (renderer_) renderer_->SetSprite(board_.Peers().sprites.Get(path));
 }
 
 void FieldView::ReplaceAsset(std::string asset) {

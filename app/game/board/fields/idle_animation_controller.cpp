@@ -69,7 +69,7 @@ void IdleAnimationController::Pick(Group& group) const {
     if (free.empty()) return;
 
     group.time = group.style.offset / static_cast<float>(group.units.size());
-    const int pick = board_.Services().Platform().Random().Range(0, static_cast<int>(free.size()));
+    const int pick = board_.Peers().random.Range(0, static_cast<int>(free.size()));
     FieldView& view = *free[static_cast<size_t>(pick)];
     view.IdleAnimation().time = group.style.duration;
     if (const Ref<Animator> animator = view.GetAnimator()) {

@@ -47,7 +47,7 @@ void MoveAnimator::Animate(const FieldMove& move) {
     heading_ = HeadingOf(move);
     lastPuff_ = board_.PositionOf(move.source);
     // Not a tween of the node, which the field may change on the way.
-    tween_ = Tween(field_.Life(), board_.Services().GetScene())
+    tween_ = Tween(field_.Life(), board_.Peers().scene)
                  .Value(0, 1, move.seconds, [this](float progress) { Advance(progress); }, CurveOf(move));
     if (heading_ != Direction::NONE) AddFlourishes();
 }
@@ -59,7 +59,7 @@ void MoveAnimator::Stop() {
 
 Curve MoveAnimator::CurveOf(const FieldMove& move) const {
     using namespace AnimationReference;
-    IAnimationCurveService& curves = board_.Services().AnimationCurveService();
+    IAnimationCurveService& curves = board_.Peers().curves;
     switch (move.kind) {
         case MoveKind::Escape: return curves.GetCurve(GetOutOfBoundsAnimationTypeByDiff(CellsOf(move)));
         case MoveKind::Police: return curves.GetCurve(GetPoliceAnimationTypeByDiff(CellsOf(move)));
@@ -119,7 +119,7 @@ void MoveAnimator::PlayExitDust() const {
 }
 
 void MoveAnimator::PlaySmoke(Vec2 position, float size) const {
-    board_.Place(board_.Services().CarAnimationService().GetDriveSmokeAnimation(), Vec3(position, 0))
+    board_.Place(board_.Peers().effects->GetDriveSmokeAnimation(), Vec3(position, 0))
         .SetScale(Vec2(size * board_.PositionProvider().GetTileScale()))
         .SetRotation(DirectionUtils::Angle(heading_))
         .PlayAnimation();
@@ -127,7 +127,7 @@ void MoveAnimator::PlaySmoke(Vec2 position, float size) const {
 
 void MoveAnimator::PlayRollerDust() const {
     const Vec3 start(board_.PositionOf(move_.source), 0);
-    board_.Place(board_.Services().CarAnimationService().GetRollerAnimation(), start)
+    board_.Place(board_.Peers().effects->GetRollerAnimation(), start)
         .SetRotation(DirectionUtils::Angle(heading_))
         .PlayAnimation();
 }
@@ -144,19 +144,18 @@ void MoveAnimator::Brake() const {
 void MoveAnimator::CheckSign() {
     if (std::exchange(wasSignChecked_, true)) return;
     const TileModel* const tile = board_.Controller().GetTile(move_.destination);
-    if (tile != nullptr && tile->Sign() != Direction::NONE) board_.Services().AudioService().Play("sign_turn");
+    if (tile != nullptr && tile->Sign() != Direction::NONE) board_.Peers().audio->Play("sign_turn");
 }
 
 void MoveAnimator::PlayGoalSound() const {
     const GameTarget* const goal = board_.Targets().TryGet(field_.Model().Id());
-    if (goal != nullptr && !goal->view.completeSfx.empty())
-        board_.Services().AudioService().Play(goal->view.completeSfx);
+    if (goal != nullptr && !goal->view.completeSfx.empty()) board_.Peers().audio->Play(goal->view.completeSfx);
 }
 
 void MoveAnimator::StartEngine() {
     const bool isRally = board_.Targets().IsIdOfType(field_.Model().Id(), TargetType::Rally);
     field_.PlayAnimation(isRally ? AnimationHashes::kDust : AnimationHashes::kRace);
-    engine_ = &board_.Services().AudioService().GetSoundClip(isRally ? "rally_car_loop" : "bolid_loop").PlayLooping();
+    engine_ = &board_.Peers().audio->GetSoundClip(isRally ? "rally_car_loop" : "bolid_loop").PlayLooping();
     tween_.OnComplete([this] { StopEngine(); });
 }
 

@@ -31,8 +31,8 @@ struct Wake {
 };
 
 Task<> Glow(LifetimeRef lifetime, BoardView* board, Node car, int cells, Direction direction) {
-    IApplicationServices& services = board->Services();
-    const Wake wake{services.PrefabService().Get(kPlainPrefab, kPrefab, board->Effects())};
+    const BoardViewPeers& peers = board->Peers();
+    const Wake wake{peers.prefabs.Get(kPlainPrefab, kPrefab, board->Effects())};
     const Node glow = wake.node;
     const float start = Durations::kPoliceEntry + HeadStart(cells);
     co_await Tween(lifetime, glow).Wait(start);
@@ -43,9 +43,9 @@ Task<> Glow(LifetimeRef lifetime, BoardView* board, Node car, int cells, Directi
     glow.SetRotation(kAngles.at(static_cast<size_t>(direction)));
     glow.SetLocalScale(Vec3(scale * 3, scale * static_cast<float>(cells) / 3, 1));
     glow.SetActive(true);
-    const Tween frames = services.TweenService().SpriteTween(lifetime, glow.GetInChildren<SpriteRenderer>(),
-                                                             services.SpriteFactoryService().GetPoliceGlowSprites(),
-                                                             std::max(Durations::PoliceToOutline(cells) - start, 0.0F));
+    const Tween frames =
+        peers.tweens.SpriteTween(lifetime, glow.GetInChildren<SpriteRenderer>(), peers.sprites.GetPoliceGlowSprites(),
+                                 std::max(Durations::PoliceToOutline(cells) - start, 0.0F));
     frames.OnUpdate([glow, car] { glow.SetPosition(Vec2(car.Position())); });
     co_await frames;
 }

@@ -23,7 +23,7 @@ Task<> FinishAndDispose(LifetimeRef /*board*/, AnimationBuilderPtr effect) {
 }  // namespace
 
 AnimationBuilderPtr StatusEffects::Create(CarStateTypes status) const {
-    ICarAnimationService& effects = board_.Services().CarAnimationService();
+    ICarAnimationService& effects = *board_.Peers().effects;
     const FieldModel& model = field_.Model();
     switch (status) {
         using enum CarStateTypes;
@@ -34,7 +34,7 @@ AnimationBuilderPtr StatusEffects::Create(CarStateTypes status) const {
         case HAT: return effects.GetHatStartAnimation();
         case TARPAULIN:
             return effects.GetTarpaulinAnimation(
-                board_.Services().SpriteFactoryService().Get(SpriteUtils::GetTarpaulinSprite(model.Tarpaulin())));
+                board_.Peers().sprites.Get(SpriteUtils::GetTarpaulinSprite(model.Tarpaulin())));
         default: return nullptr;
     }
 }
@@ -56,7 +56,7 @@ void StatusEffects::DrainTarPool() const {
         const TileModel* const tile = board.Controller().GetTile(cell);
         if (tile != nullptr && tile->Stop() == StopState::None) board.TileCreator().ClearTile(cell, SortOrder::kStop);
     };
-    Tween(board_.Life(), board_.Services().GetScene()).Wait(Durations::kTarSplash).Call(drain);
+    Tween(board_.Life(), board_.Peers().scene).Wait(Durations::kTarSplash).Call(drain);
 }
 
 void StatusEffects::Step(CarStateTypes status, int from) {

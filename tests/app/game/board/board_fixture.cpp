@@ -1,6 +1,7 @@
 #include "tests/app/game/board/board_fixture.h"
 
 #include "app/common/model/animation_hashes.h"
+#include "app/game/board/creation.h"
 #include "engine/scene/camera.h"
 #include "gameplay/phases/create_field_helper.h"
 #include "gameplay/setup/content_tables.h"
@@ -41,7 +42,7 @@ class BoardFixture::TextGame final : public IGame {
 public:
     TextGame(IApplicationServices& services, std::string_view text)
         : level(std::make_shared<Jastrel::Gameplay::Board>(ParseLevelText(text, Tables()))),
-          view(services, kArea),
+          view(BoardViewPeersOf(services), kArea),
           session(*level, CreateHeadlessSettings(*level, Tables(), ParseSeeds(*level, "1,1")), view.Presentation()) {}
 
     LifetimeRef Life() const override { return lifetime; }

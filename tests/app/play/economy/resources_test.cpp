@@ -74,7 +74,7 @@ TEST_F(Resources, TheCountdownIsSilentUntilThereIsAPlayerAndThenTicksEachSecond)
 
 TEST_F(Resources, ALevelCostsALifeUnlessItIsWon) {
     Start();
-    LifeResourceController life(services);
+    LifeResourceController life{Late<ILifeService>(services)};
     Wait(600);
     const std::int64_t firstUse = Now();
     life.Use();
@@ -91,7 +91,7 @@ TEST_F(Resources, ALevelCostsALifeUnlessItIsWon) {
 
 TEST_F(Resources, FuelIsSpentWinOrLoseAndComesBackOnItsOwnClock) {
     Start();
-    FuelResourceController fuel(services);
+    FuelResourceController fuel{Late<IFuelService>(services)};
     const auto& fuels = Record(services.Fuel().OnFuelsChanged());
     for (int i = 0; i < 4; ++i) fuel.Use();
     fuel.Restore();

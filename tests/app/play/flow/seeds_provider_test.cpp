@@ -1,4 +1,4 @@
-#include "app/play/flow/play_managers.h"
+#include "app/play/creation.h"
 #include "tests/app/play/economy_fixture.h"
 #include "tests/app/support/absent/empty_live_ops.h"
 
@@ -20,7 +20,7 @@ protected:
         std::string types;
         for (int i = 0; i < games; ++i) {
             const GameSeedsModel seeds =
-                Provider(SeedsPeers(services)).GetAvailableSeeds(board, 7, GameType::RegularGame);
+                Provider(SeedsPeersOf(services)).GetAvailableSeeds(board, 7, GameType::RegularGame);
             types += seeds.type == SeedType::Hard ? 'H' : 'E';
             played += seeds.board;
         }
@@ -37,7 +37,7 @@ TEST_F(Seeds, TurnEasyAfterTheBoardsNumberOfGamesAndDoNotRepeatEarly) {
     EXPECT_THAT(played, testing::MatchesRegex("[123]{2}(898|989)"));
     EXPECT_NE(played[0], played[1]);
 
-    DefaultSeedProvider(SeedsPeers(services)).ResetSeed(board.id);
+    DefaultSeedProvider(SeedsPeersOf(services)).ResetSeed(board.id);
     const PlayedSeeds stored = services.LocalStorageService().Load<PlayedSeeds>("3").value();
     EXPECT_TRUE(stored.easySeeds.empty() && stored.regularSeeds.empty());
     EXPECT_EQ(stored.gamesPlayed, 5);
@@ -56,7 +56,7 @@ TEST_F(Seeds, BeyondTheMapTurnEasyUntilTheNextWin) {
     Start();
     SetLevel(kLastLevel + 1);
     EXPECT_EQ(Play(4), "HHEE");
-    DefaultSeedProvider(SeedsPeers(services)).ResetSeed(board.id);
+    DefaultSeedProvider(SeedsPeersOf(services)).ResetSeed(board.id);
     EXPECT_EQ(Play(1), "H");
 }
 
@@ -93,7 +93,7 @@ TEST_F(Seeds, AreReadFromTheirTextWithTheRandomNumberForWhatIsMissing) {
     for (const auto& c : cases) {
         board.easySeeds = std::vector<std::string>{c.text};
         const GameSeedsModel seeds =
-            DefaultSeedProvider(SeedsPeers(services)).GetAvailableSeeds(board, 7, GameType::RegularGame);
+            DefaultSeedProvider(SeedsPeersOf(services)).GetAvailableSeeds(board, 7, GameType::RegularGame);
         EXPECT_EQ(seeds.board, c.board) << c.text;
         EXPECT_EQ(seeds.car, c.car) << c.text;
     }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/common/contracts/service_slots.h"
+
+namespace Engine {
+class IRandom;
+class Runtime;
+}  // namespace Engine
+
+namespace Vantor {
+
+class IAnimationCurveService;
+class IBoardViewFactory;
+class IBoardsDataService;
+class IBoostService;
+class ICarAnimationService;
+class IEventService;
+class IFunnelService;
+class IGameStateService;
+class IPrefabService;
+class IRxService;
+class ISettingsService;
+class ISpriteService;
+class ITimeService;
+class IUnlockService;
+class IZConfigsService;
+
+/// What the game service and the games that it makes use: the game makes it after the state and before the boards'
+/// views, the effects, the level's records, the unlocks and the boosters; the level editor, last of all. The level
+/// editor counts no attempts, so the funnels may be absent.
+struct GamePeers {
+    LifetimeRef lifetime;
+    Engine::Runtime& runtime;
+    Engine::IRandom& random;
+    IRxService& rx;
+    ITimeService& time;
+    IEventService& events;
+    ISettingsService& settings;
+    IGameStateService& state;
+    IPrefabService& prefabs;
+    ISpriteService& sprites;
+    IAnimationCurveService& curves;
+    Late<IBoardViewFactory> boardViews;
+    Late<ICarAnimationService> effects;
+    Late<IBoardsDataService> boardsData;
+    Late<IUnlockService> unlocks;
+    Late<IBoostService> boosts;
+    Late<IZConfigsService> configs;
+    Late<IFunnelService> funnel;
+};
+
+}  // namespace Vantor
