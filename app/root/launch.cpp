@@ -16,6 +16,10 @@
 namespace Vantor {
 namespace {
 
+// The game alone asks its own server, a few requests at a time: a thread each is all it needs, where a shared server
+// keeps dozens for its clients.
+constexpr int kOwnServerThreads = 4;
+
 // The game can do without it, so a server that cannot start only leaves it offline. It opens its database on a thread
 // of its own while the game reads what it draws with, and the game waits for it only when it needs its address.
 class OwnServer {
@@ -28,8 +32,10 @@ public:
                     .designerKey = Server::RandomId()};
         opening_ = std::async(std::launch::async, [backend = backend_] {
             std::unique_ptr<Server::HttpServer> server;
-            Log::Catch("The game's own server could not start",
-                       [&] { server = std::make_unique<Server::HttpServer>(backend, Server::ListenOptions{}); });
+            Log::Catch("The game's own server could not start", [&] {
+                server = std::make_unique<Server::HttpServer>(
+                    backend, Server::ListenOptions{.limits = {.threads = kOwnServerThreads}});
+            });
             return server;
         });
     }

@@ -71,4 +71,7 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+/// What a screen shows where nothing is drawn, and a window from the moment it opens.
+inline constexpr Color kScreenBackground = Color::Hex(0x2b2350);
+
 }  // namespace Engine

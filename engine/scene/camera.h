@@ -40,7 +40,7 @@ private:
     Vec2 screen_{1080, 1920};
     Rect safeArea_{{0, 0}, screen_};
     Vec3 noticedPosition_{0, 0, kStartDepth};
-    Color background_ = Color::Hex(0x2b2350);
+    Color background_ = kScreenBackground;
     Event<> onViewChanged_;
 };
 

@@ -162,6 +162,15 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     Measure();
+    ShowBackground();
+}
+
+// The game's first frame waits for its store, its sound and its content; until then the window shows what that frame
+// shows first, the empty screen, rather than nothing.
+void SdlWindow::ShowBackground() {
+    glClearColor(kScreenBackground.r, kScreenBackground.g, kScreenBackground.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SwapBuffers();
 }
 
 // The picture that was shown stays in the back buffer, for the next frame to paint over only what changed.

@@ -70,6 +70,7 @@ private:
     void Open(const std::string& title, PixelSize points);
     bool CopySubBuffers();
     void KeepPictureAcrossSwaps();
+    void ShowBackground();
     void Measure();
     Vec2 ToViewport(int x, int y) const;
     void Translate(const SDL_Event& event);

@@ -68,7 +68,8 @@ void main() {
 }
 )";
 
-void Attach(GLuint program, GLenum kind, const std::string& source) {
+// The shader is only marked for deletion: it goes once it is detached from the linked program.
+GLuint Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -82,6 +83,7 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 std::string Preamble(const GlShader::Kind& kind) {
@@ -95,8 +97,8 @@ std::string Preamble(const GlShader::Kind& kind) {
 
 GlShader::GlShader(const Kind& kind) : program_(glCreateProgram()) {
     const std::string preamble = Preamble(kind);
-    Attach(program_, GL_VERTEX_SHADER, preamble + kVertexSource);
-    Attach(program_, GL_FRAGMENT_SHADER, preamble + kFragmentSource);
+    const GLuint shaders[] = {Attach(program_, GL_VERTEX_SHADER, preamble + kVertexSource),
+                              Attach(program_, GL_FRAGMENT_SHADER, preamble + kFragmentSource)};
     glBindAttribLocation(program_, kPosition, "aPosition");
     glBindAttribLocation(program_, kUv, "aUv");
     glBindAttribLocation(program_, kColor, "aColor");
@@ -105,6 +107,8 @@ GlShader::GlShader(const Kind& kind) : program_(glCreateProgram()) {
     GLint linked = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("Cannot link the shaders");
+    // The linked program is all that is drawn with: what the driver keeps of each shader's source and compiling goes.
+    for (const GLuint shader : shaders) glDetachShader(program_, shader);
 
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), kTextureUnit);

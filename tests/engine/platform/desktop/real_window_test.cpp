@@ -1,6 +1,8 @@
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,13 @@ struct RealWindowTest : testing::Test {
     static void Send(std::string_view words) {
         Testing::Process xdotool(Split(fmt::format("xdotool search --sync --name ^Probe$ {}", words), ' '));
         ASSERT_EQ(xdotool.Wait(), 0) << xdotool.Output();
+    }
+
+    // Whether the window's pixel, from its top left, is of that colour ("#RRGGBB").
+    static bool Shows(PixelSize at, std::string_view colour) {
+        Testing::Process import(
+            {"import", "-window", "Probe", "-depth", "8", "-crop", fmt::format("1x1+{}+{}", at.x, at.y), "txt:-"});
+        return import.Wait() == 0 && import.Output().find(colour) != std::string::npos;
     }
 
     bool RunUntil(const std::function<bool()>& condition) {
@@ -81,11 +90,7 @@ TEST_F(RealWindowTest, AFrameThatChangesAPartShowsItOverThePictureBefore) {
         "/Back": {"size": 4000, "Image": {"color": "#f00"}}, "/Spot": {"size": 100, "Image": {"color": "#00f"}}})");
     const Node screen = runtime.Templates().Instantiate("Screen");
     const auto shows = [this](PixelSize at, std::string_view colour) {
-        return RunUntil([&] {
-            Testing::Process import(
-                {"import", "-window", "Probe", "-depth", "8", "-crop", fmt::format("1x1+{}+{}", at.x, at.y), "txt:-"});
-            return import.Wait() == 0 && import.Output().find(colour) != std::string::npos;
-        });
+        return RunUntil([&] { return Shows(at, colour); });
     };
     const PixelSize centre(135, 240);
     const PixelSize corner(4, 4);
@@ -95,6 +100,16 @@ TEST_F(RealWindowTest, AFrameThatChangesAPartShowsItOverThePictureBefore) {
         EXPECT_TRUE(shows(centre, shown)) << shown;
         EXPECT_TRUE(shows(corner, "#FF0000")) << shown;
     }
+}
+
+// The first frame waits for what the game loads; the window is not left black meanwhile.
+TEST_F(RealWindowTest, AWindowShowsTheEmptyScreenBeforeItsFirstFrame) {
+    bool shown = false;
+    for (int tries = 0; tries < 50 && !shown; ++tries) {
+        shown = Shows(PixelSize(135, 240), "#2B2350");
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(shown);
 }
 
 // The opener starts wherever a desktop does, but finds no browser on a machine that has none: the caller must hear so.

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/headless/headless_platform.h"
@@ -208,6 +209,19 @@ TEST_F(PainterTest, AMaskKeepsItsShapeOrCutsItOut) {
         EXPECT_THAT(picture.At(20, 28), Looks(hole ? kRed : kBlue));
         EXPECT_THAT(picture.At(20, 5), Looks(hole ? kRed : kBlue));
     }
+}
+
+// A linked program is all that is drawn with: a shader left attached keeps the driver's copy of its compiling.
+TEST_F(PainterTest, AProgramKeepsNoShaderOnceLinked) {
+    drawing.Begin({40, 40}, kBlack);
+    Add(all, painter.CreateTexture(redOverBlue));
+    EXPECT_THAT(painter.Capture(drawing).At(5, 2), Looks(kRed));
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    ASSERT_NE(program, 0);
+    GLint attached = -1;
+    glGetProgramiv(static_cast<GLuint>(program), GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0);
 }
 
 TEST_F(PainterTest, ACorruptFileIsReportedOnceAndADestroyedTexturePaintsNothing) {
