@@ -49,8 +49,9 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     line.add_option("--data-dir", backend.dataFolder, "Where profiles are kept, and the feature files")
         ->capture_default_str();
     line.add_option("--database", backend.database,
-                    "A PostgreSQL database to keep profiles in, as postgresql://user:password@host:port/name, in place "
-                    "of the data folder's SQLite file; several servers may share it");
+                    "A PostgreSQL database to keep profiles in, as postgresql://user@host:port/name, in place of the "
+                    "data folder's SQLite file; several servers may share it. The password comes from libpq's password "
+                    "file (PGPASSFILE) or PGPASSWORD, never from here, where the process list shows it");
     CLI::Option* databaseConnections =
         line.add_option("--database-connections", backend.databaseConnections,
                         "The PostgreSQL connections kept open, as many as the threads unless set; requests beyond "

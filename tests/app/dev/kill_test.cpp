@@ -90,7 +90,8 @@ public:
     Player(const DevProgram& program, std::uint32_t seed) : program_(program), random_(seed) {}
 
     void Launch() {
-        // A new player is asked for consent first, and whatever is set here lasts only until the game restarts.
+        // A new player is asked for consent first. The first two settings last only until the game restarts; the
+        // third is kept with the preferences.
         program_.WaitUntil("the map", [&] {
             for (const char* line :
                  {"DisableTutorial true", "DisableForceLaunchFirstLevel true", "SkipMapEntranceFlow"}) {
