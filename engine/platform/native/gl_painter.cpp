@@ -25,10 +25,6 @@ namespace {
 
 constexpr Color kBars = Color::Hex(0x1d1838);
 
-constexpr GLenum kReadFramebuffer = 0x8CA8;
-constexpr GLenum kDrawFramebuffer = 0x8CA9;
-using BlitFramebuffer = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
-
 std::string_view GlString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text ? text : "";
@@ -659,10 +655,7 @@ void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const Pixe
     glViewport(origin.x, origin.y, drawing.Size().x, drawing.Size().y);
     glEnable(GL_SCISSOR_TEST);
     Scissor(origin + region.min, region.max - region.min);
-    // The still of the back, opaque over the whole picture, leaves nothing of the background to show.
-    const bool backFirst = !batchRuns_.empty() && batchRuns_[0] > 0 && CopiesBack(runs_[0]) &&
-                           ScissorOf(batches[0]).Intersection(region) == region;
-    if (clear && !backFirst) Clear(drawing.Background());
+    if (clear) Clear(drawing.Background());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown_.corners.size() * sizeof(Drawing::Vertex)),
                  shown_.corners.data(), GL_STREAM_DRAW);
     for (size_t index = 0; index < batches.size(); ++index) {
@@ -672,38 +665,8 @@ void GlPainter::PaintRegion(const Drawing& drawing, PixelSize origin, const Pixe
         Scissor(origin + scissor.min, scissor.max - scissor.min);
         if (batch.mask) Bind(GlShader::kMaskUnit, batch.mask->texture);
         const uint32_t first = index == 0 ? 0 : batchRuns_[index - 1];
-        for (uint32_t run = first; run < batchRuns_[index]; ++run) {
-            if (CopiesBack(runs_[run])) {
-                CopyBack(stills_[static_cast<size_t>(runs_[run].still)], origin, scissor);
-            } else {
-                PaintRun(drawing, batch, runs_[run]);
-            }
-        }
+        for (uint32_t run = first; run < batchRuns_[index]; ++run) PaintRun(drawing, batch, runs_[run]);
     }
-}
-
-// Painting the still of the back shades each pixel that a copy from framebuffer to framebuffer moves as it is: the
-// same texels, since the still is sampled at its nearest texels, pixel for pixel.
-bool GlPainter::CopiesBack(const Run& run) {
-    return run.still >= 0 && run.cover == Cover::Opaque && stills_[static_cast<size_t>(run.still)].back && Blitter();
-}
-
-void GlPainter::CopyBack(const Still& back, PixelSize origin, const PixelBox& box) {
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    if (!backReader_) glGenFramebuffers(1, &backReader_);
-    glBindFramebuffer(kReadFramebuffer, backReader_);
-    glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, back.name, 0);
-    // The scissor would turn the copy into a shaded pass on some drivers; the box is the scissor's own.
-    glDisable(GL_SCISSOR_TEST);
-    const PixelBox to{box.min + origin, box.max + origin};
-    reinterpret_cast<BlitFramebuffer>(blit_)(box.min.x, box.min.y, box.max.x, box.max.y, to.min.x, to.min.y, to.max.x,
-                                             to.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    // Let go of the still, which may be deleted before the next copy.
-    glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glEnable(GL_SCISSOR_TEST);
-    Scissor(to.min, box.max - box.min);
 }
 
 void GlPainter::Bind(int unit, TextureId texture) {
@@ -1193,6 +1156,10 @@ bool MovedBy(const T& now, const T& before, PixelSize by, const PixelBox& valid,
     const PixelBox cutBefore = PixelBox{before.scissor.min + by, before.scissor.max + by}.Intersection(reach);
     return (cut.Empty() && cutBefore.Empty()) || cut == cutBefore;
 }
+
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
+using BlitFramebuffer = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
 
 }  // namespace
 

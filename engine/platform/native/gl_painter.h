@@ -215,9 +215,6 @@ private:
     };
     void FindRuns(const Pieces& pieces);
     void PaintRun(const Drawing& drawing, const Drawing::Batch& batch, const Run& run);
-    bool CopiesBack(const Run& run);
-    /// Into the framebuffer bound, where the box (of the picture) lies.
-    void CopyBack(const Still& back, PixelSize origin, const PixelBox& box);
     bool IsOpaque(const Drawing& drawing, const Drawing::Batch& batch, uint32_t quad);
 
     IGlSurface& surface_;
@@ -339,8 +336,7 @@ private:
     bool keeps_ = true;     // false where the driver cannot paint into a texture
     void* blit_ = nullptr;  // glBlitFramebuffer, where the context has it
     bool askedForBlit_ = false;
-    unsigned backReader_ = 0;  // the framebuffer that the still of the back is copied from
-    Pieces shown_;             // of a plan, those that meet the region being painted
+    Pieces shown_;  // of a plan, those that meet the region being painted
 };
 
 }  // namespace Engine
