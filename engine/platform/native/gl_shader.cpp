@@ -68,7 +68,8 @@ void main() {
 }
 )";
 
-// The shader is only marked for deletion: it goes once it is detached from the linked program.
+// The caller detaches and deletes the shader once the program is linked. It is deleted only after it is detached:
+// a browser's context forgets a deleted shader at once and then refuses to detach it.
 GLuint Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -79,10 +80,10 @@ GLuint Attach(GLuint program, GLenum kind, const std::string& source) {
     if (!compiled) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
         throw std::runtime_error(fmt::format("Cannot compile a shader: {}", log));
     }
     glAttachShader(program, shader);
-    glDeleteShader(shader);
     return shader;
 }
 
@@ -104,11 +105,14 @@ GlShader::GlShader(const Kind& kind) : program_(glCreateProgram()) {
     glBindAttribLocation(program_, kColor, "aColor");
     glBindAttribLocation(program_, kStyle, "aStyle");
     glLinkProgram(program_);
+    // The linked program is all that is drawn with: what the driver keeps of each shader's source and compiling goes.
+    for (const GLuint shader : shaders) {
+        glDetachShader(program_, shader);
+        glDeleteShader(shader);
+    }
     GLint linked = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("Cannot link the shaders");
-    // The linked program is all that is drawn with: what the driver keeps of each shader's source and compiling goes.
-    for (const GLuint shader : shaders) glDetachShader(program_, shader);
 
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), kTextureUnit);
