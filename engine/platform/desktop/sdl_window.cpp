@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/sdl_window.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -61,6 +62,8 @@ bool Offers(std::string_view extensions, std::string_view name) {
     }
     return false;
 }
+
+constexpr const char* kSoftwareDrawingThreads = "2";
 
 constexpr const char* kSwapsWithDamage[][2] = {
     {"EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"},
@@ -133,6 +136,10 @@ SdlWindow::Video::~Video() {
 
 SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    // Mesa's software driver, which reads this as it starts, wakes a drawing thread for each core on every frame,
+    // however little of the frame changed. Two paint a phone's window at the same frame rate for about two thirds of
+    // the CPU. A number that the player set stays; no other driver reads it.
+    setenv("LP_NUM_THREADS", kSoftwareDrawingThreads, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

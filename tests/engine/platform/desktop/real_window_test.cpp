@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -110,6 +111,17 @@ TEST_F(RealWindowTest, AWindowShowsTheEmptyScreenBeforeItsFirstFrame) {
         if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_TRUE(shown);
+}
+
+// The software driver paints a frame at rest on two threads rather than on one for each core.
+TEST_F(RealWindowTest, TheSoftwareDriverPaintsOnTwoThreads) {
+    int drawing = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        drawing += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    EXPECT_EQ(drawing, 2);
 }
 
 // The opener starts wherever a desktop does, but finds no browser on a machine that has none: the caller must hear so.
