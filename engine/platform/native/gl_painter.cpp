@@ -675,11 +675,29 @@ void GlPainter::Bind(int unit, TextureId texture) {
     glBindTexture(GL_TEXTURE_2D, name ? name : pipeline_->transparent);
 }
 
+// A quad that samples the same texels of the same texture, in the same colours, as the quad in its place did in the
+// frame before is as opaque as that one was, wherever it now stands.
 void GlPainter::Classify(const Drawing& drawing) {
-    covers_.assign(drawing.Vertices().size() / 4, Cover::Blends);
+    const auto vertices = drawing.Vertices();
+    covers_.assign(vertices.size() / 4, Cover::Blends);
+    opacities_.resize(covers_.size());
     for (const Drawing::Batch& batch : drawing.Batches()) {
         for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            if (IsOpaque(drawing, batch, quad)) covers_[quad] = Cover::Opaque;
+            OpacityKey now{.texture = nowPlaced_[quad].texture,
+                           .version = nowPlaced_[quad].version,
+                           .masked = batch.mask.has_value()};
+            const auto corners = vertices.subspan(size_t{quad} * 4, 4);
+            for (size_t corner = 0; corner < 4; ++corner) {
+                now.corners[corner] = corners[corner];
+                now.corners[corner].position = Vec2(0);
+                now.corners[corner].edge = 0;
+            }
+            Opacity& known = opacities_[quad];
+            if (known.key != now) {
+                known.key = now;
+                known.cover = IsOpaque(drawing, batch, quad) ? Cover::Opaque : Cover::Blends;
+            }
+            covers_[quad] = known.cover;
         }
     }
 }
@@ -1202,28 +1220,47 @@ bool SamePlace(const T& one, const T& other) {
 
 // Of each one, the first of the others that it is the same as and that no other took, where those that are keep their
 // order; or -1.
+// Most frames draw what the one before drew, in its order, but for a few quads in the middle (a pin, a pulsing
+// button, a car): what they share at the front and at the back is paired in place, and only what lies between is
+// looked up by its hash. Pairing in place keeps the order, so what is paired so stays paired.
 template <typename T, typename Hash, typename Same>
 std::vector<int> Matched(std::span<const T> now, std::span<const T> before, Hash hash, Same same) {
+    std::vector<int> places(now.size(), -1);
+    size_t front = 0;
+    while (front < now.size() && front < before.size() && same(before[front], now[front])) {
+        places[front] = static_cast<int>(front);
+        ++front;
+    }
+    size_t back = 0;
+    while (back < now.size() - front && back < before.size() - front &&
+           same(before[before.size() - 1 - back], now[now.size() - 1 - back])) {
+        places[now.size() - 1 - back] = static_cast<int>(before.size() - 1 - back);
+        ++back;
+    }
+    const size_t nowEnd = now.size() - back;
+    const size_t beforeEnd = before.size() - back;
+    if (front == nowEnd || front == beforeEnd) return places;
+
     std::vector<std::pair<uint64_t, int>> sorted;
-    sorted.reserve(before.size());
-    for (size_t one = 0; one < before.size(); ++one) sorted.emplace_back(hash(before[one]), static_cast<int>(one));
+    sorted.reserve(beforeEnd - front);
+    for (size_t one = front; one < beforeEnd; ++one) sorted.emplace_back(hash(before[one]), static_cast<int>(one));
     std::sort(sorted.begin(), sorted.end());
     std::vector<bool> taken(before.size(), false);
-    std::vector<int> places(now.size(), -1);
-    for (size_t one = 0; one < now.size(); ++one) {
+    std::vector<int> middle(nowEnd - front, -1);
+    for (size_t one = front; one < nowEnd; ++one) {
         const uint64_t hashed = hash(now[one]);
         for (auto equal = std::lower_bound(sorted.begin(), sorted.end(), std::pair{hashed, -1});
              equal != sorted.end() && equal->first == hashed; ++equal) {
             const auto place = static_cast<size_t>(equal->second);
             if (taken[place] || !same(before[place], now[one])) continue;
             taken[place] = true;
-            places[one] = equal->second;
+            middle[one - front] = equal->second;
             break;
         }
     }
-    const std::vector<bool> kept = KeptInOrder(places);
-    for (size_t one = 0; one < now.size(); ++one) {
-        if (!kept[one]) places[one] = -1;
+    const std::vector<bool> kept = KeptInOrder(middle);
+    for (size_t one = 0; one < middle.size(); ++one) {
+        if (kept[one]) places[front + one] = middle[one];
     }
     return places;
 }

@@ -223,7 +223,21 @@ private:
     std::vector<unsigned> discarded_;
     std::unique_ptr<Pipeline> pipeline_;
     std::vector<Cover> covers_;  // of each quad of the drawing being painted
-    Pieces planned_;             // what is painted of it: its quads, or the pieces of those that are cut
+    /// What tells whether a quad is opaque: all of it but where it stands.
+    struct OpacityKey {
+        std::array<Drawing::Vertex, 4> corners{};
+        TextureId texture = TextureId::None;
+        uint64_t version = 0;
+        bool masked = false;
+
+        bool operator==(const OpacityKey&) const = default;
+    };
+    struct Opacity {
+        OpacityKey key{};
+        Cover cover = Cover::Blends;
+    };
+    std::vector<Opacity> opacities_;  // of each place in the drawing, as last found
+    Pieces planned_;                  // what is painted of it: its quads, or the pieces of those that are cut
     std::vector<Run> runs_;
     std::vector<uint32_t> batchRuns_;  // where each batch's runs end
     PixelCover cover_;                 // of what is painted after the quad at hand

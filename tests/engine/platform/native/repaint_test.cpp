@@ -464,5 +464,46 @@ TEST(RepaintTest, ATurningQuadRepaintsOnlyWhereItsTexelsShow) {
     }
 }
 
+// The painter remembers which quads are opaque from one frame to the next; a quad that stays in its place but whose
+// colour or texels now let what lies under it show must blend again. Each frame is compared with a painter that never
+// saw the frames before it.
+TEST(RepaintTest, AQuadOpaqueBeforeBlendsOnceWhatIsUnderItShowsThrough) {
+    const struct {
+        const char* what;
+        bool solid;
+        float x;
+        float alpha;
+    } frames[] = {
+        {"opaque", true, 20, 1},
+        {"moved, still opaque", true, 30, 1},
+        {"its colour translucent, in place", true, 30, 0.5f},
+        {"opaque again", true, 30, 1},
+        {"its texels translucent, in place", false, 30, 1},
+    };
+    Painters painters(Showing::Keeps);
+    auto& [codec, window, whole, painter, reference] = painters;
+    const Bitmap solidTexels{4, 4, 4, std::vector<uint8_t>(64, 255)};
+    Bitmap clearTexels = solidTexels;
+    for (size_t alpha = 3; alpha < clearTexels.pixels.size(); alpha += 4) clearTexels.pixels[alpha] = 128;
+    const TextureId solid = painters.Loaded(solidTexels, "solid.png");
+    const TextureId clear = painters.Loaded(clearTexels, "clear.png");
+    const PixelSize size{120, 80};
+    for (const auto& frame : frames) {
+        Drawing drawing;
+        drawing.Begin(size, {0, 0, 0});
+        drawing.Add(Quad::Of({{0, 0}, {120, 80}}, {}, TextureId::None, {{0, 0}, {1, 1}}, {1, 0, 0}));
+        drawing.Add(Quad::Of({{frame.x, 10}, {frame.x + 50, 60}}, {}, frame.solid ? solid : clear, {{0, 0}, {1, 1}},
+                             {1, 1, 1, frame.alpha}));
+        window.SetPicture(size);
+        painter.Present(drawing, false);
+
+        GlPainter fresh(whole, codec);
+        for (const char* name : {"solid.png", "clear.png"}) {
+            fresh.LoadTexture(std::filesystem::path(testing::TempDir()) / name, 0, false);
+        }
+        EXPECT_EQ(LargestDifference(window.Picture(), fresh.Capture(drawing)), 0) << frame.what;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
