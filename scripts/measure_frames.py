@@ -149,7 +149,7 @@ class Run:
         self.display = Display(*tools.window)
         self.counts = Counts(tools.scratch, name)
         self.display.env.update(SOFTWARE, LD_PRELOAD=str(tools.counter), FRAME_COUNTS=str(self.counts.path))
-        # The driver's drawing threads are as many as it picks for itself, as a player's would be.
+        # The driver's drawing threads are as many as the game asks for, as a player's would be.
         self.display.env.pop("LP_NUM_THREADS", None)
         self.callgrind = callgrind
         self.out = tools.scratch / f"{name}.callgrind"
