@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Times programs from exec to their first picture and to the screen that takes a tap, in rounds, alternating them.
+With --rest, also what each takes of the processor on that screen afterwards, and its peak memory.
 
-    scripts/measure_first_picture.py --rounds 5 [--window 540x960] [--seconds 15] \\
+    scripts/measure_first_picture.py --rounds 5 [--window 540x960] [--seconds 15] [--rest 10] \\
         --program 'Carpool=build/release/bin/carpool --window 540x960 --data-dir {data}' --box Carpool=150,600,390,660 \\
         --program 'Same Game=/usr/games/sgt-samegame' --box 'Same Game=10,30,180,200'
 
@@ -9,6 +10,8 @@ Each program runs under an X server of its own with software OpenGL, in a fresh 
 too), and the screen is taken as often as it can be for `--seconds`. The first picture is the first screen that is not
 black. The screen that takes a tap is the moment from which the box (the button to be tapped, in the screen's pixels
 from the top left) shows what it shows at the end, and keeps it: a title screen's background may move behind it.
+With --rest, the screen is left alone for that long afterwards, and the program's processor time over it (all its
+threads) is its share of a core at rest; the peak is the program's VmHWM at the end.
 """
 
 import argparse
@@ -21,7 +24,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from measure_process import Display, Program, kill_started  # noqa: E402
+from measure_process import Display, Program, kill_started, status  # noqa: E402
 
 # The mean difference of a box's bytes from its last picture under which it counts as the same: a button that breathes
 # or a shadow that a moving background shows through stays within it.
@@ -38,7 +41,13 @@ def difference(one, other):
     return sum(abs(a - b) for a, b in zip(one[::7], other[::7])) / max(1, len(one[::7]))
 
 
-def measure(command, width, height, box, seconds):
+def cpu_seconds(pid):
+    """The processor time that a process has had so far, all its threads together."""
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def measure(command, width, height, box, seconds, rest):
     home = Path(tempfile.mkdtemp(prefix="first-picture-"))
     display = Display(width, height)
     display.env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
@@ -53,6 +62,13 @@ def measure(command, width, height, box, seconds):
                 first = taken
             if first is not None and box:
                 boxes.append((taken, crop(pixels, width, box)))
+        # Left alone: no picture of the screen is taken meanwhile, so what the program spends is its own.
+        share = None
+        if rest:
+            begin, started = cpu_seconds(program.process.pid), time.monotonic()
+            time.sleep(rest)
+            share = (cpu_seconds(program.process.pid) - begin) / (time.monotonic() - started) * 100
+        peak = status(program.process.pid)["VmHWM"]
     finally:
         program.stop()
         display.close()
@@ -64,7 +80,7 @@ def measure(command, width, height, box, seconds):
             if difference(seen, last) > SAME:
                 break
             ready = taken
-    return first, ready
+    return first, ready, share, peak
 
 
 def seconds(value):
@@ -78,21 +94,24 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--window", default="540x960")
     parser.add_argument("--seconds", type=float, default=15)
+    parser.add_argument("--rest", type=float, default=0, help="seconds left alone after --seconds, for the processor")
     arguments = parser.parse_args()
     width, height = (int(side) for side in arguments.window.split("x"))
     programs = dict(entry.split("=", 1) for entry in arguments.program)
     boxes = {name: tuple(int(part) for part in place.split(",")) for name, place in
              (entry.split("=", 1) for entry in arguments.box)}
-    results = {name: ([], []) for name in programs}
+    results = {name: ([], [], [], []) for name in programs}
     try:
         for round_number in range(arguments.rounds):
             load = os.getloadavg()[0]
             for name, command in programs.items():
-                first, ready = measure(command, width, height, boxes.get(name), arguments.seconds)
-                results[name][0].append(first)
-                results[name][1].append(ready)
+                measured = measure(command, width, height, boxes.get(name), arguments.seconds, arguments.rest)
+                for values, value in zip(results[name], measured):
+                    values.append(value)
+                first, ready, share, peak = measured
+                at_rest = "" if share is None else f", at rest {share:.1f} % of a core"
                 print(f"round {round_number + 1}, load {load:.0f}: {name}: first picture {seconds(first)}, "
-                      f"takes a tap {seconds(ready)}", flush=True)
+                      f"takes a tap {seconds(ready)}{at_rest}, peak {peak:.0f} MB", flush=True)
     finally:
         kill_started()
 
@@ -102,9 +121,15 @@ def main():
             return ["", ""]
         return [f"{statistics.median(values):.2f} s", f"{min(values):.2f}-{max(values):.2f} s"]
 
-    print("\n| | First picture, median | Range | A screen that takes a tap, median | Range |\n|---|---|---|---|---|")
-    for name, (firsts, readies) in results.items():
-        print("| " + " | ".join([name, *cells(firsts), *cells(readies)]) + " |")
+    def spread(values, unit):
+        values = [value for value in values if value is not None]
+        return f"{min(values):.1f}-{max(values):.1f} {unit}" if values else ""
+
+    print("\n| | First picture, median | Range | A screen that takes a tap, median | Range | At rest, share of a core "
+          "| Peak |\n|---|---|---|---|---|---|---|")
+    for name, (firsts, readies, shares, peaks) in results.items():
+        row = [name, *cells(firsts), *cells(readies), spread(shares, "%"), spread(peaks, "MB")]
+        print("| " + " | ".join(row) + " |")
 
 if __name__ == "__main__":
     sys.exit(main())
