@@ -24,7 +24,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from measure_process import Display, Program, kill_started, status  # noqa: E402
+from measure_process import Display, Program, cpu_seconds, kill_started, status  # noqa: E402
 
 # The mean difference of a box's bytes from its last picture under which it counts as the same: a button that breathes
 # or a shadow that a moving background shows through stays within it.
@@ -39,12 +39,6 @@ def crop(pixels, width, box):
 
 def difference(one, other):
     return sum(abs(a - b) for a, b in zip(one[::7], other[::7])) / max(1, len(one[::7]))
-
-
-def cpu_seconds(pid):
-    """The processor time that a process has had so far, all its threads together."""
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def measure(command, width, height, box, seconds, rest):

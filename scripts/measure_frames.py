@@ -39,7 +39,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from measure_process import Automation, Display, Program, kill_started, still, wait_for  # noqa: E402
+from measure_process import Automation, Display, Program, cpu_seconds, kill_started, still, wait_for  # noqa: E402
 
 COUNTER = r"""
 #define _GNU_SOURCE
@@ -124,7 +124,6 @@ void glDrawElements(unsigned mode, int count, unsigned type, const void* indices
 """
 
 SOFTWARE = {"LIBGL_ALWAYS_SOFTWARE": "1", "GALLIUM_DRIVER": "llvmpipe"}
-TICKS = os.sysconf("SC_CLK_TCK")
 
 
 class Counts:
@@ -135,11 +134,6 @@ class Counts:
     def read(self):
         data = self.path.read_bytes()
         return int.from_bytes(data[0:8], "little"), int.from_bytes(data[8:16], "little")
-
-
-def cpu_seconds(pid):
-    fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 class Run:

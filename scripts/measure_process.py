@@ -30,6 +30,12 @@ def status(pid):
     return fields
 
 
+def cpu_seconds(pid):
+    """The processor time that a process has had so far, all its threads together."""
+    fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 # Whatever is still running when the script stops, on a failure too.
 STARTED = []
 
