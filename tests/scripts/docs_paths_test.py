@@ -5,8 +5,10 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGES = sorted(ROOT.glob("docs/*.md")) + [ROOT / "README.md", ROOT / "CONTRIBUTING.md"]
-# A path into the code, as the pages name it: `app/liveops/views`, `app/<feature>/model` (any feature), `app/*/views`.
-PATH = re.compile(r"(?<![\w./-])((?:app|engine|gameplay|shared|server|tools)/[\w./*<>@-]*[\w*>])")
+# A path into the tree, as the pages name it: `app/liveops/views`, `app/<feature>/model` (any feature), `app/*/views`,
+# and the tests, content, benchmarks and scripts beside the code.
+PATH = re.compile(
+    r"(?<![\w./-])((?:app|engine|gameplay|shared|server|tools|tests|content|benchmarks|scripts)/[\w./*<>@-]*[\w*>])")
 PLACEHOLDER = re.compile(r"<[^>]+>")
 
 
@@ -25,10 +27,13 @@ class DocsPaths(unittest.TestCase):
             root = pathlib.Path(folder)
             (root / "app/liveops/views").mkdir(parents=True)
             page = root / "page.md"
+            (root / "tests/journeys").mkdir(parents=True)
             page.write_text("`app/liveops/views` and `app/<feature>/views/`, not `app/views/liveops`.\n"
-                            "The engine (engine/ui/input.h) and app/*/model.\n")
+                            "The engine (engine/ui/input.h) and app/*/model.\n"
+                            "`tests/journeys/` and `content/texts/en/events.json`.\n")
             self.assertEqual(list(missing_paths([page], root)),
-                             ["page.md:1: app/views/liveops", "page.md:2: engine/ui/input.h", "page.md:2: app/*/model"])
+                             ["page.md:1: app/views/liveops", "page.md:2: engine/ui/input.h", "page.md:2: app/*/model",
+                              "page.md:3: content/texts/en/events.json"])
 
     def test_every_path_that_the_pages_name_exists(self):
         self.assertEqual(list(missing_paths(PAGES, ROOT)), [])
