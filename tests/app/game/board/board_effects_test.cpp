@@ -168,7 +168,10 @@ TEST_F(BoardEffectsTest, ASiloThatABoosterOnlyDamagesStaysInSight) {
     Session().Boost().AddBoost(BoostSource::Ad, BoostType::CLOWN, true);
     Tap({0, 0});
     driver.Run(1);
-    EXPECT_EQ(FieldAt({2, 0}).Renderer()->GetNode().LocalScale().x, 1);
+    const FieldView& silo = FieldAt({2, 0});
+    EXPECT_TRUE(Shows(silo.Renderer(), "Silo/Silo2")) << "the clown's hits show";
+    EXPECT_TRUE(silo.Renderer()->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(silo.Renderer()->GetNode().LocalScale().x, 1);
 }
 
 TEST_F(BoardEffectsTest, AFountainTakesItsTimeToFall) {
