@@ -181,13 +181,23 @@ TEST_F(ProgressEventJourney, HatsOnTheNewestLevelAreCountedUntilTheTaskHasEnough
 }
 
 TEST_F(ProgressEventJourney, AnOlderLevelOrAnotherTaskHasNoHats) {
-    Begin({Steps(18, {{"CollectHats", "2"}})});
-    StartLevel(TextLevel(kOneRedMatch, kLevel - 1));
-    EXPECT_EQ(Services().Collectables().GetCollectable(CollectableType::Hat), nullptr);
-    Play().EndGame();
-    Begin({Steps(19, {{"WinLevels", "2"}})});
-    StartLevel(TextLevel(kOneRedMatch, kLevel));
-    EXPECT_EQ(Services().Collectables().GetCollectable(CollectableType::Hat), nullptr);
+    const struct {
+        int id;
+        const char* task;
+        int level;
+        bool hats;
+    } cases[] = {
+        {18, "CollectHats", kLevel, true},  // beside which the others have none
+        {19, "CollectHats", kLevel - 1, false},
+        {20, "WinLevels", kLevel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Begin({Steps(c.id, {{c.task, "2"}})});
+        StartLevel(TextLevel(kOneRedMatch, c.level));
+        EXPECT_EQ(Services().Collectables().GetCollectable(CollectableType::Hat) != nullptr, c.hats);
+        Play().EndGame();
+    }
 }
 
 TEST(ProgressEventHats, AHatWithoutItsAssetsGivesWayToTheDefaultForTheRestOfTheRun) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -25,6 +26,18 @@ struct CountingPopups final : EmptyLiveOpsPopups {
 
     ICarViews& views_;
     int intros = 0;
+};
+
+/// Asked for the rush's intro, opens none, as a build without that popup.
+struct UnopenedIntro final : EmptyLiveOpsPopups {
+    using EmptyLiveOpsPopups::EmptyLiveOpsPopups;
+
+    PopupPtr ShowRewardRushIntro() override {
+        ++asked;
+        return nullptr;
+    }
+
+    int asked = 0;
 };
 
 /// The event views' controllers over the game's own reward rush, which runs for a player at the end of the map.
@@ -68,7 +81,7 @@ protected:
     Popups& popups = static_cast<Popups&>(this->Services().Views().Popups().LiveOps());
 };
 using CountedIntros = EventViewControllersOver<CountingPopups>;
-using NoIntroPopup = EventViewControllersOver<EmptyLiveOpsPopups>;
+using NoIntroPopup = EventViewControllersOver<UnopenedIntro>;
 
 TEST_F(CountedIntros, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceAboutToEnd) {
     ILiveOpIntroductor& intro = RushView().Introductor();
@@ -108,8 +121,18 @@ TEST_F(CountedIntros, AnIntroIsShownOncePerIntervalAndNotForAnOccurrenceAboutToE
 TEST_F(NoIntroPopup, AnIntroThatOpensNoPopupLeavesTheEntranceToTheNext) {
     Forget();
     ASSERT_FALSE(Rush().Entity().IsEmpty());
-    EXPECT_FALSE(RushView().Introductor().ShowIntroIfShould(false)) << "a build without the intro popup";
-    EXPECT_FALSE(ApplicationServices().PlayerPrefs().HasKey(kRushIntroKey));
+    // The action that comes right after the rush's intro at each visit to the map.
+    IEntranceRegisterActionsService& entrance = Services().EntranceRegisterActionsService();
+    int next = 0;
+    Lifetime listening;
+    entrance.Unregister(EntranceOrder::RewardRushExtendedIntroductor, {});
+    entrance.Register(listening, [&] { return ++next > 0; }, EntranceOrder::RewardRushExtendedIntroductor,
+                      {EntranceListType::Map});
+
+    EXPECT_TRUE(entrance.TryCallAction());
+    EXPECT_EQ(popups.asked, 1) << "the intro was due, and asked for its popup";
+    EXPECT_EQ(next, 1);
+    EXPECT_FALSE(ApplicationServices().PlayerPrefs().HasKey(kRushIntroKey)) << "nothing was introduced";
 }
 
 }  // namespace
