@@ -71,6 +71,7 @@ TEST(StoreSheetLook, SaysThatNothingIsCharged) {
         services.Purchase().Buy(services.Life(), *services.StoreService().GetAvailableCoinPacks().front(), {}, {});
         game.WaitFor("StoreSheet/MainWindow/YesButton");
         game.Run(1);
+        EXPECT_THAT(game.Text("StoreSheet/Note"), testing::HasSubstr("nothing is charged"));
         game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/store_sheet_" + std::to_string(screen.y) + ".png"));
     }
 }

@@ -184,6 +184,7 @@ TEST(RewardedVideosLook, TheAdSaysThatItIsOurs) {
         game.Tap(kWatch);
         game.WaitFor("AdScreen/MainWindow/Skip");
         game.Run(2);
+        EXPECT_THAT(game.Text("AdScreen/Description"), testing::HasSubstr("it is our own"));
         game.Look("AdScreen", Testing::BuildFolder() / ("screenshots/videos_" + size + "_ad.png"));
     }
 }

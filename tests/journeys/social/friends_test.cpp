@@ -438,6 +438,7 @@ TEST(SignInLook, ThePageSaysThatTheNetworkIsSimulated) {
         PlayingGame game(5, {}, screen, one.launch);
         OpenSignInPage(game);
         game.Run(1);
+        EXPECT_THAT(game.Text("SignInPage/Description"), testing::HasSubstr("simulated friend network"));
         game.SaveScreenshot(Testing::BuildFolder() / ("screenshots/sign_in_" + std::to_string(screen.y) + ".png"));
     }
 }
