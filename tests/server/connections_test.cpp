@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -97,12 +99,32 @@ struct ServerConnections : testing::Test {
         return peer.Receive();
     }
 
+    /// The connections that the server counts open, this one asking included.
+    int OpenConnections(const char* from = "127.0.0.250") const {
+        const Peer scraper(port, from);
+        scraper.Send("GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
+        const std::string metrics = scraper.Receive();
+        const std::string_view name = "\ncarpool_http_connections_open ";
+        const auto at = metrics.find(name);
+        return at == std::string::npos ? 0 : std::atoi(metrics.c_str() + at + name.size());
+    }
+
     Testing::TemporaryFolder folder;
     std::mutex logMutex;
     std::vector<std::string> logged;
     std::optional<HttpServer> server;
     int port = 0;
 };
+
+/// Asks `done` again until it holds or `within` has passed; false when it never held.
+template <class Done>
+bool WaitUntil(Done done, Clock::duration within = 10s) {
+    for (const auto until = Clock::now() + within; !done();) {
+        if (Clock::now() > until) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
 
 std::string HeaderOf(const std::string& answer, const std::string& name) {
     const auto at = answer.find("\r\n" + name + ": ");
@@ -179,7 +201,7 @@ TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
                 std::this_thread::sleep_for(100ms);
             }
         });
-        std::this_thread::sleep_for(200ms);
+        EXPECT_TRUE(WaitUntil([&] { return OpenConnections() > 2; }, 800ms)) << "the slow ones are taken";
 
         EXPECT_THAT(Ask("127.0.0.1"), StartsWith("HTTP/1.1 503")) << "a third one from the same address";
         EXPECT_THAT(Ask("127.0.0.2"), StartsWith("HTTP/1.1 200")) << "another address";
@@ -189,13 +211,15 @@ TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
     }
 }
 
-// While `attack` runs, asks for the time from an address of its own every `every`, and answers the slowest of the
-// fastest 99 in a hundred; a request that gets no 200 ends the asking.
+// Once `attack` has said that it is in place and the server holds at least `held` of its connections, asks for the
+// time from an address of its own every `every`, and answers the slowest of the fastest 99 in a hundred; a request
+// that gets no 200 ends the asking.
 template <class Attack>
-Clock::duration P99WhileUnderAttack(const ServerConnections& test, Attack attack, int asks,
+Clock::duration P99WhileUnderAttack(const ServerConnections& test, Attack attack, int held, int asks,
                                     std::chrono::milliseconds every) {
-    std::jthread attacking(attack);
-    std::this_thread::sleep_for(1s);
+    std::atomic<bool> ready = false;
+    std::jthread attacking(attack, std::ref(ready));
+    EXPECT_TRUE(WaitUntil([&] { return ready && test.OpenConnections() > held; }, 30s)) << "the attack is in place";
     std::vector<Clock::duration> waits;
     for (int ask = 0; ask < asks; ++ask) {
         const auto start = Clock::now();
@@ -225,19 +249,20 @@ TEST_F(ServerConnections, SlowBodiesFromManyAddressesKeepNobodyElseWaiting) {
             slow.back()->Send(post);
         }
     }
-    const auto trickle = [&](const std::stop_token& stop) {
+    const auto trickle = [&](const std::stop_token& stop, std::atomic<bool>& ready) {
         while (!stop.stop_requested()) {
             for (const auto& peer : slow) peer->Send(" ");
+            ready = true;
             for (int i = 0; i < 40 && !stop.stop_requested(); ++i) std::this_thread::sleep_for(100ms);
         }
     };
-    EXPECT_LT(P99WhileUnderAttack(*this, trickle, 60, 100ms), kNormalP99);
+    EXPECT_LT(P99WhileUnderAttack(*this, trickle, static_cast<int>(slow.size()), 60, 100ms), kNormalP99);
 }
 
 TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
     Start({});
     constexpr int kFlood = 1500;
-    const auto flood = [&](const std::stop_token& stop) {
+    const auto flood = [&](const std::stop_token& stop, std::atomic<bool>& ready) {
         std::vector<std::unique_ptr<Peer>> peers;
         for (int i = 0; i < kFlood && !stop.stop_requested(); ++i) {
             peers.push_back(std::make_unique<Peer>(port, "127.0.2.1"));
@@ -245,10 +270,12 @@ TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
         }
         while (!stop.stop_requested()) {
             for (const auto& peer : peers) peer->Send("X-Flood: aaaaaaaa\r\n");
+            ready = true;
             std::this_thread::sleep_for(10ms);
         }
     };
-    EXPECT_LT(P99WhileUnderAttack(*this, flood, 60, 50ms), kNormalP99);
+    // The address's own limit holds the rest off.
+    EXPECT_LT(P99WhileUnderAttack(*this, flood, ConnectionLimits{}.perAddress, 60, 50ms), kNormalP99);
 }
 
 TEST_F(ServerConnections, BodiesBeingReadAreCappedInAll) {
@@ -258,10 +285,12 @@ TEST_F(ServerConnections, BodiesBeingReadAreCappedInAll) {
     const std::string body(100, ' ');
     const Peer holding(port, "127.0.0.1");
     holding.Send(post);
-    std::this_thread::sleep_for(100ms);
-    const Peer second(port, "127.0.0.2");
-    second.Send(post + body);
-    EXPECT_THAT(second.Receive(), StartsWith("HTTP/1.1 503"));
+    // Until the server has read the held head, a second body still fits, and is answered as any other.
+    EXPECT_TRUE(WaitUntil([&] {
+        const Peer second(port, "127.0.0.2");
+        second.Send(post + body);
+        return second.Receive().starts_with("HTTP/1.1 503");
+    })) << "a second body that would pass the cap";
     EXPECT_THAT(Ask("127.0.0.3"), StartsWith("HTTP/1.1 200")) << "a request without a body";
 
     holding.Send(body);
@@ -275,8 +304,7 @@ TEST_F(ServerConnections, AllConnectionsTogetherAreCapped) {
     Start({.threads = 8, .inAll = 3});
     std::vector<std::unique_ptr<Peer>> idle;
     for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) idle.push_back(std::make_unique<Peer>(port, from));
-    std::this_thread::sleep_for(200ms);
-    EXPECT_THAT(Ask("127.0.0.6"), StartsWith("HTTP/1.1 503"));
+    EXPECT_TRUE(WaitUntil([&] { return Ask("127.0.0.6").starts_with("HTTP/1.1 503"); })) << "a fourth is refused";
     idle.pop_back();
     std::string answer;
     for (int tries = 0; tries < 20 && !answer.starts_with("HTTP/1.1 200"); ++tries) {
@@ -356,7 +384,7 @@ TEST_F(ServerConnections, LogsEachRequestWithTheClientThatANamedProxySpeaksFor) 
 TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
     Start({.perAddress = 1});
     const Peer idle(port, "127.0.0.5");
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(WaitUntil([&] { return OpenConnections() > 1; }));
     EXPECT_THAT(Ask("127.0.0.5"), StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(Ask("127.0.0.1"), StartsWith("HTTP/1.1 200"));
     const Peer missing(port, "127.0.0.1");

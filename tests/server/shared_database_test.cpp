@@ -142,6 +142,15 @@ public:
         }
     }
 
+    /// Waits until the devices have been answered 503 `count` times in all, for up to 20 s.
+    void WaitForUnavailable(int count) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (unavailable_ < count && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GE(unavailable_, count) << "the devices never met the outage";
+    }
+
     void Stop() {
         done_ = true;
         threads_.clear();
@@ -195,7 +204,7 @@ TEST(DatabaseOutage, IsAnsweredWith503UntilTheDatabaseIsBackAndLosesNothingAckno
     devices.WaitForMore(std::vector<int>(6), 3);
     cluster.Run("pause");
     const std::vector<int> beforeReturn = devices.Acknowledged();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    devices.WaitForUnavailable(6);
     cluster.Run("resume");
     devices.WaitForMore(beforeReturn, 3);
     devices.Stop();
