@@ -35,12 +35,17 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     std::int32_t previous = kSeedBase - (seed == std::numeric_limits<std::int32_t>::min() ? kBig : std::abs(seed));
     std::int32_t current = 1;
     state_[55] = previous;
-    for (std::size_t i = 1; i < 55; ++i) {
-        state_[21 * i % 55] = current;
+    // Entry 21 * i % 55, stepped without dividing.
+    for (std::size_t i = 1, at = 21; i < 55; ++i, at = at < 34 ? at + 21 : at - 34) {
+        state_[at] = current;
         previous = std::exchange(current, NotNegative(Minus(previous, current)));
     }
+    // Each entry takes away entry 1 + (i + 30) % 55: one not yet stirred in this round up to entry 24, one already
+    // stirred from entry 25 on. Split there, the loops divide nothing and the compiler can do several entries at once;
+    // a board's set-up seeds a generator for each shuffle of its cars.
     for (int round = 0; round < 4; ++round) {
-        for (std::size_t i = 1; i <= 55; ++i) state_[i] = NotNegative(Minus(state_[i], state_[1 + (i + 30) % 55]));
+        for (std::size_t i = 1; i <= 24; ++i) state_[i] = NotNegative(Minus(state_[i], state_[i + 31]));
+        for (std::size_t i = 25; i <= 55; ++i) state_[i] = NotNegative(Minus(state_[i], state_[i - 24]));
     }
 }
 

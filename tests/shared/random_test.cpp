@@ -23,6 +23,23 @@ TEST(Random, SeededSequencesStayBitExact) {
     EXPECT_EQ(SubtractiveRandom(INT32_MIN).NextDouble(), SubtractiveRandom(INT32_MAX).NextDouble());
 }
 
+// Past the 55 entries of its state, so that every entry that the seeding stirs is drawn from.
+TEST(Random, SubtractiveSequencesStayBitExact) {
+    const struct {
+        int seed;
+        int sum;   ///< of the first 100 draws below 1000
+        int last;  ///< the 100th
+    } cases[] = {{0, 55877, 68}, {1, 48627, 122}, {1234567, 50822, 380}, {-42, 41668, 332}, {987654321, 45470, 237}};
+    for (const auto& c : cases) {
+        SubtractiveRandom random(c.seed);
+        int sum = 0;
+        int last = 0;
+        for (int i = 0; i < 100; ++i) sum += last = random.Next(1000);
+        EXPECT_EQ(sum, c.sum) << c.seed;
+        EXPECT_EQ(last, c.last) << c.seed;
+    }
+}
+
 TEST(Random, ADrawThatReachesTheRangeIsClampedOnlyAsAnIndex) {
     constexpr std::uint32_t kInverseMultiplier = 4276115653U;
     constexpr auto kBeforeLargestState = static_cast<std::int32_t>((INT32_MAX - 1013904223U) * kInverseMultiplier);
