@@ -148,6 +148,7 @@ TEST_F(Menu, ThePagesOfTheLinksSayThatThereIsNoConnectionWithoutAServer) {
     for (const char* link : {"PrivacyButton", "LikeUsButton"}) {
         game.Tap(link);
         game.WaitFor("ConnectScreen");
+        EXPECT_EQ(game.Text("ConnectScreen/Title"), "No connection") << link;
         game.Tap("ConnectScreen/OkButton");
         game.WaitUntilGone("ConnectScreen");
     }
