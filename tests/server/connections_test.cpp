@@ -380,6 +380,22 @@ TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
     EXPECT_THAT(metrics, testing::ContainsRegex("carpool_http_connections_open [23]\n")) << "the idle one and this";
 }
 
+// A balancer may send a request down a kept connection just as the server is told to stop: it is answered, and the
+// answer ends the connection, where a close would have lost it.
+TEST_F(ServerConnections, AServerThatStopsAnswersWhatComesDownAnIdleConnection) {
+    Start({});
+    const Peer kept(port, "127.0.0.1");
+    kept.Send(std::string(kAskTime) + "\r\n");
+    ASSERT_THAT(kept.Receive(200ms), StartsWith("HTTP/1.1 200"));
+    std::jthread stopping([this] { server.reset(); });
+    std::this_thread::sleep_for(200ms);
+    kept.Send(std::string(kAskTime) + "\r\n");
+    const std::string answer = kept.Receive();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, HasSubstr("Connection: close\r\n"));
+    EXPECT_FALSE(answer.ends_with("<open>"));
+}
+
 // An alert watches the increase of a series, which sees nothing of the count that makes the series: each that an alert
 // would watch is there at 0 before the first request, the errors and the requests of every route included.
 TEST_F(ServerConnections, EverySeriesThatAnAlertWatchesIsThereAtZeroFromTheStart) {
