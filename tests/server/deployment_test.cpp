@@ -241,7 +241,12 @@ TEST_F(DeployedServers, RunFromTheShippedFilesAsTheyArePutTogether) {
     const auto asked = Testing::AskWithCurl(nginx + "/game/time", {secret}, "", {}, "127.0.0.7");
     ASSERT_EQ(asked.status, 200);
     EXPECT_THAT(nginx_->AccessLog(), HasSubstr("id=" + asked.requestId));
-    const std::string logs = servers_[0]->Output() + servers_[1]->Output();
+    // A server logs a request once its answer is sent, a moment after the client has it.
+    std::string logs;
+    for (int tries = 0; tries < 100 && !Contains(logs, asked.requestId); ++tries) {
+        std::this_thread::sleep_for(20ms);
+        logs = servers_[0]->Output() + servers_[1]->Output();
+    }
     EXPECT_THAT(logs, testing::ContainsRegex(" 127\\.0\\.0\\.7 GET /game/time 200 .* " + asked.requestId + "\n"));
 
     // Together the servers keep fewer connections than PostgreSQL lets all but its superusers open by default.

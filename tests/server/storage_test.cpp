@@ -69,7 +69,7 @@ TEST(DeployedStorage, NginxServesTheStorageToHoldersOfTheSecretAndTheRestFromEit
         EXPECT_EQ(client.Get(check)->status, 404) << check << ": for the operator's machines alone";
     }
     const std::string log = nginx.AccessLog();
-    EXPECT_THAT(log, testing::ContainsRegex("PUT 200 [0-9]+ [0-9.]+ id=[0-9a-f]+ upstream=127.0.0.1:[0-9]+ "
+    EXPECT_THAT(log, testing::ContainsRegex("PUT 200 [0-9]+ [0-9.]+ id=[0-9a-f]+ upstream=127.0.0.1:[0-9]+ status=200 "
                                             "connect=[0-9.]+ header=[0-9.]+ response=[0-9.]+"));
     EXPECT_THAT(log, Not(HasSubstr(options.secret)));
     EXPECT_THAT(log, Not(HasSubstr("/profiles/")));
