@@ -377,7 +377,10 @@ HttpServer::Listener::~Listener() {
 
 void HttpServer::Listener::Accept() {
     acceptor_.async_accept([this](ErrorCode error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted || stopping_) return;
+        if (error == asio::error::operation_aborted) return;
+        // Taken just as the server began to stop, a connection may hold a request already: it is served as well.
+        if (!error) Admit(std::move(socket));
+        if (stopping_) return;
         if (error) {
             // Out of sockets, or a connection that the client reset before it was taken: a moment later, go on.
             acceptPause_.expires_after(kAcceptPause);
@@ -386,7 +389,6 @@ void HttpServer::Listener::Accept() {
             });
             return;
         }
-        Admit(std::move(socket));
         Accept();
     });
 }
