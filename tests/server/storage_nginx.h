@@ -166,7 +166,7 @@ struct CurlAnswer {
 
 /// Over TLS where `url` says https, trusting `certificate` alone; from the loopback address `from` where one is given.
 inline CurlAnswer AskWithCurl(const std::string& url, const std::vector<std::string>& headers,
-                              const std::string& body = "", const std::filesystem::path& certificate = {},
+                              const std::string& body = "", const std::filesystem::path& certificate = "",
                               const std::string& from = "") {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     CurlAnswer answer;
