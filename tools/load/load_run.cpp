@@ -32,13 +32,10 @@ constexpr std::string_view kLeague = "StarRace";
 constexpr std::size_t kFindingsShown = 10;
 
 enum Kind { kSession, kLeagueData, kTime, kReadSave, kWriteSave, kRates, kAddScore, kKinds };
-constexpr const char* kKindNames[kKinds] = {"POST /profiles/session",
-                                            "GET /leagues/league/{leagueId}",
-                                            "GET /game/time",
-                                            "GET /profiles/{playerId}/data",
-                                            "PUT /profiles/{playerId}/data",
-                                            "GET /currency",
-                                            "POST /leagues/…/players/{playerId}/addScore"};
+constexpr const char* kKindNames[kKinds] = {
+    "POST /profiles/session",        "GET /leagues/league/{leagueId}", "GET /game/time",
+    "GET /profiles/{playerId}/data", "PUT /profiles/{playerId}/data",  "GET /currency",
+    "POST /leagues/…/addScore"};
 
 struct Answer {
     long status = 0;  ///< 0 without one
