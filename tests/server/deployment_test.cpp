@@ -240,13 +240,16 @@ TEST_F(DeployedServers, RunFromTheShippedFilesAsTheyArePutTogether) {
     // The server's line names the device that nginx heard, from another loopback address, and nginx's id.
     const auto asked = Testing::AskWithCurl(nginx + "/game/time", {secret}, "", {}, "127.0.0.7");
     ASSERT_EQ(asked.status, 200);
-    EXPECT_THAT(nginx_->AccessLog(), HasSubstr("id=" + asked.requestId));
-    // A server logs a request once its answer is sent, a moment after the client has it.
+    // Each logs a request once its answer is sent, a moment after the client has it.
     std::string logs;
-    for (int tries = 0; tries < 100 && !Contains(logs, asked.requestId); ++tries) {
+    std::string access;
+    for (int tries = 0; tries < 100 && !(Contains(logs, asked.requestId) && Contains(access, asked.requestId));
+         ++tries) {
         std::this_thread::sleep_for(20ms);
         logs = servers_[0]->Output() + servers_[1]->Output();
+        access = nginx_->AccessLog();
     }
+    EXPECT_THAT(access, HasSubstr("id=" + asked.requestId));
     EXPECT_THAT(logs, testing::ContainsRegex(" 127\\.0\\.0\\.7 GET /game/time 200 .* " + asked.requestId + "\n"));
 
     // Together the servers keep fewer connections than PostgreSQL lets all but its superusers open by default.
@@ -313,7 +316,7 @@ TEST_F(DeployedServers, TheLoadOverTlsTrustsTheAuthorityThatItIsGiven) {
 
     Testing::Process doubting = Load(nginx_->TlsAddress(), {"--clients", "1", "--requests", "2"});
     EXPECT_EQ(doubting.Wait(), 2);
-    EXPECT_THAT(doubting.Output(), HasSubstr("no answer: SSL certificate problem")) << doubting.Output();
+    EXPECT_THAT(doubting.Output(), HasSubstr("the first said \"SSL certificate problem")) << doubting.Output();
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ constexpr const char* kKindNames[kKinds] = {
 struct Answer {
     long status = 0;  ///< 0 without one
     std::string body;
-    std::string why;  ///< without an answer, what libcurl met instead
+    std::string why;     ///< without an answer, libcurl's kind of failure
+    std::string detail;  ///< and what it said of this one, which names ports and times
 
     bool Ok() const { return status / 100 == 2; }
     // Without an answer, or with the balancer's or the server's failure, a write may have been made or not.
@@ -89,7 +90,8 @@ public:
         if (done == CURLE_OK) {
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
         } else {
-            answer.why = failure[0] != 0 ? failure.data() : curl_easy_strerror(done);
+            answer.why = curl_easy_strerror(done);
+            answer.detail = failure.data();
         }
         return answer;
     }
@@ -281,7 +283,9 @@ private:
         const std::lock_guard lock(mutex_);
         LoadKind& record = report_.kinds[kind];
         record.milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
-        if (!answer.Ok()) ++record.errors[answer.Error()];
+        if (answer.Ok()) return;
+        ++record.errors[answer.Error()];
+        if (!answer.detail.empty()) record.details.emplace(answer.Error(), answer.detail);
     }
 
     const LoadOptions& options_;
@@ -342,12 +346,15 @@ std::string Describe(const LoadReport& report) {
                         "errors");
     std::vector<double> all;
     std::map<std::string, int> allErrors;
+    std::map<std::string, std::string> details;
     for (const LoadKind& kind : report.kinds) {
         text += line(kind.name, kind.milliseconds, kind.errors);
         all.insert(all.end(), kind.milliseconds.begin(), kind.milliseconds.end());
         for (const auto& [status, count] : kind.errors) allErrors[status] += count;
+        details.insert(kind.details.begin(), kind.details.end());
     }
     text += line("all", all, allErrors);
+    for (const auto& [error, detail] : details) text += fmt::format("{}: the first said \"{}\"\n", error, detail);
     const LoadCheck& check = report.check;
     text += fmt::format("{} acknowledged writes read back: {} lost, {} changed, {} not read\n", check.checked,
                         check.lost, check.changed, check.unread);

@@ -24,8 +24,10 @@ struct LoadOptions {
 struct LoadKind {
     std::string name;                  ///< "GET /profiles/{playerId}/data"
     std::vector<double> milliseconds;  ///< of each request, answered or not
-    /// By status ("502"), or "no answer" and why ("no answer: SSL peer certificate or SSH remote key was not OK").
+    /// By status ("502"), or "no answer" and libcurl's kind of failure ("no answer: Couldn't connect to server").
     std::map<std::string, int> errors;
+    /// For each kind of failure without an answer, what libcurl said of the first ("SSL certificate problem: …").
+    std::map<std::string, std::string> details;
 };
 
 /// What the devices found when, at the end, they read back the last save and score of theirs that was acknowledged.

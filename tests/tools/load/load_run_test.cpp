@@ -58,7 +58,9 @@ TEST(Load, StopsInTimeWhenNobodyAnswers) {
     EXPECT_GT(report.Requests(), 0);
     // No answer, and never a profile to go on with; libcurl's reason follows.
     ASSERT_EQ(report.kinds[0].errors.size(), 1U) << Describe(report);
-    EXPECT_THAT(report.kinds[0].errors.begin()->first, testing::MatchesRegex("no answer: .+"));
+    EXPECT_EQ(report.kinds[0].errors.begin()->first, "no answer: Couldn't connect to server");
+    EXPECT_THAT(Describe(report),
+                HasSubstr("no answer: Couldn't connect to server: the first said \"Failed to connect"));
     EXPECT_EQ(report.kinds[0].errors.begin()->second, report.Requests());
 }
 
