@@ -67,6 +67,7 @@ Backend::Backend(const BackendOptions& options)
     AddProfileRoutes(router_, database_, clock);
     AddLeagueRoutes(router_, database_, options.leagues, clock);
     AddSocialRoutes(router_, database_, clock, options.socialTokenSeconds, options.bakedFolder / "social/pictures");
+    for (const auto& [method, route] : router_.Patterns()) metrics_.AddRoute(method, route);
 }
 
 bool Backend::IsAuthorized(const Request& request) const {

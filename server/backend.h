@@ -27,8 +27,8 @@ struct BackendOptions {
     /// A postgresql:// address, or empty for server.db in the data folder.
     std::string database;
     /// The PostgreSQL connections that the server keeps open; calls beyond them wait for one. Servers on one database
-    /// together keep within its own limit of connections.
-    int databaseConnections = 64;
+    /// together keep within its own limit of connections: 4 of this many fit into PostgreSQL's default of 100.
+    int databaseConnections = 20;
     LeagueOptions leagues;
     /// How long a friend network's access token lasts.
     std::int64_t socialTokenSeconds = 24 * 60 * 60;

@@ -158,11 +158,10 @@ public:
 
     void Start() { AwaitRequest(); }
 
-    // Closes the connection where it waits for a request to begin, or for all its requests when `now`, but for one
-    // being handled; the others end after their answer.
-    void Stop(bool now) {
+    // Closes the connection but where a request is being handled, which ends after its answer.
+    void Stop() {
         ErrorCode ignored;
-        if (phase_ == Phase::Waiting || (now && phase_ != Phase::Handling)) stream_.socket().close(ignored);
+        if (phase_ != Phase::Handling) stream_.socket().close(ignored);
     }
 
 private:
@@ -170,7 +169,8 @@ private:
 
     void AwaitRequest() {
         phase_ = Phase::Waiting;
-        if (listener_.stopping_) return Close();
+        // Also on the way down: a balancer may already have sent the next request, which a close would lose. It is
+        // answered, with the connection's end.
         if (buffer_.size() > 0) return ReadHead();
         stream_.expires_after(listener_.limits_.nextRequest);
         stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](ErrorCode error, std::size_t size) {
@@ -377,7 +377,10 @@ HttpServer::Listener::~Listener() {
 
 void HttpServer::Listener::Accept() {
     acceptor_.async_accept([this](ErrorCode error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted || stopping_) return;
+        if (error == asio::error::operation_aborted) return;
+        // Taken just as the server began to stop, a connection may hold a request already: it is served as well.
+        if (!error) Admit(std::move(socket));
+        if (stopping_) return;
         if (error) {
             // Out of sockets, or a connection that the client reset before it was taken: a moment later, go on.
             acceptPause_.expires_after(kAcceptPause);
@@ -386,7 +389,6 @@ void HttpServer::Listener::Accept() {
             });
             return;
         }
-        Admit(std::move(socket));
         Accept();
     });
 }
@@ -458,15 +460,24 @@ std::string HttpServer::Listener::RequestId(const std::string& peer, const Reque
 
 void HttpServer::Listener::Stop() {
     stopping_ = true;
-    ErrorCode ignored;
-    acceptor_.close(ignored);
+    // The connections that the system has taken on the server's behalf may hold requests already: each is served
+    // like the open ones, where closing the acceptor would reset it.
+    ErrorCode error;
+    acceptor_.non_blocking(true, error);
+    while (!error) {
+        tcp::socket socket(network_);
+        acceptor_.accept(socket, error);
+        if (!error) Admit(std::move(socket));
+    }
+    acceptor_.close(error);
     acceptPause_.cancel();
     summary_.cancel();
-    for (Session* session : sessions_) session->Stop(false);
+    // An idle connection stays until its wait for the next request ends, which a balancer's shorter one ends first:
+    // closed by the server, it could take a request that the balancer sends at that moment, and lose it.
     stopWait_.expires_after(kStopWait);
-    stopWait_.async_wait([this](ErrorCode error) {
-        if (error) return;
-        for (Session* session : sessions_) session->Stop(true);
+    stopWait_.async_wait([this](ErrorCode waited) {
+        if (waited) return;
+        for (Session* session : sessions_) session->Stop();
     });
     running_.reset();
     // The network's thread ends once every session has; the wait for the slow ones must not keep it.

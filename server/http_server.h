@@ -44,7 +44,8 @@ class HttpServer {
 public:
     /// Throws when it cannot listen.
     HttpServer(const BackendOptions& backend, const ListenOptions& listen);
-    /// Takes no more connections, closes the idle ones and lets the requests in progress finish.
+    /// Takes no more connections, and lets each open one finish the request that it holds, or one that arrives within
+    /// its wait for the next, answered with the connection's end; idle ones close as that wait ends.
     ~HttpServer();
 
     /// "http://127.0.0.1:8642"

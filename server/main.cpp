@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -54,8 +55,9 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
                     "file (PGPASSFILE) or PGPASSWORD, never from here, where the process list shows it");
     CLI::Option* databaseConnections =
         line.add_option("--database-connections", backend.databaseConnections,
-                        "The PostgreSQL connections kept open, as many as the threads unless set; requests beyond "
-                        "them wait for one. Servers on one database must keep within its max_connections together")
+                        "The PostgreSQL connections kept open, 20 unless set (or the threads, when fewer); requests "
+                        "beyond them wait for one. Servers on one database must keep within its max_connections "
+                        "together")
             ->check(CLI::PositiveNumber);
     ConnectionLimits& limits = listen.limits;
     line.add_option("--threads", limits.threads,
@@ -132,7 +134,9 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     status->fallthrough();
     CLI11_PARSE(line, argc, argv);
     // A thread holds at most one database connection, so that more would stay idle.
-    if (databaseConnections->count() == 0) backend.databaseConnections = limits.threads;
+    if (databaseConnections->count() == 0) {
+        backend.databaseConnections = std::min(backend.databaseConnections, limits.threads);
+    }
 
     if (*migrate || *status) {
         Database database(backend.database, backend.dataFolder, 1, *migrate ? Schema::Migrate : Schema::Keep);

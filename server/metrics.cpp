@@ -23,9 +23,11 @@ const prometheus::Histogram::BucketBoundaries kLatencyBuckets{0.001, 0.0025, 0.0
                                                               0.25,  0.5,    1,     2.5,  5,     10};
 
 // A client names any method it likes; the labels take only those that some route answers.
+constexpr std::array<std::string_view, 6> kMethodLabels{"GET", "POST", "PUT", "DELETE", "HEAD", "other"};
+constexpr std::array<const char*, 4> kRefusalCauses{"per_address", "in_all", "body_bytes", "head_too_large"};
+
 std::string_view MethodLabel(std::string_view method) {
-    constexpr std::array<std::string_view, 5> kKnown{"GET", "POST", "PUT", "DELETE", "HEAD"};
-    for (const std::string_view known : kKnown) {
+    for (const std::string_view known : kMethodLabels) {
         if (method == known) return known;
     }
     return "other";
@@ -89,9 +91,20 @@ Metrics::Metrics(std::function<PoolUse()> pool)
                     .Name("carpool_http_refusals_total")
                     .Help("Connections closed without serving their request, by cause")
                     .Register(*registry_)),
-      pool_(std::make_shared<PoolCollector>(std::move(pool))) {}
+      pool_(std::make_shared<PoolCollector>(std::move(pool))) {
+    for (const char* cause : kRefusalCauses) refusals_.Add({{"cause", cause}});
+    // A request that matches no route is answered too, and may fail: the server is busy, or its head too large.
+    for (const std::string_view method : kMethodLabels) AddRoute(method, "-");
+}
 
 Metrics::~Metrics() = default;
+
+void Metrics::AddRoute(std::string_view method, const std::string& route) {
+    const std::string methodLabel(MethodLabel(method));
+    requests_.Add({{"method", methodLabel}, {"route", route}, {"status", "200"}});
+    errors_.Add({{"method", methodLabel}, {"route", route}});
+    latency_.Add({{"method", methodLabel}, {"route", route}}, kLatencyBuckets);
+}
 
 void Metrics::Answered(std::string_view method, const std::string& route, int status,
                        std::chrono::duration<double> took) {
@@ -110,12 +123,11 @@ void Metrics::Closed() {
 }
 
 void Metrics::Refused(Shed why) {
-    constexpr std::array<const char*, 3> kCauses{"per_address", "in_all", "body_bytes"};
-    refusals_.Add({{"cause", kCauses.at(static_cast<std::size_t>(why))}}).Increment();
+    refusals_.Add({{"cause", kRefusalCauses.at(static_cast<std::size_t>(why))}}).Increment();
 }
 
 void Metrics::RefusedHead() {
-    refusals_.Add({{"cause", "head_too_large"}}).Increment();
+    refusals_.Add({{"cause", kRefusalCauses.back()}}).Increment();
 }
 
 std::string Metrics::Text() const {

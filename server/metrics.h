@@ -31,6 +31,9 @@ public:
     Metrics(const Metrics&) = delete;
     Metrics& operator=(const Metrics&) = delete;
 
+    /// Makes the series of a route's requests and errors, at 0 until it is first answered, so that an alert that
+    /// watches their increase sees the first ones too.
+    void AddRoute(std::string_view method, const std::string& route);
     /// A request answered, by the route's pattern ("-" where none matched).
     void Answered(std::string_view method, const std::string& route, int status, std::chrono::duration<double> took);
     void Opened();

@@ -98,4 +98,10 @@ Reply Router::Dispatch(const Request& request) const {
     return Reply::Error(404, "not found");
 }
 
+std::vector<std::pair<std::string, std::string>> Router::Patterns() const {
+    std::vector<std::pair<std::string, std::string>> patterns;
+    for (const Route& route : routes_) patterns.emplace_back(route.method, route.name.substr(route.method.size() + 1));
+    return patterns;
+}
+
 }  // namespace Vantor::Server

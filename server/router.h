@@ -64,6 +64,9 @@ public:
     /// Never throws.
     Reply Dispatch(const Request& request) const;
 
+    /// Each route's method and pattern ("/profiles/{playerId}/data"), as its answers are labelled.
+    std::vector<std::pair<std::string, std::string>> Patterns() const;
+
 private:
     struct Route {
         std::string name;

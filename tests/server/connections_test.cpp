@@ -408,5 +408,45 @@ TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
     EXPECT_THAT(metrics, testing::ContainsRegex("carpool_http_connections_open [23]\n")) << "the idle one and this";
 }
 
+// A balancer may send a request down a kept connection just as the server is told to stop: it is answered, and the
+// answer ends the connection, where a close would have lost it.
+TEST_F(ServerConnections, AServerThatStopsAnswersWhatComesDownAnIdleConnection) {
+    Start({});
+    const Peer kept(port, "127.0.0.1");
+    kept.Send(std::string(kAskTime) + "\r\n");
+    ASSERT_THAT(kept.Receive(200ms), StartsWith("HTTP/1.1 200"));
+    std::jthread stopping([this] { server.reset(); });
+    std::this_thread::sleep_for(200ms);
+    kept.Send(std::string(kAskTime) + "\r\n");
+    const std::string answer = kept.Receive();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, HasSubstr("Connection: close\r\n"));
+    EXPECT_FALSE(answer.ends_with("<open>"));
+}
+
+// An alert watches the increase of a series, which sees nothing of the count that makes the series: each that an alert
+// would watch is there at 0 before the first request, the errors and the requests of every route included.
+TEST_F(ServerConnections, EverySeriesThatAnAlertWatchesIsThereAtZeroFromTheStart) {
+    Start({});
+    const Peer scraper(port, "127.0.0.1");
+    scraper.Send("GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const std::string metrics = scraper.Receive();
+    for (
+        const char* line : {
+            R"(carpool_http_request_errors_total{method="PUT",route="/profiles/{playerId}/data"} 0)",
+            R"(carpool_http_request_errors_total{method="POST",route="/leagues/league/{leagueId}/players/{playerId}/addScore"} 0)",
+            R"(carpool_http_request_errors_total{method="GET",route="-"} 0)",
+            R"(carpool_http_request_errors_total{method="other",route="-"} 0)",
+            R"(carpool_http_requests_total{method="POST",route="/profiles/session",status="200"} 0)",
+            R"(carpool_http_request_duration_seconds_count{method="GET",route="/profiles/{playerId}/data"} 0)",
+            R"(carpool_http_refusals_total{cause="per_address"} 0)",
+            R"(carpool_http_refusals_total{cause="in_all"} 0)",
+            R"(carpool_http_refusals_total{cause="body_bytes"} 0)",
+            R"(carpool_http_refusals_total{cause="head_too_large"} 0)",
+        }) {
+        EXPECT_THAT(metrics, HasSubstr(line));
+    }
+}
+
 }  // namespace
 }  // namespace Vantor

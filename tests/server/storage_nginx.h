@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <curl/curl.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -48,13 +49,6 @@ public:
         return process_.Output() + ReadIfThere(prefix_ / "error.log") + ReadIfThere(prefix_ / "logs/error.log");
     }
 
-private:
-    static bool IsRoot() { return ::geteuid() == 0; }
-    static std::string AsOwner() { return IsRoot() ? "runuser -u nobody --" : ""; }
-    static std::string ReadIfThere(const std::filesystem::path& file) {
-        return std::filesystem::exists(file) ? Jastrel::Shared::ReadFile(file) : "";
-    }
-
     static int FreePort() {
         const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
         if (probe < 0) throw std::runtime_error("No socket to look for a free port with");
@@ -69,16 +63,36 @@ private:
         return ntohs(address.sin_port);
     }
 
-    // Each line marked "edit" in the shipped file, as this test runs it. A line that is not there fails the test, so
-    // that the shipped file cannot drift from what is tested.
-    static std::string Edited(std::string text, const std::vector<std::pair<std::string, std::string>>& edits) {
-        for (const auto& [line, replacement] : edits) {
-            for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + replacement.size())) {
-                text.replace(at, line.size(), replacement);
+private:
+    static bool IsRoot() { return ::geteuid() == 0; }
+    static std::string AsOwner() { return IsRoot() ? "runuser -u nobody --" : ""; }
+    static std::string ReadIfThere(const std::filesystem::path& file) {
+        return std::filesystem::exists(file) ? Jastrel::Shared::ReadFile(file) : "";
+    }
+
+    // Each line marked "edit" in the shipped file, as this test runs it: the first pair whose first text it holds
+    // puts the second in its place, and an empty second drops the line. A marked line that no pair edits fails the
+    // test, and so does a pair that edits none, so that the shipped file cannot drift from what is tested.
+    static std::string Edited(const std::string& text, const std::vector<std::pair<std::string, std::string>>& edits) {
+        constexpr std::string_view kMark = "  # edit";
+        std::vector<bool> used(edits.size());
+        std::string edited;
+        for (std::string line : Jastrel::Shared::Split(text, '\n')) {
+            if (line.ends_with(kMark)) {
+                line.resize(line.size() - kMark.size());
+                std::size_t pair = 0;
+                while (pair < edits.size() && !Jastrel::Shared::Contains(line, edits[pair].first)) ++pair;
+                if (pair == edits.size()) throw std::runtime_error("nginx.conf has an edit left: " + line);
+                used[pair] = true;
+                if (edits[pair].second.empty()) continue;
+                line.replace(line.find(edits[pair].first), edits[pair].first.size(), edits[pair].second);
             }
+            edited += line + "\n";
         }
-        if (Jastrel::Shared::Contains(text, "# edit")) throw std::runtime_error("nginx.conf has an edit left: " + text);
-        return text;
+        for (std::size_t pair = 0; pair < edits.size(); ++pair) {
+            if (!used[pair]) throw std::runtime_error("nginx.conf has no line to edit for " + edits[pair].first);
+        }
+        return edited;
     }
 
     std::vector<std::string> Command(const std::string& secret, const std::vector<std::string>& upstreams,
@@ -111,21 +125,20 @@ private:
             (prefix_ / "tls").string());
         if (std::system(certify.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
 
-        std::string servers;
-        for (const std::string& upstream : upstreams) servers += fmt::format("server {};\n", upstream);
         const std::string tls = (prefix_ / "tls").string();
+        std::string text = Jastrel::Shared::ReadFile(deploy / "nginx.conf");
+        text.replace(text.find("worker_processes auto;"), std::string_view("worker_processes auto;").size(),
+                     "worker_processes 2;");
         Jastrel::Shared::WriteFile(
             prefix_ / "nginx.conf",
-            Edited(Jastrel::Shared::ReadFile(deploy / "nginx.conf"),
-                   {{"worker_processes auto;", "worker_processes 2;"},
-                    {"server 127.0.0.1:8642;  # edit", servers},
-                    {"server 127.0.0.1:8643;  # edit", ""},
-                    {"listen 8443 ssl;  # edit", fmt::format("listen 127.0.0.1:{} ssl;", tlsPort_)},
-                    {"listen 8080;  # edit", fmt::format("listen 127.0.0.1:{};", port_)},
-                    {"/etc/carpool/tls/fullchain.pem;  # edit", tls + "/fullchain.pem;"},
-                    {"/etc/carpool/tls/privkey.pem;  # edit", tls + "/privkey.pem;"},
-                    {"root /opt/carpool/data;  # edit",
-                     root.empty() ? "root data;" : fmt::format("root {};", root.string())}}));
+            Edited(text, {{"127.0.0.1:8642", upstreams.at(0)},
+                          {"127.0.0.1:8643", upstreams.size() > 1 ? upstreams[1] : ""},
+                          {"listen 8443 ssl;", fmt::format("listen 127.0.0.1:{} ssl;", tlsPort_)},
+                          {"listen 8080;", fmt::format("listen 127.0.0.1:{};", port_)},
+                          {"/etc/carpool/tls/fullchain.pem;", tls + "/fullchain.pem;"},
+                          {"/etc/carpool/tls/privkey.pem;", tls + "/privkey.pem;"},
+                          {"root /srv/carpool-storage;",
+                           root.empty() ? "root data;" : fmt::format("root {};", root.string())}}));
         if (IsRoot()) {
             fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::others_exec, fs::perm_options::add);
             std::system(fmt::format("chown -R nobody '{}'", prefix_.string()).c_str());
@@ -142,5 +155,50 @@ private:
     int tlsPort_;
     Process process_;
 };
+
+/// What a request made with libcurl met: its status (libcurl's failure, less than 0, without one), its body and its
+/// X-Request-Id.
+struct CurlAnswer {
+    long status = 0;
+    std::string body;
+    std::string requestId;
+};
+
+/// Over TLS where `url` says https, trusting `certificate` alone; from the loopback address `from` where one is given.
+inline CurlAnswer AskWithCurl(const std::string& url, const std::vector<std::string>& headers,
+                              const std::string& body = "", const std::filesystem::path& certificate = "",
+                              const std::string& from = "") {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    CurlAnswer answer;
+    curl_slist* list = nullptr;
+    for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    if (!certificate.empty()) curl_easy_setopt(curl.get(), CURLOPT_CAINFO, certificate.c_str());
+    if (!from.empty()) curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, from.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 30L);
+    if (!body.empty()) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(
+        curl.get(), CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t size, size_t count, void* to) {
+            static_cast<std::string*>(to)->append(bytes, size * count);
+            return size * count;
+        });
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer.body);
+    curl_easy_setopt(
+        curl.get(), CURLOPT_HEADERFUNCTION, +[](char* bytes, size_t size, size_t count, void* to) {
+            const std::string line(bytes, size * count);
+            constexpr std::string_view kName = "x-request-id:";
+            if (Jastrel::Shared::ToLower(line.substr(0, kName.size())) == kName) {
+                *static_cast<std::string*>(to) = std::string(Jastrel::Shared::Trim(line.substr(kName.size())));
+            }
+            return size * count;
+        });
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &answer.requestId);
+    const CURLcode done = curl_easy_perform(curl.get());
+    curl_slist_free_all(list);
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.status);
+    if (done != CURLE_OK) answer.status = -static_cast<long>(done);
+    return answer;
+}
 
 }  // namespace Testing

@@ -1,4 +1,3 @@
-#include <curl/curl.h>
 #include <gmock/gmock.h>
 
 #include "gameplay/level/board_data.h"
@@ -70,7 +69,7 @@ TEST(DeployedStorage, NginxServesTheStorageToHoldersOfTheSecretAndTheRestFromEit
         EXPECT_EQ(client.Get(check)->status, 404) << check << ": for the operator's machines alone";
     }
     const std::string log = nginx.AccessLog();
-    EXPECT_THAT(log, testing::ContainsRegex("PUT 200 [0-9]+ [0-9.]+ id=[0-9a-f]+ upstream=127.0.0.1:[0-9]+ "
+    EXPECT_THAT(log, testing::ContainsRegex("PUT 200 [0-9]+ [0-9.]+ id=[0-9a-f]+ upstream=127.0.0.1:[0-9]+ status=200 "
                                             "connect=[0-9.]+ header=[0-9.]+ response=[0-9.]+"));
     EXPECT_THAT(log, Not(HasSubstr(options.secret)));
     EXPECT_THAT(log, Not(HasSubstr("/profiles/")));
@@ -83,28 +82,8 @@ TEST(DeployedStorage, NginxServesTheStorageToHoldersOfTheSecretAndTheRestFromEit
 // A request over TLS that trusts nginx's own certificate alone: its status and its body.
 std::pair<long, std::string> AskOverTls(const Testing::StorageNginx& nginx, const std::string& path,
                                         const std::vector<std::string>& headers, const std::string& body = "") {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    std::string received;
-    curl_slist* list = nullptr;
-    for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
-    const std::string url = nginx.TlsAddress() + path;
-    const std::string certificate = nginx.Certificate().string();
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, certificate.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, list);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 30L);
-    if (!body.empty()) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(
-        curl.get(), CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t size, size_t count, void* to) {
-            static_cast<std::string*>(to)->append(bytes, size * count);
-            return size * count;
-        });
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &received);
-    const CURLcode done = curl_easy_perform(curl.get());
-    curl_slist_free_all(list);
-    long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    return {done == CURLE_OK ? status : -static_cast<long>(done), received};
+    const auto answer = Testing::AskWithCurl(nginx.TlsAddress() + path, headers, body, nginx.Certificate());
+    return {answer.status, answer.body};
 }
 
 // The friends' pictures are addressed as the device reached nginx: the scheme, the host and the port.

@@ -31,6 +31,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(1, 1024));
     line.add_option("--seconds", seconds, "How long it runs, at most (60 with --target; each run, 5 with --postgres)")
         ->check(CLI::Range(0.1, 3600.0));
+    line.add_option("--ca", load.authority,
+                    "With --target: the certificates to trust in place of the system's, for a private authority")
+        ->check(CLI::ExistingFile);
     line.add_option("--requests", load.requests, "With --target: the requests in all, at most")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
@@ -59,7 +62,8 @@ int main(int argc, char** argv) try {
     if (seconds > 0) load.duration = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
     const Tools::LoadReport report = Tools::RunLoad(load);
     fmt::print("{}", Tools::Describe(report));
-    return report.Errors() == 0 ? 0 : 2;
+    const Tools::LoadCheck& check = report.check;
+    return report.Errors() == 0 && check.lost + check.changed + check.unread == 0 ? 0 : 2;
 } catch (const std::exception& error) {
     fmt::print(stderr, "carpool-load: {}\n", error.what());
     return 1;
