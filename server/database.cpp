@@ -1,10 +1,13 @@
 #include "server/database.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <random>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shared/log.h"
@@ -31,10 +34,21 @@ void MakePrivateFolder(const fs::path& folder) {
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }
 
-// SQLite gives its journal files the mode of the database, so they are private too.
+// SQLite gives new journal files the mode of the database, so they are private too. A file that is there already,
+// and journals that an older server or a copy left, are made private as well: they hold the players' tokens and saves.
 void MakePrivateFile(const fs::path& file) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0) ::close(descriptor);
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw std::runtime_error(fmt::format("{} cannot be opened: {}", file.string(), strerror(errno)));
+    const int made = ::fchmod(descriptor, 0600);
+    ::close(descriptor);
+    if (made != 0)
+        throw std::runtime_error(fmt::format("{} cannot be made private: {}", file.string(), strerror(errno)));
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::error_code absent;
+        fs::permissions(file.string() + journal, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace, absent);
+    }
 }
 
 class SqliteSql final : public Sql {

@@ -213,20 +213,35 @@ TEST_P(BackendTest, ServesFeaturesFromItsFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Backend, BackendTest, Testing::kServerBackends, Testing::BackendName);
 
+// Also a database that another server, or a copy under another umask, left readable to others.
 TEST(ServerDatabase, IsPrivateToTheServer) {
     const Testing::TemporaryFolder folder;
     fs::create_directories(folder / "data");
     fs::permissions(folder / "data", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-    const Backend backend{{"secret", folder / "data", folder / "baked"}};
-    backend.Handle(
-        {"POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"});
+    const BackendOptions options{"secret", folder / "data", folder / "baked"};
+    const Request join{
+        "POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"};
     const auto mode = [&](const std::string& name) {
         return fs::status(folder / "data" / name).permissions() & fs::perms::all;
     };
-    EXPECT_EQ(mode(""), fs::perms::owner_all);
-    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
-        EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+    const auto expectPrivate = [&](const char* when) {
+        EXPECT_EQ(mode(""), fs::perms::owner_all) << when;
+        for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+            EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write) << file << " " << when;
+        }
+    };
+    const Backend first(options);
+    first.Handle(join);
+    expectPrivate("made");
+
+    const auto readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const char* file : {"", "server.db", "server.db-wal", "server.db-shm"}) {
+        fs::permissions(folder / "data" / file, file[0] == '\0' ? readable | fs::perms::owner_exec : readable);
     }
+    const Backend second(options);
+    second.Handle(join);
+    expectPrivate("opened");
 }
 
 TEST(ServerDatabase, ADamagedFileIsSetAsideAndANewOneBegun) {
