@@ -8,6 +8,10 @@ namespace Vantor::Server {
 
 // docs/server.md describes each route.
 
+/// A profile's name as a body gives it, which other players see in the leagues; refused with 400 when it breaks the
+/// rule of every name that a player sets (shared/names.h).
+std::string PlayerName(const JsonReader& json);
+
 /// The profile that the request's device token is bound to, if the server knows the token.
 std::optional<std::string> BoundProfile(const Call& call, Sql& db);
 

@@ -5,6 +5,7 @@
 
 #include "server/routes.h"
 #include "shared/encoding.h"
+#include "shared/names.h"
 #include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxFriendsPage = 250;
 constexpr std::size_t kRequestsPage = 50;
-constexpr std::size_t kMaxNameSize = 24;
 constexpr std::size_t kMinPasswordSize = 4;
 constexpr std::size_t kMaxPasswordSize = 128;
 constexpr std::size_t kMaxRecipients = 50;
@@ -53,13 +53,10 @@ std::string Text(const JsonReader& json, std::size_t limit) {
     return json.AsString();
 }
 
+// Players sign in with their names, which are compared without the white space around them.
 std::string AccountName(const JsonReader& json) {
-    const std::string name(Trim(Text(json, kMaxNameSize * 4)));
-    if (name.empty() || CharacterCount(name) > static_cast<int>(kMaxNameSize))
-        throw Refusal(400, "a name has 1 to 24 characters");
-    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
-        throw Refusal(400, "a name has no control characters");
-    }
+    const std::string name(Trim(Text(json, kMostNameCharacters * 4)));
+    if (const std::string fault = NameFault(name); !fault.empty()) throw Refusal(400, fault);
     return name;
 }
 

@@ -140,6 +140,19 @@ TEST_P(BackendTest, BadBodiesChangeNothing) {
     EXPECT_EQ(Ask("GET" + data.substr(3)).body, R"({"data":"","revision":0})");
 }
 
+// The leagues show a profile's name to every player.
+TEST_P(BackendTest, AProfilesNameKeepsTheRuleOfEveryNameThatOthersSee) {
+    const std::string rename = "POST /profiles/" + Join('1') + "/name";
+    for (const char* name : {R"("")", R"("  ")", R"("a\u0000b")", R"("a\nb")", R"("\u202Eevil")", R"("a\u2066b")",
+                             R"("twenty-five characters...")"}) {
+        const std::string body = fmt::format(R"({{"name": {}}})", name);
+        EXPECT_EQ(Ask(rename, body).status, 400) << name;
+        EXPECT_EQ(Ask("POST /profiles/session", body, '2').status, 400) << name;
+    }
+    EXPECT_EQ(Ask(rename, R"({"name": "Zo\u00eb \u5c0f\u660e"})").status, 200);
+    EXPECT_THAT(Ask("POST /profiles/session").body, HasSubstr("\"name\":\"Zo\u00eb \u5c0f\u660e\""));
+}
+
 TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
     SignInToFriends('1', "a/'b");
     Ask("POST /game/levels/a%2F'b/", R"({"level": "12"})");

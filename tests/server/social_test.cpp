@@ -59,9 +59,10 @@ TEST_P(SocialTest, AccountsSignInWithTheirPasswordAndTokensExpire) {
     const Person ann = Register("Ann", 3);
     EXPECT_EQ(Ask("POST /social/accounts", "", R"({"name": "ANN", "password": "other"})").status, 409);
     EXPECT_EQ(Ask("POST /social/sessions", "", R"({"name": "ann", "password": "wrong"})").status, 403);
-    for (const char* body : {R"({"name": "", "password": "long enough"})", R"({"name": "Bo", "password": "no"})",
-                             R"({"name": "a\u0007b", "password": "long enough"})",
-                             R"({"name": "Twenty-five characters!!!", "password": "long enough"})"}) {
+    for (const char* body :
+         {R"({"name": "", "password": "long enough"})", R"({"name": "Bo", "password": "no"})",
+          R"({"name": "a\u0007b", "password": "long enough"})", R"({"name": "Ann\u202E", "password": "long enough"})",
+          R"({"name": "Twenty-five characters!!!", "password": "long enough"})"}) {
         EXPECT_EQ(Ask("POST /social/accounts", "", body).status, 400) << body;
     }
 
