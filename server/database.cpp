@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "shared/log.h"
+#include "shared/names.h"
 #include "shared/text.h"
 
 namespace Vantor::Server {
@@ -166,6 +167,37 @@ private:
     fs::path file_;
     std::mutex idleMutex_;  ///< held only to take or return a connection
     std::vector<std::unique_ptr<SqliteDatabase>> idle_;
+};
+
+// A text that PostgreSQL cannot keep as it is given is refused before anything is stored, on either backend: its text
+// type ends at a NUL and takes only UTF-8, so a save would be cut short or fail, and the client would send it again.
+class TextCheckingSql final : public Sql {
+public:
+    explicit TextCheckingSql(Sql& sql) : sql_(sql) {}
+    std::vector<Row> Query(std::string_view sql, const std::vector<Value>& parameters) override {
+        Check(parameters);
+        return sql_.Query(sql, parameters);
+    }
+    int Execute(std::string_view sql, const std::vector<Value>& parameters) override {
+        Check(parameters);
+        return sql_.Execute(sql, parameters);
+    }
+    void Lock(std::string_view key) override {
+        Check({std::string(key)});
+        sql_.Lock(key);
+    }
+
+private:
+    static void Check(const std::vector<Value>& parameters) {
+        for (const Value& parameter : parameters) {
+            const auto* text = std::get_if<std::string>(&parameter);
+            if (text == nullptr) continue;
+            if (text->find('\0') != std::string::npos) throw Refusal(400, "a text holds a NUL character");
+            if (!IsUtf8(*text)) throw Refusal(400, "a text is not UTF-8");
+        }
+    }
+
+    Sql& sql_;
 };
 
 }  // namespace
@@ -351,17 +383,23 @@ Router::Handler Database::Writing(Handler handler) {
 }
 
 void Database::Write(const std::function<void(Sql&)>& work) {
-    store_->Write(work);
+    store_->Write([&](Sql& db) {
+        TextCheckingSql checked(db);
+        work(checked);
+    });
 }
 
 void Database::Read(const std::function<void(Sql&)>& work) {
-    store_->Read(work);
+    store_->Read([&](Sql& db) {
+        TextCheckingSql checked(db);
+        work(checked);
+    });
 }
 
 Router::Handler Database::Reading(Handler handler) {
     return [this, handler = std::move(handler)](const Call& call) {
         Reply reply;
-        store_->Read([&](Sql& db) { reply = handler(call, db); });
+        Read([&](Sql& db) { reply = handler(call, db); });
         return reply;
     };
 }

@@ -140,6 +140,33 @@ TEST_P(BackendTest, BadBodiesChangeNothing) {
     EXPECT_EQ(Ask("GET" + data.substr(3)).body, R"({"data":"","revision":0})");
 }
 
+// PostgreSQL keeps no NUL and nothing but UTF-8: each backend refuses such a text before it stores anything, so that
+// an acknowledged save always reads back as it was sent.
+TEST_P(BackendTest, ATextIsKeptAsItWasSentOrRefusedBeforeAnythingIsStored) {
+    const std::string profile = "/profiles/" + Join('1');
+    const std::string kept = R"(za\u017c\u00f3\u0142\u0107 \"\\ \ud83d\ude97)";
+    ASSERT_EQ(Ask("PUT " + profile + "/data", R"({"revision": 0, "data": ")" + kept + "\"}").status, 200);
+    const std::string stored = Ask("GET " + profile + "/data").body;
+    EXPECT_EQ(JsonDocument::Parse(stored).Root()["data"].AsString(), "za\u017c\u00f3\u0142\u0107 \"\\ \U0001F697");
+
+    const struct {
+        std::string route;
+        std::string body;
+    } refused[] = {
+        {"PUT " + profile + "/data", R"({"revision": 1, "data": "a\u0000b"})"},
+        {"POST " + profile + "/name", R"({"name": "a\u0000b"})"},
+        {"GET /profiles/%C0%80/data", ""},
+        {"GET /profiles/%FF/data", ""},
+        {"PUT /game/abtest/%FF/", R"({"id": 9})"},
+        {"GET /game/messages/a?subchannel=%FF", ""},
+        {"POST /game/messages/a", R"({"type": "Re\u0000ward", "subchannel": "$Rewards", "body": {}})"},
+    };
+    for (const auto& c : refused) EXPECT_EQ(Ask(c.route, c.body).status, 400) << c.route << " " << c.body;
+    EXPECT_EQ(Ask("GET " + profile + "/data").body, stored) << "unchanged";
+    EXPECT_EQ(Ask("GET /game/messages/a").body, "[]");
+    EXPECT_EQ(Ask("POST /profiles/session", R"({"name": "Ann", "country": "P\u0000L"})", '2').status, 400);
+}
+
 // The leagues show a profile's name to every player.
 TEST_P(BackendTest, AProfilesNameKeepsTheRuleOfEveryNameThatOthersSee) {
     const std::string rename = "POST /profiles/" + Join('1') + "/name";
