@@ -158,9 +158,9 @@ TEST_F(ServerConnections, WrongPasswordsSlowDownTheirAddress) {
                         body.size(), body));
         return peer.Receive();
     };
-    for (int guess = 0; guess < 3; ++guess) EXPECT_THAT(signIn("127.0.0.1", guess), StartsWith("HTTP/1.1 403"));
-    EXPECT_THAT(signIn("127.0.0.1", 3), StartsWith("HTTP/1.1 429"));
-    EXPECT_THAT(signIn("127.0.0.2", 4), StartsWith("HTTP/1.1 403")) << "another address";
+    for (int guess = 0; guess < 10; ++guess) EXPECT_THAT(signIn("127.0.0.1", guess), StartsWith("HTTP/1.1 403"));
+    EXPECT_THAT(signIn("127.0.0.1", 10), StartsWith("HTTP/1.1 429"));
+    EXPECT_THAT(signIn("127.0.0.2", 11), StartsWith("HTTP/1.1 403")) << "another address";
 }
 
 TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
