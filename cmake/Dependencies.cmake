@@ -13,7 +13,7 @@ find_package(PNG REQUIRED)                  # PNG::PNG
 find_package(SQLite3 REQUIRED)              # SQLite::SQLite3
 find_package(CLI11 REQUIRED)                # CLI11::CLI11
 find_package(glm REQUIRED)                  # glm::glm
-find_package(Boost 1.74 REQUIRED)           # Boost::headers, for Beast and Asio
+find_package(Boost 1.74 REQUIRED)           # Boost::headers, for Beast, Asio and the UTF-8 reader of Locale
 find_package(prometheus-cpp REQUIRED)       # prometheus-cpp::core
 
 # Each of these is the target PkgConfig::<NAME>.

@@ -51,17 +51,18 @@ Backend::Backend(const BackendOptions& options)
         };
     }
     AddFileRoute(router_, "GET /storage/**", storage, "", "application/octet-stream", std::move(withSavedBoards));
+    const Clock clock = options.clock ? options.clock : [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     AddBoardRoutes(router_, database_,
                    {.storage = storage,
                     .refuseSaves = options.refuseBoardSaves,
                     .designerKeyHash = options.designerKey.empty() ? "" : GetSha256Hash(options.designerKey),
-                    .publish = publishes});
+                    .publish = publishes,
+                    .clock = clock});
     AddFileRoute(router_, "GET /pages/**", options.bakedFolder / "pages", ".html", "text/html; charset=utf-8");
     if (!options.editorPage.empty()) AddPageRoute(router_, "GET /editor/**", options.editorPage);
     router_.Add("GET /currency",
                 [rates = options.bakedFolder / "currency"](const Call&) { return Reply{.body = ReadFile(rates)}; });
     AddFeatureRoutes(router_, options.dataFolder / "features");
-    const Clock clock = options.clock ? options.clock : [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     AddGameRoutes(router_, database_, clock);
     AddPushRoutes(router_, database_, clock);
     AddProfileRoutes(router_, database_, clock);

@@ -29,6 +29,8 @@ constexpr char kVersionsFile[] = "versions.json";
 // The settings of the players in no test, whose rule tables every test shares.
 constexpr char kSettingsFile[] = "settings_en_-1.bin";
 constexpr char kLockFile[] = ".boards.lock";
+// A designer who mistypes the key is not held up.
+constexpr std::int64_t kFreeKeyFailures = 3;
 
 // A board id is a plain decimal number, negative ones included: the editor may save under any id it is given.
 int BoardId(const std::string& segment) {
@@ -177,16 +179,26 @@ Reply GetBoard(const BoardRouteOptions& options, const Call& call, Sql& db) {
     throw Refusal(400, fmt::format("no board {}", id));
 }
 
-// Every game holds the secret, so writing a level that every player gets takes a key of the designers' own.
-void CheckDesignerKey(const BoardRouteOptions& options, const Call& call) {
+// Every game holds the secret, so writing a level that every player gets takes a key of the designers' own. Wrong
+// keys slow their address down as wrong passwords do; a refusal is answered rather than thrown, so that its count is
+// kept.
+std::optional<Reply> RefuseDesignerKey(const BoardRouteOptions& options, const Call& call, Sql& db) {
     if (options.designerKeyHash.empty()) throw Refusal(403, "this server takes no boards: it has no designer's key");
-    if (GetSha256Hash(call.request.Header(kDesignerKeyHeader)) != options.designerKeyHash) {
-        throw Refusal(403, "missing or wrong designer's key");
+    const std::string guesser = "designer-key/address/" + call.request.address;
+    const std::int64_t now = options.clock();
+    if (const std::int64_t wait = SecondsToWait(db, guesser, kFreeKeyFailures, now); wait > 0) {
+        return Reply::Error(429, fmt::format("too many wrong designer's keys: try again in {} s", wait));
     }
+    if (GetSha256Hash(call.request.Header(kDesignerKeyHeader)) != options.designerKeyHash) {
+        CountFailure(db, guesser, now);
+        return Reply::Error(403, "missing or wrong designer's key");
+    }
+    Forgive(db, guesser);
+    return std::nullopt;
 }
 
 Reply SaveBoard(const BoardRouteOptions& options, const Call& call, Sql& db) {
-    CheckDesignerKey(options, call);
+    if (auto refusal = RefuseDesignerKey(options, call, db)) return *refusal;
     const int id = BoardId(call.arguments.at(0));
     const JsonDocument body = call.Body();
     const JsonReader root = body.Root();

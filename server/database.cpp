@@ -1,13 +1,17 @@
 #include "server/database.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <random>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shared/log.h"
+#include "shared/names.h"
 #include "shared/text.h"
 
 namespace Vantor::Server {
@@ -31,10 +35,21 @@ void MakePrivateFolder(const fs::path& folder) {
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }
 
-// SQLite gives its journal files the mode of the database, so they are private too.
+// SQLite gives new journal files the mode of the database, so they are private too. A file that is there already,
+// and journals that an older server or a copy left, are made private as well: they hold the players' tokens and saves.
 void MakePrivateFile(const fs::path& file) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0) ::close(descriptor);
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw std::runtime_error(fmt::format("{} cannot be opened: {}", file.string(), strerror(errno)));
+    const int made = ::fchmod(descriptor, 0600);
+    ::close(descriptor);
+    if (made != 0)
+        throw std::runtime_error(fmt::format("{} cannot be made private: {}", file.string(), strerror(errno)));
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::error_code absent;
+        fs::permissions(file.string() + journal, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace, absent);
+    }
 }
 
 class SqliteSql final : public Sql {
@@ -152,6 +167,37 @@ private:
     fs::path file_;
     std::mutex idleMutex_;  ///< held only to take or return a connection
     std::vector<std::unique_ptr<SqliteDatabase>> idle_;
+};
+
+// A text that PostgreSQL cannot keep as it is given is refused before anything is stored, on either backend: its text
+// type ends at a NUL and takes only UTF-8, so a save would be cut short or fail, and the client would send it again.
+class TextCheckingSql final : public Sql {
+public:
+    explicit TextCheckingSql(Sql& sql) : sql_(sql) {}
+    std::vector<Row> Query(std::string_view sql, const std::vector<Value>& parameters) override {
+        Check(parameters);
+        return sql_.Query(sql, parameters);
+    }
+    int Execute(std::string_view sql, const std::vector<Value>& parameters) override {
+        Check(parameters);
+        return sql_.Execute(sql, parameters);
+    }
+    void Lock(std::string_view key) override {
+        Check({std::string(key)});
+        sql_.Lock(key);
+    }
+
+private:
+    static void Check(const std::vector<Value>& parameters) {
+        for (const Value& parameter : parameters) {
+            const auto* text = std::get_if<std::string>(&parameter);
+            if (text == nullptr) continue;
+            if (text->find('\0') != std::string::npos) throw Refusal(400, "a text holds a NUL character");
+            if (!IsUtf8(*text)) throw Refusal(400, "a text is not UTF-8");
+        }
+    }
+
+    Sql& sql_;
 };
 
 }  // namespace
@@ -337,17 +383,23 @@ Router::Handler Database::Writing(Handler handler) {
 }
 
 void Database::Write(const std::function<void(Sql&)>& work) {
-    store_->Write(work);
+    store_->Write([&](Sql& db) {
+        TextCheckingSql checked(db);
+        work(checked);
+    });
 }
 
 void Database::Read(const std::function<void(Sql&)>& work) {
-    store_->Read(work);
+    store_->Read([&](Sql& db) {
+        TextCheckingSql checked(db);
+        work(checked);
+    });
 }
 
 Router::Handler Database::Reading(Handler handler) {
     return [this, handler = std::move(handler)](const Call& call) {
         Reply reply;
-        store_->Read([&](Sql& db) { reply = handler(call, db); });
+        Read([&](Sql& db) { reply = handler(call, db); });
         return reply;
     };
 }

@@ -53,9 +53,11 @@ constexpr std::string_view kRefusal =
     "Connection: close\r\n\r\n{\"error\":\"too many connections\"}";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
+// The body grows as it arrives: a string body would reserve at once all that the head announces.
+using Parser = http::request_parser<http::dynamic_body>;
+
 // What is refused before the body is read. A chunked or compressed body would have no bound that the head tells.
-std::optional<Reply> RefuseEarly(const Backend& backend, const Request& request,
-                                 const http::request_parser<http::string_body>& parser) {
+std::optional<Reply> RefuseEarly(const Backend& backend, const Request& request, const Parser& parser) {
     const auto& head = parser.get();
     if (request.target.size() > kMaxTargetSize) return Reply::Error(414, "the address is too long");
     if (!backend.IsAuthorized(request)) return Reply::Error(401, "missing or wrong secret");
@@ -130,6 +132,7 @@ private:
     std::set<Session*> sessions_;
     std::array<int, 2> refused_{};  // by address, in all, since the last summary
     std::uint64_t bodyBytes_ = 0;
+    std::map<std::string, std::uint64_t> bodyBytesByAddress_;
     bool stopping_ = false;
     std::array<char, 64 << 10> dropped_{};  // what lingering connections send, unread
     std::atomic<std::uint64_t> requests_ = 0;
@@ -202,10 +205,7 @@ private:
         for (const auto& field : head) request_.headers.emplace_back(field.name_string(), field.value());
         request_.address = listener_.ClientOf(peer_, request_);
         if (const auto refusal = RefuseEarly(listener_.backend_, request_, *parser_)) return Answer(*refusal, false);
-        if (!Reserve(parser_->content_length().value_or(0))) {
-            listener_.backend_.Meters().Refused(Shed::BodyBytes);
-            return Answer(Reply::Error(503, "the server is busy"), false);
-        }
+        if (!HoldArrived()) return Busy();
         if (parser_->is_done()) return Handle();
         if (EqualsIgnoringCase(request_.Header("Expect"), "100-continue")) {
             stream_.expires_after(listener_.limits_.write);
@@ -221,11 +221,28 @@ private:
 
     void ReadBody() {
         parser_->body_limit(kMaxBodySize);
-        stream_.expires_after(listener_.limits_.body);
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (error) return self->Close();
-            self->Handle();
+        bodyBegun_ = SteadyClock::now();
+        ReadBodyPart();
+    }
+
+    // Each part of the body moves its deadline on: what has arrived buys time at the floor rate, after the grace, and
+    // never past the body's whole time.
+    void ReadBodyPart() {
+        const auto& limits = listener_.limits_;
+        const auto earned = std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::duration<double>(static_cast<double>(held_) / static_cast<double>(limits.bodyBytesPerSecond)));
+        stream_.expires_at(bodyBegun_ + std::min<SteadyClock::duration>(limits.bodyGrace + earned, limits.body));
+        http::async_read_some(stream_, buffer_, *parser_, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return self->Close();  // gone, or too slow
+            if (!self->HoldArrived()) return self->Busy();
+            if (self->parser_->is_done()) return self->Handle();
+            self->ReadBodyPart();
         });
+    }
+
+    void Busy() {
+        listener_.backend_.Meters().Refused(Shed::BodyBytes);
+        Answer(Reply::Error(503, "the server is busy"), false);
     }
 
     void TooLargeHead() {
@@ -236,7 +253,8 @@ private:
 
     void Handle() {
         phase_ = Phase::Handling;
-        request_.body = std::move(parser_->get().body());
+        request_.body = beast::buffers_to_string(parser_->get().body().data());
+        parser_->get().body().consume(parser_->get().body().size());
         // The network's thread waits for this answer, so that it stops only after it has sent it.
         // The handler hands its hold on the session back with the answer: a session ends on the network's thread,
         // which alone keeps the lists of sessions, even when its client has gone while the request was handled.
@@ -287,17 +305,30 @@ private:
                                   answer_.body().size(), took.count() * 1000, requestId_));
     }
 
-    // Holds room for a body among all that are read at once, until its request is answered.
-    bool Reserve(std::uint64_t bytes) {
-        if (listener_.bodyBytes_ + bytes > listener_.limits_.bodyBytes) return false;
-        listener_.bodyBytes_ += bytes;
-        reserved_ = bytes;
+    // Holds room for what has arrived of the body, among all bodies and those of its client's address, until its
+    // request is answered.
+    bool HoldArrived() {
+        const std::uint64_t arrived = parser_->get().body().size();
+        const std::uint64_t more = arrived - held_;
+        if (more == 0) return true;
+        std::uint64_t& fromThere = listener_.bodyBytesByAddress_[request_.address];
+        if (listener_.bodyBytes_ + more > listener_.limits_.bodyBytes ||
+            fromThere + more > listener_.limits_.bodyBytesPerAddress) {
+            if (fromThere == 0) listener_.bodyBytesByAddress_.erase(request_.address);
+            return false;
+        }
+        listener_.bodyBytes_ += more;
+        fromThere += more;
+        held_ = arrived;
         return true;
     }
 
     void Release() {
-        listener_.bodyBytes_ -= reserved_;
-        reserved_ = 0;
+        if (held_ == 0) return;
+        listener_.bodyBytes_ -= held_;
+        const auto found = listener_.bodyBytesByAddress_.find(request_.address);
+        if ((found->second -= held_) == 0) listener_.bodyBytesByAddress_.erase(found);
+        held_ = 0;
     }
 
     void Linger() {
@@ -327,7 +358,7 @@ private:
     beast::tcp_stream stream_;
     const std::string peer_;
     beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<Parser> parser_;
     Request request_;
     http::response<http::string_body> answer_;
     std::string route_ = "-";
@@ -337,7 +368,8 @@ private:
     int served_ = 0;
     bool keep_ = false;
     std::size_t lingered_ = 0;
-    std::uint64_t reserved_ = 0;
+    std::uint64_t held_ = 0;  ///< what has arrived of the body being read, counted in the listener's totals
+    SteadyClock::time_point bodyBegun_;
 };
 
 HttpServer::Listener::Listener(Backend& backend, const ListenOptions& options)

@@ -20,9 +20,15 @@ struct ConnectionLimits {
     Duration write{30'000};       ///< for its answer
     Duration nextRequest{2'000};  ///< for the first byte of a request: the next on a kept connection, or the first
     int requestsPerConnection = 10;
-    /// The bodies of the requests read and not yet answered, in all; a request whose body would take more is answered
-    /// 503 before it is read.
+    /// The bytes of bodies that have arrived and are not yet answered, in all, and from one client address; a request
+    /// whose body would take more is answered 503. What a head announces is not counted until it arrives, so a client
+    /// that announces much and sends little holds nobody else's room.
     std::size_t bodyBytes = 512 << 20;
+    std::size_t bodyBytesPerAddress = 32 << 20;
+    /// A body must arrive at this many bytes a second at least, after a grace for its first bytes; a slower one is
+    /// cut off.
+    std::size_t bodyBytesPerSecond = 4 << 10;
+    Duration bodyGrace{3'000};
     std::size_t headBytes = 16 << 10;  ///< more is answered 431, without reading on
     int headLines = 100;               ///< the same
 };

@@ -16,7 +16,6 @@ constexpr std::int64_t kFirstSeasonStart = -3 * 24 * 60 * 60;
 // One answer holds a bucket's worth, and a page never starts past what any bucket holds.
 constexpr int kMostPlayersAsked = 100;
 constexpr int kFurthestPlayerAsked = 10'000;
-constexpr std::size_t kMaxNameSize = 256;
 // A bot's score at the season's end lies in this range: a player who plays a few levels a day beats most of them.
 constexpr int kBotLeastScore = 2;
 constexpr int kBotMostScore = 40;
@@ -263,8 +262,7 @@ Reply GetPlayer(const Call& call, Sql& db) {
 Reply CreateFakePlayer(const Call& call, Sql& db, const LeagueOptions& options) {
     if (!options.fakePlayers) throw Refusal(403, "this server makes no fake players");
     const JsonDocument body = call.Body();
-    const std::string& name = body.Root()["name"].AsString();
-    if (name.size() > kMaxNameSize) throw Refusal(400, "the name is too long");
+    const std::string name = PlayerName(body.Root()["name"]);
     const std::string id = RandomId();
     db.Execute("INSERT INTO profiles (id, name, country) VALUES (?, ?, '')", {id, name});
     db.Execute("INSERT INTO fake_players VALUES (?)", {id});

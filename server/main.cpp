@@ -10,8 +10,21 @@
 #include "server/http_server.h"
 #include "server/routes.h"
 #include "shared/app_version.h"
+#include "shared/text.h"
 
 namespace {
+
+// Every client may try keys at the network's speed, the secret on every request: a short one would soon be guessed.
+constexpr int kShortestKey = 16;
+
+void RequireLongKey(const std::string& key, const char* variable) {
+    if (!key.empty() && Jastrel::Shared::CharacterCount(key) < kShortestKey) {
+        throw std::invalid_argument(
+            fmt::format("{} has {} characters, and needs at least {}: a shorter key can be "
+                        "guessed over the network",
+                        variable, Jastrel::Shared::CharacterCount(key), kShortestKey));
+    }
+}
 
 void PrintLine(const std::string& line) {
     fmt::print("{}\n", line);
@@ -168,6 +181,9 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
         PrintLine(id);
         return 0;
     }
+
+    RequireLongKey(backend.secret, "CARPOOL_SECRET");
+    RequireLongKey(backend.designerKey, "CARPOOL_DESIGNER_KEY");
 
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;

@@ -3,13 +3,14 @@
 #include "server/routes.h"
 #include "shared/encoding.h"
 #include "shared/list.h"
+#include "shared/names.h"
 #include "shared/storage/json.h"
 
 namespace Vantor::Server {
 namespace {
 
 constexpr std::size_t kMaxDataSize = 4 << 20;
-constexpr std::size_t kMaxNameSize = 256;
+constexpr std::size_t kMaxTextSize = 256;
 constexpr std::string_view kProviders[] = {"ZEB",        "Custom",     "Facebook", "GooglePlay",
                                            "GameCenter", "GameCircle", "SIWA",     "KRS_ID"};
 
@@ -25,7 +26,7 @@ struct SignIn {
 };
 
 std::string ShortText(const JsonReader& json) {
-    if (json.AsString().size() > kMaxNameSize) json.Fail("too long");
+    if (json.AsString().size() > kMaxTextSize) json.Fail("too long");
     return json.AsString();
 }
 
@@ -88,16 +89,15 @@ Reply StartSession(const Call& call, Sql& db) {
         throw Refusal(400, "malformed device token");
     }
     const JsonDocument body = call.Body();
-    const auto text = [&](std::string_view key) {
-        const auto value = body.Root().Find(key);
-        return value ? ShortText(*value) : "";
-    };
+    const auto name = body.Root().Find("name");
+    const auto country = body.Root().Find("country");
     // The same device starting twice at once gets one profile.
     db.Lock("device/" + DeviceOf(call));
     if (const auto known = BoundProfile(call, db)) return Describe(*known, db);
 
     const std::string id = RandomId();
-    db.Execute("INSERT INTO profiles (id, name, country) VALUES (?, ?, ?)", {id, text("name"), text("country")});
+    db.Execute("INSERT INTO profiles (id, name, country) VALUES (?, ?, ?)",
+               {id, name ? PlayerName(*name) : "", country ? ShortText(*country) : ""});
     db.Execute("INSERT INTO devices VALUES (?, ?)", {DeviceOf(call), id});
     return Describe(id, db);
 }
@@ -147,7 +147,7 @@ Reply Unlink(const Call& call, Sql& db) {
 
 Reply Rename(const Call& call, Sql& db) {
     const std::string id = OwnProfile(call, db);
-    db.Execute("UPDATE profiles SET name = ? WHERE id = ?", {ShortText(call.Body().Root()["name"]), id});
+    db.Execute("UPDATE profiles SET name = ? WHERE id = ?", {PlayerName(call.Body().Root()["name"]), id});
     return {};
 }
 
@@ -181,6 +181,12 @@ Reply Resolve(const Call& call, Sql& db) {
 }
 
 }  // namespace
+
+std::string PlayerName(const JsonReader& json) {
+    const std::string& name = json.AsString();
+    if (const std::string fault = NameFault(name); !fault.empty()) throw Refusal(400, fault);
+    return name;
+}
 
 std::optional<std::string> BoundProfile(const Call& call, Sql& db) {
     const auto rows = db.Query("SELECT profile FROM devices WHERE token_hash = ?", {DeviceOf(call)});

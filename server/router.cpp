@@ -5,6 +5,7 @@
 #include "shared/encoding.h"
 #include "shared/list.h"
 #include "shared/log.h"
+#include "shared/names.h"
 #include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
@@ -86,6 +87,10 @@ Reply Router::Dispatch(const Request& request) const {
     const auto path = request.Segments();
     if (std::any_of(path.begin(), path.end(), HasControlCharacter)) {
         return Reply::Error(400, "a control character in the path");
+    }
+    // The ids that a path names are texts, which the databases keep only as UTF-8.
+    if (!std::all_of(path.begin(), path.end(), [](const std::string& segment) { return IsUtf8(segment); })) {
+        return Reply::Error(400, "the path is not UTF-8");
     }
     for (const Route& route : routes_) {
         if (route.method != request.method) continue;

@@ -8,6 +8,10 @@ namespace Vantor::Server {
 
 // docs/server.md describes each route.
 
+/// A profile's name as a body gives it, which other players see in the leagues; refused with 400 when it breaks the
+/// rule of every name that a player sets (shared/names.h).
+std::string PlayerName(const JsonReader& json);
+
 /// The profile that the request's device token is bound to, if the server knows the token.
 std::optional<std::string> BoundProfile(const Call& call, Sql& db);
 
@@ -17,6 +21,14 @@ std::optional<std::string> BoundProfile(const Call& call, Sql& db);
 enum class PlayerIdUse { Read, Take };
 /// The id that the route's first argument names, once the request's device may use it.
 const std::string& OwnId(const Call& call, Sql& db, PlayerIdUse use);
+
+// Secrets that a client may guess at (a friend network's password, the designers' key) are slowed down for each
+// guesser: after its free failures, the next attempt must wait 2 s after the last failure, and each further failure
+// doubles the wait, up to a quarter of an hour. A guesser's failures are forgotten after a day without another one.
+/// The seconds that the guesser, such as "address/203.0.113.9", must still wait; it is locked until the call ends.
+std::int64_t SecondsToWait(Sql& db, const std::string& guesser, std::int64_t freeFailures, std::int64_t now);
+void CountFailure(Sql& db, const std::string& guesser, std::int64_t now);
+void Forgive(Sql& db, const std::string& guesser);
 
 /// /profiles, and /leagues/session.
 void AddProfileRoutes(Router& router, Database& database, Clock clock);
@@ -73,6 +85,8 @@ struct BoardRouteOptions {
     std::string designerKeyHash;
     /// Each save is written into the tree's boards.bin and versions.json too, for whoever else serves the tree.
     bool publish = false;
+    /// For the waits of those who send wrong keys.
+    Clock clock;
 };
 
 /// /content-data/boards: the level editor's boards, read from the saved ones and then the baked ones.

@@ -5,6 +5,7 @@
 
 #include "server/routes.h"
 #include "shared/encoding.h"
+#include "shared/names.h"
 #include "shared/storage/json_writer.h"
 #include "shared/text.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxFriendsPage = 250;
 constexpr std::size_t kRequestsPage = 50;
-constexpr std::size_t kMaxNameSize = 24;
 constexpr std::size_t kMinPasswordSize = 4;
 constexpr std::size_t kMaxPasswordSize = 128;
 constexpr std::size_t kMaxRecipients = 50;
@@ -21,13 +21,13 @@ constexpr std::size_t kMaxTextSize = 1024;
 constexpr int kPictures = 15;
 // Makes guessing a password from a stolen database slow.
 constexpr int kPasswordRounds = 20'000;
-// Guessing one on the server is slowed down too: after a few wrong passwords for one account, or from one address,
-// each further attempt waits twice as long as the last, up to a quarter of an hour. A mistyped password costs nothing.
-constexpr std::int64_t kFreeFailures = 3;
-constexpr std::int64_t kFirstDelaySeconds = 2;
-constexpr std::int64_t kLongestDelaySeconds = 15 * 60;
-// Failures are forgotten after this long without another one.
-constexpr std::int64_t kFailureMemorySeconds = 24 * 60 * 60;
+// Guessing one on the server is slowed down too, by who guesses: one account from one address soon, one address at
+// many accounts a little later, since players may share an address, and one account from many addresses only at a
+// volume that no owner reaches, so that a stranger who guesses cannot lock the owner out. A mistyped password costs
+// nothing.
+constexpr std::int64_t kFreeFailuresAtAnAccountFromAnAddress = 3;
+constexpr std::int64_t kFreeFailuresFromAnAddress = 10;
+constexpr std::int64_t kFreeFailuresAtAnAccount = 100;
 
 struct Account {
     std::string id;
@@ -53,13 +53,10 @@ std::string Text(const JsonReader& json, std::size_t limit) {
     return json.AsString();
 }
 
+// Players sign in with their names, which are compared without the white space around them.
 std::string AccountName(const JsonReader& json) {
-    const std::string name(Trim(Text(json, kMaxNameSize * 4)));
-    if (name.empty() || CharacterCount(name) > static_cast<int>(kMaxNameSize))
-        throw Refusal(400, "a name has 1 to 24 characters");
-    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
-        throw Refusal(400, "a name has no control characters");
-    }
+    const std::string name(Trim(Text(json, kMostNameCharacters * 4)));
+    if (const std::string fault = NameFault(name); !fault.empty()) throw Refusal(400, fault);
     return name;
 }
 
@@ -109,21 +106,24 @@ public:
         const JsonDocument body = call.Body();
         const std::string name = AccountName(body.Root()["name"]);
         const std::string password = Text(body.Root()["password"], kMaxPasswordSize);
-        std::vector<std::string> guessers{"account/" + NameKey(name)};
-        if (!call.request.address.empty()) guessers.push_back("address/" + call.request.address);
-        for (const std::string& guesser : guessers) {
-            db.Lock("social-failures/" + guesser);
-            if (const std::int64_t wait = Wait(db, guesser); wait > 0) {
+        const std::string& address = call.request.address;
+        std::vector<std::pair<std::string, std::int64_t>> guessers{
+            {fmt::format("account/{}/address/{}", NameKey(name), address), kFreeFailuresAtAnAccountFromAnAddress},
+            {"account/" + NameKey(name), kFreeFailuresAtAnAccount}};
+        if (!address.empty()) guessers.emplace_back("address/" + address, kFreeFailuresFromAnAddress);
+        for (const auto& [guesser, freeFailures] : guessers) {
+            if (const std::int64_t wait = SecondsToWait(db, guesser, freeFailures, clock_()); wait > 0) {
                 return Reply::Error(429, fmt::format("too many wrong passwords: try again in {} s", wait));
             }
         }
         const auto rows =
             db.Query("SELECT id, salt, password_hash FROM social_accounts WHERE name_key = ?", {NameKey(name)});
         if (rows.empty() || PasswordHash(rows[0].Text(1), password) != rows[0].Text(2)) {
-            for (const std::string& guesser : guessers) Fail(db, guesser);
+            for (const auto& guesser : guessers) CountFailure(db, guesser.first, clock_());
             return Reply::Error(403, "wrong name or password");
         }
-        db.Execute("DELETE FROM social_failures WHERE key = ?", {guessers[0]});
+        // The owner's own mistypes at this address; what others tried stays counted.
+        Forgive(db, guessers[0].first);
         return Issue(db, rows[0].Text(0));
     }
 
@@ -270,22 +270,6 @@ private:
         JsonWriter json;
         json.BeginObject().Key("id").String(account).Key("token").String(token).Key("expires").Integer(expires);
         return {.body = json.EndObject().Text()};
-    }
-
-    // The seconds that the guesser must still wait before the next attempt.
-    std::int64_t Wait(Sql& db, const std::string& guesser) const {
-        const auto rows = db.Query("SELECT failures, last FROM social_failures WHERE key = ?", {guesser});
-        if (rows.empty() || rows[0].Integer(0) < kFreeFailures) return 0;
-        const std::int64_t doublings = std::min<std::int64_t>(rows[0].Integer(0) - kFreeFailures, 20);
-        const std::int64_t delay = std::min(kFirstDelaySeconds << doublings, kLongestDelaySeconds);
-        return std::max<std::int64_t>(rows[0].Integer(1) + delay - clock_(), 0);
-    }
-
-    void Fail(Sql& db, const std::string& guesser) const {
-        db.Execute(
-            "INSERT INTO social_failures VALUES (?1, 1, ?2) ON CONFLICT (key) DO UPDATE SET last = ?2,"
-            " failures = CASE WHEN social_failures.last < ?3 THEN 1 ELSE social_failures.failures + 1 END",
-            {guesser, clock_(), clock_() - kFailureMemorySeconds});
     }
 
     static std::vector<std::string> Fields(const Call& call) { return Split(call.request.Query("fields"), ','); }

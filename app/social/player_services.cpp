@@ -15,6 +15,7 @@
 #include "engine/render/sprite_library.h"
 #include "shared/encoding.h"
 #include "shared/log.h"
+#include "shared/names.h"
 #include "shared/text.h"
 
 namespace Vantor {
@@ -65,7 +66,10 @@ std::string NameService::Clean(std::string_view name) {
     for (const char c : name) {
         if (kRemoved.find(static_cast<unsigned char>(c)) == std::u32string_view::npos) cleaned.push_back(c);
     }
-    return cleaned;
+    // Other players see the name in the rankings: what they would not see as it is meant goes too, as the server
+    // holds every name to the same rule. The name popup keeps a typed name short enough for it.
+    cleaned = WithoutHiddenCharacters(cleaned);
+    return Trim(cleaned).empty() ? "" : cleaned;
 }
 
 void NameService::SetName(LifetimeRef lifetime, std::string name, std::function<void()> onSuccess,

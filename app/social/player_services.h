@@ -49,7 +49,8 @@ public:
     void SetName(LifetimeRef lifetime, std::string name, std::function<void()> onSuccess,
                  std::function<void()> onFailure) override;
 
-    /// Without the characters that could break markup, a query or a path.
+    /// Without the characters that could break markup, a query or a path, nor those that the rule of every player's
+    /// name refuses (shared/names.h); empty when nothing but white space is left.
     static std::string Clean(std::string_view name);
 
 private:

@@ -7,8 +7,8 @@ const path = require("node:path");
 
 const root = path.resolve(__dirname, "../..");
 const { chromium } = require(path.join(root, "build/playwright/node_modules/playwright-core"));
-const secret = "storage-key";
-const designerKey = "designer-key";
+const secret = "the-storage-secret-of-the-test";
+const designerKey = "the-designer-key-of-the-test";
 const port = 8700 + (process.pid % 200);
 const origin = `http://127.0.0.1:${port}`;
 

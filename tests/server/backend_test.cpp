@@ -140,6 +140,46 @@ TEST_P(BackendTest, BadBodiesChangeNothing) {
     EXPECT_EQ(Ask("GET" + data.substr(3)).body, R"({"data":"","revision":0})");
 }
 
+// PostgreSQL keeps no NUL and nothing but UTF-8: each backend refuses such a text before it stores anything, so that
+// an acknowledged save always reads back as it was sent.
+TEST_P(BackendTest, ATextIsKeptAsItWasSentOrRefusedBeforeAnythingIsStored) {
+    const std::string profile = "/profiles/" + Join('1');
+    const std::string kept = R"(za\u017c\u00f3\u0142\u0107 \"\\ \ud83d\ude97)";
+    ASSERT_EQ(Ask("PUT " + profile + "/data", R"({"revision": 0, "data": ")" + kept + "\"}").status, 200);
+    const std::string stored = Ask("GET " + profile + "/data").body;
+    EXPECT_EQ(JsonDocument::Parse(stored).Root()["data"].AsString(), "za\u017c\u00f3\u0142\u0107 \"\\ \U0001F697");
+
+    const struct {
+        std::string route;
+        std::string body;
+    } refused[] = {
+        {"PUT " + profile + "/data", R"({"revision": 1, "data": "a\u0000b"})"},
+        {"POST " + profile + "/name", R"({"name": "a\u0000b"})"},
+        {"GET /profiles/%C0%80/data", ""},
+        {"GET /profiles/%FF/data", ""},
+        {"PUT /game/abtest/%FF/", R"({"id": 9})"},
+        {"GET /game/messages/a?subchannel=%FF", ""},
+        {"POST /game/messages/a", R"({"type": "Re\u0000ward", "subchannel": "$Rewards", "body": {}})"},
+    };
+    for (const auto& c : refused) EXPECT_EQ(Ask(c.route, c.body).status, 400) << c.route << " " << c.body;
+    EXPECT_EQ(Ask("GET " + profile + "/data").body, stored) << "unchanged";
+    EXPECT_EQ(Ask("GET /game/messages/a").body, "[]");
+    EXPECT_EQ(Ask("POST /profiles/session", R"({"name": "Ann", "country": "P\u0000L"})", '2').status, 400);
+}
+
+// The leagues show a profile's name to every player.
+TEST_P(BackendTest, AProfilesNameKeepsTheRuleOfEveryNameThatOthersSee) {
+    const std::string rename = "POST /profiles/" + Join('1') + "/name";
+    for (const char* name : {R"("")", R"("  ")", R"("a\u0000b")", R"("a\nb")", R"("\u202Eevil")", R"("a\u2066b")",
+                             R"("twenty-five characters...")"}) {
+        const std::string body = fmt::format(R"({{"name": {}}})", name);
+        EXPECT_EQ(Ask(rename, body).status, 400) << name;
+        EXPECT_EQ(Ask("POST /profiles/session", body, '2').status, 400) << name;
+    }
+    EXPECT_EQ(Ask(rename, R"({"name": "Zo\u00eb \u5c0f\u660e"})").status, 200);
+    EXPECT_THAT(Ask("POST /profiles/session").body, HasSubstr("\"name\":\"Zo\u00eb \u5c0f\u660e\""));
+}
+
 TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
     SignInToFriends('1', "a/'b");
     Ask("POST /game/levels/a%2F'b/", R"({"level": "12"})");
@@ -213,20 +253,35 @@ TEST_P(BackendTest, ServesFeaturesFromItsFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Backend, BackendTest, Testing::kServerBackends, Testing::BackendName);
 
+// Also a database that another server, or a copy under another umask, left readable to others.
 TEST(ServerDatabase, IsPrivateToTheServer) {
     const Testing::TemporaryFolder folder;
     fs::create_directories(folder / "data");
     fs::permissions(folder / "data", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-    const Backend backend{{"secret", folder / "data", folder / "baked"}};
-    backend.Handle(
-        {"POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"});
+    const BackendOptions options{"secret", folder / "data", folder / "baked"};
+    const Request join{
+        "POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"};
     const auto mode = [&](const std::string& name) {
         return fs::status(folder / "data" / name).permissions() & fs::perms::all;
     };
-    EXPECT_EQ(mode(""), fs::perms::owner_all);
-    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
-        EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write) << file;
+    const auto expectPrivate = [&](const char* when) {
+        EXPECT_EQ(mode(""), fs::perms::owner_all) << when;
+        for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+            EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write) << file << " " << when;
+        }
+    };
+    const Backend first(options);
+    first.Handle(join);
+    expectPrivate("made");
+
+    const auto readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const char* file : {"", "server.db", "server.db-wal", "server.db-shm"}) {
+        fs::permissions(folder / "data" / file, file[0] == '\0' ? readable | fs::perms::owner_exec : readable);
     }
+    const Backend second(options);
+    second.Handle(join);
+    expectPrivate("opened");
 }
 
 TEST(ServerDatabase, ADamagedFileIsSetAsideAndANewOneBegun) {

@@ -15,7 +15,7 @@ using namespace Server;
 namespace fs = std::filesystem;
 
 constexpr char kStored[] = "live/1.0";
-constexpr char kDesignerKey[] = "designer";
+constexpr char kDesignerKey[] = "the-designers-own-key";
 
 // A board that the game can start: one cell, and the one goal that the stored settings know.
 std::string Level(int moves, const std::string& goal = R"({"Id":111,"parameter":2})") {
@@ -39,9 +39,10 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
     }
 
     Reply Ask(const std::string& method, const std::string& path, std::string body = "",
-              const std::string& secret = "secret", const std::string& designerKey = kDesignerKey) {
+              const std::string& secret = "secret", const std::string& designerKey = kDesignerKey,
+              const std::string& address = "10.0.0.1") {
         return backend->Handle(
-            {method, path, {{"Authorization", secret}, {kDesignerKeyHeader, designerKey}}, std::move(body)});
+            {method, path, {{"Authorization", secret}, {kDesignerKeyHeader, designerKey}}, std::move(body), address});
     }
 
     static std::string Answer(const std::string& data) {
@@ -58,7 +59,8 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
                                                         .bakedFolder = folder / "baked",
                                                         .database = database.Url(),
                                                         .refuseBoardSaves = refuseSaves,
-                                                        .designerKey = std::move(designerKey)});
+                                                        .designerKey = std::move(designerKey),
+                                                        .clock = [this] { return now; }});
     }
 
     std::vector<std::pair<std::int64_t, std::string>> BoardsIn(const std::string& packed) {
@@ -73,6 +75,7 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
 
     Testing::TemporaryFolder folder;
     Testing::TestDatabase database{GetParam()};
+    std::int64_t now = 1'000'000;
     std::unique_ptr<Backend> backend = Open(false);
 };
 
@@ -139,8 +142,8 @@ TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
 
 TEST_P(BoardRoutesTest, OnlyTheDesignersKeyWritesBoardsAndRefusedSavesKeepNothing) {
     // Every game holds the secret: it reads boards, and writes none.
-    for (const std::string& key : {std::string(), std::string("secret"), std::string("designer ")}) {
-        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), "secret", key).status, 403) << key;
+    for (const std::string& key : {std::string(), std::string("secret"), kDesignerKey + std::string(" ")}) {
+        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), "secret", key, "10.0.0.2").status, 403) << key;
     }
     backend = Open(false, "");
     EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), "secret", "").status, 403);
@@ -149,6 +152,25 @@ TEST_P(BoardRoutesTest, OnlyTheDesignersKeyWritesBoardsAndRefusedSavesKeepNothin
     EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5)));
     EXPECT_EQ(Ask("GET", std::string("/storage/") + kStored + "/versions.json").body,
               R"({"version":1,"fingerprint":"abc"})");
+}
+
+// Every game holds the secret, and so may guess at the designers' key: it is slowed down as a guesser of passwords is.
+TEST_P(BoardRoutesTest, WrongDesignersKeysSlowDownTheirAddress) {
+    const auto save = [&](const std::string& key, const char* address) {
+        return Ask("POST", "/5", Saving("5", Level(9)), "secret", key, address).status;
+    };
+    for (int guess = 0; guess < 3; ++guess) EXPECT_EQ(save(fmt::format("guess-{}", guess), "10.0.0.2"), 403);
+    const struct {
+        std::int64_t wait;
+        const char* key;
+        int status;
+    } steps[] = {{0, "guess", 429}, {0, kDesignerKey, 429}, {2, "guess", 403}, {1, "guess", 429},
+                 {3, "guess", 403}, {8, kDesignerKey, 200}, {0, "guess", 403}};
+    for (const auto& step : steps) {
+        now += step.wait;
+        EXPECT_EQ(save(step.key, "10.0.0.2"), step.status) << now << " " << step.key;
+    }
+    EXPECT_EQ(save(kDesignerKey, "10.0.0.3"), 200) << "another address";
 }
 
 // A tree of the server's own, which a web server serves beside it, holds the saved boards in its files.

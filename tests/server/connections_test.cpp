@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -179,9 +180,9 @@ TEST_F(ServerConnections, WrongPasswordsSlowDownTheirAddress) {
                         body.size(), body));
         return peer.Receive();
     };
-    for (int guess = 0; guess < 3; ++guess) EXPECT_THAT(signIn("127.0.0.1", guess), StartsWith("HTTP/1.1 403"));
-    EXPECT_THAT(signIn("127.0.0.1", 3), StartsWith("HTTP/1.1 429"));
-    EXPECT_THAT(signIn("127.0.0.2", 4), StartsWith("HTTP/1.1 403")) << "another address";
+    for (int guess = 0; guess < 10; ++guess) EXPECT_THAT(signIn("127.0.0.1", guess), StartsWith("HTTP/1.1 403"));
+    EXPECT_THAT(signIn("127.0.0.1", 10), StartsWith("HTTP/1.1 429"));
+    EXPECT_THAT(signIn("127.0.0.2", 11), StartsWith("HTTP/1.1 403")) << "another address";
 }
 
 TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
@@ -211,21 +212,22 @@ TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
     }
 }
 
-// Once `attack` has said that it is in place and the server holds at least `held` of its connections, asks for the
-// time from an address of its own every `every`, and answers the slowest of the fastest 99 in a hundred; a request
-// that gets no 200 ends the asking.
+// Once `attack` has said that it is in place and the server holds at least `held` of its connections, asks from an
+// address of its own every `every` (for the time, unless `ask` says otherwise), and answers the slowest of the fastest
+// 99 in a hundred; a request that gets no 200 ends the asking.
 template <class Attack>
 Clock::duration P99WhileUnderAttack(const ServerConnections& test, Attack attack, int held, int asks,
-                                    std::chrono::milliseconds every) {
+                                    std::chrono::milliseconds every, std::function<std::string()> ask = {}) {
+    if (!ask) ask = [&test] { return test.Ask("127.0.0.9"); };
     std::atomic<bool> ready = false;
     std::jthread attacking(attack, std::ref(ready));
     EXPECT_TRUE(WaitUntil([&] { return ready && test.OpenConnections() > held; }, 30s)) << "the attack is in place";
     std::vector<Clock::duration> waits;
-    for (int ask = 0; ask < asks; ++ask) {
+    for (int asked = 0; asked < asks; ++asked) {
         const auto start = Clock::now();
-        const std::string answer = test.Ask("127.0.0.9");
+        const std::string answer = ask();
         waits.push_back(Clock::now() - start);
-        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200")) << "ask " << ask;
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200")) << "ask " << asked << ": " << answer;
         if (!answer.starts_with("HTTP/1.1 200")) break;
         std::this_thread::sleep_for(every);
     }
@@ -259,6 +261,45 @@ TEST_F(ServerConnections, SlowBodiesFromManyAddressesKeepNobodyElseWaiting) {
     EXPECT_LT(P99WhileUnderAttack(*this, trickle, static_cast<int>(slow.size()), 60, 100ms), kNormalP99);
 }
 
+// Clients of the game carry the secret, so any of them may announce large bodies and send them a byte at a time.
+TEST_F(ServerConnections, TricklingUploadsFromManyAddressesKeepEverySaveGoing) {
+    Start({});
+    const std::string announce =
+        "PUT /profiles/x/data HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 8388608\r\n\r\n{";
+    const auto trickle = [&](const std::stop_token& stop, std::atomic<bool>& ready) {
+        std::vector<std::unique_ptr<Peer>> peers;
+        const auto connect = [&](int i) {
+            auto peer = std::make_unique<Peer>(port, fmt::format("127.0.0.{}", 2 + i % 4).c_str());
+            peer->Send(announce);
+            return peer;
+        };
+        for (int i = 0; i < 64; ++i) peers.push_back(connect(i));
+        ready = true;
+        while (!stop.stop_requested()) {
+            for (int i = 0; i < 50 && !stop.stop_requested(); ++i) std::this_thread::sleep_for(100ms);
+            // Those that the server cut off come again at once, as an attacker's would.
+            for (std::size_t i = 0; i < peers.size(); ++i) {
+                if (!peers[i]->Receive(1ms).ends_with("<open>")) peers[i] = connect(static_cast<int>(i));
+                peers[i]->Send(" ");
+            }
+        }
+    };
+    const std::string token(64, '7');
+    const auto exchange = [&](const std::string& method, const std::string& path, const std::string& body) {
+        const Peer peer(port, "127.0.0.9");
+        peer.Send(
+            fmt::format("{} {} HTTP/1.1\r\nAuthorization: secret\r\nX-Device-Token: {}\r\n"
+                        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                        method, path, token, body.size(), body));
+        return peer.Receive();
+    };
+    const std::string session = exchange("POST", "/profiles/session", "{}");
+    const std::string player = session.substr(session.find("\"playerId\":\"") + 12, 32);
+    const std::string save = fmt::format(R"({{"revision": 0, "data": "{}"}})", std::string(20'000, 's'));
+    const auto saveOnce = [&] { return exchange("PUT", "/profiles/" + player + "/data", save); };
+    EXPECT_LT(P99WhileUnderAttack(*this, trickle, 32, 60, 100ms, saveOnce), kNormalP99);
+}
+
 TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
     Start({});
     constexpr int kFlood = 1500;
@@ -278,26 +319,49 @@ TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
     EXPECT_LT(P99WhileUnderAttack(*this, flood, ConnectionLimits{}.perAddress, 60, 50ms), kNormalP99);
 }
 
-TEST_F(ServerConnections, BodiesBeingReadAreCappedInAll) {
-    Start({.bodyBytes = 150});
-    const std::string post =
-        "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\nConnection: close\r\n\r\n";
-    const std::string body(100, ' ');
-    const Peer holding(port, "127.0.0.1");
-    holding.Send(post);
-    // Until the server has read the held head, a second body still fits, and is answered as any other.
-    EXPECT_TRUE(WaitUntil([&] {
-        const Peer second(port, "127.0.0.2");
-        second.Send(post + body);
-        return second.Receive().starts_with("HTTP/1.1 503");
-    })) << "a second body that would pass the cap";
-    EXPECT_THAT(Ask("127.0.0.3"), StartsWith("HTTP/1.1 200")) << "a request without a body";
+// What a head announces holds no room until it arrives; what has arrived is capped in all and for each address.
+TEST_F(ServerConnections, BodiesAreCountedAsTheyArriveInAllAndForEachAddress) {
+    Start({.bodyBytes = 300, .bodyBytesPerAddress = 150});
+    const auto send = [&](const char* from, std::size_t announced, std::size_t sent) {
+        auto peer = std::make_unique<Peer>(port, from);
+        peer->Send(
+            fmt::format("POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: {}\r\n"
+                        "Connection: close\r\n\r\n{}",
+                        announced, std::string(sent, ' ')));
+        return peer;
+    };
+    // Until the server has read what the holders sent, a body still fits, and is answered as any other.
+    const auto answeredAtLast = [&](const char* from, const char* status) {
+        return WaitUntil([&] { return send(from, 100, 100)->Receive().starts_with(status); });
+    };
+    const auto announcing = send("127.0.0.1", 8 << 20, 0);
+    const auto holding = send("127.0.0.2", 150, 120);
+    EXPECT_TRUE(answeredAtLast("127.0.0.2", "HTTP/1.1 503")) << "past its address's room";
+    EXPECT_THAT(send("127.0.0.3", 100, 100)->Receive(), StartsWith("HTTP/1.1 403")) << "served: no device";
+    auto alsoHolding = send("127.0.0.3", 150, 120);
+    EXPECT_TRUE(answeredAtLast("127.0.0.4", "HTTP/1.1 503")) << "past the room of all";
+    EXPECT_THAT(Ask("127.0.0.4"), StartsWith("HTTP/1.1 200")) << "a request without a body";
+    EXPECT_THAT(announcing->Receive(100ms), testing::EndsWith("<open>")) << "an announcement alone is no refusal";
 
-    holding.Send(body);
-    EXPECT_THAT(holding.Receive(), StartsWith("HTTP/1.1 403")) << "served: no device";
-    const Peer third(port, "127.0.0.2");
-    third.Send(post + body);
-    EXPECT_THAT(third.Receive(), StartsWith("HTTP/1.1 403")) << "in the room of an answered one";
+    alsoHolding.reset();
+    holding->Send(std::string(30, ' '));
+    EXPECT_THAT(holding->Receive(), StartsWith("HTTP/1.1 403")) << "served: no device";
+    EXPECT_TRUE(answeredAtLast("127.0.0.4", "HTTP/1.1 403")) << "in the room of an answered one";
+}
+
+TEST_F(ServerConnections, ABodySlowerThanTheFloorIsCutOff) {
+    Start({.bodyGrace = 300ms});
+    const Peer slow(port, "127.0.0.1");
+    slow.Send("POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n");
+    const auto start = Clock::now();
+    std::jthread trickle([&](const std::stop_token& stop) {
+        for (int sent = 0; sent < 100 && !stop.stop_requested(); ++sent) {
+            slow.Send(" ");
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    EXPECT_EQ(slow.Receive(3s), "") << "closed without an answer";
+    EXPECT_LT(Clock::now() - start, 2s) << "long before the body's whole time";
 }
 
 TEST_F(ServerConnections, AllConnectionsTogetherAreCapped) {

@@ -18,7 +18,7 @@ using namespace Jastrel::Shared;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* kSecret = "open-sesame";
+constexpr const char* kSecret = "open-sesame-seeds-of-the-test";
 
 std::vector<std::string> ServerCommand(const std::filesystem::path& folder, std::vector<std::string> more = {}) {
     std::vector<std::string> command{Testing::BuildFolder() / "bin/carpool-server", "--data-dir", folder};
@@ -101,11 +101,32 @@ private:
     std::string path_;
 };
 
-TEST(ServerStart, RefusesToStartWithoutASecret) {
+// Every client may try keys as fast as the network carries them.
+TEST(ServerStart, RefusesToStartWithoutASecretOrWithAShortKey) {
+    const struct {
+        const char* secret;
+        const char* designerKey;
+        const char* said;
+    } cases[] = {
+        {"", "", "set CARPOOL_SECRET"},
+        {"fifteen-letters", "", "CARPOOL_SECRET has 15 characters, and needs at least 16"},
+        {kSecret, "a-short-one", "CARPOOL_DESIGNER_KEY has 11 characters, and needs at least 16"},
+    };
+    for (const auto& c : cases) {
+        const Testing::TemporaryFolder folder;
+        Testing::Process server(
+            {"env", fmt::format("CARPOOL_SECRET={}", c.secret), fmt::format("CARPOOL_DESIGNER_KEY={}", c.designerKey),
+             Testing::BuildFolder() / "bin/carpool-server", "--data-dir", folder.Path(), "--port", "0"});
+        // A server that started after all is stopped, so that the test ends.
+        for (int tries = 0; tries < 1000 && server.Output().empty(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_THAT(server.Output(), HasSubstr(c.said));
+        EXPECT_EQ(server.Output().starts_with("Listening") ? server.Terminate() : server.Wait(), 1) << c.said;
+    }
     const Testing::TemporaryFolder folder;
-    RunningServer server(folder.Path(), "");
-    EXPECT_EQ(server.Wait(), 1);
-    EXPECT_THAT(server.Output(), HasSubstr("CARPOOL_SECRET"));
+    RunningServer server(folder.Path(), "sixteen-letters!");
+    EXPECT_THAT(server.Address(), testing::StartsWith("http://")) << server.Output();
 }
 
 // The server's folder and database, on each backend.

@@ -59,9 +59,10 @@ TEST_P(SocialTest, AccountsSignInWithTheirPasswordAndTokensExpire) {
     const Person ann = Register("Ann", 3);
     EXPECT_EQ(Ask("POST /social/accounts", "", R"({"name": "ANN", "password": "other"})").status, 409);
     EXPECT_EQ(Ask("POST /social/sessions", "", R"({"name": "ann", "password": "wrong"})").status, 403);
-    for (const char* body : {R"({"name": "", "password": "long enough"})", R"({"name": "Bo", "password": "no"})",
-                             R"({"name": "a\u0007b", "password": "long enough"})",
-                             R"({"name": "Twenty-five characters!!!", "password": "long enough"})"}) {
+    for (const char* body :
+         {R"({"name": "", "password": "long enough"})", R"({"name": "Bo", "password": "no"})",
+          R"({"name": "a\u0007b", "password": "long enough"})", R"({"name": "Ann\u202E", "password": "long enough"})",
+          R"({"name": "Twenty-five characters!!!", "password": "long enough"})"}) {
         EXPECT_EQ(Ask("POST /social/accounts", "", body).status, 400) << body;
     }
 
@@ -87,11 +88,12 @@ TEST_P(SocialTest, AccountsSignInWithTheirPasswordAndTokensExpire) {
     EXPECT_EQ(Ask("GET /social/me", refreshed).status, 403);
 }
 
-// A password cannot be guessed at the server's speed: each guess past the first few waits longer than the last.
-TEST_P(SocialTest, WrongPasswordsSlowDownTheAccountAndTheAddressThatTryThem) {
+// A password cannot be guessed at the server's speed: each guess past the first few waits longer than the last. The
+// wait falls on the guesser, so that a stranger who guesses cannot lock the owner out.
+TEST_P(SocialTest, WrongPasswordsSlowDownTheGuesserAndNotTheOwner) {
     Register("Ann");
     Register("Bob");
-    const auto signIn = [&](const char* name, const std::string& password, const char* address) {
+    const auto signIn = [&](const std::string& name, const std::string& password, const std::string& address) {
         Request request{"POST",
                         "/social/sessions",
                         {{"Authorization", "secret"}},
@@ -100,21 +102,31 @@ TEST_P(SocialTest, WrongPasswordsSlowDownTheAccountAndTheAddressThatTryThem) {
         return backend.Handle(request).status;
     };
     for (int guess = 0; guess < 3; ++guess) EXPECT_EQ(signIn("ann", fmt::format("guess-{}", guess), "10.0.0.1"), 403);
-    EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.2"), 429) << "the account waits, whoever asks";
-    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.1"), 429) << "the address waits, whichever account it asks for";
-    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.3"), 200);
+    EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.1"), 429) << "the guesser waits, whatever it sends";
+    EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.9"), 200) << "the owner, at another address, does not";
     const struct {
         std::int64_t wait;
         int status;
     } steps[] = {{1, 429}, {1, 403}, {3, 429}, {1, 403}, {7, 429}, {1, 200}};
     for (const auto& step : steps) {
         now += step.wait;
-        EXPECT_EQ(signIn("ann", step.status == 200 ? "pass-Ann" : "wrong", "10.0.0.4"), step.status) << now;
+        EXPECT_EQ(signIn("ann", step.status == 200 ? "pass-Ann" : "wrong", "10.0.0.1"), step.status) << now;
     }
-    EXPECT_EQ(signIn("ann", "wrong", "10.0.0.4"), 403) << "a sign-in forgives the account";
+    EXPECT_EQ(signIn("ann", "wrong", "10.0.0.1"), 403) << "a sign-in forgives its account at its address";
+
+    // An address that tries many accounts waits a little later, since players may share one.
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(signIn(fmt::format("nobody{}", guess), "x", "10.0.0.2"), 403);
+    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.2"), 429) << "the address waits, whichever account it asks for";
+    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.3"), 200);
+
+    // Only guesses at one account from very many addresses make its owner wait too.
+    for (int address = 0; address < 33; ++address) {
+        for (int guess = 0; guess < 3; ++guess) signIn("ann", "wrong", fmt::format("10.1.0.{}", address));
+    }
+    EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.9"), 429) << "past the account's own ceiling";
     now += 24 * 60 * 60;
-    EXPECT_EQ(signIn("bob", "wrong", "10.0.0.1"), 403);
-    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.1"), 200) << "a day without failures forgives the address";
+    EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.9"), 200) << "a day without failures forgives the account";
+    EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.2"), 200) << "and the address";
 }
 
 TEST_P(SocialTest, FriendsComeInPagesWhoseLastHasNoPaging) {

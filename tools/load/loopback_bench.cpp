@@ -26,7 +26,7 @@ namespace {
 using namespace Jastrel::Shared;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kSecret = "load-secret";
+constexpr const char* kSecret = "the-load-measurements-secret";
 constexpr const char* kLeague = "/leagues/league/StarRace";
 
 using Settings = Tools::LoopbackSettings;

@@ -8,6 +8,7 @@
 #include "app/social/friend_service.h"
 #include "app/social/player_services.h"
 #include "app/social/social_service.h"
+#include "shared/names.h"
 
 namespace Vantor {
 namespace {
@@ -228,6 +229,23 @@ TEST(NameTest, MarkupAndPathCharactersGoWhateverTheScript) {
               "bAnnb  Bob 100 ok x 1 y z w   ");
     EXPECT_EQ(NameService::Clean("Zoë 小明"), "Zoë 小明");
     EXPECT_EQ(NameService::Clean("<>&%"), "");
+}
+
+// The rankings show the name to every player, and the server takes only names that keep its rule.
+TEST(NameTest, WhatOthersWouldNotSeeAsMeantGoesToo) {
+    const struct {
+        std::string typed;
+        std::string sent;
+    } cases[] = {
+        {"Ann\u202Eevil\u2066", "Annevil"},
+        {std::string("A\0n\nn\u0085\u2028", 10), "Ann"},
+        {" <> \t ", ""},  // nothing that a player would see: a placeholder name goes instead
+        {"\u0627\u062d\u0645\u062f", "\u0627\u062d\u0645\u062f"},  // a right-to-left script stays
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameService::Clean(c.typed), c.sent) << c.typed;
+        if (!c.sent.empty()) EXPECT_EQ(NameFault(c.sent), "") << c.sent;
+    }
 }
 
 TEST(AvatarTest, OnlyWebAddressesAreFetched) {

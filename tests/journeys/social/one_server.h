@@ -17,7 +17,7 @@ namespace Vantor {
 /// One carpool-server over real HTTP, as the game reaches it.
 struct OneServer {
     /// What the level editor saves boards with.
-    static constexpr char kDesignerKey[] = "designer";
+    static constexpr char kDesignerKey[] = "the-designers-own-key";
 
     /// On the games' calendar, so that the star race's season ends when the pictures say.
     static Server::BackendOptions Options(const ServerFolder& folder) {
