@@ -134,7 +134,12 @@ public:
         const auto start = Clock::now();
         {
             std::vector<std::jthread> devices;
-            for (int client = 0; client < options_.clients; ++client) devices.emplace_back([this] { Play(); });
+            // Each device sends its share of the requests, so that every one of them gets as far as writing.
+            for (int client = 0; client < options_.clients; ++client) {
+                const int share =
+                    options_.requests / options_.clients + (client < options_.requests % options_.clients);
+                devices.emplace_back([this, share] { Play(share); });
+            }
         }
         report_.took = Clock::now() - start;
         return std::move(report_);
@@ -143,14 +148,14 @@ public:
 private:
     // A device that has no profile yet asks for one before anything else, and reads the league's season before it
     // posts a score.
-    void Play() {
+    void Play(int share) {
         Device device(options_, RandomToken());
         Written written;
         for (int step = 0, turn = 0;; ++step) {
             const Kind kind = written.save.empty()  ? kSession
                               : written.season == 0 ? kLeagueData
                                                     : static_cast<Kind>(kTime + turn++ % (kKinds - kTime));
-            if (!Claim()) break;
+            if (step >= share || Clock::now() >= deadline_) break;
             const auto start = Clock::now();
             // Each of a device's saves says another thing, so that what is read back tells which it was.
             const std::string save = fmt::format("a save of the load, step {}", step);
@@ -277,8 +282,6 @@ private:
         if (check.findings.size() < kFindingsShown) check.findings.push_back(found.second);
     }
 
-    bool Claim() { return Clock::now() < deadline_ && sent_.fetch_add(1) < options_.requests; }
-
     void Record(Kind kind, Clock::duration took, const Answer& answer) {
         const std::lock_guard lock(mutex_);
         LoadKind& record = report_.kinds[kind];
@@ -290,7 +293,6 @@ private:
 
     const LoadOptions& options_;
     const Clock::time_point deadline_;
-    std::atomic<int> sent_ = 0;
     std::mutex mutex_;
     LoadReport report_;
 };

@@ -9,7 +9,7 @@
 namespace Tools {
 
 /// A load that devices of the game put on a deployment, as many at once as `clients`, until `requests` have been
-/// sent or `duration` has passed.
+/// sent (each device an equal share of them) or `duration` has passed.
 struct LoadOptions {
     std::string target;  ///< "https://play.example.com", the balancer's address
     std::string secret;
