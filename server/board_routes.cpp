@@ -124,11 +124,8 @@ RuleTables StoredTables(const fs::path& file) {
 void CheckBoard(const fs::path& storage, int id, const std::string& data) {
     const auto settings = NewestFile(storage, kSettingsFile);
     if (!settings) throw Refusal(500, "the storage holds no settings to check boards against");
-    Board level;
-    level.id = id;
-    level.boardData = std::make_shared<BoardData>(BoardData::Parse(data, "data"));
     try {
-        CheckLevel(level, StoredTables(*settings));
+        CheckStoredLevel(id, data, StoredTables(*settings));
     } catch (const LevelError& error) {
         throw Refusal(400, error.what());
     }

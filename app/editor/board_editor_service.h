@@ -47,7 +47,7 @@ public:
     using ErrorLine = std::function<void(const std::string& line)>;
     /// Brings an old record to the current format.
     using Converter = std::function<void(BoardData& board)>;
-    /// The game's own check of a level; throws with the reason when the game could not start it.
+    /// The check that the storage runs too, on what would be sent; throws with the reason.
     using LevelCheck = std::function<void(const BoardData& board)>;
 
     static constexpr float kSaveTimeoutSeconds = 10;

@@ -97,10 +97,7 @@ EditorController::EditorController(Runtime& runtime, const LaunchSettings& launc
         [this]() -> const Settings& { return services_->SettingsService().Content(); },
         [this](BoardData& board) { ConverterService(services_->SettingsService()).ConvertBoard(board); },
         [this](const BoardData& board) {
-            Board level;
-            level.id = board.id;
-            level.boardData = std::make_shared<BoardData>(board);
-            Jastrel::Gameplay::CheckLevel(level, services_->SettingsService());
+            Jastrel::Gameplay::CheckStoredLevel(board.id, board.ToString(), services_->SettingsService());
         },
         [this](const std::string& line) { windows_->ShowError(line); });
     page_ = std::make_unique<DesktopPage>(*services_);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/common/model/web_parameters.h"
 #include "shared/app_version.h"
 #include "shared/encoding.h"
 #include "shared/text.h"
@@ -74,6 +75,13 @@ Options ParseOptions(int argc, const char* const* argv, std::optional<int> autom
     }
     try {
         line.parse(argc, argv);
+        // The editor reads its boards and settings from a storage, and has nothing to open without one.
+        if (withEditor && options.offline && WebParameters(options.launch.query).IsEditor()) {
+            throw CLI::ValidationError("--offline",
+                                       "the level editor opens and saves its boards through a server: "
+                                       "leave --offline out to have it start one of its own, or give "
+                                       "--server URL");
+        }
         if (desktop.dataFolder.empty()) desktop.dataFolder = Engine::UserDataFolder("carpool");
     } catch (const CLI::ParseError& error) {
         options.exitCode = line.exit(error) == 0 ? 0 : 2;

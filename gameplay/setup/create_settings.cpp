@@ -5,6 +5,8 @@
 #include "gameplay/field/board_model.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/setup/level_error.h"
+#include "shared/list.h"
+#include "shared/storage/json_types.h"
 
 namespace Jastrel::Gameplay {
 namespace {
@@ -76,8 +78,30 @@ GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettin
 
 void CheckLevel(const Board& level, const IGameplayContentSettings& tables) {
     CreateGameSettings(level, tables, {});
-    if (level.boardData->fields.empty()) throw LevelError(level, "the board has no cells");
+    const std::vector<FieldData>& cells = level.boardData->fields;
+    if (cells.empty()) throw LevelError(level, "the board has no cells");
+    // Without a cell between the arrows a car has nowhere to go, and no goal can be met.
+    if (List::All(cells, [](const FieldData& cell) { return cell.arrow != Direction::NONE; })) {
+        throw LevelError(level, "the board has no cell for a car, only entry arrows");
+    }
     BlameLevel(level, [&] { BoardModel{*level.boardData}; });
+}
+
+void CheckStoredLevel(int id, std::string_view text, const IGameplayContentSettings& tables) {
+    Board level;
+    level.id = id;
+    const JsonDocument document = BlameLevel(level, [&] { return JsonDocument::Parse(text, "data"); });
+    BlameLevel(level, [&] { JSON::RequireOwnTypes<BoardData>(document.Root()); });
+    level.boardData = std::make_shared<BoardData>(BlameLevel(level, [&] { return BoardData::Read(document.Root()); }));
+    if (level.boardData->id != id) {
+        throw LevelError(level, fmt::format("its contents are those of board {}", level.boardData->id));
+    }
+    // With an empty pool the rules draw cars of every colour, which does for a test; a level that players get names its
+    // own.
+    if (List::Sum(level.boardData->randomness.inPool, [](const CarRandom& entry) { return entry.count; }) == 0) {
+        throw LevelError(level, "the queue's car pool holds no car");
+    }
+    CheckLevel(level, tables);
 }
 
 }  // namespace Jastrel::Gameplay

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "gameplay/board/i_gameplay_content_settings.h"
 #include "gameplay/level/board.h"
 #include "gameplay/level/game_settings.h"
@@ -14,9 +16,15 @@ GameTarget CreateTargetSettings(const Target& row, int parameter);
 /// Throws `LevelError` for a goal that the tables lack, and for amounts that no level can mean.
 GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettings& tables, GameSeedsModel seeds);
 
-/// Whether the game can start the level: its settings as above, and its cells (at least one, each listed once, with
-/// values that the rules know). The game runs it before a level, the editor before a test or a save, and the storage
-/// before it keeps a board. Throws `LevelError` with the reason.
+/// Whether the game can start the level: its settings as above, and its cells (at least one besides the entry arrows,
+/// each listed once, with values that the rules know). The game runs it before a level, the editor before a test, and
+/// `CheckStoredLevel` in turn. Throws `LevelError` with the reason.
 void CheckLevel(const Board& level, const IGameplayContentSettings& tables);
+
+/// The same for a level's contents as text that is to be stored as board `id`: besides, each value must have the JSON
+/// type that the record writes, the text's own "Id" must be `id`, and the queue's pool must hold a car. What is stored
+/// is played on every device, so the storage runs it before it keeps a board, and the editor before it sends one.
+/// Throws `LevelError` with the reason.
+void CheckStoredLevel(int id, std::string_view text, const IGameplayContentSettings& tables);
 
 }  // namespace Jastrel::Gameplay

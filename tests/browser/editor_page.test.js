@@ -41,12 +41,27 @@ async function openPage(browser, errors) {
   return page;
 }
 
-test("the page opens a board, keeps what is placed on it over a reload, and test-plays it", async () => {
+// Runs a test against a server and a browser of its own. A failed run keeps its pictures and says the page's errors.
+async function onPage(run) {
   const { server, data } = await startServer();
   const browser = await launchBrowser();
   const errors = [];
   try {
-    const page = await openPage(browser, errors);
+    await run(await openPage(browser, errors), data, errors);
+    assert.deepStrictEqual(errors, []);
+    fs.rmSync(data, { recursive: true, force: true });
+  } catch (error) {
+    console.log(`Pictures of the run are in ${data}`);
+    if (errors.length) console.log(`The page's errors:\n${[...new Set(errors)].join("\n")}`);
+    throw error;
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+test("the page opens a board, keeps what is placed on it over a reload, and test-plays it", () =>
+  onPage(async (page, data) => {
     // A mistyped key is refused and forgotten: the form asks again, and takes the right one.
     await page.goto(pageUrl);
     await page.fill("#secret", "mistyped");
@@ -128,14 +143,40 @@ test("the page opens a board, keeps what is placed on it over a reload, and test
     const back = await settledBoard(page);
     await page.screenshot({ path: path.join(data, "back.png") });
     assert.ok(differing(back, reloaded) < 0.002, "the editor comes back with every edit");
-    assert.deepStrictEqual(errors, []);
-    fs.rmSync(data, { recursive: true, force: true });
-  } catch (error) {
-    console.log(`Pictures of the run are in ${data}`);
-    if (errors.length) console.log(`The page's errors:\n${errors.join("\n")}`);
-    throw error;
-  } finally {
-    await browser.close();
-    server.kill();
-  }
-});
+  }));
+
+// Each window draws what the desktop's does, from the art that the page carries, and gives the board back as it was.
+test("every window of the page opens over the board and closes back to it", () =>
+  onPage(async (page, data) => {
+    await page.goto(pageUrl);
+    await page.fill("#secret", secret);
+    await page.fill("#designerKey", designerKey);
+    await page.click("button[type=submit]");
+    const board = await settledBoard(page);
+    const windows = [
+      { name: "goals", open: [at.goals], close: at.cancel(660) },
+      { name: "car-pools", open: [at.carPools], close: at.cancel(672) },
+      { name: "tutorial", open: [at.tutorial], close: at.cancel(682) },
+      { name: "seed-test", open: [at.seedTest], close: at.cancel(602) },
+      { name: "save-as", open: [at.saveAs], close: at.cancel(480) },
+      { name: "exit", open: [at.exit], close: at.cancel(456) },
+      { name: "paste-seed", open: [at.findSeed, at.pasteSeed], close: [746, 508], leave: at.findSeed },
+      { name: "stored-seeds", open: [at.findSeed, at.storedSeeds], close: [638, 644], leave: at.findSeed },
+    ];
+    for (const window of windows) {
+      for (const button of window.open) await click(page, button);
+      await page.waitForTimeout(800);
+      await page.screenshot({ path: path.join(data, `${window.name}.png`) });
+      assert.ok(differing(await pixels(page, at.board), board) > 0.2, `the ${window.name} window covers the board`);
+      if (window.name === "goals") {
+        // The toggles' lavender, where the rows would be plain cream without their art.
+        const toggles = await pixels(page, at.goalToggles);
+        let lavender = 0;
+        for (let i = 0; i < toggles.length; i += 4) lavender += toggles[i + 2] - toggles[i + 1] > 15 ? 1 : 0;
+        assert.ok(lavender / (toggles.length / 4) > 0.15, "the goals' window draws its toggles");
+      }
+      await click(page, window.close);
+      if (window.leave) await click(page, window.leave);
+      assert.ok(differing(await settledBoard(page), board) < 0.002, `the board is back after the ${window.name} window`);
+    }
+  }));

@@ -23,6 +23,11 @@ const at = {
   yes: [569, 456],
   saveClose: [640, 448],
   test: [681, 766],
+  // The buttons under the board, and in seed mode the second row; each window's own way out.
+  goals: [477, 455], carPools: [585, 455], tutorial: [693, 455], findSeed: [477, 499], seedTest: [585, 499],
+  pasteSeed: [585, 499], storedSeeds: [693, 499], saveAs: [598, 766], exit: [764, 766],
+  cancel: (y) => [710, y],
+  goalToggles: { x: 497, y: 215, width: 70, height: 395 },
   // The test game's arrows on this board, and the result's way back to the editor.
   gameArrows: [[545, 253], [859, 441], [859, 625], [483, 379]],
   resultExit: [490, 648],

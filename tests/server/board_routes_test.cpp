@@ -5,6 +5,7 @@
 #include "shared/storage/compression.h"
 #include "shared/storage/json_writer.h"
 #include "shared/storage/sqlite.h"
+#include "shared/text.h"
 #include "tests/server/databases.h"
 #include "tests/support/folders.h"
 
@@ -17,9 +18,15 @@ namespace fs = std::filesystem;
 constexpr char kStored[] = "live/1.0";
 constexpr char kDesignerKey[] = "the-designers-own-key";
 
-// A board that the game can start: one cell, and the one goal that the stored settings know.
-std::string Level(int moves, const std::string& goal = R"({"Id":111,"parameter":2})") {
-    return fmt::format(R"({{"moves":{},"targets":[{}],"fields":[{{"position":"0_0"}}]}})", moves, goal);
+constexpr char kGoal[] = R"({"Id":111,"parameter":2})";
+constexpr char kCell[] = R"([{"position":"0_0"}])";
+constexpr char kQueue[] = R"({"InPool":[{"type":1,"count":4}]})";
+
+// Board `id` as the game can start it: the one goal that the stored settings know, one cell and a queue of cars.
+std::string Level(int id, int moves, const std::string& goal = kGoal, const std::string& cells = kCell,
+                  const std::string& pools = kQueue) {
+    return fmt::format(R"({{"Id":{},"moves":{},"targets":[{}],"randomness":{},"fields":{}}})", id, moves, goal, pools,
+                       cells);
 }
 
 // A baked storage with board 5 alone, and the editor's requests to a server over it, on each backend.
@@ -29,7 +36,7 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
         {
             SqliteDatabase boards(file, SqliteDatabase::Access::ReadWrite);
             boards.Execute("CREATE TABLE boards (id INTEGER PRIMARY KEY, data TEXT NOT NULL)");
-            boards.Execute("INSERT INTO boards VALUES (5, ?)", {Level(5)});
+            boards.Execute("INSERT INTO boards VALUES (5, ?)", {Level(5, 5)});
         }
         const fs::path stored = folder / "baked/storage" / kStored;
         WriteFile(stored / "boards.bin", Compress(ReadFile(file)));
@@ -80,33 +87,33 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
 };
 
 TEST_P(BoardRoutesTest, ReadsBakedBoardsAndBoardZeroAndRefusesTheRest) {
-    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5)));
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5, 5)));
     // The editor's fetch address begins with the base address's own slash.
     EXPECT_EQ(Ask("GET", "//content-data/boards/5").status, 200);
     EXPECT_EQ(Ask("GET", "/content-data/boards/0").body, R"({"data":"{}"})");
     EXPECT_EQ(Ask("GET", "/content-data/boards/6").status, 400);
     for (const char* id : {"5a", "%205", "5.0", "0x5", "-", "99999999999"}) {
         EXPECT_EQ(Ask("GET", std::string("/content-data/boards/") + id).status, 400) << id;
-        EXPECT_EQ(Ask("POST", std::string("/content-data/boards/") + id, Saving(id, Level(9))).status, 400) << id;
+        EXPECT_EQ(Ask("POST", std::string("/content-data/boards/") + id, Saving(id, Level(5, 9))).status, 400) << id;
     }
     for (const std::string& secret : {std::string(), std::string("secret "), std::string("other")}) {
         EXPECT_EQ(Ask("GET", "/content-data/boards/5", "", secret).status, 401) << secret;
-        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), secret).status, 401) << secret;
+        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(5, 9)), secret).status, 401) << secret;
     }
 }
 
 TEST_P(BoardRoutesTest, ASavedBoardIsReadBackAndServedToTheGameWithANewFingerprint) {
     const std::string versions = Ask("GET", std::string("/storage/") + kStored + "/versions.json").body;
-    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).body, R"({"id":"5"})");
-    EXPECT_EQ(Ask("POST", "/content-data/boards/-3", Saving("-3", Level(2))).status, 200);
-    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(9)));
-    EXPECT_EQ(Ask("GET", "/content-data/boards/-3").body, Answer(Level(2)));
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(5, 9))).body, R"({"id":"5"})");
+    EXPECT_EQ(Ask("POST", "/content-data/boards/-3", Saving("-3", Level(-3, 2))).status, 200);
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5, 9)));
+    EXPECT_EQ(Ask("GET", "/content-data/boards/-3").body, Answer(Level(-3, 2)));
 
     // What the game downloads at its next start holds the saved board in place of the baked one.
     const auto served = BoardsIn(Ask("GET", std::string("/storage/") + kStored + "/boards.bin").body);
     ASSERT_EQ(served.size(), 2U);
     EXPECT_EQ(served[0].first, -3);
-    EXPECT_EQ(served[1].second, Level(9));
+    EXPECT_EQ(served[1].second, Level(5, 9));
     const std::string changed = Ask("GET", std::string("/storage/") + kStored + "/versions.json").body;
     EXPECT_NE(changed, versions);
     EXPECT_THAT(changed, testing::HasSubstr(R"("version":1)"));
@@ -115,17 +122,30 @@ TEST_P(BoardRoutesTest, ASavedBoardIsReadBackAndServedToTheGameWithANewFingerpri
 }
 
 TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
+    const std::string level = Level(5, 9);
     const struct {
         std::string data;
         const char* reason;
     } cases[] = {
-        {Level(9, R"({"Id":111,"parameter":-2})"), "goes from 0 to 9999"},
-        {Level(-3), "the number of moves is -3"},
-        {Level(9, R"({"Id":999,"parameter":2})"), "the goal id 999 is unknown"},
-        {R"({"moves":9,"targets":[{"Id":111,"parameter":2}]})", "no cells"},
-        {R"({"moves":9,"targets":[{"Id":111,"parameter":2}],
-             "fields":[{"position":"1_0"},{"position":"0_0"},{"position":"1_0"}]})",
+        {Level(5, 9, R"({"Id":111,"parameter":-2})"), "goes from 0 to 9999"},
+        {Level(5, -3), "the number of moves is -3"},
+        {Level(5, 9, R"({"Id":999,"parameter":2})"), "the goal id 999 is unknown"},
+        {Level(5, 9, kGoal, "[]"), "no cells"},
+        {Level(5, 9, kGoal, R"([{"position":"1_0"},{"position":"0_0"},{"position":"1_0"}])"),
          "Cell 1_0: it is listed twice"},
+        // What the editor's field tool leaves when it has taken every cell away.
+        {Level(5, 9, kGoal, R"([{"position":"0_0","arrow":3},{"position":"1_1","arrow":4}])"), "no cell for a car"},
+        {Level(5, 9, kGoal, kCell, R"({"InPool":[],"AtStart":[]})"), "pool holds no car"},
+        {Level(5, 9, kGoal, kCell, R"({"InPool":[{"type":1,"count":0}]})"), "pool holds no car"},
+        {Level(6, 9), "its contents are those of board 6"},
+        {ReplaceAll(level, R"("Id":5,)", ""), "its contents are those of board 0"},
+        // Values of another JSON type than the record writes, which the game's reading would take.
+        {ReplaceAll(level, R"("moves":9)", R"("moves":"14")"), R"(moves: expected an integer, found \"14\")"},
+        {ReplaceAll(level, R"("Id":5)", R"("Id":"5")"), R"(Id: expected an integer, found \"5\")"},
+        {ReplaceAll(level, R"("count":4)", R"("count":4.0)"), "count: expected an integer, found 4.0"},
+        {ReplaceAll(level, R"("0_0")", "0"), "position: expected a text, found 0"},
+        {ReplaceAll(level, R"("fields":[)", R"("fields":[{"position":"1_0","objectData":{"status":[3]}},)"),
+         "status[0]: expected a text, found 3"},
         {"{not json", "data"},
         {R"({"moves":"many"})", "moves"},
     };
@@ -134,22 +154,24 @@ TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
         EXPECT_EQ(reply.status, 400) << c.data;
         EXPECT_THAT(reply.body, testing::HasSubstr(c.reason)) << c.data;
     }
-    for (const std::string& body : {Saving("6", Level(9)), std::string(R"({"id":"5"})"), std::string("[]")}) {
+    for (const std::string& body : {Saving("6", Level(6, 9)), std::string(R"({"id":"5"})"), std::string("[]")}) {
         EXPECT_EQ(Ask("POST", "/5", body).status, 400) << body;
     }
-    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5)));
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5, 5)));
+    EXPECT_EQ(Ask("GET", std::string("/storage/") + kStored + "/versions.json").body,
+              R"({"version":1,"fingerprint":"abc"})");
 }
 
 TEST_P(BoardRoutesTest, OnlyTheDesignersKeyWritesBoardsAndRefusedSavesKeepNothing) {
     // Every game holds the secret: it reads boards, and writes none.
     for (const std::string& key : {std::string(), std::string("secret"), kDesignerKey + std::string(" ")}) {
-        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), "secret", key, "10.0.0.2").status, 403) << key;
+        EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(5, 9)), "secret", key, "10.0.0.2").status, 403) << key;
     }
     backend = Open(false, "");
-    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9)), "secret", "").status, 403);
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(5, 9)), "secret", "").status, 403);
     backend = Open(true);
-    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).body, "null");
-    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5)));
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(5, 9))).body, "null");
+    EXPECT_EQ(Ask("GET", "/content-data/boards/5").body, Answer(Level(5, 5)));
     EXPECT_EQ(Ask("GET", std::string("/storage/") + kStored + "/versions.json").body,
               R"({"version":1,"fingerprint":"abc"})");
 }
@@ -157,7 +179,7 @@ TEST_P(BoardRoutesTest, OnlyTheDesignersKeyWritesBoardsAndRefusedSavesKeepNothin
 // Every game holds the secret, and so may guess at the designers' key: it is slowed down as a guesser of passwords is.
 TEST_P(BoardRoutesTest, WrongDesignersKeysSlowDownTheirAddress) {
     const auto save = [&](const std::string& key, const char* address) {
-        return Ask("POST", "/5", Saving("5", Level(9)), "secret", key, address).status;
+        return Ask("POST", "/5", Saving("5", Level(5, 9)), "secret", key, address).status;
     };
     for (int guess = 0; guess < 3; ++guess) EXPECT_EQ(save(fmt::format("guess-{}", guess), "10.0.0.2"), 403);
     const struct {
@@ -179,8 +201,8 @@ TEST_P(BoardRoutesTest, ASavedBoardIsWrittenIntoTheServersOwnTreeOnce) {
     fs::copy(folder / "baked/storage", folder / "data/storage", fs::copy_options::recursive);
     backend = Open(false);
     const fs::path stored = folder / "data/storage" / kStored;
-    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).status, 200);
-    EXPECT_THAT(BoardsIn(ReadFile(stored / "boards.bin")), testing::ElementsAre(testing::Pair(5, Level(9))));
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(5, 9))).status, 200);
+    EXPECT_THAT(BoardsIn(ReadFile(stored / "boards.bin")), testing::ElementsAre(testing::Pair(5, Level(5, 9))));
     const std::string versions = ReadFile(stored / "versions.json");
     EXPECT_NE(versions, R"({"version":1,"fingerprint":"abc"})");
     EXPECT_EQ(Ask("GET", std::string("/storage/") + kStored + "/versions.json").body, versions);
@@ -188,12 +210,12 @@ TEST_P(BoardRoutesTest, ASavedBoardIsWrittenIntoTheServersOwnTreeOnce) {
 
     // A start, or a save of what the tree holds already, changes nothing; a tree baked again gets the boards back.
     backend = Open(false);
-    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(9))).status, 200);
+    EXPECT_EQ(Ask("POST", "/5", Saving("5", Level(5, 9))).status, 200);
     EXPECT_EQ(ReadFile(stored / "versions.json"), versions);
     fs::copy(folder / "baked/storage", folder / "data/storage",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     backend = Open(false);
-    EXPECT_THAT(BoardsIn(ReadFile(stored / "boards.bin")), testing::ElementsAre(testing::Pair(5, Level(9))));
+    EXPECT_THAT(BoardsIn(ReadFile(stored / "boards.bin")), testing::ElementsAre(testing::Pair(5, Level(5, 9))));
     EXPECT_EQ(ReadFile(stored / "versions.json"), versions);
 }
 
