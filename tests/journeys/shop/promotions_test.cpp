@@ -160,6 +160,8 @@ TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
     game.Tap("EventYourReward/MainWindow/OkButton");
     game.WaitUntil(ready, "the video's button after a video seen to its end");
     EXPECT_FALSE(game.IsShown("Shop/Slots/Content/PaymentsSlotAd/AdsButton/AdsButton/Loading"));
+    game.Run(1);
+    game.SaveScreenshot(Testing::BuildFolder() / "screenshots/shop_after_a_video.png");
 }
 
 /// A player at the level, with the game's own server so that the store can be reached, on the device's own day or
