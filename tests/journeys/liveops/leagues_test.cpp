@@ -418,6 +418,10 @@ TEST(Leagues, ACompensationComesAtTheFirstMapVisitThatNothingElseTakesOverAndOnc
         const int coins = Coins(*game);
         game->WaitFor("MassCompensationPopup/MainWindow/Confirm");
         EXPECT_EQ(game->Text("MassCompensationPopup/MainWindow/Ribbon/Title"), typed ? "Sorry!" : "A Gift for You");
+        if (typed) {
+            game->Run(1);
+            game->SaveScreenshot(Testing::BuildFolder() / "screenshots/leagues_compensation_typed.png");
+        }
         EXPECT_EQ(Coins(*game), coins) << "granted as it is confirmed";
         game->Tap("MassCompensationPopup/MainWindow/Confirm");
         game->WaitUntilGone("MassCompensationPopup");
