@@ -87,6 +87,7 @@ class Program:
     def __init__(self, display, command):
         self.log = tempfile.TemporaryFile()
         self.started = time.monotonic()
+        self.command = command
         self.process = subprocess.Popen(command, env=display.env, stdout=self.log, stderr=subprocess.STDOUT)
         STARTED.append(self.process)
 
@@ -110,13 +111,17 @@ class Program:
 
 
 class Automation:
-    """The developer build's socket: one command, one reply ending in CR LF."""
+    """The developer build's socket: one command, one reply ending in CR LF. It shows first the token that the game
+    wrote into its data folder; a build from before the token wrote none, and asks for none."""
 
     def __init__(self, program):
         port = wait_for("the automation port", lambda: re.search(r"Automation server on 127\.0\.0\.1:(\d+)\n",
                                                                  program.output()))
+        token = Path(program.command[program.command.index("--data-dir") + 1]) / "automation.token"
         self.socket = socket.create_connection(("127.0.0.1", int(port.group(1))))
         self.buffer = b""
+        if token.exists() and (reply := self.ask("token@" + token.read_text().strip())) != "Token accepted":
+            raise ConnectionError(f"The game refused the automation token: {reply}")
 
     def ask(self, command):
         self.socket.sendall(command.encode() + b"\r\n")

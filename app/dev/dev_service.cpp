@@ -3,6 +3,7 @@
 #include "app/dev/automation/actions.h"
 #include "app/dev/commands/commands.h"
 #include "app/foundation/time_utils.h"
+#include "engine/platform/i_platform.h"
 #include "engine/runtime/runtime.h"
 #include "shared/storage/json_writer.h"
 
@@ -35,11 +36,12 @@ DevService::DevService(AppProcess& process)
     process.GetRuntime().EachUpdate(lifetime_, [this](float) { Update(); });
 }
 
-int DevService::Listen(int port) {
+int DevService::Listen(int port, const std::string& token) {
     const auto answer = [this](const std::string& command) {
         return Answer(command, process_, terminal_, logService_);
     };
-    process_.Lend(server_.emplace(port, answer));  // for the commands whose answers come later
+    process_.Platform().Files().Write(kTokenFile, token + "\n");
+    process_.Lend(server_.emplace(port, token, answer));  // for the commands whose answers come later
     return server_->Port();
 }
 

@@ -18,8 +18,13 @@ public:
 
     /// For the first run, and after each restart.
     void Init(ICarServices& services) { terminal_.SetCarServices(services); }
-    /// Starts the automation server, and gives its port. Throws when the port is taken.
-    int Listen(int port);
+    /// The file of the data folder, the player's alone, that holds the token which a client of the automation server
+    /// shows first.
+    static constexpr std::string_view kTokenFile = "automation.token";
+
+    /// Starts the automation server, writes its token into `kTokenFile`, and gives its port. Throws when the port is
+    /// taken or the file cannot be written.
+    int Listen(int port, const std::string& token);
 
     void OnShowAd(Placement placement, AdType type) override { SendAdMessage(placement, type, nullptr); }
     void OnAdResult(Placement placement, AdType type, const AdResult& result) override {

@@ -19,7 +19,7 @@ void ZebAppleIdWrapper::Init(const std::string& oldSiwaId) {
 }
 
 void ZebAppleIdWrapper::Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess,
-                              std::function<void()> onError) {
+                              std::function<void()> onError, std::function<void()> onCancelled) {
     ZAuth& auth = framework_.Auth();
     const auto succeed = [&auth, lifetime, onSuccess, onError] {
         const std::string id = auth.GetUserId(kServiceName);
@@ -29,13 +29,13 @@ void ZebAppleIdWrapper::Login(LifetimeRef lifetime, std::function<void(const Log
     if (auth.IsSignedIn(kServiceName)) return succeed();
     // Subscribed before asking, since the result may come at once; only Apple's own result counts.
     auto listening = std::make_shared<Lifetime>(lifetime);
-    auth.OnSignInResult().Subscribe(
-        *listening, [listening, succeed, lifetime, onError](const std::string& service, AuthSignInResult result) {
-            if (service != kServiceName) return;
-            listening->End();
-            if (result == AuthSignInResult::Success) return succeed();
-            Dispatch(lifetime, onError);
-        });
+    auth.OnSignInResult().Subscribe(*listening, [listening, succeed, lifetime, onError, onCancelled](
+                                                    const std::string& service, AuthSignInResult result) {
+        if (service != kServiceName) return;
+        listening->End();
+        if (result == AuthSignInResult::Success) return succeed();
+        Dispatch(lifetime, result == AuthSignInResult::Cancelled ? onCancelled : onError);
+    });
     if (!auth.SignIn(kServiceName)) {
         if (listening->Alive()) {
             listening->End();
@@ -83,7 +83,8 @@ void AppleIdService::Init() {
     });
 }
 
-void AppleIdService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) {
+void AppleIdService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
+                           std::function<void()> onCancelled) {
     wrapper_->Login(
         lifetime,
         [this, lifetime, onSuccess, onError](const LoginData& data) {
@@ -92,7 +93,8 @@ void AppleIdService::Login(LifetimeRef lifetime, std::function<void()> onSuccess
                 data.UserId, [lifetime, onSuccess] { Dispatch(lifetime, onSuccess); },
                 [lifetime, onError] { Dispatch(lifetime, onError); });
         },
-        [lifetime, onError] { Dispatch(lifetime, onError); });
+        [lifetime, onError] { Dispatch(lifetime, onError); },
+        [lifetime, onCancelled] { Dispatch(lifetime, onCancelled); });
 }
 
 void AppleIdService::SignedIn(const std::string& userId, std::function<void()> onSuccess,

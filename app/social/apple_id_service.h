@@ -29,7 +29,7 @@ public:
     virtual void Init(const std::string& oldSiwaId) = 0;
     /// Exactly one callback follows.
     virtual void Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess,
-                       std::function<void()> onError) = 0;
+                       std::function<void()> onError, std::function<void()> onCancelled) = 0;
     virtual void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback) = 0;
 };
 
@@ -40,8 +40,8 @@ public:
     explicit ZebAppleIdWrapper(ZFramework& framework) : framework_(framework) {}
 
     void Init(const std::string& oldSiwaId) override;
-    void Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess,
-               std::function<void()> onError) override;
+    void Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess, std::function<void()> onError,
+               std::function<void()> onCancelled) override;
     /// Authorised only while the framework's Apple user is the one asked about.
     void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback) override;
 
@@ -63,7 +63,8 @@ public:
     bool IsLoggedIn() const override { return isLoggedIn_; }
     bool CanLogOut() const override { return false; }
     std::string PlayerId() const override;
-    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) override;
+    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
+               std::function<void()> onCancelled) override;
     void LogOut() override {}
     Event<>& OnLoggedIn() override { return onLoggedIn_; }
 

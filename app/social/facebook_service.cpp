@@ -73,10 +73,12 @@ void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit
     });
 }
 
-void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) {
+void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
+                               std::function<void()> onCancelled) {
     wrapper_->LogInWithReadPermissions(lifetime, {kReadPermissions.begin(), kReadPermissions.end()},
-                                       [this, lifetime, onSuccess, onError](const SocialResult& result) {
-                                           if (result.error || result.cancelled || !wrapper_->IsLoggedIn())
+                                       [this, lifetime, onSuccess, onError, onCancelled](const SocialResult& result) {
+                                           if (result.cancelled) return Dispatch(lifetime, onCancelled);
+                                           if (result.error || !wrapper_->IsLoggedIn())
                                                return Dispatch(lifetime, onError);
                                            const std::string id = wrapper_->PlayerId();
                                            if (!id.empty())

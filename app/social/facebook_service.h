@@ -207,7 +207,8 @@ public:
     bool IsLoggedIn() const override { return wrapper_->IsLoggedIn(); }
     bool CanLogOut() const override { return true; }
     std::string PlayerId() const override { return wrapper_->PlayerId(); }
-    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) override;
+    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
+               std::function<void()> onCancelled) override;
     void LogOut() override;
 
     void Init(LifetimeRef lifetime, std::function<void()> onInit) override;

@@ -43,6 +43,10 @@ public:
     virtual void Commit() = 0;
     /// The value in the last good copy, for a caller that cannot read the one that it found.
     virtual std::optional<std::string> FindLastGood(std::string_view key) const = 0;
+    /// The caller has read the value under the key whole. A value that the store opened with, and that differs from
+    /// the last good copy's, replaces that one only once it is vouched for or written anew: until then it may be
+    /// damaged.
+    virtual void Vouch(std::string_view key) = 0;
     /// Whether the store was damaged when it opened, and nothing could be restored. Only the first call says so: the
     /// player is told once in a run of the app, however often the game restarts in it.
     virtual bool TakeLost() = 0;

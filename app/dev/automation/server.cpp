@@ -1,6 +1,7 @@
 #include "app/dev/automation/server.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include <netinet/in.h>
@@ -45,8 +46,11 @@ AutomationServer::Socket::~Socket() {
     if (descriptor_ >= 0) close(descriptor_);
 }
 
-AutomationServer::AutomationServer(int port, Handler handler)
-    : handler_(std::move(handler)), listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+AutomationServer::AutomationServer(int port, std::string token, Handler handler)
+    : token_(std::move(token)),
+      handler_(std::move(handler)),
+      listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    if (token_.empty()) throw std::invalid_argument("The automation server needs a token");
     const int listener = listener_.Descriptor();
     const int on = 1;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -80,7 +84,7 @@ void AutomationServer::Accept() {
     while (clients_.size() < kMaxClients) {
         const int descriptor = accept4(listener_.Descriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (descriptor < 0) return;
-        newest_ = &clients_.emplace_back(descriptor);
+        clients_.emplace_back(descriptor);
     }
 }
 
@@ -92,9 +96,31 @@ void AutomationServer::Receive(Client& client) {
         return;
     }
     std::string command(buffer, count);
+    if (!client.trusted) {
+        std::erase_if(command, [](char byte) { return byte == '\r' || byte == '\n'; });
+        return Admit(client, command);
+    }
     for (const std::string& packet : client.packets.HandleData(command)) Dispatch(Packet(packet));
     std::erase_if(command, [](char byte) { return byte == '\r' || byte == '\n'; });
     SendMessage(handler_(command));
+}
+
+void AutomationServer::Admit(Client& client, std::string_view command) {
+    constexpr std::string_view kCommand = "token@";
+    const std::string_view shown = command.starts_with(kCommand) ? command.substr(kCommand.size()) : "";
+    // Every byte is compared whatever the first difference, so that the time of a refusal tells nothing.
+    unsigned char difference = shown.size() == token_.size() ? 0 : 1;
+    for (std::size_t at = 0; at < shown.size() && at < token_.size(); ++at) {
+        difference |= static_cast<unsigned char>(shown[at] ^ token_[at]);
+    }
+    if (difference != 0) {
+        client.unsent = "Send token@TOKEN first, with the token from automation.token in the game's data folder\r\n";
+        client.finished = true;
+        return;
+    }
+    client.trusted = true;
+    client.unsent = "Token accepted\r\n";
+    newest_ = &client;
 }
 
 void AutomationServer::Flush(Client& client) {

@@ -10,20 +10,22 @@
 namespace Vantor {
 
 /// The sockets through which outside tests talk to the game. It listens on the loopback address only, has no thread
-/// and never waits.
+/// and never waits. Any account of the machine reaches the loopback address, so a client proves first that it may read
+/// the player's files: its first command is `token@TOKEN`, with the token that the game wrote into its data folder.
+/// A client that does not is answered once and cut off, and never hears what the others are told.
 class AutomationServer {
 public:
     static constexpr int kDefaultPort = 1337;
     /// Gives the whole reply to a command.
     using Handler = std::function<std::string(const std::string& command)>;
 
-    /// Port 0 takes any free one. Throws when it cannot listen.
-    AutomationServer(int port, Handler handler);
+    /// Port 0 takes any free one. Throws when it cannot listen, or when the token is empty.
+    AutomationServer(int port, std::string token, Handler handler);
 
     int Port() const { return port_; }
     /// Once a frame: accepts, takes one read from each client as one command, and writes on.
     void Poll();
-    /// As ASCII, to the newest connection. It is dropped when that one has gone.
+    /// As ASCII, to the newest connection that has shown the token. It is dropped when that one has gone.
     void SendMessage(std::string_view text);
 
 private:
@@ -46,13 +48,16 @@ private:
         Socket socket;
         PacketFramer packets;
         std::string unsent;
+        bool trusted = false;   // it has shown the token
         bool finished = false;  // it says no more, and goes once its replies are out
     };
 
     void Accept();
     void Receive(Client& client);
+    void Admit(Client& client, std::string_view command);
     static void Flush(Client& client);
 
+    std::string token_;
     Handler handler_;
     Socket listener_;
     int port_ = 0;

@@ -111,7 +111,7 @@ void LeaderboardService::AskBucket(LifetimeRef lifetime, ResponseHandler<LeagueP
     const auto onFail = handler.onFail;
     WithSeason(lifetime, onFail, [this, lifetime, handler, leagueId, season](const LeagueData& data) {
         framework_.League().GetPlayersFromPlayerBucket(
-            life_, leagueId, 0, data.bucketSize,
+            life_, leagueId.empty() ? LeagueOf(data) : leagueId, 0, data.bucketSize,
             Answer<LeaguePlayersList, LeaguePlayersResponse>(
                 lifetime, handler, [this](const LeaguePlayersList& list) { players_ = list; }),
             season);
@@ -119,7 +119,11 @@ void LeaderboardService::AskBucket(LifetimeRef lifetime, ResponseHandler<LeagueP
 }
 
 void LeaderboardService::GetPlayersFromPlayerBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler) {
-    AskBucket(std::move(lifetime), std::move(handler), LeagueId(), std::nullopt);
+    AskBucket(std::move(lifetime), std::move(handler), {}, std::nullopt);
+}
+
+std::string LeaderboardService::LeagueOf(const LeagueData& season) const {
+    return season.leagueId.empty() ? LeagueId() : season.leagueId;
 }
 
 void LeaderboardService::GetPlayersFromArchivedBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler,
@@ -135,7 +139,7 @@ void LeaderboardService::GetPlayersFromArchivedBucket(LifetimeRef lifetime, Resp
 void LeaderboardService::Post(LifetimeRef lifetime, int value, ResponseHandler<int> handler, bool additive) {
     const auto onFail = handler.onFail;
     WithSeason(lifetime, onFail, [this, lifetime, value, handler, additive](const LeagueData& data) {
-        framework_.League().SetPlayerScore(life_, LeagueId(), value, data.seasonNumber,
+        framework_.League().SetPlayerScore(life_, LeagueOf(data), value, data.seasonNumber,
                                            Answer<int, UpdatePlayerScoreResponse>(lifetime, handler, {}), additive);
     });
 }

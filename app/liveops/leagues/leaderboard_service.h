@@ -69,8 +69,12 @@ private:
     bool Offline(const LifetimeRef& lifetime, const std::function<void()>& onFail) const;
     /// Runs `then` with the current season, fetching it first when none has come yet.
     void WithSeason(LifetimeRef lifetime, std::function<void()> onFail, std::function<void(const LeagueData&)> then);
+    /// Without a league, the bucket of the current season's own league.
     void AskBucket(LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler, std::string leagueId,
                    std::optional<int> season);
+    /// The league that the season belongs to. The content may stop naming it while the season's race still runs, as
+    /// an operator who stops the race does: that race goes on to its end all the same.
+    std::string LeagueOf(const LeagueData& season) const;
     void Post(LifetimeRef lifetime, int value, ResponseHandler<int> handler, bool additive);
     std::int64_t SecondsUntil(std::uint64_t time) const;
 

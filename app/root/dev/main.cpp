@@ -3,6 +3,7 @@
 #include "app/dev/dev_service.h"
 #include "app/editor/editor_controller.h"
 #include "app/root/launch.h"
+#include "server/database.h"
 
 namespace Vantor {
 namespace {
@@ -10,7 +11,9 @@ namespace {
 DevService& CreateDevService(AppProcess& process, const Options& options) {
     DevService& dev = process.Create<IAdObserver, DevService>(process);
     Log::Catch("The automation server could not start", [&] {
-        fmt::print("Automation server on 127.0.0.1:{}\n", dev.Listen(options.automationPort.value()));
+        // Random from the system, never from the game's own generator, whose numbers the game shows.
+        const int port = dev.Listen(options.automationPort.value(), Server::RandomId());
+        fmt::print("Automation server on 127.0.0.1:{}\n", port);
         std::fflush(stdout);
     });
     return dev;

@@ -111,11 +111,13 @@ PaymentsAdSlot::PaymentsAdSlot(ICarViews& views, Placement placement, Node paren
         reward_.front().quantity = Services<ShopViewServices>().Ads().GetReward(placement_);
         onWatched_.Invoke(reward_);
     });
-    // A video that was skipped or failed leaves the button waiting for its host: the slot takes it back at once.
+    // However a video ends, the button waits for its host: the slot, which stays in the shop, takes it back at once,
+    // so that it offers the next video.
     const auto takeBack = [this] {
         button_->CancelFetching();
         button_->UpdateState();
     };
+    button_->OnCompleted().Subscribe(Life(), takeBack);
     button_->OnSkipped().Subscribe(Life(), takeBack);
     button_->OnFailed().Subscribe(Life(), takeBack);
     button_->OnChangedState().Subscribe(Life(), [this] {

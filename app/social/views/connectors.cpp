@@ -135,7 +135,8 @@ protected:
     virtual bool CanShowButton() const {
         return !this->template Services<SocialViewServices>().SocialService().IsLoggedIn();
     }
-    virtual void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail) = 0;
+    virtual void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail,
+                          std::function<void()> onCancelled) = 0;
     virtual void UpdateView() { this->Component().connectButton->GetNode().SetActive(CanShowButton()); }
     virtual void OnLoginSuccess() {}
     FirstLoginReward& Reward() { return *reward_; }
@@ -181,7 +182,9 @@ private:
             [this, &views, alive = alive_] {
                 views.Elements().Throbber().Hide();
                 if (*alive && this->IsShown()) onFailed_.Invoke();
-            });
+            },
+            // The player closed the provider's page: the connector is as it was before the tap.
+            [&views] { views.Elements().Throbber().Hide(); });
     }
 
     OptimizedEvent<> onConnected_, onFailed_, onConnectClicked_;
@@ -195,10 +198,11 @@ public:
     using SocialConnector<TReferences>::SocialConnector;
 
 protected:
-    void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail) override {
+    void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail,
+                  std::function<void()> onCancelled) override {
         this->Reward().CheckIfFirstLogin();
-        this->template Services<SocialViewServices>().FacebookService().Login(std::move(lifetime), std::move(onSuccess),
-                                                                              std::move(onFail));
+        this->template Services<SocialViewServices>().FacebookService().Login(
+            std::move(lifetime), std::move(onSuccess), std::move(onFail), std::move(onCancelled));
     }
     void OnLoginSuccess() override { this->ApplicationServices().AppsFlyerService().Helper().FbConnected(); }
     bool FirstTimeLogin() const {
@@ -256,9 +260,10 @@ private:
         return ApplicationServices().Platform().Device().Facts().platform == RuntimePlatform::IPhone &&
                SocialConnector::CanShowButton();
     }
-    void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail) override {
+    void TryLogin(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onFail,
+                  std::function<void()> onCancelled) override {
         Services<SocialViewServices>().AppleIdService().Login(std::move(lifetime), std::move(onSuccess),
-                                                              std::move(onFail));
+                                                              std::move(onFail), std::move(onCancelled));
     }
     void OnShow() override {
         SetLockit(Component().description, "AppleConnector_Connect");

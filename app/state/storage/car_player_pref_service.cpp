@@ -82,7 +82,8 @@ void PlayerPrefsService::ReadEncrypted(std::string_view key, const std::function
     const std::string stored = GetString(key);
     if (stored.empty()) return;
     try {
-        return Unscramble(stored, parse);
+        Unscramble(stored, parse);
+        return store_.Vouch(key);
     } catch (const std::exception& error) {
         SaveString(fmt::format("{}_corrupt", key), stored);
         DeleteKey(key);

@@ -88,6 +88,7 @@ public:
         if (found == lastGood_.end()) return std::nullopt;
         return found->second;
     }
+    void Vouch(std::string_view) override {}
     bool TakeLost() override { return false; }
 
 private:

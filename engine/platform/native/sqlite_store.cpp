@@ -1,5 +1,7 @@
 #include "engine/platform/native/sqlite_store.h"
 
+#include <system_error>
+
 #include <fmt/format.h>
 
 #include "shared/encoding.h"
@@ -35,13 +37,28 @@ SqliteStore::Values Unpack(std::string_view text) {
     return values;
 }
 
-/// None when there is no copy, or a damaged one.
+/// Moves what cannot be read out of the way, over what an earlier start set aside there.
+std::error_code SetAside(const fs::path& from, const fs::path& to) {
+    std::error_code failed;
+    remove_all(to, failed);
+    if (!failed) rename(from, to, failed);
+    return failed;
+}
+
+/// None when there is no copy, or a damaged one, which is set aside: every copy is written over it by a rename, which
+/// fails on a folder.
 std::optional<SqliteStore::Values> ReadLastGood(const fs::path& file) {
-    if (!exists(file)) return std::nullopt;
+    if (!exists(symlink_status(file))) return std::nullopt;
     try {
+        if (!is_regular_file(symlink_status(file))) throw std::runtime_error(file.string() + ": not a file");
         return Unpack(ReadFile(file));
     } catch (const std::exception& error) {
-        Log::Warning(error.what());
+        Log::Warning(fmt::format("Setting the damaged copy of the preferences aside: {}", error.what()));
+        // A copy that stays in the way only fails to be written again, which is told then: the store opens all the
+        // same.
+        if (const std::error_code failed = SetAside(file, fs::path(file) += ".damaged")) {
+            Log::Warning(fmt::format("{} cannot be set aside: {}", file.string(), failed.message()));
+        }
         return std::nullopt;
     }
 }
@@ -64,11 +81,22 @@ SqliteStore::SqliteStore(const fs::path& folder) : backup_(folder / "prefs.backu
         Log::Warning(fmt::format("Setting the damaged preferences aside: {}", error.what()));
         database_.reset();
         values_.clear();
-        rename(file, folder / "prefs.damaged");
+        if (const std::error_code failed = SetAside(file, folder / "prefs.damaged")) {
+            throw std::system_error(failed, file.string() + " cannot be set aside");
+        }
         Open(file);
         Restore();
     }
     if (values_.empty() && lastGood_ && !lastGood_->empty()) Restore();
+    // A value that differs from its copy may be newer than the copy, or damaged: until it is read whole or written
+    // anew, the copy keeps what it has.
+    if (!lastGood_) return;
+    for (const auto& [key, value] : values_) {
+        if (FindLastGood(key) != value) unread_.insert(key);
+    }
+    for (const auto& [key, value] : *lastGood_) {
+        if (!values_.contains(key)) unread_.insert(key);
+    }
 }
 
 void SqliteStore::Restore() {
@@ -128,13 +156,22 @@ std::vector<std::string> SqliteStore::Keys() const {
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
+    Vouch(key);
     if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
     values_[std::string(key)] = value;
     changed_.emplace(key);
 }
 
 void SqliteStore::Remove(std::string_view key) {
+    Vouch(key);
     if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
+}
+
+void SqliteStore::Vouch(std::string_view key) {
+    if (const auto found = unread_.find(key); found != unread_.end()) {
+        unread_.erase(found);
+        copyDue_ = true;
+    }
 }
 
 void SqliteStore::Clear() {
@@ -154,20 +191,37 @@ void SqliteStore::Commit() {
     });
     changed_.clear();
     failing_ = false;
-    lastGood_ = values_;
+    lastGood_ = GoodCopy();
     // An empty store beside a copy that holds something is taken for a damaged one at the next start, so emptying the
     // store reaches the copy at once; anything else waits for the end of the frame.
     copyDue_ = true;
     if (values_.empty()) KeepLastGood();
 }
 
+SqliteStore::Values SqliteStore::GoodCopy() const {
+    Values copy = values_;
+    for (const std::string& key : unread_) {
+        if (const auto good = FindLastGood(key)) {
+            copy[key] = *good;
+        } else {
+            copy.erase(key);
+        }
+    }
+    return copy;
+}
+
 void SqliteStore::KeepLastGood() {
     // Read back, so that a copy that did not reach the disk whole never stands in for the store.
-    const std::string packed = Pack(values_);
-    WriteFile(backup_, packed, Readers::Owner);
-    if (ReadFile(backup_) != packed)
-        throw std::runtime_error("The last good copy of the preferences does not read back");
-    lastGood_ = values_;
+    Values copy = GoodCopy();
+    const std::string packed = Pack(copy);
+    try {
+        WriteFile(backup_, packed, Readers::Owner);
+        if (ReadFile(backup_) != packed) throw std::runtime_error("it does not read back");
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The last good copy of the preferences, {}, cannot be written: {}",
+                                             backup_.string(), error.what()));
+    }
+    lastGood_ = std::move(copy);
     copyDue_ = false;
 }
 

@@ -12,7 +12,8 @@ namespace Engine {
 
 /// Reads come from memory; a commit writes the changed keys in one transaction, and what it wrote is the last good copy
 /// at once for `FindLastGood`. The end of the frame, or the store's closing, then writes the whole store to a second
-/// file, that copy on the disk, once for all the commits before it.
+/// file, that copy on the disk, once for all the commits before it. A value that the store opened with, and that
+/// differs from the copy's, joins the copy only once it is vouched for or written anew.
 class SqliteStore : public IKeyValueStore {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -29,6 +30,7 @@ public:
     void Clear() override;
     void Commit() override;
     std::optional<std::string> FindLastGood(std::string_view key) const override;
+    void Vouch(std::string_view key) override;
     bool TakeLost() override { return std::exchange(lost_, false); }
 
     /// For the end of a frame: commits, and keeps the last good copy of what was committed. Logs a failure once, and
@@ -43,13 +45,16 @@ private:
     void Open(const std::filesystem::path& file);
     void Restore();
     void KeepLastGood();
+    /// The store, but for the values that are not vouched for: those are as the last good copy has them.
+    Values GoodCopy() const;
 
     std::filesystem::path backup_;
     std::optional<SqliteDatabase> database_;
     Values values_;
     std::optional<Values> lastGood_;
     std::set<std::string> changed_;
-    bool copyDue_ = false;  ///< something was committed after the last good copy
+    std::set<std::string, std::less<>> unread_;  ///< keys whose value differs from the copy's, and is not vouched for
+    bool copyDue_ = false;                       ///< something was committed after the last good copy
     bool failing_ = false;
     bool lost_ = false;
 };

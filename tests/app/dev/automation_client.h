@@ -11,14 +11,22 @@
 
 namespace Vantor {
 
+/// What the tests that run the server in their own process give it as its token.
+inline const std::string kAutomationToken = "0123456789abcdef0123456789abcdef";
+
 /// A plain socket to the automation server.
 class AutomationClient {
 public:
-    /// `pump` runs a server that lives in this process; without one, it waits for another process.
-    explicit AutomationClient(int port, std::function<void()> pump = {}) : pump_(std::move(pump)) {
+    /// `pump` runs a server that lives in this process; without one, it waits for another process. Shows the token
+    /// first, unless it is empty.
+    AutomationClient(int port, const std::string& token, std::function<void()> pump = {}) : pump_(std::move(pump)) {
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("The automation server does not listen");
+        }
+        if (token.empty()) return;
+        if (const std::string reply = Ask("token@" + token); reply != "Token accepted") {
+            throw std::runtime_error("The automation server refused the token: " + reply);
         }
     }
     AutomationClient(const AutomationClient&) = delete;

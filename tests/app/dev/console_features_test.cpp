@@ -134,7 +134,7 @@ struct ConsoleFeaturesTest : testing::Test {
     Server::HttpServer server{ServerOptions(), {}};
     PlayingGame game{30, {}, HeadlessOptions().size, {server.Address(), kSecret}};
     DevService& dev = game.App().Process().Create<DevService>(game.App().Process());
-    AutomationClient client{dev.Listen(0), [this] { game.Step(); }};
+    AutomationClient client{dev.Listen(0, kAutomationToken), kAutomationToken, [this] { game.Step(); }};
 };
 
 TEST_F(ConsoleFeaturesTest, LiveOpEventsAreSpawnedAndTheirProgressStaysInItsBounds) {

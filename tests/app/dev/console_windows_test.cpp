@@ -162,7 +162,7 @@ struct ConsoleWindowsTest : testing::Test {
 
     PlayingGame game{20};
     DevService& dev = game.App().Process().Create<DevService>(game.App().Process());
-    AutomationClient client{dev.Listen(0), [this] { game.Step(); }};
+    AutomationClient client{dev.Listen(0, kAutomationToken), kAutomationToken, [this] { game.Step(); }};
 };
 
 TEST_F(ConsoleWindowsTest, EachWindowCommandOpensItsWindowWhateverItIsGiven) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "shared/storage/files.h"
 #include "shared/storage/json_reader.h"
 #include "shared/text.h"
 
@@ -21,7 +22,12 @@ std::vector<std::string> DevProgram::Command(const std::filesystem::path& data, 
 }
 
 DevProgram::DevProgram(const std::filesystem::path& data, std::vector<std::string> options)
-    : game(Command(data, std::move(options))), client(Port()) {}
+    : game(Command(data, std::move(options))), client(Connect(data)) {}
+
+AutomationClient DevProgram::Connect(const std::filesystem::path& data) const {
+    const int port = Port();  // printed once the token is written
+    return AutomationClient(port, std::string(Trim(ReadFile(data / "automation.token"))));
+}
 
 void DevProgram::WaitUntil(const char* what, const std::function<bool()>& condition) const {
     for (const auto giveUp = std::chrono::steady_clock::now() + 3min; !condition(); std::this_thread::sleep_for(20ms)) {

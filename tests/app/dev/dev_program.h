@@ -39,6 +39,8 @@ public:
 
 private:
     int Port() const;
+    /// As a harness does: with the token that the game wrote into its data folder.
+    AutomationClient Connect(const std::filesystem::path& data) const;
 };
 
 }  // namespace Vantor

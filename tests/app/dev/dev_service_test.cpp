@@ -13,6 +13,7 @@
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "gameplay/rules/board_controller_base.h"
+#include "shared/storage/files.h"
 #include "tests/app/dev/automation_client.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
@@ -49,8 +50,22 @@ struct DevTest : testing::Test {
 
     PlayingGame game{20};
     DevService& dev = game.App().Process().Create<DevService>(game.App().Process());
-    AutomationClient client{dev.Listen(0), [this] { game.Step(); }};
+    int port = dev.Listen(0, kAutomationToken);
+    AutomationClient client{port, kAutomationToken, [this] { game.Step(); }};
 };
+
+// Only whoever may read the player's files learns the token, and a client without it changes nothing.
+TEST_F(DevTest, TheTokenIsInTheDataFolderForThePlayerAlone) {
+    const std::filesystem::path file = game.Platform().Files().FullPath("automation.token");
+    EXPECT_EQ(ReadFile(file), kAutomationToken + "\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ExpectConsole({{"setCoins 100"}});
+    const AutomationClient stranger{port, "", [this] { game.Step(); }};
+    stranger.Send("consoleCommand@setCoins 4242\r\n");
+    EXPECT_THAT(stranger.Read(), HasSubstr("automation.token"));
+    EXPECT_EQ(game.State().stats.coins, 100);
+}
 
 TEST_F(DevTest, TheLoadingChartHidesShortStepsUntilAsked) {
     const auto bars = [&] { return game.At("Chart/Content").ChildCount(); };

@@ -10,15 +10,38 @@ namespace {
 using namespace std::string_literals;
 
 struct ServerTest : testing::Test {
-    AutomationClient Connect() {
-        return AutomationClient(server.Port(), [this] { server.Poll(); });
+    AutomationClient Connect(const std::string& token = kAutomationToken) {
+        return AutomationClient(server.Port(), token, [this] { server.Poll(); });
     }
 
     // NOLINTNEXTLINE(bugprone-string-constructor): more than the sockets' buffers hold, so a reply can break off midway
     const std::string huge = std::string(12'000'000, 'x');
-    AutomationServer server{
-        0, [this](const std::string& command) { return (command == "huge" ? huge : command) + "\r\n"; }};
+    std::vector<std::string> handled;
+    AutomationServer server{0, kAutomationToken, [this](const std::string& command) {
+                                handled.push_back(command);
+                                return (command == "huge" ? huge : command) + "\r\n";
+                            }};
 };
+
+// Any account of the machine reaches the port: one that cannot read the token gets a refusal and nothing more, and
+// the commands and messages of a client that has shown it still reach that client alone.
+TEST_F(ServerTest, RefusesAClientThatDoesNotShowTheTokenFirst) {
+    const AutomationClient trusted = Connect();
+    const std::string almost = std::string(kAutomationToken).replace(31, 1, "0");
+    for (const std::string& first : {"consoleCommand@setCoins 4242"s, "token@"s + almost, "token@"s,
+                                     "token@"s + kAutomationToken + "0", "Token@"s + kAutomationToken}) {
+        SCOPED_TRACE(first);
+        const AutomationClient stranger = Connect("");
+        stranger.Send(first + "\r\n");
+        EXPECT_THAT(stranger.Read(), testing::HasSubstr("automation.token"));
+        EXPECT_THROW(stranger.Read(), std::runtime_error) << "it is cut off";
+        server.SendMessage("for the trusted\r\n");
+        EXPECT_EQ(trusted.Read(), "for the trusted");
+    }
+    EXPECT_THAT(handled, testing::IsEmpty());
+    EXPECT_EQ(trusted.Ask("logAndCopyLocalGameState"), "logAndCopyLocalGameState");
+    EXPECT_THROW(AutomationServer(0, "", {}), std::invalid_argument);
+}
 
 TEST_F(ServerTest, AnswersEveryCommandOfAFrameToTheNewestConnection) {
     server.SendMessage("to nobody");
@@ -27,7 +50,7 @@ TEST_F(ServerTest, AnswersEveryCommandOfAFrameToTheNewestConnection) {
     older.Send("one\r\nline\n");
     newer.Send("café");
     EXPECT_EQ(newer.Read("caf?\r\n"), "oneline\r\n");
-    EXPECT_THROW(AutomationServer(server.Port(), {}), std::system_error);
+    EXPECT_THROW(AutomationServer(server.Port(), kAutomationToken, {}), std::system_error);
 }
 
 TEST_F(ServerTest, GoesOnAfterGarbageAndAClientThatVanishesInMidReply) {

@@ -110,7 +110,7 @@ TEST_F(SocialServicesTest, AppleSignsInOnlyWithItsOwnResultAndANonEmptyUser) {
     const Lifetime lifetime;
     // Another service's result is none of Apple's business.
     Auth().OnSignInResult().Invoke("google_play", AuthSignInResult::Success);
-    apple->Login(lifetime, [&] { ++succeeded; }, [&] { ++failed; });
+    apple->Login(lifetime, [&] { ++succeeded; }, [&] { ++failed; }, {});
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(social->IsLoggedIn());
@@ -126,7 +126,7 @@ TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdOnlyWhileItIsT
     apple->Init();
     int failed = 0;
     const Lifetime lifetime;
-    apple->Login(lifetime, {}, [&] { ++failed; });
+    apple->Login(lifetime, {}, [&] { ++failed; }, {});
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(apple->IsLoggedIn());
 
@@ -160,7 +160,7 @@ TEST_F(SocialServicesTest, ASignOutForgetsTheFriendsAndTheProfileButKeepsAnother
     CreateSocial();
     apple->Init();
     const Lifetime lifetime;
-    apple->Login(lifetime, {}, {});
+    apple->Login(lifetime, {}, {}, {});
 
     graph->loggedIn = true;
     IFacebookUpdater& updater = facebook->Updater();

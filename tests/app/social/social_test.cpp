@@ -184,7 +184,7 @@ struct Provider final : ISocialModule {
     bool IsLoggedIn() const override { return signedIn; }
     bool CanLogOut() const override { return canLogOut; }
     std::string PlayerId() const override { return id; }
-    void Login(LifetimeRef, std::function<void()>, std::function<void()>) override {}
+    void Login(LifetimeRef, std::function<void()>, std::function<void()>, std::function<void()>) override {}
     void LogOut() override { ++logOuts; }
 };
 

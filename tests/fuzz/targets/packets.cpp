@@ -68,7 +68,7 @@ public:
         AppProcess& process = game_.App().Process();
         DevService& dev = process.Create<DevService>(process);
         game_.App().OnServicesReady().Subscribe(process.Life(), [&dev](ICarServices& services) { dev.Init(services); });
-        port_ = dev.Listen(0);
+        port_ = dev.Listen(0, kAutomationToken);
         Load(game_);
         dev.Init(game_.Services());
         // The map tidies the save up once it is shown.
@@ -83,7 +83,7 @@ public:
     void Answer(std::string_view input) {
         if (input.empty()) return;
         const std::size_t pieceSize = 1 + static_cast<unsigned char>(input.front());
-        const AutomationClient client(port_);
+        const AutomationClient client(port_, kAutomationToken, [this] { game_.Step(); });
         touched_ = true;  // until the input has run to its end
         bool told = false;
         bool hidden = false;

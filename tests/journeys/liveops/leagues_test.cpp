@@ -400,9 +400,12 @@ TEST(Leagues, ACompensationComesAtTheFirstMapVisitThatNothingElseTakesOverAndOnc
         streak.hasSeenHowToPlayPopup = streak.hasSeenStartIndicationTooltip = false;
         game->Services().GameStateService().Save();
         game.reset();
+        // The first operator types the header rather than naming a text; the others leave it to the game.
+        const bool typed = &takeover == &kTakeovers[0];
         one.Operate([&](Server::Sql& db) {
             Server::QueueMessage(db, player, "Reward", "$Rewards",
-                                 fmt::format(R"({{"name": "Sorry", "coins": {}, "inf_lives": 3600000}})", kCoins));
+                                 fmt::format(R"({{"name": "Sorry", "coins": {}, "inf_lives": 3600000{}}})", kCoins,
+                                             typed ? R"(, "ingame_header": "Sorry!")" : ""));
         });
         const auto launch = [&] {
             game.emplace(
@@ -414,7 +417,11 @@ TEST(Leagues, ACompensationComesAtTheFirstMapVisitThatNothingElseTakesOverAndOnc
         takeover.seeThrough(*game);
         const int coins = Coins(*game);
         game->WaitFor("MassCompensationPopup/MainWindow/Confirm");
-        EXPECT_EQ(game->Text("MassCompensationPopup/MainWindow/Ribbon/Title"), "A Gift for You");
+        EXPECT_EQ(game->Text("MassCompensationPopup/MainWindow/Ribbon/Title"), typed ? "Sorry!" : "A Gift for You");
+        if (typed) {
+            game->Run(1);
+            game->SaveScreenshot(Testing::BuildFolder() / "screenshots/leagues_compensation_typed.png");
+        }
         EXPECT_EQ(Coins(*game), coins) << "granted as it is confirmed";
         game->Tap("MassCompensationPopup/MainWindow/Confirm");
         game->WaitUntilGone("MassCompensationPopup");

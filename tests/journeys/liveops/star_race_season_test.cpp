@@ -191,8 +191,18 @@ TEST(StarRaceSeason, ARaceThatEndsWithNoneAfterItLeavesTheMapQuietOnceItsResultI
     int wins = 0;
     QualifyAndJoin(game, wins);
 
+    // Until its end the race is that of its league's season, which the content no longer names: its icon still shows
+    // the ranking, which the server is asked for.
     console.Send("setStarRaceToFinish");
-    game.Run(95);  // past its end, and the first poll of its final ranking
+    game.Run(31);
+    game.Tap("IconStarEvent_2.0/Button");
+    game.WaitFor("StarRaceRankingPopup/Close");
+    EXPECT_FALSE(game.IsShown("ConnectScreen"));
+    game.Run(1);
+    Picture(game, "ranking_at_the_end");
+    game.Tap("StarRaceRankingPopup/Close");
+    game.WaitUntilGone("StarRaceRankingPopup");
+    game.Run(62);  // past its end, and the first poll of its final ranking
     game.WinFromTheMap(kLevel + wins++);
     game.Tap("LevelWonPopup/Close");
     game.WaitFor("StarRaceResultPopup/OkButton");

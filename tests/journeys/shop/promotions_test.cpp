@@ -156,6 +156,12 @@ TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {
     game.WaitUntilGone("AdScreen");
     game.Run(1);
     EXPECT_EQ(game.State().stats.coins, coins + 8000 + game.Services().Ads().GetReward(Placement::PriceList));
+    // The shop stays, and so does its slot, which offers the next video.
+    game.Tap("EventYourReward/MainWindow/OkButton");
+    game.WaitUntil(ready, "the video's button after a video seen to its end");
+    EXPECT_FALSE(game.IsShown("Shop/Slots/Content/PaymentsSlotAd/AdsButton/AdsButton/Loading"));
+    game.Run(1);
+    game.SaveScreenshot(Testing::BuildFolder() / "screenshots/shop_after_a_video.png");
 }
 
 /// A player at the level, with the game's own server so that the store can be reached, on the device's own day or

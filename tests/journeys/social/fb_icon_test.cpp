@@ -44,7 +44,18 @@ TEST(FbIcon, ATapOpensTheSignInWhichLeavesTheIconUntilThePlayerIsSignedIn) {
     game.WaitUntilGone("FacebookLoginPopup");
     EXPECT_TRUE(game.IsShown(kIcon)) << "closed signed out";
 
+    // Closed by its cross, the page is a change of mind: no failure is told, and the offer to sign in stays.
     game.Tap(kIcon);
+    game.Tap(kConnect);
+    game.WaitFor(kSignInPage);
+    game.Run(0.5F);
+    game.Tap(std::string(kSignInPage) + "/Close");
+    game.WaitUntilGone("SignInPage");
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("FacebookConnectFailedScreen"));
+    EXPECT_FALSE(game.IsShown("FacebookConnectThrobber"));
+    game.SaveScreenshot(Testing::BuildFolder() / "screenshots/fb_icon_sign_in_closed.png");
+
     game.Tap(kConnect);
     game.WaitFor(kSignInPage);
     SignInOnThePage(game, "Ann", true);

@@ -168,7 +168,7 @@ TEST(Friends, AThirdDataFolderSigningInAsAPlayerGetsTheirProgressBack) {
     EXPECT_TRUE(other.Services().FriendService().GameFriends().empty());
 }
 
-TEST(Friends, WrongPasswordsAreSaidOnThePageAndCancellingShowsTheFailure) {
+TEST(Friends, WrongPasswordsAreSaidOnThePageAndClosingItTellsNoFailure) {
     const OneServer one;
     PlayingGame ann(5, {}, HeadlessOptions().size, one.launch);
     SignIn(ann, "Ann", true);
@@ -200,8 +200,12 @@ TEST(Friends, WrongPasswordsAreSaidOnThePageAndCancellingShowsTheFailure) {
         if (said != kWait) EXPECT_EQ(said, "Wrong name or password.");
     }
     EXPECT_EQ(said, kWait);
+    // Closed, the page is cancelled: what the page said was the whole story.
     ann.Tap(std::string(kPage) + "/Close");
-    ann.WaitFor("FacebookConnectFailedScreen");
+    ann.WaitUntilGone("SignInPage");
+    ann.Run(1);
+    EXPECT_FALSE(ann.IsShown("FacebookConnectFailedScreen"));
+    EXPECT_TRUE(ann.IsShown(kConnect));
     EXPECT_FALSE(ann.Services().SocialService().IsLoggedIn());
 }
 

@@ -31,6 +31,13 @@ TEST(StartupSaves, ADamagedStoreIsRestoredFromItsLastGoodCopyOrThePlayerIsTold) 
              SqliteDatabase(file, SqliteDatabase::Access::ReadWrite)
                  .Execute("UPDATE prefs SET value = 'scribbled' WHERE key = 'gs'");
          }},
+        // The file is whole, and the game commits other values before it reads this one.
+        {"two bytes of the state",
+         [](const fs::path& file) {
+             SqliteDatabase(file, SqliteDatabase::Access::ReadWrite)
+                 .Execute(
+                     "UPDATE prefs SET value = substr(value, 1, 100) || 'Zz' || substr(value, 103) WHERE key = 'gs'");
+         }},
     };
     for (const auto& c : cases) {
         for (const bool copyDamaged : {false, true}) {
@@ -48,6 +55,9 @@ TEST(StartupSaves, ADamagedStoreIsRestoredFromItsLastGoodCopyOrThePlayerIsTold) 
             const Testing::LogCapture log;  // the store opens before the game watches the log
             RunningGame game(device);
             game.AllowErrors();
+            // A value that the start writes before the state is read is committed, and copied, at the first frame's
+            // end.
+            game.Platform().Store().SetString("written_at_start", "1");
             if (copyDamaged) {
                 game.WaitFor("SavesLostPopup", kLoadingFrameLimit);
                 EXPECT_TRUE(game.IsShown("LoaderScreen")) << "no level has started under it";
@@ -59,6 +69,24 @@ TEST(StartupSaves, ADamagedStoreIsRestoredFromItsLastGoodCopyOrThePlayerIsTold) 
             EXPECT_EQ(log.errors.empty(), !copyDamaged);
         }
     }
+}
+
+TEST(StartupSaves, AFolderInPlaceOfTheLastGoodCopyIsSetAsideAndTheNextDamageRestored) {
+    const Device device;
+    fs::create_directories(device.folder / "prefs.backup/inside");
+    {
+        const Testing::LogCapture log;
+        RunningGame first(device);
+        Load(first).GameStateService().GameState().stats.coins = 7777;
+        first.ApplicationServices().GameStateService().Save();
+    }
+    EXPECT_TRUE(is_directory(device.folder / "prefs.backup.damaged/inside"));
+    WriteFile(device.folder / "prefs.sqlite", Flipped(ReadFile(device.folder / "prefs.sqlite")));
+
+    const Testing::LogCapture log;
+    RunningGame game(device);
+    EXPECT_EQ(Load(game).GameStateService().GameState().stats.coins, 7777);
+    EXPECT_FALSE(game.IsShown("SavesLostPopup"));
 }
 
 TEST(StartupSaves, APlayerIsToldOfLostSavesOnceWhateverRestartsFollow) {

@@ -41,9 +41,10 @@ struct SignedInFacebook final : EmptyFacebookService {
     bool IsLoggedIn() const override { return on || built.IsLoggedIn(); }
     std::string PlayerId() const override { return on ? "1001" : built.PlayerId(); }
     bool CanLogOut() const override { return on ? Base::CanLogOut() : built.CanLogOut(); }
-    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError) override {
-        on ? Base::Login(lifetime, std::move(onSuccess), std::move(onError))
-           : built.Login(lifetime, std::move(onSuccess), std::move(onError));
+    void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
+               std::function<void()> onCancelled) override {
+        on ? Base::Login(lifetime, std::move(onSuccess), std::move(onError), std::move(onCancelled))
+           : built.Login(lifetime, std::move(onSuccess), std::move(onError), std::move(onCancelled));
     }
     void LogOut() override { on ? Base::LogOut() : built.LogOut(); }
     void Init(LifetimeRef lifetime, std::function<void()> onInit) override {

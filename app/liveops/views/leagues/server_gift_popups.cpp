@@ -11,6 +11,7 @@
 #include "app/liveops/views/leagues/leagues_templates.h"
 #include "app/liveops/views/live_ops_popups.h"
 #include "app/social/model/compensation_message.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/bases/popup.h"
 
 namespace Vantor {
@@ -85,12 +86,15 @@ private:
         if (messages_.empty()) return;
         const CompensationMessage& message = messages_.front().second;
         const MassCompensationPopupReferences& parts = Component();
-        const auto keyOr = [](const std::string& key, std::string_view fallback) {
-            return key.empty() ? std::string(fallback) : key;
+        // The operator names a text, or types the words themselves, which then show as typed.
+        const auto show = [this](const Ref<Label>& label, const std::string& text, std::string_view fallback) {
+            if (text.empty()) return SetLockit(label, fallback);
+            if (ApplicationServices().TranslationService().Data().contains(text)) return SetLockit(label, text);
+            label->SetText(text);
         };
-        SetLockit(parts.confirmText, keyOr(message.buttonLabel, kDefaultButton));
-        SetLockit(parts.titleText, keyOr(message.ingameHeader, kDefaultHeader));
-        SetLockit(parts.rewardDescriptionText, keyOr(message.ingameText, kDefaultText));
+        show(parts.confirmText, message.buttonLabel, kDefaultButton);
+        show(parts.titleText, message.ingameHeader, kDefaultHeader);
+        show(parts.rewardDescriptionText, message.ingameText, kDefaultText);
 
         const int most = Services<LiveOpsViewServices>().MassCompensation().MaxAmountOfRewards();
         struct Item {

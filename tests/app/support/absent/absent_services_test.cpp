@@ -32,7 +32,7 @@ TEST_F(AbsentServicesTest, EveryRequestFailsOnceAndOnlyToACallerWhoIsStillThere)
         {"coins", [&](auto life, auto no) { services.Purchase().Buy(life, ExchangePack{}, yes, no); }},
         {"offer", [&](auto life, auto no) { services.Purchase().Buy(life, PromoOffer{}, yes, no); }},
         {"client", [&](auto life, auto done) { services.FacebookService().Init(life, done); }},
-        {"sign-in", [&](auto life, auto no) { services.AppleIdService().Login(life, yes, no); }},
+        {"sign-in", [&](auto life, auto no) { services.AppleIdService().Login(life, yes, no, no); }},
         {"name", [&](auto life, auto no) { services.NameService().SetName(life, "Kim", yes, no); }},
         {"event level", [&](auto life, auto no) { services.LiveOps().RewardRush().Play(life, no); }},
         {"rivals", [&](auto life, auto no) { race.GetPlayers(life, yes, no); }},

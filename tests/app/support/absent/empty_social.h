@@ -43,7 +43,8 @@ public:
     bool IsLoggedIn() const override { return false; }
     bool CanLogOut() const override { return false; }
     std::string PlayerId() const override { return {}; }
-    void Login(LifetimeRef lifetime, std::function<void()>, std::function<void()> onError) override {
+    void Login(LifetimeRef lifetime, std::function<void()>, std::function<void()> onError,
+               std::function<void()>) override {
         AnswerNow(lifetime, onError);
     }
     void LogOut() override {}

@@ -155,19 +155,53 @@ TEST(Store, ADatabaseOfAnotherShapeIsSetAsideAndRestored) {
     }
 }
 
+// Other values are committed, and copied, before a reader comes to the damaged one: the copy keeps its own value of
+// that one until the value is read whole or written anew.
 TEST(Store, TheLastGoodCopyKeepsAValueThatTheStoreLaterCannotRead) {
     const TemporaryFolder folder;
     {
         SqliteStore store(folder.Path());
         store.SetString("gs", "good");
+        store.SetString("name", "Ann");
         store.Commit();
     }
-    SqliteDatabase(folder / "prefs.sqlite", SqliteDatabase::Access::ReadWrite)
-        .Execute("UPDATE prefs SET value = 'scribbled' WHERE key = 'gs'");
+    {
+        SqliteDatabase database(folder / "prefs.sqlite", SqliteDatabase::Access::ReadWrite);
+        database.Execute("UPDATE prefs SET value = 'scribbled' WHERE key = 'gs'");
+        database.Execute("UPDATE prefs SET value = 'Bob' WHERE key = 'name'");
+    }
+    {
+        SqliteStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetString("gs"), "scribbled");
+        EXPECT_EQ(reopened.FindLastGood("gs"), "good");
+        EXPECT_EQ(reopened.FindLastGood("coins"), std::nullopt);
+        EXPECT_FALSE(reopened.TakeLost());
+        reopened.SetInt("coins", 3);
+        reopened.CommitIfChanged();
+        EXPECT_EQ(reopened.FindLastGood("gs"), "good");
+        EXPECT_EQ(reopened.FindLastGood("name"), "Ann");
+        reopened.Vouch("name");
+        reopened.CommitIfChanged();
+        EXPECT_EQ(reopened.FindLastGood("name"), "Bob");
+    }
+    const SqliteStore again(folder.Path());
+    EXPECT_EQ(again.FindLastGood("gs"), "good");
+    EXPECT_EQ(again.FindLastGood("name"), "Bob");
+    EXPECT_EQ(again.FindLastGood("coins"), "3");
+}
+
+// Every copy is renamed over the last, which a folder refuses: set aside, it no longer keeps the copy from the disk.
+TEST(Store, AFolderInPlaceOfTheLastGoodCopyIsSetAside) {
+    const Testing::LogCapture log;
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "prefs.backup/inside");
+    SqliteStore(folder.Path()).SetInt("coins", 7777);
+    EXPECT_TRUE(is_directory(folder / "prefs.backup.damaged/inside"));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    WriteFile(folder / "prefs.sqlite", std::string(4096, 'x'));
     SqliteStore reopened(folder.Path());
-    EXPECT_EQ(reopened.GetString("gs"), "scribbled");
-    EXPECT_EQ(reopened.FindLastGood("gs"), "good");
-    EXPECT_EQ(reopened.FindLastGood("coins"), std::nullopt);
+    EXPECT_EQ(reopened.GetInt("coins"), 7777);
     EXPECT_FALSE(reopened.TakeLost());
 }
 
