@@ -187,6 +187,10 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
         {russian, "texts/ru/a.json", R"({"Play": "Собирайте машины"})", R"("Собирайте")"},
         {japanese, "texts/ja/a.json", R"({"Play": "ドライブ旅へ"})", nullptr},
         {japanese, "texts/ja/a.json", R"({"Play": "ドライブ旅行へ"})", R"("ドライブ旅行" names the road trip)"},
+        {R"({"the road trip": {"say": "ドライブ旅行", "not": ["ドライブ旅"]}})", "texts/ja/a.json",
+         R"({"Play": "ドライブ旅行でドライブ旅"})", R"("ドライブ旅" names the road trip)"},
+        {R"({"the road trip": {"say": "ドライブ旅行", "not": ["ドライブ旅"]}})", "texts/ja/a.json",
+         R"({"Play": "ドライブ旅行へ"})", nullptr},  // the word to say holds the avoided one
         {R"({"level": {"say": "poziom", "not": []}})", "texts/pl/a.json", R"({"Play": "Graj"})", "names no words"},
     };
     for (const auto& c : cases) {

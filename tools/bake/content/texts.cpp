@@ -96,14 +96,26 @@ public:
         if (U_FAILURE(status)) throw std::runtime_error(fmt::format("{}: cannot read its words", thing_));
     }
 
-    /// The first avoided word in `text`, if any.
+    /// The first avoided word in `text`, if any. One that is part of the word to say does not count: "ドライブ旅"
+    /// stands inside "ドライブ旅行".
     std::optional<std::string> FindIn(const std::string& text) const {
         UErrorCode status = U_ZERO_ERROR;
         const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+        const icu::UnicodeString say = icu::UnicodeString::fromUTF8(say_);
         const std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(unicode, status));
-        if (U_FAILURE(status) || !matcher->find()) return std::nullopt;
-        std::string found;
-        return matcher->group(status).toUTF8String(found);
+        while (U_SUCCESS(status) && matcher->find()) {
+            const int32_t start = matcher->start(status);
+            const int32_t end = matcher->end(status);
+            bool insideSay = false;
+            for (int32_t at = unicode.indexOf(say); at >= 0 && at <= start && !say.isEmpty();
+                 at = unicode.indexOf(say, at + 1)) {
+                insideSay = insideSay || end <= at + say.length();
+            }
+            if (insideSay) continue;
+            std::string found;
+            return matcher->group(status).toUTF8String(found);
+        }
+        return std::nullopt;
     }
 
     const std::string& Thing() const { return thing_; }
