@@ -172,6 +172,7 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
     const char* polish = R"({"level": {"say": "poziom", "not": ["plansz*", "etap"]}})";
     const char* russian = R"({"you": {"say": "ты", "not": ["вы", "ваш*", "*йте"]}})";
     const char* japanese = R"({"the road trip": {"say": "ドライブ旅", "not": ["ドライブ旅行"]}})";
+    const char* german = R"({"you": {"say": "du", "not": ["Sie", "Ihnen"], "exactCase": true}})";
     const struct {
         const char* glossary;
         const char* file;
@@ -192,6 +193,8 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
         {R"({"the road trip": {"say": "ドライブ旅行", "not": ["ドライブ旅"]}})", "texts/ja/a.json",
          R"({"Play": "ドライブ旅行へ"})", nullptr},  // the word to say holds the avoided one
         {R"({"level": {"say": "poziom", "not": []}})", "texts/pl/a.json", R"({"Play": "Graj"})", "names no words"},
+        {german, "texts/de/a.json", R"({"Play": "Die Autos: sie fahren los"})", nullptr},
+        {german, "texts/de/a.json", R"({"Play": "Spielen Sie los"})", R"("Sie" names you)"},
     };
     for (const auto& c : cases) {
         const Project project;

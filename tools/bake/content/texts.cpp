@@ -85,14 +85,14 @@ struct Wording {
 /// One thing that a language names one way: the words that must not name it, as one pattern.
 class GlossaryEntry {
 public:
-    GlossaryEntry(std::string thing, std::string say, const std::vector<std::string>& avoided)
+    GlossaryEntry(std::string thing, std::string say, const std::vector<std::string>& avoided, bool exactCase)
         : thing_(std::move(thing)), say_(std::move(say)) {
         std::string pattern;
         for (const std::string& words : avoided) pattern += (pattern.empty() ? "" : "|") + PatternOf(words);
         UErrorCode status = U_ZERO_ERROR;
         UParseError where;
-        pattern_.reset(
-            icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), UREGEX_CASE_INSENSITIVE, where, status));
+        pattern_.reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern),
+                                                  exactCase ? 0 : UREGEX_CASE_INSENSITIVE, where, status));
         if (U_FAILURE(status)) throw std::runtime_error(fmt::format("{}: cannot read its words", thing_));
     }
 
@@ -196,7 +196,8 @@ public:
         }
     }
 
-    /// `{"the road trip": {"say": "ドライブ旅", "not": ["ドライブ旅行"]}}`: one name for each thing.
+    /// `{"the road trip": {"say": "ドライブ旅", "not": ["ドライブ旅行"]}}`: one name for each thing. Words are found
+    /// in any case, unless `"exactCase": true` (German "Sie" is the polite "you", "sie" is "they").
     void AddGlossary(const std::filesystem::path& file) {
         glossaryFile_ = file.string();
         const JsonDocument document = JsonDocument::Parse(ReadFile(file), glossaryFile_);
@@ -205,7 +206,9 @@ public:
             for (const JsonReader& words : entry["not"].Items()) avoided.push_back(words.AsString());
             if (avoided.empty()) entry["not"].Fail("names no words to avoid");
             try {
-                glossary_.emplace_back(std::string(thing), entry["say"].AsString(), avoided);
+                const std::optional<JsonReader> exactCase = entry.Find("exactCase");
+                glossary_.emplace_back(std::string(thing), entry["say"].AsString(), avoided,
+                                       exactCase && exactCase->AsBool());
             } catch (const std::runtime_error& error) {
                 entry.Fail(error.what());
             }
