@@ -105,7 +105,7 @@ TEST(Translation, TheBuiltInTablesSpeakTheDevicesLanguage) {
     }
 }
 
-TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInTheWordsOfEachLanguage) {
+TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInOneStyleOfEachLanguage) {
     constexpr std::int64_t kSecond = 1000;
     constexpr std::int64_t kMinute = 60 * kSecond;
     constexpr std::int64_t kHour = 60 * kMinute;
@@ -129,16 +129,19 @@ TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInTheWordsOfEachLanguage) {
         {"ru", 21 * kDay + 3 * kHour, "21 д 3 ч"},
         {"ru", 55 * kSecond, "55 с"},
         {"ru", 4 * kMinute + 9 * kSecond, "4 мин 9 с"},
-        {"pl", kDay + 5 * kHour, "1 dzień 5 h"},
+        {"pl", kDay + 5 * kHour, "1 dzień 5 godzin"},
+        {"pl", 3 * kDay + 12 * kHour, "3 dni 12 godzin"},
+        {"pl", 22 * kHour + kMinute, "22 godziny 1 minuta"},
         {"pl", 22 * kDay, "22 dni"},
         {"pl", 3 * kDay, "3 dni"},
         {"pl", 12 * kDay, "12 dni"},
-        {"pl", 32 * kMinute, "32 min"},
+        {"pl", 32 * kMinute, "32 minuty"},
+        {"pl", 5 * kMinute + 25 * kSecond, "5 minut 25 sekund"},
         {"ja", 2 * kDay + 5 * kHour, "2日 5時間"},
         {"ja", 55 * kSecond, "55秒"},
         {"ko", kHour + 30 * kMinute, "1시간 30분"},
-        {"de", 2 * kDay + kHour, "2 T 1 h"},
-        {"de", 59 * kMinute + 59 * kSecond, "59 min 59 s"},
+        {"de", 2 * kDay + kHour, "2 Tg. 1 Std."},
+        {"de", 59 * kMinute + 59 * kSecond, "59 Min. 59 Sek."},
         {"pt", 108 * kHour + 46 * kMinute, "4 d 12 h"},
         {"fr", 2 * kDay, "2 j"},
         {"es", kHour, "1 h"},
