@@ -30,7 +30,7 @@ public:
         const StarRaceRankingSlotReferences& parts = Component();
         parts.count->SetText(Place(position));
         SetPlayerName(parts.playerName, model.name, kNameLength);
-        parts.points->SetText(std::to_string(model.score));
+        parts.points->SetNumber(model.score);
         Go().SetActive(true);
     }
     void Destroy() override { Hide(); }

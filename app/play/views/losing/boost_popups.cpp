@@ -65,7 +65,7 @@ private:
         parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetBoostIcon(pack_->type));
         parts.count->SetText(
             RewardFormatUtils::ToRewardText(*pack_, TimeWordsOf(ApplicationServices().TranslationService())));
-        parts.price->SetText(std::to_string(pack_->cost));
+        parts.price->SetNumber(pack_->cost);
         choice_.ChooseOnClick(parts.buyButton, [this] { BuyBoostPack(Views(), pack_); });
         AddOnClickEvent(parts.close, [this] {
             AnalyticsOf(Views()).BoostPopupEvent("close", pack_->type);

@@ -61,7 +61,7 @@ private:
         const BuyContinuesPopupReferences& parts = Component();
         const bool isFree = purchase_.IsFreeMoves();
         parts.moves->SetText(AdditionalMovesText(ParametersOf(Views()).continuesMoves));
-        if (purchase_.pack) parts.buyButtonPrice->SetText(std::to_string(purchase_.pack->Cost()));
+        if (purchase_.pack) parts.buyButtonPrice->SetNumber(purchase_.pack->Cost());
         parts.buyButton->GetNode().SetActive(isFree || purchase_.pack);
         parts.buyButtonPrice->GetNode().SetActive(!isFree);
         parts.buyButtonCoin.SetActive(!isFree);

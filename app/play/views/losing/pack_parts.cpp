@@ -5,10 +5,10 @@
 namespace Vantor {
 
 void PackPriceReferences::Show(int price, std::optional<int> oldPrice) const {
-    priceText->SetText(std::to_string(price));
+    priceText->SetNumber(price);
     oldPriceText->GetNode().SetActive(oldPrice.has_value());
     if (!oldPrice) return;
-    oldPriceText->SetText(std::to_string(*oldPrice));
+    oldPriceText->SetNumber(*oldPrice);
     oldPriceStrike.SetSize({oldPriceText->PreferredWidth(), oldPriceStrike.Size().y});
 }
 

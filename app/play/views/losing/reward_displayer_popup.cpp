@@ -200,7 +200,7 @@ private:
         SetCoinBar(from + static_cast<int>(std::lround(static_cast<float>(coins - from) * part)));
     }
 
-    void SetCoinBar(int coins) const { Component().coinBarText->SetText(std::to_string(coins)); }
+    void SetCoinBar(int coins) const { Component().coinBarText->SetNumber(coins); }
 
     RewardDisplayerConfig config_;
     std::optional<int> additionalMoves_;
