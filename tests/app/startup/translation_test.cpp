@@ -155,5 +155,27 @@ TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInOneStyleOfEachLanguage) {
     }
 }
 
+TEST(Translation, ARewardsCountIsWrittenAsItsLanguageWritesNumbers) {
+    const struct {
+        const char* device;
+        int quantity;
+        RewardType type;
+        const char* expected;
+    } cases[] = {
+        {"en", 13000, RewardType::COIN, "x13,000"},
+        {"de", 13000, RewardType::COIN, "x13.000"},
+        {"pl", 13000, RewardType::COIN, "x13\u00a0000"},
+        {"pl", 3, RewardType::POLICE, "x3"},
+        {"de", 5'400'000, RewardType::LIVES_NOLIMIT, "1 h 30 min"},
+    };
+    HeadlessPlatform platform;
+    for (const auto& c : cases) {
+        platform.Device().facts.language = c.device;
+        const TranslationService translations(platform);
+        EXPECT_EQ(RewardFormatUtils::ToRewardText(c.quantity, c.type, RewardWordsOf(translations)), c.expected)
+            << c.device << " " << c.quantity;
+    }
+}
+
 }  // namespace
 }  // namespace Vantor

@@ -44,7 +44,7 @@ public:
         Go().SetParent(parent);
         const StarRaceRewardSlotReferences& parts = Component();
         parts.count->SetText(
-            RewardFormatUtils::ToRewardText(reward, TimeWordsOf(ApplicationServices().TranslationService())));
+            RewardFormatUtils::ToRewardText(reward, RewardWordsOf(ApplicationServices().TranslationService())));
         parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(reward.Type()));
         Go().SetActive(true);
     }

@@ -64,7 +64,7 @@ private:
         SetLockit(parts.description, pack_->description);
         parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetBoostIcon(pack_->type));
         parts.count->SetText(
-            RewardFormatUtils::ToRewardText(*pack_, TimeWordsOf(ApplicationServices().TranslationService())));
+            RewardFormatUtils::ToRewardText(*pack_, RewardWordsOf(ApplicationServices().TranslationService())));
         parts.price->SetNumber(pack_->cost);
         choice_.ChooseOnClick(parts.buyButton, [this] { BuyBoostPack(Views(), pack_); });
         AddOnClickEvent(parts.close, [this] {

@@ -51,7 +51,7 @@ struct RewardDisplayerControl : References {
         const bool isGarage = type == RewardType::WS_SILVER_GARAGEBOOST || type == RewardType::WS_GOLDEN_GARAGEBOOST;
         rewardImage->SetSprite(sprites.GetRewardIcon(type));
         mainQuantityText->SetText(isMoves || isGarage ? ""
-                                                      : RewardFormatUtils::ToRewardText(reward, TimeWordsOf(texts)));
+                                                      : RewardFormatUtils::ToRewardText(reward, RewardWordsOf(texts)));
         movesQuantityText->SetText(isMoves ? "+" + std::to_string(reward.quantity) : "");
         control.SetLocalScale(scale);
         item.SetLocalScale(0);
