@@ -147,11 +147,4 @@ std::vector<int> ConvertStringToDigits(std::string_view text) {
     return digits;
 }
 
-std::string ToThousandsComma(std::int64_t value) {
-    std::string text = std::to_string(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
-    return text;
-}
-
 }  // namespace Jastrel::Shared

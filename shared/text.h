@@ -35,7 +35,4 @@ std::string Shorten(std::string_view text, int length, bool ellipsis);
 /// The digits in the text, as numbers; everything else is skipped.
 std::vector<int> ConvertStringToDigits(std::string_view text);
 
-/// 1234567 is "1,234,567".
-std::string ToThousandsComma(std::int64_t value);
-
 }  // namespace Jastrel::Shared

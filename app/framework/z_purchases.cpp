@@ -3,6 +3,7 @@
 #include "app/framework/core/z_configs.h"
 #include "app/framework/core/z_log.h"
 #include "engine/platform/i_platform.h"
+#include "engine/text/numbers.h"
 #include "shared/encoding.h"
 #include "shared/list.h"
 #include "shared/storage/json.h"
@@ -136,14 +137,17 @@ std::string ZPurchases::GetCurrencyCode(const std::string& productId) const {
 }
 
 std::string ZPurchases::GetLocalizedPrice(const std::string& productId, bool isoFormat) const {
+    // A store writes its prices as the device's language does.
+    const std::string& language = framework_.Platform().Device().Facts().language;
     const std::optional<Money> price = StorePrice(productId);
     if (!price) {
         const ProductInfo* product = FindProduct(productId);
-        return "$" + FromCents(product != nullptr ? ShopInfo(*product).priceInCents : 0).ToString(2);
+        return Engine::FormatPrice(FromCents(product != nullptr ? ShopInfo(*product).priceInCents : 0).ToString(2),
+                                   "USD", language);
     }
     const auto& config = framework_.Configs().GetConfig<PurchasesConfig>();
     const std::string amount = price->Rounded(2).ToString(2);
-    return isoFormat ? amount + " " + config.currencyCode : config.currencySymbol + amount;
+    return isoFormat ? amount + " " + config.currencyCode : Engine::FormatPrice(amount, config.currencyCode, language);
 }
 
 std::string ZPurchases::GetTitle(const std::string& productId) const {

@@ -61,6 +61,23 @@ bool IsKoreanWordLetter(char32_t letter) {
            (letter >= 'a' && letter <= 'z') || (letter >= 0xc0 && letter < 0x2000 && letter != 0xd7 && letter != 0xf7);
 }
 
+// Polish and Czech typesetting keeps a one-letter word ("w", "z", "i", "a") off the end of a line: it goes down
+// with the word after it.
+bool KeepsOneLetterWords(std::string_view languageCode) {
+    return languageCode == "pl" || languageCode == "cs";
+}
+
+bool IsWordLetter(char32_t letter) {
+    return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z') ||
+           (letter >= 0xc0 && letter < 0x2000 && letter != 0xd7 && letter != 0xf7);
+}
+
+// Whether the break after the space at `space` would leave a word of one letter at the end of the line.
+bool EndsOnOneLetterWord(std::u32string_view text, size_t space) {
+    if (space == 0 || text[space] != ' ' || !IsWordLetter(text[space - 1])) return false;
+    return space == 1 || !IsWordLetter(text[space - 2]);
+}
+
 }  // namespace
 
 void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std::vector<LineBreak>& breaks) {
@@ -75,7 +92,7 @@ void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std
             languageCode == "ja" ? !MayStartJapaneseLine(after) || (IsKatakana(before) && IsKatakana(after))
             : languageCode == "ko"
                 ? (IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)
-                : false;
+                : KeepsOneLetterWords(languageCode) && EndsOnOneLetterWord(text, i);
         if (together) breaks[i] = LineBreak::Forbid;
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
+#include "engine/text/numbers.h"
 #include "shared/log.h"
 
 namespace Engine {
@@ -16,6 +17,10 @@ void Label::SetText(std::string_view text) {
     if (text_ == text) return;
     text_ = text;
     Invalidate();
+}
+
+void Label::SetNumber(std::int64_t number) {
+    SetText(FormatNumber(number, GetScene().Service<Font>().Language()));
 }
 
 void Label::SetStyle(const TextStyle& style) {

@@ -22,6 +22,8 @@ public:
 
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
+    /// The number as the font's language writes it: "13,000", "13.000", "13 000".
+    void SetNumber(std::int64_t number);
     const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
     float FontSize() const { return style_.size; }

@@ -112,6 +112,7 @@ const std::vector<CodeText>& CodeTexts() {
         for (const std::int64_t count : {1, 3, 5, 21, 1234}) {
             texts.push_back({"RibbonPanel", "MovesDescriptionText", "GameTopPanel_MovesLeft", {}, count});
             texts.push_back({"RibbonPanel", "BonusText", "Ads_StartLevelMoves_Label", {}, count});
+            texts.push_back({"Losing/MovesIcon", "MovesDescription", "BuyContinuesPopup_Moves", {}, count});
         }
         // Each length of time at its widest, in the pills and boxes of the timers.
         constexpr std::int64_t kMinute = 60'000;

@@ -83,7 +83,7 @@ TEST_F(Menu, AnInterruptedSlideLeavesOnePageInItsPlace) {
 
 TEST_F(Menu, TheTopBarFollowsCoinsAndLives) {
     services.Coins().SetCoinsAndSynchronize(1250);
-    EXPECT_EQ(game.Text("TopBar/CoinsText"), "1250");
+    EXPECT_EQ(game.Text("TopBar/CoinsText"), "1,250");
     EXPECT_EQ(game.Text("TopBar/TimeText"), "Full");
     // Signed out, no friend's request waits, and the messages' badge has nothing to count.
     EXPECT_TRUE(game.IsShown("TopBar/MessageCenterButton"));

@@ -47,12 +47,10 @@ TEST(AppVersion, ParsesLenientlyAndOrdersByComponentsAlone) {
     }
 }
 
-TEST(Text, ShortensByCharactersAndGroupsDigits) {
+TEST(Text, ShortensByCharacters) {
     EXPECT_EQ(Shorten("żółć żółć!", 6, true), "żół...");
     EXPECT_EQ(Shorten("żółć żółć!", 3, true), "żół");
     EXPECT_EQ(Shorten("żółć", 4, true), "żółć");
-    EXPECT_EQ(ToThousandsComma(1234567), "1,234,567");
-    EXPECT_EQ(ToThousandsComma(-123456), "-123,456");
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* bad : {"", "+-1", "1x", "2147483648"}) EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
 }

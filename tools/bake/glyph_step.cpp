@@ -9,6 +9,7 @@
 #include "engine/text/glyph_measures.h"
 #include "engine/text/markup.h"
 #include "tools/bake/content/strict_reader.h"
+#include "tools/bake/content/texts.h"
 #include "tools/common/file_tree.h"
 
 namespace Bake {
@@ -37,6 +38,7 @@ public:
 
     void AddTexts(const fs::path& folder) {
         for (const auto& file : Tools::FilesBelow(folder, ".json")) {
+            if (file.filename() == kGlossary) continue;  // its words are not shown
             const JsonDocument texts = ReadJsonFile(folder / file);
             for (const auto& [key, value] : texts.Root().Members()) AddShown(value.AsString());
         }

@@ -11,7 +11,7 @@ void GenericPromotionSlotReference::SetupSlot(const Reward& reward, const ISprit
     // The garage's boosts have no count that reads: their picture says it all.
     const bool garageBoost =
         reward.Type() == RewardType::WS_SILVER_GARAGEBOOST || reward.Type() == RewardType::WS_GOLDEN_GARAGEBOOST;
-    count->SetText(garageBoost ? std::string() : RewardFormatUtils::ToRewardText(reward, TimeWordsOf(texts)));
+    count->SetText(garageBoost ? std::string() : RewardFormatUtils::ToRewardText(reward, RewardWordsOf(texts)));
     icon->SetSprite(sprites.GetRewardIcon(reward.Type()));
     GetNode().SetActive(true);
 }

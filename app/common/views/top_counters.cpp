@@ -14,7 +14,7 @@ void CounterReferences::Members(MemberVisitor& member) {
 }
 
 void TopCoin::OnShow() {
-    const auto show = [this](int coins) { Component().count->SetText(std::to_string(coins)); };
+    const auto show = [this](int coins) { Component().count->SetNumber(coins); };
     Services<PlayViewServices>().Coins().OnCoinsChanged().Subscribe(UntilHidden(), show);
     show(Services<PlayViewServices>().Coins().Coins());
 }
@@ -29,7 +29,7 @@ void ReferencedTopFuel::OnShow() {
 void ReferencedTopFuel::Refresh() const {
     IFuelService& fuel = Services<PlayViewServices>().Fuel();
     const std::int64_t untilNext = std::max<std::int64_t>(fuel.Refiller().Time(), 0);
-    Component().count->SetText(std::to_string(fuel.Fuels()));
+    Component().count->SetNumber(fuel.Fuels());
     Component().timer->SetText(fuel.IsFull() ? Translate("MiniEpisode_TopBar_Full") : TimeLeft(untilNext));
 }
 

@@ -64,7 +64,7 @@ void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
         if (const Ref<Image>& image = parts.images.at(i)) image->SetSprite(sprites.GetRewardIcon(rewards[i].Type()));
         if (const Ref<Label>& text = parts.texts.at(i))
             text->SetText(RewardFormatUtils::ToRewardText(
-                rewards[i], TimeWordsOf(views_.ApplicationServices().TranslationService())));
+                rewards[i], RewardWordsOf(views_.ApplicationServices().TranslationService())));
     }
     // The bubble is as large as what it holds: a second row without a reward goes.
     if (parts.container2) {

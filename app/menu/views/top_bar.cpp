@@ -75,7 +75,7 @@ void TopBar::OpenShop() {
 }
 
 void TopBar::SetCoins(int coins) const {
-    Component().coinsText->SetText(std::to_string(coins));
+    Component().coinsText->SetNumber(coins);
 }
 
 void TopBar::RefreshMessages() const {

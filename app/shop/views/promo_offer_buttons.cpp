@@ -89,7 +89,7 @@ void FillItems(const std::vector<Ref<OfferItemReferences>>& items, const std::ve
         item.go.SetActive(i < rewards.size());
         if (i >= rewards.size()) continue;
         item.icon->SetSprite(sprites.GetRewardIcon(rewards[i].Type()));
-        item.text->SetText(RewardFormatUtils::ToRewardText(rewards[i], TimeWordsOf(texts)));
+        item.text->SetText(RewardFormatUtils::ToRewardText(rewards[i], RewardWordsOf(texts)));
     }
 }
 

@@ -65,7 +65,7 @@ void PromotionSlot::OnShow() {
     const bool plus = kind_.prefab == PromotionSlotKind::kPack.prefab;
     parts.priceTxt->SetText(
         plus ? "+" + std::to_string(reward_.quantity)
-             : RewardFormatUtils::ToRewardText(reward_, TimeWordsOf(ApplicationServices().TranslationService())));
+             : RewardFormatUtils::ToRewardText(reward_, RewardWordsOf(ApplicationServices().TranslationService())));
     parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(reward_.Type()));
 }
 

@@ -131,7 +131,7 @@ void PaymentsAdSlot::SetupSlotIndexInContainer() {
 
 void PaymentsAdSlot::OnShow() {
     const SecPaymentsAdSlotRefs& parts = Component();
-    parts.amountTxt->SetText(std::to_string(Services<ShopViewServices>().Ads().GetReward(placement_)));
+    parts.amountTxt->SetNumber(Services<ShopViewServices>().Ads().GetReward(placement_));
     SetLockit(parts.timerLabel, "Ads_Shop_NextReward");
     UpdateTimer();
 }

@@ -46,7 +46,7 @@ void CoinSlotReferences::Members(MemberVisitor& member) {
 void CoinPackSlot::OnShow() {
     const CoinSlotReferences& parts = Component();
     if (!pack_->asset.empty()) parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().Get(pack_->asset));
-    parts.count->SetText(std::to_string(pack_->quantity));
+    parts.count->SetNumber(pack_->quantity);
     parts.price->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(*pack_));
     AddOnClickEvent(parts.buyButton, [this] { onBuy_(*pack_); });
     ShowSaleOverlay();
@@ -94,7 +94,7 @@ void CoinPackSlot::ShowSaleElements() const {
             line.SetActive(true);
             const auto characters = static_cast<float>(std::to_string(pack_->quantity).size() + 1);
             line.SetSizeDelta({parts.count->FontSize() * 0.6F * characters, line.SizeDelta().y});
-            parts.coinsAmountText->SetText(std::to_string(pack_->quantity + pack_->saleBonusAmount));
+            parts.coinsAmountText->SetNumber(pack_->quantity + pack_->saleBonusAmount);
             return;
         }
         default:

@@ -39,7 +39,7 @@ struct SpinRewardView : References {
     void SetReward(const SpinReward& reward, const ISpriteService& sprites, const ITranslationService& texts) const {
         GetNode().SetActive(true);
         icon->SetSprite(sprites.GetRewardIcon(reward.Type()));
-        count->SetText(RewardFormatUtils::ToRewardText(reward, TimeWordsOf(texts)));
+        count->SetText(RewardFormatUtils::ToRewardText(reward, RewardWordsOf(texts)));
         count->GetNode().SetActive(reward.quantity > 1);
         info->SetText(reward.infoText.empty() ? std::string() : texts.Translate(reward.infoText));
         info->GetNode().SetActive(!reward.infoText.empty());
@@ -385,7 +385,7 @@ private:
         const bool isJackpot = type == JACKPOT || type == SMALL_JACKPOT || type == MEDIUM_JACKPOT;
         parts.description->SetText(isJackpot ? std::string()
                                              : RewardFormatUtils::ToRewardText(
-                                                   reward_, TimeWordsOf(ApplicationServices().TranslationService())));
+                                                   reward_, RewardWordsOf(ApplicationServices().TranslationService())));
         parts.bonusIcon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(type));
     }
     void OnPopupHidden() override { CallIfSet(onClose_); }

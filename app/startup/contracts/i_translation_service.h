@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/common/contracts/primitives.h"
+#include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/languages.h"
 #include "app/common/model/time_format_utils.h"
 
@@ -52,6 +53,8 @@ public:
 
 /// The units of time in the language of these texts; they must outlive what is returned.
 TimeFormatUtils::TimeWords TimeWordsOf(const ITranslationService& texts);
+/// Counts and units of time as the language of these texts writes them; the texts must outlive what is returned.
+RewardFormatUtils::RewardWords RewardWordsOf(const ITranslationService& texts);
 /// How long is left, in the language of these texts (`TimeFormatUtils::TimeLeft`).
 std::string TimeLeft(const ITranslationService& texts, std::int64_t duration);
 

@@ -1,4 +1,5 @@
 #include "app/startup/contracts/i_translation_service.h"
+#include "engine/text/numbers.h"
 
 namespace Vantor {
 
@@ -8,6 +9,11 @@ TimeFormatUtils::TimeWords TimeWordsOf(const ITranslationService& texts) {
     return [&texts](TimeFormatUtils::TimeUnit unit, std::int64_t amount) {
         return texts.TranslateCount(kKeys[static_cast<int>(unit)], amount);
     };
+}
+
+RewardFormatUtils::RewardWords RewardWordsOf(const ITranslationService& texts) {
+    const std::string language(Languages::GetLanguageCode(texts.GetCurrentSystemLanguage()));
+    return {TimeWordsOf(texts), [language](std::int64_t number) { return Engine::FormatNumber(number, language); }};
 }
 
 std::string TimeLeft(const ITranslationService& texts, std::int64_t duration) {

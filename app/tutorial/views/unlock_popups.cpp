@@ -195,7 +195,7 @@ public:
         Component().rect.SetLocalScale(kStartingScale);
         Component().backGlowImage.SetLocalScale(1.0F);
         Component().boosterImage->SetSprite(ApplicationServices().SpriteFactoryService().Get(FeatureOf(type).sprite));
-        Component().text->SetText(std::to_string(amount));
+        Component().text->SetNumber(amount);
     }
 
     bool ShowBlend() const override { return false; }

@@ -104,6 +104,10 @@ TEST_F(StoreTest, SellsWithAReceiptAndRestoresWhatIsOwned) {
     EXPECT_EQ(store.GetLocalizedPrice("coins", true), "1.99 USD");
     EXPECT_EQ(store.GetLocalizedPrice("old"), "$2.50");
     EXPECT_EQ(store.GetCurrencyCode("old"), "");
+    driver.Platform().Device().facts.language = "de";
+    EXPECT_EQ(store.GetLocalizedPrice("no_ads"), "5,00\u00a0$") << "as the device's language writes a price";
+    EXPECT_EQ(store.GetLocalizedPrice("old"), "2,50\u00a0$");
+    driver.Platform().Device().facts.language = "en";
 
     store.BuyProduct("coins");
     sheetLife.Renew();  // a restart under the open sheet

@@ -105,7 +105,7 @@ TEST(Translation, TheBuiltInTablesSpeakTheDevicesLanguage) {
     }
 }
 
-TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInTheWordsOfEachLanguage) {
+TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInOneStyleOfEachLanguage) {
     constexpr std::int64_t kSecond = 1000;
     constexpr std::int64_t kMinute = 60 * kSecond;
     constexpr std::int64_t kHour = 60 * kMinute;
@@ -129,15 +129,18 @@ TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInTheWordsOfEachLanguage) {
         {"ru", 21 * kDay + 3 * kHour, "21 д 3 ч"},
         {"ru", 55 * kSecond, "55 с"},
         {"ru", 4 * kMinute + 9 * kSecond, "4 мин 9 с"},
-        {"pl", kDay + 5 * kHour, "1 dzień 5 h"},
-        {"pl", 22 * kDay, "22 dni"},
-        {"pl", 3 * kDay, "3 dni"},
-        {"pl", 12 * kDay, "12 dni"},
+        {"pl", kDay + 5 * kHour, "1 d 5 h"},
+        {"pl", 3 * kDay + 12 * kHour, "3 d 12 h"},
+        {"pl", 22 * kHour + kMinute, "22 h 1 min"},
+        {"pl", 22 * kDay, "22 d"},
+        {"pl", 3 * kDay, "3 d"},
+        {"pl", 12 * kDay, "12 d"},
         {"pl", 32 * kMinute, "32 min"},
+        {"pl", 5 * kMinute + 25 * kSecond, "5 min 25 s"},
         {"ja", 2 * kDay + 5 * kHour, "2日 5時間"},
         {"ja", 55 * kSecond, "55秒"},
         {"ko", kHour + 30 * kMinute, "1시간 30분"},
-        {"de", 2 * kDay + kHour, "2 T 1 h"},
+        {"de", 2 * kDay + kHour, "2 d 1 h"},
         {"de", 59 * kMinute + 59 * kSecond, "59 min 59 s"},
         {"pt", 108 * kHour + 46 * kMinute, "4 d 12 h"},
         {"fr", 2 * kDay, "2 j"},
@@ -149,6 +152,28 @@ TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInTheWordsOfEachLanguage) {
         platform.Device().facts.language = c.device;
         const TranslationService translations(platform);
         EXPECT_EQ(TimeLeft(translations, c.duration), c.expected) << c.device << " " << c.duration;
+    }
+}
+
+TEST(Translation, ARewardsCountIsWrittenAsItsLanguageWritesNumbers) {
+    const struct {
+        const char* device;
+        int quantity;
+        RewardType type;
+        const char* expected;
+    } cases[] = {
+        {"en", 13000, RewardType::COIN, "x13,000"},
+        {"de", 13000, RewardType::COIN, "x13.000"},
+        {"pl", 13000, RewardType::COIN, "x13\u00a0000"},
+        {"pl", 3, RewardType::POLICE, "x3"},
+        {"de", 5'400'000, RewardType::LIVES_NOLIMIT, "1 h 30 min"},
+    };
+    HeadlessPlatform platform;
+    for (const auto& c : cases) {
+        platform.Device().facts.language = c.device;
+        const TranslationService translations(platform);
+        EXPECT_EQ(RewardFormatUtils::ToRewardText(c.quantity, c.type, RewardWordsOf(translations)), c.expected)
+            << c.device << " " << c.quantity;
     }
 }
 

@@ -30,7 +30,12 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"de", U"Tages-|Rätsel |(neu!)"},
         {"ru", U"Выгоднее |всего"},
         {"ru", U"Смотреть |видео, |чтобы |получить"},
-        {"pl", U"Obejrzyj |reklamę |i |zdobądź |żółwia"},
+        // Polish and Czech take a one-letter word down with the word after it.
+        {"pl", U"Obejrzyj |reklamę |i zdobądź |żółwia"},
+        {"pl", U"Zabierz |auta |z lądowiska"},
+        {"pl", U"W tym |poziomie"},
+        {"pl", U"Idź |dalej |i zdobywaj, |a potem..."},
+        {"cs", U"Jdi |k cíli"},
         {"pt", U"Assistir |vídeo"},
         {"en", U"108h |32m"},
         {"en", U"one\n#two"},

@@ -3,6 +3,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/tutorial/contracts/i_tutorial_service.h"
+#include "engine/text/numbers.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/score/i_score_controller.h"
 #include "shared/text.h"
@@ -46,7 +47,7 @@ TEST(LevelWonPopup, StarsLandOneByOneWhileTheScoreCountsUp) {
     }
     game.Run(1);
     EXPECT_EQ(game.Text("LevelWonPopup/ScorePoints"),
-              ToThousandsComma(game.Game().Controller().ScoreController().RealScore()));
+              Engine::FormatNumber(game.Game().Controller().ScoreController().RealScore(), "en"));
 }
 
 TEST(LevelWonPopup, CoinsFlyOnceWhateverIsTappedMeanwhile) {
@@ -60,7 +61,7 @@ TEST(LevelWonPopup, CoinsFlyOnceWhateverIsTappedMeanwhile) {
 
     game.Tap("LevelWonPopup/NextButton");
     game.WaitFor("LevelWonCoinAnimationPopup");
-    EXPECT_EQ(game.Text("LevelWonCoinAnimationPopup/Count"), ToThousandsComma(coins));
+    EXPECT_EQ(game.Text("LevelWonCoinAnimationPopup/Count"), Engine::FormatNumber(coins, "en"));
     while (game.IsShown("LevelWonCoinAnimationPopup")) {
         game.TapAt(next);
         game.TapAt(close);

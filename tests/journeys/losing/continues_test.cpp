@@ -211,6 +211,26 @@ TEST(Continues, TheFirstLevelsAreFree) {
     EXPECT_EQ(game.Coins(), 0);
 }
 
+// The tile of a continue's moves says its word in the form of its count, as the moves counter does.
+TEST(Continues, TheMovesTileTakesTheFormOfItsCount) {
+    const struct {
+        const char* language;
+        int moves;
+        const char* word;
+    } cases[] = {{"pl", 5, "ruchów"}, {"pl", 3, "ruchy"}, {"pl", 1, "ruch"}, {"ru", 5, "ходов"},
+                 {"ru", 21, "ход"},   {"en", 1, "move"},  {"en", 5, "moves"}};
+    for (const auto& c : cases) {
+        LosingGame game(HudGame::kEverythingUnlocked,
+                        [&](PlayingGame& starting) { starting.Platform().Device().facts.language = c.language; });
+        game.Content().parameters->front()->continuesMoves = c.moves;
+        game.StartLevel(game.TextLevel(LosingGame::kOneMove, 1));  // whose continues are the plain popup's
+        game.RunOutOfMoves();
+        game.WaitFor("BuyContinuesPopup/MovesIcon/MovesDescription");
+        EXPECT_EQ(game.Text("BuyContinuesPopup/MovesIcon/Moves"), fmt::format("+{}", c.moves));
+        EXPECT_EQ(game.Text("BuyContinuesPopup/MovesIcon/MovesDescription"), c.word) << c.language << " " << c.moves;
+    }
+}
+
 TEST(Continues, ARushWarnsBeforeTheOlderOfferCloses) {
     LosingGame game;
     game.SetLosingFlow(false);

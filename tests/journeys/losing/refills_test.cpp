@@ -2,6 +2,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_fuel_service.h"
+#include "shared/text.h"
 #include "tests/journeys/losing/losing_game.h"
 
 namespace Vantor {
@@ -109,7 +110,8 @@ TEST_F(Refills, TheDisplayerSkipsSurplusRewardsAndNeverCountsFromBelowZero) {
     }
     int lowest = Coins();
     WaitUntil([&] {
-        if (IsShown("RewardDisplayer")) lowest = std::min(lowest, std::stoi(Text("RewardDisplayer/Coins/Count")));
+        if (IsShown("RewardDisplayer"))
+            lowest = std::min(lowest, std::stoi(ReplaceAll(Text("RewardDisplayer/Coins/Count"), ",", "")));
         return !IsShown("RewardDisplayer");
     });
     EXPECT_THAT(lowest, testing::AllOf(testing::Ge(0), testing::Lt(10)));

@@ -16,6 +16,7 @@
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "server/http_server.h"
@@ -113,7 +114,7 @@ TEST_F(Shop, ThePlayerBuysFromTheShopTabAndSeesItCounted) {
     game.Tap("ConfirmScreen/MainWindow/OkButton");
     game.WaitUntilGone("ConfirmScreen");
     EXPECT_EQ(game.State().stats.coins, coins + 1000);
-    EXPECT_EQ(game.Text("TopBar/CoinsText"), std::to_string(coins + 1000));
+    EXPECT_EQ(game.Text("TopBar/CoinsText"), Engine::FormatNumber(coins + 1000, "en"));
 
     // A cancel leaves the page as it was, ready for the next tap.
     game.Tap(kFirstBuy);
@@ -140,7 +141,7 @@ TEST_F(Shop, EveryPackAndOfferOfThePageIsBoughtByTapsAndCountedOnce) {
             const int coins = game.State().stats.coins;
             PayAt(game, Slots(game, kind.slot).at(i).At("BuyButton"));
             EXPECT_EQ(game.State().stats.coins, coins + kind.coins[i]);
-            EXPECT_EQ(game.Text("TopBar/CoinsText"), std::to_string(coins + kind.coins[i]));
+            EXPECT_EQ(game.Text("TopBar/CoinsText"), Engine::FormatNumber(coins + kind.coins[i], "en"));
             EXPECT_EQ(game.State().transactionCount, ++transactions);
         }
     }
@@ -199,7 +200,7 @@ TEST_F(Shop, InTheSaleThePacksShowTheirBonusAndGrantItAndAfterItTheyAreAsBefore)
     };
     const auto text = [](Node slot, std::string_view part) { return slot.Search(part).Require<Label>()->Text(); };
     EXPECT_EQ(text(packs[0], "InfoRibbonText"), "Sale!");
-    EXPECT_EQ(text(packs[0], "CoinsAmountText"), "1200");
+    EXPECT_EQ(text(packs[0], "CoinsAmountText"), "1,200");
     EXPECT_TRUE(shown(packs[0], "CoinsCrossedImage"));
     EXPECT_TRUE(shown(packs[0], "Tag")) << "the sale's art";
     EXPECT_EQ(text(packs[1], "EndlessLivesText"), "1h 30m");

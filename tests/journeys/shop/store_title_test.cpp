@@ -8,12 +8,17 @@
 namespace Vantor {
 namespace {
 
-// The store names the first coin pack, "coins_1000", by its own title, in the language of the device.
-TEST(StoreTitle, TheSheetNamesTheProductInThePlayersLanguage) {
+// The store names the first coin pack, "coins_1000", by its own title and writes its price, in the language of the
+// device.
+TEST(StoreTitle, TheSheetNamesAndPricesTheProductInThePlayersLanguage) {
     const struct {
         const char* language;
         const char* title;
-    } cases[] = {{"en", "1,000 Coins"}, {"pl", "1000 monet"}};
+        const char* price;  // as the language writes it, with a no-break space
+    } cases[] = {{"en", "1,000 Coins", "$4.99"},
+                 {"pl", "1000 monet", "4,99\u00a0USD"},
+                 {"de", "1.000 Münzen", "4,99\u00a0$"},
+                 {"pt", "1.000 moedas", "US$\u00a04,99"}};
     for (const auto& c : cases) {
         const SavedPlayer device(3, {});
         PlayingGame game(device,
@@ -22,7 +27,7 @@ TEST(StoreTitle, TheSheetNamesTheProductInThePlayersLanguage) {
         services.Purchase().Buy(services.Life(), *services.StoreService().GetAvailableCoinPacks().front(), {}, {});
         game.WaitFor("StoreSheet/MainWindow/YesButton");
         EXPECT_THAT(game.Text("StoreSheet/MainWindow/Content/Description"),
-                    testing::AllOf(testing::StartsWith(c.title), testing::HasSubstr("4.99"),
+                    testing::AllOf(testing::StartsWith(c.title), testing::HasSubstr(c.price),
                                    testing::Not(testing::HasSubstr("coins_"))))
             << c.language;
     }

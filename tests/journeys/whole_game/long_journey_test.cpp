@@ -24,6 +24,7 @@
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_items.h"
 #include "app/state/contracts/i_settings_service.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/label.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
 #include "server/routes.h"
@@ -71,7 +72,7 @@ void BuyAPack(WatchedGame& game) {
     Stock expected = before;
     expected.coins += packCoins;
     EXPECT_EQ(Stock::Of(services), expected);
-    EXPECT_EQ(game.Text("TopBar/CoinsText"), std::to_string(expected.coins));
+    EXPECT_EQ(game.Text("TopBar/CoinsText"), Engine::FormatNumber(expected.coins, "en"));
     game.Tap("BottomBar/MapButton");
     game.WaitUntil([&] { return game.IsOnMap(); }, "the map");
 }

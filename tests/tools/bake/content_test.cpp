@@ -168,5 +168,48 @@ TEST(BakeContent, ALanguageSaysWhatEnglishSaysWithItsOwnFormsOfACount) {
     }
 }
 
+TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
+    const char* polish = R"({"level": {"say": "poziom", "not": ["plansz*", "etap"]}})";
+    const char* russian = R"({"you": {"say": "ты", "not": ["вы", "ваш*", "*йте"]}})";
+    const char* japanese = R"({"the road trip": {"say": "ドライブ旅", "not": ["ドライブ旅行"]}})";
+    const char* german = R"({"you": {"say": "du", "not": ["Sie", "Ihnen"], "exactCase": true}})";
+    const struct {
+        const char* glossary;
+        const char* file;
+        const char* text;
+        const char* problem;  // none for a text that bakes
+    } cases[] = {
+        {polish, "texts/pl/a.json", R"({"Play": "Zagraj 5 plansz"})", R"(Play: "plansz" names level, which)"},
+        {polish, "texts/pl/a.json", R"({"Play": "Planszy nie ma"})", R"("Planszy" names level)"},
+        {polish, "texts/pl/a.json", R"({"Play": "Etapy i poziomy"})", nullptr},  // "etap" is a whole word
+        {polish, "texts/pl/a.json", R"({"Play": "Kolejny etap!"})", R"("etap")"},
+        {russian, "texts/ru/a.json", R"({"Play": "Выиграй и собирай"})", nullptr},
+        {russian, "texts/ru/a.json", R"({"Play": "Вы выиграли"})", R"("Вы" names you)"},
+        {russian, "texts/ru/a.json", R"({"Play": "Собирайте машины"})", R"("Собирайте")"},
+        {japanese, "texts/ja/a.json", R"({"Play": "ドライブ旅へ"})", nullptr},
+        {japanese, "texts/ja/a.json", R"({"Play": "ドライブ旅行へ"})", R"("ドライブ旅行" names the road trip)"},
+        {R"({"the road trip": {"say": "ドライブ旅行", "not": ["ドライブ旅"]}})", "texts/ja/a.json",
+         R"({"Play": "ドライブ旅行でドライブ旅"})", R"("ドライブ旅" names the road trip)"},
+        {R"({"the road trip": {"say": "ドライブ旅行", "not": ["ドライブ旅"]}})", "texts/ja/a.json",
+         R"({"Play": "ドライブ旅行へ"})", nullptr},  // the word to say holds the avoided one
+        {R"({"level": {"say": "poziom", "not": []}})", "texts/pl/a.json", R"({"Play": "Graj"})", "names no words"},
+        {german, "texts/de/a.json", R"({"Play": "Die Autos: sie fahren los"})", nullptr},
+        {german, "texts/de/a.json", R"({"Play": "Spielen Sie los"})", R"("Sie" names you)"},
+    };
+    for (const auto& c : cases) {
+        const Project project;
+        const std::string language = std::string(c.file).substr(6, 2);
+        project.Write("texts/" + language + "/glossary.json", c.glossary);
+        if (language != "pl") project.Write("texts/" + language + "/b.json", R"({"Quit": "-"})");
+        project.Write(c.file, c.text);
+        if (c.problem) {
+            EXPECT_THAT([&] { BakeContent(project.folders); }, testing::ThrowsMessage<JsonError>(HasSubstr(c.problem)))
+                << c.text;
+        } else {
+            EXPECT_NO_THROW(BakeContent(project.folders)) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Bake

@@ -9,20 +9,19 @@
 
 namespace Vantor {
 
-std::string RewardFormatUtils::ToRewardText(int quantity, RewardType type,
-                                            const TimeFormatUtils::TimeWords& timeWords) {
-    if (type == RewardType::LIVES_NOLIMIT) return TimeFormatUtils::TimeLeft(quantity, timeWords);
-    if (type >= RewardType::NONE && type <= RewardType::WS_MOVES) return fmt::format("x{}", quantity);
+std::string RewardFormatUtils::ToRewardText(int quantity, RewardType type, const RewardWords& words) {
+    if (type == RewardType::LIVES_NOLIMIT) return TimeFormatUtils::TimeLeft(quantity, words.time);
+    if (type >= RewardType::NONE && type <= RewardType::WS_MOVES) return "x" + words.number(quantity);
     Log::Error("Unknown RewardType to format: " + EnumName(type));
     return {};
 }
 
-std::string RewardFormatUtils::ToRewardText(const Reward& reward, const TimeFormatUtils::TimeWords& timeWords) {
-    return ToRewardText(reward.quantity, reward.Type(), timeWords);
+std::string RewardFormatUtils::ToRewardText(const Reward& reward, const RewardWords& words) {
+    return ToRewardText(reward.quantity, reward.Type(), words);
 }
 
-std::string RewardFormatUtils::ToRewardText(const BoostPack& pack, const TimeFormatUtils::TimeWords& timeWords) {
-    return ToRewardText(pack.quantity, GetRewardType(pack.type), timeWords);
+std::string RewardFormatUtils::ToRewardText(const BoostPack& pack, const RewardWords& words) {
+    return ToRewardText(pack.quantity, GetRewardType(pack.type), words);
 }
 
 RewardType RewardFormatUtils::GetRewardType(BoostType type) {

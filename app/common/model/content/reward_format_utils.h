@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/common/model/content/boost.h"
@@ -10,11 +12,17 @@ namespace Vantor {
 
 namespace RewardFormatUtils {
 
-/// "x3", or for unlimited lives how long they last in those words ("2h"). A kind that has no text logs an error and
-/// gives the empty text.
-std::string ToRewardText(int quantity, RewardType type, const TimeFormatUtils::TimeWords& timeWords);
-std::string ToRewardText(const Reward& reward, const TimeFormatUtils::TimeWords& timeWords);
-std::string ToRewardText(const BoostPack& pack, const TimeFormatUtils::TimeWords& timeWords);
+/// How a language writes what a reward gives: its units of time, and a count ("13,000", "13.000").
+struct RewardWords {
+    TimeFormatUtils::TimeWords time;
+    std::function<std::string(std::int64_t)> number;
+};
+
+/// "x3" ("x13.000"), or for unlimited lives how long they last in those words ("2h"). A kind that has no text logs an
+/// error and gives the empty text.
+std::string ToRewardText(int quantity, RewardType type, const RewardWords& words);
+std::string ToRewardText(const Reward& reward, const RewardWords& words);
+std::string ToRewardText(const BoostPack& pack, const RewardWords& words);
 
 RewardType GetRewardType(BoostType type);
 

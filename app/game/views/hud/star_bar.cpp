@@ -73,7 +73,7 @@ void StarBar::CountUpTo(int score) {
 
 void StarBar::ShowScore(int score) {
     shownScore_ = score;
-    parts_->points->SetText(ToThousandsComma(score));
+    parts_->points->SetNumber(score);
 }
 
 }  // namespace Vantor

@@ -95,7 +95,7 @@ Task<> LevelWonCoinAnimationPopup::Fly(int index) {
 void LevelWonCoinAnimationPopup::ShowCount(int landed) const {
     const int all = static_cast<int>(Component().coins.size());
     const int underWay = coins_ * (all - landed) / all;
-    Component().count->SetText(ToThousandsComma(std::max(0, Services<GameViewServices>().Coins().Coins() - underWay)));
+    Component().count->SetNumber(std::max(0, Services<GameViewServices>().Coins().Coins() - underWay));
 }
 
 }  // namespace Vantor

@@ -103,7 +103,7 @@ void LevelWonPopup::ShowScore() const {
         ApplicationServices().SpriteFactoryService().Get(Style::Of(game_->Board().isHard).innerFrame));
     const int score = game_->Controller().ScoreController().RealScore();
     const auto show = [label = Component().scorePoints, score](float share) {
-        label->SetText(ToThousandsComma(std::lround(score * static_cast<double>(share))));
+        label->SetNumber(std::lround(score * static_cast<double>(share)));
     };
     if (skipStarAnim_) return show(1);
     show(0);

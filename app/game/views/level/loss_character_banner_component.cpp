@@ -108,7 +108,7 @@ void LossCharacterBannerComponent::ShowTierRewards() const {
             slot->icon->SetSprite(Sprites().GetRewardIcon(type));
             slot->count->SetText(isGarage ? ""
                                           : RewardFormatUtils::ToRewardText(
-                                                rewards[i], TimeWordsOf(ApplicationServices().TranslationService())));
+                                                rewards[i], RewardWordsOf(ApplicationServices().TranslationService())));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
+#include "app/common/model/content/reward_format_utils.h"
 #include "app/common/views/reward_slots.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/liveops/contracts/live_ops_view_services.h"
@@ -107,7 +108,8 @@ private:
             if (count >= 1 && static_cast<int>(shown.size()) < most)
                 // A time reward's count is milliseconds.
                 shown.push_back({ApplicationServices().SpriteFactoryService().GetRewardIcon(type),
-                                 type == RewardType::LIVES_NOLIMIT ? TimeLeft(count) : "x " + std::to_string(count)});
+                                 RewardFormatUtils::ToRewardText(
+                                     count, type, RewardWordsOf(ApplicationServices().TranslationService()))});
         }
         // A template with fewer slots shows those that fit; all of them are granted.
         for (std::size_t i = 0; i < parts.items.size(); ++i) {

@@ -30,7 +30,7 @@ public:
         const StarRaceRankingSlotReferences& parts = Component();
         parts.count->SetText(Place(position));
         SetPlayerName(parts.playerName, model.name, kNameLength);
-        parts.points->SetText(std::to_string(model.score));
+        parts.points->SetNumber(model.score);
         Go().SetActive(true);
     }
     void Destroy() override { Hide(); }
@@ -44,7 +44,7 @@ public:
         Go().SetParent(parent);
         const StarRaceRewardSlotReferences& parts = Component();
         parts.count->SetText(
-            RewardFormatUtils::ToRewardText(reward, TimeWordsOf(ApplicationServices().TranslationService())));
+            RewardFormatUtils::ToRewardText(reward, RewardWordsOf(ApplicationServices().TranslationService())));
         parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(reward.Type()));
         Go().SetActive(true);
     }

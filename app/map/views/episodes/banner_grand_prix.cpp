@@ -81,7 +81,7 @@ void GrandPrixPlayerStripe::OnShow() {
     parts.medalSpriteRenderer->SetSprite(
         hasMedal ? ApplicationServices().SpriteFactoryService().Get(kMedals[position - 1]) : Sprite());
     parts.medalSpriteRenderer->GetNode().SetActive(hasMedal);
-    parts.starsAmountText->SetText(std::to_string(playerData_->score));
+    parts.starsAmountText->SetNumber(playerData_->score);
 }
 
 void BannerGrandPrixRefs::Members(MemberVisitor& member) {

@@ -64,8 +64,8 @@ private:
         SetLockit(parts.description, pack_->description);
         parts.icon->SetSprite(ApplicationServices().SpriteFactoryService().GetBoostIcon(pack_->type));
         parts.count->SetText(
-            RewardFormatUtils::ToRewardText(*pack_, TimeWordsOf(ApplicationServices().TranslationService())));
-        parts.price->SetText(std::to_string(pack_->cost));
+            RewardFormatUtils::ToRewardText(*pack_, RewardWordsOf(ApplicationServices().TranslationService())));
+        parts.price->SetNumber(pack_->cost);
         choice_.ChooseOnClick(parts.buyButton, [this] { BuyBoostPack(Views(), pack_); });
         AddOnClickEvent(parts.close, [this] {
             AnalyticsOf(Views()).BoostPopupEvent("close", pack_->type);

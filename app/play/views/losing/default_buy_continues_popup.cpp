@@ -1,12 +1,13 @@
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_templates.h"
+#include "app/play/views/losing/pack_parts.h"
 
 namespace Vantor {
 
 namespace {
 
 struct BuyContinuesPopupReferences : ContinuePopupReferences {
-    Ref<Label> moves;
+    MovesTileReferences moves;
     Ref<Button> buyButton;
     Ref<Label> buyButtonPrice;
     Node buyButtonCoin;
@@ -14,7 +15,7 @@ struct BuyContinuesPopupReferences : ContinuePopupReferences {
 
     void Members(MemberVisitor& member) override {
         ContinuePopupReferences::Members(member);
-        member("Moves", moves);
+        member("MovesIcon", moves);
         member("BuyButton", buyButton);
         member("Price", buyButtonPrice);
         member("BuyButtonCoin", buyButtonCoin, "MainWindow/BuyButton/Icon");
@@ -60,8 +61,8 @@ private:
     void OnPopupShown() override {
         const BuyContinuesPopupReferences& parts = Component();
         const bool isFree = purchase_.IsFreeMoves();
-        parts.moves->SetText(AdditionalMovesText(ParametersOf(Views()).continuesMoves));
-        if (purchase_.pack) parts.buyButtonPrice->SetText(std::to_string(purchase_.pack->Cost()));
+        parts.moves.Show(ParametersOf(Views()).continuesMoves, ApplicationServices().TranslationService());
+        if (purchase_.pack) parts.buyButtonPrice->SetNumber(purchase_.pack->Cost());
         parts.buyButton->GetNode().SetActive(isFree || purchase_.pack);
         parts.buyButtonPrice->GetNode().SetActive(!isFree);
         parts.buyButtonCoin.SetActive(!isFree);

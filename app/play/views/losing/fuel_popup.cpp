@@ -136,7 +136,7 @@ private:
         fuel_.Shown(Component());
         const FuelPopupReferences& parts = Component();
         parts.counter->SetText("+" + std::to_string(ParametersOf(Views()).refillFuel));
-        parts.cost->SetText(std::to_string(ParametersOf(Views()).refillFuelCost));
+        parts.cost->SetNumber(ParametersOf(Views()).refillFuelCost);
         parts.buyButton->GetNode().SetActive(true);
         choice_.ChooseOnClick(parts.buyButton, [this] { fuel_.Request().Buy(); });
     }

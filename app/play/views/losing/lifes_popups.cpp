@@ -176,7 +176,7 @@ private:
     void OnPopupShown() override {
         lives_.Shown();
         const NoLifesPopupRefs& parts = Component();
-        parts.price->SetText(std::to_string(ParametersOf(Views()).refillCost));
+        parts.price->SetNumber(ParametersOf(Views()).refillCost);
         choice_.ChooseOnClick(parts.close, [this] { Leave(); });
         choice_.ChooseOnClick(parts.buyButton, [this] { request_.Buy(); });
         choice_.ChooseOnClick(parts.sendButton, [this] {

@@ -5,10 +5,10 @@
 namespace Vantor {
 
 void PackPriceReferences::Show(int price, std::optional<int> oldPrice) const {
-    priceText->SetText(std::to_string(price));
+    priceText->SetNumber(price);
     oldPriceText->GetNode().SetActive(oldPrice.has_value());
     if (!oldPrice) return;
-    oldPriceText->SetText(std::to_string(*oldPrice));
+    oldPriceText->SetNumber(*oldPrice);
     oldPriceStrike.SetSize({oldPriceText->PreferredWidth(), oldPriceStrike.Size().y});
 }
 
@@ -18,9 +18,19 @@ void PackPriceReferences::Members(MemberVisitor& member) {
     member("Strike", oldPriceStrike);
 }
 
+void MovesTileReferences::Show(int moves, const ITranslationService& texts) const {
+    count->SetText(AdditionalMovesText(moves));
+    word->SetText(texts.TranslateCount("BuyContinuesPopup_Moves", moves));
+}
+
+void MovesTileReferences::Members(MemberVisitor& member) {
+    member("Moves", count);
+    member("MovesDescription", word);
+}
+
 void PackContentsReferences::Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites,
                                   const ITranslationService& texts) const {
-    movesText->SetText(AdditionalMovesText(moves));
+    this->moves.Show(moves, texts);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i]->GetNode().SetActive(false);
         if (i < rewards.size()) slots[i]->SetupSlot(rewards[i], sprites, texts);
@@ -32,7 +42,7 @@ void PackContentsReferences::HideQuantities() const {
 }
 
 void PackContentsReferences::Members(MemberVisitor& member) {
-    member("Moves", movesText);
+    member("MovesIcon", moves);
     member("Slots", slots, "Slot*");
 }
 

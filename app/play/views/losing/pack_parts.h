@@ -16,9 +16,18 @@ struct PackPriceReferences {
     void Members(MemberVisitor& member);
 };
 
+/// The tile of the moves that a continue adds: "+5" over the word, which takes the form of that count ("+5 ruchów").
+struct MovesTileReferences {
+    Ref<Label> count;
+    Ref<Label> word;
+
+    void Show(int moves, const ITranslationService& texts) const;
+    void Members(MemberVisitor& member);
+};
+
 /// What a continue brings: the moves, and a slot for each of its first rewards.
 struct PackContentsReferences {
-    Ref<Label> movesText;
+    MovesTileReferences moves;
     std::vector<Ref<GenericPromotionSlotReference>> slots;
 
     void Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites,

@@ -51,7 +51,7 @@ struct RewardDisplayerControl : References {
         const bool isGarage = type == RewardType::WS_SILVER_GARAGEBOOST || type == RewardType::WS_GOLDEN_GARAGEBOOST;
         rewardImage->SetSprite(sprites.GetRewardIcon(type));
         mainQuantityText->SetText(isMoves || isGarage ? ""
-                                                      : RewardFormatUtils::ToRewardText(reward, TimeWordsOf(texts)));
+                                                      : RewardFormatUtils::ToRewardText(reward, RewardWordsOf(texts)));
         movesQuantityText->SetText(isMoves ? "+" + std::to_string(reward.quantity) : "");
         control.SetLocalScale(scale);
         item.SetLocalScale(0);
@@ -200,7 +200,7 @@ private:
         SetCoinBar(from + static_cast<int>(std::lround(static_cast<float>(coins - from) * part)));
     }
 
-    void SetCoinBar(int coins) const { Component().coinBarText->SetText(std::to_string(coins)); }
+    void SetCoinBar(int coins) const { Component().coinBarText->SetNumber(coins); }
 
     RewardDisplayerConfig config_;
     std::optional<int> additionalMoves_;

@@ -23,16 +23,17 @@ std::string Remote(const std::string& members) {
         {"fromDate": "1970-01-01T00:00:10Z", "toDate": "1970-01-01T00:00:05Z"}]})";
 }
 
-// Each unit as its first letter: "2h".
-std::string Letters(TimeFormatUtils::TimeUnit unit, std::int64_t amount) {
-    return std::to_string(amount) + "dhms"[static_cast<int>(unit)];
-}
+// Each unit as its first letter: "2h"; counts plain.
+const RewardFormatUtils::RewardWords kLetters{[](TimeFormatUtils::TimeUnit unit, std::int64_t amount) {
+                                                  return std::to_string(amount) + "dhms"[static_cast<int>(unit)];
+                                              },
+                                              [](std::int64_t number) { return std::to_string(number); }};
 
 std::vector<std::string> Describe(const std::vector<Reward>& rewards) {
     std::vector<std::string> texts;
     texts.reserve(rewards.size());
     for (const Reward& reward : rewards)
-        texts.push_back(EnumName(reward.Type()) + " " + RewardFormatUtils::ToRewardText(reward, Letters));
+        texts.push_back(EnumName(reward.Type()) + " " + RewardFormatUtils::ToRewardText(reward, kLetters));
     return texts;
 }
 
@@ -78,7 +79,7 @@ TEST(Rewards, EachStagePairsItsNamesWithQuantities) {
 
 TEST(Rewards, AKindWithoutATextIsLoggedAndBlank) {
     const Testing::LogCapture log;
-    EXPECT_EQ(RewardFormatUtils::ToRewardText(1, RewardType::WS_GOLDEN_GARAGEBOOST, Letters), "");
+    EXPECT_EQ(RewardFormatUtils::ToRewardText(1, RewardType::WS_GOLDEN_GARAGEBOOST, kLetters), "");
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Unknown RewardType to format")));
 }
 

@@ -1,0 +1,61 @@
+#include "engine/text/numbers.h"
+
+#include <stdexcept>
+
+#ifndef __EMSCRIPTEN__
+#include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
+#endif
+
+namespace Engine {
+
+#ifdef __EMSCRIPTEN__
+// The editor's page shows its English texts alone, and no prices.
+std::string FormatNumber(std::int64_t number, std::string_view /*languageCode*/) {
+    std::string text = std::to_string(number);
+    for (int at = static_cast<int>(text.size()) - 3; at > (number < 0 ? 1 : 0); at -= 3) text.insert(at, ",");
+    return text;
+}
+
+std::string FormatPrice(std::string_view amount, std::string_view currencyCode, std::string_view /*languageCode*/) {
+    return std::string(amount) + " " + std::string(currencyCode);
+}
+#else
+namespace {
+
+icu::number::LocalizedNumberFormatter Formatter(std::string_view languageCode) {
+    return icu::number::NumberFormatter::withLocale(icu::Locale(std::string(languageCode).c_str()));
+}
+
+// The game's faces draw the no-break space, but not all of them the narrow one that French groups digits with.
+std::string Written(const icu::number::FormattedNumber& formatted, UErrorCode& status, std::string_view what) {
+    icu::UnicodeString text = formatted.toString(status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("cannot write ") + std::string(what) + ": " + u_errorName(status));
+    text.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0x202f)),
+                        icu::UnicodeString(static_cast<UChar32>(0xa0)));
+    std::string utf8;
+    return text.toUTF8String(utf8);
+}
+
+}  // namespace
+
+std::string FormatNumber(std::int64_t number, std::string_view languageCode) {
+    UErrorCode status = U_ZERO_ERROR;
+    return Written(Formatter(languageCode).formatInt(number, status), status, std::to_string(number));
+}
+
+std::string FormatPrice(std::string_view amount, std::string_view currencyCode, std::string_view languageCode) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit currency(icu::StringPiece(currencyCode.data(), static_cast<int32_t>(currencyCode.size())),
+                                     status);
+    if (U_FAILURE(status)) throw std::invalid_argument("no such currency: " + std::string(currencyCode));
+    const icu::number::FormattedNumber formatted =
+        Formatter(languageCode)
+            .unit(currency)
+            .formatDecimal(icu::StringPiece(amount.data(), static_cast<int32_t>(amount.size())), status);
+    return Written(formatted, status, std::string(amount) + " " + std::string(currencyCode));
+}
+#endif
+
+}  // namespace Engine
