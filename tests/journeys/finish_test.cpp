@@ -1,10 +1,14 @@
 #include "tests/journeys/support/finish.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/foundation/contracts/i_input_service.h"
+#include "app/game/contracts/i_level_popups.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_ops_progress.h"
 #include "app/map/contracts/i_map_popups.h"
@@ -13,9 +17,12 @@
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "server/http_server.h"
+#include "shared/storage/files.h"
 #include "tests/journeys/level_popups/popup_game.h"
+#include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/liveops/events_tour.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/watched_game.h"
@@ -33,6 +40,9 @@ constexpr std::string_view kRibbon = "RibbonPanel";
 
 // Its first arrow wins the level of one move.
 constexpr Point kWinningArrow{0, 0};
+// A new player's levels past the lessons, where the road trip and the win streak first stand beside a level's popups:
+// the last without the rescue pack, and the first with it.
+constexpr int kNewPlayersLevels[] = {4, 5};
 // The level whose lesson opens the garage with a bubble.
 constexpr int kGarageLesson = 20;
 
@@ -50,6 +60,16 @@ std::vector<ContestModel> Bucket() {
     for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
         bucket.push_back({.playerId = fmt::format("p{}", i), .score = 120 - 9 * i, .name = names[i]});
     return bucket;
+}
+
+/// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
+void Keep(ContactSheet& sheet, PlayingGame& game, const std::string& picture) {
+    const Engine::Bitmap screen = game.GetRuntime().Screenshot();
+    sheet.Add(game.Platform().Images(), screen);
+    if (const char* folder = std::getenv("CARPOOL_LOOKS_FOLDER")) {
+        Jastrel::Shared::WriteFile(std::filesystem::path(folder) / fmt::format("{}.png", picture),
+                                   game.Platform().Images().EncodePng(screen));
+    }
 }
 
 class EveryScreen : public testing::TestWithParam<const char*> {
@@ -183,7 +203,63 @@ protected:
         game.Run(2);
         LookAtPopup(tour, popups.Manager().Active(), "won");
     }
+
+    /// A new player's level with every event running and the win streak introduced, online, as the rescue pack is
+    /// offered only then: its start with the road trip lifted over it, running out of moves and the step that asks
+    /// before losing, the retry after the loss, and a won level.
+    static void LookAtANewPlayersLevel(ContactSheet& sheet, const std::string& language, int height, int level) {
+        ServerFolder folder;
+        const Server::HttpServer server{folder.Options(), {}};
+        PlayingGame game(
+            SavedPlayer(level, [](GameState& state) { state.winStreakEventProgress.hasSeenHowToPlayPopup = true; }),
+            [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+            {450, height}, {server.Address(), Online().serverSecret, ""});
+        ToTheMapOfEveryEvent(game);
+        const ICarPopups& popups = game.Views().Popups();
+        const auto look = [&](const PopupPtr& popup, std::string_view name,
+                              const std::vector<std::string_view>& lifted = {}) {
+            ASSERT_NE(popup, nullptr) << name;
+            game.Run(1.1F);
+            const std::string picture = fmt::format("{}_{}_{}_{}", name, level, language, height);
+            Keep(sheet, game, picture);
+            ExpectFinished(game, popup->Go(), picture);
+            ExpectPopupCoversScreen(game, picture, lifted);
+            popups.Manager().Hide(popup.get());
+            game.Run(1);
+        };
+
+        game.TapLevelOnTheMap(level);
+        game.WaitFor("PreLevelPopup");
+        look(popups.Manager().Active(), "first_start", {kRoadTrip});
+
+        // A board of its own at the level's place, as the level's lesson would stand over the popups.
+        game.StartLevel(game.TextLevel(PopupGame::kOneMove, level));
+        look(popups.Losing().ShowBuyContinuesPopup(game.Game(), {}, {}), "first_out_of_moves", {kRibbon});
+        look(popups.LiveOps().ShowLossConfirmation(game.Game(), {}, {}), "first_loss_warning");
+        const LosingFlowConfig* flow = game.ApplicationServices().SettingsService().Content().losingFlow.get();
+        look(popups.Level().ShowOnLevelEnd(game.Game(), GameExitType::Lose, flow), "first_retry");
+
+        game.StartLevel(game.TextLevel(PopupGame::kOneMove, level));
+        game.Move(kWinningArrow);
+        game.WaitFor("LevelWonPopup");
+        game.Run(2);
+        look(popups.Manager().Active(), "first_won");
+        if (height == kHeights[std::size(kHeights) - 1] && level == kNewPlayersLevels[std::size(kNewPlayersLevels) - 1])
+            sheet.Write(game.Platform().Images(), fmt::format("first_levels_{}.png", language));
+    }
 };
+
+// A new player's level popups, beside the road trip and the win streak, in each language on a short and a tall screen:
+// what a popup keeps in sight over its dimming, or shows beside its card, leaves its card, title, texts and buttons
+// whole. CARPOOL_LOOKS_FOLDER gets a contact sheet of them.
+TEST_P(EveryScreen, ANewPlayersLevelPopupsStayWhole) {
+    const std::string language = GetParam();
+    ContactSheet sheet;
+    for (const int height : kHeights) {
+        SCOPED_TRACE(fmt::format("{} at 450 x {}", language, height));
+        for (const int level : kNewPlayersLevels) LookAtANewPlayersLevel(sheet, language, height, level);
+    }
+}
 
 // Every screen and popup around the board: the map with every event, each event's screens, bubbles, intros, end and
 // prizes, the progress event's and the win streak's popups, the shop's and the settings' pages, the wheel, the offer,
@@ -200,8 +276,8 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
         SCOPED_TRACE(fmt::format("{} at 450 x {}", language, height));
         EventsTour tour(
             height,
-            [&sheet](PlayingGame& game, Node root, std::string_view name) {
-                sheet.Add(game.Platform().Images(), game.GetRuntime().Screenshot());
+            [&](PlayingGame& game, Node root, std::string_view name) {
+                Keep(sheet, game, fmt::format("{}_{}_{}", name, language, height));
                 ExpectFinished(game, root, name);
             },
             language);
