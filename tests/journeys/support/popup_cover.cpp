@@ -32,6 +32,7 @@ std::vector<Node> PopupsOverDimming(const IPopupsManager& popups) {
 // main button on its lower edge).
 struct Face {
     Node part;
+    Node card;  // the popup's MainWindow, which holds it
     Rect area;
     std::size_t drawn;  // its place in the picture, back to front
 };
@@ -45,7 +46,7 @@ std::vector<Face> FacesOf(const std::vector<Node>& open, const std::vector<DrawL
             const Node node = painted[i].node;
             if (painted[i].area.Empty() || !node.IsWithin(card)) continue;
             if (node == card || node.Get<Engine::Label>() || node.Get<Engine::Button>())
-                faces.push_back({node, painted[i].area, i});
+                faces.push_back({node, card, painted[i].area, i});
         }
     }
     return faces;
@@ -111,6 +112,19 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name, const std
     list.clear();
     for (const std::string& line : covering) list += fmt::format("\n  {}", line);
     EXPECT_TRUE(covering.empty()) << name << ": on the card of " << popups.Active()->Go().Name() << ":" << list;
+
+    // What the card holds stands on it, as its ribbon and the buttons on its lower edge do, and never wholly off it
+    // over the screen below.
+    std::set<std::string> off;
+    for (const Face& face : faces) {
+        if (face.part == face.card) continue;
+        const auto card =
+            std::find_if(faces.begin(), faces.end(), [&face](const Face& other) { return other.part == face.card; });
+        if (card != faces.end() && !Overlap(face.area, card->area)) off.insert(face.part.Path());
+    }
+    list.clear();
+    for (const std::string& path : off) list += fmt::format("\n  {}", path);
+    EXPECT_TRUE(off.empty()) << name << ": off the card of " << popups.Active()->Go().Name() << ":" << list;
 }
 
 void ExpectButtonsInSight(RunningGame& game, Node root, std::string_view name) {
