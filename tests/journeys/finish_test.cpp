@@ -62,6 +62,23 @@ std::vector<ContestModel> Bucket() {
     return bucket;
 }
 
+/// An offer's buttons stand on its card, one under the other; only a lone main button sits on its lower edge.
+void ExpectButtonsOnTheCard(const PopupPtr& popup, std::string_view name) {
+    const Node card = popup->Go().Find("MainWindow");
+    std::vector<Node> rows;
+    for (const Node row : card.At("Buttons").Children()) {
+        if (row.ActiveInHierarchy()) rows.push_back(row);
+    }
+    if (rows.size() < 2) return;
+    const Rect frame = card.WorldRect();
+    for (const Node row : rows) {
+        const Rect place = row.WorldRect();
+        EXPECT_TRUE(place.min.y >= frame.min.y && place.max.y <= frame.max.y)
+            << name << ": " << row.Name() << " hangs off the card at " << place.min.y << ".." << place.max.y
+            << " beside " << frame.min.y << ".." << frame.max.y;
+    }
+}
+
 /// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
 void Keep(ContactSheet& sheet, PlayingGame& game, const std::string& picture) {
     const Engine::Bitmap screen = game.GetRuntime().Screenshot();
@@ -217,25 +234,27 @@ protected:
         ToTheMapOfEveryEvent(game);
         const ICarPopups& popups = game.Views().Popups();
         const auto look = [&](const PopupPtr& popup, std::string_view name,
-                              const std::vector<std::string_view>& lifted = {}) {
+                              const std::vector<std::string_view>& lifted = {}, bool offer = false) {
             ASSERT_NE(popup, nullptr) << name;
             game.Run(1.1F);
             const std::string picture = fmt::format("{}_{}_{}_{}", name, level, language, height);
             Keep(sheet, game, picture);
             ExpectFinished(game, popup->Go(), picture);
             ExpectPopupCoversScreen(game, picture, lifted);
+            if (offer) ExpectButtonsOnTheCard(popup, picture);
             popups.Manager().Hide(popup.get());
             game.Run(1);
         };
 
         game.TapLevelOnTheMap(level);
         game.WaitFor("PreLevelPopup");
+        game.Run(1);  // the win streak's first tip has swollen beside its badge
         look(popups.Manager().Active(), "first_start", {kRoadTrip});
 
         // A board of its own at the level's place, as the level's lesson would stand over the popups.
         game.StartLevel(game.TextLevel(PopupGame::kOneMove, level));
-        look(popups.Losing().ShowBuyContinuesPopup(game.Game(), {}, {}), "first_out_of_moves", {kRibbon});
-        look(popups.LiveOps().ShowLossConfirmation(game.Game(), {}, {}), "first_loss_warning");
+        look(popups.Losing().ShowBuyContinuesPopup(game.Game(), {}, {}), "first_out_of_moves", {kRibbon}, true);
+        look(popups.LiveOps().ShowLossConfirmation(game.Game(), {}, {}), "first_loss_warning", {}, true);
         const LosingFlowConfig* flow = game.ApplicationServices().SettingsService().Content().losingFlow.get();
         look(popups.Level().ShowOnLevelEnd(game.Game(), GameExitType::Lose, flow), "first_retry");
 
