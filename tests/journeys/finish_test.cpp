@@ -19,6 +19,9 @@
 #include "app/social/contracts/i_social_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_popups.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "server/http_server.h"
 #include "shared/storage/files.h"
 #include "tests/journeys/level_popups/popup_game.h"
@@ -76,6 +79,28 @@ void ExpectButtonsOnTheCard(const PopupPtr& popup, std::string_view name) {
         EXPECT_TRUE(place.min.y >= frame.min.y && place.max.y <= frame.max.y)
             << name << ": " << row.Name() << " hangs off the card at " << place.min.y << ".." << place.max.y
             << " beside " << frame.min.y << ".." << frame.max.y;
+    }
+}
+
+/// The buttons side by side at the foot of a level's start read on one line each, and the video's badge on its corner
+/// leaves their words whole.
+void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_view name) {
+    const Node footer = popup->Go().Find("MainWindow/PlayComponent");
+    if (!footer) return;
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto area = [&painted](Node node) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [node](const DrawList::Painted& part) { return part.node == node; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const Rect badge = area(footer.At("ButtonFreeMoves/Badge"));
+    for (const Ref<Label>& label : footer.GetAllInChildren<Label>()) {
+        const Node text = label->GetNode();
+        const Ref<Button> button = text.GetInParents<Button>();
+        if (!button || text.IsWithin(footer.At("ButtonFreeMoves/Badge")) || label->Text().empty()) continue;
+        const std::string where = fmt::format("{}: \"{}\"", name, label->Text());
+        EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps in its button";
+        EXPECT_TRUE(area(text).Intersection(badge).Empty()) << where << " lies under the video's badge";
     }
 }
 
@@ -242,6 +267,7 @@ protected:
             ExpectFinished(game, popup->Go(), picture);
             ExpectPopupCoversScreen(game, picture, lifted);
             if (offer) ExpectButtonsOnTheCard(popup, picture);
+            ExpectFooterReads(game, popup, picture);
             popups.Manager().Hide(popup.get());
             game.Run(1);
         };

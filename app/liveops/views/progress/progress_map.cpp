@@ -149,7 +149,7 @@ private:
     }
 
     static constexpr int kRestingOrder = 2;           // as its template has it
-    static constexpr Vec2 kLiftedPosition{-20, -20};  // from the screen's top right corner
+    static constexpr Vec2 kLiftedPosition{-20, -12};  // from the screen's top right corner
 
     std::optional<Lifetime> subscribed_;
     std::optional<RectShape> resting_;  // its place on the map while it is lifted
