@@ -21,6 +21,7 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "server/http_server.h"
 #include "shared/storage/files.h"
@@ -34,7 +35,8 @@ namespace Vantor {
 namespace {
 
 constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
-constexpr int kHeights[] = {800, 1000};  // 9:16 and 9:20, 450 wide
+constexpr int kWidth = 450;
+constexpr int kHeights[] = {800, 1000};  // 9:16 and 9:20
 
 // The road trip's button stands over a level's start while the level counts for its task, and the moves and the car
 // stay in sight over the offers to play on.
@@ -104,6 +106,30 @@ void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_vie
     }
 }
 
+/// The round badges on the shop's offers stand whole on their tiles, and their words within their circles.
+void ExpectBadgesRound(RunningGame& game, Node page, std::string_view name) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto area = [&painted](Node node) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [node](const DrawList::Painted& part) { return part.node == node; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const float pixelsPerUnit = static_cast<float>(kWidth) / kReferenceLayout.x;
+    for (const Ref<Label>& label : page.GetAllInChildren<Label>()) {
+        const Node badge = label->GetNode().Parent();
+        if (badge.Name() != "Badge" || label->Text().empty()) continue;
+        const std::string where = fmt::format("{}: the badge \"{}\"", name, label->Text());
+        const Rect circle = area(badge);
+        if (circle.Empty()) continue;  // scrolled away
+        const Rect tile = area(badge.Parent());
+        EXPECT_TRUE(tile.Contains(circle.Center())) << where << " leaves its tile";
+        const float radius = std::min(badge.SizeDelta().x, badge.SizeDelta().y) / 2 * pixelsPerUnit;
+        const Rect words = area(label->GetNode());
+        for (const Vec2 corner : {words.min, words.max, Vec2{words.min.x, words.max.y}, Vec2{words.max.x, words.min.y}})
+            EXPECT_LE(glm::length(corner - circle.Center()), radius) << where << " leaves its circle";
+    }
+}
+
 /// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
 void Keep(ContactSheet& sheet, PlayingGame& game, const std::string& picture) {
     const Engine::Bitmap screen = game.GetRuntime().Screenshot();
@@ -147,6 +173,9 @@ protected:
             game.Tap(fmt::format("BottomBar/{}Button", page));
             tour.Look(canvas, page);
         }
+        game.Tap("BottomBar/ShopButton");
+        game.Run(1);
+        ExpectBadgesRound(game, canvas, "Shop");
         game.Tap("BottomBar/MapButton");
         game.Run(1);
 
@@ -190,7 +219,7 @@ protected:
         const Server::HttpServer server{options, {}};
         PlayingGame game(SavedPlayer(kLastLevel + 1, {}),
                          [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-                         {450, height}, {server.Address(), Online().serverSecret, ""});
+                         {kWidth, height}, {server.Address(), Online().serverSecret, ""});
         const auto banner = [&game](std::string_view part) {
             return game.At(fmt::format("MapBannerGrandPrix/{}", part));
         };
@@ -255,7 +284,7 @@ protected:
         PlayingGame game(
             SavedPlayer(level, [](GameState& state) { state.winStreakEventProgress.hasSeenHowToPlayPopup = true; }),
             [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-            {450, height}, {server.Address(), Online().serverSecret, ""});
+            {kWidth, height}, {server.Address(), Online().serverSecret, ""});
         ToTheMapOfEveryEvent(game);
         const ICarPopups& popups = game.Views().Popups();
         const auto look = [&](const PopupPtr& popup, std::string_view name,
@@ -301,7 +330,7 @@ TEST_P(EveryScreen, ANewPlayersLevelPopupsStayWhole) {
     const std::string language = GetParam();
     ContactSheet sheet;
     for (const int height : kHeights) {
-        SCOPED_TRACE(fmt::format("{} at 450 x {}", language, height));
+        SCOPED_TRACE(fmt::format("{} at {} x {}", language, kWidth, height));
         for (const int level : kNewPlayersLevels) LookAtANewPlayersLevel(sheet, language, height, level);
     }
 }
@@ -318,7 +347,7 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
     const std::string language = GetParam();
     ContactSheet sheet;
     for (const int height : kHeights) {
-        SCOPED_TRACE(fmt::format("{} at 450 x {}", language, height));
+        SCOPED_TRACE(fmt::format("{} at {} x {}", language, kWidth, height));
         EventsTour tour(
             height,
             [&](PlayingGame& game, Node root, std::string_view name) {
@@ -335,7 +364,7 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
         PlayingGame learner(
             SavedPlayer(kGarageLesson, {}),
             [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-            {450, height});
+            {kWidth, height});
         learner.StartLevel(kGarageLesson);
         learner.WaitFor("TutorialBubble");
         learner.Run(1.1F);
