@@ -106,6 +106,14 @@ void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_vie
     }
 }
 
+/// What a node draws of the picture, in screen pixels; empty where it draws nothing.
+Rect PaintedArea(RunningGame& game, Node node) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto found = std::find_if(painted.begin(), painted.end(),
+                                    [node](const DrawList::Painted& part) { return part.node == node; });
+    return found == painted.end() ? Rect{} : found->area;
+}
+
 /// The round badges on the shop's offers stand whole on their tiles, and their words within their circles.
 void ExpectBadgesRound(RunningGame& game, Node page, std::string_view name) {
     const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
@@ -173,6 +181,11 @@ protected:
             game.Tap(fmt::format("BottomBar/{}Button", page));
             tour.Look(canvas, page);
         }
+        // The sign-in's coins sit on its button's corner, clear of the words above it.
+        EXPECT_TRUE(PaintedArea(game, game.At("Account/Row/FacebookConnect/Coins"))
+                        .Intersection(PaintedArea(game, game.At("Account/SignInText")))
+                        .Empty())
+            << "the sign-in's coins stand on the words above them";
         game.Tap("BottomBar/ShopButton");
         game.Run(1);
         ExpectBadgesRound(game, canvas, "Shop");
