@@ -67,19 +67,20 @@ std::vector<ContestModel> Bucket() {
     return bucket;
 }
 
-/// An offer's buttons stand on its card, one under the other; only a lone main button sits on its lower edge.
+/// An offer's buttons stand on its card one under the other, and only the last, a main one, sits on its lower edge:
+/// the video's button never hangs below it.
 void ExpectButtonsOnTheCard(const PopupPtr& popup, std::string_view name) {
     const Node card = popup->Go().Find("MainWindow");
     std::vector<Node> rows;
     for (const Node row : card.At("Buttons").Children()) {
         if (row.ActiveInHierarchy()) rows.push_back(row);
     }
-    if (rows.size() < 2) return;
     const Rect frame = card.WorldRect();
-    for (const Node row : rows) {
-        const Rect place = row.WorldRect();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 1 == rows.size() && rows[i].Name() != "AdButton") continue;
+        const Rect place = rows[i].WorldRect();
         EXPECT_TRUE(place.min.y >= frame.min.y && place.max.y <= frame.max.y)
-            << name << ": " << row.Name() << " hangs off the card at " << place.min.y << ".." << place.max.y
+            << name << ": " << rows[i].Name() << " hangs off the card at " << place.min.y << ".." << place.max.y
             << " beside " << frame.min.y << ".." << frame.max.y;
     }
 }
