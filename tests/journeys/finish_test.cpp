@@ -1,10 +1,14 @@
 #include "tests/journeys/support/finish.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/foundation/contracts/i_input_service.h"
+#include "app/game/contracts/i_level_popups.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_ops_progress.h"
 #include "app/map/contracts/i_map_popups.h"
@@ -13,9 +17,16 @@
 #include "app/shop/contracts/i_promo_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
+#include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_popups.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "server/http_server.h"
+#include "shared/storage/files.h"
 #include "tests/journeys/level_popups/popup_game.h"
+#include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/liveops/events_tour.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/watched_game.h"
@@ -24,7 +35,8 @@ namespace Vantor {
 namespace {
 
 constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
-constexpr int kHeights[] = {800, 1000};  // 9:16 and 9:20, 450 wide
+constexpr int kWidth = 450;
+constexpr int kHeights[] = {800, 1000};  // 9:16 and 9:20
 
 // The road trip's button stands over a level's start while the level counts for its task, and the moves and the car
 // stay in sight over the offers to play on.
@@ -33,6 +45,9 @@ constexpr std::string_view kRibbon = "RibbonPanel";
 
 // Its first arrow wins the level of one move.
 constexpr Point kWinningArrow{0, 0};
+// A new player's levels past the lessons, where the road trip and the win streak first stand beside a level's popups:
+// the last without the rescue pack, and the first with it.
+constexpr int kNewPlayersLevels[] = {4, 5};
 // The level whose lesson opens the garage with a bubble.
 constexpr int kGarageLesson = 20;
 
@@ -50,6 +65,88 @@ std::vector<ContestModel> Bucket() {
     for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
         bucket.push_back({.playerId = fmt::format("p{}", i), .score = 120 - 9 * i, .name = names[i]});
     return bucket;
+}
+
+/// An offer's buttons stand on its card one under the other, and only the last, a main one, sits on its lower edge:
+/// the video's button never hangs below it.
+void ExpectButtonsOnTheCard(const PopupPtr& popup, std::string_view name) {
+    const Node card = popup->Go().Find("MainWindow");
+    std::vector<Node> rows;
+    for (const Node row : card.At("Buttons").Children()) {
+        if (row.ActiveInHierarchy()) rows.push_back(row);
+    }
+    const Rect frame = card.WorldRect();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 1 == rows.size() && rows[i].Name() != "AdButton") continue;
+        const Rect place = rows[i].WorldRect();
+        EXPECT_TRUE(place.min.y >= frame.min.y && place.max.y <= frame.max.y)
+            << name << ": " << rows[i].Name() << " hangs off the card at " << place.min.y << ".." << place.max.y
+            << " beside " << frame.min.y << ".." << frame.max.y;
+    }
+}
+
+/// The buttons side by side at the foot of a level's start read on one line each, and the video's badge on its corner
+/// leaves their words whole.
+void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_view name) {
+    const Node footer = popup->Go().Find("MainWindow/PlayComponent");
+    if (!footer) return;
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto area = [&painted](Node node) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [node](const DrawList::Painted& part) { return part.node == node; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const Rect badge = area(footer.At("ButtonFreeMoves/Badge"));
+    for (const Ref<Label>& label : footer.GetAllInChildren<Label>()) {
+        const Node text = label->GetNode();
+        const Ref<Button> button = text.GetInParents<Button>();
+        if (!button || text.IsWithin(footer.At("ButtonFreeMoves/Badge")) || label->Text().empty()) continue;
+        const std::string where = fmt::format("{}: \"{}\"", name, label->Text());
+        EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps in its button";
+        EXPECT_TRUE(area(text).Intersection(badge).Empty()) << where << " lies under the video's badge";
+    }
+}
+
+/// What a node draws of the picture, in screen pixels; empty where it draws nothing.
+Rect PaintedArea(RunningGame& game, Node node) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto found = std::find_if(painted.begin(), painted.end(),
+                                    [node](const DrawList::Painted& part) { return part.node == node; });
+    return found == painted.end() ? Rect{} : found->area;
+}
+
+/// The round badges on the shop's offers stand whole on their tiles, and their words within their circles.
+void ExpectBadgesRound(RunningGame& game, Node page, std::string_view name) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto area = [&painted](Node node) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [node](const DrawList::Painted& part) { return part.node == node; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const float pixelsPerUnit = static_cast<float>(kWidth) / kReferenceLayout.x;
+    for (const Ref<Label>& label : page.GetAllInChildren<Label>()) {
+        const Node badge = label->GetNode().Parent();
+        if (badge.Name() != "Badge" || label->Text().empty()) continue;
+        const std::string where = fmt::format("{}: the badge \"{}\"", name, label->Text());
+        const Rect circle = area(badge);
+        if (circle.Empty()) continue;  // scrolled away
+        const Rect tile = area(badge.Parent());
+        EXPECT_TRUE(tile.Contains(circle.Center())) << where << " leaves its tile";
+        const float radius = std::min(badge.SizeDelta().x, badge.SizeDelta().y) / 2 * pixelsPerUnit;
+        const Rect words = area(label->GetNode());
+        for (const Vec2 corner : {words.min, words.max, Vec2{words.min.x, words.max.y}, Vec2{words.max.x, words.min.y}})
+            EXPECT_LE(glm::length(corner - circle.Center()), radius) << where << " leaves its circle";
+    }
+}
+
+/// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
+void Keep(ContactSheet& sheet, PlayingGame& game, const std::string& picture) {
+    const Engine::Bitmap screen = game.GetRuntime().Screenshot();
+    sheet.Add(game.Platform().Images(), screen);
+    if (const char* folder = std::getenv("CARPOOL_LOOKS_FOLDER")) {
+        Jastrel::Shared::WriteFile(std::filesystem::path(folder) / fmt::format("{}.png", picture),
+                                   game.Platform().Images().EncodePng(screen));
+    }
 }
 
 class EveryScreen : public testing::TestWithParam<const char*> {
@@ -85,6 +182,14 @@ protected:
             game.Tap(fmt::format("BottomBar/{}Button", page));
             tour.Look(canvas, page);
         }
+        // The sign-in's coins sit on its button's corner, clear of the words above it.
+        EXPECT_TRUE(PaintedArea(game, game.At("Account/Row/FacebookConnect/Coins"))
+                        .Intersection(PaintedArea(game, game.At("Account/SignInText")))
+                        .Empty())
+            << "the sign-in's coins stand on the words above them";
+        game.Tap("BottomBar/ShopButton");
+        game.Run(1);
+        ExpectBadgesRound(game, canvas, "Shop");
         game.Tap("BottomBar/MapButton");
         game.Run(1);
 
@@ -128,7 +233,7 @@ protected:
         const Server::HttpServer server{options, {}};
         PlayingGame game(SavedPlayer(kLastLevel + 1, {}),
                          [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-                         {450, height}, {server.Address(), Online().serverSecret, ""});
+                         {kWidth, height}, {server.Address(), Online().serverSecret, ""});
         const auto banner = [&game](std::string_view part) {
             return game.At(fmt::format("MapBannerGrandPrix/{}", part));
         };
@@ -183,7 +288,66 @@ protected:
         game.Run(2);
         LookAtPopup(tour, popups.Manager().Active(), "won");
     }
+
+    /// A new player's level with every event running and the win streak introduced, online, as the rescue pack is
+    /// offered only then: its start with the road trip lifted over it, running out of moves and the step that asks
+    /// before losing, the retry after the loss, and a won level.
+    static void LookAtANewPlayersLevel(ContactSheet& sheet, const std::string& language, int height, int level) {
+        ServerFolder folder;
+        const Server::HttpServer server{folder.Options(), {}};
+        PlayingGame game(
+            SavedPlayer(level, [](GameState& state) { state.winStreakEventProgress.hasSeenHowToPlayPopup = true; }),
+            [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+            {kWidth, height}, {server.Address(), Online().serverSecret, ""});
+        ToTheMapOfEveryEvent(game);
+        const ICarPopups& popups = game.Views().Popups();
+        const auto look = [&](const PopupPtr& popup, std::string_view name,
+                              const std::vector<std::string_view>& lifted = {}, bool offer = false) {
+            ASSERT_NE(popup, nullptr) << name;
+            game.Run(1.1F);
+            const std::string picture = fmt::format("{}_{}_{}_{}", name, level, language, height);
+            Keep(sheet, game, picture);
+            ExpectFinished(game, popup->Go(), picture);
+            ExpectPopupCoversScreen(game, picture, lifted);
+            if (offer) ExpectButtonsOnTheCard(popup, picture);
+            ExpectFooterReads(game, popup, picture);
+            popups.Manager().Hide(popup.get());
+            game.Run(1);
+        };
+
+        game.TapLevelOnTheMap(level);
+        game.WaitFor("PreLevelPopup");
+        game.Run(1);  // the win streak's first tip has swollen beside its badge
+        look(popups.Manager().Active(), "first_start", {kRoadTrip});
+
+        // A board of its own at the level's place, as the level's lesson would stand over the popups.
+        game.StartLevel(game.TextLevel(PopupGame::kOneMove, level));
+        look(popups.Losing().ShowBuyContinuesPopup(game.Game(), {}, {}), "first_out_of_moves", {kRibbon}, true);
+        look(popups.LiveOps().ShowLossConfirmation(game.Game(), {}, {}), "first_loss_warning", {}, true);
+        const LosingFlowConfig* flow = game.ApplicationServices().SettingsService().Content().losingFlow.get();
+        look(popups.Level().ShowOnLevelEnd(game.Game(), GameExitType::Lose, flow), "first_retry");
+
+        game.StartLevel(game.TextLevel(PopupGame::kOneMove, level));
+        game.Move(kWinningArrow);
+        game.WaitFor("LevelWonPopup");
+        game.Run(2);
+        look(popups.Manager().Active(), "first_won");
+        if (height == kHeights[std::size(kHeights) - 1] && level == kNewPlayersLevels[std::size(kNewPlayersLevels) - 1])
+            sheet.Write(game.Platform().Images(), fmt::format("first_levels_{}.png", language));
+    }
 };
+
+// A new player's level popups, beside the road trip and the win streak, in each language on a short and a tall screen:
+// what a popup keeps in sight over its dimming, or shows beside its card, leaves its card, title, texts and buttons
+// whole. CARPOOL_LOOKS_FOLDER gets a contact sheet of them.
+TEST_P(EveryScreen, ANewPlayersLevelPopupsStayWhole) {
+    const std::string language = GetParam();
+    ContactSheet sheet;
+    for (const int height : kHeights) {
+        SCOPED_TRACE(fmt::format("{} at {} x {}", language, kWidth, height));
+        for (const int level : kNewPlayersLevels) LookAtANewPlayersLevel(sheet, language, height, level);
+    }
+}
 
 // Every screen and popup around the board: the map with every event, each event's screens, bubbles, intros, end and
 // prizes, the progress event's and the win streak's popups, the shop's and the settings' pages, the wheel, the offer,
@@ -197,11 +361,11 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
     const std::string language = GetParam();
     ContactSheet sheet;
     for (const int height : kHeights) {
-        SCOPED_TRACE(fmt::format("{} at 450 x {}", language, height));
+        SCOPED_TRACE(fmt::format("{} at {} x {}", language, kWidth, height));
         EventsTour tour(
             height,
-            [&sheet](PlayingGame& game, Node root, std::string_view name) {
-                sheet.Add(game.Platform().Images(), game.GetRuntime().Screenshot());
+            [&](PlayingGame& game, Node root, std::string_view name) {
+                Keep(sheet, game, fmt::format("{}_{}_{}", name, language, height));
                 ExpectFinished(game, root, name);
             },
             language);
@@ -214,7 +378,7 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
         PlayingGame learner(
             SavedPlayer(kGarageLesson, {}),
             [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-            {450, height});
+            {kWidth, height});
         learner.StartLevel(kGarageLesson);
         learner.WaitFor("TutorialBubble");
         learner.Run(1.1F);

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "app/shop/model/product_pack.h"
+#include "app/shop/model/promo_offer.h"
 #include "app/state/board_service.h"
 #include "app/state/boards_data_service.h"
 #include "app/state/contracts/i_episode_service.h"
@@ -56,6 +58,22 @@ TEST_F(Content, EveryBuiltInBoardLoads) {
         const auto board = Boards().GetBoard(position);
         ASSERT_NE(board, nullptr) << position;
         EXPECT_FALSE(board->boardData->fields.empty()) << position;
+    }
+}
+
+// The generic promotion popup fills as many slots a row as the offer's arrangement gives, and no row without it: an
+// offer that it may show lays out every reward it sells. The shop's bundles lay theirs out in the shop.
+TEST_F(Content, EveryOfferOfTheGenericPopupArrangesAllItsRewards) {
+    InstallBuiltInContent(*services);
+    std::set<int> bundles;
+    for (const auto& pack : RowsOf(Tables().Content().shopPacks)) bundles.insert(pack->promoOfferId);
+    for (const auto& offer : RowsOf(Tables().Content().promoOffer)) {
+        if (offer->popupType != PromoPopupType::Generic || offer->type == PromoType::RescuePack ||
+            bundles.count(offer->id) != 0)
+            continue;
+        int arranged = 0;
+        for (const int slots : offer->arrangement) arranged += slots;
+        EXPECT_EQ(arranged, static_cast<int>(offer->PackRewards().size())) << offer->name;
     }
 }
 

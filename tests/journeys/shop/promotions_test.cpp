@@ -14,6 +14,7 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
+#include "engine/ui/image.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "server/http_server.h"
@@ -307,6 +308,26 @@ void OnlyTheFuelPackLeft(GameState& state) {
     state.stats.moneySpend = Money(5);
     for (PromoModel& model : state.promos.values) {
         if (model.id == kDoubleDeal) model.startTime = 1;
+    }
+}
+
+// The map's offer of the fuel pack, which no art of its own draws, lays out on its card every reward that it sells
+// above its price.
+TEST(PromotionPopup, TheFuelPackFromTheMapShowsEachRewardItSells) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+        ServedPlayer served(60, OnlyTheFuelPackLeft, screen);
+        PlayingGame& game = served.game;
+        ASSERT_EQ(Current(game)->Offer()->name, "fuel_pack");
+        const PopupPtr popup = game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+        ASSERT_NE(popup, nullptr);
+        game.Run(1.1F);
+        game.Look(popup->Go(), Testing::BuildFolder() / fmt::format("screenshots/promo_{}_fuel_offer.png", screen.y));
+        int shown = 0;
+        for (const Ref<Engine::Image>& slot :
+             popup->Go().At("MainWindow/Content/Rewards").GetAllInChildren<Engine::Image>()) {
+            if (slot->GetNode().Name().rfind("Slot", 0) == 0) ++shown;
+        }
+        EXPECT_EQ(shown, static_cast<int>(Current(game)->Offer()->PackRewards().size())) << screen.y;
     }
 }
 

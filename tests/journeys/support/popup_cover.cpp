@@ -12,6 +12,7 @@
 #include "app/ui/contracts/i_popups_manager.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 
 namespace Vantor {
@@ -25,6 +26,38 @@ std::vector<Node> PopupsOverDimming(const IPopupsManager& popups) {
         if ((*popup)->ShowBlend()) break;
     }
     return over;
+}
+
+// What of an open popup a player reads and taps: its card, and the texts and buttons on it (the title on its ribbon, a
+// main button on its lower edge).
+struct Face {
+    Node part;
+    Node card;  // the popup's MainWindow, which holds it
+    Rect area;
+    std::size_t drawn;  // its place in the picture, back to front
+};
+
+std::vector<Face> FacesOf(const std::vector<Node>& open, const std::vector<DrawList::Painted>& painted) {
+    std::vector<Face> faces;
+    for (const Node popup : open) {
+        const Node card = popup.Find("MainWindow");
+        if (!card) continue;
+        for (std::size_t i = 0; i < painted.size(); ++i) {
+            const Node node = painted[i].node;
+            if (painted[i].area.Empty() || !node.IsWithin(card)) continue;
+            if (node == card || node.Get<Engine::Label>() || node.Get<Engine::Button>())
+                faces.push_back({node, card, painted[i].area, i});
+        }
+    }
+    return faces;
+}
+
+// Pixels, so that two parts that only meet at an edge do not count as one over the other.
+constexpr float kTouching = 1.0F;
+
+bool Overlap(const Rect& one, const Rect& other) {
+    const Rect both = one.Intersection(other);
+    return both.Width() > kTouching && both.Height() > kTouching;
 }
 
 }  // namespace
@@ -58,6 +91,40 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name, const std
     std::string list;
     for (const std::string& path : over) list += fmt::format("\n  {}", path);
     EXPECT_TRUE(over.empty()) << name << ": over the dimming of " << popups.Active()->Go().Name() << ":" << list;
+
+    // What stands over the dimming beside a card, lifted from the screen below or the popup's own (its coin counter),
+    // must leave the card and what is on it whole. A lifted part counts wherever it is drawn, since it shows bright
+    // beside the card's edge; the popup's own only where it is drawn over the card, as its glow behind the card is not.
+    std::vector<Node> cards;
+    for (const Node popup : open) cards.push_back(popup.Find("MainWindow"));
+    const std::vector<Face> faces = FacesOf(open, painted);
+    std::set<std::string> covering;
+    for (auto part = std::next(dimming); part != painted.end(); ++part) {
+        if (part->area.Empty() || within(part->node, cards)) continue;
+        const bool isLifted = within(part->node, allowed);
+        if (!isLifted && !within(part->node, open)) continue;
+        const auto drawn = static_cast<std::size_t>(part - painted.begin());
+        for (const Face& face : faces) {
+            if ((isLifted || drawn > face.drawn) && Overlap(part->area, face.area))
+                covering.insert(fmt::format("{} lies on {}", part->node.Path(), face.part.Path()));
+        }
+    }
+    list.clear();
+    for (const std::string& line : covering) list += fmt::format("\n  {}", line);
+    EXPECT_TRUE(covering.empty()) << name << ": on the card of " << popups.Active()->Go().Name() << ":" << list;
+
+    // What the card holds stands on it, as its ribbon and the buttons on its lower edge do, and never wholly off it
+    // over the screen below.
+    std::set<std::string> off;
+    for (const Face& face : faces) {
+        if (face.part == face.card) continue;
+        const auto card =
+            std::find_if(faces.begin(), faces.end(), [&face](const Face& other) { return other.part == face.card; });
+        if (card != faces.end() && !Overlap(face.area, card->area)) off.insert(face.part.Path());
+    }
+    list.clear();
+    for (const std::string& path : off) list += fmt::format("\n  {}", path);
+    EXPECT_TRUE(off.empty()) << name << ": off the card of " << popups.Active()->Go().Name() << ":" << list;
 }
 
 void ExpectButtonsInSight(RunningGame& game, Node root, std::string_view name) {

@@ -76,7 +76,7 @@ private:
         IPopupsManager& popups = Views().Popups().Manager();
         popups.OnPopupShow().Subscribe(life, [this](IPopup& popup) { OnPopupShown(popup); });
         popups.OnPopupHide().Subscribe(life, [this](IPopup& popup) {
-            if (dynamic_cast<ILevelStartPopup*>(&popup) != nullptr) Sort(SortingLayer::Default, kRestingOrder);
+            if (dynamic_cast<ILevelStartPopup*>(&popup) != nullptr) Lift(false);
         });
         Go().SetParent(Views().CarView().ContainersParent());
         Go().SetActive(true);
@@ -119,7 +119,7 @@ private:
     }
 
     // The lift follows the map's last level, whichever level the popup is for.
-    void OnPopupShown(IPopup& popup) const {
+    void OnPopupShown(IPopup& popup) {
         if (dynamic_cast<ILevelStartPopup*>(&popup) == nullptr) return;
         const IProgressEventTask* const task = Event().TaskManager().Task();
         if (task == nullptr) return;
@@ -127,17 +127,32 @@ private:
         const GameType type = last > Services<LiveOpsViewServices>().EpisodeService().MaxLevel()
                                   ? GameType::EndlessLevels
                                   : GameType::None;
-        if (task->CanMakeProgress(last, type)) Sort(SortingLayer::Tutorial, PopupOrder::kOverLowestDimming);
+        if (task->CanMakeProgress(last, type)) Lift(true);
     }
 
-    void Sort(SortingLayer layer, int order) const {
-        Component().canvas->SetLayer(layer);
-        Component().canvas->SetSortingOrder(order);
+    // Lifted, it leaves the popup's card whole: its place beside the map's lower icons is where a level's start has
+    // its buttons, so it stands at the screen's top over the dimmed top bar, above the card's ribbon, until the popup
+    // has gone.
+    void Lift(bool lifted) {
+        Component().canvas->SetLayer(lifted ? SortingLayer::Tutorial : SortingLayer::Default);
+        Component().canvas->SetSortingOrder(lifted ? PopupOrder::kOverLowestDimming : kRestingOrder);
+        if (lifted && !resting_) {
+            resting_ = Go().Shape();
+            RectShape top = *resting_;
+            top.anchorMin = top.anchorMax = top.pivot = {1, 1};
+            top.anchoredPosition = kLiftedPosition;
+            Go().SetShape(top);
+        } else if (!lifted && resting_) {
+            Go().SetShape(*resting_);
+            resting_.reset();
+        }
     }
 
-    static constexpr int kRestingOrder = 2;  // as its template has it
+    static constexpr int kRestingOrder = 2;           // as its template has it
+    static constexpr Vec2 kLiftedPosition{-20, -12};  // from the screen's top right corner
 
     std::optional<Lifetime> subscribed_;
+    std::optional<RectShape> resting_;  // its place on the map while it is lifted
     bool clickAdded_ = false;
 };
 
