@@ -50,6 +50,9 @@ public:
     /// Whether the store was damaged when it opened, and nothing could be restored. Only the first call says so: the
     /// player is told once in a run of the app, however often the game restarts in it.
     virtual bool TakeLost() = 0;
+    /// Whether the last good copy could not be written, so that a damage to the store would lose what was saved. Only
+    /// the first call after a failure says so, and a failure after a copy that succeeds again says so anew.
+    virtual bool TakeCopyFailed() = 0;
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }
     // The fallback also stands in for a value that is not a number.

@@ -11,6 +11,7 @@ TargetController::TargetController(BoardControllerBase& controller, const Target
     for (const auto& [id, target] : controller.Settings().targets.Ordered()) {
         auto created = factory.Create(id, target);
         if (!created) {
+            hasUnknownGoal_ = true;
             continue;
         }
         ITargetStrategy* strategy = strategiesList_.emplace_back(std::move(created)).get();
@@ -55,7 +56,7 @@ void TargetController::Run() {
 }
 
 bool TargetController::IsComplete() const {
-    return List::All(strategiesList_, [](const auto& strategy) { return strategy->IsComplete(); });
+    return !hasUnknownGoal_ && List::All(strategiesList_, [](const auto& strategy) { return strategy->IsComplete(); });
 }
 
 void TargetController::SetProgressToFinish() {

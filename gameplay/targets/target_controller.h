@@ -10,7 +10,8 @@ namespace Jastrel::Gameplay {
 
 class TargetController final : public ITargetController {
 public:
-    /// Makes one strategy per goal of the board's settings, leaving out goals of an unknown kind.
+    /// Makes one strategy per goal of the board's settings, leaving out goals of an unknown kind. Such a goal is never
+    /// met, so a board that has one is never complete.
     TargetController(BoardControllerBase& controller, const TargetStrategyFactory& factory);
 
     const TargetStrategies& Strategies() const override { return strategies_; }
@@ -30,6 +31,7 @@ private:
     std::vector<ITargetStrategy*> runnable_;
     Event<ITargetStrategy&> onProgressChanged_;
     Lifetime lifetime_;
+    bool hasUnknownGoal_ = false;
 };
 
 }  // namespace Jastrel::Gameplay

@@ -44,19 +44,28 @@ private:
     std::string url_;
 };
 
-class SavesLostPopup final : public Popup<DialogReferences> {
-public:
-    static constexpr PrefabType kPrefab{"SavesLostPopup"};
+constexpr char kSavesLost[] = "SavesLostPopup";
+constexpr char kSavesAtRisk[] = "SavesAtRiskPopup";
 
-    SavesLostPopup(ICarViews& views, Callback onClose)
-        : Popup(views, kPrefab, PopupType::SIMPLE_COMMUNICATION), notice_(*this, std::move(onClose)) {}
+/// What became of the saved game on this device, which the player closes before anything else goes on.
+template <const char* Name>
+class SavesPopup final : public Popup<DialogReferences> {
+public:
+    static constexpr PrefabType kPrefab{Name};
+
+    SavesPopup(ICarViews& views, Callback onClose)
+        : Popup<DialogReferences>(views, kPrefab, PopupType::SIMPLE_COMMUNICATION),
+          notice_(*this, std::move(onClose)) {}
 
 private:
-    void OnPopupShown() override { notice_.Shown(Component()); }
+    void OnPopupShown() override { notice_.Shown(this->Component()); }
     void OnPopupHidden() override { notice_.Hidden(); }
 
     Notice notice_;
 };
+
+using SavesLostPopup = SavesPopup<kSavesLost>;
+using SavesAtRiskPopup = SavesPopup<kSavesAtRisk>;
 
 class LevelUnavailablePopup final : public Popup<DialogReferences> {
 public:
@@ -76,7 +85,7 @@ private:
 
 TemplateBindings CommonPopupTemplates() {
     return {BindingOf<ConnectPopup>(), BindingOf<LinkPopup>(), BindingOf<SavesLostPopup>(),
-            BindingOf<LevelUnavailablePopup>()};
+            BindingOf<SavesAtRiskPopup>(), BindingOf<LevelUnavailablePopup>()};
 }
 
 PopupPtr CommonPopups::ShowConnect(Callback onClose) {
@@ -89,6 +98,10 @@ PopupPtr CommonPopups::ShowLink(std::string url) {
 
 PopupPtr CommonPopups::ShowSavesLost(Callback onClose) {
     return views_.Popups().Manager().Create<SavesLostPopup>(std::move(onClose));
+}
+
+PopupPtr CommonPopups::ShowSavesAtRisk(Callback onClose) {
+    return views_.Popups().Manager().Create<SavesAtRiskPopup>(std::move(onClose));
 }
 
 PopupPtr CommonPopups::ShowLevelUnavailable() {

@@ -13,6 +13,7 @@ public:
     PopupPtr ShowConnect(Callback onClose) override;
     PopupPtr ShowLink(std::string url) override;
     PopupPtr ShowSavesLost(Callback onClose) override;
+    PopupPtr ShowSavesAtRisk(Callback onClose) override;
     PopupPtr ShowLevelUnavailable() override;
 
 private:

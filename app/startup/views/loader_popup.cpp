@@ -133,6 +133,9 @@ Task<> LoaderPopup::Load() {
     if (ApplicationServices().PlayerPrefs().WasLost(IGameStateService::kStateKey)) {
         co_await UntilCalled(Life(), [this](auto onClose) { Views().Popups().Common().ShowSavesLost(onClose); });
     }
+    if (ApplicationServices().PlayerPrefs().TakeCopyFailed()) {
+        co_await UntilCalled(Life(), [this](auto onClose) { Views().Popups().Common().ShowSavesAtRisk(onClose); });
+    }
     co_await UntilCalled(
         Life(), [this](auto onChecked) { Services<StartupViewServices>().ZEB().CheckConsent(Life(), onChecked); });
 

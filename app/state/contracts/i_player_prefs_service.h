@@ -45,6 +45,9 @@ public:
 
     /// Whether the value was damaged at this start and could not be restored, so that the player must be told.
     virtual bool WasLost(std::string_view key) const = 0;
+    /// Whether the spare copy of the values could not be written since the last call, so that the player must be told
+    /// that a damage would now cost the progress.
+    virtual bool TakeCopyFailed() = 0;
 
     /// A damaged value is moved to the key plus "_corrupt" and taken from the store's last good copy. Nothing when it
     /// is absent, or damaged and not restored, which is reported as an error.

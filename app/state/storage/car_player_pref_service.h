@@ -35,6 +35,7 @@ public:
     std::vector<Point> GetVector2IntArray(std::string_view key) const override;
     void SaveEncryptedString(std::string_view key, std::string_view value) override;
     bool WasLost(std::string_view key) const override { return storeLost_ || lost_.contains(key); }
+    bool TakeCopyFailed() override { return store_.TakeCopyFailed(); }
 
 private:
     void ReadEncrypted(std::string_view key, const std::function<void(std::string_view)>& parse) override;

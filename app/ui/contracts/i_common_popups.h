@@ -17,6 +17,8 @@ public:
     virtual PopupPtr ShowLink(std::string url) = 0;
     /// Tells the player that their saved game was damaged and could not be restored.
     virtual PopupPtr ShowSavesLost(Callback onClose) = 0;
+    /// Tells the player that their game is saved, but that its spare copy could not be written.
+    virtual PopupPtr ShowSavesAtRisk(Callback onClose) = 0;
     /// Tells the player that the level they chose cannot be started, and that it has cost them nothing.
     virtual PopupPtr ShowLevelUnavailable() = 0;
 };

@@ -90,6 +90,7 @@ public:
     }
     void Vouch(std::string_view) override {}
     bool TakeLost() override { return false; }
+    bool TakeCopyFailed() override { return false; }
 
 private:
     std::map<std::string, std::string> values_;

@@ -218,11 +218,14 @@ void SqliteStore::KeepLastGood() {
         WriteFile(backup_, packed, Readers::Owner);
         if (ReadFile(backup_) != packed) throw std::runtime_error("it does not read back");
     } catch (const std::exception& error) {
+        // Told once for each run of failures: the next frames try again.
+        if (!std::exchange(copyFailing_, true)) copyFailed_ = true;
         throw std::runtime_error(fmt::format("The last good copy of the preferences, {}, cannot be written: {}",
                                              backup_.string(), error.what()));
     }
     lastGood_ = std::move(copy);
     copyDue_ = false;
+    copyFailing_ = false;
 }
 
 std::optional<std::string> SqliteStore::FindLastGood(std::string_view key) const {

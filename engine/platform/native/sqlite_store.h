@@ -32,6 +32,7 @@ public:
     std::optional<std::string> FindLastGood(std::string_view key) const override;
     void Vouch(std::string_view key) override;
     bool TakeLost() override { return std::exchange(lost_, false); }
+    bool TakeCopyFailed() override { return std::exchange(copyFailed_, false); }
 
     /// For the end of a frame: commits, and keeps the last good copy of what was committed. Logs a failure once, and
     /// goes on trying in later frames.
@@ -57,6 +58,8 @@ private:
     bool copyDue_ = false;                       ///< something was committed after the last good copy
     bool failing_ = false;
     bool lost_ = false;
+    bool copyFailed_ = false;  ///< the copy could not be written, and nobody has been told since
+    bool copyFailing_ = false;
 };
 
 }  // namespace Engine

@@ -37,6 +37,25 @@ TEST(Goals, StartInGoalOrderWithTheirOwnTotals) {
     EXPECT_FALSE(goals.IsComplete());
 }
 
+// A goal that the rules cannot play has no count to reach, and must not leave the board won by the others alone.
+TEST(Goals, AreCompleteOnlyWhenEveryGoalOfTheLevelIsMet) {
+    using enum TargetType;
+    const struct {
+        std::vector<std::pair<TargetType, int>> goals;
+        bool complete;
+    } cases[] = {
+        {{{Bin, 0}}, true},
+        {{{Bin, 1}}, false},
+        {{{Unsupported, 1}}, false},
+        {{{Bin, 0}, {Unsupported, 1}}, false},
+        {{{Unsupported, 0}, {Empty, 0}}, false},
+    };
+    for (const auto& c : cases) {
+        BareBoard bare(WithGoals(c.goals));
+        EXPECT_EQ(bare.board.TargetController().IsComplete(), c.complete) << "with " << c.goals.size() << " goals";
+    }
+}
+
 TEST(Goals, AnEmptyBoardIsOnlyCompleteWhileNoCarIsOnIt) {
     BareBoard bare(WithGoals({{TargetType::Empty, 0}}));
     ITargetController& goals = bare.board.TargetController();

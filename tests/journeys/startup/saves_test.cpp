@@ -89,6 +89,26 @@ TEST(StartupSaves, AFolderInPlaceOfTheLastGoodCopyIsSetAsideAndTheNextDamageRest
     EXPECT_FALSE(game.IsShown("SavesLostPopup"));
 }
 
+// A folder that appears in the copy's place after the start is not set aside, and every copy then fails.
+TEST(StartupSaves, APlayerIsToldOnceThatTheSpareCopyCannotBeWritten) {
+    const Device device;
+    const Testing::LogCapture log;
+    RunningGame game(device);
+    game.AllowErrors();
+    fs::create_directories(device.folder / "prefs.backup/inside");
+    game.Platform().Store().SetString("written_at_start", "1");
+    game.WaitFor("SavesAtRiskPopup", kLoadingFrameLimit);
+    EXPECT_TRUE(game.IsShown("LoaderScreen")) << "no level has started under it";
+    game.Tap("SavesAtRiskPopup/OkButton");
+    Load(game);
+    EXPECT_FALSE(log.errors.empty());
+
+    game.Services().RestartService().RestartGame();
+    game.Step(2);
+    Load(game);
+    EXPECT_FALSE(game.IsShown("SavesAtRiskPopup")) << "after a restart";
+}
+
 TEST(StartupSaves, APlayerIsToldOfLostSavesOnceWhateverRestartsFollow) {
     const Device device;
     {

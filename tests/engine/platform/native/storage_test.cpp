@@ -205,6 +205,33 @@ TEST(Store, AFolderInPlaceOfTheLastGoodCopyIsSetAside) {
     EXPECT_FALSE(reopened.TakeLost());
 }
 
+// A copy that cannot be written is said once for each run of failing frames, so that the player is told once.
+TEST(Store, ACopyThatCannotBeWrittenIsSaidOnceUntilOneIsWrittenAgain) {
+    const Testing::LogCapture log;
+    const TemporaryFolder folder;
+    SqliteStore store(folder.Path());
+    const auto folderInTheWay = [&folder] {
+        std::filesystem::remove(folder / "prefs.backup");
+        std::filesystem::create_directories(folder / "prefs.backup/inside");
+    };
+    const auto frame = [&store](int coins) {
+        store.SetInt("coins", coins);
+        store.CommitIfChanged();
+        return store.TakeCopyFailed();
+    };
+    EXPECT_FALSE(frame(1));
+    folderInTheWay();
+    EXPECT_TRUE(frame(2));
+    EXPECT_FALSE(frame(3));
+    EXPECT_THAT(log.errors, testing::Not(testing::IsEmpty()));
+
+    std::filesystem::remove_all(folder / "prefs.backup");
+    EXPECT_FALSE(frame(4));
+    EXPECT_EQ(SqliteStore(folder.Path()).FindLastGood("coins"), "4");
+    folderInTheWay();
+    EXPECT_TRUE(frame(5));
+}
+
 TEST(Store, TheFramesEndKeepsOneCopyOfItsCommitsAndEmptyingTheStoreReachesItAtOnce) {
     HeadlessPlatform platform;
     const auto folder = platform.Files().FullPath("");
