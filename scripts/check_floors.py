@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks who includes whom: no include points to a higher floor, and none closes a loop between folders. Checks too that
-the tables of docs/architecture.md show the floors held here.
+"""Checks who includes whom: no include points to a higher floor, and none closes a loop between folders, and no view
+includes the game's whole container. Checks too that the tables of docs/architecture.md show the floors held here.
 
 usage: check_floors.py [ROOT]
 """
@@ -36,6 +36,8 @@ STRANGERS = {"gameplay", "engine"}
 RULES = ["gameplay/level", "gameplay/field", "gameplay/board", "gameplay", "gameplay/setup", "gameplay/tutorial"]
 # These cost seconds for every source that sees them.
 HEAVY = re.compile(r"<(nlohmann/json\.hpp|CLI/|httplib\.h|SDL|curl/|sqlite3\.h|zlib\.h|ft2build\.h)")
+# The game's whole container: a view reaches the services through its feature's list, and so never includes it.
+CONTAINER = "app/common/contracts/i_car_services.h"
 INCLUDE = re.compile(r'\s*#\s*include\s*("[^"]+"|<[^>]+>)')
 # The page that shows FLOORS in its first table with a folder column, and RULES in its second, highest floor first.
 PAGE = "docs/architecture.md"
@@ -93,6 +95,8 @@ def fault_of(path, include):
         return "must be a path from the repository's root into one of the floors"
     if other_floor > floor:
         return f"points up from {area} to {other}"
+    if include[1:-1] == CONTAINER and floor == floor_of("app/*/views"):
+        return "is the whole container, which a view reaches only through its feature's list of services"
     if {area, other} == STRANGERS:
         return f"joins {area} and {other}, which must not know each other"
     (part, level), (other_part, other_level) = rules_floor_of(path), rules_floor_of(pathlib.PurePath(include[1:-1]))

@@ -77,8 +77,7 @@ void CreateControllers(ICarViews& views) {
     views.Services().Lend<IStartManager>(
         views.Create<IStartManager, StartManager>(views.ApplicationServices(), views.Services<GameViewServices>()));
     views.Create<QuitManager>(views);
-    views.Services().Lend<ILiveOpsViewController>(
-        views.Create<ILiveOpsViewController, LiveOpsViewController>(views.Services(), views));
+    views.Services().Lend<ILiveOpsViewController>(views.Create<ILiveOpsViewController, LiveOpsViewController>(views));
     PresentProgressViews(views);
     RegisterMultiplyCoinsNotice(views);
     AskBeforeDownloadingAssets(views);

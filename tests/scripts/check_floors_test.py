@@ -51,6 +51,8 @@ class CheckFloors(unittest.TestCase):
             ({"gameplay/field/a.h": '"gameplay/board/b.h"'}, "points up from gameplay/field to gameplay/board"),
             ({"gameplay/board/a.cpp": '"gameplay/rules/b.h"'}, "points up from gameplay/board to gameplay\n"),
             ({"gameplay/c.cpp": '"gameplay/setup/d.h"'}, "points up from gameplay to gameplay/setup"),
+            ({"app/shop/views/a.cpp": '"app/common/contracts/i_car_services.h"'}, "is the whole container"),
+            ({"app/common/views/a.h": '"app/common/contracts/i_car_services.h"'}, "is the whole container"),
         ]
         for includes, message in cases:
             with self.subTest(message):

@@ -19,6 +19,9 @@ IInputService& CarServiceAccessors::InputService() const {
 IMeasureService& CarServiceAccessors::MeasureService() const {
     return services_.MeasureService();
 }
+IRestartable& CarServiceAccessors::RestartService() const {
+    return services_.RestartService();
+}
 IZEBWrapper& CarServiceAccessors::ZEB() const {
     return services_.ZEB();
 }
@@ -90,6 +93,9 @@ ITutorialService& CarServiceAccessors::TutorialService() const {
 }
 ILeaderboardService& CarServiceAccessors::GrandPrixLeaderboardService() const {
     return services_.GrandPrixLeaderboardService();
+}
+ILeaderboardService& CarServiceAccessors::StarRaceLeaderboardService() const {
+    return services_.StarRaceLeaderboardService();
 }
 ILiveOpsService& CarServiceAccessors::LiveOps() const {
     return services_.LiveOps();

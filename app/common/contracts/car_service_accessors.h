@@ -39,6 +39,7 @@ class IProgressEventAnalytics;
 class IPromoService;
 class IPurchaseService;
 class IRequestService;
+class IRestartable;
 class IRewardRushTutorialService;
 class IRewardService;
 class ISocialService;
@@ -66,6 +67,7 @@ protected:
     IGeastureService& GeastureService() const;
     IInputService& InputService() const;
     IMeasureService& MeasureService() const;
+    IRestartable& RestartService() const;
 
     // framework/
     IZEBWrapper& ZEB() const;
@@ -112,6 +114,7 @@ protected:
     ILeaderboardService& GrandPrixLeaderboardService() const;
     ILiveOpsService& LiveOps() const;
     IMassCompensationService& MassCompensation() const;
+    ILeaderboardService& StarRaceLeaderboardService() const;
     IStarRaceService& StarRaceService() const;
 
     // shop/

@@ -13,6 +13,7 @@ public:
     using CarServiceAccessors::AddressableService;
     using CarServiceAccessors::AvatarService;
     using CarServiceAccessors::EndlessLevels;
+    using CarServiceAccessors::EntranceRegisterActionsService;
     using CarServiceAccessors::EpisodeService;
     using CarServiceAccessors::InputService;
     using CarServiceAccessors::LiveOps;
@@ -23,6 +24,8 @@ public:
     using CarServiceAccessors::PlayService;
     using CarServiceAccessors::ProgressEventAnalytics;
     using CarServiceAccessors::RewardRushTutorial;
+    using CarServiceAccessors::RewardService;
+    using CarServiceAccessors::StarRaceLeaderboardService;
     using CarServiceAccessors::StarRaceService;
 };
 

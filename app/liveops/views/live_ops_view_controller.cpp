@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
@@ -21,7 +21,7 @@ namespace Vantor {
 // The countdown
 
 template <class T>
-BaseLiveOpViewController<T>::BaseLiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager)
+BaseLiveOpViewController<T>::BaseLiveOpViewController(IApplicationServices& services, ILiveOpManager<T>& manager)
     : services_(services), manager_(manager) {
     // No tick until the first change: the activator sets the occurrence after the views exist.
     manager.OnChanged().Subscribe(life_, [this](const LiveOpEntity<T>& entity) { OnEntityChanged(entity); });
@@ -48,9 +48,10 @@ std::int64_t BaseLiveOpViewController<T>::RemainingTime() const {
 // The intro
 
 template <class T>
-LiveOpIntroductor<T>::LiveOpIntroductor(ICarServices& services, ILiveOpManager<T>& manager, IntroductorTraits traits)
+LiveOpIntroductor<T>::LiveOpIntroductor(IApplicationServices& services, const LiveOpsViewServices& events,
+                                        ILiveOpManager<T>& manager, IntroductorTraits traits)
     : services_(services), manager_(manager), traits_(std::move(traits)) {
-    IEntranceRegisterActionsService& entrance = services.EntranceRegisterActionsService();
+    IEntranceRegisterActionsService& entrance = events.EntranceRegisterActionsService();
     const auto action = [this] { return ShowIntroIfShould(false); };
     // No list means every list: the intro may greet the player at the start and at each visit to the map.
     entrance.Register(life_, action, traits_.order, {});
@@ -92,10 +93,10 @@ bool LiveOpIntroductor<T>::ShowMapIfShould() {
 
 // The progress event
 
-ProgressEventViewController::ProgressEventViewController(ICarServices& services, IProgressEvent& event,
-                                                         ICarViews& views)
-    : BaseLiveOpViewController(services, event.Manager()), event_(event), views_(views) {
-    IEntranceRegisterActionsService& entrance = services.EntranceRegisterActionsService();
+ProgressEventViewController::ProgressEventViewController(IApplicationServices& services, LiveOpsViewServices events,
+                                                         IProgressEvent& event, ICarViews& views)
+    : BaseLiveOpViewController(services, event.Manager()), events_(events), event_(event), views_(views) {
+    IEntranceRegisterActionsService& entrance = events_.EntranceRegisterActionsService();
     entrance.Register(life_, [this] { return ShowPopupIfCan(); }, EntranceOrder::ProgressEventPopup,
                       {EntranceListType::Map});
     entrance.Register(life_, [this] { return ShowPopupOnStartup(); }, EntranceOrder::ProgressEventPopup,
@@ -110,7 +111,7 @@ bool ProgressEventViewController::ShowPopupIfCan() {
     const PopupPtr popup =
         views_.Popups().Shop().ShowReward(rewards, life_.Guard([this] { OnRewardsPopupClosed(); }), "EventYourReward");
     if (popup == nullptr) return false;
-    Services().ProgressEventAnalytics().PrizeGranted(rewards);
+    events_.ProgressEventAnalytics().PrizeGranted(rewards);
     return true;
 }
 
@@ -133,7 +134,7 @@ bool ProgressEventViewController::ShowPopupOnStartup() {
 
 // The star race
 
-StarRaceViewController::StarRaceViewController(ICarServices& services, IStarRace& race,
+StarRaceViewController::StarRaceViewController(IApplicationServices& services, IStarRace& race,
                                                std::unique_ptr<ILiveOpIntroductor> introductor,
                                                IStarRaceResultPresenter& presenter)
     : LiveOpViewController(services, race.Manager(), std::move(introductor)), presenter_(presenter) {}
@@ -150,10 +151,11 @@ std::string StarRaceViewController::GetScore() const {
 
 // The win streak
 
-WinStreakEventViewController::WinStreakEventViewController(ICarServices& services, IWinStreakEvent& event,
+WinStreakEventViewController::WinStreakEventViewController(IApplicationServices& services,
+                                                           const LiveOpsViewServices& events, IWinStreakEvent& event,
                                                            ICarViews& views)
     : BaseLiveOpViewController(services, event.Manager()), event_(event), views_(views) {
-    IEntranceRegisterActionsService& entrance = services.EntranceRegisterActionsService();
+    IEntranceRegisterActionsService& entrance = events.EntranceRegisterActionsService();
     entrance.Register(life_, [this] { return ShowMapPopupIfCan(); }, EntranceOrder::WinStreakEventPopup,
                       {EntranceListType::Map});
     entrance.Register(life_, [this] { return ShowStartupPopupIfCan(); }, EntranceOrder::WinStreakEventPopup,
@@ -185,47 +187,50 @@ bool WinStreakEventViewController::ShowWinStreakEventPopup() {
 namespace {
 
 template <class T>
-std::unique_ptr<LiveOpViewController<T>> MakeBoardEventController(ICarServices& services, ILiveOp<T>& event,
+std::unique_ptr<LiveOpViewController<T>> MakeBoardEventController(IApplicationServices& services,
+                                                                  const LiveOpsViewServices& events, ILiveOp<T>& event,
                                                                   IntroductorTraits traits) {
-    auto introductor = std::make_unique<LiveOpIntroductor<T>>(services, event.Manager(), std::move(traits));
+    auto introductor = std::make_unique<LiveOpIntroductor<T>>(services, events, event.Manager(), std::move(traits));
     return std::make_unique<LiveOpViewController<T>>(services, event.Manager(), std::move(introductor));
 }
 
 }  // namespace
 
-LiveOpsViewController::LiveOpsViewController(ICarServices& services, ICarViews& views) {
-    ILiveOpsService& liveOps = services.LiveOps();
+LiveOpsViewController::LiveOpsViewController(ICarViews& views) {
+    IApplicationServices& services = views.ApplicationServices();
+    const auto events = views.Services<LiveOpsViewServices>();
+    ILiveOpsService& liveOps = events.LiveOps();
     // Asked at each showing: the popups may be replaced while the run goes on.
     const auto popups = [&views]() -> ILiveOpsPopups& { return views.Popups().LiveOps(); };
-    rewardRush_ = MakeBoardEventController(services, liveOps.RewardRush(),
+    rewardRush_ = MakeBoardEventController(services, events, liveOps.RewardRush(),
                                            {.lastShowTimePrefKey = "happening_intro_last_show",
                                             .order = EntranceOrder::RewardRushIntroductor,
                                             .deepLink = DeepLink::event_short,
                                             .showIntro = [popups] { return popups().ShowRewardRushIntro(); }});
     rewardRushExtended_ =
-        MakeBoardEventController(services, liveOps.RewardRushExtended(),
+        MakeBoardEventController(services, events, liveOps.RewardRushExtended(),
                                  {.lastShowTimePrefKey = "reward_rush_extended_intro_last_show",
                                   .order = EntranceOrder::RewardRushExtendedIntroductor,
                                   .deepLink = DeepLink::event_long,
                                   .showIntro = [popups] { return popups().ShowRewardRushExtendedIntro(); }});
     tropicalAdventure_ =
-        MakeBoardEventController(services, liveOps.TropicalAdventure(),
+        MakeBoardEventController(services, events, liveOps.TropicalAdventure(),
                                  {.lastShowTimePrefKey = "tropical_adventure_extended_intro_last_show",
                                   .order = EntranceOrder::TropicalAdventureIntroductor,
                                   .deepLink = DeepLink::event_miniepisode,
                                   .showIntro = [popups] { return popups().ShowTropicalAdventureIntro(); }});
-    progressEvent_ = std::make_unique<ProgressEventViewController>(services, liveOps.ProgressEvent(), views);
+    progressEvent_ = std::make_unique<ProgressEventViewController>(services, events, liveOps.ProgressEvent(), views);
 
     IStarRace& race = liveOps.StarRace();
     auto starRaceIntroductor = std::make_unique<LiveOpIntroductor<StarRaceModel>>(
-        services, race.Manager(),
+        services, events, race.Manager(),
         IntroductorTraits{.lastShowTimePrefKey = "starrace_intro_last_show",
                           .order = EntranceOrder::StarRaceIntroductor,
                           .showIntro = [popups] { return popups().ShowStarRaceIntro(); },
                           .canShow = [&race] { return !race.Qualifier().IsQualified(); }});
     starRace_ = std::make_unique<StarRaceViewController>(services, race, std::move(starRaceIntroductor),
                                                          liveOps.StarRaceResultPresenter());
-    winStreakEvent_ = std::make_unique<WinStreakEventViewController>(services, liveOps.WinStreakEvent(), views);
+    winStreakEvent_ = std::make_unique<WinStreakEventViewController>(services, events, liveOps.WinStreakEvent(), views);
 }
 
 LiveOpsViewController::~LiveOpsViewController() = default;

@@ -9,13 +9,14 @@
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/model/kestrel_live_op_models.h"
 #include "app/liveops/model/live_op_models.h"
 #include "app/ui/contracts/i_popup.h"
 
 namespace Vantor {
 
-class ICarServices;
+class IApplicationServices;
 class ICarViews;
 class IProgressEvent;
 class IStarRace;
@@ -28,20 +29,20 @@ inline constexpr double kTimeLeftTickMilliseconds = 500;
 template <class T>
 class BaseLiveOpViewController : public virtual IBaseLiveOpViewController {
 public:
-    BaseLiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager);
+    BaseLiveOpViewController(IApplicationServices& services, ILiveOpManager<T>& manager);
 
     /// Negative once the finish time has passed: views clamp it.
     std::int64_t RemainingTime() const override;
     Event<std::int64_t>& OnTimeChanged() override { return onTimeChanged_; }
 
 protected:
-    ICarServices& Services() const { return services_; }
+    IApplicationServices& Services() const { return services_; }
     ILiveOpManager<T>& Manager() const { return manager_; }
 
 private:
     void OnEntityChanged(const LiveOpEntity<T>& entity);
 
-    ICarServices& services_;
+    IApplicationServices& services_;
     ILiveOpManager<T>& manager_;
     Event<std::int64_t> onTimeChanged_;
     std::optional<Lifetime> interval_;
@@ -67,7 +68,8 @@ public:
     /// Milliseconds per stored second.
     static constexpr std::int64_t kTimestampModifier = 1000;
 
-    LiveOpIntroductor(ICarServices& services, ILiveOpManager<T>& manager, IntroductorTraits traits);
+    LiveOpIntroductor(IApplicationServices& services, const LiveOpsViewServices& events, ILiveOpManager<T>& manager,
+                      IntroductorTraits traits);
 
     bool ShowMapIfShould() override;
     /// A tutorial skips the rules, but an intro needs an occurrence to tell of.
@@ -77,7 +79,7 @@ private:
     bool IsEnding(const LiveOpEntity<T>& entity) const;
     bool IsOnCooldown() const;
 
-    ICarServices& services_;
+    IApplicationServices& services_;
     ILiveOpManager<T>& manager_;
     IntroductorTraits traits_;
     Lifetime life_;
@@ -86,7 +88,7 @@ private:
 template <class T>
 class LiveOpViewController : public BaseLiveOpViewController<T>, public virtual ILiveOpViewController {
 public:
-    LiveOpViewController(ICarServices& services, ILiveOpManager<T>& manager,
+    LiveOpViewController(IApplicationServices& services, ILiveOpManager<T>& manager,
                          std::unique_ptr<ILiveOpIntroductor> introductor)
         : BaseLiveOpViewController<T>(services, manager), introductor_(std::move(introductor)) {}
 
@@ -99,7 +101,8 @@ private:
 /// Greets the player with the progress event: its reward once a step is done, and the event at the first start.
 class ProgressEventViewController final : public BaseLiveOpViewController<ProgressEventKestrelModel> {
 public:
-    ProgressEventViewController(ICarServices& services, IProgressEvent& event, ICarViews& views);
+    ProgressEventViewController(IApplicationServices& services, LiveOpsViewServices events, IProgressEvent& event,
+                                ICarViews& views);
 
     bool ShowPopupIfCan();
     bool ShowPopupOnStartup();
@@ -107,6 +110,7 @@ public:
 private:
     void OnRewardsPopupClosed();
 
+    LiveOpsViewServices events_;
     IProgressEvent& event_;
     ICarViews& views_;
     Lifetime life_;
@@ -114,8 +118,8 @@ private:
 
 class StarRaceViewController final : public LiveOpViewController<StarRaceModel>, public IStarRaceViewController {
 public:
-    StarRaceViewController(ICarServices& services, IStarRace& race, std::unique_ptr<ILiveOpIntroductor> introductor,
-                           IStarRaceResultPresenter& presenter);
+    StarRaceViewController(IApplicationServices& services, IStarRace& race,
+                           std::unique_ptr<ILiveOpIntroductor> introductor, IStarRaceResultPresenter& presenter);
 
     IStarRaceResultPresenter& Presenter() override { return presenter_; }
     /// "7/10" while qualifying, then the stars alone.
@@ -128,7 +132,8 @@ private:
 /// Opens the win streak's popup at the first start of a streak, and on the map after its tier rose.
 class WinStreakEventViewController final : public BaseLiveOpViewController<WinStreakEventKestrelModel> {
 public:
-    WinStreakEventViewController(ICarServices& services, IWinStreakEvent& event, ICarViews& views);
+    WinStreakEventViewController(IApplicationServices& services, const LiveOpsViewServices& events,
+                                 IWinStreakEvent& event, ICarViews& views);
 
     bool IsReadyToShow() const;
     bool ShowMapPopupIfCan();
@@ -145,7 +150,7 @@ private:
 /// The six events' view controllers, made once for the run in the order in which they join the entrance.
 class LiveOpsViewController final : public ILiveOpsViewController {
 public:
-    LiveOpsViewController(ICarServices& services, ICarViews& views);
+    explicit LiveOpsViewController(ICarViews& views);
     ~LiveOpsViewController() override;
 
     ILiveOpViewController& RewardRush() override { return *rewardRush_; }

@@ -10,7 +10,10 @@ class MapViewServices : private CarServiceAccessors {
 public:
     using CarServiceAccessors::CarServiceAccessors;
 
+    using CarServiceAccessors::AddressableService;
+    using CarServiceAccessors::Ads;
     using CarServiceAccessors::AvatarService;
+    using CarServiceAccessors::Controller;
     using CarServiceAccessors::EndlessLevels;
     using CarServiceAccessors::EntranceRegisterActionsService;
     using CarServiceAccessors::EpisodeService;
@@ -21,9 +24,15 @@ public:
     using CarServiceAccessors::LevelScore;
     using CarServiceAccessors::LevelService;
     using CarServiceAccessors::LiveOps;
+    using CarServiceAccessors::MassCompensation;
     using CarServiceAccessors::PlayerService;
+    using CarServiceAccessors::PlayService;
+    using CarServiceAccessors::PromoService;
+    using CarServiceAccessors::RestartService;
     using CarServiceAccessors::ReviewService;
+    using CarServiceAccessors::RewardRushTutorial;
     using CarServiceAccessors::RewardService;
+    using CarServiceAccessors::TutorialService;
     using CarServiceAccessors::Version;
 };
 

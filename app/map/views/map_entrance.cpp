@@ -1,6 +1,5 @@
 #include "app/map/views/map_entrance.h"
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -67,7 +66,7 @@ void HandBack(const Visit& visit) {
 
 /// The player is on the map and nothing stands over it.
 bool IsMapFree(const Visit& visit) {
-    return visit.services.AppStateService().OnMap() && IsMapTheCurrentPage(visit.views) &&
+    return visit.shared.AppStateService().OnMap() && IsMapTheCurrentPage(visit.views) &&
            !visit.views.Popups().Manager().Active();
 }
 
@@ -86,7 +85,7 @@ Task<> RunChain(Visit visit) {
     // waiting for the next visit. A frame later: a popup that leads on opens what it leads to as it goes, such as the
     // start popup of a level.
     if (!visit.Has(MapEntranceState::Abort) || visit.Has(MapEntranceState::Synchro)) co_return;
-    co_await visit.services.Rx().WaitForFramesAsync(visit.Life(), 1);
+    co_await visit.shared.Rx().WaitForFramesAsync(visit.Life(), 1);
     if (IsMapFree(visit)) visit.services.MassCompensation().TryShowPopup();
 }
 
@@ -121,22 +120,23 @@ void MapEntrance::Exit() {
 
 void MapEntrance::CallActions() {
     run_.Renew();
-    RunChain({screen_, screen_.Views(), screen_.Services(), memory_, run_, state_});
+    RunChain({screen_, screen_.Views(), screen_.ApplicationServices(), screen_.Services<MapViewServices>(), memory_,
+              run_, state_});
 }
 
 // A synchronisation may bring the player to a feature's level without a win.
 void MapEntrance::OnLevelChanged(int level) {
-    ICarServices& services = screen_.Services();
-    if (!services.AppStateService().OnMap()) return;
-    IUnlockService& unlocks = services.UnlockService();
+    IApplicationServices& shared = screen_.ApplicationServices();
+    if (!shared.AppStateService().OnMap()) return;
+    IUnlockService& unlocks = shared.UnlockService();
     const ICarPopups& popups = screen_.Views().Popups();
     if (unlocks.Garage().State() != UnlockState::Full && !popups.Manager().Active() &&
-        level == services.SettingsService().GetGatekeeper().garageUnlockLevel) {
+        level == shared.SettingsService().GetGatekeeper().garageUnlockLevel) {
         popups.Tutorial().ShowGarageTutorialPopup();
     }
     // The unlockers may hear of the level after this does.
-    services.Rx().NextFrame(run_, [this, &services] {
-        if (!IsSpinTutorialDue(services) && !IsRewardRushTutorialDue(services)) return;
+    shared.Rx().NextFrame(run_, [this] {
+        if (!IsSpinTutorialDue(screen_) && !IsRewardRushTutorialDue(screen_)) return;
         state_ = MapEntranceState::Synchro;
         CallActions();
     });

@@ -36,7 +36,6 @@ public:
 
     // The parts.
     ICarViews& Views() const { return views_; }
-    ICarServices& Services() const { return views_.Services(); }
     IApplicationServices& ApplicationServices() const { return views_.ApplicationServices(); }
     template <class Part>
     Part Services() const {

@@ -2,7 +2,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/shop_analytics.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -35,11 +34,11 @@ namespace {
 using enum MapEntranceState;
 
 GameState& SavedState(const Visit& visit) {
-    return visit.services.GameStateService().GameState();
+    return visit.shared.GameStateService().GameState();
 }
 
 const Parameters& ParametersOf(const Visit& visit) {
-    return visit.services.SettingsService().GetParameters();
+    return visit.shared.SettingsService().GetParameters();
 }
 
 }  // namespace
@@ -47,21 +46,22 @@ const Parameters& ParametersOf(const Visit& visit) {
 Task<> Entrance::ShowSplashAdAction(Visit& visit) {
     constexpr Placement kPlacement = Placement::SplashScreen;
     constexpr InterstitialType kType = InterstitialType::non_rewarded_splash;
-    const ICarServices& services = visit.services;
-    if (visit.state != GameStart || !services.App().InternetReachable() || !services.Ads().IsActive(kPlacement)) {
+    const MapViewServices& services = visit.services;
+    IApplicationServices& shared = visit.shared;
+    if (visit.state != GameStart || !shared.App().InternetReachable() || !services.Ads().IsActive(kPlacement)) {
         co_return;
     }
-    IAdsAnalytics& analytics = services.AnalyticsService().Helper().Ads();
+    IAdsAnalytics& analytics = shared.AnalyticsService().Helper().Ads();
     analytics.InterstitialEvent(kPlacement, kType, "video_request_attempt");
     if (!services.Ads().IsReady(kPlacement)) co_return;
 
     co_await UntilCalled(visit.Life(), [&](auto done) {
-        const auto onResult = [&services, &analytics, done](const AdResult& result) {
+        const auto onResult = [&services, &shared, &analytics, done](const AdResult& result) {
             analytics.OnAdShown(kPlacement, result.status, kType);
-            services.Rx().NextFrame(services.Life(), [&services] { services.Controller().HideSplashPopup(); });
+            shared.Rx().NextFrame(shared.Life(), [&services] { services.Controller().HideSplashPopup(); });
             done();
         };
-        services.Ads().Show(services.Life(), kPlacement, onResult,
+        services.Ads().Show(shared.Life(), kPlacement, onResult,
                             [&analytics] { analytics.AdEvent(kPlacement, AdEventState::started); });
     });
 }
@@ -77,7 +77,7 @@ void Entrance::PrepareRemoveAdsPromo(Visit& visit) {
 
 Task<> Entrance::ShowRemoveAdsPromoAction(Visit& visit) {
     if (!std::exchange(visit.memory.shouldShowPromo, false)) co_return;
-    const std::int64_t now = visit.services.TimeService().Time();
+    const std::int64_t now = visit.shared.TimeService().Time();
     const std::int64_t lastShown = SavedState(visit).stats.lastShownRemoveAdsOffer;
     if (lastShown != 0 && now - lastShown < ParametersOf(visit).removeAdsOfferCooldown) co_return;
     IPromoService& promotions = visit.services.PromoService();
@@ -94,7 +94,7 @@ Task<> Entrance::ShowRemoveAdsPromoAction(Visit& visit) {
 Task<> Entrance::SyncStarRaceScoreAction(Visit& visit) {
     IStarRace& race = visit.services.LiveOps().StarRace();
     const bool isPending = race.IsActive() && !SavedState(visit).starRaceProgress.isScoreSynced;
-    if (isPending && visit.services.App().InternetReachable()) race.PostScore();
+    if (isPending && visit.shared.App().InternetReachable()) race.PostScore();
     co_return;
 }
 
@@ -110,9 +110,10 @@ Task<> Entrance::ShowStarRaceProgressAction(Visit& visit) {
 }
 
 Task<> Entrance::ShowUpdateAction(Visit& visit) {
-    const ICarServices& services = visit.services;
+    const MapViewServices& services = visit.services;
+    IApplicationServices& shared = visit.shared;
     if (visit.memory.hasOfferedUpdate || !visit.Has(Conquer) ||
-        services.GameStateService().Level() < ParametersOf(visit).minLevelUpdate) {
+        shared.GameStateService().Level() < ParametersOf(visit).minLevelUpdate) {
         co_return;
     }
     services.InputService().Deactivate();
@@ -122,7 +123,7 @@ Task<> Entrance::ShowUpdateAction(Visit& visit) {
     const AddressableRequestMetadata update = co_await answer.GetTask();
     services.InputService().Activate();
     const ICarPopups& popups = visit.views.Popups();
-    if (!update.success || update.IsCached() || !services.App().InternetReachable() || popups.Manager().Active()) {
+    if (!update.success || update.IsCached() || !shared.App().InternetReachable() || popups.Manager().Active()) {
         co_return;
     }
 
@@ -133,7 +134,7 @@ Task<> Entrance::ShowUpdateAction(Visit& visit) {
 }
 
 Task<> Entrance::ShowNewBoostSystemInfoAction(Visit& visit) {
-    const Gatekeeper& gatekeeper = visit.services.SettingsService().GetGatekeeper();
+    const Gatekeeper& gatekeeper = visit.shared.SettingsService().GetGatekeeper();
     if (!gatekeeper.newBoostBehaviour || visit.views.MapScreen().LastLevel() < gatekeeper.garageUnlockLevel - 1) {
         co_return;
     }
@@ -147,7 +148,7 @@ Task<> Entrance::OpenPersonalizedAdsAction(Visit& visit) {
         SavedState(visit).Level() < ParametersOf(visit).personalizedAdsPopupMinLevel) {
         co_return;
     }
-    ZPolicyGuard& consent = visit.services.Framework().PolicyGuard();
+    ZPolicyGuard& consent = visit.shared.Framework().PolicyGuard();
     if (!consent.TryShowPersonalizedAdsPopup()) co_return;
     co_await UntilCalled(visit.Life(), [&](auto done) {
         consent.OnPersonalizedAdsPopupClosed().Once(visit.Life(), [done](bool) { done(); });

@@ -5,7 +5,6 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/game/contracts/i_level_popups.h"
@@ -39,40 +38,40 @@ constexpr float kNextGateOffset = -0.8F;
 constexpr float kNextKeyMs = 500;
 
 Tween ScrollTo(const Visit& visit, float y, float seconds = kScrollSeconds) {
-    return visit.services.TweenService().ScrollCamera(visit.Life(), visit.map.CameraNode(), y, seconds);
+    return visit.shared.TweenService().ScrollCamera(visit.Life(), visit.map.CameraNode(), y, seconds);
 }
 
 /// Where the camera comes to rest after a win: at the level that was won, if the won popup has told the map of it.
 /// The first level of an episode lies too far beyond that one to be seen from there.
 float RestingHeight(const Visit& visit) {
     const MapScreen& map = visit.map;
-    const int level = visit.services.GameStateService().Level();
+    const int level = visit.shared.GameStateService().Level();
     const bool passedGate = visit.Has(Conquer) && level % IEpisodeService::kLevelsPerEpisode == 1;
     if (visit.Has(Won) && !passedGate) return map.MinMaxPosition(map.ScrollPosition());
     return map.MinMaxPosition(map.Provider().GetButtonPosition(level).y);
 }
 
-bool IsChestUnclaimed(const ICarServices& services) {
-    return services.GameStateService().GameState().isEpisodeRewardUnclaimed;
+bool IsChestUnclaimed(const IApplicationServices& shared) {
+    return shared.GameStateService().GameState().isEpisodeRewardUnclaimed;
 }
 
 // The rewards and the mark that they are taken reach the disk together.
 void ClaimChest(MapScreen& map, const Episode& episode) {
-    const IApplicationServices& services = map.ApplicationServices();
+    const IApplicationServices& shared = map.ApplicationServices();
     const MapViewServices mapServices = map.Services<MapViewServices>();
-    if (!std::exchange(services.GameStateService().GameState().isEpisodeRewardUnclaimed, false)) return;
+    if (!std::exchange(shared.GameStateService().GameState().isEpisodeRewardUnclaimed, false)) return;
     map.EpisodesController().ClearNewEpisode();
     const std::vector<Reward> rewards = episode.PackRewards();
-    services.AudioService().Play("episode_unlock");
+    shared.AudioService().Play("episode_unlock");
     mapServices.RewardService().AddItems(rewards);
-    services.AnalyticsService().Helper().AddItems(rewards, "map", "episode_chest");
-    services.AnalyticsService().Helper().MapRewardsClicked(rewards);
-    services.GameStateService().Save();
+    shared.AnalyticsService().Helper().AddItems(rewards, "map", "episode_chest");
+    shared.AnalyticsService().Helper().MapRewardsClicked(rewards);
+    shared.GameStateService().Save();
 }
 
 Task<> FlyKeyToChest(Visit& visit) {
-    visit.services.AudioService().Play("chest_open");
-    co_await visit.services.Rx().DelayAsync(visit.Life(), kKeyDelayMs);
+    visit.shared.AudioService().Play("chest_open");
+    co_await visit.shared.Rx().DelayAsync(visit.Life(), kKeyDelayMs);
     co_await UntilCalled(visit.Life(), [&](auto landed) { visit.map.EpisodesController().Key().Animate(landed); });
     visit.views.Elements().KeyIcon().Hide();
 }
@@ -94,7 +93,7 @@ Task<> OpenGate(Visit& visit) {
     const Task<> cloudsCleared =
         UntilCalled(visit.Life(), [&](auto done) { visit.episodeFinishAnimation->Done(visit.Life(), done).Resume(); });
 
-    co_await visit.services.Rx().DelayAsync(visit.Life(), kGlideDelayMs);
+    co_await visit.shared.Rx().DelayAsync(visit.Life(), kGlideDelayMs);
     map.AvatarController().AnimateFull({});
     const float nextGate =
         episodes.NextEpisodeAvailable()
@@ -107,7 +106,7 @@ Task<> OpenGate(Visit& visit) {
     visit.views.Elements().KeyIcon().Show();
     map.EpisodesController().Key().Setup(episodes.NextEpisode());
     map.EpisodesController().Key().PlayShowIn();
-    co_await visit.services.Rx().DelayAsync(visit.Life(), kNextKeyMs);
+    co_await visit.shared.Rx().DelayAsync(visit.Life(), kNextKeyMs);
 }
 
 }  // namespace
@@ -128,25 +127,26 @@ Task<> Entrance::WalkOn(Visit& visit, Walk walk) {
 }
 
 void Entrance::PrepareEpisode(Visit& visit) {
-    const ICarServices& services = visit.services;
-    if (!visit.Has(Conquer) || !visit.map.EpisodesController().NewEpisode() || !IsChestUnclaimed(services)) return;
+    const MapViewServices& services = visit.services;
+    IApplicationServices& shared = visit.shared;
+    if (!visit.Has(Conquer) || !visit.map.EpisodesController().NewEpisode() || !IsChestUnclaimed(shared)) return;
     const auto episode = services.EpisodeService().GetEpisode(services.EpisodeService().PlayerEpisode());
     if (!episode) return;
 
     visit.views.Elements().KeyIcon().ForceShow();
     const Vec2 lastButton =
         visit.map.Provider().GetButtonPosition(IEpisodeService::LevelToUnlockEpisode(episode->episode));
-    const AnimationBuilderPtr gate = services.ViewAnimationService().GetEpisodeFinishAnimation(
-        lastButton.y + MapInfoProvider::kBannerOffset, services.TranslationService().Translate(episode->name));
+    const AnimationBuilderPtr gate = shared.ViewAnimationService().GetEpisodeFinishAnimation(
+        lastButton.y + MapInfoProvider::kBannerOffset, shared.TranslationService().Translate(episode->name));
     gate->PlayAnimation();
-    services.Rx().FramesDelay(visit.Life(), [gate] { gate->Pause(); }, 2);
+    shared.Rx().FramesDelay(visit.Life(), [gate] { gate->Pause(); }, 2);
     visit.episodeFinishAnimation = gate;
 }
 
 Task<> Entrance::UnlockEpisodeAction(Visit& visit) {
     const IEpisodeService& episodes = visit.services.EpisodeService();
     const auto finished = episodes.GetEpisode(episodes.PlayerEpisode() - 1);
-    if (!finished || !IsChestUnclaimed(visit.services)) co_return;
+    if (!finished || !IsChestUnclaimed(visit.shared)) co_return;
 
     if (visit.episodeFinishAnimation) co_await FlyKeyToChest(visit);
     co_await OpenChest(visit, finished);
@@ -154,7 +154,7 @@ Task<> Entrance::UnlockEpisodeAction(Visit& visit) {
 }
 
 Task<> Entrance::DefaultScrollAction(Visit& visit) {
-    const ICarServices& services = visit.services;
+    const MapViewServices& services = visit.services;
     services.InputService().Deactivate();
     if (visit.Has(Conquer)) {
         if (!services.EndlessLevels().IsActive()) co_await WalkOn(visit, Walk::Home);
@@ -174,12 +174,13 @@ Task<> Entrance::CallRegisteredAction(Visit& visit) {
 
 Task<> Entrance::OpenNextAction(Visit& visit) {
     if (!visit.Has(OpenNext) || visit.Has(Synchro) || visit.Has(RegisteredAction)) co_return;
-    const ICarServices& services = visit.services;
-    if (services.EndlessLevels().IsActive() && services.SettingsService().GetGatekeeper().endlessLevelActive) {
+    const MapViewServices& services = visit.services;
+    IApplicationServices& shared = visit.shared;
+    if (services.EndlessLevels().IsActive() && shared.SettingsService().GetGatekeeper().endlessLevelActive) {
         if (auto board = services.EndlessLevels().Board()) {
             visit.views.Popups().Level().ShowLevelStart(std::move(board), GameType::EndlessLevels);
         }
-    } else if (services.GameStateService().Level() <= services.EpisodeService().MaxLevel()) {
+    } else if (shared.GameStateService().Level() <= services.EpisodeService().MaxLevel()) {
         visit.map.PlayNext(visit.Has(Conquer));
     }
 }

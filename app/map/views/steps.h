@@ -18,9 +18,9 @@ Task<> WalkOn(Visit& visit, Walk walk);
 
 // unlock_steps.cpp
 Task<> UnlockFbPopupAction(Visit& visit);
-bool IsSpinTutorialDue(const ICarServices& services);
+bool IsSpinTutorialDue(const MapScreen& map);
 Task<> UnlockSpinAction(Visit& visit);
-bool IsRewardRushTutorialDue(const ICarServices& services);
+bool IsRewardRushTutorialDue(const MapScreen& map);
 Task<> UnlockRewardRushAction(Visit& visit);
 Task<> UnlockGarageAction(Visit& visit);
 Task<> UnlockBoostAction(Visit& visit);

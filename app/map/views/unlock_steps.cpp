@@ -3,7 +3,6 @@
 
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/enum_caster.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/game/contracts/i_level_start_popup.h"
@@ -47,17 +46,17 @@ constexpr int kHandOverPopup = PopupOrder::kOverLowest;
 constexpr float kSpotSide = 300;  // that of "CircleCutOff", around a level button
 
 int PlayerLevel(const Visit& visit) {
-    return visit.services.GameStateService().Level();
+    return visit.shared.GameStateService().Level();
 }
 
 /// The popup leads into the player's level, so the visit ends with it.
 void ShowFullScreenUnlock(Visit& visit, FullScreenUnlockPopupType type, Callback onClose = {}) {
-    const auto board = visit.services.BoardService().GetBoard(PlayerLevel(visit));
+    const auto board = visit.shared.BoardService().GetBoard(PlayerLevel(visit));
     if (visit.views.Popups().Tutorial().ShowFullScreenUnlockPopup(board, type, std::move(onClose))) visit.Add(Abort);
 }
 
 BoostType BoostToUnlock(const Visit& visit) {
-    for (const auto& boost : visit.services.SettingsService().GetBoosts()) {
+    for (const auto& boost : visit.shared.SettingsService().GetBoosts()) {
         if (PlayerLevel(visit) == boost->unlockLevel + (boost->newUnlockFlow ? 0 : 1)) return boost->Type();
     }
     return BoostType::NONE;
@@ -116,9 +115,9 @@ Task<PopupPtr> PointAtLevel(Visit& visit, int level) {
     IPopupsManager& popups = visit.views.Popups().Manager();
     const Vec2 button = visit.map.Provider().GetButtonPosition(level);
     const Node spot =
-        visit.services.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", visit.views.Layers().GetPopupCanvas());
+        visit.shared.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", visit.views.Layers().GetPopupCanvas());
     LightUp(spot, button, visit.map.AvatarController().PlayerAvatar());
-    visit.views.CarView().Blend().ShowWithCustomCutOff(spot, visit.services.SpriteFactoryService().Get("UI/Circle"),
+    visit.views.CarView().Blend().ShowWithCustomCutOff(spot, visit.shared.SpriteFactoryService().Get("UI/Circle"),
                                                        IBlend::kDefaultColor);
     visit.views.HandDrawer().Draw(button, false);
     const Finally stopPointing(visit.views.Life(), [&views = visit.views, spot] {
@@ -154,7 +153,7 @@ Task<> PointAtPlay(Visit& visit, PopupPtr popup) {
         visit.views.HandDrawer().Draw(start.CurrentButton()->GetNode().WorldRect().Center(), false, Vec3(0),
                                       kHandOverPopup);
     };
-    visit.services.Rx().DelayMilliseconds(open, point, kPopupAppearsMs);
+    visit.shared.Rx().DelayMilliseconds(open, point, kPopupAppearsMs);
     co_await UntilCalled(visit.Life(), [&](auto hidden) {
         visit.views.Popups().Manager().OnPopupHide().Subscribe(open, [hidden, ours = popup.get()](IPopup& gone) {
             if (&gone == ours) hidden();
@@ -165,10 +164,10 @@ Task<> PointAtPlay(Visit& visit, PopupPtr popup) {
 }  // namespace
 
 Task<> Entrance::UnlockFbPopupAction(Visit& visit) {
-    const ICarServices& services = visit.services;
+    const MapViewServices& services = visit.services;
+    IApplicationServices& shared = visit.shared;
     if (!visit.Has(Conquer) && !visit.Has(Won)) co_return;
-    if (services.GameStateService().GameState().Level() !=
-            services.SettingsService().GetParameters().fbLoginPopupLevel ||
+    if (shared.GameStateService().GameState().Level() != shared.SettingsService().GetParameters().fbLoginPopupLevel ||
         !services.FacebookService().ServiceHelper().FirstTimeLogin()) {
         co_return;
     }
@@ -178,25 +177,25 @@ Task<> Entrance::UnlockFbPopupAction(Visit& visit) {
     });
 }
 
-bool Entrance::IsSpinTutorialDue(const ICarServices& services) {
-    return services.Views().Find<IVisitable, SpinTutorialSlot>() != nullptr &&
-           services.UnlockService().Spin().State() == UnlockState::View;
+bool Entrance::IsSpinTutorialDue(const MapScreen& map) {
+    return map.Views().Find<IVisitable, SpinTutorialSlot>() != nullptr &&
+           map.ApplicationServices().UnlockService().Spin().State() == UnlockState::View;
 }
 
 Task<> Entrance::UnlockSpinAction(Visit& visit) {
-    if (!IsSpinTutorialDue(visit.services)) co_return;
+    if (!IsSpinTutorialDue(visit.map)) co_return;
     co_await UntilNoPopupIsOpen(visit);
     co_await visit.views.Get<IVisitable, SpinTutorialSlot>().Accept(visit.Life(), visit.state);
 }
 
-bool Entrance::IsRewardRushTutorialDue(const ICarServices& services) {
-    return services.Views().Find<IVisitable, RewardRushTutorialSlot>() != nullptr &&
-           services.RewardRushTutorial().ShouldBlockRewardRushes() &&
-           services.UnlockService().RewardRush().State() == UnlockState::View;
+bool Entrance::IsRewardRushTutorialDue(const MapScreen& map) {
+    return map.Views().Find<IVisitable, RewardRushTutorialSlot>() != nullptr &&
+           map.Services<MapViewServices>().RewardRushTutorial().ShouldBlockRewardRushes() &&
+           map.ApplicationServices().UnlockService().RewardRush().State() == UnlockState::View;
 }
 
 Task<> Entrance::UnlockRewardRushAction(Visit& visit) {
-    if (!IsRewardRushTutorialDue(visit.services)) co_return;
+    if (!IsRewardRushTutorialDue(visit.map)) co_return;
     co_await UntilNoPopupIsOpen(visit);
     visit.services.RewardRushTutorial().ActivateTutorialEvent();
     visit.services.LiveOps().RewardRush().Activator().TryUpdateLiveOp();
@@ -205,17 +204,17 @@ Task<> Entrance::UnlockRewardRushAction(Visit& visit) {
 }
 
 Task<> Entrance::UnlockGarageAction(Visit& visit) {
-    const int unlockLevel = visit.services.SettingsService().GetGatekeeper().garageUnlockLevel;
+    const int unlockLevel = visit.shared.SettingsService().GetGatekeeper().garageUnlockLevel;
     if (!visit.Has(Conquer) || PlayerLevel(visit) != unlockLevel) co_return;
     ShowFullScreenUnlock(visit, FullScreenUnlockPopupType::Garage,
-                         [&garage = visit.services.UnlockService().Garage()] { garage.Unlock(UnlockState::Full); });
+                         [&garage = visit.shared.UnlockService().Garage()] { garage.Unlock(UnlockState::Full); });
 }
 
 Task<> Entrance::UnlockBoostAction(Visit& visit) {
     const BoostType boost = BoostToUnlock(visit);
     if (!visit.Has(Conquer) || boost == BoostType::NONE) co_return;
     visit.views.BackPressHandler().SetEnabled(true);
-    if (visit.services.BoostService().IsNewBoosterFlowApplicable(boost)) {
+    if (visit.shared.BoostService().IsNewBoosterFlowApplicable(boost)) {
         co_await WalkOn(visit, Walk::Home);
         ShowFullScreenUnlock(visit, EnumCaster::GetFullScreenPopupType(boost));
         co_return;

@@ -2,6 +2,7 @@
 
 #include "app/assets/contracts/i_animation_builder.h"
 #include "app/map/contracts/i_map_entrance.h"
+#include "app/map/contracts/map_view_services.h"
 #include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
@@ -20,7 +21,8 @@ struct EntranceMemory {
 struct Visit {
     MapScreen& map;
     ICarViews& views;
-    ICarServices& services;
+    IApplicationServices& shared;
+    MapViewServices services;
     EntranceMemory& memory;
     LifetimeRef lifetime;
     MapEntranceState state;

@@ -11,11 +11,13 @@ public:
     using CarServiceAccessors::CarServiceAccessors;
 
     using CarServiceAccessors::AppleIdService;
+    using CarServiceAccessors::AvatarService;
     using CarServiceAccessors::CommunicationService;
     using CarServiceAccessors::EntranceRegisterActionsService;
     using CarServiceAccessors::FacebookService;
     using CarServiceAccessors::FriendService;
     using CarServiceAccessors::InputService;
+    using CarServiceAccessors::PlayerService;
     using CarServiceAccessors::RequestService;
     using CarServiceAccessors::SocialService;
 };

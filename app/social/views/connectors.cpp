@@ -2,7 +2,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/analytics/contracts/startup_analytics.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/map/contracts/i_map_entrance.h"
@@ -154,7 +153,7 @@ private:
     // A sign-in outlives a connector that is hidden or gone meanwhile: the busy indicator goes whatever happens, and
     // the reward is shown all the same; only the connector's own events need it alive.
     void Login() {
-        ICarServices& services = this->Services();
+        IApplicationServices& services = this->ApplicationServices();
         services.GameStateService().SaveAndSync();
         onConnectClicked_.Invoke();
         ICarViews& views = this->Views();
@@ -163,10 +162,10 @@ private:
         TryLogin(
             views.Life(),
             [this, &views, attempt, alive = alive_, reward = reward_] {
-                ICarServices& services = views.Services();
+                IApplicationServices& services = views.ApplicationServices();
                 services.UpdateService().OnComplete().Subscribe(*attempt, [this, &views, attempt, alive, reward] {
                     attempt->End();
-                    views.Services().AnalyticsService().Helper().KestrelRage().SetConfigChangeReason(
+                    views.ApplicationServices().AnalyticsService().Helper().KestrelRage().SetConfigChangeReason(
                         ConfigChangeReason::AppLaunch);
                     views.Elements().Throbber().Hide();
                     if (*alive && this->IsShown()) onConnected_.Invoke();

@@ -4,7 +4,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/social/contracts/i_avatar_service.h"
@@ -43,16 +42,17 @@ std::string ShortName(const std::string& name) {
     return Shorten(name, kNameLength, true);
 }
 
-void LoadAvatar(ICarServices& services, LifetimeRef lifetime, const std::string& url, const Ref<Image>& image) {
+void LoadAvatar(const SocialViewServices& services, LifetimeRef lifetime, const std::string& url,
+                const Ref<Image>& image) {
     if (url.empty()) return;
     services.AvatarService().Get(lifetime, url, [image](Sprite sprite) { image->SetSprite(std::move(sprite)); }, false);
 }
 
-IAnalyticsHelper& AnalyticsOf(const ICarServices& services) {
+IAnalyticsHelper& AnalyticsOf(const IApplicationServices& services) {
     return services.AnalyticsService().Helper();
 }
 
-std::string OwnName(const ICarServices& services) {
+std::string OwnName(const SocialViewServices& services) {
     return services.PlayerService().Player().name;
 }
 
@@ -125,7 +125,7 @@ private:
         });
         parts.avatar->SetSprite(ApplicationServices().SpriteFactoryService().Get("fakeAva/Default"));
         if (const auto person = Services<SocialViewServices>().FriendService().GetFriend(model_.fromPlayerId)) {
-            LoadAvatar(Services(), UntilHidden(), person->url, parts.avatar);
+            LoadAvatar(Services<SocialViewServices>(), UntilHidden(), person->url, parts.avatar);
         }
         SetPlainText(parts.description, Translate(isAsk ? "MessageCenterSlot_DescriptionHeartAsk"
                                                         : "MessageCenterSlot_DescriptionHeartReply",
@@ -165,8 +165,9 @@ public:
     explicit MessageCenterPopup(ICarViews& views) : Popup(views, kPrefab, PopupType::MESSAGE_CENTER) {
         if (auto* factory = views.Find<ISocialConnectorFactory>()) {
             connector_ = factory->ButtonFacebookConnector();
-            connector_->OnConnectClicked().Subscribe(
-                Life(), [this] { AnalyticsOf(Services()).FBLoginButtonClicked("messages_window", std::nullopt); });
+            connector_->OnConnectClicked().Subscribe(Life(), [this] {
+                AnalyticsOf(ApplicationServices()).FBLoginButtonClicked("messages_window", std::nullopt);
+            });
             connector_->OnConnected().Subscribe(Life(), [this] {
                 state_ = ComputeState();
                 Layout();
@@ -174,7 +175,7 @@ public:
             connector_->OnFailed().Subscribe(Life(), [this] { Quit(MessageCenterPopupQuitState::FB_FAIL); });
             AddChild(connector_, [this] { return Component().facebookConnectGo; });
         }
-        AnalyticsOf(Services()).SubScreens().MessageCenterEvent("open");
+        AnalyticsOf(ApplicationServices()).SubScreens().MessageCenterEvent("open");
         state_ = ComputeState();
     }
 
@@ -258,7 +259,7 @@ private:
     }
 
     void TrySendReply(const RequestModel& model) {
-        IAnalyticsHelper& analytics = AnalyticsOf(Services());
+        IAnalyticsHelper& analytics = AnalyticsOf(ApplicationServices());
         analytics.SendOrDeclineLivesToFriends("send_lives", 1);
         analytics.FBRequestFriendsForLives(1, "message_center", std::nullopt);
         DisableButtons();
@@ -269,8 +270,9 @@ private:
             operation_.Renew();
             ReplySent(result);
         });
-        Requests().SendReply(Translate("RequestHeartAskReply_Message", {{"username", OwnName(Services())}}),
-                             Translate("RequestHeartAskReply_Title"), {model.fromPlayerId});
+        Requests().SendReply(
+            Translate("RequestHeartAskReply_Message", {{"username", OwnName(Services<SocialViewServices>())}}),
+            Translate("RequestHeartAskReply_Title"), {model.fromPlayerId});
     }
 
     void ReplySent(RequestResult result) {
@@ -327,7 +329,7 @@ private:
 
     void OnPopupHidden() override {
         operation_.End();
-        AnalyticsOf(Services()).SubScreens().MessageCenterEvent("close");
+        AnalyticsOf(ApplicationServices()).SubScreens().MessageCenterEvent("close");
         ClearRows();
         const ICarPopups& popups = Views().Popups();
         const auto reopen = [&popups] { popups.Social().ShowMessageCenter(); };
@@ -336,7 +338,7 @@ private:
             case MessageCenterPopupQuitState::NO_INTERNET: popups.Common().ShowConnect(reopen); break;
             case MessageCenterPopupQuitState::FB_FAIL:
                 popups.Social().ShowFacebookFail(reopen);
-                AnalyticsOf(Services()).FailFacebookLoginInMessageWindowFromMap();
+                AnalyticsOf(ApplicationServices()).FailFacebookLoginInMessageWindowFromMap();
                 break;
         }
     }
@@ -383,7 +385,7 @@ private:
         parts.checker.SetActive(true);
         AddOnClickEvent(parts.check, [this] { onClick_(friend_.playerId); });
         parts.avatar->SetSprite(ApplicationServices().SpriteFactoryService().Get("fakeAva/Default"));
-        LoadAvatar(Services(), UntilHidden(), friend_.url, parts.avatar);
+        LoadAvatar(Services<SocialViewServices>(), UntilHidden(), friend_.url, parts.avatar);
         SetPlainText(parts.name, ShortName(friend_.name));
     }
 
@@ -502,8 +504,9 @@ private:
         operation_.Renew();
         IRequestService& requests = Services<SocialViewServices>().RequestService();
         requests.OnAskForRequestsSent().Subscribe(operation_, [this](RequestResult result) { Answered(result); });
-        requests.SendAskFor(Translate("RequestHeartAsk_Message", {{"username", OwnName(Services())}}),
-                            Translate("RequestHeartAsk_Title"), toSend_);
+        requests.SendAskFor(
+            Translate("RequestHeartAsk_Message", {{"username", OwnName(Services<SocialViewServices>())}}),
+            Translate("RequestHeartAsk_Title"), toSend_);
         ApplicationServices().Rx().DelayMilliseconds(
             operation_,
             [this] {
@@ -520,7 +523,7 @@ private:
             return Close();
         }
         if (result == RequestResult::Success) {
-            AnalyticsOf(Services())
+            AnalyticsOf(ApplicationServices())
                 .FBRequestFriendsForLives(static_cast<int>(toSend_.size()), "request_ask", std::nullopt);
             quitState_ = RequestAskPopupQuitState::Default;
             return Close();

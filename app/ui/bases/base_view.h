@@ -69,8 +69,9 @@ protected:
     explicit BaseView(ICarViews& views, std::optional<PrefabType> prefab = {});
 
     ICarViews& Views() const { return views_; }
-    ICarServices& Services() const { return services_; }
     IApplicationServices& ApplicationServices() const { return views_.ApplicationServices(); }
+    /// The game's services that a feature's list names, such as `Services<ShopViewServices>()`: a view has no way to
+    /// the whole container.
     template <class Part>
     Part Services() const {
         return Part(services_);

@@ -25,9 +25,10 @@ public:
     ICarViews(ICarServices& services, IApplicationServices& shared) : services_(services), shared_(shared) {}
     ~ICarViews() override { DestroyServices(); }
 
-    /// A view asks for the narrowest of these that has what it uses, and so does not see the whole container: the
-    /// shared services, or the part of the game's services that its feature's contracts name.
+    /// The whole container, for those that fill and drive the views: the start-up, the popups manager, the
+    /// controllers and the tutorials. A view asks for one of the two below.
     ICarServices& Services() const { return services_; }
+    /// The shared services, or the part of the game's services that a feature's list names.
     IApplicationServices& ApplicationServices() const { return shared_; }
     template <class Part>
     Part Services() const {

@@ -7,7 +7,6 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/prefab_utils.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
@@ -36,11 +35,11 @@ constexpr float kScrollDuration = 3.0F;
 constexpr std::array kStageBoards = {3, 5, 7};
 constexpr char kDefaultStagePrefab[] = "RewardRushExtendedStage{}";
 
-IRewardRushExtended& LiveOp(ICarServices& services) {
+IRewardRushExtended& LiveOp(const LiveOpsViewServices& services) {
     return services.LiveOps().RewardRushExtended();
 }
 
-const RewardRushExtendedProgress& Progress(ICarServices& services) {
+const RewardRushExtendedProgress& Progress(const IApplicationServices& services) {
     return services.GameStateService().GameState().rewardRushExtendedProgress;
 }
 
@@ -84,9 +83,9 @@ RewardRushExtendedScreen::RewardRushExtendedScreen(ICarViews& views, int stage, 
       stage_(stage),
       hooks_(std::move(hooks)),
       scroll_(scroll),
-      animator_(views.Services(), Life(), scroll, showcase, hooks_.closeClick),
+      animator_(views.ApplicationServices(), Life(), scroll, showcase, hooks_.closeClick),
       teaser_(std::make_unique<FiveRewardsTeaser>(views, Component().bubble)),
-      avatar_(views.Services(), Component().avatarIcon) {
+      avatar_(views.Services<LiveOpsViewServices>(), Component().avatarIcon) {
     Component().animator->On(Life(), kShowInEnded, [this] { ShowInCompleted(); });
 }
 
@@ -116,7 +115,7 @@ void RewardRushExtendedScreen::Setup() {
     RewardRushExtendedViewReferences& parts = Component();
     SetLockit(parts.checkRewardsText, "Event_CheckRewards");
     avatar_.AvatarChanged(UntilHidden(), Services<LiveOpsViewServices>().PlayerService().Player().url);
-    const bool current = stage_ == LiveOp(Services()).ProgressProvider().Stage();
+    const bool current = stage_ == LiveOp(Services<LiveOpsViewServices>()).ProgressProvider().Stage();
     parts.avatar.SetActive(current);
     parts.yellowBubble.SetActive(current);
     parts.background->GetNode().SetActive(false);
@@ -126,13 +125,13 @@ void RewardRushExtendedScreen::Setup() {
 }
 
 void RewardRushExtendedScreen::SetupView() {
-    const RewardRushExtendedProgress& progress = Progress(Services());
+    const RewardRushExtendedProgress& progress = Progress(ApplicationServices());
     const auto model = FindById(ApplicationServices().SettingsService().Content().extendedRewardRush, progress.id);
     if (!model) return;
     rewards_ = model->StageRewards(stage_);
     teaser_->Setup(rewards_);
 
-    const int providerStage = LiveOp(Services()).ProgressProvider().Stage();
+    const int providerStage = LiveOp(Services<LiveOpsViewServices>()).ProgressProvider().Stage();
     const bool inRange = progress.current >= 0 && progress.current < 15;
     const int inStage = BoardInStage(progress.current);
     RewardRushExtendedViewReferences& parts = Component();
@@ -169,7 +168,7 @@ void RewardRushExtendedScreen::OnAnyClick() {
 
 void RewardRushExtendedScreen::OnLevelClicked() {
     DisableButtons();
-    LiveOp(Services()).Play(Life(), [this] { EnableButtons(); });
+    LiveOp(Services<LiveOpsViewServices>()).Play(Life(), [this] { EnableButtons(); });
     ApplicationServices().AppStateService().SetOnMap(false);
 }
 
@@ -192,7 +191,7 @@ void RewardRushExtendedScreen::AnimationFinished(bool complete) {
     if (complete) return Complete();
     EnableButtons();
     SetBackKey(true);
-    if (LiveOp(Services()).Entity().IsEmpty()) hooks_.closeClick();
+    if (LiveOp(Services<LiveOpsViewServices>()).Entity().IsEmpty()) hooks_.closeClick();
 }
 
 void RewardRushExtendedScreen::StageComplete() {
@@ -205,7 +204,7 @@ void RewardRushExtendedScreen::StageComplete() {
 }
 
 void RewardRushExtendedScreen::OnRewardsHiden() {
-    const Vec2 to = scroll_.GetStageLocalPosition(LiveOp(Services()).ProgressProvider().Stage());
+    const Vec2 to = scroll_.GetStageLocalPosition(LiveOp(Services<LiveOpsViewServices>()).ProgressProvider().Stage());
     AnimationStarted();
     Views().CarView().ShowBlend(0, 0.1372F, 0.0745F, 0.1686F);
     Tween(Life(), scroll_.Container()).MoveAnchored(to, kScrollDuration, Ease::InOutQuad).OnComplete([this] {
@@ -247,10 +246,10 @@ void RewardRushExtendedScreen::SetBackKey(bool enabled) const {
 RewardRushExtendedStagesView::RewardRushExtendedStagesView(ICarViews& views, LiveOpsShowSource source, bool showcase)
     : Screen(views, kPrefab),
       source_(source),
-      hasOccurrence_(!LiveOp(views.Services()).Entity().IsEmpty()),
+      hasOccurrence_(!LiveOp(views.Services<LiveOpsViewServices>()).Entity().IsEmpty()),
       scroll_(Component().scrollContainer) {
     // An intro left open past the end of the occurrence leads here with nothing to show but the end.
-    if (hasOccurrence_) CreateViews(LiveOp(views.Services()).Entity().Model(), showcase);
+    if (hasOccurrence_) CreateViews(LiveOp(views.Services<LiveOpsViewServices>()).Entity().Model(), showcase);
     AddOnClickEvent(Component().buttonBack, [this] { CloseClick(); });
 }
 
@@ -284,10 +283,11 @@ void RewardRushExtendedStagesView::Show() {
 }
 
 void RewardRushExtendedStagesView::OnShow() {
-    ICarServices& services = Services();
+    const auto services = Services<LiveOpsViewServices>();
+    IApplicationServices& shared = ApplicationServices();
     RewardRushExtendedStagesViewReferences& parts = Component();
-    const bool newBack = services.SettingsService().GetGatekeeper().eventNewBackButton;
-    parts.backImage->SetSprite(services.SpriteFactoryService().Get(newBack ? UiType::TestBackBtn : UiType::BackBtn));
+    const bool newBack = shared.SettingsService().GetGatekeeper().eventNewBackButton;
+    parts.backImage->SetSprite(shared.SpriteFactoryService().Get(newBack ? UiType::TestBackBtn : UiType::BackBtn));
     if (source_ != LiveOpsShowSource::Icon && source_ != LiveOpsShowSource::PlayIntro)
         ReportLiveOpEvent(ApplicationServices(), LiveOpsEvent::auto_open, LiveOpsName::extended_reward_rush);
 
@@ -311,7 +311,7 @@ void RewardRushExtendedStagesView::OnShow() {
         screen->Show();
         if (!IsShown()) return;  // a completed event goes straight back to the map
     }
-    services.AppStateService().SetOnMap(true);
+    shared.AppStateService().SetOnMap(true);
     const auto entity = LiveOp(services).Entity();
     SetLockit(parts.treasureRush, entity.Model().name);
     SetLockit(parts.treasureRushStages, GetStageLockit(LiveOp(services).ProgressProvider().Stage()));
@@ -329,7 +329,7 @@ void RewardRushExtendedStagesView::TimeChanged(std::int64_t milliseconds) {
 }
 
 void RewardRushExtendedStagesView::OnChanged() {
-    if (Progress(Services()).state == RewardRushExtendedState::Completed) return;
+    if (Progress(ApplicationServices()).state == RewardRushExtendedState::Completed) return;
     IPopupsManager& popups = Views().Popups().Manager();
     for (const auto& screen : screens_) {
         const PopupPtr reward = screen->StageReward();

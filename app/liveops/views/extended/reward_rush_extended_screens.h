@@ -7,6 +7,7 @@
 
 #include "app/common/model/content/reward.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
+#include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/model/live_op_entity.h"
 #include "app/liveops/model/live_op_models.h"
 #include "app/liveops/views/extended/stage_animations.h"
@@ -31,13 +32,13 @@ struct RewardRushExtendedStagesViewReferences : ViewReferences {
 /// The player's picture on a stage, which follows a change of avatar.
 class EventAvatar {
 public:
-    EventAvatar(ICarServices& services, Ref<Image> icon) : services_(services), icon_(icon) {}
+    EventAvatar(LiveOpsViewServices services, Ref<Image> icon) : services_(services), icon_(icon) {}
 
     void Init(LifetimeRef life);
     void AvatarChanged(LifetimeRef life, const std::string& url);
 
 private:
-    ICarServices& services_;
+    LiveOpsViewServices services_;
     Ref<Image> icon_;
 };
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/assets/contracts/i_car_tween_service.h"
-#include "app/common/contracts/i_car_services.h"
+#include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "engine/animation/animator.h"
@@ -25,7 +25,7 @@ void SetTrigger(Node node, std::string_view trigger) {
 class RewardRushExtendedViewAnimation : public IEventViewAnimation {
 public:
     struct Context {
-        ICarServices& services;
+        IApplicationServices& services;
         LifetimeRef life;
         const ScrollPositionManager& scroll;
         RewardRushExtendedViewReferences& parts;

@@ -9,7 +9,7 @@
 
 namespace Vantor {
 
-class ICarServices;
+class IApplicationServices;
 
 /// The parts of one stage of the grand rush: its boards, where the avatar stands on each, the chest and its bubble.
 struct RewardRushExtendedViewReferences : ViewReferences {
@@ -81,7 +81,7 @@ class ExtendedEventViewAnimator {
 public:
     using OnComplete = std::function<void(bool complete)>;
 
-    ExtendedEventViewAnimator(ICarServices& services, LifetimeRef life, const ScrollPositionManager& scroll,
+    ExtendedEventViewAnimator(IApplicationServices& services, LifetimeRef life, const ScrollPositionManager& scroll,
                               bool showcase, std::function<void()> onClose)
         : services_(services), life_(life), scroll_(scroll), showcase_(showcase), onClose_(std::move(onClose)) {}
 
@@ -92,7 +92,7 @@ public:
     IEventViewAnimation* Animation() const { return animation_.get(); }
 
 private:
-    ICarServices& services_;
+    IApplicationServices& services_;
     LifetimeRef life_;
     const ScrollPositionManager& scroll_;
     bool showcase_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_car_tween_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_type.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
@@ -34,11 +33,11 @@ constexpr char kRewardTemplate[] = "EventYourReward";
 // An event at the end of the island's show-in clip, "MiniEpisodeShowIn".
 constexpr char kShowInEnded[] = "ShowInCompleted";
 
-ITropicalAdventure& LiveOp(ICarServices& services) {
+ITropicalAdventure& LiveOp(const LiveOpsViewServices& services) {
     return services.LiveOps().TropicalAdventure();
 }
 
-const TropicalAdventureProgress& Progress(ICarServices& services) {
+const TropicalAdventureProgress& Progress(const IApplicationServices& services) {
     return services.GameStateService().GameState().miniEpisodeProgress;
 }
 
@@ -196,7 +195,7 @@ TropicalAdventureView::TropicalAdventureView(ICarViews& views, bool next)
       next_(next),
       teaserProvider_(views),
       topBar_(views),
-      animationController_(views.Services(), Life()) {
+      animationController_(views.ApplicationServices(), Life()) {
     Component().animator->On(Life(), kShowInEnded, [this] { animationController_.Animate(); });
 }
 
@@ -211,13 +210,13 @@ void TropicalAdventureView::OnShow() {
     SetupView();
     if (!IsShown()) return;
     OnTimeChanged(Views().LiveOps().TropicalAdventure().RemainingTime());
-    LiveOp(Services()).Shown();
+    LiveOp(Services<LiveOpsViewServices>()).Shown();
 }
 
 void TropicalAdventureView::SetupView() {
-    ICarServices& services = Services();
+    const auto services = Services<LiveOpsViewServices>();
     TropicalAdventureViewReferences& parts = Component();
-    const TropicalAdventureProgress& progress = Progress(services);
+    const TropicalAdventureProgress& progress = Progress(ApplicationServices());
     const int current = progress.current;
     const TropicalAdventureState state = progress.state;
 
@@ -268,7 +267,7 @@ void TropicalAdventureView::SetupView() {
     });
 
     if (current >= 0 && current < kNodesCount) {
-        AddOnClickEvent(parts.levels.at(current), [this] { LiveOp(Services()).Play(Life(), {}); });
+        AddOnClickEvent(parts.levels.at(current), [this] { LiveOp(Services<LiveOpsViewServices>()).Play(Life(), {}); });
     }
     animationController_.Setup(
         parts, ChooseIslandAnimation(state, current), [this] { ShowRewardsPopup(); },
@@ -290,8 +289,8 @@ void TropicalAdventureView::OnAnimationFinished() {
 
 void TropicalAdventureView::Finish() {
     EnableButtons();
-    if (LiveOp(Services()).Entity().IsEmpty()) return ShowMap();
-    if (next_) LiveOp(Services()).Play(Life(), {});
+    if (LiveOp(Services<LiveOpsViewServices>()).Entity().IsEmpty()) return ShowMap();
+    if (next_) LiveOp(Services<LiveOpsViewServices>()).Play(Life(), {});
 }
 
 void TropicalAdventureView::ShowRewardsPopup() {

@@ -45,7 +45,8 @@ IslandAnimationChoice ChooseIslandAnimation(TropicalAdventureState state, int cu
 /// Places the avatar and the won nodes at once, and plays the rest when the island has come in.
 class TropicalAdventureAnimationController {
 public:
-    TropicalAdventureAnimationController(ICarServices& services, LifetimeRef life) : services_(services), life_(life) {}
+    TropicalAdventureAnimationController(IApplicationServices& services, LifetimeRef life)
+        : services_(services), life_(life) {}
 
     /// `onEpisodeComplete` follows the last board's jump; `onAnimationFinished` every other animation.
     void Setup(const TropicalAdventureViewReferences& parts, IslandAnimationChoice choice,
@@ -61,7 +62,7 @@ private:
     Node NodeAt(int index) const;
     void Avatar(std::string_view trigger) const;
 
-    ICarServices& services_;
+    IApplicationServices& services_;
     LifetimeRef life_;
     const TropicalAdventureViewReferences* parts_ = nullptr;
     IslandAnimationChoice choice_;

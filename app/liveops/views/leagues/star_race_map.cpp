@@ -4,7 +4,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_input_service.h"
@@ -44,11 +43,11 @@ constexpr double kDelayMs = 150;
 constexpr double kRewardPopupDelayMs = 1000;
 constexpr Color kQualifiedBlend{0.1372F, 0.0745F, 0.1686F, 0.8F};
 
-IStarRace& Race(const ICarServices& services) {
+IStarRace& Race(const LiveOpsViewServices& services) {
     return services.LiveOps().StarRace();
 }
 
-const StarRaceProgress& Progress(const ICarServices& services) {
+const StarRaceProgress& Progress(const IApplicationServices& services) {
     return services.GameStateService().GameState().starRaceProgress;
 }
 
@@ -56,13 +55,13 @@ const StarRaceProgress& Progress(const ICarServices& services) {
 class StarRaceIconFlow {
 public:
     explicit StarRaceIconFlow(ICarViews& views) : views_(views) {
-        Race(views.Services()).Qualifier().OnJoiningResolved().Subscribe(views.Life(), [this] {
+        Race(views.Services<LiveOpsViewServices>()).Qualifier().OnJoiningResolved().Subscribe(views.Life(), [this] {
             if (std::exchange(clickedWhileJoining_, false)) ShowRanking();
         });
     }
 
     void Clicked() {
-        ICarServices& services = views_.Services();
+        const auto services = views_.Services<LiveOpsViewServices>();
         IStarRaceQualifier& qualifier = Race(services).Qualifier();
         if (clickedWhileJoining_) return;
         // Remembered, and served once the join has resolved either way: never a second request.
@@ -74,7 +73,7 @@ public:
         }
         if (qualifier.IsQualificationPossible()) qualifier.Qualify();
         const bool active = Race(services).IsActive();
-        const TimedContestState state = Progress(services).state;
+        const TimedContestState state = Progress(views_.ApplicationServices()).state;
         const LeaguePlayersList* results = services.StarRaceService().ArchivedPlayerList();
         const LeagueSeasonData* season = services.StarRaceService().StoredSeasonData();
         if (!active && state == TimedContestState::Compete && results && season) {
@@ -90,7 +89,7 @@ public:
 
 private:
     void ShowRanking() {
-        ICarServices& services = views_.Services();
+        const auto services = views_.Services<LiveOpsViewServices>();
         views_.Elements().Throbber().Show();
         services.InputService().Deactivate();
         Race(services).GetPlayers(
@@ -143,9 +142,9 @@ public:
 
     void RefreshState() override {
         if (!Go()) return;
-        ICarServices& services = Services();
+        const auto services = Services<LiveOpsViewServices>();
         const bool active = Race(services).IsActive();
-        const StarRaceProgress& progress = Progress(services);
+        const StarRaceProgress& progress = Progress(ApplicationServices());
         const bool awaitingResult = !active && progress.state == TimedContestState::Compete;
         const StarRaceIconReferences& parts = Component();
         const bool tooLateToQualify = active && progress.state == TimedContestState::Qualification &&
@@ -170,7 +169,7 @@ private:
         Go().SetParent(Views().CarView().LeftIconContainer());
         // Hidden until the race's phase says otherwise.
         Go().SetActive(false);
-        IStarRace& race = Race(Services());
+        IStarRace& race = Race(Services<LiveOpsViewServices>());
         ShowTime(Views().LiveOps().StarRace().RemainingTime());
         Views().LiveOps().StarRace().OnTimeChanged().Subscribe(UntilHidden(),
                                                                [this](std::int64_t left) { ShowTime(left); });
@@ -187,7 +186,7 @@ private:
 
     void Apply(const LiveOpEntity<StarRaceModel>& entity) {
         if (!ApplicationServices().AppStateService().OnMap() || !Go()) return;
-        if (!entity.IsEmpty() || Progress(Services()).state == TimedContestState::Compete) {
+        if (!entity.IsEmpty() || Progress(ApplicationServices()).state == TimedContestState::Compete) {
             icon_.SetActive(true);
             RefreshState();
         } else {
@@ -208,7 +207,7 @@ private:
 class StarRaceProgressStep final : public IVisitable {
 public:
     explicit StarRaceProgressStep(ICarViews& views) : views_(views) {
-        Race(views.Services()).Manager().OnExpired().Subscribe(views.Life(), [this](const auto&) {
+        Race(views.Services<LiveOpsViewServices>()).Manager().OnExpired().Subscribe(views.Life(), [this](const auto&) {
             if (!rewardsPopup_) return;
             hasStarRaceExpired_ = true;
             views_.Popups().Manager().Hide(rewardsPopup_.get());
@@ -217,7 +216,8 @@ public:
 
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `state` lives as long as `visit`.
     Task<> Accept(LifetimeRef visit, MapEntranceState& state) override {
-        ICarServices& services = views_.Services();
+        const auto services = views_.Services<LiveOpsViewServices>();
+        IApplicationServices& shared = views_.ApplicationServices();
         IStarRace& race = Race(services);
         if (!race.IsActive() || !services.StarRaceLeaderboardService().IsCurrentSeasonEndsInAcceptableTime()) co_return;
         const bool qualifies = race.Qualifier().IsQualificationPossible();
@@ -237,10 +237,10 @@ public:
             co_return;
         }
 
-        services.AnalyticsService().Helper().AddItems(rewards, "map", "star_race");
+        shared.AnalyticsService().Helper().AddItems(rewards, "map", "star_race");
         services.RewardService().AddItems(rewards);
         race.Qualifier().Qualify();
-        co_await services.Rx().DelayAsync(visit, kRewardPopupDelayMs);
+        co_await shared.Rx().DelayAsync(visit, kRewardPopupDelayMs);
         // The entrance holds the back key; the prize, the name and the ranking are popups the player may dismiss.
         views_.BackPressHandler().SetEnabled(true);
         co_await UntilCalled(visit, [&](auto closed) {
@@ -273,7 +273,7 @@ private:
     }
 
     Task<> Fly(LifetimeRef visit, Vec2 from, int stars, IStarRaceIcon* icon) {
-        ICarServices& services = views_.Services();
+        IApplicationServices& services = views_.ApplicationServices();
         const Vec2 to = icon->Position();
         co_await UntilCalled(visit, [&](auto allArrived) {
             const auto left = std::make_shared<int>(stars);
@@ -290,7 +290,7 @@ private:
                             .MoveX(visit, star, to.x, AnimationType::MapStarMoveX)
                             .OnComplete([this, star, left, allArrived, icon] {
                                 views_.ApplicationServices().PrefabService().Return(star);
-                                const TimedContestState state = Progress(views_.Services()).state;
+                                const TimedContestState state = Progress(views_.ApplicationServices()).state;
                                 if (state == TimedContestState::Qualification || state == TimedContestState::Qualified)
                                     icon->UpdateStarsCount();
                                 if (--*left == 0) allArrived();

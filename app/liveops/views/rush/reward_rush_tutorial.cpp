@@ -4,7 +4,6 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_game_service.h"
@@ -30,7 +29,7 @@ namespace Vantor {
 
 namespace {
 
-IRewardRushAnalytics& RushAnalytics(ICarServices& services) {
+IRewardRushAnalytics& RushAnalytics(IApplicationServices& services) {
     return services.AnalyticsService().Helper().TempEvents().RewardRush();
 }
 
@@ -155,7 +154,7 @@ private:
 };
 
 /// Ends a step when the tutorial's occurrence changes or expires while it runs.
-void OnOccurrenceGone(ICarServices& services, LifetimeRef life, const Callback& gone) {
+void OnOccurrenceGone(const LiveOpsViewServices& services, LifetimeRef life, const Callback& gone) {
     ILiveOpManager<RewardRushModel>& manager = services.LiveOps().RewardRush().Manager();
     // The analyzer loses the copies of `gone` that the handlers keep on the heap, and takes them for leaks.
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
@@ -211,7 +210,8 @@ Task<RewardRushScreen*> RewardRushTutorial::StartRewardRush(LifetimeRef life) {
 
 Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
     if (!HasTutorialOccurrence(parameter)) co_return;
-    ICarServices& services = views_.Services();
+    const auto services = views_.Services<LiveOpsViewServices>();
+    IApplicationServices& shared = views_.ApplicationServices();
     const Lifetime step(life);
     const Completion<> done(step);
     std::shared_ptr<RewardRushTutorialLayer> layer;
@@ -226,10 +226,10 @@ Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
         parts.informationImage ? parts.informationImage->GetNode() : parameter.screen->Information(),
         parts.informationHandPosition, parameter.screen->InformationButton(), "RR_Tutorial_Info1", kInformationPace};
     layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
-        target, [&services] { services.InputService().Activate(); },
-        [this, &services, &layer, done] {
+        target, [services] { services.InputService().Activate(); },
+        [this, services, &shared, &layer, done] {
             services.InputService().Deactivate();
-            RushAnalytics(services).InformationButtonClicked();
+            RushAnalytics(shared).InformationButtonClicked();
             layer->Leave(
                 [this, done] { views_.Popups().LiveOps().ShowRewardRushHowToPlay({}, [done] { done.Complete(); }); });
         });
@@ -238,14 +238,15 @@ Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
 
 Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
     if (!HasTutorialOccurrence(parameter)) co_return;
-    ICarServices& services = views_.Services();
+    const auto services = views_.Services<LiveOpsViewServices>();
+    IApplicationServices& shared = views_.ApplicationServices();
     RewardRushScreen& screen = *parameter.screen;
     const Lifetime step(life);
     const Completion<> done(step);
     std::shared_ptr<RewardRushTutorialLayer> layer;
     // However the step ends, as when the rush's screen goes from under it, its layer goes too.
     const Finally leaving(views_.Life(), [this, &layer] { views_.Popups().Manager().Hide(layer.get()); });
-    const auto unlock = [&services] { services.UnlockService().RewardRush().Unlock(UnlockState::Full); };
+    const auto unlock = [&shared] { shared.UnlockService().RewardRush().Unlock(UnlockState::Full); };
     OnOccurrenceGone(services, step, [&] {
         services.InputService().Deactivate();
         screen.DisableButtons();
@@ -258,14 +259,14 @@ Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
                              "RR_Tutorial_Info2", kChestPace};
     layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
         target,
-        [&services] {
+        [services, &shared] {
             services.InputService().Activate();
-            RushAnalytics(services).TapOnTheChestTutorialDisplayed();
+            RushAnalytics(shared).TapOnTheChestTutorialDisplayed();
         },
-        [&services, &screen, &layer, unlock, done] {
+        [&shared, &screen, &layer, unlock, done] {
             unlock();
             screen.Teaser().Clicked();
-            RushAnalytics(services).ChestClicked();
+            RushAnalytics(shared).ChestClicked();
             screen.DisableButtons();
             layer->Leave([done] { done.Complete(); });
         });

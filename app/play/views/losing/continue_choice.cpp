@@ -1,3 +1,4 @@
+#include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_flow_helper.h"
 #include "app/play/views/losing/losing_popups.h"
@@ -20,10 +21,10 @@ constexpr EventRules kEventRules[] = {
 };
 
 PopupPtr ChooseOutOfMovesPopup(ICarViews& views, const ContinueOffer& offer, bool adsEnabled, bool resetWarning) {
-    const ICarServices& services = views.Services();
+    const auto services = views.Services<PlayViewServices>();
     const Video video =
         LosingFlowHelper::IsExtendedLosingFlow(adsEnabled, services, offer.Game()) ? Video::NotOffered : Video::Offered;
-    if (LosingFlowHelper::IsEnabled(services)) return ShowOutOfMovesPopup(views, offer, video);
+    if (LosingFlowHelper::IsEnabled(views.ApplicationServices())) return ShowOutOfMovesPopup(views, offer, video);
     return ShowTwoOffersPopup(views, offer, video, resetWarning);
 }
 
@@ -39,8 +40,8 @@ bool AdsEnabled(const ICarViews& views, GameType type) {
 
 PopupPtr ChooseLossConfirmation(ICarViews& views, IGame& game, ContinueCallback onContinue, Callback onClose) {
     const ContinueOffer offer(views, game, std::move(onContinue), std::move(onClose), Again::Confirmation);
-    const bool extended =
-        LosingFlowHelper::IsExtendedLosingFlow(AdsEnabled(views, game.Type()), views.Services(), game);
+    const bool extended = LosingFlowHelper::IsExtendedLosingFlow(AdsEnabled(views, game.Type()),
+                                                                 views.Services<PlayViewServices>(), game);
     return ShowLossConfirmationPopup(views, offer, extended ? Video::NotOffered : Video::Offered);
 }
 

@@ -69,7 +69,7 @@ public:
           popup_(popup),
           views_(views),
           game_(std::move(game)),
-          streakName_(LosingFlowHelper::IsWinStreakAtStake(views.Services()) ? streakName : "") {
+          streakName_(LosingFlowHelper::IsWinStreakAtStake(views.Services<PlayViewServices>()) ? streakName : "") {
         const LeaveLevelPopupReferences& parts = Parts();
         const auto* const map = views.Find<IMapScreen>();
         parts.lifeLost.SetActive(!game_->Settings().haveInfiniteLives);
@@ -86,7 +86,8 @@ public:
     bool ShowsStreak() const { return !streakName_.empty(); }
 
     const Stakes& GetStakes() const {
-        return kStakes[LosingFlowHelper::IsWinStreakAtStake(views_.Services())][game_->Settings().haveInfiniteLives];
+        return kStakes[LosingFlowHelper::IsWinStreakAtStake(views_.Services<PlayViewServices>())]
+                      [game_->Settings().haveInfiniteLives];
     }
 
     /// `name` is the button's in the win streak's analytics.
@@ -150,7 +151,7 @@ private:
     void AddLossBanner() {
         IGame& game = question_.Game();
         const LiveOpEventType type =
-            LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(Services()),
+            LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(Services<PlayViewServices>()),
                               Services<PlayViewServices>().LiveOps().ProgressEvent().CanMakeProgress(game));
         // With nothing else at stake the banner speaks of a life.
         if (type == LiveOpEventType::None && game.Settings().haveInfiniteLives) return;
@@ -235,7 +236,8 @@ private:
 PopupPtr LosingPopups::ShowQuitLevel() {
     const auto game = views_.Services<PlayViewServices>().PlayService().RunningGame();
     if (!game) return nullptr;
-    return views_.Popups().Manager().Create<QuitLevelPopup>(game, LosingFlowHelper::IsEnabled(views_.Services()));
+    return views_.Popups().Manager().Create<QuitLevelPopup>(game,
+                                                            LosingFlowHelper::IsEnabled(views_.ApplicationServices()));
 }
 
 PopupPtr LosingPopups::ShowResetLevel() {

@@ -53,7 +53,7 @@ std::string_view TypeToString(LiveOpEventType type) {
 }
 
 LiveOpEventType AtStake(ICarViews& views, IGame& game) {
-    return LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(views.Services()),
+    return LiveOpEventTypeOf(LosingFlowHelper::IsWinStreakAtStake(views.Services<PlayViewServices>()),
                              views.Services<PlayViewServices>().LiveOps().ProgressEvent().CanMakeProgress(game));
 }
 
@@ -82,7 +82,9 @@ struct PackPurchase {
     std::shared_ptr<const ExtendedContinuesPack> pack;
     std::string viewName;
 
-    int TaskProgress() const { return LosingFlowHelper::GetProgressEventTaskProgress(views.Services(), offer.Game()); }
+    int TaskProgress() const {
+        return LosingFlowHelper::GetProgressEventTaskProgress(views.Services<PlayViewServices>(), offer.Game());
+    }
 
     void Start() const {
         if (!offer.CanBuy(pack.get())) return ShowPayments(true);
