@@ -59,6 +59,17 @@ public:
                                                << " over " << b.min.y << ".." << b.max.y;
     }
 
+    /// A title stands wholly on the face of a bar, above its shadow, rather than half on what lies below.
+    void ExpectOnTheBar(std::string_view title, std::string_view bar) {
+        const float unit = game_.Services().Views().Layers().GetCanvas().WorldRect().Width() / kLayoutWidth;
+        const Rect words = game_.At(title).WorldRect();
+        Rect face = game_.At(bar).WorldRect();
+        face.min.y += kBarShadow * unit;
+        EXPECT_TRUE(face.Contains(words))
+            << title << " from " << words.min.y / unit << " to " << words.max.y / unit << " stands off the face of "
+            << bar << ", from " << face.min.y / unit << " to " << face.max.y / unit;
+    }
+
     /// One part of a screen hides another wholly, standing on it at its size.
     void ExpectOnTopOf(std::string_view one, std::string_view other) {
         const Rect a = game_.At(one).WorldRect();
@@ -159,6 +170,7 @@ public:
         game_.Run(2);
         Look("TropicalAdventureView", "island");
         ExpectApart("TropicalAdventureView/Header/Time", "TropicalAdventureView/Nodes/Node8");
+        ExpectOnTheBar("TropicalAdventureTopBar/Title", "TropicalAdventureView/Header/Bar");
         game_.Tap("TropicalAdventureView/Chests/Chest1");
         game_.WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
         Look("TropicalAdventureView", "island_big_bubble");
@@ -257,6 +269,7 @@ public:
 
 private:
     static constexpr float kLayoutWidth = 1080;
+    static constexpr float kBarShadow = 16;  // of the bars' sprite, below its face
     static constexpr float kBubbleRim = 52;  // in units of the layout
     static constexpr int kRushBoards = 5;
     static constexpr int kGrandRushStageBoards[] = {3, 5, 7};
