@@ -12,12 +12,14 @@
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/liveops/demo_content.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/journeys/support/popup_cover.h"
 
@@ -57,6 +59,28 @@ public:
         const Rect b = game_.At(other).WorldRect();
         EXPECT_TRUE(a.Intersection(b).Empty()) << one << " stands on " << other << ": " << a.min.y << ".." << a.max.y
                                                << " over " << b.min.y << ".." << b.max.y;
+    }
+
+    /// The name over each of the map's event icons stands within the icon's width, as wide as the column, and above
+    /// its round button.
+    void ExpectIconTitlesClear() {
+        const Node column = game_.Views().Screens().CarView().LeftIconContainer();
+        for (int i = 0; i < column.ChildCount(); ++i) {
+            const Node icon = column.Child(i);
+            const Node title = icon.Find("Title");
+            const Node button = icon.Find("Button");
+            const Ref<Label> words = title ? title.Get<Label>() : Ref<Label>();
+            if (!icon.ActiveInHierarchy() || !words || !button || words->Text().empty()) continue;
+            const Rect text = TextArea(*words);
+            const Rect round = button.WorldRect();
+            const Rect place = icon.WorldRect();
+            EXPECT_TRUE(text.min.x >= place.min.x && text.max.x <= place.max.x && text.min.y >= round.max.y)
+                << title.Path() << " \"" << words->Text() << "\" runs past its button: "
+                << fmt::format(
+                       "the words from {:.2f},{:.2f} to {:.2f},{:.2f}, the button from {:.2f},{:.2f} to {:.2f},{:.2f}",
+                       text.min.x, text.min.y, text.max.x, text.max.y, round.min.x, round.min.y, round.max.x,
+                       round.max.y);
+        }
     }
 
     /// A title stands wholly on the face of a bar, above its shadow, rather than half on what lies below.
@@ -127,6 +151,7 @@ public:
         std::set<std::string> intros;
         LookAtEntrancePopups(intros);
         Look(game_.Views().Layers().GetCanvas(), "map");
+        ExpectIconTitlesClear();
 
         // A level's start, over the map with every event's icon and panel.
         game_.Views().Popups().Level().ShowLevelStart(game_.ApplicationServices().BoardService().GetBoard(120),

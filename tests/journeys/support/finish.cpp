@@ -96,31 +96,6 @@ void ExpectLettersInPlace(Label& label, MissingLetters& faces, std::string_view 
     }
 }
 
-/// Where the label's lines stand in the world: from the first letter's caret to the last one's, line by line.
-Rect TextArea(Label& label) {
-    const TextLayout& layout = label.Layout();
-    std::vector<TextLayout::Letter> letters;
-    std::vector<std::string> links;
-    Engine::ReadLetters(label.Text(), label.Style(), letters, links);
-    const Affine toWorld = label.GetNode().LocalToWorld();
-    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    const auto add = [&](const Rect& caret) {
-        for (const Vec2 corner : {caret.min, caret.max}) {
-            const Vec2 point = toWorld.Apply(corner);
-            area = {glm::min(area.min, point), glm::max(area.max, point)};
-        }
-    };
-    for (const TextLayout::Letter& letter : letters) {
-        if (letter.character <= ' ') continue;
-        const Rect before = layout.CaretAt(letter.offset);
-        const Rect after = layout.CaretAt(letter.offset + 1);
-        // The caret after the letter, unless the line broke there.
-        add(before);
-        if (after.min.y == before.min.y) add(after);
-    }
-    return area;
-}
-
 /// A counter or a timer on its pill touches none of the pill's other pictures, as its clock, its icon or its plus
 /// button, unless the picture lies under it whole. `unit` is one unit of the 1080-wide layout.
 void ExpectClearOfNeighbours(Label& label, const Rect& text, float unit, std::string_view where) {
@@ -160,6 +135,30 @@ void ExpectRibbonsTitled(Node root, std::string_view name) {
 }
 
 }  // namespace
+
+Rect TextArea(Label& label) {
+    const TextLayout& layout = label.Layout();
+    std::vector<TextLayout::Letter> letters;
+    std::vector<std::string> links;
+    Engine::ReadLetters(label.Text(), label.Style(), letters, links);
+    const Affine toWorld = label.GetNode().LocalToWorld();
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto add = [&](const Rect& caret) {
+        for (const Vec2 corner : {caret.min, caret.max}) {
+            const Vec2 point = toWorld.Apply(corner);
+            area = {glm::min(area.min, point), glm::max(area.max, point)};
+        }
+    };
+    for (const TextLayout::Letter& letter : letters) {
+        if (letter.character <= ' ') continue;
+        const Rect before = layout.CaretAt(letter.offset);
+        const Rect after = layout.CaretAt(letter.offset + 1);
+        // The caret after the letter, unless the line broke there.
+        add(before);
+        if (after.min.y == before.min.y) add(after);
+    }
+    return area;
+}
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
