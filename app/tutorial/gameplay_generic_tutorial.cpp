@@ -82,7 +82,9 @@ std::vector<Rect> GameplayGenericTutorial::PointedAt(const TutorialStep& step) c
         areas.push_back({places.GetPosition(cell) - half, places.GetPosition(cell) + half});
     };
     for (const Point cell : step.highlightPoints) add(cell);
-    if (step.highlightPoints.empty() && step.uiHighlightType == UIHighlightType::None) {  // it speaks of the board
+    const bool pointsAtSomething = !step.highlightPoints.empty() || step.uiHighlightType != UIHighlightType::None ||
+                                   step.handPoint || step.boostHand != BoostType::NONE;
+    if (!pointsAtSomething) {  // it speaks of the board
         for (const FieldModel* field : Game().Model().GameFields()) add(field->Position());
     }
     if (step.handPoint && step.bubblePopupParameters->showImmediate) {
@@ -93,12 +95,13 @@ std::vector<Rect> GameplayGenericTutorial::PointedAt(const TutorialStep& step) c
         const Vec2 button = stage_.Hud().BoostPanel().GetPosition(record_.boostType);
         areas.push_back({button - half, button + Vec2(half.x, kBoosterArrowHeight)});
     }
-    if (step.uiHighlightType != UIHighlightType::None) {
-        const Camera& camera = stage_.Peers().runtime.GetCamera();
-        const Vec2 corner = camera.ViewportToWorld({0, stage_.Hud().GetGameRectAnchors().max.y});
-        const float reach = step.uiArrowHighlightType != UIHighlightType::None ? kPanelArrowReach : 0;
-        areas.push_back({corner - Vec2(0, reach), camera.ViewportToWorld({1, 1})});
-    }
+    // The HUD's top panel, with the moves and the goals that every lesson counts on, stays in sight, and a lesson that
+    // lights it keeps the panel's arrow in sight too. It comes last: where the bubble finds no room off what the step
+    // shows on the board, the panel gives way.
+    const Camera& camera = stage_.Peers().runtime.GetCamera();
+    const Vec2 corner = camera.ViewportToWorld({0, stage_.Hud().GetGameRectAnchors().max.y});
+    const float reach = step.uiArrowHighlightType != UIHighlightType::None ? kPanelArrowReach : 0;
+    areas.push_back({corner - Vec2(0, reach), camera.ViewportToWorld({1, 1})});
     return areas;
 }
 

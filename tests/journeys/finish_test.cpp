@@ -262,6 +262,9 @@ protected:
 
         game.Services().LifeService().SetLifesAndDispatch(0);
         LookAtPopup(tour, losing.ShowNoLifes(), "no_lives");
+        // The top bar counts down to the next life beside its plus button.
+        game.Services().LifeService().SetLifesAndDispatch(4);
+        tour.Look(game.Views().Layers().GetCanvas(), "lives_refilling");
         game.Services().LifeService().SetLifesAndDispatch(5);
         game.TapLevelOnTheMap(120);
         game.WaitFor("PreLevelPopup");

@@ -47,23 +47,26 @@ void Flip(const TutorialPopupRefs& parts, bool shouldFlip) {
     }
 }
 
-/// The shortest way up or down that takes `bubble` off all the areas and leaves it on the screen; 0 if there is none.
+/// The shortest way up or down that takes `bubble` off all the areas and leaves it on the screen. The areas come
+/// most important first: where no way clears them all, the last gives way, and then the one before; 0 if none is left.
 float ShiftToClear(Rect bubble, const std::vector<Rect>& areas, Rect screen) {
     constexpr float kGap = 0.12F;
-    const auto fits = [&](float shift) {
-        const float bottom = bubble.min.y + shift;
-        const float top = bubble.max.y + shift;
-        const auto isCovered = [&](const Rect& area) { return bottom < area.max.y && top > area.min.y; };
-        return bottom >= screen.min.y && top <= screen.max.y && std::none_of(areas.begin(), areas.end(), isCovered);
-    };
-    std::vector<float> shifts{0};
-    for (const Rect& area : areas) {
-        shifts.push_back(area.max.y + kGap - bubble.min.y);
-        shifts.push_back(area.min.y - kGap - bubble.max.y);
+    for (auto end = areas.end(); end != areas.begin(); --end) {
+        const auto fits = [&](float shift) {
+            const float bottom = bubble.min.y + shift;
+            const float top = bubble.max.y + shift;
+            const auto isCovered = [&](const Rect& area) { return bottom < area.max.y && top > area.min.y; };
+            return bottom >= screen.min.y && top <= screen.max.y && std::none_of(areas.begin(), end, isCovered);
+        };
+        std::vector<float> shifts{0};
+        for (auto area = areas.begin(); area != end; ++area) {
+            shifts.push_back(area->max.y + kGap - bubble.min.y);
+            shifts.push_back(area->min.y - kGap - bubble.max.y);
+        }
+        std::sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+        if (const auto found = std::find_if(shifts.begin(), shifts.end(), fits); found != shifts.end()) return *found;
     }
-    std::sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-    const auto found = std::find_if(shifts.begin(), shifts.end(), fits);
-    return found == shifts.end() ? 0 : *found;
+    return 0;
 }
 
 struct Speech {

@@ -4,8 +4,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "shared/log.h"
@@ -20,11 +22,13 @@ float ToEms(FT_Face face, FT_Long units) {
 }  // namespace
 
 FontFiles FontFiles::Installed() {
-    // Noto's collection holds the Japanese face first and the Korean one second; both have the Cyrillic letters.
-    return {
-        .main = {CARPOOL_MAIN_FONT},
-        .fallback = {CARPOOL_FALLBACK_FONT},
-        .byLanguage = {{"ru", {CARPOOL_CJK_FONT, 0}}, {"ja", {CARPOOL_CJK_FONT, 0}}, {"ko", {CARPOOL_CJK_FONT, 1}}}};
+    // Noto's collection holds the Japanese face first and the Korean one second.
+    return {.main = {CARPOOL_MAIN_FONT},
+            .fallback = {CARPOOL_FALLBACK_FONT},
+            .byLanguage = {// Comfortaa's Bold is rounded as the main face is, but wider, lighter and taller.
+                           {"ru", {CARPOOL_CYRILLIC_FONT, 0, 0.9F, 0.84F, 0.07F, 0.04F}},
+                           {"ja", {CARPOOL_CJK_FONT, 0}},
+                           {"ko", {CARPOOL_CJK_FONT, 1}}}};
 }
 
 FreeTypeGlyphs::FreeTypeGlyphs(FontFiles files) : files_(std::move(files)), library_(nullptr, FT_Done_FreeType) {
@@ -53,6 +57,7 @@ void FreeTypeGlyphs::UseLanguage(std::string_view languageCode) {
     const auto face = files_.byLanguage.find(languageCode);
     if (face == files_.byLanguage.end()) return;
     languageFace_ = Open(face->second);
+    languageLook_ = face->second;
     if (languageFace_) faces_.insert(faces_.begin() + 1, languageFace_);
 }
 
@@ -69,11 +74,17 @@ FontMetrics FreeTypeGlyphs::Metrics() {
     return {ToEms(face, face->ascender), ToEms(face, face->descender), ToEms(face, face->glyph->metrics.horiBearingY)};
 }
 
+const FontFiles::Face& FreeTypeGlyphs::LookOf(FT_Face face) const {
+    static const FontFiles::Face kPlain;
+    return face == languageFace_ ? languageLook_ : kPlain;
+}
+
 float FreeTypeGlyphs::Advance(char32_t character) {
     const auto [face, glyph] = Find(character);
     FT_Fixed advance = 0;
     FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
-    return ToEms(face, advance);
+    const FontFiles::Face& look = LookOf(face);
+    return ToEms(face, advance) * look.scale * look.width + look.emboldenX;
 }
 
 float FreeTypeGlyphs::Kerning(char32_t left, char32_t right) {
@@ -81,15 +92,24 @@ float FreeTypeGlyphs::Kerning(char32_t left, char32_t right) {
     const auto [rightFace, rightGlyph] = Find(right);
     FT_Vector kerning{};
     if (face == rightFace) FT_Get_Kerning(face, leftGlyph, rightGlyph, FT_KERNING_UNSCALED, &kerning);
-    return ToEms(face, kerning.x);
+    const FontFiles::Face& look = LookOf(face);
+    return ToEms(face, kerning.x) * look.scale * look.width;
 }
 
 GlyphImage FreeTypeGlyphs::Rasterize(char32_t character, int pixelsPerEm) {
     const auto [face, glyph] = Find(character);
-    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) ||
-        FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+    const FontFiles::Face& look = LookOf(face);
+    const auto size = static_cast<FT_UInt>(std::lround(static_cast<float>(pixelsPerEm) * look.scale));
+    FT_Matrix narrower{static_cast<FT_Fixed>(std::lround(look.width * 0x10000)), 0, 0, 0x10000};
+    FT_Set_Transform(face, &narrower, nullptr);
+    if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
         return {};
     }
+    const auto toPixels = [pixelsPerEm](float ems) { return static_cast<FT_Pos>(std::lround(ems * pixelsPerEm * 64)); };
+    if (look.emboldenX > 0 || look.emboldenY > 0) {
+        FT_Outline_EmboldenXY(&face->glyph->outline, toPixels(look.emboldenX), toPixels(look.emboldenY));
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) return {};
     const FT_Bitmap& source = face->glyph->bitmap;
     Bitmap coverage{static_cast<int>(source.width), static_cast<int>(source.rows), 1, {}};
     for (ptrdiff_t y = 0; y < coverage.height; ++y) {

@@ -19,6 +19,12 @@ struct FontFiles {
     struct Face {
         std::string file;
         long index = 0;  // of the face within a collection
+        // How the face is drawn beside the main one: its size, its width, and ink added to each stroke, in ems
+        // across and up, so that its letters stand as tall, as narrow and as heavy as the main face's.
+        float scale = 1;
+        float width = 1;
+        float emboldenX = 0;
+        float emboldenY = 0;
     };
 
     Face main;
@@ -44,11 +50,14 @@ private:
     FT_FaceRec_* Open(const FontFiles::Face& face) const;
     /// The first face that has the character and its glyph there, or else the main face's "missing" glyph.
     std::pair<FT_FaceRec_*, unsigned> Find(char32_t character) const;
+    /// How the face is drawn: the language's look for its face, plainly for the others.
+    const FontFiles::Face& LookOf(FT_FaceRec_* face) const;
 
     FontFiles files_;
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library_;
     std::vector<FT_FaceRec_*> faces_;      // freed with the library
     FT_FaceRec_* languageFace_ = nullptr;  // among them, behind the main face
+    FontFiles::Face languageLook_;
 };
 
 }  // namespace Engine

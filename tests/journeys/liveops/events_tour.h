@@ -12,12 +12,14 @@
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/liveops/demo_content.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/journeys/support/popup_cover.h"
 
@@ -57,6 +59,39 @@ public:
         const Rect b = game_.At(other).WorldRect();
         EXPECT_TRUE(a.Intersection(b).Empty()) << one << " stands on " << other << ": " << a.min.y << ".." << a.max.y
                                                << " over " << b.min.y << ".." << b.max.y;
+    }
+
+    /// The name over each of the map's event icons stands within the icon's width, as wide as the column, and above
+    /// its round button.
+    void ExpectIconTitlesClear() {
+        const Node column = game_.Views().Screens().CarView().LeftIconContainer();
+        for (int i = 0; i < column.ChildCount(); ++i) {
+            const Node icon = column.Child(i);
+            const Node title = icon.Find("Title");
+            const Node button = icon.Find("Button");
+            const Ref<Label> words = title ? title.Get<Label>() : Ref<Label>();
+            if (!icon.ActiveInHierarchy() || !words || !button || words->Text().empty()) continue;
+            const Rect text = TextArea(*words);
+            const Rect round = button.WorldRect();
+            const Rect place = icon.WorldRect();
+            EXPECT_TRUE(text.min.x >= place.min.x && text.max.x <= place.max.x && text.min.y >= round.max.y)
+                << title.Path() << " \"" << words->Text() << "\" runs past its button: "
+                << fmt::format(
+                       "the words from {:.2f},{:.2f} to {:.2f},{:.2f}, the button from {:.2f},{:.2f} to {:.2f},{:.2f}",
+                       text.min.x, text.min.y, text.max.x, text.max.y, round.min.x, round.min.y, round.max.x,
+                       round.max.y);
+        }
+    }
+
+    /// A title stands wholly on the face of a bar, above its shadow, rather than half on what lies below.
+    void ExpectOnTheBar(std::string_view title, std::string_view bar) {
+        const float unit = game_.Services().Views().Layers().GetCanvas().WorldRect().Width() / kLayoutWidth;
+        const Rect words = game_.At(title).WorldRect();
+        Rect face = game_.At(bar).WorldRect();
+        face.min.y += kBarShadow * unit;
+        EXPECT_TRUE(face.Contains(words))
+            << title << " from " << words.min.y / unit << " to " << words.max.y / unit << " stands off the face of "
+            << bar << ", from " << face.min.y / unit << " to " << face.max.y / unit;
     }
 
     /// One part of a screen hides another wholly, standing on it at its size.
@@ -116,6 +151,7 @@ public:
         std::set<std::string> intros;
         LookAtEntrancePopups(intros);
         Look(game_.Views().Layers().GetCanvas(), "map");
+        ExpectIconTitlesClear();
 
         // A level's start, over the map with every event's icon and panel.
         game_.Views().Popups().Level().ShowLevelStart(game_.ApplicationServices().BoardService().GetBoard(120),
@@ -159,6 +195,7 @@ public:
         game_.Run(2);
         Look("TropicalAdventureView", "island");
         ExpectApart("TropicalAdventureView/Header/Time", "TropicalAdventureView/Nodes/Node8");
+        ExpectOnTheBar("TropicalAdventureTopBar/Title", "TropicalAdventureView/Header/Bar");
         game_.Tap("TropicalAdventureView/Chests/Chest1");
         game_.WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
         Look("TropicalAdventureView", "island_big_bubble");
@@ -257,6 +294,7 @@ public:
 
 private:
     static constexpr float kLayoutWidth = 1080;
+    static constexpr float kBarShadow = 16;  // of the bars' sprite, below its face
     static constexpr float kBubbleRim = 52;  // in units of the layout
     static constexpr int kRushBoards = 5;
     static constexpr int kGrandRushStageBoards[] = {3, 5, 7};

@@ -329,10 +329,14 @@ protected:
         const Node hand = Views().HandDrawer().GO();
         return hand && hand.ActiveInHierarchy();
     }
-    /// The bubble stands beside the button it speaks of, clear of it.
-    void ExpectBubbleBesideItsButton(std::string_view step) {
+    /// The bubble stands beside the button it speaks of, and the words that name the button, clear of both.
+    void ExpectBubbleBesideItsButton(std::string_view step, std::string_view words = {}) {
         const Rect bubble = At("TutorialLayer/Bubble").WorldRect();
-        const Rect button = At("TutorialLayer/Target").WorldRect();
+        Rect button = At("TutorialLayer/Target").WorldRect();
+        if (!words.empty()) {
+            const Rect named = At(words).WorldRect();
+            button = {glm::min(button.min, named.min), glm::max(button.max, named.max)};
+        }
         const float gap = std::max(bubble.min.y - button.max.y, button.min.y - bubble.max.y);
         EXPECT_GE(gap, 0) << step;
         EXPECT_LE(gap, button.Height() / 2) << step;
@@ -356,7 +360,7 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     // Then the prize in the chest, which unlocks the event in full.
     WaitFor("TutorialLayer/Bubble");
     EXPECT_EQ(Text("TutorialLayer/Bubble"), "Open the chest to see what you can win!");
-    ExpectBubbleBesideItsButton("the chest");
+    ExpectBubbleBesideItsButton("the chest", "EventWindow2/Chest/Rewards");
     EXPECT_EQ(Unlock(), UnlockState::View);
     Tap("TutorialLayer/Target");
     WaitUntilGone("TutorialLayer");
@@ -396,7 +400,8 @@ TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
         float ready;
         const char* name;
         bool fadesOut;
-    } layers[] = {{2.0F, 2.1F, "information", false}, {0.25F, 0.25F, "chest", true}};
+        const char* words;  ///< that name the button, and are lit with it
+    } layers[] = {{2.0F, 2.1F, "information", false, ""}, {0.25F, 0.25F, "chest", true, "EventWindow2/Chest/Rewards"}};
     for (const auto& layer : layers) {
         SCOPED_TRACE(layer.ready);
         const Node target = WaitFor("TutorialLayer/Target");
@@ -414,7 +419,7 @@ TEST_F(RewardRushUnlock, EachLayerDimsTheScreenAtItsOwnPace) {
         EXPECT_TRUE(CanTap(target));
         EXPECT_NEAR(blend->Alpha(), IBlend::kDefaultColor.a, 0.01F);
         EXPECT_TRUE(HandShown());
-        ExpectBubbleBesideItsButton(layer.name);
+        ExpectBubbleBesideItsButton(layer.name, layer.words);
         SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/rush_tutorial_{}.png", layer.name));
         Tap(target);
         Step();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include <fmt/format.h>
@@ -22,6 +23,9 @@ namespace {
 constexpr int kSheetColumns = 8;
 constexpr int kSheetGap = 8;
 constexpr float kShrunkAway = 0.1F;
+// How far, in units of the layout, the letters may reach into a neighbour's picture: its transparent rim.
+constexpr float kTouchSlack = 6;
+constexpr float kLayoutWidth = 1080;
 
 /// The canvas that fills the screen, in the units of the 1080-wide layout; none for a label in the world.
 Node ScreenCanvasOf(Node node) {
@@ -92,6 +96,29 @@ void ExpectLettersInPlace(Label& label, MissingLetters& faces, std::string_view 
     }
 }
 
+/// A counter or a timer on its pill touches none of the pill's other pictures, as its clock, its icon or its plus
+/// button, unless the picture lies under it whole. `unit` is one unit of the 1080-wide layout.
+void ExpectClearOfNeighbours(Label& label, const Rect& text, float unit, std::string_view where) {
+    const Node node = label.GetNode();
+    const Node parent = node.Parent();
+    if (!parent || text.Empty()) return;
+    const Rect slack{text.min + Vec2(kTouchSlack * unit), text.max - Vec2(kTouchSlack * unit)};
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        const Node neighbour = parent.Child(i);
+        if (neighbour == node || !neighbour.ActiveInHierarchy()) continue;
+        for (const Ref<Engine::Image>& picture : neighbour.GetAllInChildren<Engine::Image>()) {
+            const Node drawn = picture->GetNode();
+            if (!drawn.ActiveInHierarchy() || picture->Alpha() <= 0 || !picture->GetSprite()) continue;
+            const Rect place = drawn.WorldRect();
+            if (place.Contains(text)) continue;
+            EXPECT_TRUE(place.Intersection(slack).Empty())
+                << where << " touches " << drawn.Path()
+                << fmt::format(": the text from {:.0f} to {:.0f}, the picture from {:.0f} to {:.0f}", text.min.x / unit,
+                               text.max.x / unit, place.min.x / unit, place.max.x / unit);
+        }
+    }
+}
+
 /// A ribbon is there for its title, which is its own text or one of its neighbours' over it: one without words shows
 /// an empty band.
 void ExpectRibbonsTitled(Node root, std::string_view name) {
@@ -108,6 +135,30 @@ void ExpectRibbonsTitled(Node root, std::string_view name) {
 }
 
 }  // namespace
+
+Rect TextArea(Label& label) {
+    const TextLayout& layout = label.Layout();
+    std::vector<TextLayout::Letter> letters;
+    std::vector<std::string> links;
+    Engine::ReadLetters(label.Text(), label.Style(), letters, links);
+    const Affine toWorld = label.GetNode().LocalToWorld();
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto add = [&](const Rect& caret) {
+        for (const Vec2 corner : {caret.min, caret.max}) {
+            const Vec2 point = toWorld.Apply(corner);
+            area = {glm::min(area.min, point), glm::max(area.max, point)};
+        }
+    };
+    for (const TextLayout::Letter& letter : letters) {
+        if (letter.character <= ' ') continue;
+        const Rect before = layout.CaretAt(letter.offset);
+        const Rect after = layout.CaretAt(letter.offset + 1);
+        // The caret after the letter, unless the line broke there.
+        add(before);
+        if (after.min.y == before.min.y) add(after);
+    }
+    return area;
+}
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
@@ -136,7 +187,10 @@ void ExpectFinished(Engine::TestDriver& driver, Node canvas, Node root, std::str
             const float drawn = label->Layout().FontSize() * scale;
             EXPECT_GE(drawn, Label::kLeastSize - 0.5F) << where << " is drawn at " << drawn;
         }
-        if (StandsOnAPill(node)) EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps on its pill";
+        if (StandsOnAPill(node)) {
+            EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps on its pill";
+            ExpectClearOfNeighbours(*label, TextArea(*label), window.Width() / kLayoutWidth, where);
+        }
         ExpectLettersInPlace(*label, faces, where);
     }
     ExpectRibbonsTitled(root, name);

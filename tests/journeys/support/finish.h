@@ -8,6 +8,7 @@
 #include "engine/platform/images.h"
 #include "engine/runtime/test_driver.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 
 namespace Vantor {
 
@@ -20,6 +21,9 @@ class RunningGame;
 void ExpectFinished(RunningGame& game, Engine::Node root, std::string_view name);
 /// The same in a window that `canvas` fills, as the level editor's.
 void ExpectFinished(Engine::TestDriver& driver, Engine::Node canvas, Engine::Node root, std::string_view name);
+
+/// Where the label's lines stand in the world: from each line's first letter to its last.
+Engine::Rect TextArea(Engine::Label& label);
 
 /// Pictures of many screens side by side, halved, for a person to look through at a glance.
 class ContactSheet {

@@ -59,6 +59,15 @@ public:
         }
     }
 
+    /// The moves left stay in sight of every bubble.
+    void ExpectBubbleClearOfTheMoves(int picture) {
+        const Node bubble = Find("TutorialBubble/MainWindow");
+        if (!bubble || !bubble.ActiveInHierarchy()) return;
+        const Rect moves = At("MovesLeftText").WorldRect();
+        EXPECT_TRUE(bubble.WorldRect().Intersection(moves).Empty())
+            << "the bubble of picture " << picture << " covers the moves";
+    }
+
     /// Eight cells by nine, with an arrow wherever a script's fixed points are, and a goal out of reach.
     std::shared_ptr<Board> Classroom(TutorialType type, std::vector<Point> helperSteps) {
         const auto board = TextLevel(R"(moves: 30
@@ -94,14 +103,18 @@ TEST_P(BuiltInTutorial, LeadsThroughEverySeedToTheStoredWin) {
         const StoredSolution solution = game.StartWithSolution(level, seed);
         ASSERT_TRUE(game.InTutorial());
         int picture = 0;
+        const std::vector<Point>* lighting = nullptr;
         const auto look = [&] {
             if (seed > 0) return;  // the other seeds are played as fast as the game allows
             game.Run(0.75F);
             game.Screenshot(fmt::format("{:02}_{}", level, ++picture));
+            // A lesson that lights no cells leaves the bubble room off the moves.
+            if (lighting != nullptr && lighting->empty()) game.ExpectBubbleClearOfTheMoves(picture);
         };
         auto tap = solution.taps.begin();
         for (const TutorialStep& step : script.steps) {
             if (step.boostToGrantAmount > 0) look();
+            lighting = &step.highlightPoints;
             if (!step.handPoint) continue;
             ASSERT_EQ(game.FollowTutorial(look), step.handPoint);
             if (seed == 0) game.ExpectBubbleClearOf(step.highlightPoints);

@@ -23,6 +23,7 @@
 #include "app/ui/contracts/i_events_screens.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_tools.h"
+#include "engine/ui/label.h"
 #include "shared/core/callbacks.h"
 
 namespace Vantor {
@@ -59,7 +60,7 @@ constexpr LayerPace kChestPace{.fadeIn = 0.25F, .handDelay = 0.25F, .fadeOut = 0
 // Between the bubble and the button it speaks of, in the layer's units.
 constexpr float kBubbleGap = 40;
 
-// The bubble stands beside the button, on the side of the screen's middle, wherever the screen puts the button.
+// The bubble stands beside what it speaks of, on the side of the screen's middle, wherever the screen puts it.
 void PlaceBubble(Node bubble, const Rect& button, const Rect& screen) {
     const float scale = bubble.WorldRect().Height() / bubble.Size().y;
     const float reach = (bubble.Size().y / 2 + kBubbleGap) * scale;
@@ -139,13 +140,28 @@ private:
                 Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
                 const Node bubble = Component().bubble;
                 bubble.SetActive(true);
-                PlaceBubble(bubble, target_.button->GetNode().WorldRect(), Go().WorldRect());
+                PlaceBubble(bubble, Lit(), Go().WorldRect());
             },
             pace.handDelay);
         AddOnClickEvent(parts.target, [this] { CallIfSet(std::exchange(onTap_, {})); });
         DisableButtons();
     }
     void OnPopupHidden() override { Views().HandDrawer().Undraw(); }
+
+    /// What the layer leaves undimmed: the button, the shape around it, and the words that name it, as the chest's
+    /// prizes under the chest.
+    Rect Lit() const {
+        const Node button = target_.button->GetNode();
+        Rect lit = button.WorldRect();
+        const auto add = [&lit](const Rect& more) { lit = {glm::min(lit.min, more.min), glm::max(lit.max, more.max)}; };
+        if (target_.cutOff) add(target_.cutOff.WorldRect());
+        const Node group = button.Parent();
+        for (int i = 0; group && i < group.ChildCount(); ++i) {
+            const Node beside = group.Child(i);
+            if (beside.ActiveInHierarchy() && beside.Get<Label>()) add(beside.WorldRect());
+        }
+        return lit;
+    }
 
     LayerTarget target_;
     Callback onShown_;
