@@ -56,9 +56,11 @@ Task<> Entrance::ShowSplashAdAction(Visit& visit) {
     if (!services.Ads().IsReady(kPlacement)) co_return;
 
     co_await UntilCalled(visit.Life(), [&](auto done) {
-        const auto onResult = [&services, &shared, &analytics, done](const AdResult& result) {
+        // The popup is hidden a frame after the visit may have ended: the controller outlives it, the visit's list not.
+        ICarController& controller = services.Controller();
+        const auto onResult = [&controller, &shared, &analytics, done](const AdResult& result) {
             analytics.OnAdShown(kPlacement, result.status, kType);
-            shared.Rx().NextFrame(shared.Life(), [&services] { services.Controller().HideSplashPopup(); });
+            shared.Rx().NextFrame(shared.Life(), [&controller] { controller.HideSplashPopup(); });
             done();
         };
         services.Ads().Show(shared.Life(), kPlacement, onResult,
