@@ -51,7 +51,7 @@ void ZebAppleIdWrapper::GetCredentialState(const std::string& userId, std::funct
 
 AppleIdService::AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, IEventService& events,
                                IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
-                               std::unique_ptr<IAppleIdWrapper> wrapper)
+                               std::unique_ptr<ZebAppleIdWrapper> wrapper)
     : prefs_(prefs),
       rx_(rx),
       events_(events),

@@ -22,28 +22,18 @@ struct LoginData {
 };
 
 /// Apple's sign-in, as the framework offers it.
-class IAppleIdWrapper {
-public:
-    virtual ~IAppleIdWrapper() = default;
-
-    virtual void Init(const std::string& oldSiwaId) = 0;
-    /// Exactly one callback follows.
-    virtual void Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess,
-                       std::function<void()> onError, std::function<void()> onCancelled) = 0;
-    virtual void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback) = 0;
-};
-
-class ZebAppleIdWrapper final : public IAppleIdWrapper {
+class ZebAppleIdWrapper final {
 public:
     static constexpr std::string_view kServiceName = "sign_in_with_apple";
 
     explicit ZebAppleIdWrapper(ZFramework& framework) : framework_(framework) {}
 
-    void Init(const std::string& oldSiwaId) override;
+    void Init(const std::string& oldSiwaId);
+    /// Exactly one callback follows.
     void Login(LifetimeRef lifetime, std::function<void(const LoginData&)> onSuccess, std::function<void()> onError,
-               std::function<void()> onCancelled) override;
+               std::function<void()> onCancelled);
     /// Authorised only while the framework's Apple user is the one asked about.
-    void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback) override;
+    void GetCredentialState(const std::string& userId, std::function<void(CredentialState)> callback);
 
 private:
     ZFramework& framework_;
@@ -57,7 +47,7 @@ public:
 
     AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, IEventService& events,
                    IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
-                   std::unique_ptr<IAppleIdWrapper> wrapper);
+                   std::unique_ptr<ZebAppleIdWrapper> wrapper);
 
     void Init() override;
     bool IsLoggedIn() const override { return isLoggedIn_; }
@@ -77,7 +67,7 @@ private:
     IPlayerService& player_;
     IZEBGameStateProvider& cloud_;
     SocialService& social_;
-    std::unique_ptr<IAppleIdWrapper> wrapper_;
+    std::unique_ptr<ZebAppleIdWrapper> wrapper_;
     bool isLoggedIn_ = false;
     mutable std::optional<std::string> playerId_;
     Event<> onLoggedIn_;

@@ -134,7 +134,7 @@ void OutcomeSender::Send(std::optional<std::string_view> name, std::optional<flo
 }
 
 OneSignalService::OneSignalService(const std::string& appId, const Peers& peers,
-                                   std::unique_ptr<IOneSignalWrapper> wrapper)
+                                   std::unique_ptr<OneSignalWrapper> wrapper)
     : peers_(peers),
       wrapper_(std::move(wrapper)),
       outcomes_(peers.payer, peers.purchase, peers.coins, peers.play, peers.spin, *wrapper_) {

@@ -33,28 +33,18 @@ class IUpdateService;
 class ZFramework;
 
 /// The only code that talks to the push client.
-class IOneSignalWrapper {
+class OneSignalWrapper final {
 public:
     using Handler = ZPushNotifications::Handler;
 
-    virtual ~IOneSignalWrapper() = default;
-    virtual void Init(LifetimeRef lifetime, const std::string& id, Handler onWillShow, Handler onOpened) = 0;
-    virtual void SendTag(const std::string& name, const std::string& value) = 0;
-    virtual void SendOutcome(const std::string& name, std::optional<float> value) = 0;
-    /// Sent under the name followed by "_UQ".
-    virtual void SendUniqueOutcome(const std::string& name) = 0;
-    virtual void PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer) = 0;
-};
-
-class OneSignalWrapper final : public IOneSignalWrapper {
-public:
     explicit OneSignalWrapper(ZFramework& framework);
 
-    void Init(LifetimeRef lifetime, const std::string& id, Handler onWillShow, Handler onOpened) override;
-    void SendTag(const std::string& name, const std::string& value) override;
-    void SendOutcome(const std::string& name, std::optional<float> value) override;
-    void SendUniqueOutcome(const std::string& name) override;
-    void PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer) override;
+    void Init(LifetimeRef lifetime, const std::string& id, Handler onWillShow, Handler onOpened);
+    void SendTag(const std::string& name, const std::string& value);
+    void SendOutcome(const std::string& name, std::optional<float> value);
+    /// Sent under the name followed by "_UQ".
+    void SendUniqueOutcome(const std::string& name);
+    void PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer);
 
 private:
     ZPushNotifications& client_;
@@ -83,7 +73,7 @@ std::optional<DeepLink> DeepLinkOf(const PushNotification& notification);
 class OutcomeSender {
 public:
     OutcomeSender(const IPayerStatsService& payer, IPurchaseService& purchase, ICoinsService& coins, IPlayService& play,
-                  ISpinService& spin, IOneSignalWrapper& wrapper)
+                  ISpinService& spin, OneSignalWrapper& wrapper)
         : payer_(payer), purchase_(purchase), coins_(coins), play_(play), spin_(spin), wrapper_(wrapper) {}
 
     void Start(LifetimeRef lifetime);
@@ -96,7 +86,7 @@ private:
     ICoinsService& coins_;
     IPlayService& play_;
     ISpinService& spin_;
-    IOneSignalWrapper& wrapper_;
+    OneSignalWrapper& wrapper_;
 };
 
 /// Keeps the player's tags on the push client up to date, and opens the game where an opened notification says.
@@ -124,7 +114,7 @@ public:
     };
 
     /// The client is started with the game's `appId`.
-    OneSignalService(const std::string& appId, const Peers& peers, std::unique_ptr<IOneSignalWrapper> wrapper);
+    OneSignalService(const std::string& appId, const Peers& peers, std::unique_ptr<OneSignalWrapper> wrapper);
 
     bool OpenedByNotification() const override { return openedByNotification_; }
     void PromptForNotifications(LifetimeRef lifetime, std::function<void(bool)> onAnswer) override {
@@ -141,7 +131,7 @@ private:
     void Tag(const std::string& name, std::int64_t value) { wrapper_->SendTag(name, std::to_string(value)); }
 
     Peers peers_;
-    std::unique_ptr<IOneSignalWrapper> wrapper_;
+    std::unique_ptr<OneSignalWrapper> wrapper_;
     OutcomeSender outcomes_;
     bool openedByNotification_ = false;
     Subscription loaded_;
