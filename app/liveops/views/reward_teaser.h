@@ -93,22 +93,15 @@ struct SixRewardsTeaser final : RewardTeaser {
     SixRewardsTeaser(ICarViews& views, Node bubble) : RewardTeaser(views, bubble, {6, 2, "Bubble5ShowOut_Extended"}) {}
 };
 
-/// Picks the bubble that a number of rewards fits.
-class ITeaserProvider {
-public:
-    virtual ~ITeaserProvider() = default;
-
-    virtual std::unique_ptr<IRewardTeaser> Get(int rewardsAmount, Node bubble) = 0;
-};
-
-/// Up to three rewards go in a small bubble of one row, more in a big one of two.
-class TeaserProvider final : public ITeaserProvider {
+/// Picks the bubble that a number of rewards fits: up to three rewards go in a small bubble of one row, more in a big
+/// one of two.
+class TeaserProvider final {
 public:
     static constexpr int kLargeBubbleAmount = 3;
 
     explicit TeaserProvider(ICarViews& views) : views_(views) {}
 
-    std::unique_ptr<IRewardTeaser> Get(int rewardsAmount, Node bubble) override;
+    std::unique_ptr<IRewardTeaser> Get(int rewardsAmount, Node bubble);
 
 private:
     ICarViews& views_;
