@@ -8,6 +8,7 @@
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/state/game_state/game_state_merger.h"
+#include "app/state/game_state/zeb_game_state_provider.h"
 #include "app/state/peers.h"
 #include "app/state/storage/car_player_pref_service.h"
 #include "shared/list.h"
@@ -32,7 +33,7 @@ std::shared_ptr<GameState> Combine(std::shared_ptr<GameState> cloud, std::shared
 
 }  // namespace
 
-GameStateService::GameStateService(LifetimeRef lifetime, Peers peers, IRemoteGameStateProvider& remote)
+GameStateService::GameStateService(LifetimeRef lifetime, Peers peers, ZEBGameStateProvider& remote)
     : peers_(peers),
       remote_(remote),
       local_(peers.prefs),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/state/game_state/game_state_converter.h"
-#include "app/state/game_state/i_remote_game_state_provider.h"
 #include "app/state/game_state/local_game_state.h"
 
 namespace Vantor {
@@ -14,6 +13,7 @@ class ICarPlayerPrefsService;
 class IRxService;
 class ISocialService;
 class ITimeService;
+class ZEBGameStateProvider;
 
 class GameStateService final : public IGameStateService {
 public:
@@ -32,7 +32,7 @@ public:
         Late<ISocialService> social;
     };
 
-    GameStateService(LifetimeRef lifetime, Peers peers, IRemoteGameStateProvider& remote);
+    GameStateService(LifetimeRef lifetime, Peers peers, ZEBGameStateProvider& remote);
     ~GameStateService() override;
 
     Event<>& OnGameStateSet() override { return onGameStateSet_; }
@@ -70,7 +70,7 @@ private:
     Task<> WriteAndSync();
 
     Peers peers_;
-    IRemoteGameStateProvider& remote_;
+    ZEBGameStateProvider& remote_;
     LocalGameState local_;
     GameStateConverter converter_;
     StatePointer state_;  // shared with a cloud save in flight

@@ -2,7 +2,7 @@
 
 #include "app/common/contracts/primitives.h"
 #include "app/state/game_state/i_cloud_profile.h"
-#include "app/state/game_state/i_remote_game_state_provider.h"
+#include "app/state/model/game_state.h"
 
 namespace Engine {
 class IFiles;
@@ -12,15 +12,17 @@ namespace Vantor {
 
 class TimeUtils;
 
-/// Keeps the player's state as the private data of their profile on the game server.
-class ZEBGameStateProvider final : public IZEBGameStateProvider, public IRemoteGameStateProvider {
+/// Keeps the player's state, the cloud's copy, as the private data of their profile on the game server.
+class ZEBGameStateProvider final : public IZEBGameStateProvider {
 public:
     /// A copy that the game cannot read is set aside in `files`; `clock` times the server's answers.
     ZEBGameStateProvider(LifetimeRef lifetime, IFiles& files, TimeUtils& clock, ICloudProfile& profile)
         : files_(files), clock_(clock), profile_(profile), lifetime_(lifetime) {}
 
-    Task<std::shared_ptr<GameState>> Load() override;
-    Task<bool> Save(std::shared_ptr<GameState> state) override;
+    /// Null when there is none, or it cannot be had.
+    Task<std::shared_ptr<GameState>> Load();
+    /// Whether the cloud took it. The state is stamped, and after a conflict the cloud's copy is merged into it.
+    Task<bool> Save(std::shared_ptr<GameState> state);
     void HandleSocialLogin(std::string networkId, NetworkProvider provider, OnDone onDone) override;
     void HandleSocialLogout(std::string networkId, NetworkProvider provider, OnDone onDone) override;
 
