@@ -16,7 +16,7 @@
 #include "app/common/model/languages.h"
 #include "app/editor/editor_variants.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/foundation/geasture_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/foundation_services.h"

@@ -26,7 +26,7 @@ void CreateFoundationServices(ICarServices& services) {
         .Init();
     services.Create<IEventService, EventService>();
     services.Create<IInputService, InputService>(services.GetRuntime());
-    services.Create<IGeastureService, GeastureService>(services.GetRuntime());
+    services.Create<GeastureService>(services.GetRuntime());
 }
 
 }  // namespace Vantor

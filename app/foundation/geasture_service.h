@@ -2,19 +2,23 @@
 
 #include <optional>
 
-#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/runtime/runtime.h"
 
 namespace Vantor {
 
-class GeastureService final : public IGeastureService {
+enum class SwipeType { NONE, LEFT, RIGHT, UP, DOWN };
+
+/// Recognises quick swipes, on phones only.
+class GeastureService final {
 public:
     explicit GeastureService(Runtime& runtime) : runtime_(runtime) {}
 
-    Event<SwipeType>& OnSwipe() override { return onSwipe_; }
-    bool IsActive() const override { return isActive_; }
-    void SetActive(bool isActive) override;
-    void Update() override;
+    Event<SwipeType>& OnSwipe() { return onSwipe_; }
+    bool IsActive() const { return isActive_; }
+    /// Either way it forgets the touch in progress.
+    void SetActive(bool isActive);
+    void Update();
 
 private:
     Runtime& runtime_;

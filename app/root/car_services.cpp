@@ -258,7 +258,7 @@ void CreateRemainingServices(ICarServices& services) {
                                                                            .app = Late<IApplication>(services),
                                                                            .payer = Late<IPayerStatsService>(services),
                                                                            .views = Late<ICarViews>(services)});
-    services.Create<IGeastureService, GeastureService>(services.GetRuntime());
+    services.Create<GeastureService>(services.GetRuntime());
     services.Create<IAbTestService, AbTestService>(services.PlayerPrefs());
     services.Create<IContinuesPlayService, ContinuesPlayService>(services.Life(), services.GameStateService(),
                                                                  services.TimeService(), services.FunnelService());

@@ -10,7 +10,7 @@ ICarController& CarServiceAccessors::Controller() const {
 IEntranceRegisterActionsService& CarServiceAccessors::EntranceRegisterActionsService() const {
     return services_.EntranceRegisterActionsService();
 }
-IGeastureService& CarServiceAccessors::GeastureService() const {
+Vantor::GeastureService& CarServiceAccessors::GeastureService() const {
     return services_.GeastureService();
 }
 IInputService& CarServiceAccessors::InputService() const {

@@ -19,7 +19,7 @@ class IEpisodeService;
 class IFriendService;
 class IFuelService;
 class IGameScreens;
-class IGeastureService;
+class GeastureService;
 class IInputService;
 class IIosPromptService;
 class ILeaderboardService;
@@ -64,7 +64,7 @@ protected:
     // foundation/
     ICarController& Controller() const;
     IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
-    IGeastureService& GeastureService() const;
+    Vantor::GeastureService& GeastureService() const;
     IInputService& InputService() const;
     IMeasureService& MeasureService() const;
     IRestartable& RestartService() const;

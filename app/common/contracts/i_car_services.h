@@ -29,7 +29,7 @@ class IFriendService;
 class IFuelService;
 class IFunnelService;
 class IGameScreens;
-class IGeastureService;
+class GeastureService;
 class IInputService;
 class IIntroAnimation;
 class IIosPromptService;
@@ -86,7 +86,7 @@ public:
     IEntranceRegisterActionsService& EntranceRegisterActionsService() const {
         return Get<IEntranceRegisterActionsService>();
     }
-    IGeastureService& GeastureService() const { return Get<IGeastureService>(); }
+    Vantor::GeastureService& GeastureService() const { return Get<Vantor::GeastureService>(); }
     IInputService& InputService() const { return Get<IInputService>(); }
     IMeasureService& MeasureService() const { return Get<IMeasureService>(); }
     Vantor::PopupOrderService& PopupOrderService() const { return Get<Vantor::PopupOrderService>(); }

@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/foundation/geasture_service.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"

@@ -2,7 +2,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/views/top_counters.h"
-#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/foundation/geasture_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/play/views/losing/confirm_popup.h"
 #include "app/shop/contracts/i_purchase_service.h"
@@ -275,7 +275,7 @@ private:
     void OnEarlyShow() override { shop_.SetupSlots(Component().container); }
     void OnShow() override {
         Services<ShopViewServices>().StoreService().SetIsAvailablePacksRefreshPaused(true);
-        IGeastureService& gestures = Services<ShopViewServices>().GeastureService();
+        GeastureService& gestures = Services<ShopViewServices>().GeastureService();
         gestures.SetActive(true);
         // A swipe up or down through the page is reported; one to a side is not.
         gestures.OnSwipe().Subscribe(UntilHidden(),

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/foundation/geasture_service.h"
 #include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/input_button.h"
 #include "engine/scene/collider.h"

@@ -3,7 +3,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_geasture_service.h"
+#include "app/foundation/geasture_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
@@ -241,7 +241,7 @@ TEST_F(Shop, InTheSaleThePacksShowTheirBonusAndGrantItAndAfterItTheyAreAsBefore)
 
 // The page reports a swipe up or down through it, and only while it is shown.
 TEST_F(Shop, ASwipeThroughThePageIsReported) {
-    IGeastureService& gestures = game.Services().GeastureService();
+    GeastureService& gestures = game.Services().GeastureService();
     const auto swipes = [&] {
         std::vector<std::string> found;
         for (const std::string& event : SinkEvents(game.App().Process().Framework(), kVdaSink)) {
