@@ -96,7 +96,7 @@ public:
     using Step = std::shared_ptr<Promise<Value>>;
 
     Executor() = default;
-    Executor(IMeasureService& measureService, IExecutorProvider& provider)
+    Executor(MeasureService& measureService, IExecutorProvider& provider)
         : measureService_(&measureService), provider_(&provider) {}
 
     /// If this step fails, the rest is dropped and the executor finishes as if all had gone well.
@@ -170,7 +170,7 @@ private:
         provider_->SetLoadingStage(static_cast<int>(stage));
     }
 
-    IMeasureService* measureService_ = nullptr;
+    MeasureService* measureService_ = nullptr;
     IExecutorProvider* provider_ = nullptr;
     std::deque<Queued> queue_;
     State state_ = State::READY;

@@ -15,7 +15,7 @@ namespace Vantor {
 
 void CreateFoundationServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
-    services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
+    services.Create<MeasureService>(services.Platform().Clock());
     services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(
         services.Create<PopupOrderService>());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());

@@ -85,7 +85,7 @@ MeasurementReport TimeMeasurementManager::Report(std::vector<TimeMeasurement> me
     return {std::move(measurements), !firstEventInSessionSent_, firstLoadingAfterInstall_};
 }
 
-Measured::Measured(TimeMeasurementManager* measurements, IMeasureService* stopwatch, std::string_view name,
+Measured::Measured(TimeMeasurementManager* measurements, MeasureService* stopwatch, std::string_view name,
                    std::optional<LifetimeRef> owner)
     : measurements_(measurements), stopwatch_(stopwatch), name_(name), owner_(std::move(owner)) {
     if (stopwatch_ != nullptr) stopwatch_->Start(name_);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/common/contracts/primitives.h"
-#include "app/foundation/contracts/i_measure_service.h"
+#include "app/foundation/measure_service.h"
 #include "engine/platform/storage.h"
 #include "engine/platform/system.h"
 
@@ -80,11 +80,11 @@ public:
     Measured(TimeMeasurementManager& measurements, std::string_view name,
              std::optional<LifetimeRef> owner = std::nullopt)
         : Measured(&measurements, nullptr, name, std::move(owner)) {}
-    Measured(IMeasureService& stopwatch, std::string_view name, std::optional<LifetimeRef> owner = std::nullopt)
+    Measured(MeasureService& stopwatch, std::string_view name, std::optional<LifetimeRef> owner = std::nullopt)
         : Measured(nullptr, &stopwatch, name, std::move(owner)) {}
-    Measured(IMeasureService& stopwatch, MeasureType type, std::optional<LifetimeRef> owner = std::nullopt)
+    Measured(MeasureService& stopwatch, MeasureType type, std::optional<LifetimeRef> owner = std::nullopt)
         : Measured(stopwatch, EnumName(type), std::move(owner)) {}
-    Measured(TimeMeasurementManager& measurements, IMeasureService* stopwatch, std::string_view name, LifetimeRef owner)
+    Measured(TimeMeasurementManager& measurements, MeasureService* stopwatch, std::string_view name, LifetimeRef owner)
         : Measured(&measurements, stopwatch, name, std::move(owner)) {}
 
     Measured(const Measured&) = delete;
@@ -97,11 +97,11 @@ public:
     std::int64_t Stop();
 
 private:
-    Measured(TimeMeasurementManager* measurements, IMeasureService* stopwatch, std::string_view name,
+    Measured(TimeMeasurementManager* measurements, MeasureService* stopwatch, std::string_view name,
              std::optional<LifetimeRef> owner);
 
     TimeMeasurementManager* measurements_;
-    IMeasureService* stopwatch_;
+    MeasureService* stopwatch_;
     std::string name_;
     std::optional<LifetimeRef> owner_;
     bool running_ = true;

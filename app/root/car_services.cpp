@@ -120,7 +120,7 @@ void CreateFirstServices(ICarServices& services) {
                                                    services.AddressableService(), Late<ISettingsService>(services));
     services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
     services.Create<MainThreadService>();
-    services.Create<IMeasureService, MeasureService>(services.Platform().Clock());
+    services.Create<MeasureService>(services.Platform().Clock());
     services.Create<ITranslationService, TranslationService>(services.Platform());
     UseLanguageInFont(services);
     services.Create<PopupOrderService>();

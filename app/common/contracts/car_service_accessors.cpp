@@ -16,7 +16,7 @@ Vantor::GeastureService& CarServiceAccessors::GeastureService() const {
 IInputService& CarServiceAccessors::InputService() const {
     return services_.InputService();
 }
-IMeasureService& CarServiceAccessors::MeasureService() const {
+Vantor::MeasureService& CarServiceAccessors::MeasureService() const {
     return services_.MeasureService();
 }
 IRestartable& CarServiceAccessors::RestartService() const {

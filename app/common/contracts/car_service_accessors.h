@@ -30,7 +30,7 @@ class ILiveOpsService;
 class IMapScreen;
 class IMassCompensationAnalytics;
 class IMassCompensationService;
-class IMeasureService;
+class MeasureService;
 class INameService;
 class IOfferWatchService;
 class IPlayService;
@@ -66,7 +66,7 @@ protected:
     IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
     Vantor::GeastureService& GeastureService() const;
     IInputService& InputService() const;
-    IMeasureService& MeasureService() const;
+    Vantor::MeasureService& MeasureService() const;
     IRestartable& RestartService() const;
 
     // framework/

@@ -43,7 +43,7 @@ class ILiveOpsViewController;
 class IMapScreen;
 class IMassCompensationAnalytics;
 class IMassCompensationService;
-class IMeasureService;
+class MeasureService;
 class INameService;
 class IOfferWatchService;
 class IOneSignalService;
@@ -88,7 +88,7 @@ public:
     }
     Vantor::GeastureService& GeastureService() const { return Get<Vantor::GeastureService>(); }
     IInputService& InputService() const { return Get<IInputService>(); }
-    IMeasureService& MeasureService() const { return Get<IMeasureService>(); }
+    Vantor::MeasureService& MeasureService() const { return Get<Vantor::MeasureService>(); }
     Vantor::PopupOrderService& PopupOrderService() const { return Get<Vantor::PopupOrderService>(); }
     IRestartable& RestartService() const { return Get<IRestartable>(); }
 

@@ -1,7 +1,7 @@
 #include "app/startup/pipeline/get_versions_promise.h"
 
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_measure_service.h"
+#include "app/foundation/measure_service.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/startup/contracts/i_kestrel_rage_service.h"
 #include "app/startup/contracts/i_version_service.h"

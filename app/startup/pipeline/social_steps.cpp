@@ -1,7 +1,7 @@
 #include "app/startup/pipeline/social_steps.h"
 
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_measure_service.h"
+#include "app/foundation/measure_service.h"
 #include "app/framework/server/z_game_server_league_model.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/play/contracts/i_level_service.h"
@@ -21,7 +21,7 @@ bool IsSocialOnline(const ICarServices& services) {
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): both outlive `lifetime`.
-Task<bool> Refresh(LifetimeRef lifetime, ISocialUpdater& updater, IMeasureService& measure, MeasureType timing) {
+Task<bool> Refresh(LifetimeRef lifetime, ISocialUpdater& updater, MeasureService& measure, MeasureType timing) {
     const Lifetime listening(lifetime);
     const Completion<bool> outcome(lifetime);
     updater.OnSuccess().Subscribe(listening, [outcome] { outcome.Complete(true); });

@@ -9,7 +9,7 @@
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_input_service.h"
-#include "app/foundation/contracts/i_measure_service.h"
+#include "app/foundation/measure_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
