@@ -17,7 +17,7 @@ class ICarViews;
 class IChurnReturnService;
 class ICurrencyService;
 class IEndlessLevelsService;
-class IEventService;
+class EventService;
 class IFriendService;
 class IFunnelService;
 class IGameStateService;
@@ -100,7 +100,7 @@ struct AnalyticsPeers {
     Late<IApplication> app;
     Late<IRxService> rx;
     Late<ITimeService> time;
-    Late<IEventService> events;
+    Late<EventService> events;
     Late<IUpdateService> update;
     Late<IVersionService> version;
     Late<IAbTestService> abTest;

@@ -24,7 +24,7 @@ void CreateFoundationServices(ICarServices& services) {
             services.Life(),
             TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()})
         .Init();
-    services.Create<IEventService, EventService>();
+    services.Create<EventService>();
     services.Create<IInputService, InputService>(services.GetRuntime());
     services.Create<GeastureService>(services.GetRuntime());
 }

@@ -14,7 +14,7 @@ class IBoardViewFactory;
 class IBoardsDataService;
 class IBoostService;
 class ICarAnimationService;
-class IEventService;
+class EventService;
 class IFunnelService;
 class IGameStateService;
 class IPrefabService;
@@ -34,7 +34,7 @@ struct GamePeers {
     Engine::IRandom& random;
     IRxService& rx;
     ITimeService& time;
-    IEventService& events;
+    EventService& events;
     ISettingsService& settings;
     IGameStateService& state;
     IPrefabService& prefabs;

@@ -222,7 +222,7 @@ void CreateRemainingServices(ICarServices& services) {
                                                                            .state = Late<IGameStateService>(services)});
     CreateSettingsService(services);
     services.Create<IPurchaseService, PurchaseService>(services.Life(), PurchasePeersOf(services));
-    services.Create<IEventService, EventService>();
+    services.Create<EventService>();
     CreateGameStateService(services);
     services.Create<IContinuesController, ContinuesController>(ContinuesController::Peers{
         .rx = services.Rx(), .play = Late<IPlayService>(services), .audio = Late<IAudioService>(services)});

@@ -6,7 +6,7 @@
 
 namespace Vantor {
 
-class IEventService;
+class EventService;
 class IPlayerPrefsService;
 class IPlayerService;
 class IRxService;
@@ -45,7 +45,7 @@ class AppleIdService final : public IAppleIdService {
 public:
     static constexpr std::string_view kUserIdArg = "userId";
 
-    AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, IEventService& events,
+    AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, EventService& events,
                    IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
                    std::unique_ptr<ZebAppleIdWrapper> wrapper);
 
@@ -63,7 +63,7 @@ private:
 
     IPlayerPrefsService& prefs_;
     IRxService& rx_;
-    IEventService& events_;
+    EventService& events_;
     IPlayerService& player_;
     IZEBGameStateProvider& cloud_;
     SocialService& social_;

@@ -19,7 +19,7 @@ namespace Vantor {
 
 class IAnalyticsService;
 class IApplication;
-class IEventService;
+class EventService;
 class IFriendService;
 class IGameStateService;
 class IHttpService;
@@ -39,7 +39,7 @@ struct FacebookPeers {
     ISettingsService& settings;
     IPlayerPrefsService& prefs;
     const ITimeService& time;
-    IEventService& events;
+    EventService& events;
     IRxService& rx;
     Late<IHttpService> http;
     Late<IApplication> app;

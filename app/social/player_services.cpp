@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/framework/server/z_game_server_profile_model.h"
 #include "app/framework/z_framework.h"
 #include "app/social/contracts/i_social_service.h"
@@ -29,8 +29,7 @@ constexpr int kJpegQuality = 100;
 
 }  // namespace
 
-PlayerService::PlayerService(LifetimeRef life, IPlayerPrefsService& prefs, IEventService& events,
-                             ISocialService& social)
+PlayerService::PlayerService(LifetimeRef life, IPlayerPrefsService& prefs, EventService& events, ISocialService& social)
     : prefs_(prefs), social_(social), lifetime_(life) {
     player_.playerId = prefs.GetString(kPlayerIdKey);
     player_.url = prefs.GetString(kAvatarKey);

@@ -15,7 +15,7 @@ class SpriteLibrary;
 
 namespace Vantor {
 
-class IEventService;
+class EventService;
 class IGameStateService;
 class IPlayerPrefsService;
 class ISocialService;
@@ -26,7 +26,7 @@ class ZFramework;
 /// The local player's id and picture, kept across starts until a sign-out.
 class PlayerService final : public IPlayerService {
 public:
-    PlayerService(LifetimeRef life, IPlayerPrefsService& prefs, IEventService& events, ISocialService& social);
+    PlayerService(LifetimeRef life, IPlayerPrefsService& prefs, EventService& events, ISocialService& social);
 
     Vantor::Player& Player() override { return player_; }
     Event<const std::string&>& OnAvatarChanged() override { return onAvatarChanged_; }

@@ -13,7 +13,7 @@ namespace Vantor {
 class CarFacebookService;
 class IAnalyticsService;
 class IApplication;
-class IEventService;
+class EventService;
 class IGameStateService;
 class ILifeService;
 class ILocalStorageService;
@@ -51,7 +51,7 @@ private:
 class RequestService final : public IRequestService {
 public:
     RequestService(LifetimeRef life, const IApplication& app, const ITranslationService& texts, IPlayerService& player,
-                   IAnalyticsService& analytics, ILocalStorageService& storage, IEventService& events,
+                   IAnalyticsService& analytics, ILocalStorageService& storage, EventService& events,
                    const ITimeService& time, IGameStateService& state, ILifeService& lives, IZConfigsService& configs,
                    CarFacebookService& facebook);
 

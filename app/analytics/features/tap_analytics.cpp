@@ -4,7 +4,7 @@
 
 #include "app/analytics/analytics_utilities.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/ui/contracts/i_car_views.h"

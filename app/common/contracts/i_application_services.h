@@ -19,7 +19,7 @@ class ICarAnimationService;
 class ICarPlayerPrefsService;
 class ICarTweenService;
 class ICountryDetectionService;
-class IEventService;
+class EventService;
 class IGameService;
 class IGameStateService;
 class IHttpService;
@@ -61,7 +61,7 @@ public:
     // foundation/
     IApplication& App() const { return Get<IApplication>(); }
     IAppStateService& AppStateService() const { return Get<IAppStateService>(); }
-    IEventService& EventService() const { return Get<IEventService>(); }
+    Vantor::EventService& EventService() const { return Get<Vantor::EventService>(); }
     IRxService& Rx() const { return Get<IRxService>(); }
     ITimeService& TimeService() const { return Get<ITimeService>(); }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/foundation/contracts/i_event_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/event_service.h"
 #include "app/foundation/platforms.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/i_boost_service.h"

@@ -15,7 +15,7 @@
 namespace Vantor {
 
 class IBoostService;
-class IEventService;
+class EventService;
 class IRxService;
 
 /// Centres a board in a square of nine cells a side, which is centred in `viewRect` and as large as fits.
@@ -76,7 +76,7 @@ public:
     struct Peers {
         Runtime& runtime;
         IRxService& rx;
-        IEventService& events;
+        EventService& events;
         Late<IBoostService> boosts;
     };
 

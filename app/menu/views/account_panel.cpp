@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/foundation/geasture_service.h"
 #include "app/menu/contracts/menu_view_services.h"
 #include "app/social/contracts/i_social_connector.h"

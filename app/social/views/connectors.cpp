@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/analytics/contracts/startup_analytics.h"
 #include "app/common/model/content/parameters.h"
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/map/contracts/i_map_entrance.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/shop/contracts/i_shop_popups.h"

@@ -3,7 +3,7 @@
 
 #include "app/common/model/content/parameters.h"
 #include "app/common/views/map_icon.h"
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"

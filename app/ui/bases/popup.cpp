@@ -1,7 +1,7 @@
 #include "app/ui/bases/popup.h"
 
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/ui/contracts/i_layers.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"

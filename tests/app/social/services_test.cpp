@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/framework/core/z_player_prefs.h"
 #include "app/framework/z_auth.h"
 #include "app/social/apple_id_service.h"

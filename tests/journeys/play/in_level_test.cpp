@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/assets/contracts/i_prefab_service.h"
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/game/contracts/i_suggest_boost_behaviour.h"
 #include "app/tutorial/tutorial_prompt_behaviour.h"

@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/foundation/contracts/i_event_service.h"
+#include "app/foundation/event_service.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/views/hud/running_level.h"
