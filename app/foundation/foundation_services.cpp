@@ -25,7 +25,7 @@ void CreateFoundationServices(ICarServices& services) {
             TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()})
         .Init();
     services.Create<EventService>();
-    services.Create<IInputService, InputService>(services.GetRuntime());
+    services.Create<InputService>(services.GetRuntime());
     services.Create<GeastureService>(services.GetRuntime());
 }
 

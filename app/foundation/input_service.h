@@ -1,20 +1,26 @@
 #pragma once
 
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/common/contracts/primitives.h"
 #include "app/foundation/input_button.h"
 #include "engine/runtime/runtime.h"
+#include "gameplay/phases/input_state.h"
 
 namespace Vantor {
 
-class InputService final : public IInputService {
+/// Turns touches into presses and clicks on the `InputButton`s of world objects. Canvas buttons and the board have
+/// their own input.
+class InputService final {
 public:
     explicit InputService(Runtime& runtime) : runtime_(runtime) {}
 
-    Event<InputState>& OnInputDetected() override { return onInputDetected_; }
-    bool IsActive() const override { return isActive_; }
-    void Activate() override { isActive_ = true; }
-    void Deactivate() override { isActive_ = false; }
-    void Update() override;
+    Event<InputState>& OnInputDetected() { return onInputDetected_; }
+
+    /// Off at first. A press stays tracked while it is off.
+    bool IsActive() const { return isActive_; }
+    void Activate() { isActive_ = true; }
+    void Deactivate() { isActive_ = false; }
+
+    void Update();
 
 private:
     Node ObjectAt(Vec2 screenPoint) const;

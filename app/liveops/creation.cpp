@@ -44,7 +44,7 @@ LiveOpsPeers LiveOpsPeersOf(const ICarServices& services) {
             .appState = Late<IAppStateService>(services),
             .downloads = Late<IAddressableServiceCached>(services),
             .texts = Late<ITranslationService>(services),
-            .input = Late<IInputService>(services),
+            .input = Late<InputService>(services),
             .views = Late<ICarViews>(services),
             .analytics = Late<IAnalyticsService>(services),
             .tempEvents = Late<ITempEventsAnalytics>(services),

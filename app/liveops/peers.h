@@ -17,7 +17,7 @@ class IEndlessLevelsService;
 class IEntranceRegisterActionsService;
 class IEpisodeService;
 class IGameStateService;
-class IInputService;
+class InputService;
 class IKestrelRageAnalytics;
 class ILeaderboardService;
 class ILevelScoreService;
@@ -65,7 +65,7 @@ struct LiveOpsPeers {
     Late<IAppStateService> appState;
     Late<IAddressableServiceCached> downloads;
     Late<ITranslationService> texts;
-    Late<IInputService> input;
+    Late<InputService> input;
     Late<ICarViews> views;
     Late<IAnalyticsService> analytics;
     Late<ITempEventsAnalytics> tempEvents;

@@ -2,7 +2,7 @@
 
 #include "app/assets/splash_screen_popup_sprite_loader.h"
 #include "app/common/model/game_config.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/foundation/time_utils.h"
 #include "app/framework/z_analytics.h"

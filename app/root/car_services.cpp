@@ -233,7 +233,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ITutorialService, TutorialService>(services.Life(), services.PlayerPrefs(),
                                                        services.SettingsService(), services.BoardService());
     services.Create<IGameService, GameService>(GamePeersOf(services));
-    services.Create<IInputService, InputService>(services.GetRuntime());
+    services.Create<InputService>(services.GetRuntime());
     services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(BoardViewPeersOf(services));
     services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),

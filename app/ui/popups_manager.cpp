@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/model/league_data.h"

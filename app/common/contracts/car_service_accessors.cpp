@@ -13,7 +13,7 @@ IEntranceRegisterActionsService& CarServiceAccessors::EntranceRegisterActionsSer
 Vantor::GeastureService& CarServiceAccessors::GeastureService() const {
     return services_.GeastureService();
 }
-IInputService& CarServiceAccessors::InputService() const {
+Vantor::InputService& CarServiceAccessors::InputService() const {
     return services_.InputService();
 }
 Vantor::MeasureService& CarServiceAccessors::MeasureService() const {

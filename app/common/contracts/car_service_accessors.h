@@ -20,7 +20,7 @@ class IFriendService;
 class IFuelService;
 class IGameScreens;
 class GeastureService;
-class IInputService;
+class InputService;
 class IIosPromptService;
 class ILeaderboardService;
 class ILevelScoreService;
@@ -65,7 +65,7 @@ protected:
     ICarController& Controller() const;
     IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
     Vantor::GeastureService& GeastureService() const;
-    IInputService& InputService() const;
+    Vantor::InputService& InputService() const;
     Vantor::MeasureService& MeasureService() const;
     IRestartable& RestartService() const;
 

@@ -30,7 +30,7 @@ class IFuelService;
 class IFunnelService;
 class IGameScreens;
 class GeastureService;
-class IInputService;
+class InputService;
 class IIntroAnimation;
 class IIosPromptService;
 class IKestrelRageService;
@@ -87,7 +87,7 @@ public:
         return Get<IEntranceRegisterActionsService>();
     }
     Vantor::GeastureService& GeastureService() const { return Get<Vantor::GeastureService>(); }
-    IInputService& InputService() const { return Get<IInputService>(); }
+    Vantor::InputService& InputService() const { return Get<Vantor::InputService>(); }
     Vantor::MeasureService& MeasureService() const { return Get<Vantor::MeasureService>(); }
     Vantor::PopupOrderService& PopupOrderService() const { return Get<Vantor::PopupOrderService>(); }
     IRestartable& RestartService() const { return Get<IRestartable>(); }

@@ -17,7 +17,7 @@ constexpr float kRestSeconds = 0.1F;  // a finger that stood still for this long
 
 }  // namespace
 
-void CameraMoveBehaviour::Init(const IInputService& inputService, const MapInputBlockade& blockade, Vec2 range) {
+void CameraMoveBehaviour::Init(const InputService& inputService, const MapInputBlockade& blockade, Vec2 range) {
     inputService_ = &inputService;
     blockade_ = &blockade;
     dragging_ = inertia_ = false;

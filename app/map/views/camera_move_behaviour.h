@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/map/views/map_input_blockade.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
@@ -12,7 +12,7 @@ namespace Vantor {
 class CameraMoveBehaviour final : public Component, public IDragHandler, public IWheelHandler {
 public:
     /// `range` is the camera's lowest and highest y; it is widened where the screen has a notch.
-    void Init(const IInputService& inputService, const MapInputBlockade& blockade, Vec2 range);
+    void Init(const InputService& inputService, const MapInputBlockade& blockade, Vec2 range);
 
     void HandleBeginDrag(const PointerEvent& event) override;
     void HandleDrag(const PointerEvent& event) override;
@@ -29,7 +29,7 @@ private:
         return inputService_ != nullptr && inputService_->IsActive() && blockade_->LetsMapMove();
     }
 
-    const IInputService* inputService_ = nullptr;
+    const InputService* inputService_ = nullptr;
     const MapInputBlockade* blockade_ = nullptr;
     Vec2 area_{0};
     bool dragging_ = false;

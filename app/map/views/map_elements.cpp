@@ -5,7 +5,7 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"
 #include "app/play/contracts/i_unlock_service.h"

@@ -9,7 +9,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/foundation/contracts/i_app_state_service.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"
 #include "app/game/contracts/i_level_popups.h"

@@ -4,7 +4,7 @@
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/model/enum_caster.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/game/contracts/i_level_start_popup.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_reward_rush_tutorial_service.h"

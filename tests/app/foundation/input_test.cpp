@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/foundation/geasture_service.h"
-#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/input_button.h"
+#include "app/foundation/input_service.h"
 #include "engine/scene/collider.h"
 #include "tests/app/support/test_services.h"
 

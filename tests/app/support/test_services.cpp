@@ -1,8 +1,8 @@
 #include "tests/app/support/test_services.h"
 
-#include "app/foundation/geasture_service.h"
-#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/foundation_services.h"
+#include "app/foundation/geasture_service.h"
+#include "app/foundation/input_service.h"
 
 namespace Vantor {
 

@@ -2,8 +2,8 @@
 
 #include "app/common/views/notice_popup.h"
 #include "app/common/views/reward_slots.h"
-#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/event_service.h"
+#include "app/foundation/input_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_view_controller.h"

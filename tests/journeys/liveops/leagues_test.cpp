@@ -2,8 +2,8 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
-#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_restartable.h"
+#include "app/foundation/input_service.h"
 #include "app/framework/server/z_game_server_messaging.h"
 #include "app/framework/z_analytics.h"
 #include "app/liveops/contracts/i_churn_return_service.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/map/views/map_screen.h"
 #include "app/state/model/game_state.h"
 #include "app/ui/contracts/i_car_views.h"

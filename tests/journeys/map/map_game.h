@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/map/views/map_screen.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "tests/journeys/support/playing_game.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/foundation/time_utils.h"
 #include "app/framework/z_ads.h"
 #include "app/framework/z_analytics.h"

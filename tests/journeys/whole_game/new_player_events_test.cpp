@@ -9,7 +9,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/enum_caster.h"
 #include "app/dev/dev_service.h"
-#include "app/foundation/contracts/i_input_service.h"
+#include "app/foundation/input_service.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_star_race.h"

@@ -4,8 +4,8 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
-#include "app/foundation/contracts/i_input_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/input_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -189,7 +189,7 @@ Task<> RewardRushTutorial::Accept(LifetimeRef visit, MapEntranceState& /*state*/
 }
 
 Task<> RewardRushTutorial::Run(LifetimeRef life, Completion<> finished) {
-    IInputService& input = views_.Services<LiveOpsViewServices>().InputService();
+    InputService& input = views_.Services<LiveOpsViewServices>().InputService();
     // However the steps end, the map's entrance goes on; one that never began leaves the player a working screen.
     const Finally finish(life, [finished, &input] {
         input.Activate();
