@@ -56,7 +56,7 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
         Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()},
         Platform().Random(), Late<ILiveOpsService>(*this));
     Create<Vantor::ElementsTransformService>();
-    Create<IAppStateService, Vantor::AppStateService>(Life(), Process(), Vantor::AppStateService::Peers(*this));
+    Create<Vantor::AppStateService>(Life(), Process(), Vantor::AppStateService::Peers(*this));
     Create<ISettingsService, Vantor::SettingsService>(Vantor::SettingsService::Peers(*this));
 
     Create<IZConfigsService, Vantor::ZConfigsService>(Framework().Configs());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common/contracts/app_process.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/common/contracts/primitives.h"
 
 namespace Vantor {
 
@@ -9,7 +9,7 @@ class IAnalyticsService;
 class IGameStateService;
 
 /// Turns the window's focus, back key and close button into the app's events.
-class AppStateService final : public IAppStateService {
+class AppStateService final {
 public:
     /// Both are made later, and a container may have neither: without them nothing is saved or reported.
     struct Peers {
@@ -22,16 +22,19 @@ public:
     /// The process holds the window, its focus and the engine's clock.
     AppStateService(LifetimeRef lifetime, AppProcess& process, Peers peers);
 
-    Event<>& OnApplicationResume() override { return onApplicationResume_; }
-    Event<>& OnApplicationPause() override { return onApplicationPause_; }
-    Event<>& OnBackPressed() override { return onBackPressed_; }
-    Event<>& OnQuit() override { return onQuit_; }
+    Event<>& OnApplicationResume() { return onApplicationResume_; }
+    Event<>& OnApplicationPause() { return onApplicationPause_; }
+    Event<>& OnBackPressed() { return onBackPressed_; }
+    Event<>& OnQuit() { return onQuit_; }
 
-    void ForceQuit() override;
-    bool OnMap() const override { return onMap_; }
-    void SetOnMap(bool onMap) override { onMap_ = onMap; }
-    void Pause() override;
-    void Resume() override;
+    /// Saves, then ends the program.
+    void ForceQuit();
+    /// Whether the map is the current screen.
+    bool OnMap() const { return onMap_; }
+    void SetOnMap(bool onMap) { onMap_ = onMap; }
+    /// Stops and starts game time, as losing and regaining the focus do.
+    void Pause();
+    void Resume();
 
 private:
     void ReportFocus(std::string_view focusState) const;

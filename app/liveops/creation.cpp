@@ -41,7 +41,7 @@ LiveOpsPeers LiveOpsPeersOf(const ICarServices& services) {
             .churn = Late<IChurnReturnService>(services),
             .endless = Late<IEndlessLevelsService>(services),
             .starRaceLeague = Late<ILeaderboardService, StarRaceSlot>(services),
-            .appState = Late<IAppStateService>(services),
+            .appState = Late<AppStateService>(services),
             .downloads = Late<IAddressableServiceCached>(services),
             .texts = Late<ITranslationService>(services),
             .input = Late<InputService>(services),

@@ -7,7 +7,7 @@ namespace Vantor {
 class AppProcess;
 class IAddressableServiceCached;
 class IAnalyticsService;
-class IAppStateService;
+class AppStateService;
 class IAppsFlyerService;
 class IBoardService;
 class ICarPlayerPrefsService;
@@ -62,7 +62,7 @@ struct LiveOpsPeers {
     Late<IChurnReturnService> churn;
     Late<IEndlessLevelsService> endless;
     Late<ILeaderboardService, StarRaceSlot> starRaceLeague;
-    Late<IAppStateService> appState;
+    Late<AppStateService> appState;
     Late<IAddressableServiceCached> downloads;
     Late<ITranslationService> texts;
     Late<InputService> input;

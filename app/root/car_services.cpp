@@ -205,7 +205,7 @@ void CreateRemainingServices(ICarServices& services) {
                                                                   services.TimeService(), services.Platform().Random());
     services.Create<ILocalStorageService, LocalStorageService>(services.Life(), services.Platform().Files(),
                                                                services.Rx(), services.GameConfig().scramblerKey);
-    services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
+    services.Create<AppStateService>(services.Life(), services.Process(),
                                                        AppStateService::Peers(services));
     services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
     services.Create<IViewAnimationService, ViewAnimationService>(

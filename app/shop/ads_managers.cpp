@@ -9,7 +9,7 @@
 #include "app/common/contracts/app_process.h"
 #include "app/common/model/ads_parameters.h"
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/framework/z_ads.h"

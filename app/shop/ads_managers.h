@@ -18,7 +18,7 @@ struct AdsParameters;
 struct AdsStats;
 class AppProcess;
 class IAnalyticsService;
-class IAppStateService;
+class AppStateService;
 class IApplication;
 class IAppsFlyerService;
 class IAudioService;
@@ -46,7 +46,7 @@ struct AdsPeers {
     IPlayerPrefsService& prefs;
     ILevelService& levels;
     Late<IPlayService> play;
-    Late<IAppStateService> appState;
+    Late<AppStateService> appState;
     Late<IApplication> app;
     Late<IPayerStatsService> payer;
     Late<IPurchaseService> purchases;

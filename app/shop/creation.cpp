@@ -35,7 +35,7 @@ AdsPeers AdsPeersOf(const ICarServices& services) {
             .prefs = services.PlayerPrefs(),
             .levels = services.LevelService(),
             .play = Late<IPlayService>(services),
-            .appState = Late<IAppStateService>(services),
+            .appState = Late<AppStateService>(services),
             .app = Late<IApplication>(services),
             .payer = Late<IPayerStatsService>(services),
             .purchases = Late<IPurchaseService>(services),

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/map/contracts/i_map_screen.h"
@@ -48,7 +48,7 @@ void PromoManager::Update(float deltaTime) {
 }
 
 PromoService::PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
-                           ILevelService& levels, IPurchaseService& purchase, IAppStateService& appState,
+                           ILevelService& levels, IPurchaseService& purchase, AppStateService& appState,
                            const ISettingsService& settings, IEntranceRegisterActionsService* entrance,
                            const ICarViews* views)
     : time_(time),

@@ -11,7 +11,7 @@
 
 namespace Vantor {
 
-class IAppStateService;
+class AppStateService;
 class ICarViews;
 class IEntranceRegisterActionsService;
 class ILevelService;
@@ -56,7 +56,7 @@ class PromoService final : public IPromoService {
 public:
     /// Without an entrance it never shows by itself, and without views it shows nothing.
     PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
-                 ILevelService& levels, IPurchaseService& purchase, IAppStateService& appState,
+                 ILevelService& levels, IPurchaseService& purchase, AppStateService& appState,
                  const ISettingsService& settings, IEntranceRegisterActionsService* entrance, const ICarViews* views);
 
     void Update(float deltaTime) override { global_.Update(deltaTime); }
@@ -96,7 +96,7 @@ private:
     IPayerStatsService& payerStats_;
     ILevelService& levels_;
     IPurchaseService& purchase_;
-    IAppStateService& appState_;
+    AppStateService& appState_;
     const ISettingsService& settings_;
     const ICarViews* views_;
     Lifetime lifetime_;

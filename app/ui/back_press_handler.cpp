@@ -1,7 +1,7 @@
 #include "app/ui/back_press_handler.h"
 
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"

@@ -6,7 +6,7 @@ namespace Vantor {
 
 class IAnalyticsService;
 class IAnimationCurveService;
-class IAppStateService;
+class AppStateService;
 class IApplication;
 class IAppsFlyerService;
 class IAudioService;
@@ -60,7 +60,7 @@ public:
 
     // foundation/
     IApplication& App() const { return Get<IApplication>(); }
-    IAppStateService& AppStateService() const { return Get<IAppStateService>(); }
+    Vantor::AppStateService& AppStateService() const { return Get<Vantor::AppStateService>(); }
     Vantor::EventService& EventService() const { return Get<Vantor::EventService>(); }
     IRxService& Rx() const { return Get<IRxService>(); }
     ITimeService& TimeService() const { return Get<ITimeService>(); }

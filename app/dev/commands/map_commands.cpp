@@ -1,7 +1,7 @@
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/dev/commands/commands.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/contracts/i_restartable.h"
 #include "app/game/contracts/i_game_service.h"

@@ -9,7 +9,7 @@
 namespace Vantor {
 
 class IAnalyticsService;
-class IAppStateService;
+class AppStateService;
 class IGameService;
 class IGameStateService;
 class IPlayService;
@@ -25,7 +25,7 @@ public:
     struct Peers {
         IUpdateService& update;
         IPlayService& play;
-        IAppStateService& appState;
+        AppStateService& appState;
         IGameService& games;
         IGameStateService& state;
         ISettingsService& settings;

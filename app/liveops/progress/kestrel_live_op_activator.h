@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/activator.h"
 #include "app/liveops/contracts/i_live_op.h"

@@ -1,6 +1,6 @@
 #include "app/map/views/map_entrance.h"
 
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/event_service.h"
 #include "app/foundation/input_service.h"

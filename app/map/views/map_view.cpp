@@ -1,6 +1,6 @@
 #include "app/map/views/map_view.h"
 
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/liveops/contracts/i_star_race_icon.h"
 #include "app/map/contracts/i_key_icon.h"
 #include "app/map/contracts/map_view_services.h"

@@ -4,7 +4,7 @@
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/views/map_icon.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/input_service.h"
 #include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_elements.h"

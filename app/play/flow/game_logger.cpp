@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
 #include "app/analytics/contracts/i_funnel_service.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/play/flow/rules_finder.h"

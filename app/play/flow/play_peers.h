@@ -9,7 +9,7 @@ class IClock;
 namespace Vantor {
 
 class IAnalyticsService;
-class IAppStateService;
+class AppStateService;
 class IAppsFlyerService;
 class IBoardService;
 class ICarPlayerPrefsService;
@@ -44,7 +44,7 @@ struct PlayPeers {
     IGameStateService& state;
     ISettingsService& settings;
     ICarPlayerPrefsService& prefs;
-    IAppStateService& appState;
+    AppStateService& appState;
     Late<IIntroAnimation> intro;
     Late<IOutroAnimation> outro;
     Late<IContinuesController> continues;

@@ -1,7 +1,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/common/views/notice_popup.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_social_connector.h"

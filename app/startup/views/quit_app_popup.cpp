@@ -1,7 +1,7 @@
 #include "app/startup/views/quit_app_popup.h"
 
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 
 namespace Vantor {
 

@@ -1,4 +1,4 @@
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/state/contracts/i_items.h"
@@ -174,7 +174,7 @@ TEST_F(Saving, ItemsStayAboveZeroAndRunFromNow) {
 using AppState = StateFixture;
 
 TEST_F(AppState, PausesOnceAndStillHearsTheBackKey) {
-    IAppStateService& app = services->AppStateService();
+    AppStateService& app = services->AppStateService();
     std::string heard;
     app.OnApplicationPause().Subscribe(services->Life(), [&] { heard += "pause "; });
     app.OnApplicationResume().Subscribe(services->Life(), [&] { heard += "resume "; });

@@ -31,8 +31,7 @@ void AddStateServices(ICarServices& services) {
                                                                   services.TimeService(), services.Platform().Random());
     auto& storage = services.Create<ILocalStorageService, LocalStorageService>(
         services.Life(), services.Platform().Files(), services.Rx(), services.GameConfig().scramblerKey);
-    services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
-                                                       AppStateService::Peers(services));
+    services.Create<AppStateService>(services.Life(), services.Process(), AppStateService::Peers(services));
     services.Create<ISettingsService, SettingsService>(SettingsService::Peers(services));
     if (services.Find<ICloudProfile>() == nullptr) services.Create<ICloudProfile, EmptyCloudProfile>();
     auto& cloud = services.Create<IZEBGameStateProvider, ZEBGameStateProvider>(

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "app/state/contracts/i_game_state_service.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/liveops/contracts/i_churn_return_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "tests/journeys/support/loading.h"

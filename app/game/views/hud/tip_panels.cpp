@@ -7,7 +7,7 @@
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/event_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_settings_service.h"

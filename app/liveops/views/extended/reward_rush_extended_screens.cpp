@@ -8,7 +8,7 @@
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/model/prefab_utils.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/live_ops_view_services.h"

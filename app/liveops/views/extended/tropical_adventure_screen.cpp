@@ -4,7 +4,7 @@
 
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/common/model/game_type.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/contracts/level_start.h"

@@ -5,7 +5,7 @@
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/common/views/map_icon.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/input_service.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"

@@ -6,7 +6,7 @@
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/views/league_group_rows.h"
 #include "app/common/views/notice_popup.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/i_star_race.h"

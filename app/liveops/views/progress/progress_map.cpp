@@ -3,7 +3,7 @@
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_app_state_service.h"
+#include "app/foundation/app_state_service.h"
 #include "app/foundation/input_service.h"
 #include "app/game/contracts/i_level_start_popup.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"

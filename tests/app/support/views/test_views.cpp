@@ -20,8 +20,7 @@ ICarViews& CreateViews(ICarServices& services) {
     const auto& texts = services.Create<ITranslationService, TranslationService>(services.Platform());
     services.GetRuntime().UseLanguage(Languages::GetLanguageCode(texts.GetCurrentSystemLanguage()));
     AddAssetServices(services);
-    services.Create<IAppStateService, AppStateService>(services.Life(), services.Process(),
-                                                       AppStateService::Peers(services));
+    services.Create<AppStateService>(services.Life(), services.Process(), AppStateService::Peers(services));
 
     ICarViews& views = services.Create<ICarViews>(services, services);
     CreateViewFramework(views);
