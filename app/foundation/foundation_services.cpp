@@ -16,8 +16,7 @@ namespace Vantor {
 void CreateFoundationServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
     services.Create<MeasureService>(services.Platform().Clock());
-    services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(
-        services.Create<PopupOrderService>());
+    services.Create<EntranceRegisterActionService>(services.Create<PopupOrderService>());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
     services
         .Create<ITimeService, TimeService>(

@@ -14,7 +14,7 @@ class ICarPlayerPrefsService;
 class ICarViews;
 class IChurnReturnService;
 class IEndlessLevelsService;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IEpisodeService;
 class IGameStateService;
 class InputService;
@@ -49,7 +49,7 @@ struct LiveOpsPeers {
     IRxService& rx;
     ICarPlayerPrefsService& prefs;
     IBoardService& boards;
-    IEntranceRegisterActionsService& entrance;
+    EntranceRegisterActionService& entrance;
     IPlayService& play;
     ILevelService& levels;
     IUnlockService& unlocks;

@@ -124,7 +124,7 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<ITranslationService, TranslationService>(services.Platform());
     UseLanguageInFont(services);
     services.Create<PopupOrderService>();
-    services.Create<IEntranceRegisterActionsService, EntranceRegisterActionService>(services.PopupOrderService());
+    services.Create<EntranceRegisterActionService>(services.PopupOrderService());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
     services.Create<IUpdateService, UpdateService>(services);
     services.Create<ISpriteService, SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
@@ -205,8 +205,7 @@ void CreateRemainingServices(ICarServices& services) {
                                                                   services.TimeService(), services.Platform().Random());
     services.Create<ILocalStorageService, LocalStorageService>(services.Life(), services.Platform().Files(),
                                                                services.Rx(), services.GameConfig().scramblerKey);
-    services.Create<AppStateService>(services.Life(), services.Process(),
-                                                       AppStateService::Peers(services));
+    services.Create<AppStateService>(services.Life(), services.Process(), AppStateService::Peers(services));
     services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
     services.Create<IViewAnimationService, ViewAnimationService>(
         services.Life(), AnimationRegistry::Peers{
@@ -296,7 +295,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IPromoService, PromoService>(
         services.TimeService(), services.GameStateService(), services.PayerStats(), services.LevelService(),
         services.Purchase(), services.AppStateService(), services.SettingsService(),
-        services.Find<IEntranceRegisterActionsService>(), services.Find<ICarViews>());
+        services.Find<EntranceRegisterActionService>(), services.Find<ICarViews>());
     services.Create<ICoinsService, CoinsService>(services.Life(), services.GameStateService());
     services.Create<ILevelScoreService, LevelScoreService>(services.BoardService(), services.GameStateService());
     services.Create<IBoardsDataService, BoardsDataService>(

@@ -4,8 +4,8 @@
 
 #include "app/content/model/settings.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
@@ -49,7 +49,7 @@ void PromoManager::Update(float deltaTime) {
 
 PromoService::PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
                            ILevelService& levels, IPurchaseService& purchase, AppStateService& appState,
-                           const ISettingsService& settings, IEntranceRegisterActionsService* entrance,
+                           const ISettingsService& settings, EntranceRegisterActionService* entrance,
                            const ICarViews* views)
     : time_(time),
       state_(state),

@@ -13,7 +13,7 @@ namespace Vantor {
 
 class AppStateService;
 class ICarViews;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class ILevelService;
 class IPurchaseService;
 class ISettingsService;
@@ -57,7 +57,7 @@ public:
     /// Without an entrance it never shows by itself, and without views it shows nothing.
     PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
                  ILevelService& levels, IPurchaseService& purchase, AppStateService& appState,
-                 const ISettingsService& settings, IEntranceRegisterActionsService* entrance, const ICarViews* views);
+                 const ISettingsService& settings, EntranceRegisterActionService* entrance, const ICarViews* views);
 
     void Update(float deltaTime) override { global_.Update(deltaTime); }
 

@@ -6,8 +6,8 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/analytics/contracts/shop_analytics.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_continues_play_service.h"
 #include "app/play/contracts/i_reward_service.h"
@@ -109,7 +109,7 @@ int SpinRewardProvider::DrawReward(const std::vector<SpinReward>& rewards) const
 
 SpinService::SpinService(LifetimeRef lifetime, IRandom& random, Peers peers)
     : peers_(std::move(peers)), lifetime_(lifetime), provider_(peers_.wheel, random) {
-    IEntranceRegisterActionsService& entrance = peers_.entrance;
+    EntranceRegisterActionService& entrance = peers_.entrance;
     entrance.RegisterDeepLink(lifetime_, [this] { return TryOpenSpin(); }, DeepLink::window_daily_spin);
     entrance.Register(lifetime_, [this] { return OpenSpinWhenAdOrFreeSpinReady(); }, EntranceOrder::DailySpin,
                       {EntranceListType::Startup, EntranceListType::Map});

@@ -19,7 +19,7 @@ class IAdsService;
 class IAnalyticsService;
 class ICoinsService;
 class IContinuesPlayService;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IGameStateService;
 class IPlayerPrefsService;
 class IRewardService;
@@ -70,7 +70,7 @@ private:
 class SpinService final : public ISpinService {
 public:
     struct Peers {
-        IEntranceRegisterActionsService& entrance;
+        EntranceRegisterActionService& entrance;
         IContinuesPlayService& continues;
         IUnlockService& unlocks;
         const ITimeService& time;

@@ -19,7 +19,7 @@ namespace Vantor {
 class IAnalyticsService;
 class ICarPlayerPrefsService;
 class ICarViews;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IGameStateService;
 class ISettingsService;
 class ISpriteService;
@@ -67,7 +67,7 @@ public:
 
     CommunicationService(LifetimeRef life, IWindow& window, ICarViews& views, ReviewService& review,
                          IAnalyticsService& analytics, IGameStateService& state,
-                         IEntranceRegisterActionsService& entrance, const ISettingsService& settings,
+                         EntranceRegisterActionService& entrance, const ISettingsService& settings,
                          const ITimeService& time, ICarPlayerPrefsService& prefs, const ISpriteService& sprites);
 
     /// One is selected, and its pictures are at hand.
@@ -95,7 +95,7 @@ private:
     ReviewService& review_;
     IAnalyticsService& analytics_;
     IGameStateService& state_;
-    IEntranceRegisterActionsService& entrance_;
+    EntranceRegisterActionService& entrance_;
     const ISettingsService& settings_;
     const ITimeService& time_;
     ICarPlayerPrefsService& prefs_;

@@ -18,7 +18,7 @@ class IAdsService;
 class IAnalyticsService;
 class IBoostService;
 class ICoinsService;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IFuelService;
 class IGameStateService;
 class ILevelService;
@@ -110,7 +110,7 @@ public:
         IPlayService& play;
         const ITimeService& time;
         const IAdsService& ads;
-        IEntranceRegisterActionsService& entrance;
+        EntranceRegisterActionService& entrance;
     };
 
     /// The client is started with the game's `appId`.

@@ -7,7 +7,7 @@ namespace Vantor {
 ICarController& CarServiceAccessors::Controller() const {
     return services_.Controller();
 }
-IEntranceRegisterActionsService& CarServiceAccessors::EntranceRegisterActionsService() const {
+Vantor::EntranceRegisterActionService& CarServiceAccessors::EntranceRegisterActionsService() const {
     return services_.EntranceRegisterActionsService();
 }
 Vantor::GeastureService& CarServiceAccessors::GeastureService() const {

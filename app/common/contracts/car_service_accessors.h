@@ -14,7 +14,7 @@ class ICarFacebookService;
 class ICarServices;
 class ICoinsService;
 class IEndlessLevelsService;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IEpisodeService;
 class IFriendService;
 class IFuelService;
@@ -63,7 +63,7 @@ public:
 protected:
     // foundation/
     ICarController& Controller() const;
-    IEntranceRegisterActionsService& EntranceRegisterActionsService() const;
+    Vantor::EntranceRegisterActionService& EntranceRegisterActionsService() const;
     Vantor::GeastureService& GeastureService() const;
     Vantor::InputService& InputService() const;
     Vantor::MeasureService& MeasureService() const;

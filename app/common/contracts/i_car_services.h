@@ -22,7 +22,7 @@ class IContinuesController;
 class IContinuesPlayService;
 class ICurrencyService;
 class IEndlessLevelsService;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IEpisodeService;
 class IFakePlayersService;
 class IFriendService;
@@ -83,8 +83,8 @@ public:
 
     // foundation/
     ICarController& Controller() const { return Get<ICarController>(); }
-    IEntranceRegisterActionsService& EntranceRegisterActionsService() const {
-        return Get<IEntranceRegisterActionsService>();
+    Vantor::EntranceRegisterActionService& EntranceRegisterActionsService() const {
+        return Get<Vantor::EntranceRegisterActionService>();
     }
     Vantor::GeastureService& GeastureService() const { return Get<Vantor::GeastureService>(); }
     Vantor::InputService& InputService() const { return Get<Vantor::InputService>(); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/z_analytics.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"

@@ -13,7 +13,7 @@
 namespace Vantor {
 
 class ICarViews;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IEpisodeService;
 class IGameStateService;
 class ILevelService;
@@ -30,7 +30,7 @@ public:
 
     struct Peers {
         ZFramework& framework;
-        IEntranceRegisterActionsService& entrance;
+        EntranceRegisterActionService& entrance;
         IGameStateService& state;
         IRewardService& rewards;
         ILevelService& levels;

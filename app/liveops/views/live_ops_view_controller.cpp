@@ -51,7 +51,7 @@ template <class T>
 LiveOpIntroductor<T>::LiveOpIntroductor(IApplicationServices& services, const LiveOpsViewServices& events,
                                         ILiveOpManager<T>& manager, IntroductorTraits traits)
     : services_(services), manager_(manager), traits_(std::move(traits)) {
-    IEntranceRegisterActionsService& entrance = events.EntranceRegisterActionsService();
+    EntranceRegisterActionService& entrance = events.EntranceRegisterActionsService();
     const auto action = [this] { return ShowIntroIfShould(false); };
     // No list means every list: the intro may greet the player at the start and at each visit to the map.
     entrance.Register(life_, action, traits_.order, {});
@@ -96,7 +96,7 @@ bool LiveOpIntroductor<T>::ShowMapIfShould() {
 ProgressEventViewController::ProgressEventViewController(IApplicationServices& services, LiveOpsViewServices events,
                                                          IProgressEvent& event, ICarViews& views)
     : BaseLiveOpViewController(services, event.Manager()), events_(events), event_(event), views_(views) {
-    IEntranceRegisterActionsService& entrance = events_.EntranceRegisterActionsService();
+    EntranceRegisterActionService& entrance = events_.EntranceRegisterActionsService();
     entrance.Register(life_, [this] { return ShowPopupIfCan(); }, EntranceOrder::ProgressEventPopup,
                       {EntranceListType::Map});
     entrance.Register(life_, [this] { return ShowPopupOnStartup(); }, EntranceOrder::ProgressEventPopup,
@@ -155,7 +155,7 @@ WinStreakEventViewController::WinStreakEventViewController(IApplicationServices&
                                                            const LiveOpsViewServices& events, IWinStreakEvent& event,
                                                            ICarViews& views)
     : BaseLiveOpViewController(services, event.Manager()), event_(event), views_(views) {
-    IEntranceRegisterActionsService& entrance = events.EntranceRegisterActionsService();
+    EntranceRegisterActionService& entrance = events.EntranceRegisterActionsService();
     entrance.Register(life_, [this] { return ShowMapPopupIfCan(); }, EntranceOrder::WinStreakEventPopup,
                       {EntranceListType::Map});
     entrance.Register(life_, [this] { return ShowStartupPopupIfCan(); }, EntranceOrder::WinStreakEventPopup,

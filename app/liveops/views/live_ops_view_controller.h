@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/liveops/contracts/live_ops_view_services.h"

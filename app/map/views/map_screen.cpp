@@ -8,7 +8,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/foundation/input_service.h"
 #include "app/framework/z_crashreport_firebase.h"
 #include "app/framework/z_framework.h"

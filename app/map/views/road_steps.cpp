@@ -5,7 +5,7 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/foundation/input_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/map/contracts/i_key_icon.h"

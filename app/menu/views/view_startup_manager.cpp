@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/menu/contracts/menu_view_services.h"
 #include "app/play/contracts/i_life_service.h"

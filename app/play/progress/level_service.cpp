@@ -1,6 +1,6 @@
 #include "app/play/progress/level_service.h"
 
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_level_score_service.h"
 #include "app/play/progress/winning.h"

@@ -8,7 +8,7 @@ namespace Vantor {
 
 class IBoardService;
 class ICoinsService;
-class IEntranceRegisterActionsService;
+class EntranceRegisterActionService;
 class IEpisodeService;
 class IGameStateService;
 class ILevelScoreService;
@@ -21,7 +21,7 @@ class IVersionService;
 class LevelService final : public ILevelService {
 public:
     struct Peers {
-        IEntranceRegisterActionsService& entrance;
+        EntranceRegisterActionService& entrance;
         IUpdateService& update;
         IGameStateService& state;
         const ISettingsService& settings;

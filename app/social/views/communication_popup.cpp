@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/views/map_icon.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/social/communication_service.h"
 #include "app/social/contracts/social_view_services.h"
 #include "app/social/views/social_views.h"

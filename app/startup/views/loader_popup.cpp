@@ -6,7 +6,7 @@
 #include "app/assets/splash_screen_popup_sprite_loader.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_car_controller.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/foundation/event_service.h"
 #include "app/foundation/input_service.h"
 #include "app/foundation/measure_service.h"

@@ -49,7 +49,7 @@ protected:
                 promos = &services.Replace<IPromoService, PromoService>(
                     services.TimeService(), services.GameStateService(), services.PayerStats(), services.LevelService(),
                     services.Purchase(), services.AppStateService(), services.SettingsService(),
-                    services.Find<IEntranceRegisterActionsService>(), services.Find<ICarViews>());
+                    services.Find<EntranceRegisterActionService>(), services.Find<ICarViews>());
             });
         device_->State().playerProgress.scores.assign(4, 1);
         device_->State().playerProgress.UnlockNextLevel();

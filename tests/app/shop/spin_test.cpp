@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/shop/creation.h"
 #include "app/shop/spin_service.h"

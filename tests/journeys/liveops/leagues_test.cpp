@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
 #include "app/foundation/contracts/i_restartable.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/foundation/input_service.h"
 #include "app/framework/server/z_game_server_messaging.h"
 #include "app/framework/z_analytics.h"
@@ -151,7 +151,7 @@ TEST(Leagues, TheStarRaceRunsOnTheSeasonAndPaysItsPlaceOnceAfterTheRolloverWithT
     ASSERT_NE(seasons.ArchivedPlayerList(), nullptr);
     EXPECT_EQ(seasons.ArchivedPlayerList()->currentUser->position, 1);
 
-    IEntranceRegisterActionsService& entrance = game->Services().EntranceRegisterActionsService();
+    EntranceRegisterActionService& entrance = game->Services().EntranceRegisterActionsService();
     const int firstPrize = 500;
     for (int visit = 0; visit < 2; ++visit) {
         entrance.TryCallAction();

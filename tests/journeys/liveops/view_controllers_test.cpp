@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -122,7 +122,7 @@ TEST_F(NoIntroPopup, AnIntroThatOpensNoPopupLeavesTheEntranceToTheNext) {
     Forget();
     ASSERT_FALSE(Rush().Entity().IsEmpty());
     // The action that comes right after the rush's intro at each visit to the map.
-    IEntranceRegisterActionsService& entrance = Services().EntranceRegisterActionsService();
+    EntranceRegisterActionService& entrance = Services().EntranceRegisterActionsService();
     int next = 0;
     Lifetime listening;
     entrance.Unregister(EntranceOrder::RewardRushExtendedIntroductor, {});

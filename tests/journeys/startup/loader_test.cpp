@@ -1,6 +1,6 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_entrance_register_actions_service.h"
+#include "app/foundation/entrance_register_action_service.h"
 #include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
