@@ -43,7 +43,7 @@ class ITutorialService;
 class IUpdateService;
 class IVersionService;
 class IWinStreakAnalytics;
-class IZEBWrapper;
+class ZEBWrapper;
 
 /// What the events read. They describe the player and nearly the whole game around them (progress, the running level,
 /// wallet and shop, live events, friends, attribution, the start), so they read most of its services. Those are made
@@ -132,7 +132,7 @@ struct AnalyticsPeers {
     Late<IOneSignalService> push;
     Late<IAppsFlyerService> attribution;
     Late<IFunnelService> funnels;
-    Late<IZEBWrapper> zeb;
+    Late<ZEBWrapper> zeb;
 
     Late<IAnalyticsService> analytics;
     Late<ITempEventsAnalytics> tempEvents;

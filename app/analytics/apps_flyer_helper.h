@@ -15,7 +15,7 @@ class ILevelService;
 class ILocalStorageService;
 class IPlayService;
 class ITimeService;
-class IZEBWrapper;
+class ZEBWrapper;
 
 /// What the attribution reaches. Those found late may be missing from a smaller container, and are then left out.
 struct AttributionPeers {
@@ -23,7 +23,7 @@ struct AttributionPeers {
     ILocalStorageService& storage;
     ICarPlayerPrefsService& prefs;
     ITimeService& time;
-    Late<IZEBWrapper> zeb;
+    Late<ZEBWrapper> zeb;
     Late<IContinuesPlayService> continues;
     Late<IGameStateService> state;
     Late<ILevelService> levels;

@@ -17,7 +17,7 @@ AttributionPeers AttributionPeersOf(const ICarServices& services) {
             .storage = services.LocalStorageService(),
             .prefs = services.PlayerPrefs(),
             .time = services.TimeService(),
-            .zeb = Late<IZEBWrapper>(services),
+            .zeb = Late<ZEBWrapper>(services),
             .continues = Late<IContinuesPlayService>(services),
             .state = Late<IGameStateService>(services),
             .levels = Late<ILevelService>(services),

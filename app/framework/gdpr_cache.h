@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/common/contracts/service_slots.h"
-#include "app/framework/contracts/i_zeb_wrapper.h"
+#include "app/framework/zeb_wrapper.h"
 #include "shared/log.h"
 
 namespace Vantor {
@@ -20,7 +20,7 @@ struct GdprCachedEvent {
 template <class T>
 class GdprCache {
 public:
-    GdprCache(LifetimeRef lifetime, Late<IZEBWrapper> zeb, std::function<void(const T&)> onSend)
+    GdprCache(LifetimeRef lifetime, Late<ZEBWrapper> zeb, std::function<void(const T&)> onSend)
         : zeb_(zeb), onSend_(std::move(onSend)), lifetime_(lifetime) {}
 
     bool CanSend() const { return zeb_->GdprAccepted(); }
@@ -46,7 +46,7 @@ private:
         for (auto& item : std::exchange(cache_, {})) Log::Catch("Sending a held event", [&] { Send(item); });
     }
 
-    Late<IZEBWrapper> zeb_;
+    Late<ZEBWrapper> zeb_;
     std::function<void(const T&)> onSend_;
     std::vector<GdprCachedEvent<T>> cache_;
     Lifetime lifetime_;

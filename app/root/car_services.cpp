@@ -241,7 +241,7 @@ void CreateRemainingServices(ICarServices& services) {
     CreateUnlockService(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
     services.Create<IAdsService, AdsService>(AdsPeersOf(services));
-    services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), services.Framework());
+    services.Create<ZEBWrapper>(services.Life(), services.Framework());
     services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
     CreateLifeService(services);
     CreateBoostService(services);

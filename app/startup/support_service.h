@@ -13,7 +13,7 @@ class ICarViews;
 class IGameStateService;
 class IPayerStatsService;
 class IUpdateService;
-class IZEBWrapper;
+class ZEBWrapper;
 
 CARPOOL_ENUM(SupportClickSource, LoadingScreen, SettingsScreen);
 
@@ -23,7 +23,7 @@ public:
         AppProcess& process;
         IGameStateService& state;
         IUpdateService& update;
-        IZEBWrapper& zeb;
+        ZEBWrapper& zeb;
         Late<IApplication> app;
         Late<IPayerStatsService> payer;
         Late<ICarViews> views;

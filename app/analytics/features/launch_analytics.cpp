@@ -1,9 +1,9 @@
 #include "app/analytics/features/launch_analytics.h"
 
 #include "app/foundation/time_measurement_manager.h"
-#include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
+#include "app/framework/zeb_wrapper.h"
 #include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
@@ -20,7 +20,7 @@ void GDPRAnalytics::AdsPersonalizationConsent(bool adsAccepted) {
     SendNow({adsAccepted ? "ads_marked" : "ads_unmarked", "map", "options", "personalised_ads"});
 }
 
-void GDPRAnalytics::WatchPopups(IZebConsentEvents& events) {
+void GDPRAnalytics::WatchPopups(ZebConsenstsEvents& events) {
     events.OnGdprPopupShown().Subscribe(lifetime_, [this] {
         Send(EventHead{"gdpr_displayed", "launch", "gdpr"}.WithFacebook());
         vda_->AnonymousEvent({{"name", "gdpr_impression"}, {"st1", "launch"}});

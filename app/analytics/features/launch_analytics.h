@@ -6,7 +6,7 @@
 
 namespace Vantor {
 
-class IZebConsentEvents;
+class ZebConsenstsEvents;
 class ZPolicyGuard;
 
 class GDPRAnalytics final : public IGDPRAnalytics, private AnalyticsLittleHelper {
@@ -17,7 +17,7 @@ public:
     void AdsPersonalizationConsent(bool adsAccepted) override;
 
 private:
-    void WatchPopups(IZebConsentEvents& events);
+    void WatchPopups(ZebConsenstsEvents& events);
     void WatchConsentForm(ZPolicyGuard& guard);
     void SendOn(Event<>& trigger, EventHead head);
     void SendOn(Event<bool>& trigger, EventHead onYes, EventHead onNo);

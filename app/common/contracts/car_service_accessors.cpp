@@ -22,7 +22,7 @@ Vantor::MeasureService& CarServiceAccessors::MeasureService() const {
 IRestartable& CarServiceAccessors::RestartService() const {
     return services_.RestartService();
 }
-IZEBWrapper& CarServiceAccessors::ZEB() const {
+Vantor::ZEBWrapper& CarServiceAccessors::ZEB() const {
     return services_.ZEB();
 }
 IEpisodeService& CarServiceAccessors::EpisodeService() const {

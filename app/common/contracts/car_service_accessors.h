@@ -50,7 +50,7 @@ class IStoreService;
 class ISupportService;
 class ITutorialService;
 class IVersionService;
-class IZEBWrapper;
+class ZEBWrapper;
 class ReviewService;
 
 /// The accessors of `ICarServices` that some feature's views use, declared apart from the container. A feature's list
@@ -70,7 +70,7 @@ protected:
     IRestartable& RestartService() const;
 
     // framework/
-    IZEBWrapper& ZEB() const;
+    Vantor::ZEBWrapper& ZEB() const;
 
     // state/
     IEpisodeService& EpisodeService() const;

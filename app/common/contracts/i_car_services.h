@@ -68,7 +68,7 @@ class ITutorialService;
 class ITutorials;
 class IVersionService;
 class IZEBGameStateProvider;
-class IZEBWrapper;
+class ZEBWrapper;
 class PopupOrderService;
 class ReviewService;
 
@@ -93,7 +93,7 @@ public:
     IRestartable& RestartService() const { return Get<IRestartable>(); }
 
     // framework/
-    IZEBWrapper& ZEB() const { return Get<IZEBWrapper>(); }
+    Vantor::ZEBWrapper& ZEB() const { return Get<Vantor::ZEBWrapper>(); }
 
     // state/
     ICloudProfile& CloudProfile() const { return Get<ICloudProfile>(); }

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/foundation/contracts/i_application.h"
-#include "app/framework/contracts/i_zeb_wrapper.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
+#include "app/framework/zeb_wrapper.h"
 #include "app/startup/contracts/i_support_service.h"
 #include "app/startup/contracts/startup_view_services.h"
 #include "app/startup/views/presenters.h"

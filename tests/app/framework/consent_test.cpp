@@ -23,7 +23,7 @@ struct ConsentTest : testing::Test, FrameworkDevice, IConsentPresenter {
 TEST_F(ConsentTest, AcceptingSendsWhatWasHeldAndEndsEveryCheckOnce) {
     driver.AllowErrors();
     Texts seen;
-    GdprCache<std::string> cache(services.Life(), Late<IZEBWrapper>(services),
+    GdprCache<std::string> cache(services.Life(), Late<ZEBWrapper>(services),
                                  [&](const std::string& item) { seen.push_back(item); });
     cache.Init();
     cache.Add("a", [](std::string& item) { item += "!"; });

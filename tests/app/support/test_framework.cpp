@@ -13,8 +13,8 @@ ZFramework& AddFramework(ICarServices& services) {
     AppProcess& process = services.Process();
     if (process.Find<ZFramework>() == nullptr) process.Create<ZFramework>(process);
     ZFramework& framework = process.Framework();
-    if (services.Find<IZEBWrapper>() == nullptr) {
-        services.Create<IZEBWrapper, ZEBWrapper>(services.Life(), framework);
+    if (services.Find<ZEBWrapper>() == nullptr) {
+        services.Create<ZEBWrapper>(services.Life(), framework);
         services.Create<IZConfigsService, ZConfigsService>(framework.Configs());
     }
     return framework;
