@@ -59,7 +59,7 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     Create<Vantor::AppStateService>(Life(), Process(), Vantor::AppStateService::Peers(*this));
     Create<ISettingsService, Vantor::SettingsService>(Vantor::SettingsService::Peers(*this));
 
-    Create<IZConfigsService, Vantor::ZConfigsService>(Framework().Configs());
+    Create<Vantor::ZConfigsService>(Framework().Configs());
     Create<IGameStateService, EditorGameStateService>();
     Create<IBoostService, EditorBoostService>();
     Create<IUnlockService, EditorUnlockService>();

@@ -22,7 +22,7 @@ GamePeers GamePeersOf(const IApplicationServices& services) {
             .boardsData = Late<IBoardsDataService>(services),
             .unlocks = Late<IUnlockService>(services),
             .boosts = Late<IBoostService>(services),
-            .configs = Late<IZConfigsService>(services),
+            .configs = Late<ZConfigsService>(services),
             .funnel = Late<IFunnelService>(services)};
 }
 

@@ -4,7 +4,7 @@
 #include "app/assets/contracts/i_animation_curve_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/common/model/content/combo_texts_config.h"
-#include "app/framework/contracts/i_z_configs_service.h"
+#include "app/framework/core/z_configs.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/game.h"
 #include "app/game/suggest_boost_behaviour.h"

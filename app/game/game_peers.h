@@ -23,7 +23,7 @@ class ISettingsService;
 class ISpriteService;
 class ITimeService;
 class IUnlockService;
-class IZConfigsService;
+class ZConfigsService;
 
 /// What the game service and the games that it makes use: the game makes it after the state and before the boards'
 /// views, the effects, the level's records, the unlocks and the boosters; the level editor, last of all. The level
@@ -45,7 +45,7 @@ struct GamePeers {
     Late<IBoardsDataService> boardsData;
     Late<IUnlockService> unlocks;
     Late<IBoostService> boosts;
-    Late<IZConfigsService> configs;
+    Late<ZConfigsService> configs;
     Late<IFunnelService> funnel;
 };
 

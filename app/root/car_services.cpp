@@ -242,7 +242,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());
     services.Create<IAdsService, AdsService>(AdsPeersOf(services));
     services.Create<ZEBWrapper>(services.Life(), services.Framework());
-    services.Create<IZConfigsService, ZConfigsService>(services.Framework().Configs());
+    services.Create<ZConfigsService>(services.Framework().Configs());
     CreateLifeService(services);
     CreateBoostService(services);
     services.Create<IItemService, ItemService>(services.Life(), services.GameStateService(), services.Items(),

@@ -7,7 +7,7 @@
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/event_service.h"
-#include "app/framework/contracts/i_z_configs_service.h"
+#include "app/framework/core/z_configs.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/social/contracts/i_player_service.h"
 #include "app/social/facebook_service.h"
@@ -57,7 +57,7 @@ void RequestHelper::DeleteAll() {
 RequestService::RequestService(LifetimeRef life, const IApplication& app, const ITranslationService& texts,
                                IPlayerService& player, IAnalyticsService& analytics, ILocalStorageService& storage,
                                EventService& events, const ITimeService& time, IGameStateService& state,
-                               ILifeService& lives, IZConfigsService& configs, CarFacebookService& facebook)
+                               ILifeService& lives, ZConfigsService& configs, CarFacebookService& facebook)
     : app_(app),
       analytics_(analytics),
       storage_(storage),

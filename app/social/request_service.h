@@ -20,7 +20,7 @@ class ILocalStorageService;
 class IPlayerService;
 class ITimeService;
 class ITranslationService;
-class IZConfigsService;
+class ZConfigsService;
 class RequestService;
 
 /// Sends a life to every friend who asked and accepts every life that was sent, in one pass: one reply to all the
@@ -52,7 +52,7 @@ class RequestService final : public IRequestService {
 public:
     RequestService(LifetimeRef life, const IApplication& app, const ITranslationService& texts, IPlayerService& player,
                    IAnalyticsService& analytics, ILocalStorageService& storage, EventService& events,
-                   const ITimeService& time, IGameStateService& state, ILifeService& lives, IZConfigsService& configs,
+                   const ITimeService& time, IGameStateService& state, ILifeService& lives, ZConfigsService& configs,
                    CarFacebookService& facebook);
 
     const std::vector<RequestModel>& Requests() const override { return requests_; }
@@ -90,7 +90,7 @@ private:
     const ITimeService& time_;
     IGameStateService& state_;
     ILifeService& lives_;
-    IZConfigsService& configs_;
+    ZConfigsService& configs_;
     CarFacebookService& facebook_;
     Lifetime lifetime_;
     std::vector<RequestModel> requests_;

@@ -38,7 +38,7 @@ class IUnlockService;
 class IUpdateService;
 class IViewAnimationService;
 class IWwwService;
-class IZConfigsService;
+class ZConfigsService;
 
 /// The services that the game and the level editor share. A service asks for its peers when it needs them: in its
 /// constructor, only those created before it exist. The comments name the folder that holds each interface.
@@ -66,7 +66,7 @@ public:
     ITimeService& TimeService() const { return Get<ITimeService>(); }
 
     // framework/
-    IZConfigsService& ZConfigsService() const { return Get<IZConfigsService>(); }
+    Vantor::ZConfigsService& ZConfigsService() const { return Get<Vantor::ZConfigsService>(); }
 
     // state/
     IBoardService& BoardService() const { return Get<IBoardService>(); }

@@ -5,7 +5,7 @@
 #include "app/dev/automation/server.h"
 #include "app/dev/commands/feature_commands.h"
 #include "app/foundation/time_utils.h"
-#include "app/framework/contracts/i_z_configs_service.h"
+#include "app/framework/core/z_configs.h"
 #include "app/framework/server/z_game_server_league_model.h"
 #include "app/framework/server/z_time_server.h"
 #include "app/framework/z_framework.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/contracts/i_z_configs_service.h"
+#include "app/common/contracts/service_slots.h"
 #include "app/framework/core/configs.h"
 
 namespace Engine {
@@ -27,13 +27,18 @@ public:
     }
 };
 
-class ZConfigsService final : public IZConfigsService {
+/// The registered configurations, such as `ComboTextsConfig` and `PlayerRequestTypesConfig`.
+class ZConfigsService final {
 public:
     explicit ZConfigsService(const ZConfigs& configs) : configs_(configs) {}
 
-private:
-    const ServiceSlots& Registry() const override { return configs_; }
+    /// Throws for a type that is not registered.
+    template <class Config>
+    Config& GetConfig() const {
+        return configs_.GetConfig<Config>();
+    }
 
+private:
     const ZConfigs& configs_;
 };
 

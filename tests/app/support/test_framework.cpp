@@ -15,7 +15,7 @@ ZFramework& AddFramework(ICarServices& services) {
     ZFramework& framework = process.Framework();
     if (services.Find<ZEBWrapper>() == nullptr) {
         services.Create<ZEBWrapper>(services.Life(), framework);
-        services.Create<IZConfigsService, ZConfigsService>(framework.Configs());
+        services.Create<ZConfigsService>(framework.Configs());
     }
     return framework;
 }

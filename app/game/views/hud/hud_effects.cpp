@@ -4,7 +4,7 @@
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/framework/contracts/i_z_configs_service.h"
+#include "app/framework/core/z_configs.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/contracts/i_layers.h"
