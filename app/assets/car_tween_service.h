@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/assets/contracts/i_animation_curve_service.h"
+#include "app/assets/animation_curve_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 
 namespace Vantor {
 
 class CarTweenService final : public ICarTweenService {
 public:
-    explicit CarTweenService(IAnimationCurveService& curves) : curves_(curves) {}
+    explicit CarTweenService(AnimationCurveService& curves) : curves_(curves) {}
 
     Tween Move(LifetimeRef life, Node go, Vec2 to, AnimationType type) override;
     Tween MoveX(LifetimeRef life, Node go, float to, AnimationType type) override;
@@ -34,7 +34,7 @@ public:
     Tween SpinWheel(LifetimeRef life, Node go, float degree) override;
 
 private:
-    IAnimationCurveService& curves_;
+    AnimationCurveService& curves_;
 };
 
 }  // namespace Vantor

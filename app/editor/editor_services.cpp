@@ -45,12 +45,12 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     Create<IMapFactoryService, Vantor::MapFactoryService>(GetScene(), Platform().Resources());
     Create<ISpriteService, SpriteService>(Platform().Resources(), GetRuntime().Sprites(), AddressableService(),
                                           SpriteService::Peers(*this, Process()));
-    Create<IAnimationCurveService, Vantor::AnimationCurveService>(Platform().Resources());
+    Create<Vantor::AnimationCurveService>(Platform().Resources());
     Create<IViewAnimationService, Vantor::ViewAnimationService>(
         Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()});
     Create<ICarTweenService, CarTweenService>(AnimationCurveService());
     Create<IResourcesService, Vantor::ResourcesService>(Platform().Resources());
-    Create<IBackgroundRenderer, BackgroundRenderer>(GetScene());
+    Create<BackgroundRenderer>(GetScene());
     Create<IAudioService, Vantor::AudioService>(Life(), GetScene(), GetRuntime(), Platform());
     Create<ICarAnimationService, Vantor::CarAnimationService>(
         Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()},

@@ -1,7 +1,7 @@
 #include "app/game/game_init_process.h"
 
 #include "app/analytics/contracts/i_funnel_service.h"
-#include "app/assets/contracts/i_animation_curve_service.h"
+#include "app/assets/animation_curve_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/common/model/content/combo_texts_config.h"
 #include "app/framework/core/z_configs.h"

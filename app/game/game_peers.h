@@ -9,7 +9,7 @@ class Runtime;
 
 namespace Vantor {
 
-class IAnimationCurveService;
+class AnimationCurveService;
 class IBoardViewFactory;
 class IBoardsDataService;
 class IBoostService;
@@ -39,7 +39,7 @@ struct GamePeers {
     IGameStateService& state;
     IPrefabService& prefabs;
     ISpriteService& sprites;
-    IAnimationCurveService& curves;
+    AnimationCurveService& curves;
     Late<IBoardViewFactory> boardViews;
     Late<ICarAnimationService> effects;
     Late<IBoardsDataService> boardsData;

@@ -206,7 +206,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<ILocalStorageService, LocalStorageService>(services.Life(), services.Platform().Files(),
                                                                services.Rx(), services.GameConfig().scramblerKey);
     services.Create<AppStateService>(services.Life(), services.Process(), AppStateService::Peers(services));
-    services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
+    services.Create<AnimationCurveService>(services.Platform().Resources());
     services.Create<IViewAnimationService, ViewAnimationService>(
         services.Life(), AnimationRegistry::Peers{
                              .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
@@ -233,7 +233,7 @@ void CreateRemainingServices(ICarServices& services) {
                                                        services.SettingsService(), services.BoardService());
     services.Create<IGameService, GameService>(GamePeersOf(services));
     services.Create<InputService>(services.GetRuntime());
-    services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
+    services.Create<BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(BoardViewPeersOf(services));
     services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
                                                  services.Platform());

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/assets/contracts/i_background_renderer.h"
+#include "app/assets/background_renderer.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/sprite_utils.h"

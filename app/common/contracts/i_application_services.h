@@ -5,12 +5,12 @@
 namespace Vantor {
 
 class IAnalyticsService;
-class IAnimationCurveService;
+class AnimationCurveService;
 class AppStateService;
 class IApplication;
 class IAppsFlyerService;
 class IAudioService;
-class IBackgroundRenderer;
+class BackgroundRenderer;
 class IBoardService;
 class IBoardViewFactory;
 class IBoardsDataService;
@@ -89,12 +89,12 @@ public:
     IAppsFlyerService& AppsFlyerService() const { return Get<IAppsFlyerService>(); }
 
     // assets/
-    IAnimationCurveService& AnimationCurveService() const { return Get<IAnimationCurveService>(); }
+    Vantor::AnimationCurveService& AnimationCurveService() const { return Get<Vantor::AnimationCurveService>(); }
     IAudioService& AudioService() const { return Get<IAudioService>(); }
     ICarAnimationService& CarAnimationService() const { return Get<ICarAnimationService>(); }
     IMapFactoryService& MapFactoryService() const { return Get<IMapFactoryService>(); }
     IPrefabService& PrefabService() const { return Get<IPrefabService>(); }
-    IBackgroundRenderer& RendererBackground() const { return Get<IBackgroundRenderer>(); }
+    Vantor::BackgroundRenderer& RendererBackground() const { return Get<Vantor::BackgroundRenderer>(); }
     ISpriteService& SpriteFactoryService() const { return Get<ISpriteService>(); }
     ICarTweenService& TweenService() const { return Get<ICarTweenService>(); }
     IViewAnimationService& ViewAnimationService() const { return Get<IViewAnimationService>(); }

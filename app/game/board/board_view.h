@@ -23,9 +23,9 @@ class Scene;
 namespace Vantor {
 
 class BoardPresentation;
-class IAnimationCurveService;
+class AnimationCurveService;
 class IAudioService;
-class IBackgroundRenderer;
+class BackgroundRenderer;
 class ICarAnimationService;
 class ICarTweenService;
 class IPrefabService;
@@ -42,9 +42,9 @@ struct BoardViewPeers {
     IRxService& rx;
     IPrefabService& prefabs;
     ISpriteService& sprites;
-    IAnimationCurveService& curves;
+    AnimationCurveService& curves;
     ICarTweenService& tweens;
-    IBackgroundRenderer& backgrounds;
+    BackgroundRenderer& backgrounds;
     Late<IAudioService> audio;
     Late<ICarAnimationService> effects;
 };

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_background_renderer.h"
+#include "app/assets/background_renderer.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/common/model/prefab_utils.h"

@@ -1,5 +1,5 @@
 #include "app/assets/asset_path_factory.h"
-#include "app/assets/contracts/i_background_renderer.h"
+#include "app/assets/background_renderer.h"
 #include "app/assets/contracts/i_map_factory_service.h"
 #include "app/assets/contracts/i_resources_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
@@ -92,7 +92,7 @@ TEST_F(Prefabs, MapSegmentsRepeat) {
 }
 
 TEST_F(Prefabs, TheBackgroundChangesLayerOnlyWhileItExists) {
-    IBackgroundRenderer& background = services.RendererBackground();
+    BackgroundRenderer& background = services.RendererBackground();
     background.SetSortingLayer(SortingLayer::Tutorial);
     const Node container = background.CreateBackgroundObject();
     const auto tile = container.AddChild("Tile").Add<SpriteRenderer>();

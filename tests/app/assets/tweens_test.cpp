@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_animation_curve_service.h"
+#include "app/assets/animation_curve_service.h"
 #include "app/assets/contracts/i_car_tween_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/setup/game_presentation.h"
@@ -13,7 +13,7 @@ struct NamedTweens : AssetFixture {
     void Advance(float seconds) { driver.GetRuntime().GetTweens().Update(seconds); }
 
     ICarTweenService& tweens = services.TweenService();
-    IAnimationCurveService& curves = services.AnimationCurveService();
+    AnimationCurveService& curves = services.AnimationCurveService();
     Node go = driver.GetScene().Create("Thing");
 };
 

@@ -27,13 +27,13 @@ void AddAssetServices(ICarServices& services) {
     services.Create<ISpriteService, SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
                                                    services.AddressableService(),
                                                    SpriteService::Peers(services, services.Process()));
-    services.Create<IAnimationCurveService, AnimationCurveService>(services.Platform().Resources());
+    services.Create<AnimationCurveService>(services.Platform().Resources());
     services.Create<IViewAnimationService, ViewAnimationService>(
         services.Life(), AnimationRegistry::Peers{
                              .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
     services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
-    services.Create<IBackgroundRenderer, BackgroundRenderer>(services.GetScene());
+    services.Create<BackgroundRenderer>(services.GetScene());
     services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
                                                  services.Platform());
     services.Create<ICarAnimationService, CarAnimationService>(

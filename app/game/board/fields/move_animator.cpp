@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/assets/animation_curve_service.h"
 #include "app/assets/contracts/animation_type.h"
-#include "app/assets/contracts/i_animation_curve_service.h"
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
 #include "app/common/model/animation_hashes.h"
@@ -59,7 +59,7 @@ void MoveAnimator::Stop() {
 
 Curve MoveAnimator::CurveOf(const FieldMove& move) const {
     using namespace AnimationReference;
-    IAnimationCurveService& curves = board_.Peers().curves;
+    AnimationCurveService& curves = board_.Peers().curves;
     switch (move.kind) {
         case MoveKind::Escape: return curves.GetCurve(GetOutOfBoundsAnimationTypeByDiff(CellsOf(move)));
         case MoveKind::Police: return curves.GetCurve(GetPoliceAnimationTypeByDiff(CellsOf(move)));

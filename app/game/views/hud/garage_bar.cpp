@@ -1,6 +1,6 @@
 #include "app/game/views/hud/garage_bar.h"
 
-#include "app/assets/contracts/i_animation_curve_service.h"
+#include "app/assets/animation_curve_service.h"
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
