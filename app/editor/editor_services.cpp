@@ -48,7 +48,7 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     Create<Vantor::AnimationCurveService>(Platform().Resources());
     Create<IViewAnimationService, Vantor::ViewAnimationService>(
         Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()});
-    Create<ICarTweenService, CarTweenService>(AnimationCurveService());
+    Create<CarTweenService>(AnimationCurveService());
     Create<IResourcesService, Vantor::ResourcesService>(Platform().Resources());
     Create<BackgroundRenderer>(GetScene());
     Create<IAudioService, Vantor::AudioService>(Life(), GetScene(), GetRuntime(), Platform());

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_animation_builder.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/model/animation_hashes.h"
@@ -81,7 +81,7 @@ Task<> HatAnimator::ShowCounter(LifetimeRef lifetime, Vec2 position, int collect
     const Vec2 start = position + kShowAboveCarOffset;
     counter.node.SetPosition(Vec3(start, 0));
     counter.node.SetActive(true);
-    ICarTweenService& tweens = peers_.tweens;
+    CarTweenService& tweens = peers_.tweens;
     co_await tweens.MoveLocal(lifetime, counter.node, start + Vec2(0, 2), 1.5F, Ease::InOutQuart);
     co_await tweens.Scale(lifetime, counter.node, Vec2(0), kDisappearDuration);
 }

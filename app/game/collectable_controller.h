@@ -17,7 +17,7 @@ namespace Vantor {
 
 class IBoardView;
 class ICarAnimationService;
-class ICarTweenService;
+class CarTweenService;
 class IGameStateService;
 class ILiveOpsService;
 class IPlayService;
@@ -31,7 +31,7 @@ struct CollectablePeers {
     IGameStateService& state;
     IPrefabService& prefabs;
     ISpriteService& sprites;
-    ICarTweenService& tweens;
+    CarTweenService& tweens;
     Engine::IRandom& random;
     Late<ICarAnimationService> animations;
 };

@@ -210,7 +210,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<IViewAnimationService, ViewAnimationService>(
         services.Life(), AnimationRegistry::Peers{
                              .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
-    services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
+    services.Create<CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<IVersionService, VersionService>(services.Life(),
                                                      VersionService::Peers{.storage = services.LocalStorageService(),

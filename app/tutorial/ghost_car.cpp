@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/assets/asset_path_factory.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"

@@ -8,7 +8,7 @@
 namespace Vantor {
 
 class ICarAnimationService;
-class ICarTweenService;
+class CarTweenService;
 class IPrefabService;
 class IRxService;
 class ISpriteService;
@@ -24,7 +24,7 @@ public:
         IRxService& rx;
         IPrefabService& prefabs;
         const ISpriteService& sprites;
-        ICarTweenService& tweens;
+        CarTweenService& tweens;
         ICarAnimationService& effects;
     };
 

@@ -17,7 +17,7 @@ class IBoardsDataService;
 class IBoostService;
 class ICarAnimationService;
 class ICarPlayerPrefsService;
-class ICarTweenService;
+class CarTweenService;
 class ICountryDetectionService;
 class EventService;
 class IGameService;
@@ -96,7 +96,7 @@ public:
     IPrefabService& PrefabService() const { return Get<IPrefabService>(); }
     Vantor::BackgroundRenderer& RendererBackground() const { return Get<Vantor::BackgroundRenderer>(); }
     ISpriteService& SpriteFactoryService() const { return Get<ISpriteService>(); }
-    ICarTweenService& TweenService() const { return Get<ICarTweenService>(); }
+    Vantor::CarTweenService& TweenService() const { return Get<Vantor::CarTweenService>(); }
     IViewAnimationService& ViewAnimationService() const { return Get<IViewAnimationService>(); }
 
     // game/

@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/dev/commands/commands.h"
 #include "app/foundation/app_state_service.h"

@@ -27,7 +27,7 @@ class AnimationCurveService;
 class IAudioService;
 class BackgroundRenderer;
 class ICarAnimationService;
-class ICarTweenService;
+class CarTweenService;
 class IPrefabService;
 class IRxService;
 class ISpriteService;
@@ -43,7 +43,7 @@ struct BoardViewPeers {
     IPrefabService& prefabs;
     ISpriteService& sprites;
     AnimationCurveService& curves;
-    ICarTweenService& tweens;
+    CarTweenService& tweens;
     BackgroundRenderer& backgrounds;
     Late<IAudioService> audio;
     Late<ICarAnimationService> effects;

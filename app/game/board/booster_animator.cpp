@@ -1,7 +1,7 @@
 #include "app/game/board/booster_animator.h"
 
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/assets/effects/fx_component.h"
 #include "app/common/model/animation_hashes.h"

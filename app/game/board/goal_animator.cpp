@@ -1,7 +1,7 @@
 #include "app/game/board/goal_animator.h"
 
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/game/board/board_effects.h"

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/common/model/prefab_utils.h"
@@ -137,7 +137,7 @@ void HitAnimator::OpenBarrier(FieldView& barrier, float seconds) const {
     animator->SetFloat(BarriersUtils::kMotionTimeName, 1 - share);
     animator->Play(BarriersUtils::GetClipName(barrier.Model().Direction()));
 
-    ICarTweenService& tweens = view_.Peers().tweens;
+    CarTweenService& tweens = view_.Peers().tweens;
     tweens.TweenFloat(barrier.NodeLife(), animator, BarriersUtils::kMotionTimeName, 1, seconds * share);
     tweens.BounceBarrier(barrier.NodeLife(), barrier.Go());
     view_.Peers().audio->Play("barrier_up");

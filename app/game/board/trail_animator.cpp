@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/game/board/board_effects.h"
 #include "app/game/board/board_view.h"
@@ -30,7 +30,7 @@ Task<> Animate(BoardView& view, std::string_view carAsset, Vec2 scale, Vec2 star
     const Node trail =
         BoardEffects::PlayOnce(view, GetTrailFxByColor(carAsset), kFxClip, Vec3(start, SortOrder::kTargetFly));
     trail.SetLocalScale(Vec3(scale, 1));
-    ICarTweenService& tweens = view.Peers().tweens;
+    CarTweenService& tweens = view.Peers().tweens;
     tweens.MoveTrailX(view.Life(), trail, end.x);
     return tweens.MoveTrailY(view.Life(), trail, end.y).Finished();
 }

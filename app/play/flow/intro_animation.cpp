@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/game/contracts/i_game_hud.h"

@@ -18,7 +18,7 @@ namespace Vantor {
 
 class IAnalyticsService;
 class ICarAnimationService;
-class ICarTweenService;
+class CarTweenService;
 class ICarViews;
 class ILiveOpsService;
 class ISettingsService;
@@ -34,7 +34,7 @@ struct StagePeers {
     IRxService& rx;
     ISettingsService& settings;
     ITranslationService& texts;
-    ICarTweenService& tweens;
+    CarTweenService& tweens;
     IViewAnimationService& banners;
     Late<IGameService> games;
     Late<IAudioService> audio;

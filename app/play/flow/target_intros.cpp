@@ -1,5 +1,5 @@
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/play/flow/spiral.h"
@@ -9,14 +9,14 @@
 namespace Vantor {
 namespace {
 
-constexpr float kBounceSeconds = ICarTweenService::kBoardTargetBounceDuration;
+constexpr float kBounceSeconds = CarTweenService::kBoardTargetBounceDuration;
 constexpr float kLandingPadBounceSeconds = 0.15F;
 
 // It starts from its size at rest, so that a second bounce in the middle of the first leaves it no larger.
 void Bounce(const Stage& stage, Node node, Vec3 atRest, float seconds = kBounceSeconds) {
     if (!node) return;
     node.SetLocalScale(atRest);
-    stage.peers.tweens.BounceAnimation(stage.Life(), node, seconds, atRest * ICarTweenService::kBoardTileBounceScale);
+    stage.peers.tweens.BounceAnimation(stage.Life(), node, seconds, atRest * CarTweenService::kBoardTileBounceScale);
 }
 
 void BounceField(const Stage& stage, const FieldModel& field) {

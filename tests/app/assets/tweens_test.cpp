@@ -1,5 +1,5 @@
 #include "app/assets/animation_curve_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/setup/game_presentation.h"
 #include "tests/app/assets/asset_fixture.h"
@@ -12,7 +12,7 @@ using namespace AnimationReference;
 struct NamedTweens : AssetFixture {
     void Advance(float seconds) { driver.GetRuntime().GetTweens().Update(seconds); }
 
-    ICarTweenService& tweens = services.TweenService();
+    CarTweenService& tweens = services.TweenService();
     AnimationCurveService& curves = services.AnimationCurveService();
     Node go = driver.GetScene().Create("Thing");
 };

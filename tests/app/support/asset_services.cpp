@@ -31,7 +31,7 @@ void AddAssetServices(ICarServices& services) {
     services.Create<IViewAnimationService, ViewAnimationService>(
         services.Life(), AnimationRegistry::Peers{
                              .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
-    services.Create<ICarTweenService, CarTweenService>(services.AnimationCurveService());
+    services.Create<CarTweenService>(services.AnimationCurveService());
     services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
     services.Create<BackgroundRenderer>(services.GetScene());
     services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"

@@ -1,7 +1,7 @@
 #include "app/game/views/hud/orb_effect.h"
 
 #include "app/assets/animation_curve_service.h"
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/model/prefab_utils.h"
 #include "app/foundation/app_state_service.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/state/contracts/i_game_state_service.h"

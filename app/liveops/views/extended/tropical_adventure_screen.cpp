@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/common/model/game_type.h"
 #include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_rx_service.h"

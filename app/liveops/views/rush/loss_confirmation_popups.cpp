@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/assets/contracts/i_car_tween_service.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game.h"
