@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "app/assets/contracts/i_addressable_service_cached.h"
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/contracts/prefab_type.h"
 #include "app/assets/pool_service.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/contracts/service_slots.h"
+#include "engine/scene/node.h"
 
 namespace Engine {
 class TemplateLibrary;
@@ -13,21 +19,49 @@ namespace Vantor {
 
 class ISettingsService;
 
-class PrefabService final : public IPrefabService {
+/// Hands out instances of templates and takes them back. A name may end in ".prefab" or not.
+class PrefabService final {
 public:
     /// The settings name the default template of each kind.
     PrefabService(Scene& scene, TemplateLibrary& templates, const IAddressableServiceCached& downloads,
                   Late<ISettingsService> settings);
-    ~PrefabService() override { defaultParent_.Destroy(); }
+    ~PrefabService() { defaultParent_.Destroy(); }
 
-    using IPrefabService::Get;
-    Node Get(const PrefabType& type, std::string_view name, Node parent, KeepWorld worldPositionStay) override;
-    bool Has(std::string_view name) const override;
-    void Return(Node go) override;
-    Node LoadFromResources(std::string_view path) override;
-    Node New(std::string name) override { return scene_.Create(std::move(name)); }
-    int GetPoolCount(std::string_view name) override;
-    std::string GetPrefabPoolString() override { return pools_.GetPrefabPoolString(); }
+    /// An inactive instance; an empty `name` means the type's own template. Throws when there is no such template.
+    /// One from a pool has the position and scale of its last use.
+    Node Get(const PrefabType& type, std::string_view name, Node parent = {},
+             KeepWorld worldPositionStay = KeepWorld::No);
+    Node Get(const PrefabType& type, Node parent = {}, KeepWorld worldPositionStay = KeepWorld::No) {
+        return Get(type, std::string_view(), parent, worldPositionStay);
+    }
+
+    Node GetActive(const PrefabType& type, std::string_view name, Node parent = {},
+                   KeepWorld worldPositionStay = KeepWorld::No) {
+        const Node instance = Get(type, name, parent, worldPositionStay);
+        instance.SetActive(true);
+        return instance;
+    }
+    Node GetActive(const PrefabType& type, Node parent = {}, KeepWorld worldPositionStay = KeepWorld::No) {
+        return GetActive(type, std::string_view(), parent, worldPositionStay);
+    }
+
+    /// A downloaded or a built-in template of that name is at hand, so no default graphic would stand in for it.
+    bool Has(std::string_view name) const;
+
+    /// Pools the instance if it was got for a poolable type, and destroys it otherwise. A pooled UI instance stays
+    /// under its parent. Returning one that is gone or already waiting does nothing.
+    void Return(Node go);
+
+    /// An instance of the template "Prefabs/" + `path`, never pooled.
+    Node LoadFromResources(std::string_view path);
+    /// An empty root node.
+    Node New(std::string name) { return scene_.Create(std::move(name)); }
+
+    /// Leaves an instance waiting in the type's pool.
+    void PreCache(const PrefabType& type) { Return(Get(type)); }
+    int GetPoolCount(std::string_view name);
+    /// A line for each pool: "[Board/BackgroundTile] 12".
+    std::string GetPrefabPoolString() { return pools_.GetPrefabPoolString(); }
 
 private:
     std::string_view GetPrefabName(const PrefabType& type) const;

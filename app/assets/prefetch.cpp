@@ -1,7 +1,7 @@
 #include "app/assets/prefetch.h"
 
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

@@ -7,10 +7,10 @@ namespace Vantor {
 
 class IGameStateService;
 class ILiveOpsService;
-class IPrefabService;
+class PrefabService;
 class IPromoService;
 class ISettingsService;
-class ISpriteService;
+class SpriteService;
 class ITimeService;
 
 /// What decides which assets are fetched ahead. All of them are made after the downloads.
@@ -29,8 +29,8 @@ struct PrefetchPeers {
     Late<IGameStateService> state;
     Late<IPromoService> promotions;
     Late<ILiveOpsService> liveOps;
-    Late<IPrefabService> prefabs;
-    Late<ISpriteService> sprites;
+    Late<PrefabService> prefabs;
+    Late<SpriteService> sprites;
 };
 
 /// The downloadable assets that the content will need soon, without repeats and without those at hand (built in, or

@@ -1,17 +1,31 @@
 #pragma once
 
-#include "app/assets/contracts/i_resources_service.h"
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/common/contracts/primitives.h"
 #include "engine/platform/storage.h"
+#include "shared/storage/json.h"
 
 namespace Vantor {
 
-class ResourcesService final : public IResourcesService {
+/// The files that ship with the game. A path is below the data folder or its "config/", and may leave out the ending
+/// ".json" or ".bytes": "currency", "Settings/boards".
+class ResourcesService final {
 public:
     explicit ResourcesService(const IFiles& resources) : resources_(resources) {}
 
-    std::optional<std::string> Load(std::string_view path) const override;
-    std::string LoadBytes(std::string_view path) const override;
-    std::string LoadCompressedString(std::string_view path) const override;
+    /// Nothing when there is no such file; the other loads throw then.
+    std::optional<std::string> Load(std::string_view path) const;
+    std::string LoadBytes(std::string_view path) const;
+    /// The file's bytes, inflated.
+    std::string LoadCompressedString(std::string_view path) const;
+
+    template <class T>
+    T LoadFromJson(std::string_view path) const {
+        return JSON::Parse<T>(LoadBytes(path), {}, std::string(path));
+    }
 
 private:
     const IFiles& resources_;

@@ -2,10 +2,18 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/assets/contracts/i_addressable_service_cached.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/contracts/ui_type.h"
+#include "app/common/contracts/primitives.h"
 #include "app/common/contracts/service_slots.h"
+#include "app/common/model/content/default_graphic.h"
+#include "app/common/model/reward_type.h"
+#include "engine/scene/sprite.h"
+#include "gameplay/level/enums.h"
 
 namespace Engine {
 class IFiles;
@@ -19,7 +27,9 @@ class ISettingsService;
 class ITranslationService;
 class ZFramework;
 
-class SpriteService final : public ISpriteService {
+/// A path is looked up among the names of `UiType`, the downloaded sprites and the built-in ones, in that order; a
+/// default only among the built-in ones. A miss is reported, and gives the blank sprite of `UiType::None`.
+class SpriteService final {
 public:
     /// All of them may be made after the sprites, which the splash shows first; the framework and analytics may never
     /// be.
@@ -38,23 +48,34 @@ public:
     SpriteService(const IFiles& resources, SpriteLibrary& builtIn, const IAddressableServiceCached& downloads,
                   Peers peers);
 
-    Sprite Get(UiType type) const override;
-    Sprite Get(std::string_view path, std::string_view defaultPath = {}) const override;
-    Sprite Get(std::string_view path, DefaultGraphicType defaultGraphicType) const override;
-    bool DoesContain(std::string_view path) const override { return static_cast<bool>(Find(path)); }
-    Sprite GetByLocalization(std::string_view path) const override;
+    Sprite Get(UiType type) const;
+    Sprite Get(std::string_view path, std::string_view defaultPath = {}) const;
+    Sprite Get(std::string_view path, DefaultGraphicType defaultGraphicType) const;
+    bool DoesContain(std::string_view path) const { return static_cast<bool>(Find(path)); }
+    /// The sprite for the player's language ("Logo_fr"), or else the plain one.
+    Sprite GetByLocalization(std::string_view path) const;
 
-    Sprite GetCarInFrameSprite(std::string_view prefab) const override;
-    Sprite GetCarFrameSprite(std::string_view prefab) const override;
-    const std::vector<Sprite>& GetPoliceGlowSprites() override;
-    Sprite GetRewardIcon(RewardType type) const override;
-    Sprite GetBoostIcon(BoostType type) const override;
-    Sprite GetBonusCarRibbonSprite(BoostType type) const override;
+    /// By the name of a car's or a booster's template. The first throws for a name that is neither.
+    Sprite GetCarInFrameSprite(std::string_view prefab) const;
+    Sprite GetCarFrameSprite(std::string_view prefab) const;
+    /// The frames of the wake around a police car.
+    const std::vector<Sprite>& GetPoliceGlowSprites();
 
-    std::string GetRailsSpritePath(int value) const override;
-    std::string GetRallyRoadSpritePath(int value) const override;
-    std::string GetRaceRoadSpritePath(int value) const override;
-    std::string GetSpriteByDirection(Direction direction, std::string_view prefab) const override;
+    // These three give no sprite for NONE.
+    Sprite GetRewardIcon(RewardType type) const;
+    Sprite GetBoostIcon(BoostType type) const;
+    Sprite GetBonusCarRibbonSprite(BoostType type) const;
+
+    // `value` is a cell's tile target.
+    Sprite GetRailsSprite(int value) const { return Get(GetRailsSpritePath(value)); }
+    Sprite GetRallySprite(int value) const { return Get(GetRallyRoadSpritePath(value)); }
+    Sprite GetRaceSprite(int value) const { return Get(GetRaceRoadSpritePath(value)); }
+    std::string GetRailsSpritePath(int value) const;
+    std::string GetRallyRoadSpritePath(int value) const;
+    std::string GetRaceRoadSpritePath(int value) const;
+
+    /// The path of the sprite that shows a field's template facing that way.
+    std::string GetSpriteByDirection(Direction direction, std::string_view prefab) const;
 
 private:
     Sprite Find(std::string_view path) const;

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/assets/contracts/i_resources_service.h"
+#include "app/assets/resources_service.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/common/model/game_config.h"
 #include "app/content/model/settings.h"
@@ -161,7 +161,7 @@ void SettingsCheckerWindow::Init(ICarServices& services) {
     refs_->rightMainDropdown->SetValue(static_cast<int>(Variant::LocalStorageKestrelRage), Notify::No);
 
     for (Json& source : trees_->sources) source = Json::object();
-    const IResourcesService& resources = services.Resources();
+    const ResourcesService& resources = services.Resources();
     ILocalStorageService& storage = services.LocalStorageService();
     trees_->sources[static_cast<int>(Variant::ResourcesSpreadsheet)] =
         ReadOrEmpty([&] { return Json::parse(Decompress(resources.LoadBytes(ResourcePaths::kSettings))); });

@@ -40,16 +40,16 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     const auto& texts = Create<ITranslationService, Vantor::TranslationService>(Platform());
     GetRuntime().UseLanguage(Languages::GetLanguageCode(texts.GetCurrentSystemLanguage()));
     Create<IAddressableServiceCached, EmptyAddressableService>();
-    Create<IPrefabService, Vantor::PrefabService>(GetScene(), GetRuntime().Templates(), AddressableService(),
-                                                  Late<ISettingsService>(*this));
+    Create<Vantor::PrefabService>(GetScene(), GetRuntime().Templates(), AddressableService(),
+                                  Late<ISettingsService>(*this));
     Create<IMapFactoryService, Vantor::MapFactoryService>(GetScene(), Platform().Resources());
-    Create<ISpriteService, SpriteService>(Platform().Resources(), GetRuntime().Sprites(), AddressableService(),
-                                          SpriteService::Peers(*this, Process()));
+    Create<SpriteService>(Platform().Resources(), GetRuntime().Sprites(), AddressableService(),
+                          SpriteService::Peers(*this, Process()));
     Create<Vantor::AnimationCurveService>(Platform().Resources());
     Create<IViewAnimationService, Vantor::ViewAnimationService>(
         Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()});
     Create<CarTweenService>(AnimationCurveService());
-    Create<IResourcesService, Vantor::ResourcesService>(Platform().Resources());
+    Create<Vantor::ResourcesService>(Platform().Resources());
     Create<BackgroundRenderer>(GetScene());
     Create<IAudioService, Vantor::AudioService>(Life(), GetScene(), GetRuntime(), Platform());
     Create<ICarAnimationService, Vantor::CarAnimationService>(

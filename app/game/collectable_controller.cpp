@@ -7,8 +7,8 @@
 #include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_animation_builder.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_field_view.h"
@@ -45,7 +45,7 @@ bool IsCollectingGame(const CollectablePeers& peers, const IGame& game, EventTas
 /// Gives the pooled node back however the animation ends, also when its lifetime cuts it short.
 struct ReturnedAtEnd {
     ~ReturnedAtEnd() { prefabs.Return(node); }
-    IPrefabService& prefabs;
+    PrefabService& prefabs;
     Node node;
 };
 
@@ -70,7 +70,7 @@ Task<> HatAnimator::ShowCounter(LifetimeRef lifetime, Vec2 position, int collect
     if (task == nullptr) co_return;
     const int requirement = task->Requirement();
     const int before = peers_.liveOps.ProgressEvent().ProgressManager().Progress().current;
-    IPrefabService& prefabs = peers_.prefabs;
+    PrefabService& prefabs = peers_.prefabs;
     const ReturnedAtEnd counter{prefabs, prefabs.Get(kPlainPrefab, kCounter)};
     if (task->Icon() != kDefaultIcon) {
         counter.node.At("SpriteRenderer").Require<SpriteRenderer>()->SetSprite(peers_.sprites.Get(task->Icon()));

@@ -21,16 +21,16 @@ class CarTweenService;
 class IGameStateService;
 class ILiveOpsService;
 class IPlayService;
-class IPrefabService;
-class ISpriteService;
+class PrefabService;
+class SpriteService;
 
 /// What the collectables reach: the progress event's task, the player's level and the pieces that draw them.
 struct CollectablePeers {
     IPlayService& play;
     ILiveOpsService& liveOps;
     IGameStateService& state;
-    IPrefabService& prefabs;
-    ISpriteService& sprites;
+    PrefabService& prefabs;
+    SpriteService& sprites;
     CarTweenService& tweens;
     Engine::IRandom& random;
     Late<ICarAnimationService> animations;

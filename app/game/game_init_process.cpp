@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_funnel_service.h"
 #include "app/assets/animation_curve_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/model/content/combo_texts_config.h"
 #include "app/framework/core/z_configs.h"
 #include "app/game/contracts/i_game_service.h"
@@ -47,7 +47,7 @@ const Stock kStocks[] = {
       "ScoreRushHoursYellow"}},
 };
 
-void TopUp(IPrefabService& prefabs, std::string_view asset, int count) {
+void TopUp(PrefabService& prefabs, std::string_view asset, int count) {
     if (prefabs.GetPoolCount(asset) >= count) return;
     // The pool gives out its idle ones first, so the whole count must be out at once for any to be new.
     std::vector<Node> taken;
@@ -58,7 +58,7 @@ void TopUp(IPrefabService& prefabs, std::string_view asset, int count) {
 
 /// Tops up the pools of what a level shows and loads the curves, so that no move waits for a template to be built.
 void PreLoaderProcess(const GamePeers& peers) {
-    IPrefabService& prefabs = peers.prefabs;
+    PrefabService& prefabs = peers.prefabs;
     for (const Stock& stock : kStocks) {
         for (const std::string_view asset : stock.assets) TopUp(prefabs, asset, stock.count);
     }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/game/contracts/i_board_view.h"

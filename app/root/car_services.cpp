@@ -116,8 +116,8 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<FpsService>(services.Process());
     services.Create<IAddressableServiceCached, AddressableService>(services.Life(), services.Process(), services.App(),
                                                                    AddressableService::Peers(services));
-    services.Create<IPrefabService, PrefabService>(services.GetScene(), services.GetRuntime().Templates(),
-                                                   services.AddressableService(), Late<ISettingsService>(services));
+    services.Create<PrefabService>(services.GetScene(), services.GetRuntime().Templates(),
+                                   services.AddressableService(), Late<ISettingsService>(services));
     services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
     services.Create<MainThreadService>();
     services.Create<MeasureService>(services.Platform().Clock());
@@ -127,9 +127,8 @@ void CreateFirstServices(ICarServices& services) {
     services.Create<EntranceRegisterActionService>(services.PopupOrderService());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
     services.Create<IUpdateService, UpdateService>(services);
-    services.Create<ISpriteService, SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
-                                                   services.AddressableService(),
-                                                   SpriteService::Peers(services, services.Process()));
+    services.Create<SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
+                                   services.AddressableService(), SpriteService::Peers(services, services.Process()));
 }
 
 // Sign-in and what hangs on it: the facade first, since its providers report their start to it.
@@ -211,7 +210,7 @@ void CreateRemainingServices(ICarServices& services) {
         services.Life(), AnimationRegistry::Peers{
                              .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
     services.Create<CarTweenService>(services.AnimationCurveService());
-    services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
+    services.Create<ResourcesService>(services.Platform().Resources());
     services.Create<IVersionService, VersionService>(services.Life(),
                                                      VersionService::Peers{.storage = services.LocalStorageService(),
                                                                            .resources = services.Resources(),

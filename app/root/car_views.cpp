@@ -1,6 +1,6 @@
 #include "app/root/car_views.h"
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/views/common_popups.h"
 #include "app/common/views/throbber.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/assets/contracts/i_resources_service.h"
+#include "app/assets/resources_service.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"

@@ -11,7 +11,7 @@ namespace Vantor {
 
 class IApplication;
 class IPlayerPrefsService;
-class IResourcesService;
+class ResourcesService;
 class IRxService;
 class IWwwService;
 
@@ -25,7 +25,7 @@ public:
 
     /// The rates come from `url`.
     CurrencyMapProvider(LifetimeRef life, std::string url, const IApplication& app, IRxService& rx, IWwwService& www,
-                        IPlayerPrefsService& prefs, const IResourcesService& resources)
+                        IPlayerPrefsService& prefs, const ResourcesService& resources)
         : url_(std::move(url)), app_(app), rx_(rx), www_(www), prefs_(prefs), resources_(resources), lifetime_(life) {}
 
     /// Calls back once, in a later frame.
@@ -42,7 +42,7 @@ private:
     IRxService& rx_;
     IWwwService& www_;
     IPlayerPrefsService& prefs_;
-    const IResourcesService& resources_;
+    const ResourcesService& resources_;
     Lifetime lifetime_;
 };
 
@@ -50,7 +50,7 @@ private:
 class CurrencyService final : public ICurrencyService {
 public:
     CurrencyService(LifetimeRef life, std::string url, const IApplication& app, IRxService& rx, IWwwService& www,
-                    IPlayerPrefsService& prefs, const IResourcesService& resources)
+                    IPlayerPrefsService& prefs, const ResourcesService& resources)
         : provider_(life, std::move(url), app, rx, www, prefs, resources), lifetime_(life) {}
 
     void Init() override;

@@ -5,7 +5,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/entrance_register_action_service.h"
 #include "app/shop/review_service.h"
@@ -175,7 +175,7 @@ CommunicationService::CommunicationService(LifetimeRef life, IWindow& window, IC
                                            IAnalyticsService& analytics, IGameStateService& state,
                                            EntranceRegisterActionService& entrance, const ISettingsService& settings,
                                            const ITimeService& time, ICarPlayerPrefsService& prefs,
-                                           const ISpriteService& sprites)
+                                           const SpriteService& sprites)
     : life_(life),
       window_(window),
       views_(views),

@@ -22,7 +22,7 @@ class ICarViews;
 class EntranceRegisterActionService;
 class IGameStateService;
 class ISettingsService;
-class ISpriteService;
+class SpriteService;
 class ITimeService;
 class ReviewService;
 
@@ -68,7 +68,7 @@ public:
     CommunicationService(LifetimeRef life, IWindow& window, ICarViews& views, ReviewService& review,
                          IAnalyticsService& analytics, IGameStateService& state,
                          EntranceRegisterActionService& entrance, const ISettingsService& settings,
-                         const ITimeService& time, ICarPlayerPrefsService& prefs, const ISpriteService& sprites);
+                         const ITimeService& time, ICarPlayerPrefsService& prefs, const SpriteService& sprites);
 
     /// One is selected, and its pictures are at hand.
     bool CanBeShown() const;
@@ -99,7 +99,7 @@ private:
     const ISettingsService& settings_;
     const ITimeService& time_;
     ICarPlayerPrefsService& prefs_;
-    const ISpriteService& sprites_;
+    const SpriteService& sprites_;
     std::vector<std::shared_ptr<const CommunicationEntity>> entities_;
     std::shared_ptr<const CommunicationEntity> selected_;
     std::optional<EntityImpression> impression_;

@@ -1,7 +1,7 @@
 #include "app/startup/kestrel_rage_service.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_resources_service.h"
+#include "app/assets/resources_service.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/common/model/game_config.h"
 #include "app/content/model/settings.h"

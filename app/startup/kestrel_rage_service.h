@@ -9,7 +9,7 @@ namespace Vantor {
 
 class IAnalyticsService;
 class ILocalStorageService;
-class IResourcesService;
+class ResourcesService;
 class IRxService;
 class IVersionService;
 class ZFramework;
@@ -22,7 +22,7 @@ public:
         const GameConfig& config;
         IVersionService& version;
         ILocalStorageService& storage;
-        IResourcesService& resources;
+        ResourcesService& resources;
         IRxService& rx;
         IAnalyticsService& analytics;
     };

@@ -10,7 +10,7 @@ class ICarPlayerPrefsService;
 class IGameStateService;
 class IHttpService;
 class ILocalStorageService;
-class IResourcesService;
+class ResourcesService;
 
 /// -1, 0 or 1. Throws unless both are three numbers with dots between.
 int CompareGameVersions(std::string_view versionA, std::string_view versionB);
@@ -22,7 +22,7 @@ class VersionService final : public IVersionService {
 public:
     struct Peers {
         ILocalStorageService& storage;
-        IResourcesService& resources;
+        ResourcesService& resources;
         IHttpService& http;
         ICarPlayerPrefsService& prefs;
         Late<IApplication> app;

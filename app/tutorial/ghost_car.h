@@ -9,9 +9,9 @@ namespace Vantor {
 
 class ICarAnimationService;
 class CarTweenService;
-class IPrefabService;
+class PrefabService;
 class IRxService;
-class ISpriteService;
+class SpriteService;
 
 /// `Car` is whatever comes next; the others also show their booster's effect.
 enum class GhostCarType { Car, Joker, Clown, Police, Sprayer };
@@ -22,8 +22,8 @@ public:
     /// What draws and drives the ghost.
     struct Peers {
         IRxService& rx;
-        IPrefabService& prefabs;
-        const ISpriteService& sprites;
+        PrefabService& prefabs;
+        const SpriteService& sprites;
         CarTweenService& tweens;
         ICarAnimationService& effects;
     };

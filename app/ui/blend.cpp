@@ -1,6 +1,6 @@
 #include "app/ui/blend.h"
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/ui/contracts/i_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -8,7 +8,7 @@
 
 namespace Vantor {
 
-Blend::Blend(IPrefabService& prefabService, ILayers& layers)
+Blend::Blend(PrefabService& prefabService, ILayers& layers)
     : go_(prefabService.Get({"Blend"}, layers.GetPopupCanvas())),
       image_(go_.Require<Image>()),
       canvas_(go_.Require<Canvas>()),

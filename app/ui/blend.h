@@ -12,11 +12,11 @@ class Image;
 namespace Vantor {
 
 class ILayers;
-class IPrefabService;
+class PrefabService;
 
 class Blend final : public IBlend {
 public:
-    Blend(IPrefabService& prefabService, ILayers& layers);
+    Blend(PrefabService& prefabService, ILayers& layers);
 
     Node Go() const override { return go_; }
     void Show() override;

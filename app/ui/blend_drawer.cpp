@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "app/assets/background_renderer.h"
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/game/contracts/i_board_view.h"

@@ -1,6 +1,6 @@
 #include "app/ui/canvas_particles.h"
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/platform/system.h"
 #include "engine/scene/scene.h"
@@ -16,7 +16,7 @@ void CanvasParticleData::Members(MemberVisitor& member) {
     member("orbitalVelocity", orbitalVelocity);
 }
 
-void CanvasParticleBehaviour::Init(IPrefabService& prefabService) {
+void CanvasParticleBehaviour::Init(PrefabService& prefabService) {
     prefabService_ = &prefabService;
     IRandom& random = GetScene().Service<IRandom>();
     for (const auto& data : GetNode().GetAllInChildren<CanvasParticleData>(Among::All)) {

@@ -23,11 +23,11 @@ struct CanvasParticleData final : Component {
 /// Spawns an emitter for each `CanvasParticleData` below it.
 class CanvasParticleBehaviour final : public Component, public ICanvasParticleBehaviour {
 public:
-    void Init(IPrefabService& prefabService) override;
+    void Init(PrefabService& prefabService) override;
     void Clear() override;
 
 private:
-    IPrefabService* prefabService_ = nullptr;
+    PrefabService* prefabService_ = nullptr;
     std::vector<Node> particles_;
 };
 

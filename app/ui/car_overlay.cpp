@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/service_slots.h"
 #include "app/ui/contracts/i_layers.h"
 #include "engine/ui/layout.h"
@@ -21,7 +21,7 @@ void OrderIcons(Node column) {
 
 }  // namespace
 
-CarOverlay::CarOverlay(IPrefabService& prefabService, ILayers& layers, const ServiceSlots& views)
+CarOverlay::CarOverlay(PrefabService& prefabService, ILayers& layers, const ServiceSlots& views)
     : views_(views),
       blend_(prefabService, layers),
       containersParent_(prefabService.GetActive({"EmptyExpanded"}, layers.GetCanvas())),

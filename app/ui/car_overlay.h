@@ -10,7 +10,7 @@ class ServiceSlots;
 /// The settings button and the free-booster icon belong to other families, and are found in the views' slots.
 class CarOverlay final : public ICarView {
 public:
-    CarOverlay(IPrefabService& prefabService, ILayers& layers, const ServiceSlots& views);
+    CarOverlay(PrefabService& prefabService, ILayers& layers, const ServiceSlots& views);
 
     IBlend& Blend() override { return blend_; }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/ui/contracts/i_car_views.h"

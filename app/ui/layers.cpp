@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -26,7 +26,7 @@ SortingLayer SortingLayerOf(LayerType layerType) {
 
 }  // namespace
 
-Layers::Layers(IPrefabService& prefabService, const Camera& camera)
+Layers::Layers(PrefabService& prefabService, const Camera& camera)
     : prefabService_(prefabService), camera_(camera), container_(prefabService.New("Canvases")) {}
 
 // Kept from the first call, so that whatever was laid out with it stays in step.

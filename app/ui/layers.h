@@ -10,11 +10,11 @@ class Camera;
 
 namespace Vantor {
 
-class IPrefabService;
+class PrefabService;
 
 class Layers final : public ILayers {
 public:
-    Layers(IPrefabService& prefabService, const Camera& camera);
+    Layers(PrefabService& prefabService, const Camera& camera);
 
     Vec2 Dimensions() override;
 
@@ -29,7 +29,7 @@ public:
 private:
     Node MakeCanvas(std::string name, LayerType layerType, int sortingOrder);
 
-    IPrefabService& prefabService_;
+    PrefabService& prefabService_;
     const Camera& camera_;
     Vec2 dimensions_{0};
     Node container_;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/field/gameplay_prefab_utils.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/effects/animation_service.h"
 #include "app/assets/effects/fx_component.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "engine/scene/scene.h"

@@ -12,7 +12,7 @@ class Scene;
 
 namespace Vantor {
 
-class IPrefabService;
+class PrefabService;
 class IRxService;
 
 /// The effects of one service that wait or play.
@@ -23,7 +23,7 @@ public:
     /// What the effects are made of and played with.
     struct Peers {
         Scene& scene;
-        IPrefabService& prefabs;
+        PrefabService& prefabs;
         IRxService& rx;
     };
 
@@ -31,7 +31,7 @@ public:
     ~AnimationRegistry();
 
     Scene& GetScene() const { return peers_.scene; }
-    IPrefabService& Prefabs() const { return peers_.prefabs; }
+    PrefabService& Prefabs() const { return peers_.prefabs; }
     IRxService& Rx() const { return peers_.rx; }
     LifetimeRef Life() const { return lifetime_; }
     /// For effects without a parent of their own.

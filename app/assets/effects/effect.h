@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/prefab_service.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/ui/contracts/i_canvas_particle_behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

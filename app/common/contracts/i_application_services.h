@@ -28,10 +28,10 @@ class IItems;
 class ILocalStorageService;
 class IMapFactoryService;
 class IPayerStatsService;
-class IPrefabService;
+class PrefabService;
 class IRxService;
 class ISettingsService;
-class ISpriteService;
+class SpriteService;
 class ITimeService;
 class ITranslationService;
 class IUnlockService;
@@ -93,9 +93,9 @@ public:
     IAudioService& AudioService() const { return Get<IAudioService>(); }
     ICarAnimationService& CarAnimationService() const { return Get<ICarAnimationService>(); }
     IMapFactoryService& MapFactoryService() const { return Get<IMapFactoryService>(); }
-    IPrefabService& PrefabService() const { return Get<IPrefabService>(); }
+    Vantor::PrefabService& PrefabService() const { return Get<Vantor::PrefabService>(); }
     Vantor::BackgroundRenderer& RendererBackground() const { return Get<Vantor::BackgroundRenderer>(); }
-    ISpriteService& SpriteFactoryService() const { return Get<ISpriteService>(); }
+    Vantor::SpriteService& SpriteFactoryService() const { return Get<Vantor::SpriteService>(); }
     Vantor::CarTweenService& TweenService() const { return Get<Vantor::CarTweenService>(); }
     IViewAnimationService& ViewAnimationService() const { return Get<IViewAnimationService>(); }
 

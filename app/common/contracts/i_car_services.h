@@ -54,7 +54,7 @@ class IProgressEventAnalytics;
 class IPromoService;
 class IPurchaseService;
 class IRequestService;
-class IResourcesService;
+class ResourcesService;
 class IRestartable;
 class IRewardRushTutorialService;
 class IRewardService;
@@ -116,7 +116,7 @@ public:
     Vantor::ElementsTransformService& ElementsTransformService() const {
         return Get<Vantor::ElementsTransformService>();
     }
-    IResourcesService& Resources() const { return Get<IResourcesService>(); }
+    Vantor::ResourcesService& Resources() const { return Get<Vantor::ResourcesService>(); }
 
     // ui/
     ICarViews& Views() const { return Get<ICarViews>(); }

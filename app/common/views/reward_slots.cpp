@@ -1,12 +1,12 @@
 #include "app/common/views/reward_slots.h"
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/startup/contracts/i_translation_service.h"
 
 namespace Vantor {
 
-void GenericPromotionSlotReference::SetupSlot(const Reward& reward, const ISpriteService& sprites,
+void GenericPromotionSlotReference::SetupSlot(const Reward& reward, const SpriteService& sprites,
                                               const ITranslationService& texts) const {
     // The garage's boosts have no count that reads: their picture says it all.
     const bool garageBoost =
@@ -21,7 +21,7 @@ void GenericPromotionSlotReference::Members(MemberVisitor& member) {
     member("Count", count);
 }
 
-void RewardRowsReferences::SetupSlots(const std::vector<Reward>& rewards, const ISpriteService& sprites,
+void RewardRowsReferences::SetupSlots(const std::vector<Reward>& rewards, const SpriteService& sprites,
                                       const ITranslationService& texts) const {
     topRewardsContainer.SetActive(!rewards.empty());
     bottomRewardsContainer.SetActive(std::ssize(rewards) > kMinRewardsToSecondRow);

@@ -7,7 +7,7 @@
 
 namespace Vantor {
 
-class ISpriteService;
+class SpriteService;
 class ITranslationService;
 
 /// The parts of Kit/RewardSlot.
@@ -15,7 +15,7 @@ struct GenericPromotionSlotReference : References {
     Ref<Image> icon;
     Ref<Label> count;
 
-    void SetupSlot(const Reward& reward, const ISpriteService& sprites, const ITranslationService& texts) const;
+    void SetupSlot(const Reward& reward, const SpriteService& sprites, const ITranslationService& texts) const;
     void Members(MemberVisitor& member) override;
 };
 
@@ -28,7 +28,7 @@ struct RewardRowsReferences : References {
     std::vector<Ref<GenericPromotionSlotReference>> slots;
 
     /// Throws when there are more rewards than slots.
-    void SetupSlots(const std::vector<Reward>& rewards, const ISpriteService& sprites,
+    void SetupSlots(const std::vector<Reward>& rewards, const SpriteService& sprites,
                     const ITranslationService& texts) const;
     void Members(MemberVisitor& member) override;
 };

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/assets/contracts/i_resources_service.h"
+#include "app/assets/resources_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/build_config.h"
 #include "app/common/model/content/content_paths.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -221,7 +221,7 @@ void BoardFieldElement::AddGround(const FieldData& field) {
     if (tile.target == 0) return;
     const Gameplay::Target* target = FindTarget(windows_.Services().SettingsService().Content(), tile.objectId);
     if (target == nullptr) return;
-    ISpriteService& sprites = windows_.Services().SpriteFactoryService();
+    SpriteService& sprites = windows_.Services().SpriteFactoryService();
     const bool vertical =
         static_cast<int>(tile.runwayDirection) == kVerticalRunway || tile.runwayDirection == Direction::DOWN;
     const bool finish =

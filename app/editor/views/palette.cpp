@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "gameplay/field/gameplay_prefab_utils.h"

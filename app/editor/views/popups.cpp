@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "engine/ui/dropdown.h"

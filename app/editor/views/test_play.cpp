@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_service.h"

@@ -4,9 +4,9 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/assets/effects/fx_component.h"
+#include "app/assets/prefab_service.h"
 #include "app/game/board/board_view.h"
 #include "engine/platform/i_platform.h"
 #include "engine/scene/scene.h"

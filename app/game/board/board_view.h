@@ -28,9 +28,9 @@ class IAudioService;
 class BackgroundRenderer;
 class ICarAnimationService;
 class CarTweenService;
-class IPrefabService;
+class PrefabService;
 class IRxService;
-class ISpriteService;
+class SpriteService;
 class IdleAnimationController;
 
 /// What a board's view and its parts draw and sound with. The game makes the views' factory before the sounds and
@@ -40,8 +40,8 @@ struct BoardViewPeers {
     Engine::Scene& scene;
     Engine::IRandom& random;
     IRxService& rx;
-    IPrefabService& prefabs;
-    ISpriteService& sprites;
+    PrefabService& prefabs;
+    SpriteService& sprites;
     AnimationCurveService& curves;
     CarTweenService& tweens;
     BackgroundRenderer& backgrounds;

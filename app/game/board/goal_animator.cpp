@@ -2,8 +2,8 @@
 
 #include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/sprite_service.h"
 #include "app/game/board/board_effects.h"
 #include "app/game/board/board_view.h"
 #include "app/game/contracts/i_game_hud.h"

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/assets/background_renderer.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/prefab_utils.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/game/board/board_view.h"
@@ -128,7 +128,7 @@ private:
 
     BoardView& view_;
     TileCreator& tiles_;
-    const ISpriteService& sprites_;
+    const SpriteService& sprites_;
     const FieldData& data_;
     Point cell_;
     int code_;  ///< what the cell is to its goal: a patch, a shape of track, a finish, a runway's length

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <utility>
 
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/prefab_utils.h"
 
 namespace Vantor {
 
-TileCreator::TileCreator(IPrefabService& prefabs, const ISpriteService& sprites, const IPositionProvider& positions)
+TileCreator::TileCreator(PrefabService& prefabs, const SpriteService& sprites, const IPositionProvider& positions)
     : prefabs_(prefabs), sprites_(sprites), positions_(positions), background_(prefabs.New("Background")) {}
 
 Ref<SpriteRenderer> TileCreator::MainSprite(Node piece) {

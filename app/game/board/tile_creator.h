@@ -9,8 +9,8 @@
 
 namespace Vantor {
 
-class IPrefabService;
-class ISpriteService;
+class PrefabService;
+class SpriteService;
 
 /// Lays the flat pieces of a board, and takes them away with it.
 class TileCreator final : public ITileCreator {
@@ -22,7 +22,7 @@ public:
         Vec2 span{1};  ///< it is centred on a block of this many cells, and keeps its size
     };
 
-    TileCreator(IPrefabService& prefabs, const ISpriteService& sprites, const IPositionProvider& positions);
+    TileCreator(PrefabService& prefabs, const SpriteService& sprites, const IPositionProvider& positions);
 
     Node GetBackground() const override { return background_; }
     Node AddBackground(std::string_view spritePath, Point cell) override;
@@ -55,8 +55,8 @@ private:
 
     Node Lay(const Piece& piece, Point cell, float depth);
 
-    IPrefabService& prefabs_;
-    const ISpriteService& sprites_;
+    PrefabService& prefabs_;
+    const SpriteService& sprites_;
     const IPositionProvider& positions_;
     Node background_;
     std::vector<Node> pieces_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/effects/fx_component.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "engine/animation/animator.h"
@@ -54,7 +54,7 @@ const TeaserViewReferences& RewardTeaser::InitComponent() {
 
 void RewardTeaser::Setup(const std::vector<Reward>& rewards) {
     const TeaserViewReferences& parts = *bubble_.GetOrAdd<TeaserViewReferences>();
-    const ISpriteService& sprites = views_.ApplicationServices().SpriteFactoryService();
+    const SpriteService& sprites = views_.ApplicationServices().SpriteFactoryService();
     for (int i = 0; i < kind_.slots; ++i) {
         const Node& slot = parts.slots.at(i);
         if (!slot) continue;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"
 #include "app/social/contracts/i_avatar_service.h"

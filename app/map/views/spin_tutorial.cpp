@@ -1,8 +1,8 @@
 #include "app/map/views/spin_tutorial.h"
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/app_state_service.h"
 #include "app/foundation/input_service.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/enum_caster.h"
 #include "app/foundation/input_service.h"
 #include "app/game/contracts/i_level_start_popup.h"

@@ -1,7 +1,7 @@
 #include "app/menu/views/settings_sub_screen.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/foundation/geasture_service.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_policy_guard.h"
@@ -157,7 +157,7 @@ void SettingsSubScreen::TogglePersonalizedAds() {
 }
 
 void SettingsSubScreen::RefreshSwitches() const {
-    const ISpriteService& sprites = ApplicationServices().SpriteFactoryService();
+    const SpriteService& sprites = ApplicationServices().SpriteFactoryService();
     const auto show = [&](const Ref<Button>& button, const Ref<Image>& icon, bool on, UiType onIcon, UiType offIcon) {
         icon->SetSprite(sprites.Get(on ? onIcon : offIcon));
         button->GetNode().Require<Image>()->SetSprite(sprites.Get(on ? "UI/ButtonGreen" : "UI/ButtonGrey"));

@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/parameters.h"
 #include "app/common/model/content/reward_format_utils.h"
@@ -83,7 +83,7 @@ std::shared_ptr<PromoOffer> OfferToSell(const IApplicationServices& services,
 
 /// Fills the item slots with the rewards, and switches off those left over.
 void FillItems(const std::vector<Ref<OfferItemReferences>>& items, const std::vector<Reward>& rewards,
-               const ISpriteService& sprites, const ITranslationService& texts) {
+               const SpriteService& sprites, const ITranslationService& texts) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const OfferItemReferences& item = *items[i];
         item.go.SetActive(i < rewards.size());

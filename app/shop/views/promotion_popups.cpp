@@ -4,7 +4,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/popup_type.h"
 #include "app/common/views/map_icon.h"
@@ -430,7 +430,7 @@ struct RewardRow : References {
 /// Fills the rows' slots with the rewards in order, `perRow` to a row (a row's size when absent), and switches off
 /// whatever has no reward. A template with fewer slots than the offer asks for shows what fits, and says so.
 void FillRows(const std::vector<Ref<RewardRow>>& rows, const std::vector<Reward>& rewards,
-              const std::vector<int>* perRow, const ISpriteService& sprites, const ITranslationService& texts,
+              const std::vector<int>* perRow, const SpriteService& sprites, const ITranslationService& texts,
               int offerId) {
     std::size_t next = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -1,6 +1,6 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/views/reward_slots.h"
 #include "app/foundation/contracts/i_rx_service.h"
@@ -67,7 +67,7 @@ private:
         parts.your->SetText(Translate("RewardPopup_TitleYour"));
         parts.reward->SetText(Translate("RewardPopup_TitleReward"));
         parts.okButtonText->SetText(Translate("OK"));
-        const ISpriteService& sprites = ApplicationServices().SpriteFactoryService();
+        const SpriteService& sprites = ApplicationServices().SpriteFactoryService();
         const int shown =
             std::min({kSlotsCount, static_cast<int>(rewards_.size()), static_cast<int>(parts.slots.size())});
         for (int i = 0; i < shown; ++i)

@@ -1,8 +1,8 @@
 #include "app/shop/views/shop_component.h"
 
 #include "app/assets/contracts/i_addressable_service_cached.h"
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
@@ -64,7 +64,7 @@ void CoinPackSlot::ShowSaleOverlay() const {
     container.SetActive(false);
     const std::string& art = pack_->saleArtAsset;
     if (!Services<ShopViewServices>().StoreService().IsInSaleMode() || art.empty() || art == "NONE") return;
-    IPrefabService& prefabs = ApplicationServices().PrefabService();
+    PrefabService& prefabs = ApplicationServices().PrefabService();
     const auto downloaded = Services<ShopViewServices>().AddressableService().TryGetTemplateFromCache(art);
     if (!downloaded && !prefabs.Has(art)) return;
     container.SetActive(true);

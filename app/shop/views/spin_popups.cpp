@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/shop_analytics.h"
 #include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
@@ -36,7 +36,7 @@ struct SpinRewardView : References {
     Ref<Label> count;
     Ref<Label> info;
 
-    void SetReward(const SpinReward& reward, const ISpriteService& sprites, const ITranslationService& texts) const {
+    void SetReward(const SpinReward& reward, const SpriteService& sprites, const ITranslationService& texts) const {
         GetNode().SetActive(true);
         icon->SetSprite(sprites.GetRewardIcon(reward.Type()));
         count->SetText(RewardFormatUtils::ToRewardText(reward, RewardWordsOf(texts)));

@@ -1,7 +1,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/entrance_register_action_service.h"
 #include "app/social/communication_service.h"
@@ -46,7 +46,7 @@ struct CommunicationPopupReferences : PopupReferences {
 /// Puts a picture into the popup's area, whole and in its own proportions.
 class ContentAreaComponent {
 public:
-    explicit ContentAreaComponent(const ISpriteService& sprites) : sprites_(sprites) {}
+    explicit ContentAreaComponent(const SpriteService& sprites) : sprites_(sprites) {}
 
     void Setup(const Ref<Image>& area, const std::string& skin) const {
         area->SetSprite(sprites_.Get(skin));
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    const ISpriteService& sprites_;
+    const SpriteService& sprites_;
 };
 
 /// A piece of news: its picture, a button that does what the news says, and a close button. Unless the news ends the

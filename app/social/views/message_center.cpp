@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/input_service.h"
 #include "app/social/contracts/i_avatar_service.h"

@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_social_network.h"

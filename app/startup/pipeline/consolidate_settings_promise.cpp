@@ -1,6 +1,6 @@
 #include "app/startup/pipeline/consolidate_settings_promise.h"
 
-#include "app/assets/contracts/i_resources_service.h"
+#include "app/assets/resources_service.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/common/model/game_config.h"
 #include "app/startup/pipeline/stored_content.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_resources_service.h"
+#include "app/assets/resources_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/common/model/game_config.h"
@@ -105,7 +105,7 @@ Task<std::shared_ptr<Settings>> StoredContent::Install(LifetimeRef lifetime, ICa
 Task<std::shared_ptr<Settings>> StoredContent::InstallBuiltIn(LifetimeRef lifetime, ICarServices& services) {
     const Measured measured(services.Process().Measurements(), "SaveResourcesSettingsAndBoards");
     try {
-        const IResourcesService& resources = services.Resources();
+        const ResourcesService& resources = services.Resources();
         auto settings = co_await Install(
             lifetime, services,
             {resources.LoadBytes(ResourcePaths::kSettings), resources.LoadBytes(ResourcePaths::kBoards)});

@@ -2,8 +2,8 @@
 
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/i_apps_flyer_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
+#include "app/assets/sprite_service.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_car_controller.h"
 #include "app/foundation/entrance_register_action_service.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/event_service.h"
 #include "app/foundation/input_service.h"

@@ -1,5 +1,5 @@
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/common/views/notice_popup.h"
 #include "app/foundation/contracts/i_rx_service.h"

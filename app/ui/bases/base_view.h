@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/bases/graveyard.h"
 #include "app/ui/bases/view_references.h"

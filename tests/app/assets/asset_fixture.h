@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/assets/contracts/i_prefab_service.h"
 #include "app/assets/empty_addressable_service.h"
+#include "app/assets/prefab_service.h"
 #include "tests/app/support/asset_services.h"
 #include "tests/app/support/test_services.h"
 

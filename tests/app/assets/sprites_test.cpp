@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "tests/app/assets/asset_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -6,7 +6,7 @@ namespace Vantor {
 namespace {
 
 struct Sprites : AssetFixture {
-    ISpriteService& sprites = services.SpriteFactoryService();
+    SpriteService& sprites = services.SpriteFactoryService();
     Testing::LogCapture log;
 };
 

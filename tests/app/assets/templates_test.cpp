@@ -1,8 +1,8 @@
 #include "app/assets/asset_path_factory.h"
 #include "app/assets/background_renderer.h"
 #include "app/assets/contracts/i_map_factory_service.h"
-#include "app/assets/contracts/i_resources_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/resources_service.h"
+#include "app/assets/sprite_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/field/field_model.h"
 #include "gameplay/level/game_settings.h"
@@ -19,7 +19,7 @@ struct Prefabs : AssetFixture {
         AddTemplate("Panel", R"({"size": [10, 10]})");
     }
 
-    IPrefabService& prefabs = services.PrefabService();
+    PrefabService& prefabs = services.PrefabService();
     Node parent = driver.GetScene().Create("Parent");
 };
 

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/model/game_config.h"
 #include "app/dev/dev_service.h"
@@ -464,7 +464,7 @@ std::array<int, 3> PoolCounts(const std::string& report, const std::string& pool
 }
 
 TEST_F(ConsoleFeaturesTest, EveryPoolReportsWhatIsOutAndWhatWaits) {
-    IPrefabService& prefabs = Services().PrefabService();
+    PrefabService& prefabs = Services().PrefabService();
     const std::string kPool = "CircleCutOff";
     const auto counts = [&] { return PoolCounts(client.Console("logPools"), kPool); };
     EXPECT_EQ(PoolCounts(client.Console("logPools"), "Nothing"), (std::array{-1, -1, -1}));

@@ -48,8 +48,8 @@ struct ShopDevice : IStorePresenter {
                                                                    .clock = services.Process().Clock(),
                                                                    .framework = Late<ZFramework>(services.Process())},
                                                  GameConfig::kHttpTimeout);
-        if (services.Find<IResourcesService>() == nullptr) {
-            services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
+        if (services.Find<ResourcesService>() == nullptr) {
+            services.Create<ResourcesService>(services.Platform().Resources());
         }
         AddInstantUpdateService(services);
         // Before the analytics, which would otherwise take the stand-ins.

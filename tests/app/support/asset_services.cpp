@@ -21,18 +21,17 @@ namespace Vantor {
 void AddAssetServices(ICarServices& services) {
     if (!services.Find<IAddressableServiceCached>())
         services.Create<IAddressableServiceCached, EmptyAddressableService>();
-    services.Create<IPrefabService, PrefabService>(services.GetScene(), services.GetRuntime().Templates(),
-                                                   services.AddressableService(), Late<ISettingsService>(services));
+    services.Create<PrefabService>(services.GetScene(), services.GetRuntime().Templates(),
+                                   services.AddressableService(), Late<ISettingsService>(services));
     services.Create<IMapFactoryService, MapFactoryService>(services.GetScene(), services.Platform().Resources());
-    services.Create<ISpriteService, SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
-                                                   services.AddressableService(),
-                                                   SpriteService::Peers(services, services.Process()));
+    services.Create<SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
+                                   services.AddressableService(), SpriteService::Peers(services, services.Process()));
     services.Create<AnimationCurveService>(services.Platform().Resources());
     services.Create<IViewAnimationService, ViewAnimationService>(
         services.Life(), AnimationRegistry::Peers{
                              .scene = services.GetScene(), .prefabs = services.PrefabService(), .rx = services.Rx()});
     services.Create<CarTweenService>(services.AnimationCurveService());
-    services.Create<IResourcesService, ResourcesService>(services.Platform().Resources());
+    services.Create<ResourcesService>(services.Platform().Resources());
     services.Create<BackgroundRenderer>(services.GetScene());
     services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
                                                  services.Platform());

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/foundation/event_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/game/contracts/i_suggest_boost_behaviour.h"
@@ -131,7 +131,7 @@ TEST(BoardRules, AreNamedOnceEachColumnByColumn) {
 TEST(PreLoading, TopsUpAPoolThatIsPartlyFull) {
     constexpr char kSparkle[] = "SparkleFX/SparkleFX.prefab";
     PlayingGame game(kLevel);
-    IPrefabService& prefabs = game.ApplicationServices().PrefabService();
+    PrefabService& prefabs = game.ApplicationServices().PrefabService();
     prefabs.Return(prefabs.Get(kPooledPrefab, kSparkle));
 
     game.Play().StartNormalGame(game.TextLevel(kLanes, kLevel), 0);

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/assets/direction_suffix.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/common/model/prefab_utils.h"
 #include "app/foundation/contracts/i_rx_service.h"

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/game/board/board_view.h"
 #include "gameplay/setup/game_presentation.h"

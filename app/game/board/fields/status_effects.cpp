@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/assets/contracts/i_car_animation_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/game/board/board_view.h"

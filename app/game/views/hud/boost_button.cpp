@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/state/contracts/i_game_state_service.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/game/contracts/i_game_hud.h"
 #include "app/game/views/hud/boost_panel.h"
 #include "app/game/views/hud/garage_bar.h"

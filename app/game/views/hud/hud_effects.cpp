@@ -1,8 +1,8 @@
 #include "app/game/views/hud/hud_effects.h"
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/framework/core/z_configs.h"
 #include "app/game/contracts/i_board_view.h"

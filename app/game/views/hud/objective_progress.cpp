@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/targets/i_target_controller.h"

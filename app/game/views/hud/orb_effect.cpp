@@ -2,7 +2,7 @@
 
 #include "app/assets/animation_curve_service.h"
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_board_view.h"

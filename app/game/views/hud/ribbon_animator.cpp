@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/assets/contracts/i_audio_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/startup/contracts/i_translation_service.h"
@@ -123,7 +123,7 @@ void RibbonAnimator::HideCar() {
 }
 
 void RibbonAnimator::PutInFrame(std::string_view asset, BoostType type) {
-    const ISpriteService& sprites = services_.SpriteFactoryService();
+    const SpriteService& sprites = services_.SpriteFactoryService();
     const bool isBooster = type != BoostType::NONE;
     component_->carInFrameDriveIn->GetNode().SetActive(!isBooster);
     component_->carInFrameBonus->GetNode().SetActive(isBooster);

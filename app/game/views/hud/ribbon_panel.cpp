@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/contracts/i_game_view_model.h"

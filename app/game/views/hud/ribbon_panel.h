@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/game/contracts/i_ribbon_panel.h"
 #include "app/game/views/hud/i_game_hud_view.h"
 #include "app/game/views/hud/moves_left_animator.h"

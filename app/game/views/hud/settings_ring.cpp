@@ -2,8 +2,8 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/foundation/event_service.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_game.h"
@@ -82,7 +82,7 @@ void SettingsRing::OnClosed() {
 }
 
 void SettingsRing::ShowSwitches() {
-    const ISpriteService& sprites = views_.ApplicationServices().SpriteFactoryService();
+    const SpriteService& sprites = views_.ApplicationServices().SpriteFactoryService();
     const UiType sound = AudioService().IsSoundOn() ? UiType::SoundOn : UiType::SoundOff;
     const UiType music = AudioService().IsMusicOn() ? UiType::MusicOn : UiType::MusicOff;
     GetPlaceholder("Safe/Ring/SoundButton/Icon")->SetSprite(sprites.Get(sound));

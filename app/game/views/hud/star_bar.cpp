@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "gameplay/level/board.h"
@@ -51,7 +51,7 @@ void StarBar::Reset() {
 }
 
 void StarBar::Dress(const IGame& game) {
-    const ISpriteService& sprites = services_.SpriteFactoryService();
+    const SpriteService& sprites = services_.SpriteFactoryService();
     const bool isHard = game.Board().isHard;
     for (const Ref<Image>& star : parts_->stars)
         star->SetSprite(sprites.Get(isHard ? UiType::SkullOn : UiType::StarOn));

@@ -4,8 +4,8 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/prefab_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/foundation/app_state_service.h"
 #include "app/foundation/event_service.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game_hud.h"
 #include "app/ui/contracts/i_layers.h"

@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/views/top_counters.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/views/level/style.h"

@@ -6,7 +6,7 @@
 
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/prefab_utils.h"
 #include "app/foundation/app_state_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"

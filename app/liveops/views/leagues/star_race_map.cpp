@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_rx_service.h"

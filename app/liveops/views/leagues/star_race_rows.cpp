@@ -1,6 +1,6 @@
 #include "app/liveops/views/leagues/star_race_rows.h"
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/liveops/model/live_op_models.h"

@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/views/reward_slots.h"

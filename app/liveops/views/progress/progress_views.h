@@ -23,7 +23,7 @@ namespace Vantor {
 class IGame;
 class IProgressEvent;
 class IProgressEventTask;
-class ISpriteService;
+class SpriteService;
 class IWinStreakEvent;
 
 /// The progress bar of the progress event, shared by the won popup, the event's popup and its map button.
@@ -44,7 +44,7 @@ struct ProgressBarReferences : References {
 void ShowTaskInfo(const ProgressBarReferences& bar, IApplicationServices& services, IProgressEvent& event,
                   const IProgressEventTask& task);
 /// The sprite of the bar's fill that the occurrence names, or the bar's own.
-void SetFillImage(const ProgressBarReferences& bar, const ISpriteService& sprites, IProgressEvent& event);
+void SetFillImage(const ProgressBarReferences& bar, const SpriteService& sprites, IProgressEvent& event);
 
 /// The parts of LiveOps/WinStreakBadge.
 struct WinStreakBadgeReferences : ViewReferences {

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -37,7 +37,7 @@ void ProgressBarReferences::Members(MemberVisitor& member) {
     member("Points", points);
 }
 
-void SetFillImage(const ProgressBarReferences& bar, const ISpriteService& sprites, IProgressEvent& event) {
+void SetFillImage(const ProgressBarReferences& bar, const SpriteService& sprites, IProgressEvent& event) {
     const auto entity = event.Entity();
     if (!entity.model || !entity.model->config || entity.model->config->progressBarVisual.empty()) return;
     if (sprites.DoesContain(entity.model->config->progressBarVisual)) {

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/views/notice_popup.h"
 #include "app/game/contracts/i_game_free_boost_icon.h"

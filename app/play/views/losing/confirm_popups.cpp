@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/contracts/play_view_services.h"
@@ -18,7 +18,7 @@ void ShowConfirmation(ICarViews& views, Node popup, const std::string& lockit, S
 
 namespace {
 
-const ISpriteService& Sprites(const ICarViews& views) {
+const SpriteService& Sprites(const ICarViews& views) {
     return views.ApplicationServices().SpriteFactoryService();
 }
 

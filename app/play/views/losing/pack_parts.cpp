@@ -28,7 +28,7 @@ void MovesTileReferences::Members(MemberVisitor& member) {
     member("MovesDescription", word);
 }
 
-void PackContentsReferences::Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites,
+void PackContentsReferences::Show(int moves, const std::vector<Reward>& rewards, const SpriteService& sprites,
                                   const ITranslationService& texts) const {
     this->moves.Show(moves, texts);
     for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -30,7 +30,7 @@ struct PackContentsReferences {
     MovesTileReferences moves;
     std::vector<Ref<GenericPromotionSlotReference>> slots;
 
-    void Show(int moves, const std::vector<Reward>& rewards, const ISpriteService& sprites,
+    void Show(int moves, const std::vector<Reward>& rewards, const SpriteService& sprites,
               const ITranslationService& texts) const;
     void HideQuantities() const;
     void Members(MemberVisitor& member);

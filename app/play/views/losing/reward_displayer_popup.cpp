@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/common/model/enum_caster.h"
 #include "app/play/contracts/i_coins_service.h"
@@ -44,8 +44,7 @@ struct RewardDisplayerControl : References {
     Ref<Label> mainQuantityText;
     Ref<Label> movesQuantityText;
 
-    void Show(const Reward& reward, float scale, const ISpriteService& sprites,
-              const ITranslationService& texts) const {
+    void Show(const Reward& reward, float scale, const SpriteService& sprites, const ITranslationService& texts) const {
         const RewardType type = reward.Type();
         const bool isMoves = type == RewardType::WS_MOVES;
         const bool isGarage = type == RewardType::WS_SILVER_GARAGEBOOST || type == RewardType::WS_GOLDEN_GARAGEBOOST;

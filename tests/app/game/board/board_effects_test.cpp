@@ -3,8 +3,8 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/sprite_service.h"
 #include "gameplay/targets/i_target_controller.h"
 #include "shared/text.h"
 #include "tests/app/game/board/board_fixture.h"

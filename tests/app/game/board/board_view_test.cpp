@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_sprite_service.h"
 #include "app/assets/contracts/sort_order.h"
+#include "app/assets/sprite_service.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/camera.h"
 #include "tests/app/game/board/board_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/liveops/model/live_op_models.h"
 #include "app/liveops/model/live_ops_progress.h"
 #include "app/liveops/views/leagues/star_race_rows.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/assets/contracts/i_prefab_service.h"
+#include "app/assets/prefab_service.h"
 #include "app/map/views/episodes/banner_grand_prix.h"
 #include "tests/app/support/views/test_views.h"
 

@@ -1,6 +1,6 @@
 #include "app/game/views/hud/screens/event_game_screens.h"
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -17,7 +17,7 @@ LiveOpsShowSource GiveUp(auto& rush) {
     return rush.ProgressProvider().Current() > 0 ? LiveOpsShowSource::LevelLost : LiveOpsShowSource::Icon;
 }
 
-Sprite BackgroundOf(auto& rush, const ISpriteService& sprites) {
+Sprite BackgroundOf(auto& rush, const SpriteService& sprites) {
     const auto entity = rush.Entity();
     if (entity.IsEmpty()) return {};
     return sprites.Get(entity.Model().gameBackground, SpriteUtils::kDefaultRushEventsBackground);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assets/contracts/i_sprite_service.h"
+#include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/ui/bases/views.h"
@@ -23,7 +23,7 @@ protected:
         this->AddOnClickEvent(button, [this, action] { CloseAs(action); });
     }
 
-    ISpriteService& Sprites() const { return this->ApplicationServices().SpriteFactoryService(); }
+    SpriteService& Sprites() const { return this->ApplicationServices().SpriteFactoryService(); }
 
 private:
     CloseAction closeAction_;

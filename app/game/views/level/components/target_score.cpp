@@ -13,7 +13,7 @@
 namespace Vantor {
 namespace {
 
-Sprite IconOf(const ISpriteService& sprites, const std::string& sprite, const std::string& firstFrameSprite) {
+Sprite IconOf(const SpriteService& sprites, const std::string& sprite, const std::string& firstFrameSprite) {
     return sprites.Get(sprites.DoesContain(sprite) ? sprite : firstFrameSprite);
 }
 
