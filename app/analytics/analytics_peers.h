@@ -37,7 +37,7 @@ class IRxService;
 class ISettingsService;
 class ISpinService;
 class ITempEventsAnalytics;
-class ITimeService;
+class TimeService;
 class ITranslationService;
 class ITutorialService;
 class IUpdateService;
@@ -99,7 +99,7 @@ struct AnalyticsPeers {
 
     Late<IApplication> app;
     Late<IRxService> rx;
-    Late<ITimeService> time;
+    Late<TimeService> time;
     Late<EventService> events;
     Late<IUpdateService> update;
     Late<IVersionService> version;

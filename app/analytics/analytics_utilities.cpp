@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/play/contracts/i_play_service.h"

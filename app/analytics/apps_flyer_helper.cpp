@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/play/contracts/i_continues_play_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"
@@ -105,7 +105,7 @@ void AppsAppsFlyerHelper::OnLevelConquered(int level) const {
 // A missing or damaged date counts as long ago.
 int AppsAppsFlyerHelper::HoursSinceInstall() const {
     const std::int64_t installDate = ParseInt64(peers_.prefs.GetString("install_date")).value_or(0);
-    const ITimeService& time = peers_.time;
+    const TimeService& time = peers_.time;
     return time.GetTimeDifferenceInHours(std::max<std::int64_t>(installDate, 0), time.Time());
 }
 

@@ -14,7 +14,7 @@ class IGameStateService;
 class ILevelService;
 class ILocalStorageService;
 class IPlayService;
-class ITimeService;
+class TimeService;
 class ZEBWrapper;
 
 /// What the attribution reaches. Those found late may be missing from a smaller container, and are then left out.
@@ -22,7 +22,7 @@ struct AttributionPeers {
     AppProcess& process;
     ILocalStorageService& storage;
     ICarPlayerPrefsService& prefs;
-    ITimeService& time;
+    TimeService& time;
     Late<ZEBWrapper> zeb;
     Late<IContinuesPlayService> continues;
     Late<IGameStateService> state;

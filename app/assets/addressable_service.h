@@ -22,7 +22,7 @@ public:
 
         Late<IRxService> rx;
         Late<ISettingsService> settings;
-        Late<ITimeService> time;
+        Late<TimeService> time;
         /// Keeps the splash screens' schedule for the next start.
         Late<ICarPlayerPrefsService> prefs;
         PrefetchPeers prefetch;

@@ -3,7 +3,7 @@
 #include "app/assets/prefab_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"
 #include "app/shop/contracts/i_promo_service.h"

@@ -11,7 +11,7 @@ class PrefabService;
 class IPromoService;
 class ISettingsService;
 class SpriteService;
-class ITimeService;
+class TimeService;
 
 /// What decides which assets are fetched ahead. All of them are made after the downloads.
 struct PrefetchPeers {
@@ -25,7 +25,7 @@ struct PrefetchPeers {
           sprites(slots) {}
 
     Late<ISettingsService> settings;
-    Late<ITimeService> time;
+    Late<TimeService> time;
     Late<IGameStateService> state;
     Late<IPromoService> promotions;
     Late<ILiveOpsService> liveOps;

@@ -19,7 +19,7 @@ void CreateFoundationServices(ICarServices& services) {
     services.Create<EntranceRegisterActionService>(services.Create<PopupOrderService>());
     services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
     services
-        .Create<ITimeService, TimeService>(
+        .Create<TimeService>(
             services.Life(),
             TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()})
         .Init();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/foundation/contracts/i_time_service.h"
+#include <cstdint>
+
+#include "app/common/contracts/primitives.h"
 #include "shared/core/lifetime.h"
 
 namespace Engine {
@@ -12,7 +14,7 @@ namespace Vantor {
 class IRxService;
 class TimeUtils;
 
-class TimeService final : public ITimeService {
+class TimeService final {
 public:
     struct Peers {
         IRxService& rx;
@@ -22,13 +24,21 @@ public:
 
     TimeService(LifetimeRef lifetime, Peers peers) : peers_(peers), lifetime_(lifetime) {}
 
-    void Init() override;
-    float DeltaTime() const override;
-    std::int64_t Time() const override;
-    int GetTimeDifferenceInHours(std::int64_t time1, std::int64_t time2) const override;
-    int GetTimeDifferenceInDays(std::int64_t time1, std::int64_t time2) const override;
-    Event<std::int64_t>& TickEverySecondPassed() override { return tickEverySecondPassed_; }
-    Event<std::int64_t>& TickEveryMinutePassed() override { return tickEveryMinutePassed_; }
+    /// Starts the ticks.
+    void Init();
+
+    /// This frame's seconds of game time.
+    float DeltaTime() const;
+    /// Unix milliseconds by the device's clock, never going backwards within a run.
+    std::int64_t Time() const;
+
+    /// Whole hours or days, whichever time is the earlier.
+    int GetTimeDifferenceInHours(std::int64_t time1, std::int64_t time2) const;
+    int GetTimeDifferenceInDays(std::int64_t time1, std::int64_t time2) const;
+
+    /// Each carries the number of earlier ticks.
+    Event<std::int64_t>& TickEverySecondPassed() { return tickEverySecondPassed_; }
+    Event<std::int64_t>& TickEveryMinutePassed() { return tickEveryMinutePassed_; }
 
 private:
     Peers peers_;

@@ -21,7 +21,7 @@ class PrefabService;
 class IRxService;
 class ISettingsService;
 class SpriteService;
-class ITimeService;
+class TimeService;
 class IUnlockService;
 class ZConfigsService;
 
@@ -33,7 +33,7 @@ struct GamePeers {
     Engine::Runtime& runtime;
     Engine::IRandom& random;
     IRxService& rx;
-    ITimeService& time;
+    TimeService& time;
     EventService& events;
     ISettingsService& settings;
     IGameStateService& state;

@@ -9,7 +9,7 @@
 #include "app/analytics/contracts/startup_analytics.h"
 #include "app/common/contracts/app_process.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/entity_factory.h"
 #include "app/liveops/peers.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/foundation/contracts/i_rx_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_live_op.h"
 
 namespace Vantor {
@@ -19,7 +19,7 @@ public:
     /// Milliseconds between an occurrence's finish time and `OnExpired`.
     static constexpr std::int64_t kExpireOffset = 500;
 
-    LiveOpManager(ITimeService& time, IRxService& rx) : time_(time), rx_(rx) {}
+    LiveOpManager(TimeService& time, IRxService& rx) : time_(time), rx_(rx) {}
 
     LiveOpEntity<T> Entity() const override { return entity_; }
     LiveOpEntity<T> LastEntity() const override { return lastEntity_; }
@@ -48,7 +48,7 @@ private:
         rx_.DelayMilliseconds(*timer_, [this] { onExpired_.Invoke(entity_); }, static_cast<double>(delay));
     }
 
-    ITimeService& time_;
+    TimeService& time_;
     IRxService& rx_;
     LiveOpEntity<T> entity_;
     LiveOpEntity<T> lastEntity_;

@@ -30,7 +30,7 @@ class IRxService;
 class ISettingsService;
 class IStarRaceService;
 class ITempEventsAnalytics;
-class ITimeService;
+class TimeService;
 class ITranslationService;
 class IUnlockService;
 class IUpdateService;
@@ -45,7 +45,7 @@ struct LiveOpsPeers {
     IUpdateService& update;
     IGameStateService& state;
     ISettingsService& settings;
-    ITimeService& time;
+    TimeService& time;
     IRxService& rx;
     ICarPlayerPrefsService& prefs;
     IBoardService& boards;

@@ -60,7 +60,7 @@ PlayPeers PlayPeersOf(const ICarServices& services) {
 }
 
 SeedsProvider::Peers SeedsPeersOf(const ICarServices& services) {
-    return {.time = Late<ITimeService>(services),
+    return {.time = Late<TimeService>(services),
             .storage = Late<ILocalStorageService>(services),
             .state = Late<IGameStateService>(services),
             .churn = Late<IChurnReturnService>(services),

@@ -189,7 +189,7 @@ void CreateRemainingServices(ICarServices& services) {
                                                                .clock = services.Process().Clock(),
                                                                .framework = Late<ZFramework>(services.Process())},
                                              GameConfig::kHttpTimeout);
-    services.Create<ITimeService, TimeService>(
+    services.Create<TimeService>(
         services.Life(),
         TimeService::Peers{.rx = services.Rx(), .scene = services.GetScene(), .clock = services.Process().Clock()});
     auto& urls = services.Create<UrlBuilderService>(services.GameConfig(), services.App());

@@ -11,7 +11,7 @@
 #include "app/content/model/settings.h"
 #include "app/foundation/app_state_service.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/z_ads.h"
 #include "app/framework/z_analytics.h"
 #include "app/shop/contracts/i_payer_stats_service.h"

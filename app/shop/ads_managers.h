@@ -32,7 +32,7 @@ class IPlayService;
 class IPlayerPrefsService;
 class IPurchaseService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 class ZFramework;
 
 /// What the ads and their placements use, and what a watched video's grant hands out.
@@ -40,7 +40,7 @@ struct AdsPeers {
     AppProcess& process;
     ISettingsService& settings;
     IGameStateService& state;
-    const ITimeService& time;
+    const TimeService& time;
     IAudioService& audio;
     ICountryDetectionService& country;
     IPlayerPrefsService& prefs;

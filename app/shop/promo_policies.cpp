@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/model/game_state.h"

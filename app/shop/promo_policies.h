@@ -10,7 +10,7 @@ namespace Vantor {
 
 class IGameStateService;
 class IPayerStatsService;
-class ITimeService;
+class TimeService;
 struct GameState;
 
 /// The record of an offer's shows and window, made when the offer has none yet.
@@ -25,7 +25,7 @@ std::int64_t DayNumber(std::int64_t unixMilliseconds);
 /// when the earlier ones allowed.
 class PromoPolicyManager {
 public:
-    PromoPolicyManager(IGameStateService& state, const IPayerStatsService& payerStats, const ITimeService& time)
+    PromoPolicyManager(IGameStateService& state, const IPayerStatsService& payerStats, const TimeService& time)
         : state_(state), payerStats_(payerStats), time_(time) {}
 
     bool CanBeActivated(const PromoEntity& entity) const { return AllAllow(kActive, entity); }
@@ -72,7 +72,7 @@ private:
 
     IGameStateService& state_;
     const IPayerStatsService& payerStats_;
-    const ITimeService& time_;
+    const TimeService& time_;
 };
 
 }  // namespace Vantor

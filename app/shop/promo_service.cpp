@@ -4,8 +4,8 @@
 
 #include "app/content/model/settings.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/entrance_register_action_service.h"
+#include "app/foundation/time_service.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
@@ -47,7 +47,7 @@ void PromoManager::Update(float deltaTime) {
     time_ = 1;
 }
 
-PromoService::PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
+PromoService::PromoService(const TimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
                            ILevelService& levels, IPurchaseService& purchase, AppStateService& appState,
                            const ISettingsService& settings, EntranceRegisterActionService* entrance,
                            const ICarViews* views)

@@ -22,7 +22,7 @@ class ISettingsService;
 class PromoManager final : public IPromoManager {
 public:
     /// `refreshAll` is the service's, for when the current promotion runs out.
-    PromoManager(const ITimeService& time, std::function<void()> refreshAll)
+    PromoManager(const TimeService& time, std::function<void()> refreshAll)
         : clock_(time), refreshAll_(std::move(refreshAll)) {}
 
     std::shared_ptr<Vantor::PromoEntity> PromoEntity() const override { return current_; }
@@ -40,7 +40,7 @@ public:
     void Update(float deltaTime);
 
 private:
-    const ITimeService& clock_;
+    const TimeService& clock_;
     std::function<void()> refreshAll_;
     std::vector<std::shared_ptr<Vantor::PromoEntity>> registered_;
     std::size_t index_ = 0;
@@ -55,7 +55,7 @@ private:
 class PromoService final : public IPromoService {
 public:
     /// Without an entrance it never shows by itself, and without views it shows nothing.
-    PromoService(const ITimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
+    PromoService(const TimeService& time, IGameStateService& state, IPayerStatsService& payerStats,
                  ILevelService& levels, IPurchaseService& purchase, AppStateService& appState,
                  const ISettingsService& settings, EntranceRegisterActionService* entrance, const ICarViews* views);
 
@@ -91,7 +91,7 @@ private:
     std::shared_ptr<PromoEntity> DefaultEntityOf(const std::shared_ptr<PromoCalendar>& row) const;
     std::shared_ptr<PromoEntity> SpecialEntityOf(const std::shared_ptr<PromoOffer>& offer) const;
 
-    const ITimeService& time_;
+    const TimeService& time_;
     IGameStateService& state_;
     IPayerStatsService& payerStats_;
     ILevelService& levels_;

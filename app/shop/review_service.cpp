@@ -2,7 +2,7 @@
 
 #include "app/common/model/game_config.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -21,7 +21,7 @@ constexpr std::string_view kLastTime = "last_review_time";
 }  // namespace
 
 ReviewService::ReviewService(LifetimeRef life, const GameConfig& config, IWindow& window, const IApplication& app,
-                             IPlayerPrefsService& prefs, const ITimeService& time, const IGameStateService& state,
+                             IPlayerPrefsService& prefs, const TimeService& time, const IGameStateService& state,
                              const ISettingsService& settings)
     : life_(life),
       config_(config),

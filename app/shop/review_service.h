@@ -12,7 +12,7 @@ class IApplication;
 class IGameStateService;
 class IPlayerPrefsService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 struct GameConfig;
 
 /// Asks for a rating at the levels that the content lists, once per build, and not within 30 days of the store's
@@ -22,7 +22,7 @@ public:
     static constexpr std::int64_t kDelay = 2'592'000'000;  ///< 30 days
 
     ReviewService(LifetimeRef life, const GameConfig& config, IWindow& window, const IApplication& app,
-                  IPlayerPrefsService& prefs, const ITimeService& time, const IGameStateService& state,
+                  IPlayerPrefsService& prefs, const TimeService& time, const IGameStateService& state,
                   const ISettingsService& settings);
 
     /// How many review popups this device has shown.
@@ -44,7 +44,7 @@ private:
     IWindow& window_;
     const IApplication& app_;
     IPlayerPrefsService& prefs_;
-    const ITimeService& time_;
+    const TimeService& time_;
     const IGameStateService& state_;
     const ISettingsService& settings_;
     int shownTimes_ = 0;

@@ -1,6 +1,6 @@
 #include "app/shop/spending_services.h"
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/game/contracts/i_game.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/shop/contracts/i_currency_service.h"

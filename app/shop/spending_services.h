@@ -12,7 +12,7 @@ class ICurrencyService;
 class IGameStateService;
 class IPlayService;
 class IPurchaseService;
-class ITimeService;
+class TimeService;
 
 // What the player has spent, and how often they have played.
 
@@ -44,7 +44,7 @@ public:
         IGameStateService& state;
         IPurchaseService& purchases;
         ICurrencyService& currency;
-        const ITimeService& time;
+        const TimeService& time;
     };
 
     PaymentHistoryService(LifetimeRef lifetime, Peers peers);

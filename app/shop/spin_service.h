@@ -24,7 +24,7 @@ class IGameStateService;
 class IPlayerPrefsService;
 class IRewardService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 class IUnlockService;
 struct GamerStats;
 struct Parameters;
@@ -73,7 +73,7 @@ public:
         EntranceRegisterActionService& entrance;
         IContinuesPlayService& continues;
         IUnlockService& unlocks;
-        const ITimeService& time;
+        const TimeService& time;
         SpinRewardProvider::Peers wheel;
         Late<ICoinsService> coins;
         Late<IAdsService> ads;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_popups.h"

@@ -6,14 +6,14 @@ namespace Vantor {
 
 class ICarViews;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 
 /// The coin shop's sale clock. The first coin pack carries the sale's window, and once a second the shop is in a sale
 /// while the clock is inside it, both ends included.
 class StoreService final : public IStoreService {
 public:
     /// Without views, there is no shop to show.
-    StoreService(LifetimeRef life, const ISettingsService& settings, ITimeService& time, const ICarViews* views)
+    StoreService(LifetimeRef life, const ISettingsService& settings, TimeService& time, const ICarViews* views)
         : settings_(settings), time_(time), views_(views), lifetime_(life) {}
 
     void Init() override;
@@ -34,7 +34,7 @@ private:
     void Tick();
 
     const ISettingsService& settings_;
-    ITimeService& time_;
+    TimeService& time_;
     const ICarViews* views_;
     Lifetime lifetime_;
     bool isInSaleMode_ = false;

@@ -6,8 +6,8 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/screen_analytics.h"
 #include "app/assets/sprite_service.h"
-#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/entrance_register_action_service.h"
+#include "app/foundation/time_service.h"
 #include "app/shop/review_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -174,7 +174,7 @@ void EntityImpression::Save() {
 CommunicationService::CommunicationService(LifetimeRef life, IWindow& window, ICarViews& views, ReviewService& review,
                                            IAnalyticsService& analytics, IGameStateService& state,
                                            EntranceRegisterActionService& entrance, const ISettingsService& settings,
-                                           const ITimeService& time, ICarPlayerPrefsService& prefs,
+                                           const TimeService& time, ICarPlayerPrefsService& prefs,
                                            const SpriteService& sprites)
     : life_(life),
       window_(window),

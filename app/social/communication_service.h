@@ -23,7 +23,7 @@ class EntranceRegisterActionService;
 class IGameStateService;
 class ISettingsService;
 class SpriteService;
-class ITimeService;
+class TimeService;
 class ReviewService;
 
 /// What the call-to-action of a piece of news does.
@@ -68,7 +68,7 @@ public:
     CommunicationService(LifetimeRef life, IWindow& window, ICarViews& views, ReviewService& review,
                          IAnalyticsService& analytics, IGameStateService& state,
                          EntranceRegisterActionService& entrance, const ISettingsService& settings,
-                         const ITimeService& time, ICarPlayerPrefsService& prefs, const SpriteService& sprites);
+                         const TimeService& time, ICarPlayerPrefsService& prefs, const SpriteService& sprites);
 
     /// One is selected, and its pictures are at hand.
     bool CanBeShown() const;
@@ -97,7 +97,7 @@ private:
     IGameStateService& state_;
     EntranceRegisterActionService& entrance_;
     const ISettingsService& settings_;
-    const ITimeService& time_;
+    const TimeService& time_;
     ICarPlayerPrefsService& prefs_;
     const SpriteService& sprites_;
     std::vector<std::shared_ptr<const CommunicationEntity>> entities_;

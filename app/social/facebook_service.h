@@ -29,7 +29,7 @@ class IRequestService;
 class IRewardService;
 class IRxService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 class IZEBGameStateProvider;
 class SocialService;
 
@@ -38,7 +38,7 @@ struct FacebookPeers {
     IGameStateService& state;
     ISettingsService& settings;
     IPlayerPrefsService& prefs;
-    const ITimeService& time;
+    const TimeService& time;
     EventService& events;
     IRxService& rx;
     Late<IHttpService> http;

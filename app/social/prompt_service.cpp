@@ -4,7 +4,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/common/model/content/parameters.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/social/contracts/i_one_signal_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -55,7 +55,7 @@ void DefaultPromptService::ShowSpinPrompt(LifetimeRef lifetime, std::function<vo
 }
 
 std::unique_ptr<IIosPromptService> CreateIosPromptService(const IApplication& app, IGameStateService& state,
-                                                          const ITimeService& time, IAnalyticsService& analytics,
+                                                          const TimeService& time, IAnalyticsService& analytics,
                                                           const ISettingsService& settings, IOneSignalService& push) {
     if (app.Platform() == RuntimePlatform::IPhone) {
         return std::make_unique<IosPromptService>(state, time, analytics, settings, push);

@@ -12,13 +12,13 @@ class IApplication;
 class IGameStateService;
 class IOneSignalService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 
 /// On an iPhone: the game's own popup asks first, and only a player who agrees there sees the device's question. One
 /// who declines is asked again after the cooldown; one who agreed never again.
 class IosPromptService final : public IIosPromptService {
 public:
-    IosPromptService(IGameStateService& state, const ITimeService& time, IAnalyticsService& analytics,
+    IosPromptService(IGameStateService& state, const TimeService& time, IAnalyticsService& analytics,
                      const ISettingsService& settings, IOneSignalService& push)
         : state_(state), time_(time), analytics_(analytics), settings_(settings), push_(push) {}
 
@@ -32,7 +32,7 @@ private:
     void OnPromptResponse(bool granted, bool asked);
 
     IGameStateService& state_;
-    const ITimeService& time_;
+    const TimeService& time_;
     IAnalyticsService& analytics_;
     const ISettingsService& settings_;
     IOneSignalService& push_;
@@ -55,7 +55,7 @@ private:
 
 /// The one for the device that the game runs on.
 std::unique_ptr<IIosPromptService> CreateIosPromptService(const IApplication& app, IGameStateService& state,
-                                                          const ITimeService& time, IAnalyticsService& analytics,
+                                                          const TimeService& time, IAnalyticsService& analytics,
                                                           const ISettingsService& settings, IOneSignalService& push);
 
 }  // namespace Vantor

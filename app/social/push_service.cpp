@@ -1,8 +1,8 @@
 #include "app/social/push_service.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/entrance_register_action_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/z_framework.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

@@ -28,7 +28,7 @@ class IPayerStatsService;
 class IPlayService;
 class IPurchaseService;
 class ISpinService;
-class ITimeService;
+class TimeService;
 class IUpdateService;
 class ZFramework;
 
@@ -108,7 +108,7 @@ public:
         IPurchaseService& purchase;
         const IPayerStatsService& payer;
         IPlayService& play;
-        const ITimeService& time;
+        const TimeService& time;
         const IAdsService& ads;
         EntranceRegisterActionService& entrance;
     };

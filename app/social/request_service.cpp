@@ -5,8 +5,8 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/event_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/core/z_configs.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/social/contracts/i_player_service.h"
@@ -56,7 +56,7 @@ void RequestHelper::DeleteAll() {
 
 RequestService::RequestService(LifetimeRef life, const IApplication& app, const ITranslationService& texts,
                                IPlayerService& player, IAnalyticsService& analytics, ILocalStorageService& storage,
-                               EventService& events, const ITimeService& time, IGameStateService& state,
+                               EventService& events, const TimeService& time, IGameStateService& state,
                                ILifeService& lives, ZConfigsService& configs, CarFacebookService& facebook)
     : app_(app),
       analytics_(analytics),

@@ -18,7 +18,7 @@ class IGameStateService;
 class ILifeService;
 class ILocalStorageService;
 class IPlayerService;
-class ITimeService;
+class TimeService;
 class ITranslationService;
 class ZConfigsService;
 class RequestService;
@@ -52,7 +52,7 @@ class RequestService final : public IRequestService {
 public:
     RequestService(LifetimeRef life, const IApplication& app, const ITranslationService& texts, IPlayerService& player,
                    IAnalyticsService& analytics, ILocalStorageService& storage, EventService& events,
-                   const ITimeService& time, IGameStateService& state, ILifeService& lives, ZConfigsService& configs,
+                   const TimeService& time, IGameStateService& state, ILifeService& lives, ZConfigsService& configs,
                    CarFacebookService& facebook);
 
     const std::vector<RequestModel>& Requests() const override { return requests_; }
@@ -87,7 +87,7 @@ private:
     const IApplication& app_;
     IAnalyticsService& analytics_;
     ILocalStorageService& storage_;
-    const ITimeService& time_;
+    const TimeService& time_;
     IGameStateService& state_;
     ILifeService& lives_;
     ZConfigsService& configs_;

@@ -5,7 +5,7 @@
 #include "app/assets/contracts/i_audio_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/views/top_counters.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/zeb_wrapper.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_fuel_service.h"

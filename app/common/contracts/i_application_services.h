@@ -32,7 +32,7 @@ class PrefabService;
 class IRxService;
 class ISettingsService;
 class SpriteService;
-class ITimeService;
+class TimeService;
 class ITranslationService;
 class IUnlockService;
 class IUpdateService;
@@ -63,7 +63,7 @@ public:
     Vantor::AppStateService& AppStateService() const { return Get<Vantor::AppStateService>(); }
     Vantor::EventService& EventService() const { return Get<Vantor::EventService>(); }
     IRxService& Rx() const { return Get<IRxService>(); }
-    ITimeService& TimeService() const { return Get<ITimeService>(); }
+    Vantor::TimeService& TimeService() const { return Get<Vantor::TimeService>(); }
 
     // framework/
     Vantor::ZConfigsService& ZConfigsService() const { return Get<Vantor::ZConfigsService>(); }

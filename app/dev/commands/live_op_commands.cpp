@@ -6,7 +6,7 @@
 #include "app/content/model/settings.h"
 #include "app/dev/commands/commands.h"
 #include "app/foundation/contracts/i_restartable.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"

@@ -6,7 +6,7 @@
 #include "app/common/model/languages.h"
 #include "app/dev/commands/commands.h"
 #include "app/foundation/contracts/i_restartable.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/menu/views/cheat_info.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_coins_service.h"

@@ -7,7 +7,7 @@
 
 #include "app/common/contracts/primitives.h"
 #include "app/common/contracts/service_slots.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_reward_rush_tutorial_service.h"
 
 namespace Vantor {
@@ -40,7 +40,7 @@ struct TutorialDuration {
 class RewardRushTutorialCreator {
 public:
     struct Peers {
-        const ITimeService& time;
+        const TimeService& time;
         ISettingsService& settings;
         IPlayerPrefsService& prefs;
     };
@@ -77,7 +77,7 @@ public:
         IGameStateService& state;
         ISettingsService& settings;
         IPlayerPrefsService& prefs;
-        const ITimeService& time;
+        const TimeService& time;
         IUnlockService& unlocks;
         Late<ILiveOpsService> liveOps;
         /// Absent from a container without analytics.

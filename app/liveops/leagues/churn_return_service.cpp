@@ -6,7 +6,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/common/model/content/parameters.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/play/contracts/i_reward_service.h"

@@ -15,7 +15,7 @@ class IGameStateService;
 class IPlayService;
 class IRewardService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 class IUpdateService;
 
 /// A player back after `churnTime` without playing gets the welcome-back gift and a few easier levels. The check runs
@@ -29,7 +29,7 @@ public:
         IGameService& games;
         IGameStateService& state;
         ISettingsService& settings;
-        const ITimeService& time;
+        const TimeService& time;
         IRewardService& rewards;
         Late<IAnalyticsService> analytics;
     };

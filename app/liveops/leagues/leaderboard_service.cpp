@@ -1,7 +1,7 @@
 #include "app/liveops/leagues/leaderboard_service.h"
 
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/server/z_time_server.h"
 #include "app/liveops/leagues/response_handler.h"
 #include "app/play/contracts/i_reward_service.h"
@@ -158,7 +158,7 @@ void LeaderboardService::JoinLeague(LifetimeRef lifetime, ResponseHandler<int> h
 }
 
 StarRaceLeaderboardService::StarRaceLeaderboardService(LifetimeRef life, IUpdateService& update, ZFramework& framework,
-                                                       const ITimeService& time, IGameStateService& state,
+                                                       const TimeService& time, IGameStateService& state,
                                                        const ISettingsService& settings)
     : LeaderboardService(framework, time, state, settings) {
     update.OnComplete().Once(life, [this] { CheckIfLeagueOrSeasonHasChanged(); });
@@ -174,7 +174,7 @@ LeagueData& StarRaceLeaderboardService::Stored() const {
 }
 
 GrandPrixLeaderboardService::GrandPrixLeaderboardService(LifetimeRef life, IUpdateService& update,
-                                                         ZFramework& framework, const ITimeService& time,
+                                                         ZFramework& framework, const TimeService& time,
                                                          IGameStateService& state, const ISettingsService& settings)
     : LeaderboardService(framework, time, state, settings) {
     update.OnComplete().Once(life, [this] { CheckIfLeagueOrSeasonHasChanged(); });

@@ -13,7 +13,7 @@ namespace Vantor {
 
 class IGameStateService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 class IUpdateService;
 class ZFramework;
 
@@ -26,7 +26,7 @@ class LeaderboardService : public ILeaderboardService {
 public:
     static constexpr std::int64_t kAcceptableFinishTimeInterval = 30;  // seconds
 
-    LeaderboardService(ZFramework& framework, const ITimeService& time, IGameStateService& state,
+    LeaderboardService(ZFramework& framework, const TimeService& time, IGameStateService& state,
                        const ISettingsService& settings)
         : framework_(framework), time_(time), state_(state), settings_(settings) {}
 
@@ -61,7 +61,7 @@ protected:
     virtual void RewardPlayer(const LeaguePlayersList& playersList) = 0;
 
     ZFramework& framework_;
-    const ITimeService& time_;
+    const TimeService& time_;
     IGameStateService& state_;
     const ISettingsService& settings_;
 
@@ -87,8 +87,8 @@ private:
 /// The star race's league, named by the first star race of the content.
 class StarRaceLeaderboardService final : public LeaderboardService {
 public:
-    StarRaceLeaderboardService(LifetimeRef life, IUpdateService& update, ZFramework& framework,
-                               const ITimeService& time, IGameStateService& state, const ISettingsService& settings);
+    StarRaceLeaderboardService(LifetimeRef life, IUpdateService& update, ZFramework& framework, const TimeService& time,
+                               IGameStateService& state, const ISettingsService& settings);
 
     std::string LeagueId() const override;
 
@@ -101,7 +101,7 @@ private:
 class GrandPrixLeaderboardService final : public LeaderboardService {
 public:
     GrandPrixLeaderboardService(LifetimeRef life, IUpdateService& update, ZFramework& framework,
-                                const ITimeService& time, IGameStateService& state, const ISettingsService& settings);
+                                const TimeService& time, IGameStateService& state, const ISettingsService& settings);
 
     /// Empty without a configuration.
     std::string LeagueId() const override;

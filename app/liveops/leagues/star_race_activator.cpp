@@ -3,7 +3,7 @@
 #include "app/common/contracts/app_process.h"
 #include "app/content/model/settings.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/peers.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"

@@ -18,7 +18,7 @@ class ILeaderboardService;
 class ILiveOpsService;
 class IRxService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 class IUpdateService;
 
 /// Ties the star race to its league's seasons: an occurrence takes the window of the live season, the season the
@@ -31,7 +31,7 @@ public:
         IUpdateService& update;
         IGameStateService& state;
         ISettingsService& settings;
-        const ITimeService& time;
+        const TimeService& time;
         IRxService& rx;
         ILeaderboardService& league;
         Late<ILiveOpsService> liveOps;

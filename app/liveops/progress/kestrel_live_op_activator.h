@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/activator.h"
 #include "app/liveops/contracts/i_live_op.h"
 #include "app/liveops/model/kestrel_live_op_models.h"

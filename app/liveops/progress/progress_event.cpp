@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/peers.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/play/contracts/i_reward_service.h"

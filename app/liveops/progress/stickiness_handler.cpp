@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"

@@ -10,7 +10,7 @@
 namespace Vantor {
 
 class IGameStateService;
-class ITimeService;
+class TimeService;
 
 /// Where the saved state keeps the configuration that a running remote live op sticks to.
 template <class Config>
@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view kStateNone = "None";
     static constexpr std::string_view kStateInprogress = "InProgress";
 
-    StickinessHandler(IGameStateService& gameState, ITimeService& time) : gameState_(gameState), time_(time) {}
+    StickinessHandler(IGameStateService& gameState, TimeService& time) : gameState_(gameState), time_(time) {}
 
     /// The configuration that the player gets now; null for a null or invalid one. Stores or keeps the record.
     /// May lower or raise `newConfig`'s minimum level to the one stored.
@@ -53,7 +53,7 @@ private:
     bool CanUpdateConfig(KestrelLiveOpConfig& newConfig, const LiveOpValues* record) const;
 
     IGameStateService& gameState_;
-    ITimeService& time_;
+    TimeService& time_;
 };
 
 }  // namespace Vantor

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/game/contracts/i_game.h"
 #include "app/liveops/peers.h"
 #include "app/play/contracts/i_play_service.h"

@@ -1,6 +1,6 @@
 #include "app/menu/views/heart_components.h"
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/menu/contracts/menu_view_services.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/contracts/i_losing_popups.h"

@@ -1,6 +1,6 @@
 #include "app/menu/views/sale_ribbon.h"
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/menu/contracts/menu_view_services.h"
 #include "app/shop/contracts/i_store_service.h"
 #include "app/ui/contracts/i_car_screens.h"

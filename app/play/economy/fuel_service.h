@@ -13,7 +13,7 @@ public:
     struct Peers {
         ISettingsService& settings;
         IGameStateService& state;
-        const ITimeService& time;
+        const TimeService& time;
         Late<ICoinsService> coins;
         ReportPeers reports;
     };

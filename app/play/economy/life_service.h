@@ -14,7 +14,7 @@ public:
     struct Peers {
         ISettingsService& settings;
         IGameStateService& state;
-        const ITimeService& time;
+        const TimeService& time;
         Late<ICoinsService> coins;
         Late<IItemService> items;
         ReportPeers reports;

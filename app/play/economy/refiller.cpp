@@ -1,12 +1,12 @@
 #include "app/play/economy/refiller.h"
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
 
 namespace Vantor {
 
-Refiller::Refiller(LifetimeRef lifetime, ISettingsService& settings, IGameStateService& state, const ITimeService& time,
+Refiller::Refiller(LifetimeRef lifetime, ISettingsService& settings, IGameStateService& state, const TimeService& time,
                    RefilledCounter counter, std::function<void(int)> onNewValue)
     : settings_(settings),
       state_(state),

@@ -11,7 +11,7 @@ namespace Vantor {
 
 class IGameStateService;
 class ISettingsService;
-class ITimeService;
+class TimeService;
 
 /// Where a counter that refills with time is saved, and which parameters tune it.
 struct RefilledCounter {
@@ -25,7 +25,7 @@ struct RefilledCounter {
 class Refiller final : public IRefiller {
 public:
     /// `onNewValue` is to store the refilled number.
-    Refiller(LifetimeRef lifetime, ISettingsService& settings, IGameStateService& state, const ITimeService& time,
+    Refiller(LifetimeRef lifetime, ISettingsService& settings, IGameStateService& state, const TimeService& time,
              RefilledCounter counter, std::function<void(int)> onNewValue);
 
     std::int64_t RefillDuration() const override;
@@ -47,7 +47,7 @@ private:
 
     ISettingsService& settings_;
     IGameStateService& state_;
-    const ITimeService& time_;
+    const TimeService& time_;
     const RefilledCounter counter_;
     const std::function<void(int)> onNewValue_;
     float secondsToCheck_ = 0;

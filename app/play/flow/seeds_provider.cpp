@@ -1,6 +1,6 @@
 #include "app/play/flow/seeds_provider.h"
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_churn_return_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/state/contracts/i_episode_service.h"

@@ -13,14 +13,14 @@ class IEpisodeService;
 class IGameStateService;
 class ILevelService;
 class ILocalStorageService;
-class ITimeService;
+class TimeService;
 
 /// Keeps what was played on each board in a data file, which it reads once.
 class SeedsProvider : public ISeedsProvider {
 public:
     /// Found when a board is played: a play manager is made before them.
     struct Peers {
-        Late<ITimeService> time;
+        Late<TimeService> time;
         Late<ILocalStorageService> storage;
         Late<IGameStateService> state;
         Late<IChurnReturnService> churn;

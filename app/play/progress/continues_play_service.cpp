@@ -1,13 +1,13 @@
 #include "app/play/progress/continues_play_service.h"
 
 #include "app/analytics/contracts/i_funnel_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/foundation/time_utils.h"
 #include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {
 
-ContinuesPlayService::ContinuesPlayService(LifetimeRef life, IGameStateService& states, ITimeService& time,
+ContinuesPlayService::ContinuesPlayService(LifetimeRef life, IGameStateService& states, TimeService& time,
                                            IFunnelService& funnels)
     : states_(states), time_(time), funnels_(funnels), lifetime_(life) {
     states.OnGameStateSet().Once(lifetime_, [this] { Initialize(); });

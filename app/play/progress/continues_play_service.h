@@ -6,11 +6,11 @@ namespace Vantor {
 
 class IFunnelService;
 class IGameStateService;
-class ITimeService;
+class TimeService;
 
 class ContinuesPlayService final : public IContinuesPlayService, private IContinuePlayObserver {
 public:
-    ContinuesPlayService(LifetimeRef life, IGameStateService& states, ITimeService& time, IFunnelService& funnels);
+    ContinuesPlayService(LifetimeRef life, IGameStateService& states, TimeService& time, IFunnelService& funnels);
 
     Event<>& OnInitialized() override { return onInitialized_; }
     Event<>& OnNewDay() override { return onNewDay_; }
@@ -26,7 +26,7 @@ private:
     std::int64_t EndOfLastCountedDay() const;
 
     IGameStateService& states_;
-    ITimeService& time_;
+    TimeService& time_;
     IFunnelService& funnels_;
     int value_ = 0;
     Event<> onInitialized_;

@@ -9,7 +9,7 @@
 #include "app/common/model/popup_type.h"
 #include "app/common/views/map_icon.h"
 #include "app/common/views/reward_slots.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/shop/contracts/i_offer_watch_service.h"
 #include "app/shop/contracts/i_purchase_service.h"

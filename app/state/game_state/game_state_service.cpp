@@ -4,7 +4,7 @@
 
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/contracts/i_rx_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/state/game_state/game_state_merger.h"

@@ -12,7 +12,7 @@ class IBoardService;
 class ICarPlayerPrefsService;
 class IRxService;
 class ISocialService;
-class ITimeService;
+class TimeService;
 class ZEBGameStateProvider;
 
 class GameStateService final : public IGameStateService {
@@ -20,7 +20,7 @@ public:
     struct Peers {
         IApplication& app;
         IRxService& rx;
-        ITimeService& time;
+        TimeService& time;
         ICarPlayerPrefsService& prefs;
         ISettingsService& settings;
         /// Made later.

@@ -1,6 +1,6 @@
 #include "app/state/game_state/items.h"
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 
 namespace Vantor {

@@ -6,12 +6,12 @@
 namespace Vantor {
 
 class IGameStateService;
-class ITimeService;
+class TimeService;
 
 /// Kept in the player's state.
 class Items final : public IItems {
 public:
-    Items(const ITimeService& time, IGameStateService& state) : time_(time), state_(state) {}
+    Items(const TimeService& time, IGameStateService& state) : time_(time), state_(state) {}
 
     Event<ItemType, int>& OnSetCount() override { return onSetCount_; }
     Event<ItemType, std::int64_t>& OnSetTime() override { return onSetTime_; }
@@ -23,7 +23,7 @@ public:
 private:
     OrderedMap<ItemType, InventoryItem>& Stored() const;
 
-    const ITimeService& time_;
+    const TimeService& time_;
     IGameStateService& state_;
     Event<ItemType, int> onSetCount_;
     Event<ItemType, std::int64_t> onSetTime_;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/common/model/game_config.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 
@@ -101,7 +101,7 @@ void PlayerPrefsService::ReadEncrypted(std::string_view key, const std::function
     }
 }
 
-CarPlayerPrefService::CarPlayerPrefService(IKeyValueStore& store, std::string scramblerKey, const ITimeService& time,
+CarPlayerPrefService::CarPlayerPrefService(IKeyValueStore& store, std::string scramblerKey, const TimeService& time,
                                            IRandom& random, std::string advertisingId)
     : PlayerPrefsService(store, std::move(scramblerKey)), random_(random), advertisingId_(std::move(advertisingId)) {
     if (GetString(kInstallDateKey).empty()) SaveString(kInstallDateKey, std::to_string(time.Time()));

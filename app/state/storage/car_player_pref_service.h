@@ -13,7 +13,7 @@ class IRandom;
 
 namespace Vantor {
 
-class ITimeService;
+class TimeService;
 
 /// The preferences with no entries of their own, which is all that the level editor needs.
 class PlayerPrefsService : public ICarPlayerPrefsService {
@@ -56,7 +56,7 @@ public:
 
     /// The clock dates the installation, and the generator makes a device's id where `advertisingId` is empty, on a
     /// device that gives none.
-    CarPlayerPrefService(IKeyValueStore& store, std::string scramblerKey, const ITimeService& time, IRandom& random,
+    CarPlayerPrefService(IKeyValueStore& store, std::string scramblerKey, const TimeService& time, IRandom& random,
                          std::string advertisingId = {});
 
     void Init() override;

@@ -4,7 +4,7 @@
 #include "app/assets/prefetch.h"
 #include "app/assets/splash_screen_popup_sprite_loader.h"
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "shared/encoding.h"
 #include "shared/storage/json.h"

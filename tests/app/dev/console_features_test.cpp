@@ -13,7 +13,7 @@
 #include "app/dev/dev_service.h"
 #include "app/dev/remote_config_fetch.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/z_framework.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

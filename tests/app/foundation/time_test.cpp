@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/foundation/contracts/i_rx_service.h"
-#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/main_thread_service.h"
 #include "app/foundation/time_measurement_manager.h"
+#include "app/foundation/time_service.h"
 #include "app/foundation/time_utils.h"
 #include "tests/app/support/test_services.h"
 
@@ -84,7 +84,7 @@ TEST_F(TimeTest, ARestartCancelsEverythingWhoeverOwnsIt) {
 }
 
 TEST_F(TimeTest, TheMinuteComesWithTheSixtiethSecondAndTheClockNeverGoesBack) {
-    ITimeService& time = services->TimeService();
+    TimeService& time = services->TimeService();
     std::vector<std::int64_t> minutes;
     time.TickEveryMinutePassed().Subscribe(lifetime, [&](std::int64_t minute) { minutes.push_back(minute); });
     driver.Step(2 * 3600 - 1);

@@ -9,7 +9,7 @@
 #include "app/analytics/apps_flyer_service.h"
 #include "app/analytics/creation.h"
 #include "app/analytics/live_ops_analytics.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/liveops/board_events/reward_rush_tutorial.h"
 #include "app/liveops/creation.h"
 #include "app/liveops/live_ops_service.h"

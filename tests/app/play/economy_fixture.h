@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_level_service.h"

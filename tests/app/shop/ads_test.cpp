@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/assets/audio_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/ad_providers.h"
 #include "app/framework/z_framework.h"
 #include "app/shop/ads_service.h"

@@ -1,4 +1,4 @@
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/shop/contracts/i_payer_stats_service.h"
 #include "tests/app/shop/shop_fixture.h"
 

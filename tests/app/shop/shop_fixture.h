@@ -9,7 +9,7 @@
 #include "app/assets/resources_service.h"
 #include "app/common/model/game_config.h"
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/core/configs.h"
 #include "app/framework/core/z_configs.h"
 #include "app/framework/z_purchases.h"

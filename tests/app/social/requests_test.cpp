@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "app/foundation/contracts/i_time_service.h"
 #include "app/foundation/event_service.h"
+#include "app/foundation/time_service.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/social/contracts/i_friend_service.h"
 #include "app/social/creation.h"

@@ -1,5 +1,5 @@
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/state/contracts/i_items.h"
 #include "app/state/game_state/game_state_service.h"

@@ -2,7 +2,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_rx_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/play/creation.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_views.h"

@@ -4,7 +4,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
 #include "app/foundation/geasture_service.h"
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"
 #include "app/shop/contracts/i_ads_service.h"

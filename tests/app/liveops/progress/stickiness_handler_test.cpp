@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/foundation/contracts/i_time_service.h"
+#include "app/foundation/time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "tests/app/support/test_services.h"
 #include "tests/app/support/test_state.h"
