@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_layers.h"

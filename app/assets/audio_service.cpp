@@ -50,7 +50,7 @@ void AudioService::Play(std::string_view name, AudioPlayMode mode, float volumeS
     if (!paused_) GetSoundClip(name).Play(mode, volumeScale);
 }
 
-ISoundClip& AudioService::GetSoundClip(std::string_view name) {
+SoundClip& AudioService::GetSoundClip(std::string_view name) {
     const auto found = nameToClip_.find(name);
     if (found == nameToClip_.end()) throw std::runtime_error(fmt::format("Sound clip: {} doesn't exists", name));
     return found->second;

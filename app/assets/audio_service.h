@@ -9,24 +9,29 @@
 
 namespace Vantor {
 
-class AudioService final : public IAudioService {
+/// A sound's name is its file's in content/audio/effects or loops; an unknown one throws. The service also plays the
+/// sound of every clip event "PlaySfx", on any animator.
+class AudioService final {
 public:
     /// The sounds are the resources' audio files; whether each kind is on is kept in the platform's store.
     AudioService(LifetimeRef lifetime, Scene& scene, Runtime& runtime, IPlatform& platform);
-    ~AudioService() override { root_.Destroy(); }
+    ~AudioService() { root_.Destroy(); }
 
-    void Play(std::string_view name, AudioPlayMode mode = AudioPlayMode::OneShot, float volumeScale = 1) override;
-    ISoundClip& GetSoundClip(std::string_view name) override;
-    IMusicPlayer& MusicPlayer() override { return musicPlayer_; }
+    /// Dropped while paused.
+    void Play(std::string_view name, AudioPlayMode mode = AudioPlayMode::OneShot, float volumeScale = 1);
+    SoundClip& GetSoundClip(std::string_view name);
+    Vantor::MusicPlayer& MusicPlayer() { return musicPlayer_; }
 
-    bool IsSoundOn() const override { return isSoundOn_; }
-    bool IsMusicOn() const override { return isMusicOn_; }
-    void Enable(CarAudioType type) override { Switch(type, true); }
-    void Disable(CarAudioType type) override { Switch(type, false); }
+    /// The player's two switches, which are saved. What is switched off runs on unheard.
+    bool IsSoundOn() const { return isSoundOn_; }
+    bool IsMusicOn() const { return isMusicOn_; }
+    void Enable(CarAudioType type) { Switch(type, true); }
+    void Disable(CarAudioType type) { Switch(type, false); }
 
-    bool Paused() const override { return paused_; }
-    void Pause() override;
-    void UnPause() override;
+    /// For as long as an advertisement shows.
+    bool Paused() const { return paused_; }
+    void Pause();
+    void UnPause();
 
 private:
     /// The folder's sounds share one source.

@@ -2,22 +2,25 @@
 
 #include <array>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/contracts/audio_type.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/audio/audio_source.h"
 
 namespace Vantor {
 
-class MusicPlayer final : public IMusicPlayer {
+/// Plays one track at a time.
+class MusicPlayer final {
 public:
     /// Puts its sources under `root`.
     explicit MusicPlayer(Node root);
 
-    void Play(MusicType type, float delay = 0) override;
-    void Stop(MusicType type) override { SourceOf(type).Stop(); }
-    bool IsPlaying(MusicType type) const override { return !paused_ && SourceOf(type).IsPlaying(); }
-    bool Paused() const override { return paused_; }
-    void Pause() override;
-    void UnPause() override;
+    /// A track that is already playing goes on from where it is.
+    void Play(MusicType type, float delay = 0);
+    void Stop(MusicType type) { SourceOf(type).Stop(); }
+    bool IsPlaying(MusicType type) const { return !paused_ && SourceOf(type).IsPlaying(); }
+    bool Paused() const { return paused_; }
+    void Pause();
+    void UnPause();
 
 private:
     AudioSource& SourceOf(MusicType type) const { return *sources_.at(static_cast<std::size_t>(type)); }

@@ -2,16 +2,18 @@
 
 #include <string>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/contracts/audio_type.h"
+#include "app/common/contracts/primitives.h"
 #include "engine/audio/audio_source.h"
 
 namespace Vantor {
 
-class SoundClip final : public ISoundClip {
+/// All effects share one source, and all loops another.
+class SoundClip final {
 public:
     SoundClip(Ref<AudioSource> source, std::string path) : source_(std::move(source)), path_(std::move(path)) {}
 
-    ISoundClip& Play(AudioPlayMode mode, float volumeScale) override {
+    SoundClip& Play(AudioPlayMode mode = AudioPlayMode::OneShot, float volumeScale = 1) {
         if (mode == AudioPlayMode::OneShot) {
             source_->PlayOneShot(path_, volumeScale);
         } else {
@@ -20,13 +22,14 @@ public:
         return *this;
     }
 
-    ISoundClip& PlayLooping() override {
+    SoundClip& PlayLooping() {
         Start(true, 1);
         return *this;
     }
 
-    void StopLooping() override { source_->SetClip({}); }
-    void Stop() override { source_->Stop(); }
+    void StopLooping() { source_->SetClip({}); }
+    /// Silences the whole source, one-shots too.
+    void Stop() { source_->Stop(); }
 
 private:
     void Start(bool loop, float volume) {

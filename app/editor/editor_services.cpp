@@ -51,7 +51,7 @@ EditorServices::EditorServices(AppProcess& process) : ICarServices(process) {
     Create<CarTweenService>(AnimationCurveService());
     Create<Vantor::ResourcesService>(Platform().Resources());
     Create<BackgroundRenderer>(GetScene());
-    Create<IAudioService, Vantor::AudioService>(Life(), GetScene(), GetRuntime(), Platform());
+    Create<Vantor::AudioService>(Life(), GetScene(), GetRuntime(), Platform());
     Create<ICarAnimationService, Vantor::CarAnimationService>(
         Life(), AnimationRegistry::Peers{.scene = GetScene(), .prefabs = PrefabService(), .rx = Rx()},
         Platform().Random(), Late<ILiveOpsService>(*this));

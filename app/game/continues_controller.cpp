@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/boost_sounds.h"

@@ -5,7 +5,7 @@
 
 namespace Vantor {
 
-class IAudioService;
+class AudioService;
 class IPlayService;
 class IRxService;
 
@@ -18,7 +18,7 @@ public:
     struct Peers {
         IRxService& rx;
         Late<IPlayService> play;
-        Late<IAudioService> audio;
+        Late<AudioService> audio;
     };
 
     explicit ContinuesController(Peers peers) : peers_(peers) {}

@@ -78,7 +78,7 @@ StagePeers LevelAnimationPeersOf(const IApplicationServices& services) {
             .tweens = services.TweenService(),
             .banners = services.ViewAnimationService(),
             .games = Late<IGameService>(services),
-            .audio = Late<IAudioService>(services),
+            .audio = Late<AudioService>(services),
             .effects = Late<ICarAnimationService>(services),
             .liveOps = Late<ILiveOpsService>(services),
             .views = Late<ICarViews>(services),

@@ -223,7 +223,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<EventService>();
     CreateGameStateService(services);
     services.Create<IContinuesController, ContinuesController>(ContinuesController::Peers{
-        .rx = services.Rx(), .play = Late<IPlayService>(services), .audio = Late<IAudioService>(services)});
+        .rx = services.Rx(), .play = Late<IPlayService>(services), .audio = Late<AudioService>(services)});
     services.Create<IIntroAnimation, IntroAnimation>(LevelAnimationPeersOf(services));
     services.Create<IOutroAnimation, OutroAnimation>(LevelAnimationPeersOf(services));
     services.Create<IPlayService, PlayService>(PlayPeersOf(services), SeedsPeersOf(services));
@@ -234,8 +234,7 @@ void CreateRemainingServices(ICarServices& services) {
     services.Create<InputService>(services.GetRuntime());
     services.Create<BackgroundRenderer>(services.GetScene());
     services.Create<IBoardViewFactory, BoardViewFactory>(BoardViewPeersOf(services));
-    services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
-                                                 services.Platform());
+    services.Create<AudioService>(services.Life(), services.GetScene(), services.GetRuntime(), services.Platform());
     CreateLevelService(services);
     CreateUnlockService(services);
     services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(), services.Framework());

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/i_apps_flyer_service.h"
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/app_process.h"
 #include "app/common/model/ads_parameters.h"
 #include "app/content/model/settings.h"

@@ -21,7 +21,7 @@ class IAnalyticsService;
 class AppStateService;
 class IApplication;
 class IAppsFlyerService;
-class IAudioService;
+class AudioService;
 class ICoinsService;
 class ICountryDetectionService;
 class IGameStateService;
@@ -41,7 +41,7 @@ struct AdsPeers {
     ISettingsService& settings;
     IGameStateService& state;
     const TimeService& time;
-    IAudioService& audio;
+    AudioService& audio;
     ICountryDetectionService& country;
     IPlayerPrefsService& prefs;
     ILevelService& levels;

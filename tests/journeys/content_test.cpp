@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/root/view_templates.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -23,7 +23,7 @@ struct TextKeys final : MemberVisitor {
     std::vector<std::string> found;
 };
 
-void ExpectItsSounds(const Animator& animator, IAudioService& audio) {
+void ExpectItsSounds(const Animator& animator, AudioService& audio) {
     for (const Clip& clip : animator.Clips()) {
         for (const ClipEvent& event : clip.events) {
             if (event.name != "PlaySfx") continue;
@@ -57,7 +57,7 @@ void ExpectSpinnersTurnAboutTheirMiddle(Node instance) {
 // needs and the template lacks, with the template, the node's path and the member.
 TEST(Content, EveryTemplateHasAllThatItNames) {
     RunningGame game;
-    IAudioService& audio = game.ApplicationServices().AudioService();
+    AudioService& audio = game.ApplicationServices().AudioService();
     TemplateLibrary& templates = game.GetRuntime().Templates();
     const ITranslationService::Texts& english = game.ApplicationServices().TranslationService().Data();
     const std::vector<std::string> paths = templates.BuiltInPaths();

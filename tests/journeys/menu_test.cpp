@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/views/top_counters.h"
 #include "app/foundation/time_service.h"

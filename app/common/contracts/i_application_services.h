@@ -9,7 +9,7 @@ class AnimationCurveService;
 class AppStateService;
 class IApplication;
 class IAppsFlyerService;
-class IAudioService;
+class AudioService;
 class BackgroundRenderer;
 class IBoardService;
 class IBoardViewFactory;
@@ -90,7 +90,7 @@ public:
 
     // assets/
     Vantor::AnimationCurveService& AnimationCurveService() const { return Get<Vantor::AnimationCurveService>(); }
-    IAudioService& AudioService() const { return Get<IAudioService>(); }
+    Vantor::AudioService& AudioService() const { return Get<Vantor::AudioService>(); }
     ICarAnimationService& CarAnimationService() const { return Get<ICarAnimationService>(); }
     IMapFactoryService& MapFactoryService() const { return Get<IMapFactoryService>(); }
     Vantor::PrefabService& PrefabService() const { return Get<Vantor::PrefabService>(); }

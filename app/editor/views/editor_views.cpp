@@ -1,6 +1,6 @@
 #include "app/editor/views/editor_views.h"
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/editor/views/screens.h"
 #include "app/editor/views/test_play.h"
 #include "app/foundation/contracts/i_rx_service.h"

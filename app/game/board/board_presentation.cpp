@@ -1,6 +1,6 @@
 #include "app/game/board/board_presentation.h"
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/game/board/board_view.h"
 #include "app/game/board/gameplay_sound_events.h"

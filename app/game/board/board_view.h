@@ -24,7 +24,7 @@ namespace Vantor {
 
 class BoardPresentation;
 class AnimationCurveService;
-class IAudioService;
+class AudioService;
 class BackgroundRenderer;
 class ICarAnimationService;
 class CarTweenService;
@@ -45,7 +45,7 @@ struct BoardViewPeers {
     AnimationCurveService& curves;
     CarTweenService& tweens;
     BackgroundRenderer& backgrounds;
-    Late<IAudioService> audio;
+    Late<AudioService> audio;
     Late<ICarAnimationService> effects;
 };
 

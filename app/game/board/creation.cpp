@@ -15,7 +15,7 @@ BoardViewFactory::Peers BoardViewPeersOf(const IApplicationServices& services) {
             .curves = services.AnimationCurveService(),
             .tweens = services.TweenService(),
             .backgrounds = services.RendererBackground(),
-            .audio = Late<IAudioService>(services),
+            .audio = Late<AudioService>(services),
             .effects = Late<ICarAnimationService>(services)};
 }
 

@@ -31,7 +31,7 @@ std::vector<SingleSoundPlayer> CreateSinglePlayers() {
 
 }  // namespace
 
-GameSounds::GameSounds(IRxService& rx, IAudioService& audio, LifetimeRef lifetime)
+GameSounds::GameSounds(IRxService& rx, AudioService& audio, LifetimeRef lifetime)
     : audio_(audio), singles_(CreateSinglePlayers()) {
     rx.EachFrame(lifetime, [this](float deltaTime) { Update(deltaTime); });
 }

@@ -17,7 +17,7 @@ enum class SingleSound { Blockade, Smog, Stake, Tire, Balloon, Wreck, Bin, Fount
 class GameSounds final : public IGameSounds {
 public:
     /// It plays until `lifetime` ends.
-    GameSounds(IRxService& rx, IAudioService& audio, LifetimeRef lifetime);
+    GameSounds(IRxService& rx, AudioService& audio, LifetimeRef lifetime);
 
     void Rush() override;
     void Bounce() override;
@@ -50,14 +50,14 @@ private:
     void Update(float deltaTime);
     void StopTrainLoop();
 
-    IAudioService& audio_;
+    AudioService& audio_;
     SoundQueuePlayer main_{0.125F};
     SoundQueuePlayer rush_{0.05F};
     SoundQueuePlayer bounce_{0.05F};
     std::vector<SingleSoundPlayer> singles_;
     Counts counts_;
     int movingTrains_ = 0;
-    ISoundClip* activeTrainMovingLoop_ = nullptr;
+    SoundClip* activeTrainMovingLoop_ = nullptr;
 };
 
 }  // namespace Vantor

@@ -2,7 +2,7 @@
 
 namespace Vantor {
 
-void SoundQueuePlayer::Update(IAudioService& audio, float deltaTime) {
+void SoundQueuePlayer::Update(AudioService& audio, float deltaTime) {
     for (auto delayed = delayedSounds_.rbegin(); delayed != delayedSounds_.rend(); ++delayed) {
         delayed->delay -= deltaTime;
         if (delayed->delay < 0) Add(delayed->sound);
@@ -17,7 +17,7 @@ void SoundQueuePlayer::Update(IAudioService& audio, float deltaTime) {
     audio.Play(sound);
 }
 
-void SingleSoundPlayer::Update(IAudioService& audio, float deltaTime) {
+void SingleSoundPlayer::Update(AudioService& audio, float deltaTime) {
     if (delay_ >= 0) delay_ -= deltaTime;
     if (delay_ > 0 || !shouldPlay_) return;
     shouldPlay_ = false;

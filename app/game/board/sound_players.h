@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 
 namespace Vantor {
 
@@ -17,7 +17,7 @@ public:
     void Add(std::string sound) { queue_.push_back(std::move(sound)); }
     /// Clips that fall due in one frame join the queue last first.
     void AddDelayed(std::string sound, float delay) { delayedSounds_.push_back({delay, std::move(sound)}); }
-    void Update(IAudioService& audio, float deltaTime);
+    void Update(AudioService& audio, float deltaTime);
 
 private:
     struct DelayedSound {
@@ -37,7 +37,7 @@ public:
     SingleSoundPlayer(std::string_view sound, float cooldown) : sound_(sound), cooldown_(cooldown) {}
 
     void Play() { shouldPlay_ = true; }
-    void Update(IAudioService& audio, float deltaTime);
+    void Update(AudioService& audio, float deltaTime);
     /// Drops a request that is waiting for the rest to end.
     void Refresh() { shouldPlay_ = shouldPlay_ && delay_ <= 0; }
 

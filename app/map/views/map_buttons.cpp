@@ -1,7 +1,7 @@
 #include "app/map/views/map_buttons.h"
 
+#include "app/assets/audio_service.h"
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_audio_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/contracts/i_level_popups.h"

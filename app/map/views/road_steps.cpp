@@ -2,8 +2,8 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
 #include "app/foundation/entrance_register_action_service.h"
 #include "app/foundation/input_service.h"

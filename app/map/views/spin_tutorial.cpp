@@ -1,6 +1,6 @@
 #include "app/map/views/spin_tutorial.h"
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/prefab_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/views/map_icon.h"

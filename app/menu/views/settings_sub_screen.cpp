@@ -132,7 +132,7 @@ void SettingsSubScreen::SetUpConsentButtons() {
 }
 
 void SettingsSubScreen::ToggleAudio(CarAudioType type) {
-    IAudioService& audio = ApplicationServices().AudioService();
+    AudioService& audio = ApplicationServices().AudioService();
     const bool music = type == CarAudioType::Music;
     if (music ? audio.IsMusicOn() : audio.IsSoundOn()) {
         audio.Disable(type);
@@ -163,7 +163,7 @@ void SettingsSubScreen::RefreshSwitches() const {
         button->GetNode().Require<Image>()->SetSprite(sprites.Get(on ? "UI/ButtonGreen" : "UI/ButtonGrey"));
     };
     const SettingsSubScreenReferences& parts = Component();
-    const IAudioService& audio = ApplicationServices().AudioService();
+    const AudioService& audio = ApplicationServices().AudioService();
     show(parts.soundButton, parts.soundIcon, audio.IsSoundOn(), UiType::SoundOn, UiType::SoundOff);
     show(parts.musicButton, parts.musicIcon, audio.IsMusicOn(), UiType::MusicOn, UiType::MusicOff);
     parts.adIcon.SetActive(Services<MenuViewServices>().ZEB().PersonalizedAdsAccepted());

@@ -1,7 +1,7 @@
 #include "app/menu/views/view_startup_manager.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/foundation/entrance_register_action_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
 #include "app/menu/contracts/menu_view_services.h"

@@ -90,7 +90,7 @@ Task<> DropFields(Stage stage, FieldList fields) {
     });
     if (fields.empty()) co_return;
 
-    ISoundClip& patter = stage.Audio().GetSoundClip("cars_fall_loop").PlayLooping();
+    SoundClip& patter = stage.Audio().GetSoundClip("cars_fall_loop").PlayLooping();
     const Finally silence(stage.peers.lifetime, [&patter] { patter.StopLooping(); });
     for (FieldModel* field : fields) {
         co_await stage.Tick();

@@ -65,7 +65,7 @@ Task<> Parade(Stage stage, IGameHud& hud) {
     std::vector<std::string> cars;
     for (const Car& car : RushHour::DrawCars(stage.game.Session().Controller())) cars.emplace_back(car.asset);
 
-    ISoundClip& traffic = stage.Audio().GetSoundClip("nab_background").Play();
+    SoundClip& traffic = stage.Audio().GetSoundClip("nab_background").Play();
     const Finally silence(stage.peers.lifetime, [&traffic] { traffic.Stop(); });
     co_await UntilCalled(stage.Life(), [&](auto done) {
         const auto waiting = std::make_shared<std::vector<std::string>>(cars);

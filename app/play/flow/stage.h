@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/service_slots.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/game/contracts/i_board_view.h"
@@ -37,7 +37,7 @@ struct StagePeers {
     CarTweenService& tweens;
     IViewAnimationService& banners;
     Late<IGameService> games;
-    Late<IAudioService> audio;
+    Late<AudioService> audio;
     Late<ICarAnimationService> effects;
     Late<ILiveOpsService> liveOps;
     Late<ICarViews> views;
@@ -51,7 +51,7 @@ struct Stage {
 
     LifetimeRef Life() const { return game.Life(); }
     IGameViewModel& Views() const { return peers.games->GameViewModel(); }
-    IAudioService& Audio() const { return *peers.audio; }
+    AudioService& Audio() const { return *peers.audio; }
     Task<> Wait(float seconds) const { return peers.rx.DelayAsync(Life(), seconds * 1000); }
     /// The pause between two cells of a wave.
     Task<> Tick() const { return Wait(0.05F); }

@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/views/map_icon.h"
 #include "app/foundation/contracts/i_rx_service.h"
 #include "app/play/contracts/i_unlock_service.h"

@@ -1,6 +1,6 @@
 #include "app/startup/views/game_loader_popup.h"
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/label.h"

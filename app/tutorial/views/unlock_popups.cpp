@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/model/sprite_utils.h"
 #include "app/common/views/notice_popup.h"
@@ -208,7 +208,7 @@ private:
     void OnPopupShown() override {
         const Vec2 targetPosition =
             Services<TutorialViewServices>().ViewService().Hud().BoostPanel().GetPosition(type_);
-        IAudioService& audio = ApplicationServices().AudioService();
+        AudioService& audio = ApplicationServices().AudioService();
         // clang-format off
         Tween(Life(), Component().rect)
             .At(kFirstSoundDelay).Call([&audio] { audio.Play("banner_boost"); })

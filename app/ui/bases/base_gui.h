@@ -10,7 +10,7 @@
 
 namespace Vantor {
 
-class IAudioService;
+class AudioService;
 
 /// The light base, for a view that sets its own object, finds its parts by path and has no show and hide sequence.
 class BaseGui {
@@ -28,10 +28,10 @@ public:
     virtual void Destroy();
 
 protected:
-    explicit BaseGui(IAudioService& audioService) : audioService_(audioService) {}
+    explicit BaseGui(AudioService& audioService) : audioService_(audioService) {}
 
     void SetGo(Node go) { go_ = go; }
-    IAudioService& AudioService() const { return audioService_; }
+    Vantor::AudioService& AudioService() const { return audioService_; }
 
     Node TryGetChild(std::string_view childName) const { return go_.Find(childName); }
     /// Throws when there is no such path.
@@ -56,7 +56,7 @@ private:
     void Listen(Node node, Callback handler);
     void SwitchButtons(bool on);
 
-    IAudioService& audioService_;
+    Vantor::AudioService& audioService_;
     Node go_;
     std::vector<Ref<Button>> buttonSet_;
     Lifetime lifetime_;

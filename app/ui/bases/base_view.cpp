@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/ui/bases/clicks.h"
 #include "engine/animation/animator.h"

@@ -14,8 +14,8 @@ struct Audio : AssetFixture {
         return Join(names, " ");
     }
 
-    IAudioService& audio = services.AudioService();
-    IMusicPlayer& music = audio.MusicPlayer();
+    AudioService& audio = services.AudioService();
+    MusicPlayer& music = audio.MusicPlayer();
 };
 
 TEST_F(Audio, TheSwitchesStartOnAndSurviveARestart) {
@@ -41,7 +41,7 @@ TEST_F(Audio, OnlyANormalSoundCutsTheOneBefore) {
 }
 
 TEST_F(Audio, ALoopLastsUntilStoppedAndCanAlsoPlayOnce) {
-    ISoundClip& train = audio.GetSoundClip("train_movement").PlayLooping();
+    SoundClip& train = audio.GetSoundClip("train_movement").PlayLooping();
     driver.Run(10);
     EXPECT_EQ(Sounding(), "train_movement");
     train.StopLooping();

@@ -32,20 +32,20 @@ std::shared_ptr<Ads> Row(Placement placement, int minLevel, int cap, int prize) 
 class AdsTest : public ShopTest, public IAdPresenter {
 protected:
     void Launch(Rows<Ads> rows) {
-        device_ = ShopTest::Launch(
-            [&](Settings& settings) { settings.ads = rows; }, true,
-            [this](ICarServices& services) {
-                services.Create<ICountryDetectionService, CountryDetectionService>(services.PlayerPrefs(),
-                                                                                   services.Framework());
-                services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(),
-                                                             services.GetRuntime(), services.Platform());
-                ads = &services.Replace<IAdsService, AdsService>(AdsPeersOf(services));
-                before = {ads->IsActive(Placement::PriceList), ads->Exists(Placement::PriceList),
-                          ads->GetReward(Placement::PriceList), ads->CapReachedForAll()};
-                ads->Show(
-                    services.Life(), Placement::PriceList, [this](const AdResult& r) { results.push_back(r.status); },
-                    [] { FAIL() << "nothing was shown"; });
-            });
+        device_ = ShopTest::Launch([&](Settings& settings) { settings.ads = rows; }, true,
+                                   [this](ICarServices& services) {
+                                       services.Create<ICountryDetectionService, CountryDetectionService>(
+                                           services.PlayerPrefs(), services.Framework());
+                                       services.Create<AudioService>(services.Life(), services.GetScene(),
+                                                                     services.GetRuntime(), services.Platform());
+                                       ads = &services.Replace<IAdsService, AdsService>(AdsPeersOf(services));
+                                       before = {ads->IsActive(Placement::PriceList), ads->Exists(Placement::PriceList),
+                                                 ads->GetReward(Placement::PriceList), ads->CapReachedForAll()};
+                                       ads->Show(
+                                           services.Life(), Placement::PriceList,
+                                           [this](const AdResult& r) { results.push_back(r.status); },
+                                           [] { FAIL() << "nothing was shown"; });
+                                   });
         Framework().Mediation().Presenter().Set(life_, *this);
         ads->Init();
         ads->OnShown().Subscribe(life_, [this](AdType, Placement, bool seen) { shown.push_back(seen); });

@@ -33,8 +33,7 @@ void AddAssetServices(ICarServices& services) {
     services.Create<CarTweenService>(services.AnimationCurveService());
     services.Create<ResourcesService>(services.Platform().Resources());
     services.Create<BackgroundRenderer>(services.GetScene());
-    services.Create<IAudioService, AudioService>(services.Life(), services.GetScene(), services.GetRuntime(),
-                                                 services.Platform());
+    services.Create<AudioService>(services.Life(), services.GetScene(), services.GetRuntime(), services.Platform());
     services.Create<ICarAnimationService, CarAnimationService>(
         services.Life(),
         AnimationRegistry::Peers{

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "tests/journeys/hud/hud_game.h"
 
 namespace Vantor {

@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/entrance_register_action_service.h"
 #include "app/framework/z_framework.h"

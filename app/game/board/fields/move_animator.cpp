@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/assets/animation_curve_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/contracts/animation_type.h"
-#include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/i_car_animation_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/game/board/board_view.h"

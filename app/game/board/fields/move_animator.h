@@ -8,7 +8,7 @@ namespace Vantor {
 
 class BoardView;
 class FieldView;
-class ISoundClip;
+class SoundClip;
 
 /// Drives one field's node from cell to cell in the time that the rules allow, with its dust, its rocking and the
 /// sounds that are the vehicle's own.
@@ -42,7 +42,7 @@ private:
     Direction heading_ = Direction::NONE;
     Vec2 lastPuff_{0};
     bool wasSignChecked_ = false;
-    ISoundClip* engine_ = nullptr;
+    SoundClip* engine_ = nullptr;
     Tween tween_;
 };
 

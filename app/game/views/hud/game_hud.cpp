@@ -1,6 +1,6 @@
 #include "app/game/views/hud/game_hud.h"
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_board_view.h"

@@ -1,7 +1,7 @@
 #include "app/game/views/hud/garage_bar.h"
 
 #include "app/assets/animation_curve_service.h"
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/foundation/contracts/i_rx_service.h"

@@ -1,6 +1,6 @@
 #include "app/game/views/hud/hud_effects.h"
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/contracts/i_view_animation_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"

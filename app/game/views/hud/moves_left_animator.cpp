@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/ui/contracts/i_view.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/ui/bases/base_gui.h"
 #include "app/ui/contracts/i_car_views.h"
 

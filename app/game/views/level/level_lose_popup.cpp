@@ -1,7 +1,7 @@
 #include "app/game/views/level/level_lose_popup.h"
 
 #include "app/analytics/contracts/i_analytics_helper.h"
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/components/ribbon_titles.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/analytics/contracts/i_analytics_helper.h"
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/components/coin_reward.h"

@@ -8,7 +8,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/enum_caster.h"
 #include "app/foundation/contracts/i_rx_service.h"

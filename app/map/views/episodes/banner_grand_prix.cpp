@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"

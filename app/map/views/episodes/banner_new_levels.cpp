@@ -2,7 +2,7 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_taps.h"
 #include "app/shop/review_service.h"

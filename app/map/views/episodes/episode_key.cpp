@@ -1,7 +1,7 @@
 #include "app/map/views/episodes/episode_key.h"
 
+#include "app/assets/audio_service.h"
 #include "app/assets/car_tween_service.h"
-#include "app/assets/contracts/i_audio_service.h"
 #include "app/assets/contracts/sort_order.h"
 #include "app/map/contracts/i_key_icon.h"
 #include "app/map/contracts/map_view_services.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/model/enum_caster.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/play/contracts/i_coins_service.h"

@@ -1,4 +1,4 @@
-#include "app/assets/contracts/i_audio_service.h"
+#include "app/assets/audio_service.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/loss_character_banner_component.h"
