@@ -33,7 +33,7 @@ class IPlayService;
 class IPlayerService;
 class IPromoService;
 class IRewardService;
-class IRxService;
+class RxService;
 class ISettingsService;
 class ISpinService;
 class ITempEventsAnalytics;
@@ -98,7 +98,7 @@ struct AnalyticsPeers {
     LifetimeRef life;
 
     Late<IApplication> app;
-    Late<IRxService> rx;
+    Late<RxService> rx;
     Late<TimeService> time;
     Late<EventService> events;
     Late<IUpdateService> update;

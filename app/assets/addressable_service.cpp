@@ -4,7 +4,7 @@
 #include "app/assets/splash_screen_popup_sprite_loader.h"
 #include "app/common/contracts/app_process.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"

@@ -10,7 +10,7 @@ namespace Vantor {
 
 class IApplication;
 class ICarPlayerPrefsService;
-class IRxService;
+class RxService;
 
 /// Downloads assets and keeps each in memory, by name, for as long as the container lives. The first of a name wins.
 class AddressableService final : public IAddressableServiceCached {
@@ -20,7 +20,7 @@ public:
         explicit Peers(const ServiceSlots& slots)
             : rx(slots), settings(slots), time(slots), prefs(slots), prefetch(slots) {}
 
-        Late<IRxService> rx;
+        Late<RxService> rx;
         Late<ISettingsService> settings;
         Late<TimeService> time;
         /// Keeps the splash screens' schedule for the next start.

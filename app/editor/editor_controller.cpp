@@ -5,7 +5,7 @@
 #include "app/common/model/web_parameters.h"
 #include "app/editor/editor_web_parameters.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/framework/z_framework.h"
 #include "app/startup/contracts/http_requests.h"
 #include "app/state/contracts/i_settings_service.h"

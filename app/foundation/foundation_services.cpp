@@ -17,7 +17,7 @@ void CreateFoundationServices(ICarServices& services) {
     services.Create<IApplication, CarApplication>(services.Process());
     services.Create<MeasureService>(services.Platform().Clock());
     services.Create<EntranceRegisterActionService>(services.Create<PopupOrderService>());
-    services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
+    services.Create<RxService>(services.Life(), services.GetRuntime());
     services
         .Create<TimeService>(
             services.Life(),

@@ -9,7 +9,7 @@ namespace {
 // Sixty frames of a sixtieth of a second must make a second, whichever way their floats were rounded.
 constexpr double kRoundingSlack = 0.001;
 
-IRxService::Tick IgnoringTheCount(std::function<void()> callback) {
+RxService::Tick IgnoringTheCount(std::function<void()> callback) {
     return [callback = std::move(callback)](std::int64_t) { callback(); };
 }
 

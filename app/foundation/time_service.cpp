@@ -1,6 +1,6 @@
 #include "app/foundation/time_service.h"
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_utils.h"
 #include "engine/scene/scene.h"
 

@@ -11,13 +11,13 @@ class Scene;
 
 namespace Vantor {
 
-class IRxService;
+class RxService;
 class TimeUtils;
 
 class TimeService final {
 public:
     struct Peers {
-        IRxService& rx;
+        RxService& rx;
         Engine::Scene& scene;
         TimeUtils& clock;
     };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/assets/audio_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/boost_sounds.h"
 #include "app/play/contracts/i_play_service.h"

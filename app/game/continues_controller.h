@@ -7,7 +7,7 @@ namespace Vantor {
 
 class AudioService;
 class IPlayService;
-class IRxService;
+class RxService;
 
 class ContinuesController final : public IContinuesController {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr float kAddMoveAnimationFinishDuration = 0.75F;
 
     struct Peers {
-        IRxService& rx;
+        RxService& rx;
         Late<IPlayService> play;
         Late<AudioService> audio;
     };

@@ -18,7 +18,7 @@ class EventService;
 class IFunnelService;
 class IGameStateService;
 class PrefabService;
-class IRxService;
+class RxService;
 class ISettingsService;
 class SpriteService;
 class TimeService;
@@ -32,7 +32,7 @@ struct GamePeers {
     LifetimeRef lifetime;
     Engine::Runtime& runtime;
     Engine::IRandom& random;
-    IRxService& rx;
+    RxService& rx;
     TimeService& time;
     EventService& events;
     ISettingsService& settings;

@@ -4,7 +4,7 @@
 
 #include "app/assets/contracts/i_car_animation_service.h"
 #include "app/assets/sprite_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/game.h"

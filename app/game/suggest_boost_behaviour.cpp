@@ -1,6 +1,6 @@
 #include "app/game/suggest_boost_behaviour.h"
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "engine/platform/i_platform.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_live_op.h"
 
@@ -19,7 +19,7 @@ public:
     /// Milliseconds between an occurrence's finish time and `OnExpired`.
     static constexpr std::int64_t kExpireOffset = 500;
 
-    LiveOpManager(TimeService& time, IRxService& rx) : time_(time), rx_(rx) {}
+    LiveOpManager(TimeService& time, RxService& rx) : time_(time), rx_(rx) {}
 
     LiveOpEntity<T> Entity() const override { return entity_; }
     LiveOpEntity<T> LastEntity() const override { return lastEntity_; }
@@ -49,7 +49,7 @@ private:
     }
 
     TimeService& time_;
-    IRxService& rx_;
+    RxService& rx_;
     LiveOpEntity<T> entity_;
     LiveOpEntity<T> lastEntity_;
     EntityEvent onBeforeChanged_;

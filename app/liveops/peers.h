@@ -26,7 +26,7 @@ class ILiveOpsService;
 class IPlayService;
 class IRewardRushTutorialService;
 class IRewardService;
-class IRxService;
+class RxService;
 class ISettingsService;
 class IStarRaceService;
 class ITempEventsAnalytics;
@@ -46,7 +46,7 @@ struct LiveOpsPeers {
     IGameStateService& state;
     ISettingsService& settings;
     TimeService& time;
-    IRxService& rx;
+    RxService& rx;
     ICarPlayerPrefsService& prefs;
     IBoardService& boards;
     EntranceRegisterActionService& entrance;

@@ -1,9 +1,9 @@
 #include "app/root/car_controller.h"
 
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/foundation/measure_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/fps_service.h"
+#include "app/foundation/measure_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/ui/contracts/i_popups_manager.h"
 

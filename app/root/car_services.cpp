@@ -125,7 +125,7 @@ void CreateFirstServices(ICarServices& services) {
     UseLanguageInFont(services);
     services.Create<PopupOrderService>();
     services.Create<EntranceRegisterActionService>(services.PopupOrderService());
-    services.Create<IRxService, RxService>(services.Life(), services.GetRuntime());
+    services.Create<RxService>(services.Life(), services.GetRuntime());
     services.Create<IUpdateService, UpdateService>(services);
     services.Create<SpriteService>(services.Platform().Resources(), services.GetRuntime().Sprites(),
                                    services.AddressableService(), SpriteService::Peers(services, services.Process()));

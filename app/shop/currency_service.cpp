@@ -5,7 +5,7 @@
 #include "app/assets/resources_service.h"
 #include "app/common/model/content/content_paths.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/startup/contracts/i_www_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "shared/log.h"

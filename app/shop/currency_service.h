@@ -12,7 +12,7 @@ namespace Vantor {
 class IApplication;
 class IPlayerPrefsService;
 class ResourcesService;
-class IRxService;
+class RxService;
 class IWwwService;
 
 /// The value of one unit of each currency in US dollars, by the code that the store gives.
@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view kStoredKey = "currency_map";
 
     /// The rates come from `url`.
-    CurrencyMapProvider(LifetimeRef life, std::string url, const IApplication& app, IRxService& rx, IWwwService& www,
+    CurrencyMapProvider(LifetimeRef life, std::string url, const IApplication& app, RxService& rx, IWwwService& www,
                         IPlayerPrefsService& prefs, const ResourcesService& resources)
         : url_(std::move(url)), app_(app), rx_(rx), www_(www), prefs_(prefs), resources_(resources), lifetime_(life) {}
 
@@ -39,7 +39,7 @@ private:
 
     std::string url_;
     const IApplication& app_;
-    IRxService& rx_;
+    RxService& rx_;
     IWwwService& www_;
     IPlayerPrefsService& prefs_;
     const ResourcesService& resources_;
@@ -49,7 +49,7 @@ private:
 /// Turns a store price into US cents, for analytics and the payment history.
 class CurrencyService final : public ICurrencyService {
 public:
-    CurrencyService(LifetimeRef life, std::string url, const IApplication& app, IRxService& rx, IWwwService& www,
+    CurrencyService(LifetimeRef life, std::string url, const IApplication& app, RxService& rx, IWwwService& www,
                     IPlayerPrefsService& prefs, const ResourcesService& resources)
         : provider_(life, std::move(url), app, rx, www, prefs, resources), lifetime_(life) {}
 

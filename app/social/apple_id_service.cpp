@@ -1,7 +1,7 @@
 #include "app/social/apple_id_service.h"
 
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/event_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/framework/server/responses.h"
 #include "app/framework/z_auth.h"
 #include "app/social/contracts/i_player_service.h"
@@ -49,7 +49,7 @@ void ZebAppleIdWrapper::GetCredentialState(const std::string& userId, std::funct
     callback(same ? CredentialState::Authorized : CredentialState::NotFound);
 }
 
-AppleIdService::AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, EventService& events,
+AppleIdService::AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, RxService& rx, EventService& events,
                                IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
                                std::unique_ptr<ZebAppleIdWrapper> wrapper)
     : prefs_(prefs),

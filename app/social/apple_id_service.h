@@ -9,7 +9,7 @@ namespace Vantor {
 class EventService;
 class IPlayerPrefsService;
 class IPlayerService;
-class IRxService;
+class RxService;
 class IZEBGameStateProvider;
 class SocialService;
 class ZFramework;
@@ -45,7 +45,7 @@ class AppleIdService final : public IAppleIdService {
 public:
     static constexpr std::string_view kUserIdArg = "userId";
 
-    AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, IRxService& rx, EventService& events,
+    AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, RxService& rx, EventService& events,
                    IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
                    std::unique_ptr<ZebAppleIdWrapper> wrapper);
 
@@ -62,7 +62,7 @@ private:
     void SignedIn(const std::string& userId, std::function<void()> onSuccess, std::function<void()> onError);
 
     IPlayerPrefsService& prefs_;
-    IRxService& rx_;
+    RxService& rx_;
     EventService& events_;
     IPlayerService& player_;
     IZEBGameStateProvider& cloud_;

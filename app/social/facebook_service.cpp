@@ -4,8 +4,8 @@
 
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/event_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/framework/server/responses.h"
 #include "app/play/contracts/i_reward_service.h"
 #include "app/social/facebook_updaters.h"

@@ -27,7 +27,7 @@ class IPlayerPrefsService;
 class IPlayerService;
 class IRequestService;
 class IRewardService;
-class IRxService;
+class RxService;
 class ISettingsService;
 class TimeService;
 class IZEBGameStateProvider;
@@ -40,7 +40,7 @@ struct FacebookPeers {
     IPlayerPrefsService& prefs;
     const TimeService& time;
     EventService& events;
-    IRxService& rx;
+    RxService& rx;
     Late<IHttpService> http;
     Late<IApplication> app;
     Late<IRewardService> rewards;

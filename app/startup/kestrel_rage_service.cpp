@@ -5,7 +5,7 @@
 #include "app/common/model/content/content_paths.h"
 #include "app/common/model/game_config.h"
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/framework/core/abstract_config_utility.h"
 #include "app/framework/core/z_initialization_pipeline.h"
 #include "app/framework/server/z_kestrel_rage.h"

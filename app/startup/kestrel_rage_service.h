@@ -10,7 +10,7 @@ namespace Vantor {
 class IAnalyticsService;
 class ILocalStorageService;
 class ResourcesService;
-class IRxService;
+class RxService;
 class IVersionService;
 class ZFramework;
 struct GameConfig;
@@ -23,7 +23,7 @@ public:
         IVersionService& version;
         ILocalStorageService& storage;
         ResourcesService& resources;
-        IRxService& rx;
+        RxService& rx;
         IAnalyticsService& analytics;
     };
 

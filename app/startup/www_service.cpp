@@ -1,6 +1,6 @@
 #include "app/startup/www_service.h"
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_utils.h"
 #include "app/framework/z_analytics.h"
 #include "app/framework/z_framework.h"

@@ -9,7 +9,7 @@ class IPlatform;
 
 namespace Vantor {
 
-class IRxService;
+class RxService;
 class TimeUtils;
 class ZFramework;
 
@@ -18,7 +18,7 @@ public:
     struct Peers {
         /// Sends the requests and decodes the pictures.
         IPlatform& platform;
-        IRxService& rx;
+        RxService& rx;
         TimeUtils& clock;
         /// The process's, which sets how long a request may take and hears of those that take longer.
         Late<ZFramework> framework;

@@ -9,7 +9,7 @@
 #include "app/assets/prefab_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/model/animation_hashes.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/field/gameplay_prefab_utils.h"

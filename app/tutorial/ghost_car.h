@@ -10,7 +10,7 @@ namespace Vantor {
 class ICarAnimationService;
 class CarTweenService;
 class PrefabService;
-class IRxService;
+class RxService;
 class SpriteService;
 
 /// `Car` is whatever comes next; the others also show their booster's effect.
@@ -21,7 +21,7 @@ class MovePredictor {
 public:
     /// What draws and drives the ghost.
     struct Peers {
-        IRxService& rx;
+        RxService& rx;
         PrefabService& prefabs;
         const SpriteService& sprites;
         CarTweenService& tweens;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game.h"
 #include "app/ui/contracts/i_view_tools.h"
 #include "gameplay/behaviours/i_behaviour.h"
@@ -15,7 +15,7 @@ class TutorialPromptBehaviour final : public IBehaviour {
 public:
     static constexpr float kHandDelay = 2;
 
-    TutorialPromptBehaviour(IHandDrawer& hand, IRxService& rx, IGame& game, std::vector<Point> promptPoints);
+    TutorialPromptBehaviour(IHandDrawer& hand, RxService& rx, IGame& game, std::vector<Point> promptPoints);
 
     void Init() override;
     void MoveFinished() override;
@@ -28,7 +28,7 @@ private:
     void Detach();
 
     IHandDrawer& hand_;
-    IRxService& rx_;
+    RxService& rx_;
     IGame& game_;
     std::vector<Point> promptPoints_;
     bool shouldShowInstant_ = false;  // the player tapped another arrow than the one shown

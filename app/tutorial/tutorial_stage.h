@@ -17,7 +17,7 @@ class ISettingsService;
 /// What a tutorial's steps use besides the screens. The analytics are found when a step reports.
 struct TutorialPeers {
     Engine::Runtime& runtime;
-    IRxService& rx;
+    RxService& rx;
     ICarPlayerPrefsService& prefs;
     IBoostService& boosts;
     ISettingsService& settings;

@@ -1,7 +1,7 @@
 #include "app/tutorial/tutorials.h"
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/tutorial/contracts/i_tutorial_service.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/analytics/contracts/i_funnel_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "engine/runtime/runtime.h"

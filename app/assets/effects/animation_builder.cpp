@@ -7,7 +7,7 @@
 #include "app/assets/effects/fx_component.h"
 #include "app/assets/prefab_service.h"
 #include "app/common/model/animation_hashes.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 

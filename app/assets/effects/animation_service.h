@@ -13,7 +13,7 @@ class Scene;
 namespace Vantor {
 
 class PrefabService;
-class IRxService;
+class RxService;
 
 /// The effects of one service that wait or play.
 class AnimationRegistry {
@@ -24,7 +24,7 @@ public:
     struct Peers {
         Scene& scene;
         PrefabService& prefabs;
-        IRxService& rx;
+        RxService& rx;
     };
 
     AnimationRegistry(LifetimeRef lifetime, Peers peers);
@@ -32,7 +32,7 @@ public:
 
     Scene& GetScene() const { return peers_.scene; }
     PrefabService& Prefabs() const { return peers_.prefabs; }
-    IRxService& Rx() const { return peers_.rx; }
+    RxService& Rx() const { return peers_.rx; }
     LifetimeRef Life() const { return lifetime_; }
     /// For effects without a parent of their own.
     Node Parent() const { return parent_; }

@@ -29,7 +29,7 @@ class ILocalStorageService;
 class IMapFactoryService;
 class IPayerStatsService;
 class PrefabService;
-class IRxService;
+class RxService;
 class ISettingsService;
 class SpriteService;
 class TimeService;
@@ -62,7 +62,7 @@ public:
     IApplication& App() const { return Get<IApplication>(); }
     Vantor::AppStateService& AppStateService() const { return Get<Vantor::AppStateService>(); }
     Vantor::EventService& EventService() const { return Get<Vantor::EventService>(); }
-    IRxService& Rx() const { return Get<IRxService>(); }
+    Vantor::RxService& Rx() const { return Get<Vantor::RxService>(); }
     Vantor::TimeService& TimeService() const { return Get<Vantor::TimeService>(); }
 
     // framework/

@@ -6,7 +6,7 @@
 
 #include "app/assets/sprite_service.h"
 #include "app/common/model/sprite_utils.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 #include "gameplay/setup/create_fields.h"

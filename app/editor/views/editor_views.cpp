@@ -3,7 +3,7 @@
 #include "app/assets/audio_service.h"
 #include "app/editor/views/screens.h"
 #include "app/editor/views/test_play.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/text_input.h"
 #include "shared/log.h"

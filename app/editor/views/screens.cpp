@@ -7,7 +7,7 @@
 #include "app/editor/editor_web_parameters.h"
 #include "app/editor/views/popups.h"
 #include "app/editor/views/test_play.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "engine/platform/i_platform.h"
 #include "engine/ui/text_input.h"
 

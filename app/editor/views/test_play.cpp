@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/prefab_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/game/views/hud/game_hud.h"
@@ -191,7 +191,7 @@ void EditorGameScreen::Show() {
     Go().SetShape(RectShape::Stretched());
     windows_.ShowPopup<BackPopup>([this] { Back(); });
     // The game is built two frames later, once the editor's screen has gone.
-    IRxService& rx = windows_.Services().Rx();
+    RxService& rx = windows_.Services().Rx();
     rx.NextFrame(pending_, [this, &rx] { rx.NextFrame(pending_, [this] { Build(); }); });
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/event_service.h"
 #include "app/foundation/platforms.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "gameplay/setup/game_session.h"

@@ -16,7 +16,7 @@ namespace Vantor {
 
 class IBoostService;
 class EventService;
-class IRxService;
+class RxService;
 
 /// Centres a board in a square of nine cells a side, which is centred in `viewRect` and as large as fits.
 class PositionProvider final : public IPositionProvider {
@@ -75,7 +75,7 @@ public:
     /// The boosters are made after the level's services.
     struct Peers {
         Runtime& runtime;
-        IRxService& rx;
+        RxService& rx;
         EventService& events;
         Late<IBoostService> boosts;
     };

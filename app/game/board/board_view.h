@@ -29,7 +29,7 @@ class BackgroundRenderer;
 class ICarAnimationService;
 class CarTweenService;
 class PrefabService;
-class IRxService;
+class RxService;
 class SpriteService;
 class IdleAnimationController;
 
@@ -39,7 +39,7 @@ struct BoardViewPeers {
     LifetimeRef lifetime;
     Engine::Scene& scene;
     Engine::IRandom& random;
-    IRxService& rx;
+    RxService& rx;
     PrefabService& prefabs;
     SpriteService& sprites;
     AnimationCurveService& curves;

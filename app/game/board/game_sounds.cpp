@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 
 namespace Vantor {
 namespace {
@@ -31,7 +31,7 @@ std::vector<SingleSoundPlayer> CreateSinglePlayers() {
 
 }  // namespace
 
-GameSounds::GameSounds(IRxService& rx, AudioService& audio, LifetimeRef lifetime)
+GameSounds::GameSounds(RxService& rx, AudioService& audio, LifetimeRef lifetime)
     : audio_(audio), singles_(CreateSinglePlayers()) {
     rx.EachFrame(lifetime, [this](float deltaTime) { Update(deltaTime); });
 }

@@ -8,7 +8,7 @@
 
 namespace Vantor {
 
-class IRxService;
+class RxService;
 
 /// Sounds that many fields may ask for at once, and that are heard once for them all.
 enum class SingleSound { Blockade, Smog, Stake, Tire, Balloon, Wreck, Bin, Fountain, ChangeablePole, Pole, Goal };
@@ -17,7 +17,7 @@ enum class SingleSound { Blockade, Smog, Stake, Tire, Balloon, Wreck, Bin, Fount
 class GameSounds final : public IGameSounds {
 public:
     /// It plays until `lifetime` ends.
-    GameSounds(IRxService& rx, AudioService& audio, LifetimeRef lifetime);
+    GameSounds(RxService& rx, AudioService& audio, LifetimeRef lifetime);
 
     void Rush() override;
     void Bounce() override;

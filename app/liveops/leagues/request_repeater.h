@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 
 namespace Vantor {
@@ -18,7 +18,7 @@ public:
     /// Issues one request, which answers through exactly one of the handler's actions.
     using Send = std::function<void(LifetimeRef lifetime, ResponseHandler<T> handler)>;
 
-    RequestRepeater(IRxService& rx, Send send) : rx_(rx), send_(std::move(send)) {}
+    RequestRepeater(RxService& rx, Send send) : rx_(rx), send_(std::move(send)) {}
     RequestRepeater(const RequestRepeater&) = delete;
     RequestRepeater& operator=(const RequestRepeater&) = delete;
     virtual ~RequestRepeater() = default;
@@ -48,7 +48,7 @@ private:
         send_(life_, handler_);
     }
 
-    IRxService& rx_;
+    RxService& rx_;
     Send send_;
     ResponseHandler<T> handler_;
     bool canMakeRequest_ = true;
@@ -59,7 +59,7 @@ private:
 /// Polls the league's current season.
 class GetLeagueRepeater final : public RequestRepeater<LeagueData> {
 public:
-    GetLeagueRepeater(IRxService& rx, ILeaderboardService& leaderboard)
+    GetLeagueRepeater(RxService& rx, ILeaderboardService& leaderboard)
         : RequestRepeater(rx, [&leaderboard](LifetimeRef lifetime, ResponseHandler<LeagueData> handler) {
               leaderboard.GetLeagueData(std::move(lifetime), std::move(handler));
           }) {}
@@ -68,7 +68,7 @@ public:
 /// Polls the final ranking of the season that the player took part in.
 class GetArchivedSeasonRepeater final : public RequestRepeater<LeaguePlayersList> {
 public:
-    GetArchivedSeasonRepeater(IRxService& rx, ILeaderboardService& leaderboard, LeagueSeasonData seasonData)
+    GetArchivedSeasonRepeater(RxService& rx, ILeaderboardService& leaderboard, LeagueSeasonData seasonData)
         : RequestRepeater(rx, [&leaderboard, seasonData = std::move(seasonData)](
                                   LifetimeRef lifetime, ResponseHandler<LeaguePlayersList> handler) {
               leaderboard.GetPlayersFromArchivedBucket(std::move(lifetime), std::move(handler), seasonData);

@@ -1,6 +1,6 @@
 #include "app/liveops/leagues/star_race_service.h"
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_leaderboard_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

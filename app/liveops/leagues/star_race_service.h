@@ -16,7 +16,7 @@ class ICarViews;
 class IGameStateService;
 class ILeaderboardService;
 class ILiveOpsService;
-class IRxService;
+class RxService;
 class ISettingsService;
 class TimeService;
 class IUpdateService;
@@ -32,7 +32,7 @@ public:
         IGameStateService& state;
         ISettingsService& settings;
         const TimeService& time;
-        IRxService& rx;
+        RxService& rx;
         ILeaderboardService& league;
         Late<ILiveOpsService> liveOps;
         Late<ICarViews> views;

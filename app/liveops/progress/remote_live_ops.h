@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/progress_event.h"

@@ -5,7 +5,7 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/content/parameters.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"

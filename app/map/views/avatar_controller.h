@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/ui/contracts/i_view.h"
 
 namespace Vantor {
@@ -14,7 +14,7 @@ class AvatarController {
 public:
     static constexpr float kMoveDuration = 0.5F;
 
-    AvatarController(LifetimeRef lifetime, IRxService& rx) : rx_(rx), lifetime_(lifetime) {}
+    AvatarController(LifetimeRef lifetime, RxService& rx) : rx_(rx), lifetime_(lifetime) {}
 
     bool AvatarExists() const { return playerAvatar_ != nullptr; }
     /// Null until the player's avatar has been shown.
@@ -44,7 +44,7 @@ private:
     void Walk();
     void CutShort();
 
-    IRxService& rx_;
+    RxService& rx_;
     MapAvatar* playerAvatar_ = nullptr;
     bool stepBack_ = false;
     std::optional<Move> move_;

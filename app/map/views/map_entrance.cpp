@@ -1,9 +1,9 @@
 #include "app/map/views/map_entrance.h"
 
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/event_service.h"
 #include "app/foundation/input_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/liveops/contracts/i_mass_compensation_service.h"
 #include "app/map/contracts/map_view_services.h"
 #include "app/map/views/map_screen.h"

@@ -1,13 +1,13 @@
 #include "app/play/economy/item_service.h"
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_items.h"
 
 namespace Vantor {
 
-BuffBehaviour::BuffBehaviour(LifetimeRef life, IItems& items, IRxService& rx, TimeService& time, ItemType itemType)
+BuffBehaviour::BuffBehaviour(LifetimeRef life, IItems& items, RxService& rx, TimeService& time, ItemType itemType)
     : items_(items), rx_(rx), time_(time), itemType_(itemType), timer_(life) {}
 
 void BuffBehaviour::Init() {
@@ -40,7 +40,7 @@ void BuffBehaviour::Expire() {
     items_.SetCount(itemType_, 0);
 }
 
-ItemService::ItemService(LifetimeRef life, IGameStateService& states, IItems& items, IRxService& rx, TimeService& time)
+ItemService::ItemService(LifetimeRef life, IGameStateService& states, IItems& items, RxService& rx, TimeService& time)
     : states_(states), items_(items), lifetime_(life) {
     typeToBehaviour_.try_emplace(ItemType::BuffLivesNoLimit, life, items, rx, time, ItemType::BuffLivesNoLimit);
 

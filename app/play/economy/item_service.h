@@ -8,13 +8,13 @@ namespace Vantor {
 
 class IGameStateService;
 class IItems;
-class IRxService;
+class RxService;
 class TimeService;
 
 /// Follows one timed item, and turns its end time into a count of 1 or 0.
 class BuffBehaviour {
 public:
-    BuffBehaviour(LifetimeRef life, IItems& items, IRxService& rx, TimeService& time, ItemType itemType);
+    BuffBehaviour(LifetimeRef life, IItems& items, RxService& rx, TimeService& time, ItemType itemType);
 
     Event<int>& OnSetCount() { return onSetCount_; }
     Event<std::int64_t>& OnSetTime() { return onSetTime_; }
@@ -31,7 +31,7 @@ private:
     void Expire();
 
     IItems& items_;
-    IRxService& rx_;
+    RxService& rx_;
     TimeService& time_;
     const ItemType itemType_;
     std::int64_t expireTime_ = 0;
@@ -42,7 +42,7 @@ private:
 
 class ItemService final : public IItemService {
 public:
-    ItemService(LifetimeRef life, IGameStateService& states, IItems& items, IRxService& rx, TimeService& time);
+    ItemService(LifetimeRef life, IGameStateService& states, IItems& items, RxService& rx, TimeService& time);
 
     IItems& Items() override { return items_; }
     bool ItemExists(ItemType type) const override;

@@ -2,7 +2,7 @@
 
 #include "app/assets/audio_service.h"
 #include "app/common/contracts/service_slots.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_game_service.h"
@@ -31,7 +31,7 @@ struct StagePeers {
     LifetimeRef lifetime;
     Engine::Scene& scene;
     Engine::IRandom& random;
-    IRxService& rx;
+    RxService& rx;
     ISettingsService& settings;
     ITranslationService& texts;
     CarTweenService& tweens;

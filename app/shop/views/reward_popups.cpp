@@ -3,7 +3,7 @@
 #include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/views/reward_slots.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/shop/views/shop_popups.h"
 #include "app/shop/views/shop_templates.h"
 #include "app/state/contracts/i_settings_service.h"

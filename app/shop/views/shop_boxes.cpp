@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/shop/contracts/shop_view_services.h"

@@ -1,6 +1,6 @@
 #include "app/assets/audio_service.h"
 #include "app/common/views/map_icon.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_shop_popups.h"

@@ -7,7 +7,7 @@
 #include "app/assets/sprite_service.h"
 #include "app/common/model/content/reward_format_utils.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/play/contracts/i_reward_service.h"
 #include "app/shop/contracts/i_ads_service.h"

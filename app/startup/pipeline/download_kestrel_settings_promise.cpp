@@ -3,7 +3,7 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/common/contracts/app_process.h"
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/startup/contracts/i_kestrel_rage_service.h"
 #include "app/startup/remote_features.h"
 #include "app/state/contracts/i_settings_service.h"

@@ -7,7 +7,7 @@
 #include "app/common/model/content/content_paths.h"
 #include "app/common/model/game_config.h"
 #include "app/content/model/settings.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/startup/contracts/i_version_service.h"
 #include "app/startup/report_failure.h"

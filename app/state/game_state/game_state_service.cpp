@@ -3,7 +3,7 @@
 #include <span>
 
 #include "app/foundation/contracts/i_application.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_settings_service.h"

@@ -10,7 +10,7 @@ class IAnalyticsService;
 class IApplication;
 class IBoardService;
 class ICarPlayerPrefsService;
-class IRxService;
+class RxService;
 class ISocialService;
 class TimeService;
 class ZEBGameStateProvider;
@@ -19,7 +19,7 @@ class GameStateService final : public IGameStateService {
 public:
     struct Peers {
         IApplication& app;
-        IRxService& rx;
+        RxService& rx;
         TimeService& time;
         ICarPlayerPrefsService& prefs;
         ISettingsService& settings;

@@ -1,6 +1,6 @@
 #include "app/state/storage/local_storage_provider.h"
 
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 
@@ -14,7 +14,7 @@ std::string PathOf(std::string_view fileName, FileFormat format) {
 
 }  // namespace
 
-LocalStorageProvider::LocalStorageProvider(LifetimeRef lifetime, IFiles& files, IRxService& rx)
+LocalStorageProvider::LocalStorageProvider(LifetimeRef lifetime, IFiles& files, RxService& rx)
     : lifetime_(lifetime), files_(files), rx_(rx) {}
 
 std::filesystem::path LocalStorageProvider::GetFilePath(std::string_view fileName, FileFormat format) const {

@@ -6,13 +6,13 @@
 
 namespace Vantor {
 
-class IRxService;
+class RxService;
 
 /// The platform has chosen the writable folder.
 class LocalStorageProvider final : public ILocalStorageProvider {
 public:
     /// Writes in the background on the timers' threads, while `lifetime` lasts.
-    LocalStorageProvider(LifetimeRef lifetime, IFiles& files, IRxService& rx);
+    LocalStorageProvider(LifetimeRef lifetime, IFiles& files, RxService& rx);
 
     std::filesystem::path GetFilePath(std::string_view fileName, FileFormat format) const override;
     bool DoesExist(std::string_view fileName, FileFormat format) const override;
@@ -30,7 +30,7 @@ public:
 private:
     LifetimeRef lifetime_;
     IFiles& files_;
-    IRxService& rx_;
+    RxService& rx_;
 };
 
 }  // namespace Vantor

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/common/model/game_config.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/state/storage/utf16.h"
 #include "shared/log.h"
 #include "shared/storage/compression.h"
@@ -28,7 +28,7 @@ std::string Unscramble(const XorCipher& cipher, std::string_view text) {
 
 }  // namespace
 
-LocalStorageService::LocalStorageService(LifetimeRef lifetime, IFiles& files, IRxService& rx, std::string scramblerKey)
+LocalStorageService::LocalStorageService(LifetimeRef lifetime, IFiles& files, RxService& rx, std::string scramblerKey)
     : rx_(rx), provider_(lifetime, files, rx), cipher_(std::move(scramblerKey)) {}
 
 void LocalStorageService::ReadRecord(const std::string& name, bool compressed, const Parser& parse) {

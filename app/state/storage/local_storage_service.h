@@ -11,7 +11,7 @@ namespace Vantor {
 class LocalStorageService final : public ILocalStorageService {
 public:
     /// The old files are unscrambled with `scramblerKey`.
-    LocalStorageService(LifetimeRef lifetime, IFiles& files, IRxService& rx, std::string scramblerKey);
+    LocalStorageService(LifetimeRef lifetime, IFiles& files, RxService& rx, std::string scramblerKey);
 
     ILocalStorageProvider& Provider() override { return provider_; }
     LifetimeRef Life() const { return provider_.Life(); }
@@ -31,7 +31,7 @@ private:
     /// Inside a handler of what reading threw.
     void ReportDamaged(const std::string& name, FileFormat format);
 
-    IRxService& rx_;
+    RxService& rx_;
     LocalStorageProvider provider_;
     XorCipher cipher_;
 };

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "app/assets/sprite_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/event_service.h"
 #include "app/foundation/input_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/tutorial/contracts/tutorial_view_services.h"

@@ -2,7 +2,7 @@
 #include "app/assets/contracts/i_view_animation_service.h"
 #include "app/assets/effects/async_animation_player.h"
 #include "app/assets/effects/fx_component.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "tests/app/assets/asset_fixture.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/main_thread_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_measurement_manager.h"
 #include "app/foundation/time_service.h"
 #include "app/foundation/time_utils.h"
@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 struct TimeTest : testing::Test, TestProcess {
     std::optional<TestServices> services{std::in_place, process};
-    IRxService& rx = services->Rx();
+    RxService& rx = services->Rx();
     Lifetime lifetime;
 };
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/assets/splash_screen_popup_sprite_loader.h"
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/input_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/root/app_controller.h"
 #include "tests/app/support/test_framework.h"

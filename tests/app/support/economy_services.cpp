@@ -1,7 +1,7 @@
 #include "tests/app/support/economy_services.h"
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/foundation/time_service.h"
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/contracts/i_life_service.h"

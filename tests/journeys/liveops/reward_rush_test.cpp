@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/input_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_screens.h"

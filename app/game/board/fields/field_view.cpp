@@ -9,7 +9,7 @@
 #include "app/assets/sprite_service.h"
 #include "app/common/model/animation_hashes.h"
 #include "app/common/model/prefab_utils.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/board/board_view.h"
 #include "gameplay/rules/i_played_level.h"
 #include "shared/text.h"

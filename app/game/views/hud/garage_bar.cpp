@@ -4,7 +4,7 @@
 #include "app/assets/audio_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "engine/ui/image.h"
 #include "gameplay/boosters/i_garage_controller.h"

@@ -4,7 +4,7 @@
 #include "app/assets/car_tween_service.h"
 #include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "gameplay/phases/i_spawn_controller.h"

@@ -5,7 +5,7 @@
 #include "app/assets/audio_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 
 namespace Vantor {

@@ -5,7 +5,7 @@
 
 #include "app/assets/car_tween_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "engine/animation/animator.h"
 
@@ -155,7 +155,7 @@ public:
         const Node won = Board(current_ - 1);
         SetTrigger(won, "animateWon");
         Avatar("jump");
-        IRxService& rx = c_.services.Rx();
+        RxService& rx = c_.services.Rx();
         rx.Delay(
             c_.life,
             [this, won] {

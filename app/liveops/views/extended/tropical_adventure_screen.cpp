@@ -5,7 +5,7 @@
 #include "app/assets/car_tween_service.h"
 #include "app/common/model/game_type.h"
 #include "app/foundation/app_state_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/contracts/level_start.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"

@@ -1,7 +1,7 @@
 #include "app/analytics/contracts/i_analytics_helper.h"
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/framework/z_profanity_filter.h"
 #include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/leagues/leagues_templates.h"

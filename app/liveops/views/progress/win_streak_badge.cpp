@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/assets/audio_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/live_ops_view_services.h"

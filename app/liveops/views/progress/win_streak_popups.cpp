@@ -11,7 +11,7 @@
 #include "app/assets/audio_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/model/enum_caster.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game.h"
 #include "app/game/contracts/i_game_hud.h"
 #include "app/game/contracts/i_level_popups.h"

@@ -8,7 +8,7 @@
 #include "app/assets/car_tween_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"

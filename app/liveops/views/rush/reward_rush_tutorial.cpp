@@ -4,8 +4,8 @@
 #include "app/analytics/contracts/i_analytics_service.h"
 #include "app/analytics/contracts/live_ops_analytics.h"
 #include "app/assets/sprite_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
 #include "app/foundation/input_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game_service.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
@@ -122,7 +122,7 @@ private:
         parts.bubble.SetActive(false);
         IBlend& blend = Views().CarView().Blend();
         blend.SetCutOff(target_.cutOff, ApplicationServices().SpriteFactoryService().Get("UI/Circle"));
-        IRxService& rx = ApplicationServices().Rx();
+        RxService& rx = ApplicationServices().Rx();
         const LayerPace pace = target_.pace;
         rx.Delay(
             UntilHidden(),

@@ -6,7 +6,7 @@
 #include "app/assets/sprite_service.h"
 #include "app/common/contracts/i_application_services.h"
 #include "app/common/views/reward_slots.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progress_event.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"

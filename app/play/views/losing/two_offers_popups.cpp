@@ -1,4 +1,4 @@
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/play/contracts/play_view_services.h"
 #include "app/play/views/losing/continue_popup.h"
 #include "app/play/views/losing/losing_templates.h"

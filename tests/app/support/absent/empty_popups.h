@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/contracts/elements_transform_service.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 #include "app/game/contracts/game_view_services.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/game/views/level/quit_manager.h"

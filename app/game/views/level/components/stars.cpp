@@ -1,7 +1,7 @@
 #include "app/game/views/level/components/stars.h"
 
 #include "app/common/contracts/i_application_services.h"
-#include "app/foundation/contracts/i_rx_service.h"
+#include "app/foundation/rx_service.h"
 
 namespace Vantor {
 namespace {
