@@ -1,7 +1,7 @@
 #include "app/tutorial/gameplay_generic_tutorial.h"
 
 #include "app/game/contracts/i_board_view.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/blend_drawer.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/rules/i_played_level.h"
 #include "gameplay/tutorial/tutorial_script.h"
@@ -63,7 +63,7 @@ void GameplayGenericTutorial::BuildStep(TutorialModelBuilder& builder, const Tut
 
 void GameplayGenericTutorial::AddHighlights(TutorialModelBuilder& builder, const TutorialStep& step) {
     const auto& bubble = step.bubblePopupParameters;
-    const float alpha = bubble && !bubble->showBlockingBlend ? kDarkTutorialBlendAlpha : IBlendDrawer::kKeepAlpha;
+    const float alpha = bubble && !bubble->showBlockingBlend ? kDarkTutorialBlendAlpha : BlendDrawer::kKeepAlpha;
     if (!step.highlightPoints.empty()) builder.AddItem(items_.HighlightPositions(step.highlightPoints, alpha));
     if (step.uiHighlightType != UIHighlightType::None) {
         builder.AddItem(items_.HighlightUIElement(ElementOf(step.uiHighlightType), alpha));

@@ -7,6 +7,7 @@
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/tutorial/tutorial_prompt_behaviour.h"
+#include "app/ui/blend_drawer.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/behaviour_controller.h"
@@ -119,7 +120,7 @@ TutorialItem TutorialItemFactory::PromptBehaviour(Point point) {
 
 TutorialItem TutorialItemFactory::HighlightBoard() {
     return Custom([this] {
-        IBlendDrawer& blend = stage_.Views().BlendDrawer();
+        BlendDrawer& blend = stage_.Views().BlendDrawer();
         blend.DrawBoard(*stage_.Game().SharedBoard(), stage_.Game().View());
         stage_.HoldUntil(kPopupHide, [&blend] { blend.Undraw(); });
     });
@@ -127,7 +128,7 @@ TutorialItem TutorialItemFactory::HighlightBoard() {
 
 TutorialItem TutorialItemFactory::HighlightPositions(std::vector<Point> points, float blendAlpha) {
     return Custom([this, points = std::move(points), blendAlpha] {
-        IBlendDrawer& blend = stage_.Views().BlendDrawer();
+        BlendDrawer& blend = stage_.Views().BlendDrawer();
         blend.Draw(points, stage_.Game().View(), blendAlpha);
         stage_.HoldUntil(kSpawn | kPopupHide, [&blend] { blend.Undraw(); });
     });
@@ -137,7 +138,7 @@ TutorialItem TutorialItemFactory::HighlightFields(std::function<bool(const Field
     return {[this, fields = stage_.Game().Controller().FinderModule().FindFields(predicate)](Callback onFinished) {
         std::vector<Point> cells;
         for (const FieldModel* field : fields) cells.push_back(field->Position());
-        HighlightPositions(std::move(cells), IBlendDrawer::kKeepAlpha).execute(std::move(onFinished));
+        HighlightPositions(std::move(cells), BlendDrawer::kKeepAlpha).execute(std::move(onFinished));
     }};
 }
 

@@ -6,7 +6,7 @@
 
 namespace Vantor {
 
-TutorialPromptBehaviour::TutorialPromptBehaviour(IHandDrawer& hand, RxService& rx, IGame& game,
+TutorialPromptBehaviour::TutorialPromptBehaviour(HandDrawer& hand, RxService& rx, IGame& game,
                                                  std::vector<Point> promptPoints)
     : hand_(hand), rx_(rx), game_(game), promptPoints_(std::move(promptPoints)), lifetime_(game.Life()) {}
 

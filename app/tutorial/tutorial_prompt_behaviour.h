@@ -4,7 +4,7 @@
 
 #include "app/foundation/rx_service.h"
 #include "app/game/contracts/i_game.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "gameplay/behaviours/i_behaviour.h"
 #include "gameplay/phases/input_state.h"
 
@@ -15,7 +15,7 @@ class TutorialPromptBehaviour final : public IBehaviour {
 public:
     static constexpr float kHandDelay = 2;
 
-    TutorialPromptBehaviour(IHandDrawer& hand, RxService& rx, IGame& game, std::vector<Point> promptPoints);
+    TutorialPromptBehaviour(HandDrawer& hand, RxService& rx, IGame& game, std::vector<Point> promptPoints);
 
     void Init() override;
     void MoveFinished() override;
@@ -27,7 +27,7 @@ private:
     void DrawHand();
     void Detach();
 
-    IHandDrawer& hand_;
+    HandDrawer& hand_;
     RxService& rx_;
     IGame& game_;
     std::vector<Point> promptPoints_;

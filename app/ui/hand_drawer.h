@@ -1,21 +1,34 @@
 #pragma once
 
-#include "app/ui/contracts/i_view_tools.h"
+#include <vector>
+
+#include "app/common/contracts/primitives.h"
+#include "engine/scene/node.h"
 
 namespace Vantor {
 
+class IBoardView;
 class ICarViews;
 
-class HandDrawer final : public IHandDrawer {
+/// The pointing hand. Rotations are Euler angles in degrees.
+class HandDrawer final {
 public:
+    static constexpr int kDefaultSortingOrder = 3;
+
     explicit HandDrawer(ICarViews& views) : views_(views) {}
 
-    void Draw(Point position, IBoardView& boardView, Vec3 rotation, int sortingOrder) override;
-    void Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation, int sortingOrder) override;
-    void Undraw() override;
+    /// Mirrored on the right half of the board.
+    void Draw(Point position, IBoardView& boardView, Vec3 rotation = Vec3(0), int sortingOrder = kDefaultSortingOrder);
+    void Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation = Vec3(0), int sortingOrder = kDefaultSortingOrder);
+    /// Also drops every handler of `OnHandTouched`.
+    void Undraw();
 
-    Node GO() const override { return hand_; }
-    Event<>& OnHandTouched() override { return onHandTouched_; }
+    /// Empty until it is first drawn.
+    Node GO() const { return hand_; }
+    bool Active() const { return GO().ActiveInHierarchy(); }
+
+    /// Raised each time the fingertip comes down.
+    Event<>& OnHandTouched() { return onHandTouched_; }
 
 private:
     void MakeHand();

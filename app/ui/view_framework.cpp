@@ -22,8 +22,8 @@ void CreateViewFramework(ICarViews& views) {
     views.Create<IViewElements, ViewElements>(views);
     views.Create<IPopupsManager, PopupsManager>(views);
     views.Create<ICarScreens, CarScreens>(views);
-    views.Create<IBlendDrawer, BlendDrawer>(views);
-    views.Create<IHandDrawer, HandDrawer>(views);
+    views.Create<BlendDrawer>(views);
+    views.Create<HandDrawer>(views);
 }
 
 }  // namespace Vantor

@@ -8,7 +8,7 @@
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"
@@ -34,7 +34,7 @@ bool IsMissClick(IPlayedLevel& board, Point cell) {
 
 bool IsHandShown(const AnalyticsPeers& peers) {
     const auto* views = peers.views.Find();
-    const auto* hand = views != nullptr ? views->Find<IHandDrawer>() : nullptr;
+    const auto* hand = views != nullptr ? views->Find<HandDrawer>() : nullptr;
     return hand != nullptr && hand->Active();
 }
 

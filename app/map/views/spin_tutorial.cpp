@@ -19,7 +19,7 @@
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_view_controller.h"
 #include "app/ui/contracts/i_view_elements.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
 #include "shared/core/callbacks.h"

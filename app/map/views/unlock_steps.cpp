@@ -28,7 +28,7 @@
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/bounds.h"
 #include "shared/core/callbacks.h"

@@ -6,10 +6,10 @@
 
 namespace Vantor {
 
-class IBlendDrawer;
+class BlendDrawer;
 class ICarScreens;
 class ICarServices;
-class IHandDrawer;
+class HandDrawer;
 class ILiveOpsViewController;
 class IMapScreen;
 class ISlotFactory;
@@ -48,8 +48,8 @@ public:
     ILiveOpsViewController& LiveOps() const { return Get<ILiveOpsViewController>(); }
 
     // Tools
-    IBlendDrawer& BlendDrawer() const { return Get<IBlendDrawer>(); }
-    IHandDrawer& HandDrawer() const { return Get<IHandDrawer>(); }
+    Vantor::BlendDrawer& BlendDrawer() const { return Get<Vantor::BlendDrawer>(); }
+    Vantor::HandDrawer& HandDrawer() const { return Get<Vantor::HandDrawer>(); }
     ISlotFactory& SlotFactory() const { return Get<ISlotFactory>(); }
 
 private:

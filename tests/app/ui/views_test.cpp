@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "app/shop/contracts/i_purchase_service.h"
+#include "app/ui/blend_drawer.h"
 #include "app/ui/contracts/i_car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_view_elements.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "app/ui/view_controllers.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"

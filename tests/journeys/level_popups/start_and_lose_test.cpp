@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/level_popups/popup_game.h"
 

@@ -19,7 +19,7 @@
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"

@@ -8,7 +8,7 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_popups_manager.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/bounds.h"
 #include "tests/journeys/map/map_game.h"
@@ -150,7 +150,7 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.Restart();
     game.ApplicationServices().PlayerPrefs().SaveBool("skip_map_entrance_flow", false);
     game.Win();
-    IHandDrawer& hand = game.Views().HandDrawer();
+    HandDrawer& hand = game.Views().HandDrawer();
     game.Run(1.5F);
     game.Screenshot("tour_text");
     game.Tap("MainWindow/CloseButton");

@@ -169,7 +169,7 @@ TEST(SuggestBoost, NamesAnOwnedBoosterForTheLastMovesOfALevelThatKeepsFailing) {
 TEST(TutorialPrompt, WaitsForAPlayerWhoFollowsItAndHurriesOneWhoDoesNot) {
     PlayingGame game(kLevel);
     IGame& level = game.StartLevel(game.TextLevel(kLanes, kLevel));
-    IHandDrawer& hand = game.Views().HandDrawer();
+    HandDrawer& hand = game.Views().HandDrawer();
     level.Controller().BehaviourController().AttachBehaviour(std::make_unique<TutorialPromptBehaviour>(
         hand, game.ApplicationServices().Rx(), level, std::vector<Point>{{0, 0}, {0, 1}, {0, 2}, {0, 0}, {0, 1}}));
 

@@ -19,7 +19,7 @@
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/ui/button.h"
 #include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/notation/level_text.h"
@@ -279,7 +279,7 @@ Node PlayingGame::ButtonThatTutorialAsksFor() {
 
 std::optional<Point> PlayingGame::FollowTutorial(const std::function<void()>& look) {
     ICarViews& views = Views();
-    const IHandDrawer& hand = views.HandDrawer();
+    const HandDrawer& hand = views.HandDrawer();
     const auto isBoardsTurn = [&] {
         if (!InTutorial()) return true;
         if (!Game().Session().IsAtRest() || views.CarView().Blend().Go().ActiveSelf()) return false;

@@ -19,7 +19,7 @@
 #include "app/tutorial/tutorial_service.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_view_controller.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
 #include "tests/app/support/analytics_services.h"

@@ -5,7 +5,7 @@
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/ui/contracts/i_car_view.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 
 namespace Vantor {
 namespace {

@@ -22,7 +22,7 @@
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_events_screens.h"
 #include "app/ui/contracts/i_popups_manager.h"
-#include "app/ui/contracts/i_view_tools.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/ui/label.h"
 #include "shared/core/callbacks.h"
 
