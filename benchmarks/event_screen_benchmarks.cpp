@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_events_screens.h"
 #include "tests/journeys/liveops/demo_content.h"

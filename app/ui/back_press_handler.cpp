@@ -2,7 +2,7 @@
 
 #include "app/common/contracts/i_application_services.h"
 #include "app/foundation/app_state_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "app/ui/bases/graveyard.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/contracts/i_screen.h"
 
 namespace Vantor {
 
+class ICarView;
 class ICarViews;
+class IEventsScreens;
+class IGameScreens;
+class IMenuScreen;
 
-class ScreenManager final : public IScreenManager {
+/// Keeps one screen on the screen canvas.
+class ScreenManager final {
 public:
     explicit ScreenManager(ICarViews& views) : views_(views) {}
 
-    ScreenPtr Current() const override { return current_; }
-    void Show(ScreenPtr view) override;
+    /// Null until the first screen is shown.
+    ScreenPtr Current() const { return current_; }
+    /// Hides and destroys the current screen first. Does nothing when that is of the same class as `view`.
+    void Show(ScreenPtr view);
 
 private:
     ICarViews& views_;
@@ -21,18 +28,19 @@ private:
 };
 
 /// The screens themselves belong to their families, and are found in the views' slots.
-class CarScreens final : public ICarScreens {
+class CarScreens final {
 public:
     explicit CarScreens(ICarViews& views) : views_(views), manager_(views) {}
 
-    IScreenManager& Manager() override { return manager_; }
-    ICarView& CarView() const override;
-    IGameScreens& Game() const override;
-    IEventsScreens& Events() const override;
-    IMenuScreen& MenuScreen() const override;
+    ScreenManager& Manager() { return manager_; }
+    ICarView& CarView() const;
+    IGameScreens& Game() const;
+    IEventsScreens& Events() const;
+    IMenuScreen& MenuScreen() const;
 
-    void ShowMenu(SubScreenType subScreen) override;
-    void Back() override;
+    void ShowMenu(SubScreenType subScreen);
+    /// Does what the current screen asks for.
+    void Back();
 
 private:
     void ConfirmQuitEventGame(const ScreenPtr& screen);

@@ -21,7 +21,7 @@ void CreateViewFramework(ICarViews& views) {
     views.Create<ICarView, CarOverlay>(services.PrefabService(), views.Layers(), views);
     views.Create<IViewElements, ViewElements>(views);
     views.Create<IPopupsManager, PopupsManager>(views);
-    views.Create<ICarScreens, CarScreens>(views);
+    views.Create<CarScreens>(views);
     views.Create<BlendDrawer>(views);
     views.Create<HandDrawer>(views);
 }

@@ -11,7 +11,7 @@
 #include "app/play/contracts/i_fuel_service.h"
 #include "app/play/contracts/i_life_service.h"
 #include "app/state/contracts/i_items.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
@@ -34,7 +34,7 @@ struct Menu : testing::Test {
 
     PlayingGame game{2};
     ICarServices& services = game.Services();
-    ICarScreens& screens = services.Views().Screens();
+    CarScreens& screens = services.Views().Screens();
 };
 
 TEST_F(Menu, TabsSlideThePagesAndBackLeadsToTheMapAndThenOut) {

@@ -13,7 +13,7 @@
 #include "app/state/contracts/i_episode_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/model/game_state.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "shared/list.h"
 

@@ -10,7 +10,7 @@
 #include "app/liveops/contracts/live_ops_view_services.h"
 #include "app/liveops/views/extended/extended_views.h"
 #include "app/liveops/views/rush/reward_rush_screen.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "shared/log.h"
 

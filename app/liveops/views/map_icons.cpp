@@ -9,7 +9,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
 #include "app/liveops/contracts/live_ops_view_services.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_events_screens.h"
 

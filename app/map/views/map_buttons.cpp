@@ -13,7 +13,7 @@
 #include "app/play/contracts/i_level_service.h"
 #include "app/state/contracts/i_episode_service.h"
 #include "app/state/contracts/i_game_state_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "engine/animation/tween.h"

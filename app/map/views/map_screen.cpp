@@ -22,7 +22,7 @@
 #include "app/state/contracts/i_episode_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_view_elements.h"

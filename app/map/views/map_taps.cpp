@@ -1,7 +1,7 @@
 #include "app/map/views/map_taps.h"
 
 #include "app/map/views/camera_move_behaviour.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "engine/scene/scene.h"

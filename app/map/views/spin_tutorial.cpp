@@ -13,7 +13,7 @@
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/ui/bases/view_references.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"

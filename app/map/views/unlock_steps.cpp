@@ -22,7 +22,7 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/tutorial/contracts/i_tutorial_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"

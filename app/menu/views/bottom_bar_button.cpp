@@ -5,7 +5,7 @@
 #include "app/map/contracts/i_map_screen.h"
 #include "app/menu/contracts/menu_view_services.h"
 #include "app/social/contracts/i_social_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

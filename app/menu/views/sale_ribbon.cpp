@@ -3,7 +3,7 @@
 #include "app/foundation/time_service.h"
 #include "app/menu/contracts/menu_view_services.h"
 #include "app/shop/contracts/i_store_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_menu_screen.h"
 
 namespace Vantor {

@@ -8,7 +8,7 @@
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_store_service.h"
 #include "app/startup/contracts/i_update_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "engine/ui/label.h"
 #include "shared/date_time.h"
 

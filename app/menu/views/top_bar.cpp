@@ -15,8 +15,8 @@
 #include "app/social/contracts/i_social_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_items.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_popups.h"
-#include "app/ui/contracts/i_car_screens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 

@@ -10,7 +10,7 @@
 #include "app/play/flow/first_level_measurement.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/tutorial/contracts/i_tutorial_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_events_screens.h"
 #include "engine/scene/camera.h"

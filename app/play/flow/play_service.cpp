@@ -4,7 +4,7 @@
 #include "app/play/flow/first_level_measurement.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_episode_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "gameplay/setup/level_error.h"

@@ -19,7 +19,7 @@
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/bases/popup.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_sub_screens.h"
 #include "shared/log.h"

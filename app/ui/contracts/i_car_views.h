@@ -7,7 +7,7 @@
 namespace Vantor {
 
 class BlendDrawer;
-class ICarScreens;
+class CarScreens;
 class ICarServices;
 class HandDrawer;
 class ILiveOpsViewController;
@@ -38,7 +38,7 @@ public:
     const ICarPopups& Popups() const { return popups_; }
     ILayers& Layers() const final { return Get<ILayers>(); }
     ICarView& CarView() const final { return Get<ICarView>(); }
-    ICarScreens& Screens() const { return Get<ICarScreens>(); }
+    Vantor::CarScreens& Screens() const { return Get<Vantor::CarScreens>(); }
     IMapScreen& MapScreen() const { return Get<IMapScreen>(); }
     IViewElements& Elements() const { return Get<IViewElements>(); }
 

@@ -34,15 +34,4 @@ public:
     virtual void Prewarm() {}
 };
 
-/// Keeps one screen on the screen canvas.
-class IScreenManager {
-public:
-    virtual ~IScreenManager() = default;
-
-    /// Null until the first screen is shown.
-    virtual ScreenPtr Current() const = 0;
-    /// Hides and destroys the current screen first. Does nothing when that is of the same class as `view`.
-    virtual void Show(ScreenPtr view) = 0;
-};
-
 }  // namespace Vantor

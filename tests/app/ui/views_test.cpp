@@ -4,7 +4,7 @@
 
 #include "app/shop/contracts/i_purchase_service.h"
 #include "app/ui/blend_drawer.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_view_elements.h"
@@ -116,7 +116,7 @@ TEST_F(Views, AKeyInATemplateYieldsToTextThatCodeHasSet) {
 }
 
 TEST_F(Views, AScreenOfTheCurrentClassIsIgnoredAndLetsGoOfItsObject) {
-    IScreenManager& screens = views.Screens().Manager();
+    ScreenManager& screens = views.Screens().Manager();
     screens.Show(std::make_shared<Page<1>>(views));
     const Node first = screens.Current()->Go();
 

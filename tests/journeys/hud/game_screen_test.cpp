@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/contracts/i_game_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "gameplay/level/board.h"
 #include "gameplay/setup/game_session.h"

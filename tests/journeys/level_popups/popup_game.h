@@ -11,7 +11,7 @@
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"

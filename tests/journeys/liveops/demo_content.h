@@ -7,7 +7,7 @@
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/startup/pipeline/consolidate_settings_promise.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_popups_manager.h"

@@ -11,7 +11,7 @@
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_events_screens.h"

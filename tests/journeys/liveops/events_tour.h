@@ -11,7 +11,7 @@
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_board_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"

@@ -21,7 +21,7 @@
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_episode_service.h"
 #include "app/state/model/game_state.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"

@@ -10,7 +10,7 @@
 #include "app/liveops/progress/win_streak_event.h"
 #include "app/liveops/views/progress/win_streak_popups.h"
 #include "app/map/contracts/i_map_screen.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "engine/ui/label.h"
 #include "gameplay/boosters/i_garage_controller.h"

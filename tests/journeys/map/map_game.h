@@ -5,7 +5,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/input_service.h"
 #include "app/map/views/map_screen.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 

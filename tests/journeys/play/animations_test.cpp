@@ -9,7 +9,7 @@
 #include "app/play/flow/spiral.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "gameplay/rules/board_controller_base.h"

@@ -12,7 +12,7 @@
 #include "app/play/contracts/i_life_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_game_state_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "gameplay/boosters/moves_left_controller.h"

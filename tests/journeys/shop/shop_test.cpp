@@ -10,7 +10,7 @@
 #include "app/shop/contracts/i_ads_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/shop/contracts/i_store_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"

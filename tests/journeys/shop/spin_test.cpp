@@ -3,7 +3,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/shop/contracts/i_spin_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_sub_screens.h"
 #include "tests/journeys/support/playing_game.h"

@@ -10,7 +10,7 @@
 #include "app/play/contracts/i_losing_popups.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/shop/contracts/i_ads_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_layers.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"

@@ -9,7 +9,7 @@
 #include "app/game/contracts/i_game.h"
 #include "app/game/views/hud/running_level.h"
 #include "app/play/contracts/i_losing_popups.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_popups_manager.h"

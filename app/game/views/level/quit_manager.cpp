@@ -7,7 +7,7 @@
 #include "app/play/contracts/i_play_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/tutorial/contracts/i_tutorial_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_events_screens.h"
 
 namespace Vantor {

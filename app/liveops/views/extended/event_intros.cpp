@@ -11,7 +11,7 @@
 #include "app/liveops/views/map_icons.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/bases/popup.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_events_screens.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"

@@ -19,7 +19,7 @@
 #include "app/social/contracts/i_player_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {

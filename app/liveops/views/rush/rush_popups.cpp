@@ -19,7 +19,7 @@
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/bases/popup.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_events_screens.h"
 #include "engine/animation/animator.h"

@@ -12,7 +12,7 @@
 #include "app/map/views/map_taps.h"
 #include "app/play/contracts/i_endless_levels_service.h"
 #include "app/state/contracts/i_episode_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_menu_screen.h"
 

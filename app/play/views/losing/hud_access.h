@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/game/contracts/i_game_screens.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_popups_manager.h"

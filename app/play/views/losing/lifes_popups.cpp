@@ -12,7 +12,7 @@
 #include "app/social/contracts/i_social_connector.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_menu_screen.h"
 

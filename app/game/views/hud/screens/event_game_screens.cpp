@@ -5,7 +5,7 @@
 #include "app/game/contracts/game_view_services.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_live_ops_view_controller.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_events_screens.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include "app/game/views/hud/game_hud.h"
 #include "app/game/views/hud/screens/event_game_screens.h"
 #include "app/game/views/hud/screens/game_screen.h"
-#include "app/ui/contracts/i_car_screens.h"
+#include "app/ui/car_screens.h"
 
 namespace Vantor {
 
