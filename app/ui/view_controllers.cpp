@@ -33,6 +33,7 @@
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 
 namespace Vantor {
 

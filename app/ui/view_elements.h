@@ -8,29 +8,33 @@
 
 namespace Vantor {
 
-/// The pieces themselves belong to their families, and are found in the views' slots.
-class ViewElements final : public IViewElements {
+/// The pieces that the map, the top bar and the events share. The pieces themselves belong to their families, and are
+/// found in the views' slots.
+class ViewElements final {
 public:
     explicit ViewElements(const ServiceSlots& views) : views_(views) {}
 
-    IThrobber& Throbber() const override { return views_.Get<IThrobber>(); }
-    IViewElement& SpinIcon() const override { return views_.Get<IViewElement, SpinIconSlot>(); }
-    IKeyIcon& KeyIcon() const override { return views_.Get<IKeyIcon>(); }
-    IStarRaceIcon& StarRaceIcon() const override { return views_.Get<IStarRaceIcon>(); }
-    IWinStreakIcon* WinStreakIcon() const override { return winStreakIcon_; }
-    void SetWinStreakIcon(IWinStreakIcon* icon) override { winStreakIcon_ = icon; }
+    IThrobber& Throbber() const { return views_.Get<IThrobber>(); }
+    IViewElement& SpinIcon() const { return views_.Get<IViewElement, SpinIconSlot>(); }
+    IKeyIcon& KeyIcon() const { return views_.Get<IKeyIcon>(); }
+    IStarRaceIcon& StarRaceIcon() const { return views_.Get<IStarRaceIcon>(); }
+    /// Null until the map's badge has set itself here.
+    IWinStreakIcon* WinStreakIcon() const { return winStreakIcon_; }
+    void SetWinStreakIcon(IWinStreakIcon* icon) { winStreakIcon_ = icon; }
 
-    bool TryAddIcon(IViewElement& icon) override {
+    /// The map's icons, which are switched on and off together. An icon removes itself before it is destroyed.
+    /// True when the set changed.
+    bool TryAddIcon(IViewElement& icon) {
         if (std::find(icons_.begin(), icons_.end(), &icon) != icons_.end()) return false;
         icons_.push_back(&icon);
         return true;
     }
-    bool TryRemoveIcon(IViewElement& icon) override { return std::erase(icons_, &icon) > 0; }
+    bool TryRemoveIcon(IViewElement& icon) { return std::erase(icons_, &icon) > 0; }
 
-    void EnableAllIcons() override {
+    void EnableAllIcons() {
         for (IViewElement* icon : std::vector(icons_)) icon->EnableButtons();
     }
-    void DisableAllIcons() override {
+    void DisableAllIcons() {
         for (IViewElement* icon : std::vector(icons_)) icon->DisableButtons();
     }
 

@@ -19,7 +19,7 @@ void CreateViewFramework(ICarViews& views) {
     LabelLockit::TranslateWith(services.GetScene(), services.TranslationService());
     views.Create<ILayers, Layers>(services.PrefabService(), services.GetScene().GetCamera());
     views.Create<ICarView, CarOverlay>(services.PrefabService(), views.Layers(), views);
-    views.Create<IViewElements, ViewElements>(views);
+    views.Create<ViewElements>(views);
     views.Create<IPopupsManager, PopupsManager>(views);
     views.Create<CarScreens>(views);
     views.Create<BlendDrawer>(views);

@@ -4,6 +4,7 @@
 
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {

@@ -23,6 +23,7 @@
 #include "app/state/model/game_state.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/platform/i_platform.h"
 #include "shared/log.h"
 
@@ -109,12 +110,12 @@ void StarRaceQualifier::Join(LifetimeRef lifetime, std::function<void()> onSucce
 
 void StarRaceQualifier::ShowThrobber() {
     if (!isJoining_) return;
-    if (IViewElements* elements = peers_.views->Find<IViewElements>()) elements->Throbber().Show();
+    if (ViewElements* elements = peers_.views->Find<ViewElements>()) elements->Throbber().Show();
     peers_.input->Deactivate();
 }
 
 void StarRaceQualifier::HideThrobber() {
-    if (IViewElements* elements = peers_.views->Find<IViewElements>()) elements->Throbber().ForceHide();
+    if (ViewElements* elements = peers_.views->Find<ViewElements>()) elements->Throbber().ForceHide();
     peers_.input->Activate();
 }
 

@@ -12,6 +12,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 
 namespace Vantor {
 
@@ -170,7 +171,7 @@ void StarRaceService::StartGetConfigRepeater() {
     const auto onMap = [this] {
         IMapScreen* map = peers_.views->Find<IMapScreen>();
         if (!map || !map->IsVisible()) return false;
-        if (IViewElements* elements = peers_.views->Find<IViewElements>()) elements->Throbber().ForceHide();
+        if (ViewElements* elements = peers_.views->Find<ViewElements>()) elements->Throbber().ForceHide();
         return true;
     };
     leagueDataRepeater_->StarRequestRepeater(

@@ -8,6 +8,7 @@
 #include "app/map/views/map_screen.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 
 namespace Vantor {
 

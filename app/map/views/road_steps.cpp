@@ -21,6 +21,7 @@
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "shared/core/callbacks.h"
 
 namespace Vantor {

@@ -20,6 +20,7 @@
 #include "app/ui/contracts/i_view_controller.h"
 #include "app/ui/contracts/i_view_elements.h"
 #include "app/ui/hand_drawer.h"
+#include "app/ui/view_elements.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
 #include "shared/core/callbacks.h"

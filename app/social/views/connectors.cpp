@@ -21,6 +21,7 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/platform/i_platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

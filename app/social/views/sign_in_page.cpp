@@ -5,6 +5,7 @@
 #include "app/social/views/social_views.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/ui/text_input.h"
 
 namespace Vantor {

@@ -13,7 +13,7 @@ class HandDrawer;
 class ILiveOpsViewController;
 class IMapScreen;
 class ISlotFactory;
-class IViewElements;
+class ViewElements;
 class IViewStartupManager;
 
 /// Owns the view side of one run, in slots as the services are kept: an accessor throws while its part has not been
@@ -40,7 +40,7 @@ public:
     ICarView& CarView() const final { return Get<ICarView>(); }
     Vantor::CarScreens& Screens() const { return Get<Vantor::CarScreens>(); }
     IMapScreen& MapScreen() const { return Get<IMapScreen>(); }
-    IViewElements& Elements() const { return Get<IViewElements>(); }
+    Vantor::ViewElements& Elements() const { return Get<Vantor::ViewElements>(); }
 
     // Controllers
     IBackPressHandler& BackPressHandler() const final { return Get<IBackPressHandler>(); }

@@ -32,25 +32,4 @@ struct CommunicationIconSlot;
 /// The map's icon of the coins that the first sign-in brings.
 struct FbIconSlot;
 
-/// The pieces that the map, the top bar and the events share.
-class IViewElements {
-public:
-    virtual ~IViewElements() = default;
-
-    virtual IThrobber& Throbber() const = 0;
-    virtual IViewElement& SpinIcon() const = 0;
-    virtual IKeyIcon& KeyIcon() const = 0;
-    virtual IStarRaceIcon& StarRaceIcon() const = 0;
-    /// Null until the map's badge has set itself here.
-    virtual IWinStreakIcon* WinStreakIcon() const = 0;
-    virtual void SetWinStreakIcon(IWinStreakIcon* icon) = 0;
-
-    /// The map's icons, which are switched on and off together. An icon removes itself before it is destroyed.
-    /// True when the set changed.
-    virtual bool TryAddIcon(IViewElement& icon) = 0;
-    virtual bool TryRemoveIcon(IViewElement& icon) = 0;
-    virtual void EnableAllIcons() = 0;
-    virtual void DisableAllIcons() = 0;
-};
-
 }  // namespace Vantor

@@ -8,6 +8,7 @@
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_view_controller.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/ui/canvas.h"
 #include "tests/app/support/views/test_views.h"
 

@@ -10,6 +10,7 @@
 #include "app/ui/contracts/i_view_elements.h"
 #include "app/ui/hand_drawer.h"
 #include "app/ui/view_controllers.h"
+#include "app/ui/view_elements.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"

@@ -25,6 +25,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 #include "server/http_server.h"

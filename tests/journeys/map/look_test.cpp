@@ -3,6 +3,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/map/contracts/i_key_icon.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "tests/journeys/map/map_game.h"
 
 namespace Vantor {

@@ -6,6 +6,7 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "server/http_server.h"
 #include "server/routes.h"
 #include "tests/journeys/startup/startup_fixture.h"

@@ -7,6 +7,7 @@
 #include "app/play/contracts/i_life_service.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 
 namespace Vantor {
 namespace {

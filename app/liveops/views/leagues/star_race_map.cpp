@@ -31,6 +31,7 @@
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "shared/core/callbacks.h"
 
 namespace Vantor {

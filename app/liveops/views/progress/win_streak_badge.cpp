@@ -9,6 +9,7 @@
 #include "app/liveops/views/progress/progress_views.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"

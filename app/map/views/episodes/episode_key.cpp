@@ -11,6 +11,7 @@
 #include "app/state/contracts/i_episode_service.h"
 #include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/view_elements.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {
