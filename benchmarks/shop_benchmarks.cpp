@@ -13,7 +13,7 @@
 #include "app/state/model/game_state.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "shared/date_time.h"
 #include "tests/journeys/support/playing_game.h"
 
@@ -33,7 +33,7 @@ IShopPopups& Shop(PlayingGame& game) {
     return game.Views().Popups().Shop();
 }
 
-IPopupsManager& Popups(PlayingGame& game) {
+PopupsManager& Popups(PlayingGame& game) {
     return game.Views().Popups().Manager();
 }
 

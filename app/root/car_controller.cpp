@@ -5,7 +5,7 @@
 #include "app/foundation/measure_service.h"
 #include "app/foundation/rx_service.h"
 #include "app/foundation/time_measurement_manager.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 
 namespace Vantor {
 

@@ -16,7 +16,7 @@
 #include "app/state/model/game_state.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "shared/log.h"
 
 namespace Vantor {

@@ -16,7 +16,7 @@
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/platform/i_window.h"
 
 namespace Vantor {
@@ -249,7 +249,7 @@ void CommunicationService::ShowPopupOnMap() {
 }
 
 void CommunicationService::Show() {
-    IPopupsManager& popups = views_.Popups().Manager();
+    PopupsManager& popups = views_.Popups().Manager();
     if (const PopupPtr active = popups.Active()) popups.Hide(active.get());
     views_.Popups().Social().ShowCommunicationPopup(*selected_);
 }

@@ -3,7 +3,7 @@
 #include "app/game/contracts/i_game_screens.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/tutorial/contracts/tutorial_view_services.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"

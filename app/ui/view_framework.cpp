@@ -20,7 +20,7 @@ void CreateViewFramework(ICarViews& views) {
     views.Create<ILayers, Layers>(services.PrefabService(), services.GetScene().GetCamera());
     views.Create<ICarView, CarOverlay>(services.PrefabService(), views.Layers(), views);
     views.Create<ViewElements>(views);
-    views.Create<IPopupsManager, PopupsManager>(views);
+    views.Create<PopupsManager>(views);
     views.Create<CarScreens>(views);
     views.Create<BlendDrawer>(views);
     views.Create<HandDrawer>(views);

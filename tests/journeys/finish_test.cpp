@@ -165,7 +165,7 @@ protected:
     /// Each popup that is open, from the top, as what a step has left open: as the ask for a connection that a step
     /// needs offline, or the sign-in's failure after its page is left.
     static void LookAtWhatIsLeftOpen(EventsTour& tour, std::string_view step) {
-        const IPopupsManager& manager = tour.Game().Services().Views().Popups().Manager();
+        const PopupsManager& manager = tour.Game().Services().Views().Popups().Manager();
         for (int tries = 0; tries < 5 && manager.Active(); ++tries) {
             const std::string name = manager.Active()->Go().Name();
             LookAtPopup(tour, manager.Active(), fmt::format("{}_{}", step, name.substr(0, name.find('('))));

@@ -14,7 +14,7 @@
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_menu_screen.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/canvas.h"
 #include "tests/journeys/support/playing_game.h"
 

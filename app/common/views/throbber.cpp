@@ -2,7 +2,7 @@
 
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 
 namespace Vantor {
 

@@ -22,7 +22,7 @@
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/scene/scene.h"
 
 namespace Vantor {

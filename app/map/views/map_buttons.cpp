@@ -15,7 +15,7 @@
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_menu_screen.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/animation/tween.h"
 
 namespace Vantor {

@@ -12,8 +12,8 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/ui/contracts/i_car_view.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 #include "engine/animation/animator.h"
 #include "shared/core/callbacks.h"
 

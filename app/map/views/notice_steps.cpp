@@ -22,8 +22,8 @@
 #include "app/startup/contracts/i_startup_popups.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"
+#include "app/ui/popups_manager.h"
 #include "shared/core/callbacks.h"
 
 namespace Vantor {

@@ -26,9 +26,9 @@
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"
 #include "app/ui/hand_drawer.h"
+#include "app/ui/popups_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/bounds.h"
 #include "shared/core/callbacks.h"
@@ -100,7 +100,7 @@ void LightUp(Node spot, Vec2 button, const MapAvatar* marker) {
 
 /// A lesson's hint would stand over the buttons of an open popup, which a synchronisation may have left to it.
 Task<> UntilNoPopupIsOpen(Visit& visit) {
-    IPopupsManager& popups = visit.views.Popups().Manager();
+    PopupsManager& popups = visit.views.Popups().Manager();
     if (!popups.Active()) co_return;
     const Lifetime listening(visit.Life());
     co_await UntilCalled(visit.Life(), [&](auto closed) {
@@ -112,7 +112,7 @@ Task<> UntilNoPopupIsOpen(Visit& visit) {
 
 /// Gives the start popup that the player has opened.
 Task<PopupPtr> PointAtLevel(Visit& visit, int level) {
-    IPopupsManager& popups = visit.views.Popups().Manager();
+    PopupsManager& popups = visit.views.Popups().Manager();
     const Vec2 button = visit.map.Provider().GetButtonPosition(level);
     const Node spot =
         visit.shared.PrefabService().GetActive(kPooledPrefab, "CircleCutOff", visit.views.Layers().GetPopupCanvas());

@@ -13,7 +13,7 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/phases/create_field_helper.h"

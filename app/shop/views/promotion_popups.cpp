@@ -23,8 +23,8 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_common_popups.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -816,7 +816,7 @@ TemplateBindings PromotionTemplates() {
 PopupPtr ShowPromotionPopup(ICarViews& views, PromoSource source) {
     const auto entity = CurrentPromotion(views);
     if (!entity || !entity->Offer() || RewardsToShow(*entity->Offer()).empty()) return nullptr;
-    IPopupsManager& popups = views.Popups().Manager();
+    PopupsManager& popups = views.Popups().Manager();
     switch (entity->Offer()->popupType) {
         case PromoPopupType::Horizontal: return popups.Create<PromotionPackPopup>(true, entity, source);
         case PromoPopupType::Coin: return popups.Create<PromotionCoinPopup>(entity, source);

@@ -7,7 +7,7 @@
 #include "app/state/model/game_state.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/contracts/i_car_popups.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 

@@ -14,8 +14,8 @@
 #include "app/ui/bases/views.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_view.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 

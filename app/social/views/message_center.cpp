@@ -18,7 +18,7 @@
 #include "app/ui/bases/views.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_common_popups.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

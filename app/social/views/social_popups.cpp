@@ -11,7 +11,7 @@
 #include "app/startup/contracts/i_update_service.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/contracts/i_car_popups.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 
 namespace Vantor {
 

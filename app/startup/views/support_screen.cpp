@@ -7,7 +7,7 @@
 #include "app/startup/contracts/startup_view_services.h"
 #include "app/startup/views/presenters.h"
 #include "app/startup/views/startup_templates.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/platform/i_platform.h"
 #include "engine/ui/label.h"
 

@@ -11,7 +11,7 @@
 #include "app/tutorial/views/tutorial_reports.h"
 #include "app/tutorial/views/tutorial_templates.h"
 #include "app/ui/bases/popup.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/image.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/i_played_level.h"

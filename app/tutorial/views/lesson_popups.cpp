@@ -9,7 +9,7 @@
 #include "app/tutorial/views/tutorial_templates.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/contracts/i_layers.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
 
 namespace Vantor {

@@ -12,7 +12,7 @@
 #include "app/tutorial/views/tutorial_popups.h"
 #include "app/tutorial/views/tutorial_reports.h"
 #include "app/tutorial/views/tutorial_templates.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -3,7 +3,7 @@
 #include "app/common/model/popup_type.h"
 #include "app/ui/bases/views.h"
 #include "app/ui/contracts/i_popup.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 
 namespace Vantor {
 

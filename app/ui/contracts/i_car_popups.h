@@ -10,7 +10,7 @@ class ILevelPopups;
 class ILiveOpsPopups;
 class ILosingPopups;
 class IMapPopups;
-class IPopupsManager;
+class PopupsManager;
 class IShopPopups;
 class ISocialPopups;
 class IStartupPopups;
@@ -22,7 +22,7 @@ class ICarPopups {
 public:
     explicit ICarPopups(const ServiceSlots& views) : views_(views) {}
 
-    IPopupsManager& Manager() const { return views_.Get<IPopupsManager>(); }
+    PopupsManager& Manager() const { return views_.Get<PopupsManager>(); }
 
     ICommonPopups& Common() const { return views_.Get<ICommonPopups>(); }
     IStartupPopups& Startup() const { return views_.Get<IStartupPopups>(); }

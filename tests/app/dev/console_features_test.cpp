@@ -24,7 +24,7 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/platform/i_platform.h"
 #include "server/http_server.h"
 #include "tests/app/dev/automation_client.h"

@@ -11,7 +11,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_layers.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "shared/storage/files.h"
 #include "tests/app/dev/automation_client.h"

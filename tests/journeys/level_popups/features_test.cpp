@@ -281,12 +281,12 @@ TEST(LevelPopupEvents, TheLossBannerShowsWhatIsAtStake) {
 
 TEST(LevelPopupEvents, QuittingAStreakAsksForTheLosePopupBeforeReportingTheClose) {
     struct Recorder final : EmptyWinStreakAnalytics {
-        explicit Recorder(IPopupsManager& manager) : popups(manager) {}
+        explicit Recorder(PopupsManager& manager) : popups(manager) {}
         void PopupClosed(std::string_view name) override {
             const PopupPtr top = popups.Active();
             closed += std::string(name) + " over " + (top ? top->Go().Name() : "nothing");
         }
-        IPopupsManager& popups;
+        PopupsManager& popups;
         std::string closed;
     };
     Events* events = nullptr;

@@ -10,7 +10,7 @@
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_menu_screen.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/platform/native/disk_files.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json.h"
@@ -45,7 +45,7 @@ inline void UseDemoContent(PlayingGame& game) {
 inline void ToTheMapOfEveryEvent(PlayingGame& game) {
     UseDemoContent(game);
     game.Views().Screens().ShowMenu(SubScreenType::Map);
-    IPopupsManager& popups = game.Views().Popups().Manager();
+    PopupsManager& popups = game.Views().Popups().Manager();
     for (int tries = 0; tries < 20 && !popups.PopupStack().empty(); ++tries) {
         popups.Hide(popups.Active().get());
         game.Step(2);

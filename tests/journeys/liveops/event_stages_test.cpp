@@ -15,7 +15,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_common_popups.h"
 #include "app/ui/contracts/i_events_screens.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "tests/app/support/absent/empty_live_ops_popups.h"
 #include "tests/journeys/liveops/remote_events.h"
 #include "tests/journeys/support/playing_game.h"

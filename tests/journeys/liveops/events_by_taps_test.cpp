@@ -74,7 +74,7 @@ protected:
     void WaitForTheMap() {
         WaitUntil([this] { return Services().InputService().IsActive() && !Popups().Active(); }, "the map");
     }
-    IPopupsManager& Popups() { return Views().Popups().Manager(); }
+    PopupsManager& Popups() { return Views().Popups().Manager(); }
 
     /// Answers the map's popups after a level, up to `last`, which is left open; gives their names in order.
     std::vector<std::string> AnswerPopupsUntil(std::string_view last = {}) {

@@ -16,7 +16,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/support/finish.h"
@@ -132,7 +132,7 @@ public:
 
     /// The popups that the map's entrance brings, each looked at and closed with its own button.
     void LookAtEntrancePopups(std::set<std::string>& seen) {
-        IPopupsManager& popups = game_.Views().Popups().Manager();
+        PopupsManager& popups = game_.Views().Popups().Manager();
         for (int tries = 0; tries < 10; ++tries) {
             const PopupPtr popup = popups.Active();
             if (!popup) break;
@@ -248,7 +248,7 @@ public:
         // the popups' manager: the streak's rules ignore the back key while their steps appear.
         game_.MeetEventPopups();
         ILiveOpsPopups& met = game_.Views().Popups().LiveOps();
-        IPopupsManager& manager = game_.Views().Popups().Manager();
+        PopupsManager& manager = game_.Views().Popups().Manager();
         const auto shut = [&](const PopupPtr& shown, std::string_view name) {
             ASSERT_NE(shown, nullptr) << name;
             game_.Run(2.5F);

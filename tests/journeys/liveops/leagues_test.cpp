@@ -23,8 +23,8 @@
 #include "app/state/model/game_state.h"
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 #include "app/ui/view_elements.h"
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
@@ -752,7 +752,7 @@ TEST_F(RacingGame, ANameRefusedOnTheWayFromAWonLevelGivesTheMapBackAndTheIconAsk
     game.StartLevel(game.State().Level());
     game.Views().Screens().ShowMenu(SubScreenType::Map);
     // Whatever else the visit brings is answered, until the map takes taps again.
-    IPopupsManager& popups = game.Views().Popups().Manager();
+    PopupsManager& popups = game.Views().Popups().Manager();
     std::vector<std::string> shown;
     const auto answers = [this] {
         return game.IsShown("IconStarEvent_2.0/Button") && game.CanTap(game.At("IconStarEvent_2.0/Button"));
@@ -809,7 +809,7 @@ void LookAtPopup(PlayingGame& game, std::string_view name) {
 }
 
 void HidePopup(PlayingGame& game) {
-    IPopupsManager& popups = game.Views().Popups().Manager();
+    PopupsManager& popups = game.Views().Popups().Manager();
     popups.Hide(popups.Active().get());
     game.Step(2);
 }

@@ -42,7 +42,7 @@ protected:
 
     ProgressEvent& Event() { return dynamic_cast<ProgressEvent&>(Services().LiveOps().ProgressEvent()); }
     ProgressEventProgress& Progress() { return Event().ProgressManager().Progress(); }
-    IPopupsManager& Popups() { return Views().Popups().Manager(); }
+    PopupsManager& Popups() { return Views().Popups().Manager(); }
     void Seconds(float seconds) { PlayingGame::Run(seconds); }
     bool OnTop(std::string_view name) { return PopupOnTop(*this, name); }
     void WaitForTop(std::string_view name) { WaitForPopup(*this, name); }

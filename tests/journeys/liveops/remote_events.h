@@ -10,7 +10,7 @@
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "tests/journeys/support/playing_game.h"
 
 namespace Vantor {
@@ -69,7 +69,7 @@ inline void WaitForPopup(PlayingGame& game, std::string_view name) {
 }
 
 inline void ClosePopups(PlayingGame& game) {
-    IPopupsManager& popups = game.Views().Popups().Manager();
+    PopupsManager& popups = game.Views().Popups().Manager();
     for (int tries = 0; tries < 20 && !popups.PopupStack().empty(); ++tries) {
         if (popups.Active()) popups.Active()->Close();
         game.Run(0.5F);

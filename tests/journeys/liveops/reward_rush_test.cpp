@@ -18,8 +18,8 @@
 #include "app/ui/contracts/i_blend.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/hand_drawer.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/image.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
@@ -266,7 +266,7 @@ TEST_F(RewardRushViews, AWeekPlayedThroughPaysOnceAndTheClockBringsTheNextWeek) 
     EXPECT_NE(next.Model().id, week.Model().id);
     EXPECT_EQ(IconPicture(), next.Model().icon);
     // The other events greet the returning player first; the back key closes their popups.
-    IPopupsManager& popups = Views().Popups().Manager();
+    PopupsManager& popups = Views().Popups().Manager();
     for (int popup = 0; popup < 5 && popups.Active(); ++popup) {
         Press(Key::Escape);
         PlayingGame::Run(1.5F);

@@ -55,7 +55,7 @@ protected:
 
     WinStreakEvent& Event() { return dynamic_cast<WinStreakEvent&>(Services().LiveOps().WinStreakEvent()); }
     WinStreakEventProgress& Progress() { return Event().ProgressManager().Progress(); }
-    IPopupsManager& Popups() { return Views().Popups().Manager(); }
+    PopupsManager& Popups() { return Views().Popups().Manager(); }
     void Seconds(float seconds) { PlayingGame::Run(seconds); }
     bool OnTop(std::string_view name) { return PopupOnTop(*this, name); }
     void WaitForTop(std::string_view name) { WaitForPopup(*this, name); }

@@ -5,7 +5,7 @@
 #include "app/play/contracts/i_losing_popups.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "tests/journeys/hud/hud_game.h"

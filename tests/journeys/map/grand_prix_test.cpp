@@ -3,7 +3,7 @@
 #include "app/liveops/model/grand_prix_event_config.h"
 #include "app/map/views/episodes/banner_grand_prix.h"
 #include "app/state/contracts/i_settings_service.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/map/map_game.h"
 #include "tests/journeys/support/watched_game.h"

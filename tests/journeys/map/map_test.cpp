@@ -9,7 +9,7 @@
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_boards_data_service.h"
 #include "app/ui/contracts/i_car_view.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "tests/journeys/map/map_game.h"

@@ -13,7 +13,7 @@
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/image.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/board_controller_base.h"
@@ -119,7 +119,7 @@ TEST_F(Promotions, ClosedByAnotherPopupItOffersNothingAndBuysNothing) {
     CloseTheIntro();
     PlayAndLeave();
     game.WaitFor(kSpring);
-    IPopupsManager& popups = game.Views().Popups().Manager();
+    PopupsManager& popups = game.Views().Popups().Manager();
     popups.Hide(popups.Active().get());
     game.WaitUntilGone(kSpring);
     game.Run(1);

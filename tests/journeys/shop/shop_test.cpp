@@ -14,7 +14,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_menu_screen.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/label.h"

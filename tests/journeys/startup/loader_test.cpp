@@ -11,7 +11,7 @@
 #include "app/tutorial/contracts/i_tutorial_service.h"
 #include "app/tutorial/contracts/i_tutorials.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/playing_game.h"

@@ -9,7 +9,7 @@
 
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_view.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -19,7 +19,7 @@ namespace Vantor {
 namespace {
 
 // The popups that stand over the dimming: the top one that dims, and any above it that dims nothing.
-std::vector<Node> PopupsOverDimming(const IPopupsManager& popups) {
+std::vector<Node> PopupsOverDimming(const PopupsManager& popups) {
     std::vector<Node> over;
     for (auto popup = popups.PopupStack().rbegin(); popup != popups.PopupStack().rend(); ++popup) {
         over.push_back((*popup)->Go());
@@ -64,7 +64,7 @@ bool Overlap(const Rect& one, const Rect& other) {
 
 void ExpectPopupCoversScreen(RunningGame& game, std::string_view name, const std::vector<std::string_view>& lifted) {
     ICarViews& views = game.Views();
-    const IPopupsManager& popups = views.Popups().Manager();
+    const PopupsManager& popups = views.Popups().Manager();
     ASSERT_NE(popups.Active(), nullptr) << name << ": no popup is open";
 
     const Node blend = views.CarView().Blend().Go();

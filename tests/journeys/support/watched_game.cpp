@@ -15,7 +15,7 @@
 #include "app/play/contracts/i_play_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/ui/contracts/i_car_view.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "gameplay/phases/i_spawn_controller.h"

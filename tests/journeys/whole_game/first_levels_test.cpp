@@ -10,7 +10,7 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popup.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
 

@@ -21,7 +21,7 @@
 #include "app/state/model/game_state.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "server/routes.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/support/loading.h"
@@ -141,7 +141,7 @@ TEST(Kill, EveryRestartLoadsAllThatHadBeenSaved) {
     game.Serve(server);
     ICarServices& services = Load(game);
     // The events greet the player first, and the player closes them.
-    const IPopupsManager& popups = services.Views().Popups().Manager();
+    const PopupsManager& popups = services.Views().Popups().Manager();
     game.Run(1);
     for (int i = 0; i < 5 && popups.Active(); ++i) {
         game.Press(Key::Escape);

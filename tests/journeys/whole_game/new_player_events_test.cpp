@@ -20,7 +20,7 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_popup.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/label.h"
 #include "gameplay/setup/game_session.h"
 #include "tests/journeys/support/loading.h"

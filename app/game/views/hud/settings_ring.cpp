@@ -12,7 +12,7 @@
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "gameplay/rules/i_played_level.h"

@@ -4,7 +4,7 @@
 
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popup.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/button.h"
 #include "gameplay/level/board.h"
 

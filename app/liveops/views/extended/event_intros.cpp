@@ -13,8 +13,8 @@
 #include "app/ui/bases/popup.h"
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_events_screens.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"
+#include "app/ui/popups_manager.h"
 
 namespace Vantor {
 

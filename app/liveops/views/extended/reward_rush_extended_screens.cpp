@@ -21,8 +21,8 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"
+#include "app/ui/popups_manager.h"
 #include "engine/animation/animator.h"
 
 namespace Vantor {
@@ -330,7 +330,7 @@ void RewardRushExtendedStagesView::TimeChanged(std::int64_t milliseconds) {
 
 void RewardRushExtendedStagesView::OnChanged() {
     if (Progress(ApplicationServices()).state == RewardRushExtendedState::Completed) return;
-    IPopupsManager& popups = Views().Popups().Manager();
+    PopupsManager& popups = Views().Popups().Manager();
     for (const auto& screen : screens_) {
         const PopupPtr reward = screen->StageReward();
         if (reward && !popups.PopupStack().empty() && popups.PopupStack().back() == reward) reward->Close();

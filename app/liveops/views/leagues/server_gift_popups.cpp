@@ -200,7 +200,7 @@ PopupPtr LiveOpsPopups::ShowMassCompensationPopup(
 }
 
 PopupPtr LiveOpsPopups::ShowChurnReturn(const std::vector<Reward>& rewards) {
-    IPopupsManager& popups = views_.Popups().Manager();
+    PopupsManager& popups = views_.Popups().Manager();
     popups.Hide(popups.Active().get());
     return popups.Create<ChurnReturnPopup>(rewards);
 }

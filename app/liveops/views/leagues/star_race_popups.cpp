@@ -20,9 +20,9 @@
 #include "app/state/contracts/i_settings_service.h"
 #include "app/state/model/game_state.h"
 #include "app/ui/bases/popup.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_slot_factory.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 
 namespace Vantor {
 

@@ -16,9 +16,9 @@
 #include "app/ui/contracts/i_blend.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_layers.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_controller.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 #include "app/ui/view_elements.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"
@@ -74,7 +74,7 @@ private:
         subscribed_.emplace(UntilHidden());
         const LifetimeRef life = *subscribed_;
         Event().TaskManager().OnTaskStarted().Subscribe(life, [this](IProgressEventTask&) { ShowTaskInfo(); });
-        IPopupsManager& popups = Views().Popups().Manager();
+        PopupsManager& popups = Views().Popups().Manager();
         popups.OnPopupShow().Subscribe(life, [this](IPopup& popup) { OnPopupShown(popup); });
         popups.OnPopupHide().Subscribe(life, [this](IPopup& popup) {
             if (dynamic_cast<ILevelStartPopup*>(&popup) != nullptr) Lift(false);

@@ -21,8 +21,8 @@
 #include "app/ui/contracts/i_blend.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_events_screens.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/hand_drawer.h"
+#include "app/ui/popups_manager.h"
 #include "engine/ui/label.h"
 #include "shared/core/callbacks.h"
 

@@ -9,8 +9,8 @@
 #include "app/map/views/map_screen.h"
 #include "app/map/views/map_taps.h"
 #include "app/state/contracts/i_episode_service.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 #include "app/ui/view_elements.h"
 #include "engine/animation/animator.h"
 

@@ -14,8 +14,8 @@
 #include "app/ui/bases/popup.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_common_popups.h"
-#include "app/ui/contracts/i_popups_manager.h"
 #include "app/ui/contracts/i_slot_factory.h"
+#include "app/ui/popups_manager.h"
 
 namespace Vantor {
 

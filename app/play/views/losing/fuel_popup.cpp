@@ -180,7 +180,7 @@ private:
 
 PopupPtr LosingPopups::ShowNoFuel(Callback run, Callback onFail) {
     const FuelRequest request{views_, std::move(run), std::move(onFail)};
-    IPopupsManager& manager = views_.Popups().Manager();
+    PopupsManager& manager = views_.Popups().Manager();
     if (views_.ApplicationServices().SettingsService().GetGatekeeper().fuelRefillEnabled) {
         return manager.Create<BuyFuelPopup>(request);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/contracts/i_car_views.h"
-#include "app/ui/contracts/i_popups_manager.h"
+#include "app/ui/popups_manager.h"
 #include "tests/app/support/test_services.h"
 
 namespace Vantor {
@@ -15,7 +15,7 @@ struct TestViews : TestProcess {
 
     TestServices services{process};
     ICarViews& views;
-    IPopupsManager& popups = views.Popups().Manager();
+    PopupsManager& popups = views.Popups().Manager();
 };
 
 }  // namespace Vantor
