@@ -14,9 +14,9 @@ namespace Jastrel::Gameplay {
 
 class BoardControllerBase;
 class ISleepBehaviour;
-class ISmogBehaviour;
-class IStakeBehaviour;
-class ITarpaulinBehaviour;
+class SmogBehaviour;
+class StakeBehaviour;
+class TarpaulinBehaviour;
 
 /// Once per tap, every roller that is neither asleep nor covered acts, one direction after another. It turns round if
 /// its way is shut, flattens the car, smog or cones in front of it, and rolls on by one cell if that cell is empty.
@@ -58,10 +58,10 @@ private:
     std::shared_ptr<IHitAction> hitAction_;
 
     /// Each is null on a level that has no such fields.
-    ISmogBehaviour* smog_ = nullptr;
-    IStakeBehaviour* stakes_ = nullptr;
+    SmogBehaviour* smog_ = nullptr;
+    StakeBehaviour* stakes_ = nullptr;
     ISleepBehaviour* sleep_ = nullptr;
-    ITarpaulinBehaviour* tarpaulins_ = nullptr;
+    TarpaulinBehaviour* tarpaulins_ = nullptr;
 
     /// In move order, by the direction that each roller faced before any of them turned.
     std::array<std::vector<FieldModel*>, MoveOrder::kOrder.size()> directionRollers_;
