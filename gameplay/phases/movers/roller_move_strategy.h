@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "gameplay/phases/move_order.h"
 #include "gameplay/phases/movers/i_hit_action_factory.h"
 #include "gameplay/phases/movers/i_roller_move_strategy_animator.h"
-#include "gameplay/phases/movers/special_move_controller.h"
 
 namespace Jastrel::Gameplay {
 
@@ -20,20 +20,19 @@ class TarpaulinBehaviour;
 
 /// Once per tap, every roller that is neither asleep nor covered acts, one direction after another. It turns round if
 /// its way is shut, flattens the car, smog or cones in front of it, and rolls on by one cell if that cell is empty.
-class RollerMoveStrategy final : public IMovableStrategy {
+class RollerMoveStrategy final {
 public:
     RollerMoveStrategy(BoardControllerBase& controller, std::unique_ptr<IHitActionFactory> hitActionFactory,
                        std::unique_ptr<IRollerMoveStrategyAnimator> animator);
 
-    int Priority() const override { return 1; }
-
     /// The level's behaviours must have been attached.
-    void Init() override;
-    bool Check() override;
+    void Init();
+    /// Whether there is something to move now.
+    bool Check();
 
     /// Holds the lock until the last roller has acted.
-    void Move() override;
-    void Destroy() override;
+    void Move();
+    void Destroy();
 
 private:
     struct Hit {
