@@ -1,15 +1,16 @@
 #pragma once
 
-#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {
 
-class BarrierBehaviour final : public MatchBehaviour<IBarrierBehaviour> {
+/// Opens the barriers whose base is next to a match.
+class BarrierBehaviour final : public MatchBehaviour<IBehaviour> {
 public:
     BarrierBehaviour(FieldList bases, BoardControllerBase& board);
 
-    void ReactToHit(FieldModel& fieldModel) override;
+    /// A booster has hit the field. Only a hit on the base opens a barrier.
+    void ReactToHit(FieldModel& fieldModel);
     void MoveFinished() override { DetachIf(barriers_.empty()); }
 
 private:

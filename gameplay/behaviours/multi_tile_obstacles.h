@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {
@@ -31,11 +30,13 @@ private:
     std::vector<Point> occupiedPoints_;
 };
 
-class MultiTileObstaclesBehaviour final : public MatchBehaviour<IMultiTileObstaclesBehaviour> {
+/// Wears down the fountains and silos next to a match.
+class MultiTileObstaclesBehaviour final : public MatchBehaviour<IBehaviour> {
 public:
     explicit MultiTileObstaclesBehaviour(BoardControllerBase& board) : MatchBehaviour(board) {}
 
-    void ReactToHit(FieldModel& fieldModel) override;
+    /// A booster has hit an obstacle's core, which costs it two points.
+    void ReactToHit(FieldModel& fieldModel);
     void MoveFinished() override {}
     /// Builds the obstacles around the cores that are on the board.
     void Init() override;

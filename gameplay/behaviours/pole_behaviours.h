@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {
@@ -28,11 +27,13 @@ private:
     bool alreadyDestroyed_ = false;
 };
 
-class PoleBehaviour final : public MatchBehaviour<IPoleBehaviour> {
+/// Switches off the antennas next to a match, and removes them all once none is on.
+class PoleBehaviour final : public MatchBehaviour<IBehaviour> {
 public:
     PoleBehaviour(FieldList antennas, BoardControllerBase& board);
 
-    void Escape(FieldModel& potentialTarget) override { SwitchOff({&potentialTarget}); }
+    /// Does what a match beside it would. The antenna must be on.
+    void Escape(FieldModel& potentialTarget) { SwitchOff({&potentialTarget}); }
     void MoveFinished() override { DetachIf(antennas_.IsSolved()); }
 
 private:
@@ -42,11 +43,13 @@ private:
     PoleGroup antennas_;
 };
 
-class ChangeablePoleBehaviour final : public MatchBehaviour<IChangeablePoleBehaviour> {
+/// Toggles the traffic lights next to a match, and removes them all once every one is on.
+class ChangeablePoleBehaviour final : public MatchBehaviour<IBehaviour> {
 public:
     ChangeablePoleBehaviour(FieldList allTrafficLights, BoardControllerBase& board);
 
-    void Escape(FieldModel& potentialTarget) override { Toggle({&potentialTarget}); }
+    /// Does what a match beside it would.
+    void Escape(FieldModel& potentialTarget) { Toggle({&potentialTarget}); }
     void MoveFinished() override { DetachIf(allTrafficLights_.IsSolved()); }
 
 private:

@@ -2,17 +2,20 @@
 
 #include <memory>
 
-#include "gameplay/behaviours/level_behaviours.h"
 #include "gameplay/behaviours/match_behaviour.h"
 
 namespace Jastrel::Gameplay {
 
-class SmogBehaviour final : public MatchBehaviour<ISmogBehaviour> {
+class IHitAction;
+
+/// Clears the clouds next to a match, and adds one after a move that cleared none.
+class SmogBehaviour final : public MatchBehaviour<IBehaviour> {
 public:
     SmogBehaviour(FieldList elements, BoardControllerBase& board);
 
-    const FieldList& Elements() const override { return behaviourElements_; }
-    void Escape(FieldModel& fieldModel, bool addScores, const std::shared_ptr<IHitAction>& action) override;
+    const FieldList& Elements() const { return behaviourElements_; }
+    /// Hits the cloud with `action`, or through its own hit reaction when that is null.
+    void Escape(FieldModel& fieldModel, bool addScores, const std::shared_ptr<IHitAction>& action);
     void MoveFinished() override;
     void Init() override;
 

@@ -1,7 +1,9 @@
 #include "gameplay/boosters/target_cleaner.h"
 
+#include "gameplay/behaviours/barrier_behaviour.h"
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
+#include "gameplay/behaviours/multi_tile_obstacles.h"
 #include "gameplay/level/targets_info.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/targets/i_target_controller.h"

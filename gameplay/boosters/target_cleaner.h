@@ -6,8 +6,8 @@
 
 namespace Jastrel::Gameplay {
 
-class IBarrierBehaviour;
-class IMultiTileObstaclesBehaviour;
+class BarrierBehaviour;
+class MultiTileObstaclesBehaviour;
 class TileModel;
 struct GameSettings;
 
@@ -20,8 +20,8 @@ public:
 private:
     BoardControllerBase* board_ = nullptr;
     // Each is null on a level that has no such fields.
-    IMultiTileObstaclesBehaviour* obstacles_ = nullptr;
-    IBarrierBehaviour* barriers_ = nullptr;
+    MultiTileObstaclesBehaviour* obstacles_ = nullptr;
+    BarrierBehaviour* barriers_ = nullptr;
 };
 
 /// For content in which boosters leave goals and obstacles alone.

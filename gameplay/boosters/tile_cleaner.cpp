@@ -2,6 +2,10 @@
 
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
+#include "gameplay/behaviours/pole_behaviours.h"
+#include "gameplay/behaviours/smog_behaviour.h"
+#include "gameplay/behaviours/stake_behaviour.h"
+#include "gameplay/behaviours/tarpaulin_behaviour.h"
 #include "gameplay/boosters/target_cleaner.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "gameplay/rules/match_controller.h"

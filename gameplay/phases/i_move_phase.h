@@ -24,12 +24,4 @@ public:
     virtual void Run(MoveDirection& direction, const std::function<void()>& update) = 0;
 };
 
-class IMovePhaseFactory {
-public:
-    virtual ~IMovePhaseFactory() = default;
-
-    virtual std::vector<std::unique_ptr<IMovePhase>> CreatePhasesInOrder(BoardControllerBase& controller,
-                                                                         IBoardViewBase& view) = 0;
-};
-
 }  // namespace Jastrel::Gameplay

@@ -6,6 +6,7 @@
 #include "gameplay/boosters/i_bonus_car_controller.h"
 #include "gameplay/field/field_model.h"
 #include "gameplay/phases/i_move_strategy.h"
+#include "gameplay/phases/move_phase_factory.h"
 #include "gameplay/phases/movers/special_move_controller.h"
 #include "gameplay/phases/sign_controller.h"
 #include "gameplay/rules/board_controller_base.h"
@@ -37,7 +38,7 @@ IBonusCarController* BonusCarController::ControllerFor(const FieldModel& field) 
     }
 }
 
-MoveController::MoveController(BoardControllerBase& controller, IBoardViewBase& view, IMovePhaseFactory& phasesFactory)
+MoveController::MoveController(BoardControllerBase& controller, IBoardViewBase& view, MovePhaseFactory& phasesFactory)
     : controller_(controller),
       phases_(phasesFactory.CreatePhasesInOrder(controller, view)),
       update_([this] { Move(directionCached_); }),

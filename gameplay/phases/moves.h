@@ -17,6 +17,8 @@
 
 namespace Jastrel::Gameplay {
 
+class MovePhaseFactory;
+
 /// Hands each spawned car to the controller of its booster kind, and answers for that controller until the next spawn.
 class BonusCarController final : public IBonusCarController {
 public:
@@ -42,7 +44,7 @@ private:
 class MoveController final : public IMoveController {
 public:
     /// Make it once the board has its final lock and its fields. The factory is only used during the call.
-    MoveController(BoardControllerBase& controller, IBoardViewBase& view, IMovePhaseFactory& phasesFactory);
+    MoveController(BoardControllerBase& controller, IBoardViewBase& view, MovePhaseFactory& phasesFactory);
 
     bool InProgress() const override { return inProgress_; }
     Event<>& OnMoveFinished() override { return onMoveFinished_; }

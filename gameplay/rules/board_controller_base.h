@@ -24,8 +24,8 @@ class EscapeController;
 class IFlyAnimationController;
 class IGameplaySoundEvents;
 class MatchController;
+class MovePhaseFactory;
 class IMoveController;
-class IMovePhaseFactory;
 class IMoveStrategy;
 class MovesLeftController;
 class IScoreController;
@@ -44,7 +44,7 @@ public:
 
     /// Must outlive the board.
     virtual IBoardViewBase& View() = 0;
-    virtual IMovePhaseFactory& Phases() = 0;
+    virtual MovePhaseFactory& Phases() = 0;
     virtual ITargetStrategyViewFactory& GoalViews() = 0;
     virtual IBonusCarAnimatorFactory& BoosterAnimators() = 0;
     virtual std::unique_ptr<IGameplaySoundEvents> CreateSoundEvents() = 0;

@@ -15,7 +15,7 @@ class IBoardViewBase;
 class IGameplaySoundEvents;
 class IScoreController;
 class ISleepBehaviour;
-class ITarpaulinBehaviour;
+class TarpaulinBehaviour;
 
 struct MatchedCar {
     int runLength = 0;  // of the first run that the car was found in
@@ -61,7 +61,7 @@ private:
     IGameplaySoundEvents& sounds_;
     BlockStateRemover remover_;
     ISleepBehaviour* sleepBehaviour_ = nullptr;
-    ITarpaulinBehaviour* tarpaulinBehaviour_ = nullptr;
+    TarpaulinBehaviour* tarpaulinBehaviour_ = nullptr;
     float delayTime_ = 0;
     Event<const FieldList&> onCarsMatched_;
     Event<> onCarMatchFinished_;

@@ -32,7 +32,7 @@ public:
           boosterAnimators_(stage) {}
 
     IBoardViewBase& View() override { return view_; }
-    IMovePhaseFactory& Phases() override { return phases_; }
+    MovePhaseFactory& Phases() override { return phases_; }
     ITargetStrategyViewFactory& GoalViews() override { return goalViews_; }
     IBonusCarAnimatorFactory& BoosterAnimators() override { return boosterAnimators_; }
     std::unique_ptr<IGameplaySoundEvents> CreateSoundEvents() override {

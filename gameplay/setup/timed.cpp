@@ -289,7 +289,7 @@ std::unique_ptr<IHitBase> CreateHitReaction(Stage stage, FieldModel& field) {
     return nullptr;
 }
 
-std::unique_ptr<IMovableStrategy> CreateRollerStrategy(Stage stage) {
+std::unique_ptr<RollerMoveStrategy> CreateRollerStrategy(Stage stage) {
     return std::make_unique<RollerMoveStrategy>(stage.board, std::make_unique<HitActionFactory>(stage),
                                                 std::make_unique<RollerMoveStrategyAnimator>(stage));
 }

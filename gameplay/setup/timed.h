@@ -10,7 +10,7 @@
 #include "gameplay/boosters/boost_controller_base.h"
 #include "gameplay/boosters/i_bonus_car_animator_factory.h"
 #include "gameplay/phases/movers/i_move.h"
-#include "gameplay/phases/movers/special_move_controller.h"
+#include "gameplay/phases/movers/roller_move_strategy.h"
 #include "gameplay/phases/rails/rail_move_helper_factory_base.h"
 #include "gameplay/phases/spawn.h"
 #include "gameplay/rules/board_controller_base.h"
@@ -120,7 +120,7 @@ private:
 std::unique_ptr<IHitBase> CreateHitReaction(Stage stage, FieldModel& field);
 
 /// The road rollers' rules, with the hits that they deal.
-std::unique_ptr<IMovableStrategy> CreateRollerStrategy(Stage stage);
+std::unique_ptr<RollerMoveStrategy> CreateRollerStrategy(Stage stage);
 
 /// Null for a field that never moves.
 std::unique_ptr<IMove> CreateMover(Stage stage, FieldModel& field);

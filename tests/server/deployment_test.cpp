@@ -319,5 +319,59 @@ TEST_F(DeployedServers, TheLoadOverTlsTrustsTheAuthorityThatItIsGiven) {
     EXPECT_THAT(doubting.Output(), HasSubstr("the first said \"SSL certificate problem")) << doubting.Output();
 }
 
+// The commands of docs/server.md from "Deploying" to the end of "Behind nginx", in the order in which an operator types
+// them, each with the lines that a backslash carries on.
+std::vector<std::string> DeployingCommands() {
+    const std::string page = ReadFile(Testing::SourceFolder() / "docs/server.md");
+    const auto begin = page.find("\n## Deploying\n");
+    const auto end = page.find("\n## Health, metrics and logs\n");
+    if (begin == std::string::npos || end == std::string::npos) throw std::runtime_error("docs/server.md has moved");
+    std::vector<std::string> commands;
+    bool inside = false;
+    std::string command;
+    for (const std::string& line : Split(page.substr(begin, end - begin), '\n')) {
+        if (line.starts_with("```")) {
+            inside = line == "```sh";
+            continue;
+        }
+        if (!inside) continue;
+        command += line;
+        if (line.ends_with('\\')) continue;
+        commands.push_back(command);
+        command.clear();
+    }
+    return commands;
+}
+
+// An operator who types the commands in order meets nothing that a later command makes: the user that a command runs
+// as, the password file that libpq reads, the program, the environment file and nginx's own files.
+TEST(DeployingByTheDocs, EachCommandComesAfterTheOneThatMakesWhatItUses) {
+    struct Need {
+        const char* uses;
+        const char* madeBy;
+    };
+    const Need needs[] = {
+        {"-u carpool ", "useradd --system --home-dir /srv/carpool"},
+        {"PGPASSFILE=/etc/carpool/pgpass", "tee /etc/carpool/pgpass"},
+        {"/opt/carpool/bin/carpool-server ", "install build/release/bin/carpool-server /opt/carpool/bin/"},
+        {"systemctl enable", "server/deploy/server.env /etc/carpool/"},
+        {"nginx -p", "privkey.pem /etc/carpool/tls/"},
+        {"nginx -p", "fullchain.pem /etc/carpool/tls/"},
+        {"nginx -p", "nginx_secret.sh /etc/carpool/secret.conf"},
+    };
+    const std::vector<std::string> commands = DeployingCommands();
+    const auto first = [&](const char* text) {
+        return std::find_if(commands.begin(), commands.end(),
+                            [&](const std::string& command) { return Contains(command, text); });
+    };
+    for (const Need& need : needs) {
+        const auto use = first(need.uses);
+        const auto made = first(need.madeBy);
+        ASSERT_NE(use, commands.end()) << "no command uses " << need.uses;
+        ASSERT_NE(made, commands.end()) << "no command makes what " << need.uses << " needs: " << need.madeBy;
+        EXPECT_LT(made, use) << "\"" << *use << "\" comes before \"" << *made << "\"";
+    }
+}
+
 }  // namespace
 }  // namespace Vantor

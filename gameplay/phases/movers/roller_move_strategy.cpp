@@ -4,6 +4,9 @@
 
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/behaviours/level_behaviours.h"
+#include "gameplay/behaviours/smog_behaviour.h"
+#include "gameplay/behaviours/stake_behaviour.h"
+#include "gameplay/behaviours/tarpaulin_behaviour.h"
 #include "gameplay/board/i_delay_service.h"
 #include "gameplay/phases/i_spawn_controller.h"
 #include "gameplay/rules/board_controller_base.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -8,32 +9,30 @@
 #include "gameplay/phases/move_order.h"
 #include "gameplay/phases/movers/i_hit_action_factory.h"
 #include "gameplay/phases/movers/i_roller_move_strategy_animator.h"
-#include "gameplay/phases/movers/special_move_controller.h"
 
 namespace Jastrel::Gameplay {
 
 class BoardControllerBase;
 class ISleepBehaviour;
-class ISmogBehaviour;
-class IStakeBehaviour;
-class ITarpaulinBehaviour;
+class SmogBehaviour;
+class StakeBehaviour;
+class TarpaulinBehaviour;
 
 /// Once per tap, every roller that is neither asleep nor covered acts, one direction after another. It turns round if
 /// its way is shut, flattens the car, smog or cones in front of it, and rolls on by one cell if that cell is empty.
-class RollerMoveStrategy final : public IMovableStrategy {
+class RollerMoveStrategy final {
 public:
     RollerMoveStrategy(BoardControllerBase& controller, std::unique_ptr<IHitActionFactory> hitActionFactory,
                        std::unique_ptr<IRollerMoveStrategyAnimator> animator);
 
-    int Priority() const override { return 1; }
-
     /// The level's behaviours must have been attached.
-    void Init() override;
-    bool Check() override;
+    void Init();
+    /// Whether there is something to move now.
+    bool Check();
 
     /// Holds the lock until the last roller has acted.
-    void Move() override;
-    void Destroy() override;
+    void Move();
+    void Destroy();
 
 private:
     struct Hit {
@@ -58,10 +57,10 @@ private:
     std::shared_ptr<IHitAction> hitAction_;
 
     /// Each is null on a level that has no such fields.
-    ISmogBehaviour* smog_ = nullptr;
-    IStakeBehaviour* stakes_ = nullptr;
+    SmogBehaviour* smog_ = nullptr;
+    StakeBehaviour* stakes_ = nullptr;
     ISleepBehaviour* sleep_ = nullptr;
-    ITarpaulinBehaviour* tarpaulins_ = nullptr;
+    TarpaulinBehaviour* tarpaulins_ = nullptr;
 
     /// In move order, by the direction that each roller faced before any of them turned.
     std::array<std::vector<FieldModel*>, MoveOrder::kOrder.size()> directionRollers_;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "gameplay/phases/movers/roller_move_strategy.h"
+
 namespace Jastrel::Gameplay {
 
-void SpecialMoveController::AttachMoveStrategy(std::unique_ptr<IMovableStrategy> strategy) {
-    const auto place = std::find_if(moveControllers_.begin(), moveControllers_.end(),
-                                    [&](const auto& mover) { return mover->Priority() > strategy->Priority(); });
-    moveControllers_.insert(place, std::move(strategy));
+SpecialMoveController::SpecialMoveController() = default;
+SpecialMoveController::~SpecialMoveController() = default;
+
+void SpecialMoveController::AttachMoveStrategy(std::unique_ptr<RollerMoveStrategy> strategy) {
+    moveControllers_.push_back(std::move(strategy));
 }
 
 void SpecialMoveController::Init() {

@@ -5,29 +5,18 @@
 
 namespace Jastrel::Gameplay {
 
-/// Something that moves by itself once everything else on the board has come to rest.
-class IMovable {
-public:
-    virtual ~IMovable() = default;
+class RollerMoveStrategy;
 
-    virtual void Init() = 0;
-    /// Whether there is something to move now.
-    virtual bool Check() = 0;
-    virtual void Move() = 0;
-    virtual void Destroy() = 0;
-};
-
-class IMovableStrategy : public IMovable {
-public:
-    /// The lowest goes first.
-    virtual int Priority() const = 0;
-};
-
-/// Moves what moves by itself, the road rollers, lowest priority first.
+/// Moves what moves by itself once everything else on the board has come to rest: the road rollers.
 class SpecialMoveController final {
 public:
+    SpecialMoveController();
+    SpecialMoveController(const SpecialMoveController&) = delete;
+    SpecialMoveController& operator=(const SpecialMoveController&) = delete;
+    ~SpecialMoveController();
+
     /// Attach before the board starts.
-    void AttachMoveStrategy(std::unique_ptr<IMovableStrategy> strategy);
+    void AttachMoveStrategy(std::unique_ptr<RollerMoveStrategy> strategy);
     /// Nothing moves while locked.
     void SetLocked(bool locked) { locked_ = locked; }
     void Init();
@@ -37,7 +26,7 @@ public:
     void Destroy();
 
 private:
-    std::vector<std::unique_ptr<IMovableStrategy>> moveControllers_;
+    std::vector<std::unique_ptr<RollerMoveStrategy>> moveControllers_;
     bool locked_ = false;
 };
 

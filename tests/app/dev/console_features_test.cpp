@@ -219,10 +219,32 @@ TEST_F(ConsoleFeaturesTest, LiveOpEventsAreSpawnedAndTheirProgressStaysInItsBoun
         {"addWinStreak 3", "", [&] { EXPECT_EQ(streak.GetCurrentStreak(), 3); }},
         {"addWinStreak", "", [&] { EXPECT_EQ(streak.GetCurrentStreak(), 4); }},
         {"addWinStreak -100", "", [&] { EXPECT_EQ(streak.GetCurrentStreak(), 0); }},
+        {"addWinStreak 2"},
+        {"resetWinStreak", "", [&] { EXPECT_EQ(streak.GetCurrentStreak(), 0); }},
         {"resetWinStreak now", "resetWinStreak takes exactly 0 arguments"},
         {"setProgressEventProgress 2", "", [&] { EXPECT_EQ(State().progressEventProgress.step, 2); }},
         {"setProgressEventProgress", "", [&] { EXPECT_EQ(State().progressEventProgress.step, 1); }},
         {"downloadProgressEventAll"},
+    });
+
+    // A streak whose popups have been seen: the new event's reset keeps what the player was taught, the whole reset
+    // forgets it too.
+    streak.SetCurrentStreak(2);
+    streak.Progress().hasSeenHowToPlayPopup = true;
+    streak.Progress().hasSeenStartIndicationTooltip = true;
+    Run({
+        {"resetWinStreakAsANewEvent", "",
+         [&] {
+             EXPECT_EQ(streak.GetCurrentStreak(), 0);
+             EXPECT_FALSE(streak.Progress().hasSeenStartIndicationTooltip);
+             EXPECT_TRUE(streak.Progress().hasSeenHowToPlayPopup);
+         }},
+        {"addWinStreak 3"},
+        {"resetWinStreakAll", "",
+         [&] {
+             EXPECT_EQ(streak.GetCurrentStreak(), 0);
+             EXPECT_FALSE(streak.Progress().hasSeenHowToPlayPopup);
+         }},
     });
 }
 

@@ -53,7 +53,7 @@ private:
     };
 
     IBoardViewBase& View() override { return *this; }
-    IMovePhaseFactory& Phases() override { return phases_; }
+    MovePhaseFactory& Phases() override { return phases_; }
     ITargetStrategyViewFactory& GoalViews() override { return *this; }
     IBonusCarAnimatorFactory& BoosterAnimators() override { return *this; }
     std::unique_ptr<IGameplaySoundEvents> CreateSoundEvents() override { return silent_.CreateSoundEvents(); }
