@@ -14,9 +14,9 @@ namespace {
 // Levels are downloaded, and these amounts become the lengths of lists.
 constexpr int kMaxAmount = 9999;
 
-void CheckAmount(const Board& level, std::string_view what, int amount) {
-    if (amount < 0 || amount > kMaxAmount) {
-        throw LevelError(level, fmt::format("{} is {}, but goes from 0 to {}", what, amount, kMaxAmount));
+void CheckAmount(const Board& level, std::string_view what, int amount, int least = 0) {
+    if (amount < least || amount > kMaxAmount) {
+        throw LevelError(level, fmt::format("{} is {}, but goes from {} to {}", what, amount, least, kMaxAmount));
     }
 }
 
@@ -70,7 +70,9 @@ GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettin
         if (settings.targets.ContainsKey(goal.id)) {
             throw LevelError(level, fmt::format("the goal id {} is listed twice", goal.id));
         }
-        CheckAmount(level, "a goal's amount", goal.parameter);
+        // A goal of 0 would be met before the first move. The empty board and the train count to 1 whatever their
+        // amount says, and are written with 1 all the same.
+        CheckAmount(level, "a goal's amount", goal.parameter, 1);
         settings.targets.Add(goal.id, CreateTargetSettings(*row, goal.parameter));
     }
     return settings;

@@ -127,7 +127,9 @@ TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
         std::string data;
         const char* reason;
     } cases[] = {
-        {Level(5, 9, R"({"Id":111,"parameter":-2})"), "goes from 0 to 9999"},
+        {Level(5, 9, R"({"Id":111,"parameter":-2})"), "goes from 1 to 9999"},
+        // Met before the first move.
+        {Level(5, 9, R"({"Id":111,"parameter":0})"), "a goal's amount is 0, but goes from 1 to 9999"},
         {Level(5, -3), "the number of moves is -3"},
         {Level(5, 9, R"({"Id":999,"parameter":2})"), "the goal id 999 is unknown"},
         {Level(5, 9, kGoal, "[]"), "no cells"},
