@@ -79,12 +79,19 @@ GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettin
 }
 
 void CheckLevel(const Board& level, const IGameplayContentSettings& tables) {
-    CreateGameSettings(level, tables, {});
+    const GameSettings settings = CreateGameSettings(level, tables, {});
     const std::vector<FieldData>& cells = level.boardData->fields;
     if (cells.empty()) throw LevelError(level, "the board has no cells");
     // Without a cell between the arrows a car has nowhere to go, and no goal can be met.
     if (List::All(cells, [](const FieldData& cell) { return cell.arrow != Direction::NONE; })) {
         throw LevelError(level, "the board has no cell for a car, only entry arrows");
+    }
+    // The empty board is met whenever no car stands on it, so a board that starts without cars would be won by the
+    // first car that drives through.
+    const bool emptyBoardGoal =
+        List::Any(settings.targets.Ordered(), [](const auto& goal) { return goal.value.type == TargetType::Empty; });
+    if (emptyBoardGoal && !List::Any(cells, [](const FieldData& cell) { return cell.IsTypeOf(FieldType::Car); })) {
+        throw LevelError(level, "its goal is an empty board, but no car stands on the board at the start");
     }
     BlameLevel(level, [&] { BoardModel{*level.boardData}; });
 }
