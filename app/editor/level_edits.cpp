@@ -12,25 +12,27 @@ std::optional<int> ReadCount(std::string_view text) {
     return Trim(text).empty() ? std::optional(0) : ParseInt(text);
 }
 
-std::optional<std::vector<int>> SaveObjectives(BoardData& board, const std::vector<GoalInput>& goals,
-                                               std::string_view moves) {
+SavedObjectives SaveObjectives(BoardData& board, const std::vector<GoalInput>& goals, std::string_view moves) {
+    constexpr char kNotNumbers[] = "Moves and goal counts must be whole numbers: nothing was changed";
     const std::optional<int> moveCount = ParseInt(moves);
-    if (!moveCount) return std::nullopt;
+    if (!moveCount) return {.refusal = kNotNumbers};
     std::vector<TargetData> targets;
     for (const GoalInput& goal : goals) {
         const std::optional<int> count = ReadCount(goal.count);
-        if (!count) return std::nullopt;
+        if (!count) return {.refusal = kNotNumbers};
+        if (*count < 1) return {.refusal = "Each goal needs a count of at least 1: nothing was changed"};
         if (targets.size() < kMaxGoals) targets.push_back({{goal.targetId}, *count});
     }
 
-    std::vector<int> removed;
+    SavedObjectives saved;
+    std::vector<int>& removed = saved.removed;
     for (const TargetData& old : board.Targets()) {
         const bool kept = std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return t.id == old.id; });
         if (!kept) removed.push_back(old.id);
     }
     board.SetTargets(std::move(targets));
     board.moves = *moveCount;
-    return removed;
+    return saved;
 }
 
 void ClearTargets(EditedBoard& board, const std::vector<int>& removedIds) {

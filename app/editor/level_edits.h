@@ -22,10 +22,18 @@ struct GoalInput {
 /// A count typed for a goal or a pool: empty is 0, anything else must be an integer.
 std::optional<int> ReadCount(std::string_view text);
 
-/// Replaces the goals, in the order given, and the moves. Returns the ids of the goals that went, whose objects
-/// `ClearTargets` takes off the board; nothing, and no change, when a text is not a number.
-std::optional<std::vector<int>> SaveObjectives(BoardData& board, const std::vector<GoalInput>& goals,
-                                               std::string_view moves);
+/// What `SaveObjectives` did: the ids of the goals that went, or why it changed nothing.
+struct SavedObjectives {
+    std::vector<int> removed;
+    std::string refusal;
+
+    explicit operator bool() const { return refusal.empty(); }
+};
+
+/// Replaces the goals, in the order given, and the moves. The goals that went are those whose objects `ClearTargets`
+/// takes off the board. Nothing changes when a text is not a number, or a goal's count is below 1: such a goal would be
+/// met before the first move.
+SavedObjectives SaveObjectives(BoardData& board, const std::vector<GoalInput>& goals, std::string_view moves);
 
 /// Takes the removed goals off the cells: their objects lose their count, goal and plow cells become empty, and
 /// ground goals of those ids go.

@@ -80,6 +80,7 @@ void CreateControllers(ICarViews& views) {
     views.Services().Lend<ILiveOpsViewController>(views.Create<ILiveOpsViewController, LiveOpsViewController>(views));
     PresentProgressViews(views);
     RegisterMultiplyCoinsNotice(views);
+    RegisterSavesAtRiskNotice(views);
     AskBeforeDownloadingAssets(views);
     views.Create<PurchaseViewController>(views);
     views.Create<ContinuesViewController>(views);

@@ -114,6 +114,16 @@ void RegisterMultiplyCoinsNotice(ICarViews& views) {
         views.Life(), showPopupIfCan, EntranceOrder::MultiplyCoins, {EntranceListType::Startup});
 }
 
+void RegisterSavesAtRiskNotice(ICarViews& views) {
+    const auto showPopupIfCan = [&views] {
+        if (!views.Services().PlayerPrefs().TakeCopyFailed()) return false;
+        views.Popups().Common().ShowSavesAtRisk({});
+        return true;
+    };
+    views.Services().EntranceRegisterActionsService().Register(
+        views.Life(), showPopupIfCan, EntranceOrder::SavesAtRiskPopup, {EntranceListType::Map});
+}
+
 bool ChurnViewController::ShowIfCan() {
     const std::vector<Reward> rewards = views_.Services().ChurnReturnService().Rewards();
     if (rewards.empty()) return false;

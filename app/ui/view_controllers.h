@@ -21,6 +21,10 @@ void ShowLockedFeaturesOnMap(ICarViews& views);
 /// Tells a player once that the coins were multiplied, then gives a returning player's reward its turn.
 void RegisterMultiplyCoinsNotice(ICarViews& views);
 
+/// Tells the player, at the next visit to the map, that the spare copy of the save has stopped being written. The
+/// loader tells it of a copy that already failed before the first screen.
+void RegisterSavesAtRiskNotice(ICarViews& views);
+
 class ChurnViewController final {
 public:
     explicit ChurnViewController(ICarViews& views) : views_(views) {}

@@ -14,9 +14,9 @@ namespace {
 // Levels are downloaded, and these amounts become the lengths of lists.
 constexpr int kMaxAmount = 9999;
 
-void CheckAmount(const Board& level, std::string_view what, int amount) {
-    if (amount < 0 || amount > kMaxAmount) {
-        throw LevelError(level, fmt::format("{} is {}, but goes from 0 to {}", what, amount, kMaxAmount));
+void CheckAmount(const Board& level, std::string_view what, int amount, int least = 0) {
+    if (amount < least || amount > kMaxAmount) {
+        throw LevelError(level, fmt::format("{} is {}, but goes from {} to {}", what, amount, least, kMaxAmount));
     }
 }
 
@@ -70,19 +70,28 @@ GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettin
         if (settings.targets.ContainsKey(goal.id)) {
             throw LevelError(level, fmt::format("the goal id {} is listed twice", goal.id));
         }
-        CheckAmount(level, "a goal's amount", goal.parameter);
+        // A goal of 0 would be met before the first move. The empty board and the train count to 1 whatever their
+        // amount says, and are written with 1 all the same.
+        CheckAmount(level, "a goal's amount", goal.parameter, 1);
         settings.targets.Add(goal.id, CreateTargetSettings(*row, goal.parameter));
     }
     return settings;
 }
 
 void CheckLevel(const Board& level, const IGameplayContentSettings& tables) {
-    CreateGameSettings(level, tables, {});
+    const GameSettings settings = CreateGameSettings(level, tables, {});
     const std::vector<FieldData>& cells = level.boardData->fields;
     if (cells.empty()) throw LevelError(level, "the board has no cells");
     // Without a cell between the arrows a car has nowhere to go, and no goal can be met.
     if (List::All(cells, [](const FieldData& cell) { return cell.arrow != Direction::NONE; })) {
         throw LevelError(level, "the board has no cell for a car, only entry arrows");
+    }
+    // The empty board is met whenever no car stands on it, so a board that starts without cars would be won by the
+    // first car that drives through.
+    const bool emptyBoardGoal =
+        List::Any(settings.targets.Ordered(), [](const auto& goal) { return goal.value.type == TargetType::Empty; });
+    if (emptyBoardGoal && !List::Any(cells, [](const FieldData& cell) { return cell.IsTypeOf(FieldType::Car); })) {
+        throw LevelError(level, "its goal is an empty board, but no car stands on the board at the start");
     }
     BlameLevel(level, [&] { BoardModel{*level.boardData}; });
 }

@@ -42,7 +42,8 @@ struct BoardRoutesTest : testing::TestWithParam<std::string> {
         WriteFile(stored / "boards.bin", Compress(ReadFile(file)));
         WriteFile(stored / "versions.json", R"({"version":1,"fingerprint":"abc"})");
         WriteFile(stored / "settings_en_-1.bin",
-                  Compress(R"({"Targets":[{"Id":111,"name":"Parking"}],"Blocker":[],"Points":[]})"));
+                  Compress(R"({"Targets":[{"Id":111,"name":"Parking"},{"Id":112,"name":"Clear","type":"Empty"}],)"
+                           R"("Blocker":[],"Points":[]})"));
     }
 
     Reply Ask(const std::string& method, const std::string& path, std::string body = "",
@@ -127,7 +128,9 @@ TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
         std::string data;
         const char* reason;
     } cases[] = {
-        {Level(5, 9, R"({"Id":111,"parameter":-2})"), "goes from 0 to 9999"},
+        {Level(5, 9, R"({"Id":111,"parameter":-2})"), "goes from 1 to 9999"},
+        // Met before the first move.
+        {Level(5, 9, R"({"Id":111,"parameter":0})"), "a goal's amount is 0, but goes from 1 to 9999"},
         {Level(5, -3), "the number of moves is -3"},
         {Level(5, 9, R"({"Id":999,"parameter":2})"), "the goal id 999 is unknown"},
         {Level(5, 9, kGoal, "[]"), "no cells"},
@@ -135,6 +138,11 @@ TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
          "Cell 1_0: it is listed twice"},
         // What the editor's field tool leaves when it has taken every cell away.
         {Level(5, 9, kGoal, R"([{"position":"0_0","arrow":3},{"position":"1_1","arrow":4}])"), "no cell for a car"},
+        // The first car to drive through would win these: an empty lane, and a lane whose only cell holds a blocker.
+        {Level(5, 9, R"({"Id":112,"parameter":1})", R"([{"position":"0_0","arrow":3},{"position":"1_0"}])"),
+         "no car stands on the board at the start"},
+        {Level(5, 9, R"({"Id":112,"parameter":1})", R"([{"position":"0_0","arrow":3},{"position":"1_1","type":2}])"),
+         "no car stands on the board at the start"},
         {Level(5, 9, kGoal, kCell, R"({"InPool":[],"AtStart":[]})"), "pool holds no car"},
         {Level(5, 9, kGoal, kCell, R"({"InPool":[{"type":1,"count":0}]})"), "pool holds no car"},
         {Level(6, 9), "its contents are those of board 6"},

@@ -5,11 +5,12 @@
 
 namespace Vantor {
 
-/// The slots of the popups that may greet the player on the map.
+/// The slots of the popups that may greet the player on the map. Their numbers are those that the content's
+/// `popupsOrder` may give, so a new slot comes last.
 CARPOOL_ENUM(EntranceOrder, MassCompensationPopup, CommunicationPopup, RemoveAdPromoPopup, MultiplyCoins, NewLevelsInfo,
              StarRaceResultPresenter, ProgressEventPopup, WinStreakEventPopup, RewardRushIntroductor,
              RewardRushExtendedIntroductor, TropicalAdventureIntroductor, StarRaceIntroductor, DailySpin, PromoPopup,
-             ForceUpdateRewardPopup);
+             ForceUpdateRewardPopup, SavesAtRiskPopup);
 
 /// `Startup` actions get one chance, at a run's first visit to the map; `Map` actions get one at every visit.
 enum class EntranceListType { Startup, Map };

@@ -1,5 +1,6 @@
 #include "app/dev/automation/server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -46,8 +47,10 @@ AutomationServer::Socket::~Socket() {
     if (descriptor_ >= 0) close(descriptor_);
 }
 
-AutomationServer::AutomationServer(int port, std::string token, Handler handler)
+AutomationServer::AutomationServer(int port, std::string token, Handler handler,
+                                   std::chrono::steady_clock::duration proofTime)
     : token_(std::move(token)),
+      proofTime_(proofTime),
       handler_(std::move(handler)),
       listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
     if (token_.empty()) throw std::invalid_argument("The automation server needs a token");
@@ -67,8 +70,10 @@ AutomationServer::AutomationServer(int port, std::string token, Handler handler)
 
 void AutomationServer::Poll() {
     Accept();
+    const auto now = std::chrono::steady_clock::now();
     for (Client& client : clients_) {
         if (!client.finished) Receive(client);
+        if (Stranger(client) && now >= client.deadline) CutOff(client);
     }
     for (Client& client : clients_) Flush(client);
     const auto gone = [](const Client& client) { return client.finished && client.unsent.empty(); };
@@ -80,12 +85,27 @@ void AutomationServer::SendMessage(std::string_view text) {
     if (newest_ != nullptr) AppendAscii(newest_->unsent, text);
 }
 
+// A stranger makes room for a newer one, the oldest first. No more are taken in one go than there is room for, so
+// each one accepted now is read at least once before it can be made to go.
 void AutomationServer::Accept() {
-    while (clients_.size() < kMaxClients) {
+    std::size_t strangers = std::count_if(clients_.begin(), clients_.end(), Stranger);
+    auto oldest = clients_.begin();
+    for (std::size_t taken = 0; taken < kMaxStrangers && clients_.size() < kMaxClients; ++taken) {
         const int descriptor = accept4(listener_.Descriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (descriptor < 0) return;
-        clients_.emplace_back(descriptor);
+        if (strangers == kMaxStrangers) {
+            oldest = std::find_if(oldest, clients_.end(), Stranger);
+            CutOff(*oldest);
+            --strangers;
+        }
+        clients_.emplace_back(descriptor, std::chrono::steady_clock::now() + proofTime_);
+        ++strangers;
     }
+}
+
+void AutomationServer::CutOff(Client& client) {
+    client.unsent.clear();
+    client.finished = true;
 }
 
 void AutomationServer::Receive(Client& client) {
@@ -128,10 +148,7 @@ void AutomationServer::Flush(Client& client) {
     const ssize_t count = send(client.socket.Descriptor(), client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
     const bool broken = count < 0 && !MayTryAgain();
     if (count > 0) client.unsent.erase(0, count);
-    if (broken || client.unsent.size() > kMaxUnsent) {
-        client.unsent.clear();
-        client.finished = true;
-    }
+    if (broken || client.unsent.size() > kMaxUnsent) CutOff(client);
 }
 
 }  // namespace Vantor

@@ -154,11 +154,11 @@ void ObjectivesPopup::Save() {
     goals.reserve(ticked_.size());
     for (const std::size_t row : ticked_) goals.push_back({rows_[row].targetId, rows_[row].count->Text()});
     EditedBoard& board = editor_.Builder().Board();
-    const auto removed = SaveObjectives(board.data, goals, GetChild<TextInput>("Panel/InputField")->Text());
-    if (!removed) return windows_.ShowError("Moves and goal counts must be whole numbers: nothing was changed");
-    if (!removed->empty()) {
+    const SavedObjectives saved = SaveObjectives(board.data, goals, GetChild<TextInput>("Panel/InputField")->Text());
+    if (!saved) return windows_.ShowError(saved.refusal);
+    if (!saved.removed.empty()) {
         editor_.Palette().SetBookmark(BookmarkTypes::COLORS);
-        ClearTargets(board, *removed);
+        ClearTargets(board, saved.removed);
         editor_.Grid().ExecuteAction(BoardPanelAction::CREATE_FROM_DATA);
     }
     Destroy();

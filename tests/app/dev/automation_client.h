@@ -63,6 +63,12 @@ public:
         return text;
     }
 
+    /// Whether the server has closed its end, without waiting.
+    bool Closed() const {
+        char byte = 0;
+        return recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    }
+
     std::string Ask(const std::string& command) const {
         Send(command + "\r\n");
         return Read();

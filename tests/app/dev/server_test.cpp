@@ -1,5 +1,9 @@
 #include "app/dev/automation/server.h"
 
+#include <algorithm>
+#include <memory>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "tests/app/dev/automation_client.h"
@@ -41,6 +45,37 @@ TEST_F(ServerTest, RefusesAClientThatDoesNotShowTheTokenFirst) {
     EXPECT_THAT(handled, testing::IsEmpty());
     EXPECT_EQ(trusted.Ask("logAndCopyLocalGameState"), "logAndCopyLocalGameState");
     EXPECT_THROW(AutomationServer(0, "", {}), std::invalid_argument);
+}
+
+// Strangers that show nothing hold no place for long, and however many come, one with the token is let in.
+TEST(ServerStrangers, WhoShowNoTokenAreCutOffInTimeAndOnlyAFewAreHeld) {
+    constexpr auto kProofTime = std::chrono::seconds(1);
+    AutomationServer server{0, kAutomationToken, [](const std::string& command) { return command + "\r\n"; },
+                            kProofTime};
+    const auto pump = [&server] { server.Poll(); };
+    const AutomationClient early(server.Port(), "", pump);
+    server.Poll();
+    std::vector<std::unique_ptr<AutomationClient>> crowd;
+    for (int at = 0; at < 100; ++at) {
+        crowd.push_back(std::make_unique<AutomationClient>(server.Port(), ""));
+        if (at % 10 == 0) server.Poll();
+    }
+    const AutomationClient trusted(server.Port(), kAutomationToken, pump);
+    server.Poll();
+    const auto open = [&crowd] {
+        return std::count_if(crowd.begin(), crowd.end(), [](const auto& client) { return !client->Closed(); });
+    };
+    EXPECT_TRUE(early.Closed()) << "the oldest made room";
+    EXPECT_LE(open(), AutomationServer::kMaxStrangers);
+    EXPECT_GT(open(), 0) << "the newest are still given their time";
+
+    const auto deadline = std::chrono::steady_clock::now() + 10 * kProofTime;
+    while (open() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        server.Poll();
+    }
+    EXPECT_EQ(open(), 0) << "silent strangers are cut off after their time";
+    EXPECT_EQ(trusted.Ask("still here"), "still here") << "one who showed the token keeps its place";
 }
 
 TEST_F(ServerTest, AnswersEveryCommandOfAFrameToTheNewestConnection) {

@@ -11,6 +11,7 @@ namespace Vantor::Editor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 // Keeps each request until the test answers it.
 struct HeldHttp final : Engine::IHttp {
@@ -196,21 +197,35 @@ BoardData Level(std::vector<int> goals, int moves) {
 }
 
 TEST(LevelEdits, GoalsAndMovesAreReadWholeBeforeAnythingIsWritten) {
-    for (const auto& [goals, moves] :
-         {std::pair{std::vector<GoalInput>{{111, "3"}}, ""}, {{{111, "3"}}, "many"}, {{{111, "x"}, {112, "1"}}, "5"}}) {
+    const std::string notNumbers = "must be whole numbers";
+    // A goal of 0, or left empty, would be met before the first move.
+    const std::string none = "a count of at least 1";
+    const struct {
+        std::vector<GoalInput> goals;
+        const char* moves;
+        const std::string& refusal;
+    } cases[] = {
+        {{{111, "3"}}, "", notNumbers},
+        {{{111, "3"}}, "many", notNumbers},
+        {{{111, "x"}, {112, "1"}}, "5", notNumbers},
+        {{{111, "3"}, {110, "0"}}, "5", none},
+        {{{110, ""}}, "5", none},
+        {{{110, "-1"}}, "5", none},
+    };
+    for (const auto& c : cases) {
         BoardData board = Level({111, 112}, 9);
-        EXPECT_FALSE(SaveObjectives(board, goals, moves)) << moves;
+        EXPECT_THAT(SaveObjectives(board, c.goals, c.moves).refusal, HasSubstr(c.refusal)) << c.moves;
         EXPECT_EQ(board.moves, 9);
         EXPECT_EQ(board.Targets().size(), 2U);
     }
     BoardData board = Level({111, 112}, 9);
-    const auto removed = SaveObjectives(board, {{113, ""}, {111, " 4 "}, {114, "2"}}, "12");
-    ASSERT_TRUE(removed);
-    EXPECT_THAT(*removed, ElementsAre(112));
+    const SavedObjectives saved = SaveObjectives(board, {{113, "1"}, {111, " 4 "}, {114, "2"}}, "12");
+    ASSERT_TRUE(saved) << saved.refusal;
+    EXPECT_THAT(saved.removed, ElementsAre(112));
     EXPECT_EQ(board.moves, 12);
     ASSERT_EQ(board.Targets().size(), 2U);
     EXPECT_EQ(board.Targets()[0].id, 113);
-    EXPECT_EQ(board.Targets()[0].parameter, 0);
+    EXPECT_EQ(board.Targets()[0].parameter, 1);
     EXPECT_EQ(board.Targets()[1].parameter, 4);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,21 @@ struct LeagueServer {
         return options;
     }
     LaunchSettings Launch() const { return {server.Address(), Online().serverSecret, ""}; }
+    /// How many requests the server has answered on a route whose pattern holds `route`.
+    std::size_t Answered(std::string_view route) {
+        const std::lock_guard lock(linesMutex);
+        return std::count_if(lines.begin(), lines.end(),
+                             [route](const std::string& line) { return line.find(route) != std::string::npos; });
+    }
 
     ServerFolder folder;
     std::atomic<std::int64_t> now{kLaunch};
-    Server::HttpServer server{Options(), {}};
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+    Server::HttpServer server{Options(), {.log = [this](const std::string& line) {
+                                  const std::lock_guard lock(linesMutex);
+                                  lines.push_back(line);
+                              }}};
 };
 
 int Coins(PlayingGame& game) {
@@ -195,9 +207,11 @@ TEST(StarRaceSeason, ARaceThatEndsWithNoneAfterItLeavesTheMapQuietOnceItsResultI
     // the ranking, which the server is asked for.
     console.Send("setStarRaceToFinish");
     game.Run(31);
+    const std::size_t asked = league.Answered("/bucket");
     game.Tap("IconStarEvent_2.0/Button");
     game.WaitFor("StarRaceRankingPopup/Close");
     EXPECT_FALSE(game.IsShown("ConnectScreen"));
+    EXPECT_GT(league.Answered("/bucket"), asked) << "the tap asks the server for the ranking";
     game.Run(1);
     Picture(game, "ranking_at_the_end");
     game.Tap("StarRaceRankingPopup/Close");

@@ -1,6 +1,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_restartable.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/playing_game.h"
 #include "tests/support/log_capture.h"
 
 namespace Vantor {
@@ -107,6 +108,26 @@ TEST(StartupSaves, APlayerIsToldOnceThatTheSpareCopyCannotBeWritten) {
     game.Step(2);
     Load(game);
     EXPECT_FALSE(game.IsShown("SavesAtRiskPopup")) << "after a restart";
+}
+
+// A copy that stops being written in play is told at the next visit to the map, once.
+TEST(StartupSaves, ACopyThatFailsInPlayIsToldBackOnTheMap) {
+    constexpr int kLevel = 33;  // whose win unlocks nothing
+    PlayingGame game(kLevel);
+    game.AllowErrors();
+    const fs::path copy = game.Options().dataFolder / "prefs.backup";
+    fs::remove(copy);
+    fs::create_directories(copy / "inside");
+    game.WinFromTheMap(kLevel);
+    game.Tap("LevelWonPopup/Close");
+    game.WaitFor("SavesAtRiskPopup/OkButton");
+    game.Tap("SavesAtRiskPopup/OkButton");
+    game.WaitUntilGone("SavesAtRiskPopup");
+
+    game.WinFromTheMap(kLevel + 1);
+    game.Tap("LevelWonPopup/Close");
+    game.Run(5);
+    EXPECT_FALSE(game.IsShown("SavesAtRiskPopup")) << "the copies that fail after it are not told again";
 }
 
 TEST(StartupSaves, APlayerIsToldOfLostSavesOnceWhateverRestartsFollow) {
