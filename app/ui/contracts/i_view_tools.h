@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/common/contracts/primitives.h"
@@ -45,11 +46,16 @@ public:
                       int sortingOrder = kDefaultSortingOrder) = 0;
     virtual void Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation = Vec3(0),
                       int sortingOrder = kDefaultSortingOrder) = 0;
+    /// A few words on what the drawn hand shows, beside the hand and clear of `pointedAt`, the world's box of what
+    /// it shows; they go with the hand.
+    virtual void Say(std::string_view text, Rect pointedAt) = 0;
     /// Also drops every handler of `OnHandTouched`.
     virtual void Undraw() = 0;
 
     /// Empty until it is first drawn.
     virtual Node GO() const = 0;
+    /// The box that the drawn hand covers at any moment of its tap.
+    virtual Rect Reach() const = 0;
     bool Active() const { return GO().ActiveInHierarchy(); }
 
     /// Raised each time the fingertip comes down.
