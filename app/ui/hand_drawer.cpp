@@ -1,5 +1,6 @@
 #include "app/ui/hand_drawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/assets/prefab_service.h"
@@ -10,6 +11,8 @@
 #include "engine/animation/animator.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 
 namespace Vantor {
 
@@ -19,6 +22,8 @@ constexpr float kScale = 0.58F;
 constexpr int kFlipRange = 4;
 // How far the tap moves the finger from where it rests, in the hand's own units.
 constexpr float kTapTravel = 70;
+// Between the hand and its words, and between the words and the window's edge, in the canvas's units.
+constexpr float kCaptionGap = 24;
 
 // How far a box sticks out of another, along each axis: positive where it must move up or right to be inside.
 Vec2 Overflow(const Rect& box, const Rect& window) {
@@ -38,10 +43,25 @@ void HandDrawer::Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation, int so
     Turn(shouldFlip, rotation);
     KeepInsideWindow();
     hand_.Require<Canvas>()->SetSortingOrder(sortingOrder);
+    if (caption_) caption_.SetActive(false);
+}
+
+void HandDrawer::Say(std::string_view text, Rect pointedAt) {
+    if (!hand_ || !hand_.ActiveSelf()) return;
+    if (!caption_) {
+        caption_ = views_.ApplicationServices().PrefabService().Get({"tutorial/HandCaption"},
+                                                                    views_.Layers().GetPopupCanvas());
+    }
+    caption_.Find("Text").Require<Label>()->SetText(std::string(text));
+    caption_.SetActive(true);
+    caption_.Require<Canvas>()->SetSortingOrder(hand_.Require<Canvas>()->SortingOrder());
+    RebuildLayoutNow(caption_);
+    PlaceCaption(pointedAt);
 }
 
 void HandDrawer::Undraw() {
     if (hand_) hand_.SetActive(false);
+    if (caption_) caption_.SetActive(false);
     onHandTouched_.Clear();
 }
 
@@ -62,13 +82,45 @@ Rect HandDrawer::Reach() const {
     return {hand.min - travel, hand.max + travel};
 }
 
-// A hand that would leave the window is mirrored across the point it shows, which stays where it is; only when the
-// other way does not fit either, the hand is moved in.
-void HandDrawer::KeepInsideWindow() const {
+Rect HandDrawer::Window() const {
     const Camera& camera = views_.ApplicationServices().GetRuntime().GetCamera();
     const Vec2 corner = camera.ViewportToWorld({0, 0});
     const Vec2 opposite = camera.ViewportToWorld({1, 1});
-    const Rect window{glm::min(corner, opposite), glm::max(corner, opposite)};
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+void HandDrawer::PlaceCaption(const Rect& pointedAt) const {
+    const Rect hand = Reach();
+    const Rect both{glm::min(hand.min, pointedAt.min), glm::max(hand.max, pointedAt.max)};
+    const Rect window = Window();
+    const Rect words = caption_.WorldRect();
+    const float gap = kCaptionGap * words.Width() / caption_.Size().x;
+    const Vec2 half = words.Size() / 2.0F;
+    const Rect room{window.min + half + gap, window.max - half - gap};  // where the words' middle may stand
+    const auto clampX = [&room](float x) { return std::clamp(x, room.min.x, room.max.x); };
+    const bool handOnTheLeft = hand.Center().x < window.Center().x;
+    // Below both; else beside the hand, under what it shows, or beside what it shows, on the side with more room;
+    // else above both.
+    const float aside = handOnTheLeft ? std::max(hand.max.x, pointedAt.max.x) + gap + half.x
+                                      : std::min(hand.min.x, pointedAt.min.x) - gap - half.x;
+    const Vec2 places[] = {
+        {clampX(hand.Center().x), both.min.y - gap - half.y},
+        {handOnTheLeft ? hand.max.x + gap + half.x : hand.min.x - gap - half.x, pointedAt.min.y - gap - half.y},
+        {clampX(aside), pointedAt.Center().y},
+        {clampX(hand.Center().x), both.max.y + gap + half.y},
+    };
+    for (const Vec2 place : places) {
+        const Rect at{place - half, place + half};
+        const bool clear = at.Intersection(hand).Empty() && at.Intersection(pointedAt).Empty();
+        if (room.Contains(place) && clear) return caption_.SetPosition(place);
+    }
+    caption_.SetPosition(glm::clamp(places[0], room.min, room.max));
+}
+
+// A hand that would leave the window is mirrored across the point it shows, which stays where it is; only when the
+// other way does not fit either, the hand is moved in.
+void HandDrawer::KeepInsideWindow() const {
+    const Rect window = Window();
     MirrorIfItFitsBetter(window, 0, [](float turn) { return -turn; });       // across the upright line
     MirrorIfItFitsBetter(window, 1, [](float turn) { return 180 - turn; });  // across the level one
     hand_.SetPosition(Vec2(hand_.Position()) + Overflow(Reach(), window));

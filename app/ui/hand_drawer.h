@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/common/contracts/primitives.h"
@@ -20,11 +21,16 @@ public:
     /// Mirrored on the right half of the board.
     void Draw(Point position, IBoardView& boardView, Vec3 rotation = Vec3(0), int sortingOrder = kDefaultSortingOrder);
     void Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation = Vec3(0), int sortingOrder = kDefaultSortingOrder);
+    /// A few words on what the drawn hand shows, beside the hand and clear of `pointedAt`, the world's box of what it
+    /// shows; they go with the hand.
+    void Say(std::string_view text, Rect pointedAt);
     /// Also drops every handler of `OnHandTouched`.
     void Undraw();
 
     /// Empty until it is first drawn.
     Node GO() const { return hand_; }
+    /// The box that the drawn hand covers at any moment of its tap.
+    Rect Reach() const;
     bool Active() const { return GO().ActiveInHierarchy(); }
 
     /// Raised each time the fingertip comes down.
@@ -33,14 +39,16 @@ public:
 private:
     void MakeHand();
     void Turn(bool flipped, Vec3 rotation) const;
-    /// The box that the hand covers at any moment of its tap.
-    Rect Reach() const;
+    Rect Window() const;
     void KeepInsideWindow() const;
+    /// Below the hand and what it shows, or else beside them, or else above them, within the window.
+    void PlaceCaption(const Rect& pointedAt) const;
     /// Along one axis: 0 across, 1 up.
     void MirrorIfItFitsBetter(const Rect& window, int axis, float (*mirrored)(float)) const;
 
     ICarViews& views_;
     Node hand_;
+    Node caption_;
     Event<> onHandTouched_;
 };
 

@@ -110,8 +110,9 @@ void MapElement::OnClicked() {
     }
     services.AudioService().Play("click", AudioPlayMode::Normal);
     screen_.LockInput();
-    views.Popups().Tutorial().ShowSimpleTutorial(feature.button, feature.description,
-                                                 [&screen = screen_] { screen.UnlockInput(); });
+    views.Popups().Tutorial().ShowSimpleTutorial(
+        feature.button, feature.description, [&screen = screen_] { screen.UnlockInput(); }, {{"level", UnlockLevel()}},
+        Child());
 }
 
 void MapElementsHolder::Add(MapElementType type) {

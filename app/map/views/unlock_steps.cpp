@@ -17,6 +17,7 @@
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/contracts/i_social_popups.h"
 #include "app/social/contracts/i_social_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -120,6 +121,8 @@ Task<PopupPtr> PointAtLevel(Visit& visit, int level) {
     visit.views.CarView().Blend().ShowWithCustomCutOff(spot, visit.shared.SpriteFactoryService().Get("UI/Circle"),
                                                        IBlend::kDefaultColor);
     visit.views.HandDrawer().Draw(button, false);
+    visit.views.HandDrawer().Say(visit.shared.TranslationService().Translate("FTUE_Map_TapLevel", {{"level", level}}),
+                                 spot.WorldRect());
     const Finally stopPointing(visit.views.Life(), [&views = visit.views, spot] {
         views.CarView().HideBlend();
         views.HandDrawer().Undraw();
@@ -152,6 +155,8 @@ Task<> PointAtPlay(Visit& visit, PopupPtr popup) {
         close->SetInteractable(false);
         visit.views.HandDrawer().Draw(start.CurrentButton()->GetNode().WorldRect().Center(), false, Vec3(0),
                                       kHandOverPopup);
+        visit.views.HandDrawer().Say(visit.shared.TranslationService().Translate("FTUE_Map_TapPlay"),
+                                     start.CurrentButton()->GetNode().WorldRect());
     };
     visit.shared.Rx().DelayMilliseconds(open, point, kPopupAppearsMs);
     co_await UntilCalled(visit.Life(), [&](auto hidden) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/common/model/unlock_type.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/contracts/i_popup.h"
 #include "gameplay/level/board_tutorial.h"
 #include "gameplay/level/enums.h"
@@ -30,8 +31,9 @@ public:
                                        Point offset, Callback onClose = {}) = 0;
     virtual PopupPtr ShowTextTutorial(std::string lockitButton, std::string lockitDescription, float offset,
                                       PopupAlignment alignment, Callback onClose = {}) = 0;
-    virtual PopupPtr ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription,
-                                        Callback onClose = {}) = 0;
+    /// Given a `subject` in the world, the popup stands beside it, lights it through the dimming and points at it.
+    virtual PopupPtr ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose = {},
+                                        TextParameters parameters = {}, Node subject = {}) = 0;
     /// The bubble moves up or down as far as it must to leave these areas of the world uncovered.
     virtual PopupPtr ShowBubbleTutorial(const BubblePopupParameters& parameters, std::vector<Rect> keepClear,
                                         Callback onClose = {}) = 0;

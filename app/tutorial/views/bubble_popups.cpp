@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/assets/prefab_service.h"
 #include "app/assets/sprite_service.h"
 #include "app/foundation/event_service.h"
 #include "app/foundation/input_service.h"
@@ -11,6 +12,9 @@
 #include "app/tutorial/views/tutorial_reports.h"
 #include "app/tutorial/views/tutorial_templates.h"
 #include "app/ui/bases/popup.h"
+#include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_layers.h"
+#include "app/ui/hand_drawer.h"
 #include "app/ui/popups_manager.h"
 #include "engine/ui/image.h"
 #include "gameplay/phases/i_spawn_controller.h"
@@ -73,6 +77,7 @@ struct Speech {
     std::string button;  ///< empty for none
     std::string description;
     Callback onClose;
+    TextParameters parameters = {};  ///< of the description
 };
 
 /// The part of a tutorial popup that says its speech: the description, and the button that closes it, if it has one.
@@ -87,7 +92,7 @@ public:
 
     void Shown(const TutorialPopupRefs& parts) {
         view_.AddOnClickEvent(parts.closeButton, [this] { popup_.Close(); });
-        parts.descriptionText->SetText(Translate(speech_.description));
+        parts.descriptionText->SetText(Translate(speech_.description, speech_.parameters));
         parts.closeButton->GetNode().SetActive(HasButton());
         if (!HasButton()) return;
         parts.buttonText->SetText(Translate(speech_.button));
@@ -101,8 +106,8 @@ public:
     }
 
 private:
-    std::string Translate(std::string_view lockit) const {
-        return views_.ApplicationServices().TranslationService().Translate(lockit);
+    std::string Translate(std::string_view lockit, const TextParameters& parameters = {}) const {
+        return views_.ApplicationServices().TranslationService().Translate(lockit, parameters);
     }
 
     GameLocation Location() const {
@@ -120,14 +125,51 @@ class SimpleTutorialPopup final : public Popup<TutorialPopupRefs> {
 public:
     static constexpr PrefabType kPrefab{"tutorial/TutorialDailySpin/TutorialDailySpin"};
 
-    SimpleTutorialPopup(ICarViews& views, Speech speech)
-        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {}
+    SimpleTutorialPopup(ICarViews& views, Speech speech, Node subject)
+        : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)), subject_(subject) {}
 
 private:
-    void OnPopupShown() override { speaker_.Shown(Component()); }
-    void OnPopupHidden() override { speaker_.Hidden(); }
+    // Its round hole, as wide as the picture on a level's button.
+    static constexpr float kSpotSide = 260;
+    // Between the card and the hole, in the canvas's units.
+    static constexpr float kGap = 40;
+
+    void OnPopupShown() override {
+        speaker_.Shown(Component());
+        if (subject_ && subject_.ActiveInHierarchy()) PointAtSubject();
+    }
+    void OnPopupHidden() override {
+        Views().HandDrawer().Undraw();
+        if (spot_) ApplicationServices().PrefabService().Return(std::exchange(spot_, {}));
+        speaker_.Hidden();
+    }
+
+    /// Lights what the popup speaks of, points the hand at it, and stands the card beside it, towards the middle of
+    /// the screen, where the card does not hide it.
+    void PointAtSubject() {
+        const Vec2 place = subject_.WorldRect().Empty() ? Vec2(subject_.Position()) : subject_.WorldRect().Center();
+        spot_ = ApplicationServices().PrefabService().GetActive(kPooledPrefab, "CircleCutOff",
+                                                                Views().Layers().GetPopupCanvas());
+        spot_.SetSize(Vec2(kSpotSide));
+        spot_.SetPosition(place);
+        Views().CarView().Blend().SetCutOff(spot_, ApplicationServices().SpriteFactoryService().Get("UI/Circle"));
+        const Node card = Component().window;
+        const Rect screen = Go().WorldRect();
+        HandDrawer& hand = Views().HandDrawer();
+        hand.Draw(place, place.x > screen.Center().x, Vec3(0), PopupOrder::kOverLowest);
+        const Rect handArea = hand.Reach();
+        const Rect hole = spot_.WorldRect();
+        const Rect lit{glm::min(hole.min, handArea.min), glm::max(hole.max, handArea.max)};
+        const float unit = hole.Width() / kSpotSide;
+        // The card grows in as it shows, so its own size counts rather than what it covers now.
+        const float reach = (card.Size().y / 2 + kGap) * unit;
+        const bool below = place.y > screen.Center().y;
+        card.SetPosition(Vec2(screen.Center().x, below ? lit.min.y - reach : lit.max.y + reach));
+    }
 
     Speaker speaker_;
+    Node subject_;
+    Node spot_;
 };
 
 class EmptyTutorialPopup final : public Popup<TutorialPopupRefs> {
@@ -285,9 +327,11 @@ TemplateBindings BubbleTemplates() {
             BindingOf<BubbleTutorialPopup>(), BindingOf<NextCarTutorialPopup>()};
 }
 
-PopupPtr TutorialPopups::ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose) {
+PopupPtr TutorialPopups::ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose,
+                                            TextParameters parameters, Node subject) {
     return views_.Popups().Manager().Create<SimpleTutorialPopup>(
-        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose)});
+        Speech{std::move(lockitButton), std::move(lockitDescription), std::move(onClose), std::move(parameters)},
+        subject);
 }
 
 PopupPtr TutorialPopups::ShowEmptyTutorial(std::string lockitButton, std::string lockitDescription, bool shouldFlip,

@@ -12,7 +12,8 @@ public:
     explicit TutorialPopups(ICarViews& views) : views_(views) {}
 
     // bubble_popups.cpp
-    PopupPtr ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose) override;
+    PopupPtr ShowSimpleTutorial(std::string lockitButton, std::string lockitDescription, Callback onClose,
+                                TextParameters parameters, Node subject) override;
     PopupPtr ShowEmptyTutorial(std::string lockitButton, std::string lockitDescription, bool shouldFlip, Point offset,
                                Callback onClose) override;
     PopupPtr ShowTextTutorial(std::string lockitButton, std::string lockitDescription, float offset,

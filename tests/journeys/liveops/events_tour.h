@@ -9,6 +9,7 @@
 
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/map/views/map_screen.h"
 #include "app/shop/contracts/i_shop_popups.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/ui/car_screens.h"
@@ -83,6 +84,20 @@ public:
         }
     }
 
+    /// The button of the player's level on the map, which the map's icons leave in sight.
+    std::vector<Node> PlayersButton() {
+        MapScreen& map = game_.Views().Get<MapScreen>();
+        const Vec2 place = map.Provider().GetButtonPosition(game_.State().playerProgress.Level());
+        std::vector<Node> found;
+        for (const Node button : map.MapParent().Children()) {
+            if (button.ActiveSelf() && button.Name().starts_with("MapLvlSR") &&
+                glm::distance(Vec2(button.Position()), place) < 0.01F)
+                found.push_back(button);
+        }
+        EXPECT_EQ(found.size(), 1U) << "the player's level has a button";
+        return found;
+    }
+
     /// A title stands wholly on the face of a bar, above its shadow, rather than half on what lies below.
     void ExpectOnTheBar(std::string_view title, std::string_view bar) {
         const float unit = game_.Services().Views().Layers().GetCanvas().WorldRect().Width() / kLayoutWidth;
@@ -152,6 +167,7 @@ public:
         LookAtEntrancePopups(intros);
         Look(game_.Views().Layers().GetCanvas(), "map");
         ExpectIconTitlesClear();
+        ExpectMapIconsClear(game_, PlayersButton(), {}, "map");
 
         // A level's start, over the map with every event's icon and panel.
         game_.Views().Popups().Level().ShowLevelStart(game_.ApplicationServices().BoardService().GetBoard(120),

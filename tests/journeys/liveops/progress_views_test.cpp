@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/progress/kestrel_live_op_activator.h"
 #include "app/liveops/progress/progress_event.h"
+#include "app/state/contracts/i_board_service.h"
 #include "tests/journeys/liveops/remote_events.h"
 
 namespace Vantor {
@@ -92,6 +94,31 @@ TEST_F(ProgressEventViews, AFilledStepIsPaidThenThePopupMovesOnToTheNextTask) {
 
     Tap("ProgressEventPopup/ButtonPlay");
     WaitForTop("PreLevelPopup");
+}
+
+// Over a level's start that counts for its task, the button glides up to the screen's top corner, beside the card
+// rather than on it, and glides back to its place once the popup goes.
+TEST_F(ProgressEventViews, ItsButtonGlidesAsideOverALevelsStartAndBack) {
+    Begin(Steps(45));
+    WaitFor("ProgressEventButton/ProgressBar");
+    Seconds(0.5F);
+    const Vec2 resting(At("ProgressEventButton").Position());
+    Views().Popups().Level().ShowLevelStart(ApplicationServices().BoardService().GetBoard(kLevel),
+                                            GameType::RegularGame, {}, {});
+    WaitForTop("PreLevelPopup");
+    Seconds(0.1F);
+    const Vec2 moving(At("ProgressEventButton").Position());
+    Seconds(1);
+    const Vec2 lifted(At("ProgressEventButton").Position());
+    EXPECT_GT(lifted.y, resting.y) << "lifted to the top";
+    EXPECT_GT(glm::distance(moving, resting), 0.01F) << "on its way";
+    EXPECT_GT(glm::distance(moving, lifted), 0.01F) << "on its way, not there at once";
+    Press(Key::Escape);
+    WaitUntilGone("PreLevelPopup");
+    Seconds(0.1F);
+    EXPECT_GT(glm::distance(Vec2(At("ProgressEventButton").Position()), resting), 0.01F) << "on its way back";
+    Seconds(1);
+    EXPECT_LT(glm::distance(Vec2(At("ProgressEventButton").Position()), resting), 0.01F) << "back in its place";
 }
 
 // The button stands above the start popup that its own popup opened, also while that closes on its way into the level.

@@ -23,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
+#include "tests/journeys/support/popup_cover.h"
 #include "tests/support/folders.h"
 
 namespace Vantor {
@@ -367,8 +368,15 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     EXPECT_EQ(Unlock(), UnlockState::Full);
     WaitFor("EventWindow2/Bubble/Child");
 
-    // Last, a hand on the first board, which can be tapped after a moment.
+    // Last, a hand on the first board, which says so and leaves the chest's prizes in sight, and which can be tapped
+    // after a moment.
     EXPECT_TRUE(HandShown());
+    ExpectHandSays(*this, At("EventWindow2/Board1/Button").WorldRect(), "Tap the first level to begin!",
+                   "the hand on the first level");
+    EXPECT_TRUE(
+        At("PopupCanvas/HandCaption").WorldRect().Intersection(At("EventWindow2/Bubble/Child").WorldRect()).Empty())
+        << "the words cover the chest's prizes";
+    SaveScreenshot(Testing::BuildFolder() / "screenshots" / "rush_first_level.png");
     PlayingGame::Run(1.6F);
     EXPECT_TRUE(CanTap(At("EventWindow2/Board1/Button")));
     PlayingGame::Run(1.6F);

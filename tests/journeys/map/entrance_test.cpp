@@ -4,6 +4,7 @@
 #include "app/foundation/contracts/i_restartable.h"
 #include "app/play/contracts/i_coins_service.h"
 #include "app/play/contracts/i_unlock_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/bounds.h"
 #include "tests/journeys/map/map_game.h"
 #include "tests/journeys/support/loading.h"
+#include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
 namespace {
@@ -23,6 +25,14 @@ constexpr char kChestButton[] = "MapUnlockReward/Continue";
 class Traveller : public MapGame {
 public:
     explicit Traveller(int level) : MapGame(level, {}, {360, 640}), level_(level) {}
+    /// In the language given, on a screen of that size.
+    Traveller(int level, PixelSize screen, std::string language)
+        : MapGame(
+              SavedPlayer(level, {}),
+              [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; }, screen),
+          level_(level) {
+        ShowMap();
+    }
 
     /// Wins the player's level, as a board of one move, and leaves the won popup by one of its buttons.
     void Win(std::string_view button = "NextButton") {
@@ -157,6 +167,7 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.WaitUntil([&] { return hand.Active(); }, "the hand");
     game.Film("tour_level", 1, 0.5F);
     const Rect spot = game.At("CircleCutOff").WorldRect();
+    ExpectHandSays(game, spot, "Tap level\u00a04 to play it!", "the hand on the level");
     for (const Ref<SpriteRenderer>& part : game.OnMap("MapPlayer").at(0).GetAllInChildren<SpriteRenderer>()) {
         const Rect drawn = BoundsOf(part->LocalBounds(), part->GetNode().LocalToWorld());
         for (const Vec2 corner :
@@ -180,7 +191,8 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.TapLevel(4);
     game.Run(1);
     game.Screenshot("tour_play");
-    EXPECT_TRUE(hand.Active());
+    ExpectHandSays(game, game.At("PreLevelPopup/ButtonPlayNoFreeMoves").WorldRect(), "Tap Play to start the level!",
+                   "the hand on Play");
     EXPECT_FALSE(game.CanTap(game.At("PreLevelPopup/Close")));
     game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     game.WaitUntilGone("PreLevelPopup");
@@ -192,6 +204,33 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.Tap("PreLevelPopup/Close");
     game.WaitUntilFree();
     game.ExpectTheBackKeyToWork();
+}
+
+// Each hand of the first visit says what it shows, in every language, on a short and a tall screen.
+TEST(MapEntrance, TheFirstVisitsHandsSayWhatTheyShowInEveryLanguage) {
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"}) {
+        for (const int height : {800, 1000}) {
+            SCOPED_TRACE(fmt::format("{} on 450 x {}", language, height));
+            Traveller game(3, {450, height}, language);
+            game.ApplicationServices().PlayerPrefs().SaveBool("skip_map_entrance_flow", true);
+            game.Restart();
+            game.ApplicationServices().PlayerPrefs().SaveBool("skip_map_entrance_flow", false);
+            game.Win();
+            game.Run(1.5F);
+            game.Tap("MainWindow/CloseButton");
+            game.WaitUntil([&] { return game.Views().HandDrawer().Active(); }, "the hand");
+            game.Run(0.5F);
+            const ITranslationService& texts = game.ApplicationServices().TranslationService();
+            ExpectHandSays(game, game.At("CircleCutOff").WorldRect(),
+                           texts.Translate("FTUE_Map_TapLevel", {{"level", 4}}), "the hand on the level");
+            if (std::string_view(language) == "ru") game.Screenshot(fmt::format("tour_level_ru_{}", height));
+            game.TapLevel(4);
+            game.Run(1);
+            ExpectHandSays(game, game.At("PreLevelPopup/ButtonPlayNoFreeMoves").WorldRect(),
+                           texts.Translate("FTUE_Map_TapPlay"), "the hand on Play");
+            if (std::string_view(language) == "ru") game.Screenshot(fmt::format("tour_play_ru_{}", height));
+        }
+    }
 }
 
 TEST(MapEntrance, ANewBoosterOrTheGarageIsAnnouncedAndLeadsIntoItsLevel) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/foundation/contracts/i_restartable.h"
 #include "app/map/contracts/i_key_icon.h"
+#include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/ui/contracts/i_view_elements.h"
 #include "app/ui/view_elements.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/loading.h"
+#include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
 namespace {
@@ -51,6 +57,48 @@ TEST(MapLook, TheGateClosesTheEpisodeAndItsKeyShowsTheChest) {
     game.Tap("ChestRewardPopup/Continue");
     game.WaitUntilGone("ChestRewardPopup");
     EXPECT_TRUE(game.Services().InputService().IsActive());
+}
+
+// Every event runs and its icon stands in a column beside the road. Wherever the map brings a player, the icons leave
+// the player's level and the badges of the garage and the wheel, which open further on, in sight: at the road's widest
+// bends, before the wheel and the garage, in every language and on a short and a tall screen.
+TEST(MapLook, TheIconsLeaveThePlayersLevelAndTheRoadsBadgesInSight) {
+    constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
+    for (const char* language : kLanguages) {
+        for (const int height : {1000, 800}) {
+            for (const int level : {4, 12, 19, 27}) {
+                SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
+                MapGame game(
+                    SavedPlayer(level, {}),
+                    [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                    {450, height});
+                // The demo content from the launch on, as a player who chose it in the console has it, so that the
+                // events that a new player's first rush holds back run too.
+                game.ApplicationServices().PlayerPrefs().SaveBool(kDemoContentKey, true);
+                game.Services().RestartService().RestartGame();
+                game.Step(2);
+                game.SetEventPopupsAside();
+                Load(game);
+                ToTheMapOfEveryEvent(game);
+                std::vector<Node> inSight;
+                for (const Node button : game.OnMap("MapLvlSR")) {
+                    if (glm::distance(Vec2(button.Position()), game.PlaceOf(level)) < 0.01F) inSight.push_back(button);
+                }
+                ASSERT_EQ(inSight.size(), 1U) << "the player's level has a button";
+                for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
+                    for (const Node shown : game.OnMap(badge)) inSight.push_back(shown);
+                }
+                // Each episode's landmark, as the garage of the first with its wrench on the sign.
+                std::vector<Node> landmarks;
+                for (const Ref<SpriteRenderer>& scenery : game.Map().MapParent().GetAllInChildren<SpriteRenderer>()) {
+                    if (scenery->GetNode().ActiveInHierarchy() && scenery->GetSprite().Name().ends_with("/Landmark"))
+                        landmarks.push_back(scenery->GetNode());
+                }
+                ExpectMapIconsClear(game, inSight, landmarks, fmt::format("{}_{}_{}", language, height, level));
+                if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
+            }
+        }
+    }
 }
 
 TEST(MapLook, TheKeyFliesIntoItsIconAndCallsBackEvenIfItIsCutShort) {

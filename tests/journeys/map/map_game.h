@@ -18,6 +18,9 @@ public:
         : PlayingGame(level, edit, screen) {
         ShowMap();
     }
+    /// On the device and with what the launch prepares, before the map is shown.
+    MapGame(const SavedPlayer& device, const Prepare& prepare, PixelSize screen)
+        : PlayingGame(device, prepare, screen) {}
 
     MapScreen& Map() { return Views().Get<MapScreen>(); }
 

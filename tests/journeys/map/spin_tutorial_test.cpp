@@ -5,7 +5,10 @@
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/ui/contracts/i_car_view.h"
+#include "app/ui/hand_drawer.h"
+#include "engine/render/draw_list.h"
 #include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/popup_cover.h"
 
 namespace Vantor {
@@ -13,9 +16,24 @@ namespace {
 
 constexpr const char* kIcon = "RightIconContainer/IconDailySpin_2.0(Clone)/Button";
 constexpr const char* kPadlock = "MapLvl_DailySpin(Clone)/Child/Button/Lock";
+constexpr const char* kWheel = "MapLvl_DailySpin(Clone)/Child/Button";
+
+/// Whether a padlock is drawn anywhere on the wheel that stands on the road, as the player sees the picture.
+bool PadlockOnTheWheel(RunningGame& game) {
+    const Node wheel = game.At(kWheel);
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    Rect drawn{Vec2(1e9F), Vec2(-1e9F)};
+    for (const DrawList::Painted& part : painted) {
+        if (part.node.IsWithin(wheel) && !part.area.Empty())
+            drawn = {glm::min(drawn.min, part.area.min), glm::max(drawn.max, part.area.max)};
+    }
+    return std::any_of(painted.begin(), painted.end(), [&drawn](const DrawList::Painted& part) {
+        return part.node.Name() == "Lock" && !part.area.Intersection(drawn).Empty();
+    });
+}
 
 struct SpinLesson : MapGame {
-    SpinLesson() : MapGame(12, {}, {450, 800}) {}
+    explicit SpinLesson(int height = 800) : MapGame(12, {}, {450, height}) {}
 
     /// Wins level 12, which brings the player to the spin.
     void Win() {
@@ -27,15 +45,57 @@ struct SpinLesson : MapGame {
     UnlockState Spin() { return ApplicationServices().UnlockService().Spin().State(); }
 };
 
+// The hint on the wheel that stands on the road says at which level it opens, and points at it: the card stands
+// beside the wheel, which shows through the dimming under a hand.
+TEST(SpinTutorial, TheLockedWheelsHintNamesItsLevelAndPointsAtIt) {
+    for (const char* language : {"en", "ja", "ru", "de", "pl", "ko"}) {
+        for (const int height : {800, 1000}) {
+            SCOPED_TRACE(fmt::format("{} on 450 x {}", language, height));
+            MapGame game(SavedPlayer(10, {}),
+                         [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                         {450, height});
+            game.ShowMap();
+            game.WaitUntil([&] { return game.IsShown(kPadlock); }, "the locked wheel");
+            game.TapWorld(Vec2(game.At(kWheel).Position()));
+            game.WaitFor("TutorialDailySpin/MainWindow/Panel/CloseButton");
+            game.Run(1);
+            EXPECT_NE(game.Text("TutorialDailySpin/MainWindow/Panel/DescriptionText").find("13"), std::string::npos)
+                << "the hint names the wheel's level";
+            const Vec2 wheel(game.At(kWheel).Position());
+            EXPECT_TRUE(game.Views().HandDrawer().Active());
+            EXPECT_LT(glm::distance(Vec2(game.Views().HandDrawer().GO().Position()), wheel), 0.05F) << "the hand";
+            EXPECT_LT(glm::distance(game.At("CircleCutOff").WorldRect().Center(), wheel), 0.05F) << "the light";
+            const Rect card = game.At("TutorialDailySpin/MainWindow").WorldRect();
+            EXPECT_TRUE(card.Intersection(game.At("CircleCutOff").WorldRect()).Empty()) << "the card covers the wheel";
+            const Rect hand = game.Views().HandDrawer().GO().Find("Finger/Hand").WorldRect();
+            EXPECT_TRUE(card.Intersection(hand).Empty()) << "the card covers the hand";
+            ExpectFinished(game, game.At("TutorialDailySpin"), "the locked wheel's hint");
+            if (std::string_view(language) == "en") game.Screenshot(fmt::format("spin_locked_hint_{}", height));
+            game.Tap("TutorialDailySpin/MainWindow/Panel/CloseButton");
+            game.WaitUntilGone("TutorialDailySpin");
+            EXPECT_FALSE(game.Views().HandDrawer().Active());
+        }
+    }
+}
+
 TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocksIt) {
+    // The lesson calls the wheel open while no padlock is drawn on the wheel on the road, on either screen.
+    {
+        SpinLesson tall(1000);
+        tall.WaitUntil([&] { return PadlockOnTheWheel(tall); }, "the locked wheel's padlock");
+        tall.Win();
+        tall.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+        tall.Run(1);
+        EXPECT_FALSE(PadlockOnTheWheel(tall)) << "a padlock on the wheel that the lesson calls open";
+    }
     SpinLesson game;
-    game.WaitUntil([&] { return game.IsShown(kPadlock); }, "the locked spin's badge");
+    game.WaitUntil([&] { return PadlockOnTheWheel(game); }, "the locked wheel's padlock");
     game.Win();
     game.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
     game.Run(1);
     game.Screenshot("spin_lesson_text");
     EXPECT_EQ(game.Spin(), UnlockState::View);
-    EXPECT_FALSE(game.IsShown(kPadlock)) << "the lesson says that the spin is open";
+    EXPECT_FALSE(PadlockOnTheWheel(game)) << "a padlock on the wheel that the lesson calls open";
     game.Tap("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
 
     // The badge flies to the icon, and then only the icon takes a tap.

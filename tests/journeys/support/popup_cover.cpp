@@ -9,11 +9,13 @@
 
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_view.h"
+#include "app/ui/hand_drawer.h"
 #include "app/ui/popups_manager.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
+#include "tests/journeys/support/finish.h"
 
 namespace Vantor {
 namespace {
@@ -141,6 +143,64 @@ void ExpectButtonsInSight(RunningGame& game, Node root, std::string_view name) {
             ADD_FAILURE() << name << ": " << over->node.Path() << " stands over the button " << face.Path();
         }
     }
+}
+
+void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, const std::vector<Node>& besideTheRoad,
+                         std::string_view name) {
+    const Node icons = game.Views().CarView().ContainersParent();
+    const auto inAColumn = [&game](Node icon) {
+        return icon.Parent() == game.Views().CarView().LeftIconContainer() ||
+               icon.Parent() == game.Views().CarView().RightIconContainer();
+    };
+    // The icon that a painted part belongs to: one of a column's, or one that stands beside the columns.
+    const auto iconOf = [&icons](Node node) {
+        if (!node.IsWithin(icons) || node == icons) return Node();
+        Node icon = node;
+        while (icon.Parent() != icons && icon.Parent().Parent() != icons) icon = icon.Parent();
+        return icon;
+    };
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    std::set<std::string> covering;
+    for (const DrawList::Painted& part : painted) {
+        const Node icon = iconOf(part.node);
+        if (!icon || part.area.Empty()) continue;
+        for (const DrawList::Painted& other : painted) {
+            if (other.area.Empty() || !Overlap(part.area, other.area)) continue;
+            const auto holds = [&other](Node root) { return root && other.node.IsWithin(root); };
+            auto held = std::find_if(inSight.begin(), inSight.end(), holds);
+            if (held == inSight.end() && inAColumn(icon)) {
+                held = std::find_if(besideTheRoad.begin(), besideTheRoad.end(), holds);
+                if (held == besideTheRoad.end()) held = inSight.end();
+            }
+            const Rect both = part.area.Intersection(other.area);
+            const auto where = [&](Node under) {
+                return fmt::format("{} lies on {} ({} on {}, over {:.0f} x {:.0f} at {:.0f},{:.0f})", icon.Path(),
+                                   under.Path(), part.node.Name(), other.node.Name(), both.Width(), both.Height(),
+                                   both.min.x, both.min.y);
+            };
+            if (held != inSight.end()) {
+                covering.insert(where(*held));
+            } else if (const Node another = iconOf(other.node);
+                       another && another != icon && !another.IsWithin(icon) && !icon.IsWithin(another)) {
+                covering.insert(where(another));
+            }
+        }
+    }
+    std::string list;
+    for (const std::string& line : covering) list += fmt::format("\n  {}", line);
+    EXPECT_TRUE(covering.empty()) << name << ": the map's icons cover what the player looks for:" << list;
+}
+
+void ExpectHandSays(RunningGame& game, Rect pointedAt, std::string_view words, std::string_view name) {
+    const HandDrawer& hand = game.Views().HandDrawer();
+    ASSERT_TRUE(hand.Active()) << name << ": no hand";
+    ASSERT_TRUE(game.IsShown("PopupCanvas/HandCaption")) << name << ": the hand says nothing";
+    EXPECT_EQ(game.Text("PopupCanvas/HandCaption/Text"), words) << name;
+    const Rect caption = game.At("PopupCanvas/HandCaption").WorldRect();
+    EXPECT_TRUE(caption.Intersection(pointedAt).Empty()) << name << ": the words cover what the hand shows";
+    EXPECT_TRUE(caption.Intersection(hand.GO().Find("Finger/Hand").WorldRect()).Empty())
+        << name << ": the words cover the hand";
+    ExpectFinished(game, game.At("PopupCanvas/HandCaption"), name);
 }
 
 }  // namespace Vantor

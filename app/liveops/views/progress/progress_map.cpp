@@ -1,4 +1,5 @@
 #include "app/analytics/contracts/live_ops_analytics.h"
+#include "app/assets/car_tween_service.h"
 #include "app/assets/contracts/i_addressable_service_cached.h"
 #include "app/assets/prefab_service.h"
 #include "app/assets/sprite_service.h"
@@ -66,6 +67,7 @@ private:
     // The hide that follows takes the button's handlers away, so the next showing adds its own again.
     void OnHidden() override {
         Views().Elements().TryRemoveIcon(*this);
+        moving_.End();
         subscribed_.reset();
         clickAdded_ = false;
     }
@@ -137,23 +139,32 @@ private:
     void Lift(bool lifted) {
         Component().canvas->SetLayer(lifted ? SortingLayer::Tutorial : SortingLayer::Default);
         Component().canvas->SetSortingOrder(lifted ? PopupOrder::kOverLowestDimming : kRestingOrder);
-        if (lifted && !resting_) {
+        if (lifted == resting_.has_value()) return;
+        const Vec2 from(Go().Position());
+        if (lifted) {
             resting_ = Go().Shape();
             RectShape top = *resting_;
             top.anchorMin = top.anchorMax = top.pivot = {1, 1};
             top.anchoredPosition = kLiftedPosition;
             Go().SetShape(top);
-        } else if (!lifted && resting_) {
+        } else {
             Go().SetShape(*resting_);
             resting_.reset();
         }
+        // It glides from where it stood to its new place.
+        const Vec2 to(Go().Position());
+        Go().SetPosition(from);
+        moving_.Renew();
+        ApplicationServices().TweenService().Move(moving_, Go(), to, kLiftSeconds);
     }
 
     static constexpr int kRestingOrder = 2;           // as its template has it
     static constexpr Vec2 kLiftedPosition{-20, -12};  // from the screen's top right corner
+    static constexpr float kLiftSeconds = 0.25F;
 
     std::optional<Lifetime> subscribed_;
     std::optional<RectShape> resting_;  // its place on the map while it is lifted
+    Lifetime moving_;
     bool clickAdded_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "app/liveops/views/rush/rush_templates.h"
 #include "app/play/contracts/i_play_service.h"
 #include "app/play/contracts/i_unlock_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/bases/popup.h"
 #include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_blend.h"
@@ -304,6 +305,7 @@ void RewardRushTutorial::ShowLevel(const Parameter& parameter) {
         isHandVisible_ = true;
         const Node board = screen.Parts().boards.at(0)->button->GetNode();
         views_.HandDrawer().Draw(Vec2(board.WorldRect().Center()), true);
+        views_.HandDrawer().Say(services.TranslationService().Translate("RR_Tutorial_FirstLevel"), board.WorldRect());
     }
     services.Rx().Delay(screen.UntilHidden(), [&screen] { screen.EnableButtons(); }, kButtonsAfterSeconds);
     services.Rx().Delay(hand, [this] { HideHand(); }, kHandSeconds);
