@@ -354,6 +354,47 @@ TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStar
     EXPECT_EQ(game.State().stats.coins, coins + reward);
 }
 
+/// The friend network's sign-ins that lead to a device's profile on the game server.
+std::int64_t LinkedSignIns(const OneServer& one) {
+    std::int64_t linked = -1;
+    one.Operate([&](Server::Sql& db) {
+        linked =
+            db.Query("SELECT COUNT(*) FROM sign_ins JOIN devices ON devices.profile = sign_ins.profile", {})[0].Integer(
+                0);
+    });
+    return linked;
+}
+
+TEST(Kill, ASignInKilledBeforeItsProfileIsLinkedLinksItAtTheNextStart) {
+    const OneServer one;
+    const PixelSize size = HeadlessOptions().size;
+    const SavedPlayer device(20, {});
+    InAProcessThatIsKilled([&](const auto& report) {
+        PlayingGame game(device, {}, size, one.launch);
+        CloseStarRaceIntro(game);
+        report(0);
+        // The network has made the account, and the frame after has written its token; the profile's link, which
+        // waits for the server's answer to the restore, is still to come.
+        const ISocialService& social = game.Services().SocialService();
+        int framesSignedIn = 0;
+        game.GetRuntime().EachUpdate(game.ApplicationServices().Life(), [&](float) {
+            if (social.IsLoggedIn() && ++framesSignedIn == 2) kill(getpid(), SIGKILL);
+        });
+        OpenSignInPage(game);
+        game.Tap(std::string(kSignInPage) + "/Content/Name");
+        game.Type("Eve");
+        game.Tap(std::string(kSignInPage) + "/Content/Password");
+        game.Type("secret-of-Eve");
+        game.Tap(std::string(kSignInPage) + "/CreateButton");
+        game.Run(20);
+    });
+    ASSERT_EQ(LinkedSignIns(one), 0) << "killed before the link";
+
+    PlayingGame game(device, {}, size, one.launch);
+    EXPECT_TRUE(game.Services().SocialService().IsLoggedIn());
+    game.WaitUntil([&] { return LinkedSignIns(one) == 1; }, "the profile's link", 20'000);
+}
+
 constexpr char kConfirmTheGift[] = "MassCompensationPopup/MainWindow/Confirm";
 
 /// The messages that the server still holds.
