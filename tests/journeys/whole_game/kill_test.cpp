@@ -320,6 +320,16 @@ TEST(Kill, AFriendsLifeTakenInTheMessageCenterIsKeptWhenTheKillComesAsTheServerL
     KeepsAFriendsLifeOverAKill([](PlayingGame& game) { game.Tap(FirstRowButton(game)); });
 }
 
+/// On the network's page, by taps: a name, its password and "New account", which the game then waits for.
+void AskForANewAccount(PlayingGame& game, const std::string& name) {
+    OpenSignInPage(game);
+    game.Tap(std::string(kSignInPage) + "/Content/Name");
+    game.Type(name);
+    game.Tap(std::string(kSignInPage) + "/Content/Password");
+    game.Type("secret-of-" + name);
+    game.Tap(std::string(kSignInPage) + "/CreateButton");
+}
+
 TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStart) {
     const OneServer one;
     const PixelSize size = HeadlessOptions().size;
@@ -328,12 +338,7 @@ TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStar
         PlayingGame game(device, {}, size, one.launch);
         CloseStarRaceIntro(game);
         report(game.State().stats.coins);
-        OpenSignInPage(game);
-        game.Tap(std::string(kSignInPage) + "/Content/Name");
-        game.Type("Dee");
-        game.Tap(std::string(kSignInPage) + "/Content/Password");
-        game.Type("secret-of-Dee");
-        game.Tap(std::string(kSignInPage) + "/CreateButton");
+        AskForANewAccount(game, "Dee");
         game.WaitFor("EventYourReward/MainWindow/OkButton", 20'000);
         kill(getpid(), SIGKILL);
     });
@@ -380,12 +385,7 @@ TEST(Kill, ASignInKilledBeforeItsProfileIsLinkedLinksItAtTheNextStart) {
         game.GetRuntime().EachUpdate(game.ApplicationServices().Life(), [&](float) {
             if (social.IsLoggedIn() && ++framesSignedIn == 2) kill(getpid(), SIGKILL);
         });
-        OpenSignInPage(game);
-        game.Tap(std::string(kSignInPage) + "/Content/Name");
-        game.Type("Eve");
-        game.Tap(std::string(kSignInPage) + "/Content/Password");
-        game.Type("secret-of-Eve");
-        game.Tap(std::string(kSignInPage) + "/CreateButton");
+        AskForANewAccount(game, "Eve");
         game.Run(20);
     });
     ASSERT_EQ(LinkedSignIns(one), 0) << "killed before the link";
