@@ -24,6 +24,10 @@ namespace Vantor {
 namespace {
 
 constexpr std::string_view kConnectDateKey = "fb_connect_date";
+/// Set while a sign-in may have reached the network without its id being linked to the cloud profile: from the tap
+/// until the server has linked it. On disk no later than the network's token, so a game stopped in between (killed,
+/// or the server out of reach) links it at its next start.
+constexpr std::string_view kLinkOwedKey = "fb_link_owed";
 
 template <std::size_t N>
 std::string Joined(const std::array<std::string_view, N>& fields) {
@@ -60,6 +64,13 @@ CarFacebookService::~CarFacebookService() = default;
 void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit) {
     social_.ModuleInitStarted();
     auto finished = [this, lifetime, onInit] {
+        if (peers_.prefs.HasKey(kLinkOwedKey)) {
+            if (wrapper_->IsLoggedIn() && !wrapper_->PlayerId().empty()) {
+                LinkToTheCloudProfile(wrapper_->PlayerId());
+            } else {
+                ForgetTheOwedLink();
+            }
+        }
         social_.ModuleInitFinished();
         Dispatch(lifetime, onInit);
     };
@@ -75,17 +86,32 @@ void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit
 
 void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
                                std::function<void()> onCancelled) {
+    peers_.prefs.SaveString(kLinkOwedKey, "1");
+    peers_.prefs.ForceSave();
     wrapper_->LogInWithReadPermissions(lifetime, {kReadPermissions.begin(), kReadPermissions.end()},
                                        [this, lifetime, onSuccess, onError, onCancelled](const SocialResult& result) {
-                                           if (result.cancelled) return Dispatch(lifetime, onCancelled);
-                                           if (result.error || !wrapper_->IsLoggedIn())
-                                               return Dispatch(lifetime, onError);
+                                           if (result.cancelled || result.error || !wrapper_->IsLoggedIn()) {
+                                               ForgetTheOwedLink();
+                                               return Dispatch(lifetime, result.cancelled ? onCancelled : onError);
+                                           }
                                            const std::string id = wrapper_->PlayerId();
-                                           if (!id.empty())
-                                               peers_.cloud->HandleSocialLogin(id, NetworkProvider::Facebook, {});
+                                           if (id.empty()) {
+                                               ForgetTheOwedLink();
+                                           } else {
+                                               LinkToTheCloudProfile(id);
+                                           }
                                            peers_.events.SocialConnectionChange(true);
                                            Dispatch(lifetime, onSuccess);
                                        });
+}
+
+void CarFacebookService::LinkToTheCloudProfile(const std::string& id) {
+    peers_.cloud->HandleSocialLogin(id, NetworkProvider::Facebook, [this] { ForgetTheOwedLink(); });
+}
+
+void CarFacebookService::ForgetTheOwedLink() {
+    peers_.prefs.DeleteKey(kLinkOwedKey);
+    peers_.prefs.ForceSave();
 }
 
 void CarFacebookService::LogOut() {

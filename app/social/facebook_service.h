@@ -241,6 +241,10 @@ public:
     void DeleteRequest(LifetimeRef lifetime, const std::string& id, std::function<void(bool)> onDone = {});
 
 private:
+    /// Restores the profile that the id is linked to, or else links it to this one; until the server has done so,
+    /// the next start does it again.
+    void LinkToTheCloudProfile(const std::string& id);
+    void ForgetTheOwedLink();
     template <class Record>
     void LoadPages(LifetimeRef lifetime, std::string query, std::function<void(std::vector<Record>)> onSuccess,
                    OnError onError);

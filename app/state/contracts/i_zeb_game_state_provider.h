@@ -17,7 +17,7 @@ public:
 
     virtual ~IZEBGameStateProvider() = default;
 
-    /// Before the profile service is ready, it calls back at once and links later.
+    /// Before the profile service is ready, it links once it is, and calls back when that link has succeeded.
     virtual void HandleSocialLogin(std::string networkId, NetworkProvider provider, OnDone onDone) = 0;
     virtual void HandleSocialLogout(std::string networkId, NetworkProvider provider, OnDone onDone) = 0;
 };

@@ -96,12 +96,12 @@ void ZEBGameStateProvider::HandleSocialLogin(std::string networkId, NetworkProvi
         LogIn(std::move(networkId), provider, std::move(onDone));
         return;
     }
-    // While the profile service keeps failing to start, loads go on with the local copy.
-    profile_.OnInitialized().Subscribe(postponedLogin_, [this, networkId, provider](bool ready) {
+    // While the profile service keeps failing to start, loads go on with the local copy. The completion waits for
+    // the link itself: a caller that keeps the sign-in owed until then must not hear of it before.
+    profile_.OnInitialized().Subscribe(postponedLogin_, [this, networkId, provider, onDone](bool ready) {
         if (!ready) return LiftWaitFlag();
-        HandleSocialLogin(networkId, provider, {});
+        HandleSocialLogin(networkId, provider, onDone);
     });
-    if (onDone) onDone();
 }
 
 Task<> ZEBGameStateProvider::LogIn(std::string networkId, NetworkProvider provider, OnDone onDone) {

@@ -171,9 +171,11 @@ TEST_F(Cloud, AnEarlySignInIsMadeOnceWhenTheProfileIsReady) {
     profile->ready = false;
     services->ZEBGameStateProvider().HandleSocialLogin("fb", kProvider, [this] { profile->asked += "done "; });
     StateService().Load();
-    EXPECT_EQ(profile->asked, "done ");
+    EXPECT_EQ(profile->asked, "") << "nothing is done before the profile is ready";
     for (const bool ready : {false, false, true, true}) profile->onInitialized.Invoke(profile->ready = ready);
-    EXPECT_EQ(profile->asked, "done get restore:fb ");
+    EXPECT_EQ(profile->asked, "get restore:fb ");
+    profile->Answer({kOk, kOk});  // the load's, and then the link's
+    EXPECT_EQ(profile->asked, "get restore:fb done ");
 }
 
 }  // namespace

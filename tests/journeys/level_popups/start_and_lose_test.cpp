@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
+#include "app/startup/contracts/i_startup_popups.h"
 #include "app/ui/hand_drawer.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/level_popups/popup_game.h"
@@ -190,6 +191,28 @@ TEST(LevelStartVideo, OnlyAVideoSeenToItsEndStartsTheLevelWithItsMoves) {
     EXPECT_EQ(game.Text("MovesLeftText"), std::to_string(game.Game().Settings().moves + 3)) << "the board's own and 3";
     EXPECT_EQ(game.Lifes(), 4);
     EXPECT_EQ(game.State().adsStats[Placement::StartLevelMoves].watched, 1);
+}
+
+// A level that begins while a video is up, after the game has lost the focus and had it back: its loading screen
+// waits behind the video, and must not come out over the board, where nothing closes it, once the video has gone.
+TEST(LevelStartVideo, ALoadingScreenThatWaitedBehindAVideoGoesWithoutBeingSeen) {
+    PopupGame game(kLevel);
+    game.TapLevelOnTheMap(kLevel);
+    game.WaitFor("PreLevelPopup");
+    WaitForVideo(game);
+    game.Tap(kVideo);
+    game.WaitFor("AdScreen/MainWindow/Skip");
+    bool began = false;
+    game.Views().Popups().Startup().ShowGameLoader([&] { began = true; });
+    game.SetFocus(false);
+    game.Run(0.5F);
+    game.SetFocus(true);
+    game.Run(2);
+    ASSERT_TRUE(began) << "the level begins after its second, seen or not";
+    game.Tap("AdScreen/MainWindow/Skip");
+    game.WaitUntilGone("AdScreen");
+    game.Run(2);
+    EXPECT_FALSE(game.IsShown("LevelLoaderScreen"));
 }
 
 TEST(LevelStartVideo, WithoutALifeTheVideoLeadsToTheLivesAndShowsNoAd) {

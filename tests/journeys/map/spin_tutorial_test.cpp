@@ -45,35 +45,56 @@ struct SpinLesson : MapGame {
     UnlockState Spin() { return ApplicationServices().UnlockService().Spin().State(); }
 };
 
-// The hint on the wheel that stands on the road says at which level it opens, and points at it: the card stands
-// beside the wheel, which shows through the dimming under a hand.
+/// Taps a locked badge on the road of a player at `playerLevel` and looks at its hint.
+void ExpectTheLockedBadgesHint(int playerLevel, const char* padlock, const char* button, const char* opensAt,
+                               const char* language, int height) {
+    MapGame game(SavedPlayer(playerLevel, {}),
+                 [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                 {450, height});
+    game.ShowMap();
+    game.WaitUntil([&] { return game.IsShown(padlock); }, "the locked badge");
+    game.TapWorld(Vec2(game.At(button).Position()));
+    game.WaitFor("TutorialDailySpin/MainWindow/Panel/CloseButton");
+    game.Run(1);
+    EXPECT_NE(game.Text("TutorialDailySpin/MainWindow/Panel/DescriptionText").find(opensAt), std::string::npos)
+        << "the hint names the badge's level";
+    const Vec2 badge(game.At(button).Position());
+    EXPECT_TRUE(game.Views().HandDrawer().Active());
+    EXPECT_LT(glm::distance(Vec2(game.Views().HandDrawer().GO().Position()), badge), 0.05F) << "the hand";
+    EXPECT_LT(glm::distance(game.At("CircleCutOff").WorldRect().Center(), badge), 0.05F) << "the light";
+    const Rect card = game.At("TutorialDailySpin/MainWindow").WorldRect();
+    EXPECT_TRUE(card.Intersection(game.At("CircleCutOff").WorldRect()).Empty()) << "the card covers the badge";
+    const Rect hand = game.Views().HandDrawer().GO().Find("Finger/Hand").WorldRect();
+    EXPECT_TRUE(card.Intersection(hand).Empty()) << "the card covers the hand";
+    ExpectFinished(game, game.At("TutorialDailySpin"), "the locked badge's hint");
+    if (std::string_view(language) == "en")
+        game.Screenshot(fmt::format("{}_locked_hint_{}", playerLevel == 10 ? "spin" : "garage", height));
+    game.Tap("TutorialDailySpin/MainWindow/Panel/CloseButton");
+    game.WaitUntilGone("TutorialDailySpin");
+    EXPECT_FALSE(game.Views().HandDrawer().Active());
+}
+
+// The hint on a locked badge that stands on the road (the wheel's, the garage's) says at which level it opens, and
+// points at it: the card stands beside the badge, which shows through the dimming under a hand.
 TEST(SpinTutorial, TheLockedWheelsHintNamesItsLevelAndPointsAtIt) {
-    for (const char* language : {"en", "ja", "ru", "de", "pl", "ko"}) {
-        for (const int height : {800, 1000}) {
-            SCOPED_TRACE(fmt::format("{} on 450 x {}", language, height));
-            MapGame game(SavedPlayer(10, {}),
-                         [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-                         {450, height});
-            game.ShowMap();
-            game.WaitUntil([&] { return game.IsShown(kPadlock); }, "the locked wheel");
-            game.TapWorld(Vec2(game.At(kWheel).Position()));
-            game.WaitFor("TutorialDailySpin/MainWindow/Panel/CloseButton");
-            game.Run(1);
-            EXPECT_NE(game.Text("TutorialDailySpin/MainWindow/Panel/DescriptionText").find("13"), std::string::npos)
-                << "the hint names the wheel's level";
-            const Vec2 wheel(game.At(kWheel).Position());
-            EXPECT_TRUE(game.Views().HandDrawer().Active());
-            EXPECT_LT(glm::distance(Vec2(game.Views().HandDrawer().GO().Position()), wheel), 0.05F) << "the hand";
-            EXPECT_LT(glm::distance(game.At("CircleCutOff").WorldRect().Center(), wheel), 0.05F) << "the light";
-            const Rect card = game.At("TutorialDailySpin/MainWindow").WorldRect();
-            EXPECT_TRUE(card.Intersection(game.At("CircleCutOff").WorldRect()).Empty()) << "the card covers the wheel";
-            const Rect hand = game.Views().HandDrawer().GO().Find("Finger/Hand").WorldRect();
-            EXPECT_TRUE(card.Intersection(hand).Empty()) << "the card covers the hand";
-            ExpectFinished(game, game.At("TutorialDailySpin"), "the locked wheel's hint");
-            if (std::string_view(language) == "en") game.Screenshot(fmt::format("spin_locked_hint_{}", height));
-            game.Tap("TutorialDailySpin/MainWindow/Panel/CloseButton");
-            game.WaitUntilGone("TutorialDailySpin");
-            EXPECT_FALSE(game.Views().HandDrawer().Active());
+    struct Badge {
+        const char* name;
+        int playerLevel;
+        const char* padlock;
+        const char* button;
+        const char* opensAt;
+    };
+    const Badge badges[] = {
+        {"the wheel", 10, kPadlock, kWheel, "13"},
+        {"the garage", 18, "MapLvl_Booster(Clone)/Child/Button/Lock", "MapLvl_Booster(Clone)/Child/Button", "20"},
+    };
+    for (const Badge& badge : badges) {
+        for (const char* language : {"en", "ja", "ru", "de", "pl", "ko"}) {
+            for (const int height : {800, 1000}) {
+                SCOPED_TRACE(fmt::format("{} in {} on 450 x {}", badge.name, language, height));
+                ExpectTheLockedBadgesHint(badge.playerLevel, badge.padlock, badge.button, badge.opensAt, language,
+                                          height);
+            }
         }
     }
 }

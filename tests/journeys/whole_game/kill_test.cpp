@@ -320,6 +320,16 @@ TEST(Kill, AFriendsLifeTakenInTheMessageCenterIsKeptWhenTheKillComesAsTheServerL
     KeepsAFriendsLifeOverAKill([](PlayingGame& game) { game.Tap(FirstRowButton(game)); });
 }
 
+/// On the network's page, by taps: a name, its password and "New account", which the game then waits for.
+void AskForANewAccount(PlayingGame& game, const std::string& name) {
+    OpenSignInPage(game);
+    game.Tap(std::string(kSignInPage) + "/Content/Name");
+    game.Type(name);
+    game.Tap(std::string(kSignInPage) + "/Content/Password");
+    game.Type("secret-of-" + name);
+    game.Tap(std::string(kSignInPage) + "/CreateButton");
+}
+
 TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStart) {
     const OneServer one;
     const PixelSize size = HeadlessOptions().size;
@@ -328,12 +338,7 @@ TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStar
         PlayingGame game(device, {}, size, one.launch);
         CloseStarRaceIntro(game);
         report(game.State().stats.coins);
-        OpenSignInPage(game);
-        game.Tap(std::string(kSignInPage) + "/Content/Name");
-        game.Type("Dee");
-        game.Tap(std::string(kSignInPage) + "/Content/Password");
-        game.Type("secret-of-Dee");
-        game.Tap(std::string(kSignInPage) + "/CreateButton");
+        AskForANewAccount(game, "Dee");
         game.WaitFor("EventYourReward/MainWindow/OkButton", 20'000);
         kill(getpid(), SIGKILL);
     });
@@ -352,6 +357,42 @@ TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStar
     game.Run(3);
     EXPECT_FALSE(game.IsShown("EventYourReward"));
     EXPECT_EQ(game.State().stats.coins, coins + reward);
+}
+
+/// The friend network's sign-ins that lead to a device's profile on the game server.
+std::int64_t LinkedSignIns(const OneServer& one) {
+    std::int64_t linked = -1;
+    one.Operate([&](Server::Sql& db) {
+        linked =
+            db.Query("SELECT COUNT(*) FROM sign_ins JOIN devices ON devices.profile = sign_ins.profile", {})[0].Integer(
+                0);
+    });
+    return linked;
+}
+
+TEST(Kill, ASignInKilledBeforeItsProfileIsLinkedLinksItAtTheNextStart) {
+    const OneServer one;
+    const PixelSize size = HeadlessOptions().size;
+    const SavedPlayer device(20, {});
+    InAProcessThatIsKilled([&](const auto& report) {
+        PlayingGame game(device, {}, size, one.launch);
+        CloseStarRaceIntro(game);
+        report(0);
+        // The network has made the account, and the frame after has written its token; the profile's link, which
+        // waits for the server's answer to the restore, is still to come.
+        const ISocialService& social = game.Services().SocialService();
+        int framesSignedIn = 0;
+        game.GetRuntime().EachUpdate(game.ApplicationServices().Life(), [&](float) {
+            if (social.IsLoggedIn() && ++framesSignedIn == 2) kill(getpid(), SIGKILL);
+        });
+        AskForANewAccount(game, "Eve");
+        game.Run(20);
+    });
+    ASSERT_EQ(LinkedSignIns(one), 0) << "killed before the link";
+
+    PlayingGame game(device, {}, size, one.launch);
+    EXPECT_TRUE(game.Services().SocialService().IsLoggedIn());
+    game.WaitUntil([&] { return LinkedSignIns(one) == 1; }, "the profile's link", 20'000);
 }
 
 constexpr char kConfirmTheGift[] = "MassCompensationPopup/MainWindow/Confirm";
