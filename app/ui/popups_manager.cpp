@@ -60,6 +60,11 @@ void PopupsManager::Hide(IPopup* popup) {
     if (stack_.empty()) views_.Services().InputService().Activate();
 }
 
+bool PopupsManager::IsWaiting(const IPopup* popup) const {
+    return std::any_of(waiting_.begin(), waiting_.end(),
+                       [popup](const PopupPtr& other) { return other.get() == popup; });
+}
+
 void PopupsManager::HideForLevel() {
     std::vector<PopupPtr> leaving;
     for (const auto* popups : {&waiting_, &stack_}) {

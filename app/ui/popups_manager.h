@@ -36,6 +36,8 @@ public:
     void Show(PopupPtr popup);
     /// At once, without the closing clip, also one that waits. Null is ignored.
     void Hide(IPopup* popup);
+    /// Whether it waits behind one that holds back popups, not yet shown.
+    bool IsWaiting(const IPopup* popup) const;
     /// A level starts: hides every popup that `LeavesForLevel`, also one that waits, the top one first.
     void HideForLevel();
 

@@ -2,9 +2,6 @@
 
 #include "app/assets/audio_service.h"
 #include "app/common/contracts/i_application_services.h"
-#include "app/ui/contracts/i_car_popups.h"
-#include "app/ui/contracts/i_car_views.h"
-#include "app/ui/popups_manager.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/label.h"
 
@@ -32,10 +29,9 @@ GameLoaderPopup::GameLoaderPopup(ICarViews& views, Callback onFinish)
     : Popup(views, kPrefab, PopupType::GAME_LOADER),
       loaderType_(BackgroundsOf(ApplicationServices().Process()).Random()) {
     SetLockit(Component().loadingText, "LevelLoaderScreen_Loader");
-    // The level starts even if something else has hidden the popup meanwhile. One that still waits behind a video
-    // leaves the queue, or it would come out over the board once the video has gone, with nothing to close it.
+    // The level starts even if something else has hidden the popup meanwhile.
     const auto finish = [this, shown = Life(), onFinish = std::move(onFinish)] {
-        if (shown.Alive()) IsShown() ? Hide() : Views().Popups().Manager().Hide(this);
+        if (shown.Alive()) Hide();
         CallIfSet(onFinish);
     };
     ApplicationServices().Rx().Delay(views.Life(), finish, kShownSeconds);

@@ -42,6 +42,14 @@ public:
         if (this->InteractionEnabled()) Close();
     }
     void Close() override { CloseWith("showOut"); }
+    /// One that still waits its turn leaves the queue, or it would come out later with nobody left to close it.
+    void Hide() override {
+        if (!this->IsShown() && this->Views().Popups().Manager().IsWaiting(this)) {
+            this->Views().Popups().Manager().Hide(this);
+            return;
+        }
+        View<TReferences, TInterface>::Hide();
+    }
     bool IsClosing() const override { return closing_; }
     void SetSortingOrder(int order) override { PopupStage::Sort(this->Go(), order, type_); }
 
