@@ -63,13 +63,11 @@ void MapElement::Show() {
     }
     go_.SetLocalPosition(Vec3(screen_.Provider().GetButtonPosition(UnlockLevel()), kDepth));
     go_.SetActive(true);
-    ShowLock();
+    ShowLock(UnlockerOf(screen_.ApplicationServices(), type_).State());
 }
 
-void MapElement::ShowLock() const {
-    if (const Node lock = go_ ? go_.Search("Lock") : Node()) {
-        lock.SetActive(UnlockerOf(screen_.ApplicationServices(), type_).State() == UnlockState::None);
-    }
+void MapElement::ShowLock(UnlockState state) const {
+    if (const Node lock = go_ ? go_.Search("Lock") : Node()) lock.SetActive(state == UnlockState::None);
 }
 
 void MapElement::Hide() {
@@ -87,7 +85,7 @@ void MapElement::AnimateTo(Vec2 position, Callback onComplete) {
         go_.SetLocalPosition(Vec3(screen_.Provider().GetButtonPosition(UnlockLevel()), kDepth));
     }
     go_.SetActive(true);
-    ShowLock();
+    ShowLock(UnlockerOf(screen_.ApplicationServices(), type_).State());
     if (const auto animator = go_.Get<Animator>()) animator->SetTrigger("showOut");
     screen_.ApplicationServices()
         .TweenService()
@@ -127,7 +125,8 @@ void MapElementsHolder::Add(MapElementType type) {
         .Subscribe(screen_.Life(), [this, weak = std::weak_ptr(element)](UnlockState state) {
             const auto unlocked = weak.lock();
             if (!unlocked) return;
-            if (state != UnlockState::Full) return unlocked->ShowLock();
+            // The unlocker tells of a change before its State() has it.
+            if (state != UnlockState::Full) return unlocked->ShowLock(state);
             screen_.ApplicationServices().AnalyticsService().Helper().FeatureUnlocked(FeatureOf(unlocked->Type()).name);
             unlocked->Destroy();
             std::erase(elements_, unlocked);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/common/model/unlock_type.h"
 #include "app/map/contracts/i_map_screen.h"
 #include "app/ui/contracts/i_view.h"
 
@@ -26,8 +27,8 @@ public:
     /// Flies to a place in the world and is gone. It does not call back if it is destroyed on the way.
     void AnimateTo(Vec2 position, Callback onComplete);
 
-    /// The padlock, while the feature is locked: once it may be seen, its lesson says that it is open.
-    void ShowLock() const;
+    /// The padlock, while the feature in `state` is locked: once it may be seen, its lesson says that it is open.
+    void ShowLock(UnlockState state) const;
 
 private:
     void OnClicked();

@@ -8,6 +8,7 @@
 #include "app/ui/hand_drawer.h"
 #include "engine/render/draw_list.h"
 #include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/dev_console.h"
 #include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/popup_cover.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kIcon = "RightIconContainer/IconDailySpin_2.0(Clone)/Button";
 constexpr const char* kPadlock = "MapLvl_DailySpin(Clone)/Child/Button/Lock";
 constexpr const char* kWheel = "MapLvl_DailySpin(Clone)/Child/Button";
+constexpr const char* kLessonClose = "TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton";
 
 /// Whether a padlock is drawn anywhere on the wheel that stands on the road, as the player sees the picture.
 bool PadlockOnTheWheel(RunningGame& game) {
@@ -105,19 +107,19 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
         SpinLesson tall(1000);
         tall.WaitUntil([&] { return PadlockOnTheWheel(tall); }, "the locked wheel's padlock");
         tall.Win();
-        tall.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+        tall.WaitFor(kLessonClose);
         tall.Run(1);
         EXPECT_FALSE(PadlockOnTheWheel(tall)) << "a padlock on the wheel that the lesson calls open";
     }
     SpinLesson game;
     game.WaitUntil([&] { return PadlockOnTheWheel(game); }, "the locked wheel's padlock");
     game.Win();
-    game.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+    game.WaitFor(kLessonClose);
     game.Run(1);
     game.Screenshot("spin_lesson_text");
     EXPECT_EQ(game.Spin(), UnlockState::View);
     EXPECT_FALSE(PadlockOnTheWheel(game)) << "a padlock on the wheel that the lesson calls open";
-    game.Tap("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+    game.Tap(kLessonClose);
 
     // The badge flies to the icon, and then only the icon takes a tap.
     game.WaitFor(kIcon);
@@ -147,6 +149,34 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
     game.Screenshot("spin_lesson_after");
 }
 
+// The console's level commands bring the player to the spin, or past it, while the map shows: the lesson starts
+// there, and the wheel on the road, which the map does not build again, drops its padlock as the lesson calls it open.
+TEST(SpinTutorial, ReachedWhileTheMapShowsTheWheelDropsItsPadlock) {
+    const char* const languages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
+    const int heights[] = {800, 1000};
+    const char* const routes[] = {"setLevel 13", "addLevel 3"};
+    for (std::size_t l = 0; l < std::size(languages); ++l) {
+        for (std::size_t h = 0; h < std::size(heights); ++h) {
+            const char* const language = languages[l];
+            const int height = heights[h];
+            const char* const route = routes[(l + h) % 2];  // each route on both screens
+            SCOPED_TRACE(fmt::format("{} in {} on 450 x {}", route, language, height));
+            MapGame game(SavedPlayer(12, {}),
+                         [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                         {450, height});
+            game.ShowMap();
+            DevConsole console(game);
+            game.WaitUntil([&] { return PadlockOnTheWheel(game); }, "the locked wheel's padlock");
+            console.Send(route);
+            game.WaitFor(kLessonClose);
+            game.Run(1);
+            EXPECT_EQ(game.ApplicationServices().UnlockService().Spin().State(), UnlockState::View);
+            EXPECT_FALSE(PadlockOnTheWheel(game)) << "a padlock on the wheel that the lesson calls open";
+            if (std::string_view(language) == "en") game.Screenshot(fmt::format("spin_lesson_from_console_{}", height));
+        }
+    }
+}
+
 // A synchronisation brings the player to the spin while a level's start is open: the lesson waits for it to go.
 TEST(SpinTutorial, ItsHintWaitsUntilNoPopupIsOpen) {
     SpinLesson game;
@@ -159,8 +189,10 @@ TEST(SpinTutorial, ItsHintWaitsUntilNoPopupIsOpen) {
 
     game.Tap("PreLevelPopup/Close");
     game.WaitUntilGone("PreLevelPopup");
-    game.WaitFor("TutorialBubblewithPoliceGirl(Clone)/MainWindow/CloseButton");
+    game.WaitFor(kLessonClose);
+    game.Run(1);
     EXPECT_EQ(game.Spin(), UnlockState::View);
+    EXPECT_FALSE(PadlockOnTheWheel(game)) << "a padlock on the wheel that the lesson calls open";
 }
 
 }  // namespace
