@@ -59,6 +59,7 @@ AppleIdService::AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, RxS
       cloud_(cloud),
       social_(social),
       wrapper_(std::move(wrapper)),
+      owedLink_(prefs, kLinkOwedKey, NetworkProvider::SIWA),
       lifetime_(life) {}
 
 std::string AppleIdService::PlayerId() const {
@@ -69,14 +70,20 @@ std::string AppleIdService::PlayerId() const {
 void AppleIdService::Init() {
     wrapper_->Init(PlayerId());
     social_.ModuleInitStarted();
-    if (Trim(PlayerId()).empty()) return social_.ModuleInitFinished();
+    if (Trim(PlayerId()).empty()) {
+        owedLink_.Settle(cloud_, "");
+        return social_.ModuleInitFinished();
+    }
     rx_.NextFrame(lifetime_, [this] {
         wrapper_->GetCredentialState(PlayerId(), [this](CredentialState state) {
             if (state == CredentialState::Authorized) {
+                // Before the sign-in is announced, so that the cloud's loads wait for the link.
+                owedLink_.Settle(cloud_, PlayerId());
                 SignedIn(PlayerId(), {}, {});
             } else {
                 playerId_ = "";
                 prefs_.DeleteKey(kUserIdArg);
+                owedLink_.Settle(cloud_, "");
             }
             social_.ModuleInitFinished();
         });
@@ -85,16 +92,23 @@ void AppleIdService::Init() {
 
 void AppleIdService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
                            std::function<void()> onCancelled) {
+    owedLink_.Owe();
     wrapper_->Login(
         lifetime,
         [this, lifetime, onSuccess, onError](const LoginData& data) {
-            cloud_.HandleSocialLogin(data.UserId, NetworkProvider::SIWA, {});
+            owedLink_.Link(cloud_, data.UserId);
             SignedIn(
                 data.UserId, [lifetime, onSuccess] { Dispatch(lifetime, onSuccess); },
                 [lifetime, onError] { Dispatch(lifetime, onError); });
         },
-        [lifetime, onError] { Dispatch(lifetime, onError); },
-        [lifetime, onCancelled] { Dispatch(lifetime, onCancelled); });
+        [this, lifetime, onError] {
+            owedLink_.Forget();
+            Dispatch(lifetime, onError);
+        },
+        [this, lifetime, onCancelled] {
+            owedLink_.Forget();
+            Dispatch(lifetime, onCancelled);
+        });
 }
 
 void AppleIdService::SignedIn(const std::string& userId, std::function<void()> onSuccess,

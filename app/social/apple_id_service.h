@@ -2,6 +2,7 @@
 
 #include "app/common/contracts/primitives.h"
 #include "app/social/contracts/i_apple_id_service.h"
+#include "app/social/owed_profile_link.h"
 #include "shared/enum_names.h"
 
 namespace Vantor {
@@ -44,6 +45,8 @@ private:
 class AppleIdService final : public IAppleIdService {
 public:
     static constexpr std::string_view kUserIdArg = "userId";
+    /// On disk before the id under `kUserIdArg`.
+    static constexpr std::string_view kLinkOwedKey = "siwa_link_owed";
 
     AppleIdService(LifetimeRef life, IPlayerPrefsService& prefs, RxService& rx, EventService& events,
                    IPlayerService& player, IZEBGameStateProvider& cloud, SocialService& social,
@@ -68,6 +71,7 @@ private:
     IZEBGameStateProvider& cloud_;
     SocialService& social_;
     std::unique_ptr<ZebAppleIdWrapper> wrapper_;
+    OwedProfileLink owedLink_;
     bool isLoggedIn_ = false;
     mutable std::optional<std::string> playerId_;
     Event<> onLoggedIn_;

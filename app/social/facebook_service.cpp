@@ -24,9 +24,7 @@ namespace Vantor {
 namespace {
 
 constexpr std::string_view kConnectDateKey = "fb_connect_date";
-/// Set while a sign-in may have reached the network without its id being linked to the cloud profile: from the tap
-/// until the server has linked it. On disk no later than the network's token, so a game stopped in between (killed,
-/// or the server out of reach) links it at its next start.
+/// On disk no later than the network's token.
 constexpr std::string_view kLinkOwedKey = "fb_link_owed";
 
 template <std::size_t N>
@@ -55,6 +53,7 @@ CarFacebookService::CarFacebookService(LifetimeRef lifetime, FacebookPeers peers
       social_(social),
       wrapper_(std::move(wrapper)),
       helper_(peers_),
+      owedLink_(peers_.prefs, kLinkOwedKey, NetworkProvider::Facebook),
       updater_(std::make_unique<Vantor::FacebookUpdater>(lifetime, peers_, *this)),
       requestUpdater_(std::make_unique<Vantor::RequestUpdater>(lifetime, peers_, *this)),
       lifetime_(lifetime) {}
@@ -64,13 +63,7 @@ CarFacebookService::~CarFacebookService() = default;
 void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit) {
     social_.ModuleInitStarted();
     auto finished = [this, lifetime, onInit] {
-        if (peers_.prefs.HasKey(kLinkOwedKey)) {
-            if (wrapper_->IsLoggedIn() && !wrapper_->PlayerId().empty()) {
-                LinkToTheCloudProfile(wrapper_->PlayerId());
-            } else {
-                ForgetTheOwedLink();
-            }
-        }
+        owedLink_.Settle(*peers_.cloud, wrapper_->IsLoggedIn() ? wrapper_->PlayerId() : "");
         social_.ModuleInitFinished();
         Dispatch(lifetime, onInit);
     };
@@ -86,32 +79,22 @@ void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit
 
 void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
                                std::function<void()> onCancelled) {
-    peers_.prefs.SaveString(kLinkOwedKey, "1");
-    peers_.prefs.ForceSave();
+    owedLink_.Owe();
     wrapper_->LogInWithReadPermissions(lifetime, {kReadPermissions.begin(), kReadPermissions.end()},
                                        [this, lifetime, onSuccess, onError, onCancelled](const SocialResult& result) {
                                            if (result.cancelled || result.error || !wrapper_->IsLoggedIn()) {
-                                               ForgetTheOwedLink();
+                                               owedLink_.Forget();
                                                return Dispatch(lifetime, result.cancelled ? onCancelled : onError);
                                            }
                                            const std::string id = wrapper_->PlayerId();
                                            if (id.empty()) {
-                                               ForgetTheOwedLink();
+                                               owedLink_.Forget();
                                            } else {
-                                               LinkToTheCloudProfile(id);
+                                               owedLink_.Link(*peers_.cloud, id);
                                            }
                                            peers_.events.SocialConnectionChange(true);
                                            Dispatch(lifetime, onSuccess);
                                        });
-}
-
-void CarFacebookService::LinkToTheCloudProfile(const std::string& id) {
-    peers_.cloud->HandleSocialLogin(id, NetworkProvider::Facebook, [this] { ForgetTheOwedLink(); });
-}
-
-void CarFacebookService::ForgetTheOwedLink() {
-    peers_.prefs.DeleteKey(kLinkOwedKey);
-    peers_.prefs.ForceSave();
 }
 
 void CarFacebookService::LogOut() {

@@ -11,6 +11,7 @@
 #include "app/framework/z_social_network.h"
 #include "app/social/contracts/i_car_facebook_service.h"
 #include "app/social/model/graph_records.h"
+#include "app/social/owed_profile_link.h"
 #include "shared/encoding.h"
 #include "shared/log.h"
 #include "shared/storage/json.h"
@@ -241,10 +242,6 @@ public:
     void DeleteRequest(LifetimeRef lifetime, const std::string& id, std::function<void(bool)> onDone = {});
 
 private:
-    /// Restores the profile that the id is linked to, or else links it to this one; until the server has done so,
-    /// the next start does it again.
-    void LinkToTheCloudProfile(const std::string& id);
-    void ForgetTheOwedLink();
     template <class Record>
     void LoadPages(LifetimeRef lifetime, std::string query, std::function<void(std::vector<Record>)> onSuccess,
                    OnError onError);
@@ -253,6 +250,7 @@ private:
     SocialService& social_;
     std::unique_ptr<IFacebookWrapper> wrapper_;
     CarFacebookServiceHelper helper_;
+    OwedProfileLink owedLink_;
     std::unique_ptr<IFacebookUpdater> updater_;
     std::unique_ptr<IRequestUpdater> requestUpdater_;
     Lifetime lifetime_;

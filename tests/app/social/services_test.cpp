@@ -54,10 +54,14 @@ struct Graph final : IFacebookWrapper {
     }
 };
 
-// Remembers what the game asked the game server to link.
+// Remembers what the game asked the game server to link, and answers only when told.
 struct Links final : IZEBGameStateProvider {
     std::vector<std::string> linked;
-    void HandleSocialLogin(std::string id, NetworkProvider, OnDone) override { linked.push_back(id); }
+    std::vector<OnDone> answers;
+    void HandleSocialLogin(std::string id, NetworkProvider, OnDone onDone) override {
+        linked.push_back(id);
+        answers.push_back(std::move(onDone));
+    }
     void HandleSocialLogout(std::string, NetworkProvider, OnDone) override {}
 };
 
@@ -117,10 +121,15 @@ TEST_F(SocialServicesTest, AppleSignsInOnlyWithItsOwnResultAndANonEmptyUser) {
     EXPECT_EQ(social->PlayerId(), "apple-7");
     EXPECT_FALSE(social->CanLogout());
     EXPECT_EQ(Prefs().GetString("userId"), "apple-7");
-    EXPECT_THAT(dynamic_cast<Links&>(services.ZEBGameStateProvider()).linked, testing::ElementsAre("apple-7"));
+    auto& links = dynamic_cast<Links&>(services.ZEBGameStateProvider());
+    EXPECT_THAT(links.linked, testing::ElementsAre("apple-7"));
+    // Owed until the server has linked it, for a start after a kill to make.
+    EXPECT_TRUE(Prefs().HasKey(AppleIdService::kLinkOwedKey));
+    links.answers.back()();
+    EXPECT_FALSE(Prefs().HasKey(AppleIdService::kLinkOwedKey));
 }
 
-TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdOnlyWhileItIsThatUsers) {
+TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdAndTheLinkItOwesOnlyWhileItIsThatUsers) {
     CreateSocial();
     // The placeholder service of a machine without Apple's sign-in fails.
     apple->Init();
@@ -129,18 +138,23 @@ TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdOnlyWhileItIsT
     apple->Login(lifetime, {}, [&] { ++failed; }, {});
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(apple->IsLoggedIn());
+    EXPECT_FALSE(Prefs().HasKey(AppleIdService::kLinkOwedKey)) << "a failed sign-in owes no link";
 
-    // A stored id that the framework's user is not is dropped at the next start, even while someone is signed in.
+    // A start after a sign-in that was stopped before the server linked it: the link is made while the stored id is
+    // the framework's user, and otherwise forgotten with the id, even while someone is signed in.
     for (const auto& [stored, user, kept] :
-         {std::tuple("apple-7", "apple-8", false), std::tuple("apple-7", "apple-7", true)}) {
+         {std::tuple("apple-7", "apple-8", false), std::tuple("apple-7", "apple-7", true),
+          std::tuple("", "apple-7", false)}) {
         TestProcess device;
         TestServices next{device.process};
         AddFramework(next);
         next.Framework().Auth().Register(std::make_unique<ScriptedAuthService>("sign_in_with_apple", user));
         next.Framework().Auth().SignIn("sign_in_with_apple");
         AddStateWithNewPlayer(next);
+        auto& links = next.Replace<IZEBGameStateProvider, Links>();
         AddAbsentServices(next);
-        next.PlayerPrefs().SaveString("userId", stored);
+        if (*stored != '\0') next.PlayerPrefs().SaveString("userId", stored);
+        next.PlayerPrefs().SaveString(AppleIdService::kLinkOwedKey, "1");
         auto& facade = next.Replace<ISocialService, SocialService>(std::vector<ISocialModule*>{});
         next.Replace<IPlayerService, PlayerService>(next.Life(), next.PlayerPrefs(), next.EventService(), facade);
         auto& module = next.Replace<IAppleIdService, AppleIdService>(
@@ -149,8 +163,10 @@ TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdOnlyWhileItIsT
         facade.AddModule(module);
         module.Init();
         device.driver.Step(2);
-        EXPECT_EQ(module.IsLoggedIn(), kept) << user;
-        EXPECT_EQ(next.PlayerPrefs().HasKey("userId"), kept) << user;
+        EXPECT_EQ(module.IsLoggedIn(), kept) << stored << user;
+        EXPECT_EQ(next.PlayerPrefs().HasKey("userId"), kept) << stored << user;
+        EXPECT_EQ(links.linked, kept ? std::vector<std::string>{stored} : std::vector<std::string>{}) << user;
+        EXPECT_EQ(next.PlayerPrefs().HasKey(AppleIdService::kLinkOwedKey), kept) << stored << user;
         EXPECT_TRUE(facade.IsInitialized());
     }
 }

@@ -12,6 +12,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/framework/z_analytics.h"
+#include "app/framework/z_auth.h"
 #include "app/framework/z_framework.h"
 #include "app/framework/z_purchases.h"
 #include "app/play/contracts/i_life_service.h"
@@ -19,6 +20,7 @@
 #include "app/social/contracts/i_social_popups.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "app/state/model/game_state.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/popups_manager.h"
@@ -359,7 +361,7 @@ TEST(Kill, AKillBeforeTheFirstSignInsRewardIsCollectedOffersItAgainAtTheNextStar
     EXPECT_EQ(game.State().stats.coins, coins + reward);
 }
 
-/// The friend network's sign-ins that lead to a device's profile on the game server.
+/// The sign-ins that lead to a device's profile on the game server.
 std::int64_t LinkedSignIns(const OneServer& one) {
     std::int64_t linked = -1;
     one.Operate([&](Server::Sql& db) {
@@ -370,29 +372,49 @@ std::int64_t LinkedSignIns(const OneServer& one) {
     return linked;
 }
 
-TEST(Kill, ASignInKilledBeforeItsProfileIsLinkedLinksItAtTheNextStart) {
+/// Signs in by `signIn` in a game that is killed in its second frame signed in: the sign-in was written at the end of
+/// the first, and the profile's link, which waits for the server's answers to the restore and the link, is still to
+/// come. The next start on that device must make the link. `prepare` readies each launch.
+void LinksASignInKilledBeforeTheServerDid(const PlayingGame::Prepare& prepare,
+                                          const std::function<void(PlayingGame&)>& signIn) {
     const OneServer one;
     const PixelSize size = HeadlessOptions().size;
     const SavedPlayer device(20, {});
     InAProcessThatIsKilled([&](const auto& report) {
-        PlayingGame game(device, {}, size, one.launch);
+        PlayingGame game(device, prepare, size, one.launch);
         CloseStarRaceIntro(game);
         report(0);
-        // The network has made the account, and the frame after has written its token; the profile's link, which
-        // waits for the server's answer to the restore, is still to come.
         const ISocialService& social = game.Services().SocialService();
         int framesSignedIn = 0;
         game.GetRuntime().EachUpdate(game.ApplicationServices().Life(), [&](float) {
             if (social.IsLoggedIn() && ++framesSignedIn == 2) kill(getpid(), SIGKILL);
         });
-        AskForANewAccount(game, "Eve");
+        signIn(game);
         game.Run(20);
     });
     ASSERT_EQ(LinkedSignIns(one), 0) << "killed before the link";
 
-    PlayingGame game(device, {}, size, one.launch);
+    PlayingGame game(device, prepare, size, one.launch);
     EXPECT_TRUE(game.Services().SocialService().IsLoggedIn());
     game.WaitUntil([&] { return LinkedSignIns(one) == 1; }, "the profile's link", 20'000);
+}
+
+TEST(Kill, ASignInKilledBeforeItsProfileIsLinkedLinksItAtTheNextStart) {
+    LinksASignInKilledBeforeTheServerDid({}, [](PlayingGame& game) { AskForANewAccount(game, "Eve"); });
+}
+
+TEST(Kill, AnAppleSignInKilledBeforeItsProfileIsLinkedLinksItAtTheNextStart) {
+    // An iPhone, whose Apple sign-in is the framework's stand-in: one user, who answers at once and is still signed
+    // in at the next start.
+    const auto onAnIPhone = [](PlayingGame& game) {
+        game.Platform().Device().facts.platform = RuntimePlatform::IPhone;
+        game.App().Process().Framework().Auth().Register(
+            std::make_unique<ScriptedAuthService>(ZAuthSIWA::kServiceName, "apple-7"));
+    };
+    LinksASignInKilledBeforeTheServerDid(onAnIPhone, [](PlayingGame& game) {
+        game.Views().Screens().ShowMenu(SubScreenType::Settings);
+        game.Tap("SettingsScreen_2.0/Safe/Column/Account/Row/AppleConnect");
+    });
 }
 
 constexpr char kConfirmTheGift[] = "MassCompensationPopup/MainWindow/Confirm";
