@@ -7,6 +7,7 @@
 #include "app/common/contracts/i_car_services.h"
 #include "app/common/contracts/popup_click_action.h"
 #include "app/foundation/input_service.h"
+#include "app/foundation/time_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/model/league_data.h"
@@ -42,6 +43,10 @@ constexpr int kHeights[] = {800, 1000};  // 9:16 and 9:20
 // stay in sight over the offers to play on.
 constexpr std::string_view kRoadTrip = "ProgressEventButton";
 constexpr std::string_view kRibbon = "RibbonPanel";
+
+// Till the next life: a wait that reads in two units, 18 minutes and 58 or 59 seconds, through the second that a look
+// waits.
+constexpr std::int64_t kLongWait = (18 * 60 + 59) * 1000 + 900;
 
 // Its first arrow wins the level of one move.
 constexpr Point kWinningArrow{0, 0};
@@ -262,9 +267,14 @@ protected:
 
         game.Services().LifeService().SetLifesAndDispatch(0);
         LookAtPopup(tour, losing.ShowNoLifes(), "no_lives");
-        // The top bar counts down to the next life beside its plus button.
-        game.Services().LifeService().SetLifesAndDispatch(4);
+        // The top bar counts down to the next life beside its plus button, in minutes and seconds, as long as they
+        // read in the player's language.
+        ILifeService& lives = game.Services().LifeService();
+        lives.SetLifesAndDispatch(4);
+        game.State().stats.lastRefillTime =
+            game.Services().TimeService().Time() - lives.RefillManager().RefillDuration() + kLongWait;
         tour.Look(game.Views().Layers().GetCanvas(), "lives_refilling");
+        EXPECT_TRUE(game.IsShown("TopBar/Heart/AddButton")) << "the lives' plus button is hidden";
         game.Services().LifeService().SetLifesAndDispatch(5);
         game.TapLevelOnTheMap(120);
         game.WaitFor("PreLevelPopup");

@@ -6,6 +6,7 @@
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/label_lockit.h"
 #include "engine/ui/label.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {
@@ -146,7 +147,7 @@ struct Checked {
 
 // Every text that a template names by its key, and those that code sets into templates' labels, in each language on
 // each screen: a text that outgrows its box even at its smallest size, or breaks a word to fit, or shrinks below the
-// smallest size that the game's look allows, fails.
+// smallest size that the game's look allows, or runs into its pill's clock, icon or plus button, fails.
 TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
     for (const PixelSize screen : kScreens) {
         for (const char* language : kLanguages) {
@@ -204,6 +205,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 const std::string where =
                     fmt::format("{} {}: \"{}\"", check.path, label->GetNode().Path(), label->Text());
                 EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
+                if (check.inCanvas) ExpectClearOnItsPill(*label, canvas, where);
                 if (check.inCanvas)
                     EXPECT_GE(largest[label.Get()], Label::kLeastSize - 0.5f)
                         << where << " shrinks to " << largest[label.Get()];

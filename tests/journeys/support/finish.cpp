@@ -23,8 +23,6 @@ namespace {
 constexpr int kSheetColumns = 8;
 constexpr int kSheetGap = 8;
 constexpr float kShrunkAway = 0.1F;
-// How far, in units of the layout, the letters may reach into a neighbour's picture: its transparent rim.
-constexpr float kTouchSlack = 6;
 constexpr float kLayoutWidth = 1080;
 
 /// The canvas that fills the screen, in the units of the 1080-wide layout; none for a label in the world.
@@ -97,12 +95,12 @@ void ExpectLettersInPlace(Label& label, MissingLetters& faces, std::string_view 
 }
 
 /// A counter or a timer on its pill touches none of the pill's other pictures, as its clock, its icon or its plus
-/// button, unless the picture lies under it whole. `unit` is one unit of the 1080-wide layout.
+/// button, unless the picture lies under it whole: the letters with their side bearings stay out of the picture's box,
+/// whose rim is too thin to part them from what it holds. `unit` is one unit of the 1080-wide layout.
 void ExpectClearOfNeighbours(Label& label, const Rect& text, float unit, std::string_view where) {
     const Node node = label.GetNode();
     const Node parent = node.Parent();
     if (!parent || text.Empty()) return;
-    const Rect slack{text.min + Vec2(kTouchSlack * unit), text.max - Vec2(kTouchSlack * unit)};
     for (int i = 0; i < parent.ChildCount(); ++i) {
         const Node neighbour = parent.Child(i);
         if (neighbour == node || !neighbour.ActiveInHierarchy()) continue;
@@ -111,7 +109,7 @@ void ExpectClearOfNeighbours(Label& label, const Rect& text, float unit, std::st
             if (!drawn.ActiveInHierarchy() || picture->Alpha() <= 0 || !picture->GetSprite()) continue;
             const Rect place = drawn.WorldRect();
             if (place.Contains(text)) continue;
-            EXPECT_TRUE(place.Intersection(slack).Empty())
+            EXPECT_TRUE(place.Intersection(text).Empty())
                 << where << " touches " << drawn.Path()
                 << fmt::format(": the text from {:.0f} to {:.0f}, the picture from {:.0f} to {:.0f}", text.min.x / unit,
                                text.max.x / unit, place.min.x / unit, place.max.x / unit);
@@ -160,6 +158,11 @@ Rect TextArea(Label& label) {
     return area;
 }
 
+void ExpectClearOnItsPill(Label& label, Node canvas, std::string_view where) {
+    if (StandsOnAPill(label.GetNode()))
+        ExpectClearOfNeighbours(label, TextArea(label), canvas.WorldRect().Width() / kLayoutWidth, where);
+}
+
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
 }
@@ -187,10 +190,8 @@ void ExpectFinished(Engine::TestDriver& driver, Node canvas, Node root, std::str
             const float drawn = label->Layout().FontSize() * scale;
             EXPECT_GE(drawn, Label::kLeastSize - 0.5F) << where << " is drawn at " << drawn;
         }
-        if (StandsOnAPill(node)) {
-            EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps on its pill";
-            ExpectClearOfNeighbours(*label, TextArea(*label), window.Width() / kLayoutWidth, where);
-        }
+        if (StandsOnAPill(node)) EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps on its pill";
+        ExpectClearOnItsPill(*label, canvas, where);
         ExpectLettersInPlace(*label, faces, where);
     }
     ExpectRibbonsTitled(root, name);

@@ -25,6 +25,10 @@ void ExpectFinished(Engine::TestDriver& driver, Engine::Node canvas, Engine::Nod
 /// Where the label's lines stand in the world: from each line's first letter to its last.
 Engine::Rect TextArea(Engine::Label& label);
 
+/// A counter or a timer on its pill keeps its letters clear of the pill's other pictures, as its clock, its icon or its
+/// plus button, in a window that `canvas` fills; a text on no pill passes.
+void ExpectClearOnItsPill(Engine::Label& label, Engine::Node canvas, std::string_view where);
+
 /// Pictures of many screens side by side, halved, for a person to look through at a glance.
 class ContactSheet {
 public:
