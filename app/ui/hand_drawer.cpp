@@ -10,6 +10,7 @@
 #include "app/ui/contracts/i_layers.h"
 #include "engine/animation/animator.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -24,6 +25,8 @@ constexpr int kFlipRange = 4;
 constexpr float kTapTravel = 70;
 // Between the hand and its words, and between the words and the window's edge, in the canvas's units.
 constexpr float kCaptionGap = 24;
+// In the world's units: boxes that only meet at an edge stand clear of each other.
+constexpr float kTouching = 0.001F;
 
 // How far a box sticks out of another, along each axis: positive where it must move up or right to be inside.
 Vec2 Overflow(const Rect& box, const Rect& window) {
@@ -46,7 +49,7 @@ void HandDrawer::Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation, int so
     if (caption_) caption_.SetActive(false);
 }
 
-void HandDrawer::Say(std::string_view text, Rect pointedAt) {
+void HandDrawer::Say(std::string_view text, Rect pointedAt, Node screen) {
     if (!hand_ || !hand_.ActiveSelf()) return;
     if (!caption_) {
         caption_ = views_.ApplicationServices().PrefabService().Get({"tutorial/HandCaption"},
@@ -56,7 +59,13 @@ void HandDrawer::Say(std::string_view text, Rect pointedAt) {
     caption_.SetActive(true);
     caption_.Require<Canvas>()->SetSortingOrder(hand_.Require<Canvas>()->SortingOrder());
     RebuildLayoutNow(caption_);
-    PlaceCaption(pointedAt);
+    std::vector<Rect> buttons;
+    if (screen) {
+        for (const Ref<Button>& button : screen.GetAllInChildren<Button>()) {
+            if (button->GetNode().ActiveInHierarchy()) buttons.push_back(button->GetNode().WorldRect());
+        }
+    }
+    PlaceCaption(pointedAt, buttons);
 }
 
 void HandDrawer::Undraw() {
@@ -89,7 +98,7 @@ Rect HandDrawer::Window() const {
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
 }
 
-void HandDrawer::PlaceCaption(const Rect& pointedAt) const {
+void HandDrawer::PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& buttons) const {
     const Rect hand = Reach();
     const Rect both{glm::min(hand.min, pointedAt.min), glm::max(hand.max, pointedAt.max)};
     const Rect window = Window();
@@ -99,6 +108,15 @@ void HandDrawer::PlaceCaption(const Rect& pointedAt) const {
     const Rect room{window.min + half + gap, window.max - half - gap};  // where the words' middle may stand
     const auto clampX = [&room](float x) { return std::clamp(x, room.min.x, room.max.x); };
     const bool handOnTheLeft = hand.Center().x < window.Center().x;
+    // The words keep clear of the hand and what it shows, and the gap from the screen's buttons.
+    std::vector<Rect> apart{hand, pointedAt};
+    for (const Rect& button : buttons) apart.push_back({button.min - gap, button.max + gap});
+    const auto clear = [&apart](const Rect& at) {
+        return std::all_of(apart.begin(), apart.end(), [&at](const Rect& other) {
+            const Rect both = at.Intersection(other);
+            return both.Width() <= kTouching || both.Height() <= kTouching;
+        });
+    };
     // Below both; else beside the hand, under what it shows, or beside what it shows, on the side with more room;
     // else above both.
     const float aside = handOnTheLeft ? std::max(hand.max.x, pointedAt.max.x) + gap + half.x
@@ -109,10 +127,25 @@ void HandDrawer::PlaceCaption(const Rect& pointedAt) const {
         {clampX(aside), pointedAt.Center().y},
         {clampX(hand.Center().x), both.max.y + gap + half.y},
     };
+    const auto fits = [&](Vec2 at) { return room.Contains(at) && clear({at - half, at + half}); };
     for (const Vec2 place : places) {
-        const Rect at{place - half, place + half};
-        const bool clear = at.Intersection(hand).Empty() && at.Intersection(pointedAt).Empty();
-        if (room.Contains(place) && clear) return caption_.SetPosition(place);
+        if (fits(place)) return caption_.SetPosition(place);
+    }
+    // Where a button stands in the way of each, the words slide up or down past it, not further than the hand is
+    // high.
+    const float reach = hand.Height() + words.Height();
+    for (const Vec2 place : places) {
+        std::vector<float> heights;
+        for (const Rect& other : apart) {
+            for (const float y : {other.max.y + gap + half.y, other.min.y - gap - half.y}) {
+                if (std::abs(y - place.y) <= reach) heights.push_back(y);
+            }
+        }
+        std::sort(heights.begin(), heights.end(),
+                  [&place](float one, float other) { return std::abs(one - place.y) < std::abs(other - place.y); });
+        for (const float y : heights) {
+            if (fits({place.x, y})) return caption_.SetPosition(Vec2{place.x, y});
+        }
     }
     caption_.SetPosition(glm::clamp(places[0], room.min, room.max));
 }

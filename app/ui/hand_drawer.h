@@ -22,8 +22,8 @@ public:
     void Draw(Point position, IBoardView& boardView, Vec3 rotation = Vec3(0), int sortingOrder = kDefaultSortingOrder);
     void Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation = Vec3(0), int sortingOrder = kDefaultSortingOrder);
     /// A few words on what the drawn hand shows, beside the hand and clear of `pointedAt`, the world's box of what it
-    /// shows; they go with the hand.
-    void Say(std::string_view text, Rect pointedAt);
+    /// shows, and of every button of `screen`; they go with the hand.
+    void Say(std::string_view text, Rect pointedAt, Node screen = {});
     /// Also drops every handler of `OnHandTouched`.
     void Undraw();
 
@@ -41,8 +41,9 @@ private:
     void Turn(bool flipped, Vec3 rotation) const;
     Rect Window() const;
     void KeepInsideWindow() const;
-    /// Below the hand and what it shows, or else beside them, or else above them, within the window.
-    void PlaceCaption(const Rect& pointedAt) const;
+    /// Below the hand and what it shows, or else beside them, or else above them, within the window and clear of
+    /// `buttons`.
+    void PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& buttons) const;
     /// Along one axis: 0 across, 1 up.
     void MirrorIfItFitsBetter(const Rect& window, int axis, float (*mirrored)(float)) const;
 

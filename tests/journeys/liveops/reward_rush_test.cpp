@@ -317,14 +317,41 @@ TEST_F(RewardRushViews, AnOccurrenceThatEndsUnderTheScreenLeadsToTheMap) {
 }
 
 /// A player who is about to reach the level at which the reward rush is introduced, and then does.
-class RewardRushUnlock : public testing::Test, public PlayingGame {
-protected:
-    RewardRushUnlock() : PlayingGame(22) {
+class FirstRush : public PlayingGame {
+public:
+    explicit FirstRush(const char* language = "en", PixelSize screen = HeadlessOptions().size)
+        : PlayingGame(
+              SavedPlayer(22, {}),
+              [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; }, screen) {
         PlaySolution(22);
         EXPECT_EQ(WaitForResult(), GameResult::Won);
         Tap("LevelWonPopup/NextButton");
     }
 
+    /// Through the rush's intro, its rules and its chest, to the hand on the first board.
+    void ToTheFirstBoard() {
+        Tap(WaitFor("RewardRushIntroPopup/OkButton"));
+        WaitFor("TutorialLayer/Bubble");
+        Tap("TutorialLayer/Target");
+        Tap(WaitFor("RewardRushHowToPlayPopup/TapToContinueButton"));
+        WaitUntilGone("RewardRushHowToPlayPopup");
+        WaitFor("TutorialLayer/Bubble");
+        Tap("TutorialLayer/Target");
+        WaitUntilGone("TutorialLayer");
+        WaitFor("EventWindow2/Bubble/Child");
+    }
+
+    /// The hand on the first board says so, and its words leave the chest's prizes and every button in sight.
+    void ExpectTheFirstBoardNamed(std::string_view words, std::string_view name) {
+        ExpectHandSays(*this, At("EventWindow2/Board1/Button").WorldRect(), words, name, At("EventWindow2"));
+        EXPECT_TRUE(
+            At("PopupCanvas/HandCaption").WorldRect().Intersection(At("EventWindow2/Bubble/Child").WorldRect()).Empty())
+            << name << ": the words cover the chest's prizes";
+    }
+};
+
+class RewardRushUnlock : public testing::Test, public FirstRush {
+protected:
     UnlockState Unlock() { return ApplicationServices().UnlockService().RewardRush().State(); }
     bool HandShown() {
         const Node hand = Views().HandDrawer().GO();
@@ -371,16 +398,30 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     // Last, a hand on the first board, which says so and leaves the chest's prizes in sight, and which can be tapped
     // after a moment.
     EXPECT_TRUE(HandShown());
-    ExpectHandSays(*this, At("EventWindow2/Board1/Button").WorldRect(), "Tap the first level to begin!",
-                   "the hand on the first level");
-    EXPECT_TRUE(
-        At("PopupCanvas/HandCaption").WorldRect().Intersection(At("EventWindow2/Bubble/Child").WorldRect()).Empty())
-        << "the words cover the chest's prizes";
+    ExpectTheFirstBoardNamed("Tap the first level to begin!", "the hand on the first level");
     SaveScreenshot(Testing::BuildFolder() / "screenshots" / "rush_first_level.png");
     PlayingGame::Run(1.6F);
     EXPECT_TRUE(CanTap(At("EventWindow2/Board1/Button")));
     PlayingGame::Run(1.6F);
     EXPECT_FALSE(HandShown()) << "the hand goes after three seconds";
+}
+
+// The words beside the hand on the first board stand apart from the screen's buttons, the rules' button beside them
+// among them, in every language on a short, a tall and a wide screen.
+TEST_F(RewardRushUnlock, TheFirstBoardsWordsStandApartFromEveryButtonOnEveryScreen) {
+    const auto look = [](FirstRush& game, std::string_view name) {
+        game.ToTheFirstBoard();
+        game.ExpectTheFirstBoardNamed(
+            game.ApplicationServices().TranslationService().Translate("RR_Tutorial_FirstLevel"), name);
+    };
+    look(*this, "en at 540 x 960");
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"}) {
+        for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}, PixelSize{540, 960}}) {
+            if (language == std::string_view("en") && screen == HeadlessOptions().size) continue;
+            FirstRush game(language, screen);
+            look(game, fmt::format("{} at {} x {}", language, screen.x, screen.y));
+        }
+    }
 }
 
 // A day later the week's rush is another, which the game sees as it loses the focus: the screen goes to the map, and

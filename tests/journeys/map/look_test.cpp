@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "app/common/contracts/i_car_services.h"
@@ -59,44 +62,83 @@ TEST(MapLook, TheGateClosesTheEpisodeAndItsKeyShowsTheChest) {
     EXPECT_TRUE(game.Services().InputService().IsActive());
 }
 
-// Every event runs and its icon stands in a column beside the road. Wherever the map brings a player, the icons leave
-// the player's level and the badges of the garage and the wheel, which open further on, in sight: at the road's widest
-// bends, before the wheel and the garage, in every language and on a short and a tall screen.
-TEST(MapLook, TheIconsLeaveThePlayersLevelAndTheRoadsBadgesInSight) {
-    constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
+constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
+
+PlayingGame::Prepare Speaking(const char* language) {
+    return [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; };
+}
+
+/// The map with every event running and its icon in a column beside the road.
+void ShowEveryEvent(MapGame& game) {
+    // The demo content from the launch on, as a player who chose it in the console has it, so that the events that a
+    // new player's first rush holds back run too.
+    game.ApplicationServices().PlayerPrefs().SaveBool(kDemoContentKey, true);
+    game.Services().RestartService().RestartGame();
+    game.Step(2);
+    game.SetEventPopupsAside();
+    Load(game);
+    ToTheMapOfEveryEvent(game);
+}
+
+/// Each episode's landmark on the loaded segments, as the garage of the first with its wrench on the sign.
+std::vector<Node> Landmarks(MapGame& game) {
+    std::vector<Node> landmarks;
+    for (const Ref<SpriteRenderer>& scenery : game.Map().MapParent().GetAllInChildren<SpriteRenderer>()) {
+        if (scenery->GetNode().ActiveInHierarchy() && scenery->GetSprite().Name().ends_with("/Landmark"))
+            landmarks.push_back(scenery->GetNode());
+    }
+    return landmarks;
+}
+
+// Wherever the map brings a player, the icons leave the levels that can be tapped (the player's and those won before
+// it) and the badges of the garage and the wheel, which open further on, in sight: at the road's widest bends, before
+// the wheel and the garage, in every language and on a short and a tall screen.
+TEST(MapLook, TheIconsLeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
     for (const char* language : kLanguages) {
         for (const int height : {1000, 800}) {
             for (const int level : {4, 12, 19, 27}) {
                 SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
-                MapGame game(
-                    SavedPlayer(level, {}),
-                    [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-                    {450, height});
-                // The demo content from the launch on, as a player who chose it in the console has it, so that the
-                // events that a new player's first rush holds back run too.
-                game.ApplicationServices().PlayerPrefs().SaveBool(kDemoContentKey, true);
-                game.Services().RestartService().RestartGame();
-                game.Step(2);
-                game.SetEventPopupsAside();
-                Load(game);
-                ToTheMapOfEveryEvent(game);
+                MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
+                ShowEveryEvent(game);
                 std::vector<Node> inSight;
+                bool players = false;
                 for (const Node button : game.OnMap("MapLvlSR")) {
-                    if (glm::distance(Vec2(button.Position()), game.PlaceOf(level)) < 0.01F) inSight.push_back(button);
+                    for (int played = 1; played <= level; ++played) {
+                        if (glm::distance(Vec2(button.Position()), game.PlaceOf(played)) >= 0.01F) continue;
+                        inSight.push_back(button);
+                        players = players || played == level;
+                    }
                 }
-                ASSERT_EQ(inSight.size(), 1U) << "the player's level has a button";
+                ASSERT_TRUE(players) << "the player's level has a button";
                 for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
                     for (const Node shown : game.OnMap(badge)) inSight.push_back(shown);
                 }
-                // Each episode's landmark, as the garage of the first with its wrench on the sign.
-                std::vector<Node> landmarks;
-                for (const Ref<SpriteRenderer>& scenery : game.Map().MapParent().GetAllInChildren<SpriteRenderer>()) {
-                    if (scenery->GetNode().ActiveInHierarchy() && scenery->GetSprite().Name().ends_with("/Landmark"))
-                        landmarks.push_back(scenery->GetNode());
-                }
-                ExpectMapIconsClear(game, inSight, landmarks, fmt::format("{}_{}_{}", language, height, level));
+                ExpectMapIconsClear(game, inSight, Landmarks(game), fmt::format("{}_{}_{}", language, height, level));
                 if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
             }
+        }
+    }
+}
+
+// The large landmarks of the later episodes, the pyramid and the big wheel among them, stay out of the columns' width,
+// which follows the icons' titles, on a short and a tall screen.
+TEST(MapLook, EveryEpisodesLandmarkStaysOutOfTheIconColumns) {
+    for (const char* language : {"en", "de", "pl", "ru", "ja", "ko"}) {
+        for (const int height : {1000, 800}) {
+            SCOPED_TRACE(fmt::format("{} on 450 x {}", language, height));
+            MapGame game(SavedPlayer(120, {}), Speaking(language), {450, height});
+            ShowEveryEvent(game);
+            std::set<std::string> seen;
+            for (int episode = 1; episode <= 8; ++episode) {
+                game.LookAt(game.PlaceOf(episode * 15 - 7).y);
+                for (const Node landmark : Landmarks(game)) {
+                    const std::string sprite(landmark.Require<SpriteRenderer>()->GetSprite().Name());
+                    if (!seen.insert(sprite).second) continue;
+                    game.LookAt(landmark.Position().y);
+                    ExpectMapIconsClear(game, {}, Landmarks(game), fmt::format("{}_{}_{}", language, height, sprite));
+                }
+            }
+            EXPECT_EQ(seen.size(), 8U) << "every episode has its landmark";
         }
     }
 }

@@ -159,30 +159,35 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
         while (icon.Parent() != icons && icon.Parent().Parent() != icons) icon = icon.Parent();
         return icon;
     };
+    const auto heldBy = [](const std::vector<Node>& roots, Node node) {
+        const auto held =
+            std::find_if(roots.begin(), roots.end(), [node](Node root) { return root && node.IsWithin(root); });
+        return held == roots.end() ? Node() : *held;
+    };
     const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
     std::set<std::string> covering;
     for (const DrawList::Painted& part : painted) {
         const Node icon = iconOf(part.node);
         if (!icon || part.area.Empty()) continue;
         for (const DrawList::Painted& other : painted) {
-            if (other.area.Empty() || !Overlap(part.area, other.area)) continue;
-            const auto holds = [&other](Node root) { return root && other.node.IsWithin(root); };
-            auto held = std::find_if(inSight.begin(), inSight.end(), holds);
-            if (held == inSight.end() && inAColumn(icon)) {
-                held = std::find_if(besideTheRoad.begin(), besideTheRoad.end(), holds);
-                if (held == besideTheRoad.end()) held = inSight.end();
-            }
+            if (other.area.Empty()) continue;
             const Rect both = part.area.Intersection(other.area);
-            const auto where = [&](Node under) {
-                return fmt::format("{} lies on {} ({} on {}, over {:.0f} x {:.0f} at {:.0f},{:.0f})", icon.Path(),
+            const auto where = [&](Node under, std::string_view how) {
+                return fmt::format("{} {} {} ({} on {}, over {:.0f} x {:.0f} at {:.0f},{:.0f})", icon.Path(), how,
                                    under.Path(), part.node.Name(), other.node.Name(), both.Width(), both.Height(),
                                    both.min.x, both.min.y);
             };
-            if (held != inSight.end()) {
-                covering.insert(where(*held));
+            // Scenery beside the road comes under a column at some height once it reaches into the column's width.
+            if (const Node beside = heldBy(besideTheRoad, other.node); beside && inAColumn(icon)) {
+                if (both.Width() > kTouching) covering.insert(where(beside, "reaches over"));
+                continue;
+            }
+            if (!Overlap(part.area, other.area)) continue;
+            if (const Node held = heldBy(inSight, other.node)) {
+                covering.insert(where(held, "lies on"));
             } else if (const Node another = iconOf(other.node);
                        another && another != icon && !another.IsWithin(icon) && !icon.IsWithin(another)) {
-                covering.insert(where(another));
+                covering.insert(where(another, "lies on"));
             }
         }
     }
@@ -191,7 +196,7 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
     EXPECT_TRUE(covering.empty()) << name << ": the map's icons cover what the player looks for:" << list;
 }
 
-void ExpectHandSays(RunningGame& game, Rect pointedAt, std::string_view words, std::string_view name) {
+void ExpectHandSays(RunningGame& game, Rect pointedAt, std::string_view words, std::string_view name, Node screen) {
     const HandDrawer& hand = game.Views().HandDrawer();
     ASSERT_TRUE(hand.Active()) << name << ": no hand";
     ASSERT_TRUE(game.IsShown("PopupCanvas/HandCaption")) << name << ": the hand says nothing";
@@ -200,6 +205,16 @@ void ExpectHandSays(RunningGame& game, Rect pointedAt, std::string_view words, s
     EXPECT_TRUE(caption.Intersection(pointedAt).Empty()) << name << ": the words cover what the hand shows";
     EXPECT_TRUE(caption.Intersection(hand.GO().Find("Finger/Hand").WorldRect()).Empty())
         << name << ": the words cover the hand";
+    // Apart by a hundredth of the window's width at the least, so that they never seem to touch a button.
+    const float apart = game.At("PopupCanvas").WorldRect().Width() / 100;
+    const std::vector<Ref<Engine::Button>> buttons =
+        screen ? screen.GetAllInChildren<Engine::Button>() : std::vector<Ref<Engine::Button>>{};
+    for (const Ref<Engine::Button>& button : buttons) {
+        const Rect other = button->GetNode().WorldRect();
+        const float gap = std::max({other.min.x - caption.max.x, caption.min.x - other.max.x,
+                                    other.min.y - caption.max.y, caption.min.y - other.max.y});
+        EXPECT_GE(gap, apart) << name << ": the words stand against " << button->GetNode().Path();
+    }
     ExpectFinished(game, game.At("PopupCanvas/HandCaption"), name);
 }
 

@@ -14,16 +14,17 @@ namespace Vantor {
 void ExpectPopupCoversScreen(RunningGame& game, std::string_view name,
                              const std::vector<std::string_view>& lifted = {});
 
-/// Holds that the map's icons, in their columns and beside them, leave what `inSight` holds (the current level's
-/// button, the badges of the features that open on the road) whole, that the columns leave `besideTheRoad` whole too
-/// (the scenery that the road passes, which only the columns stand over wherever the camera is), and that the icons
-/// stand clear of each other. Fails naming each icon and what it lies on, with `name`.
+/// Holds that the map's icons, in their columns and beside them, leave what `inSight` holds (the level buttons that
+/// can be tapped, the badges of the features that open on the road) whole, that the columns keep out of the width of
+/// `besideTheRoad` (the scenery that the road passes, which the camera can bring to any column's height), and that the
+/// icons stand clear of each other. Fails naming each icon and what it lies on, with `name`.
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Engine::Node>& inSight,
                          const std::vector<Engine::Node>& besideTheRoad, std::string_view name);
 
 /// Holds that the hand of a lesson says `words` beside it, in the window, clear of the hand and of `pointedAt`, what
-/// the hand shows.
-void ExpectHandSays(RunningGame& game, Engine::Rect pointedAt, std::string_view words, std::string_view name);
+/// the hand shows, and standing apart from every button of `screen`.
+void ExpectHandSays(RunningGame& game, Engine::Rect pointedAt, std::string_view words, std::string_view name,
+                    Engine::Node screen = {});
 
 /// Holds that nothing drawn stands over a button in one of the parts of `root` but that part's own, as the badge on
 /// its corner.

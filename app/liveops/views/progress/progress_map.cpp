@@ -158,8 +158,8 @@ private:
         ApplicationServices().TweenService().Move(moving_, Go(), to, kLiftSeconds);
     }
 
-    static constexpr int kRestingOrder = 2;           // as its template has it
-    static constexpr Vec2 kLiftedPosition{-20, -12};  // from the screen's top right corner
+    static constexpr int kRestingOrder = 2;          // as its template has it
+    static constexpr Vec2 kLiftedPosition{-16, -8};  // from the screen's top right corner, over the right column
     static constexpr float kLiftSeconds = 0.25F;
 
     std::optional<Lifetime> subscribed_;
