@@ -17,9 +17,10 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name,
 /// Holds that the map's icons, in their columns and beside them, leave what `inSight` holds (the current level's
 /// button, the badges of the features that open on the road) whole, that the columns leave `besideTheRoad` whole too
 /// (the scenery that the road passes, which only the columns stand over wherever the camera is), and that the icons
-/// stand clear of each other. Fails naming each icon and what it lies on, with `name`.
+/// stand clear of each other. An icon lies on what the player looks for where their boxes meet, or `bySight` only where
+/// both show in the picture. Fails naming each icon and what it lies on, with `name`.
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Engine::Node>& inSight,
-                         const std::vector<Engine::Node>& besideTheRoad, std::string_view name);
+                         const std::vector<Engine::Node>& besideTheRoad, std::string_view name, bool bySight = false);
 
 /// Holds that the hand of a lesson says `words` beside it, in the window, clear of the hand and of `pointedAt`, what
 /// the hand shows.
