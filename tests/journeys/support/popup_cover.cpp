@@ -1,6 +1,7 @@
 #include "tests/journeys/support/popup_cover.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/hand_drawer.h"
 #include "app/ui/popups_manager.h"
+#include "engine/platform/images.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -56,6 +58,9 @@ std::vector<Face> FacesOf(const std::vector<Node>& open, const std::vector<DrawL
 
 // Pixels, so that two parts that only meet at an edge do not count as one over the other.
 constexpr float kTouching = 1.0F;
+
+// How much of a colour's channel an icon must change for a player to see it there.
+constexpr float kSeenChange = 0.1F;
 
 bool Overlap(const Rect& one, const Rect& other) {
     const Rect both = one.Intersection(other);
@@ -146,7 +151,7 @@ void ExpectButtonsInSight(RunningGame& game, Node root, std::string_view name) {
 }
 
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, const std::vector<Node>& besideTheRoad,
-                         std::string_view name) {
+                         std::string_view name, bool bySight) {
     const Node icons = game.Views().CarView().ContainersParent();
     const auto inAColumn = [&game](Node icon) {
         return icon.Parent() == game.Views().CarView().LeftIconContainer() ||
@@ -165,6 +170,48 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
         return held == roots.end() ? Node() : *held;
     };
     const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    // By sight, the picture with the icons, without them, and without them and what lies below: an icon's part lies on
+    // what the player looks for only where both show there, so neither the soft rim of a glow, clear at its edge, nor a
+    // sparkle beside a round button's face, within its box, counts.
+    Bitmap shown;
+    Bitmap bare;
+    if (bySight) {
+        shown = game.GetRuntime().Screenshot();
+        icons.SetActive(false);
+        bare = game.GetRuntime().Screenshot();
+        icons.SetActive(true);
+        game.GetRuntime().BuildDrawing();
+    }
+    std::vector<std::pair<Node, Bitmap>> without;  // what lies below taken away too, each once
+    const auto pictureWithout = [&](Node under) -> const Bitmap& {
+        const auto taken =
+            std::find_if(without.begin(), without.end(), [under](const auto& one) { return one.first == under; });
+        if (taken != without.end()) return taken->second;
+        icons.SetActive(false);
+        under.SetActive(false);
+        without.emplace_back(under, game.GetRuntime().Screenshot());
+        under.SetActive(true);
+        icons.SetActive(true);
+        game.GetRuntime().BuildDrawing();
+        return without.back().second;
+    };
+    const auto differ = [](const Bitmap& one, const Bitmap& other, int x, int y) {
+        const Color a = one.At(x, one.height - 1 - y);
+        const Color b = other.At(x, other.height - 1 - y);
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kSeenChange;
+    };
+    const auto seen = [&](const Rect& area, Node under) {
+        if (!bySight) return true;
+        const Bitmap& alone = pictureWithout(under);
+        for (int y = std::max(0, static_cast<int>(area.min.y));
+             y < std::min(shown.height, static_cast<int>(area.max.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(area.min.x));
+                 x < std::min(shown.width, static_cast<int>(area.max.x)); ++x) {
+                if (differ(shown, bare, x, y) && differ(bare, alone, x, y)) return true;
+            }
+        }
+        return false;
+    };
     std::set<std::string> covering;
     for (const DrawList::Painted& part : painted) {
         const Node icon = iconOf(part.node);
@@ -184,7 +231,7 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
             }
             if (!Overlap(part.area, other.area)) continue;
             if (const Node held = heldBy(inSight, other.node)) {
-                covering.insert(where(held, "lies on"));
+                if (seen(both, held)) covering.insert(where(held, "lies on"));
             } else if (const Node another = iconOf(other.node);
                        another && another != icon && !another.IsWithin(icon) && !icon.IsWithin(another)) {
                 covering.insert(where(another, "lies on"));

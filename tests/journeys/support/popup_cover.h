@@ -17,9 +17,10 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name,
 /// Holds that the map's icons, in their columns and beside them, leave what `inSight` holds (the level buttons that
 /// can be tapped, the badges of the features that open on the road) whole, that the columns keep out of the width of
 /// `besideTheRoad` (the scenery that the road passes, which the camera can bring to any column's height), and that the
-/// icons stand clear of each other. Fails naming each icon and what it lies on, with `name`.
+/// icons stand clear of each other. An icon lies on what the player looks for where their boxes meet, or `bySight` only
+/// where both show in the picture. Fails naming each icon and what it lies on, with `name`.
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Engine::Node>& inSight,
-                         const std::vector<Engine::Node>& besideTheRoad, std::string_view name);
+                         const std::vector<Engine::Node>& besideTheRoad, std::string_view name, bool bySight = false);
 
 /// Holds that the hand of a lesson says `words` beside it, in the window, clear of the hand and of `pointedAt`, what
 /// the hand shows, and standing apart from every button of `screen`.
