@@ -3,7 +3,12 @@
 #include <string>
 
 #ifndef __EMSCRIPTEN__
+#include <memory>
+#include <utility>
+
 #include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 #endif
 
 namespace Engine {
@@ -36,7 +41,45 @@ void FindUnicodeBreaks(std::u32string_view text, std::string_view languageCode, 
                                                        : LineBreak::Forbid;
     }
 }
+
+// Where Japanese phrases end, by the phrase rules of ICU's line breaking: `ends` gets, for each letter, whether a
+// phrase ends after it. Without them, none does.
+void FindJapanesePhraseEnds(std::u32string_view text, std::vector<bool>& ends) {
+    ends.assign(text.size(), false);
+    static thread_local const std::unique_ptr<icu::BreakIterator> phrases = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale("ja", nullptr, nullptr, "lw=phrase"), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!phrases) return;
+    const icu::UnicodeString units =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    phrases->setText(units);
+    for (int32_t end = phrases->next(); end != icu::BreakIterator::DONE; end = phrases->next()) {
+        const int32_t letters = units.countChar32(0, end);
+        if (letters > 0 && static_cast<size_t>(letters) <= text.size()) ends[letters - 1] = true;
+    }
+}
 #endif
+
+#ifdef __EMSCRIPTEN__
+// The editor's page breaks its English texts alone.
+void FindJapanesePhraseEnds(std::u32string_view text, std::vector<bool>& ends) {
+    ends.assign(text.size(), true);
+}
+#endif
+
+bool IsDigit(char32_t letter) {
+    return (letter >= '0' && letter <= '9') || (letter >= 0xff10 && letter <= 0xff19);
+}
+
+// The ideographs of Japanese writing, whose words of two or more stand together with no mark between them, as a
+// number with its counter does.
+bool IsIdeograph(char32_t letter) {
+    return (letter >= 0x4e00 && letter <= 0x9fff) || (letter >= 0x3400 && letter <= 0x4dbf) ||
+           (letter >= 0xf900 && letter <= 0xfaff) || (letter >= 0x20000 && letter <= 0x2fa1f);
+}
 
 bool IsKatakana(char32_t letter) {
     return (letter >= 0x30a1 && letter <= 0x30fa) || letter == 0x30fc || (letter >= 0x31f0 && letter <= 0x31ff) ||
@@ -84,12 +127,16 @@ void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std
     breaks.resize(text.size());
     if (text.empty()) return;
     FindUnicodeBreaks(text, languageCode, breaks);
+    static thread_local std::vector<bool> phraseEnds;
+    if (languageCode == "ja") FindJapanesePhraseEnds(text, phraseEnds);
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         if (breaks[i] != LineBreak::Allow) continue;
         const char32_t before = text[i];
         const char32_t after = text[i + 1];
         const bool together =
-            languageCode == "ja" ? !MayStartJapaneseLine(after) || (IsKatakana(before) && IsKatakana(after))
+            languageCode == "ja"
+                ? !MayStartJapaneseLine(after) || (IsKatakana(before) && IsKatakana(after)) ||
+                      (IsIdeograph(after) && (IsIdeograph(before) || IsDigit(before)) && !phraseEnds[i])
             : languageCode == "ko"
                 ? (IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)
                 : KeepsOneLetterWords(languageCode) && EndsOnOneLetterWord(text, i);

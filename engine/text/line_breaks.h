@@ -14,8 +14,9 @@ enum class LineBreak : char {
 
 /// Where lines may end in `text`, by the rules of the language with the two-letter `languageCode` (any other code
 /// takes the rules that most languages share): `breaks` gets one entry for each letter, about the place after it.
-/// A word is never split; Japanese keeps a word in katakana whole and starts no line with a small kana, a long vowel
-/// or a closing mark, Korean breaks between words only, and Polish and Czech end no line on a word of one letter.
+/// A word is never split; Japanese keeps a word in katakana whole, and one of ideographs as the phrases of ICU's line
+/// breaking find it, and starts no line with a small kana, a long vowel or a closing mark, Korean breaks between words
+/// only, and Polish and Czech end no line on a word of one letter.
 void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std::vector<LineBreak>& breaks);
 
 }  // namespace Engine

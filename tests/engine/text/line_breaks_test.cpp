@@ -39,10 +39,13 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"pt", U"Assistir |vídeo"},
         {"en", U"108h |32m"},
         {"en", U"one\n#two"},
-        // Japanese: between ideographs and kana, but a word in katakana stays whole and no line starts with a small
-        // kana, a long vowel or a closing mark.
-        {"ja", U"毎|日|ルーレット"},
-        {"ja", U"一|番|お|トク"},
+        // Japanese: between ideographs and kana, but a word in katakana or in ideographs stays whole and no line
+        // starts with a small kana, a long vowel or a closing mark.
+        {"ja", U"毎日|ルーレット"},
+        {"ja", U"一番|お|トク"},
+        {"ja", U"南|の|島|の|冒険"},
+        {"ja", U"ドライブ|旅行"},
+        {"ja", U"20日 |11時間"},
         {"ja", U"あ|い|う|え。|か"},
         {"ja", U"ちょっ|と|待っ|て、ぁ"},
         {"ja", U"「ラッキー」|で|す"},
