@@ -29,9 +29,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 #include "server/http_server.h"
+#include "shared/storage/files.h"
 #include "tests/app/support/absent/empty_analytics.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -890,5 +892,48 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
         game.WaitUntilGone("ChurnReturnPopup");
     }
 }
+
+/// The race's prizes stand on tiles, a picture and its count each: the rewards page of its ranking, where the first
+/// places win up to four, in every language and at a phone's and a tall phone's height.
+class PrizesLook : public testing::TestWithParam<const char*> {};
+
+TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
+    const std::string language = GetParam();
+    for (const int height : {800, 1000}) {
+        SCOPED_TRACE(height);
+        ServerFolder folder;
+        Server::HttpServer server{LeagueOptions(folder), {}};
+        PlayingGame game(SavedPlayer(24, {}),
+                         [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                         {450, height}, {server.Address(), Online().serverSecret, ""});
+        game.WaitFor("StarRaceIntroPopup/Close");
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+        StarRaceProgress& progress = game.State().starRaceProgress;
+        progress.contestModels = Bucket();
+        progress.currentPlayerId = "p4";
+        game.Views().Popups().LiveOps().ShowStarRaceRanking({});
+        game.Run(1.1F);
+        game.Tap("StarRaceRankingPopup/RewardsButton");
+        game.Run(0.5F);
+        const std::string name = fmt::format("ranking_rewards_{}_{}", language, height);
+        Jastrel::Shared::WriteFile(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}.png", name),
+                                   game.Platform().Images().EncodePng(game.GetRuntime().Screenshot()));
+        ExpectFinished(game, game.At("StarRaceRankingPopup/RewardsTab"), name);
+        int prizes = 0;
+        for (const Node row : game.At("StarRaceRankingPopup/RewardsTab/List/Content").Children()) {
+            for (const Node prize : row.At("Container").Children()) {
+                const Ref<Label> count = prize.At("Count").Get<Label>();
+                ExpectOnItsTile(game, *count, fmt::format("{}: {} \"{}\"", name, prize.Path(), count->Text()));
+                ++prizes;
+            }
+        }
+        EXPECT_EQ(prizes, 9) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, PrizesLook,
+                         testing::Values("en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace Vantor
