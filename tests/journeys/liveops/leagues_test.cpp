@@ -17,6 +17,7 @@
 #include "app/play/contracts/i_item_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_reward_service.h"
+#include "app/shop/contracts/i_shop_popups.h"
 #include "app/social/model/compensation_message.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_episode_service.h"
@@ -894,7 +895,7 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
 }
 
 /// The race's prizes stand on tiles, a picture and its count each: the rewards page of its ranking, where the first
-/// places win up to four, in every language and at a phone's and a tall phone's height.
+/// places win up to four, and the popup that pays them, in every language and at a phone's and a tall phone's height.
 class PrizesLook : public testing::TestWithParam<const char*> {};
 
 TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
@@ -929,6 +930,22 @@ TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
             }
         }
         EXPECT_EQ(prizes, 9) << name;
+        HidePopup(game);
+
+        // The second place's prizes as they are paid, the shortest unlimited lives among them.
+        const PopupPtr paid = game.Views().Popups().Shop().ShowReward(
+            MakeRewards({"COIN", "REWIND", "LIVES_NOLIMIT"}, {300, 1, 1800000}), {}, "StarRaceFinalRewards");
+        ASSERT_NE(paid, nullptr);
+        game.Run(1.1F);
+        Jastrel::Shared::WriteFile(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}_paid.png", name),
+                                   game.Platform().Images().EncodePng(game.GetRuntime().Screenshot()));
+        ExpectFinished(game, paid->Go(), name + "_paid");
+        for (const Ref<Label>& count : paid->Go().GetAllInChildren<Label>()) {
+            const Node node = count->GetNode();
+            if (node.Name() != "Count" || !node.Parent().Name().starts_with("Slot") || !node.ActiveInHierarchy())
+                continue;
+            ExpectOnItsTile(game, *count, fmt::format("{}_paid: {} \"{}\"", name, node.Path(), count->Text()));
+        }
     }
 }
 
