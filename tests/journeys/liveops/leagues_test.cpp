@@ -896,6 +896,7 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
 
 /// The race's prizes stand on tiles, a picture and its count each: the rewards page of its ranking, where the first
 /// places win up to four, and the popup that pays them, in every language and at a phone's and a tall phone's height.
+/// The ranking's time left and description stand whole above either of its pages.
 class PrizesLook : public testing::TestWithParam<const char*> {};
 
 TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
@@ -915,12 +916,14 @@ TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
         progress.currentPlayerId = "p4";
         game.Views().Popups().LiveOps().ShowStarRaceRanking({});
         game.Run(1.1F);
+        // The popup whole, its time left and description above either page.
+        ExpectFinished(game, game.At("StarRaceRankingPopup"), fmt::format("ranking_{}_{}", language, height));
         game.Tap("StarRaceRankingPopup/RewardsButton");
         game.Run(0.5F);
         const std::string name = fmt::format("ranking_rewards_{}_{}", language, height);
         Jastrel::Shared::WriteFile(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}.png", name),
                                    game.Platform().Images().EncodePng(game.GetRuntime().Screenshot()));
-        ExpectFinished(game, game.At("StarRaceRankingPopup/RewardsTab"), name);
+        ExpectFinished(game, game.At("StarRaceRankingPopup"), name);
         int prizes = 0;
         for (const Node row : game.At("StarRaceRankingPopup/RewardsTab/List/Content").Children()) {
             for (const Node prize : row.At("Container").Children()) {
