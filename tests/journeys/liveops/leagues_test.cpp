@@ -17,6 +17,7 @@
 #include "app/play/contracts/i_item_service.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_reward_service.h"
+#include "app/shop/contracts/i_shop_popups.h"
 #include "app/social/model/compensation_message.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_episode_service.h"
@@ -29,9 +30,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 #include "server/http_server.h"
+#include "shared/storage/files.h"
 #include "tests/app/support/absent/empty_analytics.h"
 #include "tests/journeys/social/one_server.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -890,5 +893,67 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
         game.WaitUntilGone("ChurnReturnPopup");
     }
 }
+
+/// The race's prizes stand on tiles, a picture and its count each: the rewards page of its ranking, where the first
+/// places win up to four, and the popup that pays them, in every language and at a phone's and a tall phone's height.
+/// The ranking's time left and description stand whole above either of its pages.
+class PrizesLook : public testing::TestWithParam<const char*> {};
+
+TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
+    const std::string language = GetParam();
+    for (const int height : {800, 1000}) {
+        SCOPED_TRACE(height);
+        ServerFolder folder;
+        Server::HttpServer server{LeagueOptions(folder), {}};
+        PlayingGame game(SavedPlayer(24, {}),
+                         [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                         {450, height}, {server.Address(), Online().serverSecret, ""});
+        game.WaitFor("StarRaceIntroPopup/Close");
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+        StarRaceProgress& progress = game.State().starRaceProgress;
+        progress.contestModels = Bucket();
+        progress.currentPlayerId = "p4";
+        game.Views().Popups().LiveOps().ShowStarRaceRanking({});
+        game.Run(1.1F);
+        // The popup whole, its time left and description above either page.
+        ExpectFinished(game, game.At("StarRaceRankingPopup"), fmt::format("ranking_{}_{}", language, height));
+        game.Tap("StarRaceRankingPopup/RewardsButton");
+        game.Run(0.5F);
+        const std::string name = fmt::format("ranking_rewards_{}_{}", language, height);
+        Jastrel::Shared::WriteFile(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}.png", name),
+                                   game.Platform().Images().EncodePng(game.GetRuntime().Screenshot()));
+        ExpectFinished(game, game.At("StarRaceRankingPopup"), name);
+        int prizes = 0;
+        for (const Node row : game.At("StarRaceRankingPopup/RewardsTab/List/Content").Children()) {
+            for (const Node prize : row.At("Container").Children()) {
+                const Ref<Label> count = prize.At("Count").Get<Label>();
+                ExpectOnItsTile(game, *count, fmt::format("{}: {} \"{}\"", name, prize.Path(), count->Text()));
+                ++prizes;
+            }
+        }
+        EXPECT_EQ(prizes, 9) << name;
+        HidePopup(game);
+
+        // The second place's prizes as they are paid, the shortest unlimited lives among them.
+        const PopupPtr paid = game.Views().Popups().Shop().ShowReward(
+            MakeRewards({"COIN", "REWIND", "LIVES_NOLIMIT"}, {300, 1, 1800000}), {}, "StarRaceFinalRewards");
+        ASSERT_NE(paid, nullptr);
+        game.Run(1.1F);
+        Jastrel::Shared::WriteFile(Testing::BuildFolder() / "screenshots" / fmt::format("leagues_{}_paid.png", name),
+                                   game.Platform().Images().EncodePng(game.GetRuntime().Screenshot()));
+        ExpectFinished(game, paid->Go(), name + "_paid");
+        for (const Ref<Label>& count : paid->Go().GetAllInChildren<Label>()) {
+            const Node node = count->GetNode();
+            if (node.Name() != "Count" || !node.Parent().Name().starts_with("Slot") || !node.ActiveInHierarchy())
+                continue;
+            ExpectOnItsTile(game, *count, fmt::format("{}_paid: {} \"{}\"", name, node.Path(), count->Text()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, PrizesLook,
+                         testing::Values("en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace Vantor

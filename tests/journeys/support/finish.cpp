@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/draw_list.h"
 #include "engine/text/line_breaks.h"
 #include "engine/text/markup.h"
 #include "engine/ui/canvas.h"
@@ -161,6 +162,34 @@ Rect TextArea(Label& label) {
 void ExpectClearOnItsPill(Label& label, Node canvas, std::string_view where) {
     if (StandsOnAPill(label.GetNode()))
         ExpectClearOfNeighbours(label, TextArea(label), canvas.WorldRect().Width() / kLayoutWidth, where);
+}
+
+void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
+    const Node tile = label.GetNode().Parent();
+    if (!tile || !tile.Parent()) return;
+    // As drawn, in the window's pixels: the letters with their outline, and the tiles' pictures.
+    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+    const auto area = [&painted](Node node) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [node](const Engine::DrawList::Painted& part) { return part.node == node; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const Rect text = area(label.GetNode());
+    const Rect ground = area(tile);
+    if (text.Empty() || ground.Empty()) return;  // scrolled away
+    const auto corners = [](const Rect& rect) {
+        return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) px", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    };
+    EXPECT_TRUE(ground.Contains(text)) << where << " is wider than its tile: the text from " << corners(text)
+                                       << ", the tile from " << corners(ground);
+    const Node row = tile.Parent();
+    for (int i = 0; i < row.ChildCount(); ++i) {
+        const Node beside = row.Child(i);
+        if (beside == tile || !beside.ActiveInHierarchy()) continue;
+        const Rect other = area(beside);
+        EXPECT_TRUE(other.Intersection(text).Empty()) << where << " touches " << beside.Path() << ": the text from "
+                                                      << corners(text) << ", the tile from " << corners(other);
+    }
 }
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {

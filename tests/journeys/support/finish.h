@@ -29,6 +29,10 @@ Engine::Rect TextArea(Engine::Label& label);
 /// plus button, in a window that `canvas` fills; a text on no pill passes.
 void ExpectClearOnItsPill(Engine::Label& label, Engine::Node canvas, std::string_view where);
 
+/// A prize's words on its tile, as a count under its picture: the letters, with their outline, lie on the tile's
+/// picture as drawn, clear of the tiles beside it.
+void ExpectOnItsTile(RunningGame& game, Engine::Label& label, std::string_view where);
+
 /// Pictures of many screens side by side, halved, for a person to look through at a glance.
 class ContactSheet {
 public:
