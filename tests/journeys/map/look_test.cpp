@@ -97,10 +97,7 @@ std::vector<Node> Landmarks(MapGame& game) {
 
 // Wherever the map brings a player, the icons leave the levels that can be tapped (the player's and those won before
 // it) and the badges of the garage and the wheel, which open further on, in sight: at the road's widest bends, before
-// the wheel and the garage, in every language and on a short and a tall screen. The map keeps its place where the
-// player last tapped a level while won levels that go on to the next move the player up the road, so the player's
-// level may stand anywhere above its resting place: it is looked at too level with the head, the middle and the foot of
-// each icon there (the foot of the win streak's pup is its time).
+// the wheel and the garage, in every language and on a short and a tall screen.
 TEST(MapLook, TheIconsLeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
     for (const char* language : kLanguages) {
         for (const int height : {1000, 800}) {
@@ -123,53 +120,70 @@ TEST(MapLook, TheIconsLeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
                 }
                 ExpectMapIconsClear(game, inSight, Landmarks(game), fmt::format("{}_{}_{}", language, height, level));
                 if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
-
-                const Camera& camera = game.GetRuntime().GetCamera();
-                const float resting = camera.WorldToScreen(game.PlaceOf(level)).y;
-                const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
-                std::set<int> rows;  // screen heights, in pixels from the bottom
-                for (const Node column :
-                     {game.Views().CarView().LeftIconContainer(), game.Views().CarView().RightIconContainer()}) {
-                    for (const Node icon : column.Children()) {
-                        std::optional<Rect> drawn;
-                        for (const DrawList::Painted& part : painted) {
-                            if (part.area.Empty() || !part.node.IsWithin(icon)) continue;
-                            drawn = drawn
-                                        ? Rect{glm::min(drawn->min, part.area.min), glm::max(drawn->max, part.area.max)}
-                                        : part.area;
-                        }
-                        if (!drawn) continue;
-                        for (const float row : {drawn->min.y, drawn->Center().y, drawn->max.y}) {
-                            if (row > resting) rows.insert(static_cast<int>(row));
-                        }
-                    }
-                }
-                // From the camera at rest, how far it moves to bring the player's level to each row.
-                std::vector<std::pair<int, float>> moves;
-                for (const int row : rows) {
-                    const float shownAt = camera.ScreenToWorld(Vec2(0, static_cast<float>(row))).y;
-                    moves.emplace_back(row, game.Map().CameraY() + game.PlaceOf(level).y - shownAt);
-                }
-                for (const auto& [row, cameraY] : moves) {
-                    game.LookAt(cameraY);
-                    game.GetRuntime().BuildDrawing();
-                    std::vector<Node> players;
-                    for (const Node button : game.OnMap("MapLvlSR")) {
-                        if (glm::distance(Vec2(button.Position()), game.PlaceOf(level)) < 0.01F)
-                            players.push_back(button);
-                    }
-                    ASSERT_EQ(players.size(), 1U) << "the player's level has a button " << row << " px up";
-                    for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
-                        for (const Node shown : game.OnMap(badge)) players.push_back(shown);
-                    }
-                    ExpectMapIconsClear(
-                        game, players, {},
-                        fmt::format("{}_{}_{} with the level {} px up the screen", language, height, level, row), true);
-                }
             }
         }
     }
 }
+
+// The map keeps its place where the player last tapped a level while won levels that go on to the next move the player
+// up the road, so the player's level may stand anywhere above its resting place: it is looked at level with the head,
+// the middle and the foot of each icon there (the foot of the win streak's pup is its time), and the icons leave it and
+// the road's badges in sight as the picture shows them. One language a test, since each takes many pictures.
+class MapIconsAboveTheRest : public testing::TestWithParam<const char*> {};
+
+TEST_P(MapIconsAboveTheRest, LeaveThePlayersLevelInSight) {
+    const char* language = GetParam();
+    for (const int height : {1000, 800}) {
+        for (const int level : {4, 12, 19, 27}) {
+            SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
+            MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
+            ShowEveryEvent(game);
+            const Camera& camera = game.GetRuntime().GetCamera();
+            const float resting = camera.WorldToScreen(game.PlaceOf(level)).y;
+            const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+            std::set<int> rows;  // screen heights, in pixels from the bottom
+            for (const Node column :
+                 {game.Views().CarView().LeftIconContainer(), game.Views().CarView().RightIconContainer()}) {
+                for (const Node icon : column.Children()) {
+                    std::optional<Rect> drawn;
+                    for (const DrawList::Painted& part : painted) {
+                        if (part.area.Empty() || !part.node.IsWithin(icon)) continue;
+                        drawn = drawn ? Rect{glm::min(drawn->min, part.area.min), glm::max(drawn->max, part.area.max)}
+                                      : part.area;
+                    }
+                    if (!drawn) continue;
+                    for (const float row : {drawn->min.y, drawn->Center().y, drawn->max.y}) {
+                        if (row > resting) rows.insert(static_cast<int>(row));
+                    }
+                }
+            }
+            // From the camera at rest, how far it moves to bring the player's level to each row.
+            std::vector<std::pair<int, float>> moves;
+            for (const int row : rows) {
+                const float shownAt = camera.ScreenToWorld(Vec2(0, static_cast<float>(row))).y;
+                moves.emplace_back(row, game.Map().CameraY() + game.PlaceOf(level).y - shownAt);
+            }
+            for (const auto& [row, cameraY] : moves) {
+                game.LookAt(cameraY);
+                game.GetRuntime().BuildDrawing();
+                std::vector<Node> players;
+                for (const Node button : game.OnMap("MapLvlSR")) {
+                    if (glm::distance(Vec2(button.Position()), game.PlaceOf(level)) < 0.01F) players.push_back(button);
+                }
+                ASSERT_EQ(players.size(), 1U) << "the player's level has a button " << row << " px up";
+                for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
+                    for (const Node shown : game.OnMap(badge)) players.push_back(shown);
+                }
+                ExpectMapIconsClear(
+                    game, players, {},
+                    fmt::format("{}_{}_{} with the level {} px up the screen", language, height, level, row), true);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAboveTheRest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The large landmarks of the later episodes, the pyramid and the big wheel among them, stay out of the columns' width,
 // which follows the icons' titles, on a short and a tall screen.
