@@ -97,33 +97,38 @@ std::vector<Node> Landmarks(MapGame& game) {
 
 // Wherever the map brings a player, the icons leave the levels that can be tapped (the player's and those won before
 // it) and the badges of the garage and the wheel, which open further on, in sight: at the road's widest bends, before
-// the wheel and the garage, in every language and on a short and a tall screen.
-TEST(MapLook, TheIconsLeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
-    for (const char* language : kLanguages) {
-        for (const int height : {1000, 800}) {
-            for (const int level : {4, 12, 19, 27}) {
-                SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
-                MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
-                ShowEveryEvent(game);
-                std::vector<Node> inSight;
-                bool players = false;
-                for (const Node button : game.OnMap("MapLvlSR")) {
-                    for (int played = 1; played <= level; ++played) {
-                        if (glm::distance(Vec2(button.Position()), game.PlaceOf(played)) >= 0.01F) continue;
-                        inSight.push_back(button);
-                        players = players || played == level;
-                    }
+// the wheel and the garage, in every language and on a short and a tall screen. One language a test, since each starts
+// many games.
+class MapIconsAtRest : public testing::TestWithParam<const char*> {};
+
+TEST_P(MapIconsAtRest, LeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
+    const char* language = GetParam();
+    for (const int height : {1000, 800}) {
+        for (const int level : {4, 12, 19, 27}) {
+            SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
+            MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
+            ShowEveryEvent(game);
+            std::vector<Node> inSight;
+            bool players = false;
+            for (const Node button : game.OnMap("MapLvlSR")) {
+                for (int played = 1; played <= level; ++played) {
+                    if (glm::distance(Vec2(button.Position()), game.PlaceOf(played)) >= 0.01F) continue;
+                    inSight.push_back(button);
+                    players = players || played == level;
                 }
-                ASSERT_TRUE(players) << "the player's level has a button";
-                for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
-                    for (const Node shown : game.OnMap(badge)) inSight.push_back(shown);
-                }
-                ExpectMapIconsClear(game, inSight, Landmarks(game), fmt::format("{}_{}_{}", language, height, level));
-                if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
             }
+            ASSERT_TRUE(players) << "the player's level has a button";
+            for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
+                for (const Node shown : game.OnMap(badge)) inSight.push_back(shown);
+            }
+            ExpectMapIconsClear(game, inSight, Landmarks(game), fmt::format("{}_{}_{}", language, height, level));
+            if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAtRest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The map keeps its place where the player last tapped a level while won levels that go on to the next move the player
 // up the road, so the player's level may stand anywhere above its resting place: it is looked at level with the head,
