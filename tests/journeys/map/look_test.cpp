@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -95,6 +96,20 @@ std::vector<Node> Landmarks(MapGame& game) {
     return landmarks;
 }
 
+/// Runs `look` on the map of a player at the road's widest bends and before the wheel and the garage, with every
+/// event's icon shown, in `language` on a short and a tall screen.
+void OnEveryEventsMap(const char* language,
+                      const std::function<void(MapGame&, const char* language, int height, int level)>& look) {
+    for (const int height : {1000, 800}) {
+        for (const int level : {4, 12, 19, 27}) {
+            SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
+            MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
+            ShowEveryEvent(game);
+            look(game, language, height, level);
+        }
+    }
+}
+
 // Wherever the map brings a player, the icons leave the levels that can be tapped (the player's and those won before
 // it) and the badges of the garage and the wheel, which open further on, in sight: at the road's widest bends, before
 // the wheel and the garage, in every language and on a short and a tall screen. One language a test, since each starts
@@ -102,29 +117,23 @@ std::vector<Node> Landmarks(MapGame& game) {
 class MapIconsAtRest : public testing::TestWithParam<const char*> {};
 
 TEST_P(MapIconsAtRest, LeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
-    const char* language = GetParam();
-    for (const int height : {1000, 800}) {
-        for (const int level : {4, 12, 19, 27}) {
-            SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
-            MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
-            ShowEveryEvent(game);
-            std::vector<Node> inSight;
-            bool players = false;
-            for (const Node button : game.OnMap("MapLvlSR")) {
-                for (int played = 1; played <= level; ++played) {
-                    if (glm::distance(Vec2(button.Position()), game.PlaceOf(played)) >= 0.01F) continue;
-                    inSight.push_back(button);
-                    players = players || played == level;
-                }
+    OnEveryEventsMap(GetParam(), [](MapGame& game, const char* language, int height, int level) {
+        std::vector<Node> inSight;
+        bool players = false;
+        for (const Node button : game.OnMap("MapLvlSR")) {
+            for (int played = 1; played <= level; ++played) {
+                if (glm::distance(Vec2(button.Position()), game.PlaceOf(played)) >= 0.01F) continue;
+                inSight.push_back(button);
+                players = players || played == level;
             }
-            ASSERT_TRUE(players) << "the player's level has a button";
-            for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
-                for (const Node shown : game.OnMap(badge)) inSight.push_back(shown);
-            }
-            ExpectMapIconsClear(game, inSight, Landmarks(game), fmt::format("{}_{}_{}", language, height, level));
-            if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
         }
-    }
+        ASSERT_TRUE(players) << "the player's level has a button";
+        for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
+            for (const Node shown : game.OnMap(badge)) inSight.push_back(shown);
+        }
+        ExpectMapIconsClear(game, inSight, Landmarks(game), fmt::format("{}_{}_{}", language, height, level));
+        if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAtRest, testing::ValuesIn(kLanguages),
@@ -137,54 +146,48 @@ INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAtRest, testing::ValuesIn(kLang
 class MapIconsAboveTheRest : public testing::TestWithParam<const char*> {};
 
 TEST_P(MapIconsAboveTheRest, LeaveThePlayersLevelInSight) {
-    const char* language = GetParam();
-    for (const int height : {1000, 800}) {
-        for (const int level : {4, 12, 19, 27}) {
-            SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
-            MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
-            ShowEveryEvent(game);
-            const Camera& camera = game.GetRuntime().GetCamera();
-            const float resting = camera.WorldToScreen(game.PlaceOf(level)).y;
-            const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
-            std::set<int> rows;  // screen heights, in pixels from the bottom
-            for (const Node column :
-                 {game.Views().CarView().LeftIconContainer(), game.Views().CarView().RightIconContainer()}) {
-                for (const Node icon : column.Children()) {
-                    std::optional<Rect> drawn;
-                    for (const DrawList::Painted& part : painted) {
-                        if (part.area.Empty() || !part.node.IsWithin(icon)) continue;
-                        drawn = drawn ? Rect{glm::min(drawn->min, part.area.min), glm::max(drawn->max, part.area.max)}
-                                      : part.area;
-                    }
-                    if (!drawn) continue;
-                    for (const float row : {drawn->min.y, drawn->Center().y, drawn->max.y}) {
-                        if (row > resting) rows.insert(static_cast<int>(row));
-                    }
+    OnEveryEventsMap(GetParam(), [](MapGame& game, const char* language, int height, int level) {
+        const Camera& camera = game.GetRuntime().GetCamera();
+        const float resting = camera.WorldToScreen(game.PlaceOf(level)).y;
+        const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+        std::set<int> rows;  // screen heights, in pixels from the bottom
+        for (const Node column :
+             {game.Views().CarView().LeftIconContainer(), game.Views().CarView().RightIconContainer()}) {
+            for (const Node icon : column.Children()) {
+                std::optional<Rect> drawn;
+                for (const DrawList::Painted& part : painted) {
+                    if (part.area.Empty() || !part.node.IsWithin(icon)) continue;
+                    drawn = drawn ? Rect{glm::min(drawn->min, part.area.min), glm::max(drawn->max, part.area.max)}
+                                  : part.area;
                 }
-            }
-            // From the camera at rest, how far it moves to bring the player's level to each row.
-            std::vector<std::pair<int, float>> moves;
-            for (const int row : rows) {
-                const float shownAt = camera.ScreenToWorld(Vec2(0, static_cast<float>(row))).y;
-                moves.emplace_back(row, game.Map().CameraY() + game.PlaceOf(level).y - shownAt);
-            }
-            for (const auto& [row, cameraY] : moves) {
-                game.LookAt(cameraY);
-                game.GetRuntime().BuildDrawing();
-                std::vector<Node> players;
-                for (const Node button : game.OnMap("MapLvlSR")) {
-                    if (glm::distance(Vec2(button.Position()), game.PlaceOf(level)) < 0.01F) players.push_back(button);
+                if (!drawn) continue;
+                for (const float row : {drawn->min.y, drawn->Center().y, drawn->max.y}) {
+                    if (row > resting) rows.insert(static_cast<int>(row));
                 }
-                ASSERT_EQ(players.size(), 1U) << "the player's level has a button " << row << " px up";
-                for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
-                    for (const Node shown : game.OnMap(badge)) players.push_back(shown);
-                }
-                ExpectMapIconsClear(
-                    game, players, {},
-                    fmt::format("{}_{}_{} with the level {} px up the screen", language, height, level, row), true);
             }
         }
-    }
+        // From the camera at rest, how far it moves to bring the player's level to each row.
+        std::vector<std::pair<int, float>> moves;
+        for (const int row : rows) {
+            const float shownAt = camera.ScreenToWorld(Vec2(0, static_cast<float>(row))).y;
+            moves.emplace_back(row, game.Map().CameraY() + game.PlaceOf(level).y - shownAt);
+        }
+        for (const auto& [row, cameraY] : moves) {
+            game.LookAt(cameraY);
+            game.GetRuntime().BuildDrawing();
+            std::vector<Node> players;
+            for (const Node button : game.OnMap("MapLvlSR")) {
+                if (glm::distance(Vec2(button.Position()), game.PlaceOf(level)) < 0.01F) players.push_back(button);
+            }
+            ASSERT_EQ(players.size(), 1U) << "the player's level has a button " << row << " px up";
+            for (const char* badge : {"MapLvl_Booster", "MapLvl_DailySpin"}) {
+                for (const Node shown : game.OnMap(badge)) players.push_back(shown);
+            }
+            ExpectMapIconsClear(
+                game, players, {},
+                fmt::format("{}_{}_{} with the level {} px up the screen", language, height, level, row), true);
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAboveTheRest, testing::ValuesIn(kLanguages),
