@@ -16,7 +16,7 @@ void OwedProfileLink::Forget() {
 }
 
 void OwedProfileLink::Link(IZEBGameStateProvider& cloud, const std::string& id) {
-    cloud.HandleSocialLogin(id, provider_, [this] { Forget(); });
+    cloud.HandleSocialLogin(id, provider_, lifetime_.Guard([this] { Forget(); }));
 }
 
 void OwedProfileLink::Settle(IZEBGameStateProvider& cloud, const std::string& signedInId) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/framework/server/responses.h"
+#include "shared/core/lifetime.h"
 
 namespace Vantor {
 
@@ -24,7 +25,7 @@ public:
     /// The sign-in did not happen, so there is nothing to link.
     void Forget();
     /// Restores the profile that the id is linked to, or else links the id to this one; the mark goes once the server
-    /// has done so.
+    /// has done so, while this link's owner is still there to hear it (else the next start makes the link again).
     void Link(IZEBGameStateProvider& cloud, const std::string& id);
     /// At a start, once the provider knows who is signed in (empty: nobody): makes the link that an earlier sign-in
     /// still owes, or forgets it when nobody is signed in.
@@ -34,6 +35,7 @@ private:
     IPlayerPrefsService& prefs_;
     std::string key_;
     NetworkProvider provider_;
+    Lifetime lifetime_;
 };
 
 }  // namespace Vantor

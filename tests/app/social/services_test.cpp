@@ -8,6 +8,7 @@
 #include "app/social/creation.h"
 #include "app/social/facebook_service.h"
 #include "app/social/friend_service.h"
+#include "app/social/owed_profile_link.h"
 #include "app/social/player_services.h"
 #include "app/social/social_service.h"
 #include "app/startup/translation_service.h"
@@ -169,6 +170,21 @@ TEST_F(SocialServicesTest, AppleFailsWithoutAUserAndKeepsAStoredIdAndTheLinkItOw
         EXPECT_EQ(next.PlayerPrefs().HasKey(AppleIdService::kLinkOwedKey), kept) << stored << user;
         EXPECT_TRUE(facade.IsInitialized());
     }
+}
+
+TEST_F(SocialServicesTest, ALinkWhoseOwnerIsGoneBeforeTheServerAnswersStaysOwedForTheNextStart) {
+    auto& links = dynamic_cast<Links&>(services.ZEBGameStateProvider());
+    auto link = std::make_unique<OwedProfileLink>(Prefs(), "link_owed", NetworkProvider::SIWA);
+    link->Owe();
+    link->Link(links, "apple-7");
+    link.reset();
+    links.answers.back()();
+    EXPECT_TRUE(Prefs().HasKey("link_owed"));
+
+    OwedProfileLink again(Prefs(), "link_owed", NetworkProvider::SIWA);
+    again.Settle(links, "apple-7");
+    links.answers.back()();
+    EXPECT_FALSE(Prefs().HasKey("link_owed"));
 }
 
 TEST_F(SocialServicesTest, ASignOutForgetsTheFriendsAndTheProfileButKeepsAnotherProvidersId) {
