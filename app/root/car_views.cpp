@@ -114,7 +114,7 @@ void CreateScreens(ICarViews& views) {
 
     views.Create<IKeyIcon, KeyIcon>(views);
     AddSpinIcon(views);
-    CreateCommunicationIcon(views);
+    CreateCommunicationPopupIcon(views);
     CreateFbIcon(views);
     RefreshFriendsOnTheMap(views);
     AddSpinTutorial(views);

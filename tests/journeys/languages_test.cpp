@@ -123,7 +123,7 @@ const std::vector<CodeText>& CodeTexts() {
                      {"IconTropicalAdventure", "Time"},
                      {"IconStarEvent_2.0", "TimeText"},
                      {"IconDailySpin_2.0", "TimeText"},
-                     {"Promo/IconPromotion", "Time"},
+                     {"IconDailyDeal_2.0", "Time"},
                      {"Menu/TopBar", "TimeText"},
                      {"RewardRush/EventWindow2", "Time"},
                      {"RewardRush/RewardRushIntroPopup", "Time"},

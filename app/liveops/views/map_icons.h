@@ -51,7 +51,7 @@ private:
 
 class RewardRushIcon final : public LiveOpIcon<RewardRushModel> {
 public:
-    static constexpr PrefabType kPrefab{"Events/RewardRushIcon", true};
+    static constexpr PrefabType kPrefab{"IconEventWindow_2.0", true};
 
     explicit RewardRushIcon(ICarViews& views);
 
@@ -63,7 +63,7 @@ private:
 
 class RewardRushExtendedIcon final : public LiveOpIcon<RewardRushExtendedModel> {
 public:
-    static constexpr PrefabType kPrefab{"Events/RewardRushExtendedIcon", true};
+    static constexpr PrefabType kPrefab{"IconRewardRushExtendedWindow_2.0", true};
 
     explicit RewardRushExtendedIcon(ICarViews& views);
 

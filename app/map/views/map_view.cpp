@@ -22,7 +22,7 @@ MapView::MapView(ICarViews& views) : Screen(views, kPrefab), screen_(views.Get<M
     AddChild(views.Elements().KeyIcon());
     if (auto* const starRaceIcon = views.Find<IStarRaceIcon>()) AddChild(*starRaceIcon);
     if (auto* const promoIcon = views.Find<IViewElement, PromoIconSlot>()) AddChild(*promoIcon);
-    if (auto* const icon = views.Find<IViewElement, CommunicationIconSlot>()) AddChild(*icon);
+    if (auto* const icon = views.Find<IViewElement, CommunicationPopupIconSlot>()) AddChild(*icon);
     if (auto* const icon = views.Find<IViewElement, FbIconSlot>()) AddChild(*icon);
 }
 

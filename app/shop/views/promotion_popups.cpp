@@ -704,7 +704,7 @@ private:
 
 // --- The map's icon
 
-/// The parts of IconPromotion.
+/// The parts of IconDailyDeal_2.0.
 struct PromoIconReferences : ViewReferences {
     Ref<Button> button;
     Ref<Image> icon;
@@ -722,9 +722,9 @@ struct PromoIconReferences : ViewReferences {
 /// out of the column, not an empty icon that opens nothing.
 class PromoIcon final : public View<PromoIconReferences> {
 public:
-    static constexpr PrefabType kPrefab{"Promo/IconPromotion", true};
+    static constexpr PrefabType kPrefab{"IconDailyDeal_2.0", true};
 
-    explicit PromoIcon(ICarViews& views) : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start") {}
+    explicit PromoIcon(ICarViews& views) : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start 1") {}
 
 private:
     IPromoManager& Manager() const { return Services<ShopViewServices>().PromoService().GlobalPromoManager(); }

@@ -100,7 +100,7 @@ private:
     std::int64_t downloadTime_ = kNoDownload;
 };
 
-struct CommunicationIconReferences : ViewReferences {
+struct CommunicationPopupIconReferences : ViewReferences {
     Ref<Button> button;
     Ref<Image> icon;
 
@@ -112,11 +112,12 @@ struct CommunicationIconReferences : ViewReferences {
 };
 
 /// The news's icon in the map's left column, with the news's own picture; a tap shows the news again.
-class CommunicationIcon final : public View<CommunicationIconReferences> {
+class CommunicationPopupIcon final : public View<CommunicationPopupIconReferences> {
 public:
-    static constexpr PrefabType kPrefab{.prefab = "CommunicationIcon", .poolable = true};
+    static constexpr PrefabType kPrefab{.prefab = "IconCommunicationPopup", .poolable = true};
 
-    explicit CommunicationIcon(ICarViews& views) : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start") {}
+    explicit CommunicationPopupIcon(ICarViews& views)
+        : View(views, kPrefab), icon_(views, *this, "DailySpinIcon_Start") {}
 
 private:
     void OnShow() override {
@@ -139,14 +140,14 @@ private:
 }  // namespace
 
 TemplateBindings CommunicationTemplates() {
-    return {BindingOf<CommunicationPopup>(), BindingOf<CommunicationIcon>()};
+    return {BindingOf<CommunicationPopup>(), BindingOf<CommunicationPopupIcon>()};
 }
 
-void CreateCommunicationIcon(ICarViews& views) {
+void CreateCommunicationPopupIcon(ICarViews& views) {
     if (views.ApplicationServices().Find<CommunicationService>() == nullptr) return;
     // It takes an object, and a place in the column, only while there is news to show.
-    views.Create<IViewElement, MapIconSpot<CommunicationIcon>, CommunicationIconSlot>(
-        views, [&news = views.Services<SocialViewServices>().CommunicationService()](const CommunicationIcon&) {
+    views.Create<IViewElement, MapIconSpot<CommunicationPopupIcon>, CommunicationPopupIconSlot>(
+        views, [&news = views.Services<SocialViewServices>().CommunicationService()](const CommunicationPopupIcon&) {
             return news.CanBeShown();
         });
 }

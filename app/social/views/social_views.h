@@ -13,7 +13,7 @@ TemplateBindings SocialTemplates();
 /// The sign-in buttons, and the friend network's sign-in page for as long as the views live.
 void CreateSocialViews(ICarViews& views);
 /// The map's icon of the news of the run, which the map shows with itself.
-void CreateCommunicationIcon(ICarViews& views);
+void CreateCommunicationPopupIcon(ICarViews& views);
 /// The map's icon that offers the first sign-in's coins, which the map shows with itself.
 void CreateFbIcon(ICarViews& views);
 /// Reads the friends and their requests again at each map entrance and return to the foreground; after the map.

@@ -28,7 +28,7 @@ struct PromoIconSlot;
 struct WinStreakBadgeSlot;
 struct ProgressEventButtonSlot;
 /// The map's icon of the news of the run.
-struct CommunicationIconSlot;
+struct CommunicationPopupIconSlot;
 /// The map's icon of the coins that the first sign-in brings.
 struct FbIconSlot;
 

@@ -201,7 +201,7 @@ protected:
 
 TEST_F(EventStages, AFinishedStageShowsItsRewardThenScrollsToTheNext) {
     RunExtended(8, RewardRushExtendedState::Won);
-    Tap("RewardRushExtendedIcon/Button");
+    Tap("IconRewardRushExtendedWindow_2.0/Button");
     WaitUntil([&] { return !rewards_->shown.empty(); }, "the stage's reward");
     EXPECT_EQ(rewards_->shown[0].prefab, "EventYourRewardExtended_2v3");
     EXPECT_EQ(Names(rewards_->shown[0].rewards), Names(Extended().Entity().Model().StageRewards(1)));
@@ -220,7 +220,7 @@ TEST_F(EventStages, AFinishedStageShowsItsRewardThenScrollsToTheNext) {
 
 TEST_F(EventStages, TheLastBoardsPrizeKeepsTheTimeInTheHeaderAndLeadsToTheMap) {
     RunExtended(15, RewardRushExtendedState::Won);
-    Tap("RewardRushExtendedIcon/Button");
+    Tap("IconRewardRushExtendedWindow_2.0/Button");
     WaitUntil([&] { return !rewards_->shown.empty(); }, "the last prize");
     EXPECT_EQ(rewards_->shown[0].prefab, "EventYourRewardExtended_3v3");
     EXPECT_TRUE(Extended().Entity().IsEmpty()) << "completed, the occurrence is no longer offered";

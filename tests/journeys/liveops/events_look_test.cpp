@@ -17,7 +17,7 @@ TEST(EventsLook, EveryEventScreenAndItsBubblesFromTheMapOnShortAndTallScreens) {
             ExpectTextsOnScreen(root, game.Views().Layers().GetCanvas().WorldRect(), name);
         });
         tour.Walk();
-        EXPECT_TRUE(tour.Game().CanTap(tour.Game().At("RewardRushIcon/Button"))) << "the map takes taps again";
+        EXPECT_TRUE(tour.Game().CanTap(tour.Game().At("IconEventWindow_2.0/Button"))) << "the map takes taps again";
     }
 }
 

@@ -182,7 +182,7 @@ public:
         game_.WaitUntilGone("PreLevelPopup");
 
         // The reward rush: its chest's bubble and its rules.
-        game_.Tap("RewardRushIcon/Button");
+        game_.Tap("IconEventWindow_2.0/Button");
         game_.WaitUntil([&] { return game_.CanTap(game_.At("EventWindow2/Back")); }, "the rush's buttons");
         Look("EventWindow2", "rush");
         LookAtBubble("EventWindow2/Teaser", "EventWindow2/Bubble/Child", "EventWindow2", "rush_bubble", [&] {
@@ -293,7 +293,7 @@ public:
     void LookAtGrandRushStage(int stage) {
         const std::string suffix = stage == 1 ? "" : fmt::format("_{}", stage);
         const std::string screen = fmt::format("RewardRushExtendedStage{}", stage);
-        game_.Tap("RewardRushExtendedIcon/Button");
+        game_.Tap("IconRewardRushExtendedWindow_2.0/Button");
         game_.WaitFor("RewardRushExtendedStages");
         game_.Run(4);
         Look("RewardRushExtendedStages", "grand_rush" + suffix);

@@ -82,7 +82,7 @@ protected:
 
     /// From the map's icon.
     void OpenScreen() {
-        Tap("RewardRushIcon/Button");
+        Tap("IconEventWindow_2.0/Button");
         WaitFor("EventWindow2");
     }
     /// As the map's entrance does for a player who has not met this week's rush.
@@ -117,7 +117,7 @@ protected:
         const Vec2 stand = ScreenPointOf(At(fmt::format("EventWindow2/Board{}/AvatarPosition", board)));
         return glm::distance(ScreenPointOf(At("EventWindow2/Avatar")), stand) < 1;
     }
-    std::string IconPicture() { return At("RewardRushIcon/Icon").Require<Image>()->GetSprite().Name(); }
+    std::string IconPicture() { return At("IconEventWindow_2.0/Icon").Require<Image>()->GetSprite().Name(); }
 
     /// The same window with the other model of the content.
     LiveOpEntity<RewardRushModel> OtherWeek(const LiveOpEntity<RewardRushModel>& week) {
@@ -130,12 +130,12 @@ protected:
 TEST_F(RewardRushViews, TheMapIconStandsWhileAnOccurrenceRunsAndDrawsEachOne) {
     const LiveOpEntity<RewardRushModel> week = Rush().Entity();
     ASSERT_FALSE(week.IsEmpty());
-    WaitFor("RewardRushIcon");
-    EXPECT_EQ(Text("RewardRushIcon/Title"), "Reward Rush");
+    WaitFor("IconEventWindow_2.0");
+    EXPECT_EQ(Text("IconEventWindow_2.0/Title"), "Reward Rush");
     EXPECT_EQ(IconPicture(), week.Model().icon);
     const std::int64_t left = Views().LiveOps().RewardRush().RemainingTime();
     PlayingGame::Run(0.6F);
-    EXPECT_EQ(Text("RewardRushIcon/Time"), TimeLeft(ApplicationServices().TranslationService(), left - 600))
+    EXPECT_EQ(Text("IconEventWindow_2.0/Time"), TimeLeft(ApplicationServices().TranslationService(), left - 600))
         << "within the minute";
 
     // Another occurrence while the map is shown brings its own picture.
@@ -145,9 +145,9 @@ TEST_F(RewardRushViews, TheMapIconStandsWhileAnOccurrenceRunsAndDrawsEachOne) {
     EXPECT_EQ(IconPicture(), other.Model().icon);
 
     Rush().Manager().SetEntity({});
-    WaitUntilGone("RewardRushIcon");
+    WaitUntilGone("IconEventWindow_2.0");
     Rush().Manager().SetEntity(week);
-    WaitFor("RewardRushIcon");
+    WaitFor("IconEventWindow_2.0");
     EXPECT_EQ(IconPicture(), week.Model().icon);
 }
 
@@ -184,7 +184,7 @@ TEST_F(RewardRushViews, TheBoardsArePlayedFromTheScreenAndALossWalksBackToTheSta
     // The back key leaves for the map.
     Press(Key::Escape);
     WaitUntilGone("EventWindow2");
-    WaitFor("RewardRushIcon");
+    WaitFor("IconEventWindow_2.0");
 }
 
 /// The same, with the rewards that the game shows written down.
@@ -213,7 +213,7 @@ TEST_F(RewardRushPrize, TheFifthWinShowsThePrizeAndTheMapWithoutTheEvent) {
     EXPECT_EQ(Progress().state, RewardRushState::Completed);
     WaitUntilGone("EventWindow2");
     Step(30);
-    EXPECT_FALSE(IsShown("RewardRushIcon")) << "the completed event leaves the map";
+    EXPECT_FALSE(IsShown("IconEventWindow_2.0")) << "the completed event leaves the map";
 }
 
 TEST_F(RewardRushViews, AWeekPlayedThroughPaysOnceAndTheClockBringsTheNextWeek) {
@@ -245,14 +245,14 @@ TEST_F(RewardRushViews, AWeekPlayedThroughPaysOnceAndTheClockBringsTheNextWeek) 
     WaitUntilGone("EventWindow2");
     EXPECT_EQ(State().stats.coins, coins + coinsOf(prize));
     Step(30);
-    EXPECT_FALSE(IsShown("RewardRushIcon"));
+    EXPECT_FALSE(IsShown("IconEventWindow_2.0"));
 
     // A synchronisation sets the same week again: it stays completed and pays nothing more.
     Reload(*this);
     Step(30);
     EXPECT_EQ(Progress().state, RewardRushState::Completed);
     EXPECT_EQ(State().stats.coins, coins + coinsOf(prize));
-    EXPECT_FALSE(IsShown("RewardRushIcon"));
+    EXPECT_FALSE(IsShown("IconEventWindow_2.0"));
 
     // Nothing wakes the game for a start: the player who comes back after the week's end finds the next one, from
     // its first board.
@@ -260,7 +260,7 @@ TEST_F(RewardRushViews, AWeekPlayedThroughPaysOnceAndTheClockBringsTheNextWeek) 
     SkipTime(static_cast<double>(week.duration.FinishTime() - Platform().Clock().UtcMilliseconds()) / 1000 + 1);
     Step(2);
     SetFocus(true);
-    WaitFor("RewardRushIcon");
+    WaitFor("IconEventWindow_2.0");
     const LiveOpEntity<RewardRushModel> next = Rush().Entity();
     ASSERT_FALSE(next.IsEmpty());
     EXPECT_EQ(next.duration.startTime, week.duration.FinishTime());
@@ -312,7 +312,7 @@ TEST_F(RewardRushViews, AnOccurrenceThatEndsUnderTheScreenLeadsToTheMap) {
     WaitFor("EventWindow2/Bubble/Child");
     Rush().Manager().SetEntity({});
     WaitUntilGone("EventWindow2");
-    EXPECT_FALSE(IsShown("RewardRushIcon"));
+    EXPECT_FALSE(IsShown("IconEventWindow_2.0"));
     EXPECT_EQ(Progress().current, 0) << "nothing was played";
 }
 

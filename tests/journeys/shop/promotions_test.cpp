@@ -192,8 +192,8 @@ void PayAt(PlayingGame& game, std::string_view button) {
 
 /// The map's promotion icon, and what it says is left of the offer's time.
 std::string IconTime(PlayingGame& game) {
-    game.WaitFor("IconPromotion/Button");
-    return game.Text("IconPromotion/Time");
+    game.WaitFor("IconDailyDeal_2.0/Button");
+    return game.Text("IconDailyDeal_2.0/Time");
 }
 
 // The map's icon stands for the current promotion, and opens its popup. The clock ends each window by itself while the
@@ -202,11 +202,11 @@ TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
     ServedPlayer served(20, {}, HeadlessOptions().size, kSpringSaleOpens);
     PlayingGame& game = served.game;
     // The icon ticks once a second; half a minute on, it tells the same minute whichever frame began the two days.
-    game.WaitFor("IconPromotion/Button");
+    game.WaitFor("IconDailyDeal_2.0/Button");
     game.SkipTime(30);
     game.Run(1.5F);
     EXPECT_EQ(IconTime(game), "1d 23h");
-    game.Tap("IconPromotion/Button");
+    game.Tap("IconDailyDeal_2.0/Button");
     game.WaitFor("PromoDouble/Offer1/BuyButton");
     game.Run(1);
     game.Press(Key::Escape);
@@ -216,7 +216,7 @@ TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
     game.SkipTime(48 * 3600);
     game.Run(2);
     EXPECT_EQ(IconTime(game), "23h 59m");
-    game.Tap("IconPromotion/Button");
+    game.Tap("IconDailyDeal_2.0/Button");
     game.WaitFor(kSpring);
     EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "23h 59m");
     const int coins = game.State().stats.coins;
@@ -227,7 +227,7 @@ TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
     // Its last day runs out too, and the starter pack is not for who has paid: the icon goes.
     game.SkipTime(24 * 3600);
     game.Run(2);
-    EXPECT_FALSE(game.IsShown("IconPromotion/Button"));
+    EXPECT_FALSE(game.IsShown("IconDailyDeal_2.0/Button"));
 }
 
 // A purchase moves the rotation on as well: once the double deal is bought, the icon stands for the spring sale.
@@ -235,12 +235,12 @@ TEST(PromotionRotation, TheDoubleDealIsBoughtFromTheIconWhichThenOffersTheNext) 
     ServedPlayer served(20, {}, HeadlessOptions().size, kSpringSaleOpens);
     PlayingGame& game = served.game;
     const int coins = game.State().stats.coins;
-    game.Tap("IconPromotion/Button");
+    game.Tap("IconDailyDeal_2.0/Button");
     PayAt(game, "PromoDouble/Offer1/BuyButton");
     EXPECT_EQ(game.State().stats.coins, coins + 6000);
     EXPECT_EQ(game.State().transactionCount, 1);
     EXPECT_EQ(IconTime(game), "2d 23h");
-    game.Tap("IconPromotion/Button");
+    game.Tap("IconDailyDeal_2.0/Button");
     game.WaitFor(std::string(kSpring) + "/MainWindow/BuyButton");
 }
 
@@ -372,9 +372,9 @@ TEST(PromotionCalendar, TheSpringSaleIsOfferedInSpringOnly) {
         SCOPED_TRACE(when.ToString());
         PlayingGame game(SavedPlayer(10, hasPaid, when.unixMilliseconds), {});
         game.Run(2);
-        ASSERT_EQ(game.IsShown("IconPromotion/Button"), offered);
+        ASSERT_EQ(game.IsShown("IconDailyDeal_2.0/Button"), offered);
         if (!offered) continue;
-        game.Tap("IconPromotion/Button");
+        game.Tap("IconDailyDeal_2.0/Button");
         game.WaitFor(kSpring);
         EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Ribbon/Title"), "Spring Sale");
     }

@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr char kPopup[] = "CommunicationPopup";
-constexpr char kIcon[] = "CommunicationIcon/Button";
+constexpr char kIcon[] = "IconCommunicationPopup/Button";
 
 // The news of one week, published with the game's content: two start-up shows, then from the map only. An earlier
 // quoted text in the link is no address to open.

@@ -164,8 +164,8 @@ protected:
             std::string_view screen;
         };
         constexpr Screen kScreens[] = {
-            {"RewardRushIntroPopup", "RewardRushIcon/Button", "EventWindow2"},
-            {"RewardRushExtendedIntroPopup", "RewardRushExtendedIcon/Button", "RewardRushExtendedStages"},
+            {"RewardRushIntroPopup", "IconEventWindow_2.0/Button", "EventWindow2"},
+            {"RewardRushExtendedIntroPopup", "IconRewardRushExtendedWindow_2.0/Button", "RewardRushExtendedStages"},
             {"TropicalAdventureIntroPopup", "IconTropicalAdventure/Button", "TropicalAdventureView"},
         };
         for (int visit = 0; visit < 8; ++visit) {
@@ -315,9 +315,9 @@ TEST_F(DemoInstallation, EveryEventGreetsOnTheMapAndOpensFromItsIcon) {
         const char* rulesClose;  ///< the back key when empty
     };
     const Event events[] = {
-        {"RewardRushIcon/Button", "EventWindow2", "EventWindow2/Information", "RewardRushHowToPlayPopup",
+        {"IconEventWindow_2.0/Button", "EventWindow2", "EventWindow2/Information", "RewardRushHowToPlayPopup",
          "RewardRushHowToPlayPopup/Close"},
-        {"RewardRushExtendedIcon/Button", "RewardRushExtendedStages", "RewardRushExtendedStage1/YellowBubble",
+        {"IconRewardRushExtendedWindow_2.0/Button", "RewardRushExtendedStages", "RewardRushExtendedStage1/YellowBubble",
          "RewardRushExtendedStage1/Bubble/Child", ""},
         {"IconTropicalAdventure/Button", "TropicalAdventureView", "TropicalAdventureTopBar/Info",
          "TropicalAdventureTopBar/InfoBubble/Child", "TropicalAdventureTopBar/InfoBubble/Child"},
@@ -399,8 +399,8 @@ TEST_F(SeasonedInstallation, TheGrandRushIsWonByTapsPaysEachStageOnceAndTheClock
     game_.WaitUntil([&] { return game_.IsOnMap() && !game_.IsShown("RewardRushExtendedStages"); }, "the map");
     EXPECT_EQ(State().rewardRushExtendedProgress.state, RewardRushExtendedState::Completed);
     const Stock paid = Stock::Of(State());
-    ExpectTheNextWeekAfter(week, [this]() -> auto& { return Extended(); }, "RewardRushExtendedIcon");
-    game_.Tap("RewardRushExtendedIcon/Button");
+    ExpectTheNextWeekAfter(week, [this]() -> auto& { return Extended(); }, "IconRewardRushExtendedWindow_2.0");
+    game_.Tap("IconRewardRushExtendedWindow_2.0/Button");
     game_.WaitFor("RewardRushExtendedStages");
     game_.WaitUntil([&] { return game_.CanTap(game_.At("RewardRushExtendedStage1/Levels/Level1")); }, "board 1");
     EXPECT_EQ(State().rewardRushExtendedProgress.current, 0);
@@ -596,7 +596,7 @@ protected:
         game_.WaitUntil([&] { return game_.IsOnMap() && !game_.IsShown("EventWindow2"); }, "the map");
         EXPECT_EQ(State().happeningProgress.state, RewardRushState::Completed);
         CloseGreetings();
-        EXPECT_FALSE(game_.IsShown("RewardRushIcon")) << "the won rush leaves the map";
+        EXPECT_FALSE(game_.IsShown("IconEventWindow_2.0")) << "the won rush leaves the map";
         return rush.duration.FinishTime();
     }
 
@@ -676,7 +676,7 @@ TEST_F(DemoPlayer, EachBoardEventIsPlayedByTapsPaysItsRewardsOnceAndEndsWhenTheC
     // The won rush comes back with the clock, as its next week.
     if (Now() < rushEnds) ComeBackAfter(SecondsUntil(rushEnds) + 1);
     CloseGreetings();
-    game_.WaitFor("RewardRushIcon");
+    game_.WaitFor("IconEventWindow_2.0");
     EXPECT_GE(Rush().Entity().duration.startTime, rushEnds);
     EXPECT_EQ(State().happeningProgress.current, 0);
 }

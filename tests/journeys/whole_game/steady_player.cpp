@@ -75,10 +75,10 @@ auto NextLevelOf() {
 }
 
 const BoardEvent kBoardEvents[] = {
-    {GameType::RewardRush, "RewardRushIcon/Button", "EventWindow2", 5, NextBoardOf<&ILiveOpsService::RewardRush>(),
+    {GameType::RewardRush, "IconEventWindow_2.0/Button", "EventWindow2", 5, NextBoardOf<&ILiveOpsService::RewardRush>(),
      NextLevelOf<&ILiveOpsService::RewardRush>(),
      [](int level) { return fmt::format("EventWindow2/Board{}/Button", level); }},
-    {GameType::RewardRushExtended, "RewardRushExtendedIcon/Button", "RewardRushExtendedStages", 3,
+    {GameType::RewardRushExtended, "IconRewardRushExtendedWindow_2.0/Button", "RewardRushExtendedStages", 3,
      NextBoardOf<&ILiveOpsService::RewardRushExtended>(), NextLevelOf<&ILiveOpsService::RewardRushExtended>(),
      ExtendedRushButton},
     {GameType::TropicalAdventure, "IconTropicalAdventure/Button", "TropicalAdventureView", 3,
