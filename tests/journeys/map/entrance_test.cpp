@@ -192,7 +192,7 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.Run(1);
     game.Screenshot("tour_play");
     ExpectHandSays(game, game.At("PreLevelPopup/ButtonPlayNoFreeMoves").WorldRect(), "Tap Play to start the level!",
-                   "the hand on Play");
+                   "the hand on Play", game.At("PreLevelPopup"));
     EXPECT_FALSE(game.CanTap(game.At("PreLevelPopup/Close")));
     game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     game.WaitUntilGone("PreLevelPopup");
@@ -227,7 +227,7 @@ TEST(MapEntrance, TheFirstVisitsHandsSayWhatTheyShowInEveryLanguage) {
             game.TapLevel(4);
             game.Run(1);
             ExpectHandSays(game, game.At("PreLevelPopup/ButtonPlayNoFreeMoves").WorldRect(),
-                           texts.Translate("FTUE_Map_TapPlay"), "the hand on Play");
+                           texts.Translate("FTUE_Map_TapPlay"), "the hand on Play", game.At("PreLevelPopup"));
             if (std::string_view(language) == "ru") game.Screenshot(fmt::format("tour_play_ru_{}", height));
         }
     }
