@@ -133,9 +133,9 @@ private:
         if (task->CanMakeProgress(last, type)) Lift(true);
     }
 
-    // Lifted, it leaves the popup's card whole: its place beside the map's lower icons is where a level's start has
-    // its buttons, so it stands at the screen's top over the dimmed top bar, above the card's ribbon, until the popup
-    // has gone.
+    // Lifted, it leaves the popup's card whole: its place at the foot of the map's right column is where a level's
+    // start has its buttons, so it stands at the screen's top over the dimmed top bar, above the card's ribbon, until
+    // the popup has gone.
     void Lift(bool lifted) {
         Component().canvas->SetLayer(lifted ? SortingLayer::Tutorial : SortingLayer::Default);
         Component().canvas->SetSortingOrder(lifted ? PopupOrder::kOverLowestDimming : kRestingOrder);
