@@ -26,11 +26,8 @@ class Traveller : public MapGame {
 public:
     explicit Traveller(int level) : MapGame(level, {}, {360, 640}), level_(level) {}
     /// In the language given, on a screen of that size.
-    Traveller(int level, PixelSize screen, std::string language)
-        : MapGame(
-              SavedPlayer(level, {}),
-              [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; }, screen),
-          level_(level) {
+    Traveller(int level, PixelSize screen, const char* language)
+        : MapGame(SavedPlayer(level, {}), Speaking(language), screen), level_(level) {
         ShowMap();
     }
 
@@ -208,7 +205,7 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
 
 // Each hand of the first visit says what it shows, in every language, on a short and a tall screen.
 TEST(MapEntrance, TheFirstVisitsHandsSayWhatTheyShowInEveryLanguage) {
-    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"}) {
+    for (const char* language : kEveryLanguage) {
         for (const int height : {800, 1000}) {
             SCOPED_TRACE(fmt::format("{} on 450 x {}", language, height));
             Traveller game(3, {450, height}, language);
