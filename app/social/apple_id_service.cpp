@@ -93,22 +93,22 @@ void AppleIdService::Init() {
 void AppleIdService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
                            std::function<void()> onCancelled) {
     owedLink_.Owe();
-    wrapper_->Login(
-        lifetime,
-        [this, lifetime, onSuccess, onError](const LoginData& data) {
-            owedLink_.Link(cloud_, data.UserId);
-            SignedIn(
-                data.UserId, [lifetime, onSuccess] { Dispatch(lifetime, onSuccess); },
-                [lifetime, onError] { Dispatch(lifetime, onError); });
-        },
-        [this, lifetime, onError] {
-            owedLink_.Forget();
-            Dispatch(lifetime, onError);
-        },
-        [this, lifetime, onCancelled] {
-            owedLink_.Forget();
-            Dispatch(lifetime, onCancelled);
-        });
+    // The answer may come after this service has gone, while its caller is still there: the next start settles the
+    // link that it owes then.
+    wrapper_->Login(lifetime, lifetime_.Guard([this, lifetime, onSuccess, onError](const LoginData& data) {
+        owedLink_.Link(cloud_, data.UserId);
+        SignedIn(
+            data.UserId, [lifetime, onSuccess] { Dispatch(lifetime, onSuccess); },
+            [lifetime, onError] { Dispatch(lifetime, onError); });
+    }),
+                    lifetime_.Guard([this, lifetime, onError] {
+                        owedLink_.Forget();
+                        Dispatch(lifetime, onError);
+                    }),
+                    lifetime_.Guard([this, lifetime, onCancelled] {
+                        owedLink_.Forget();
+                        Dispatch(lifetime, onCancelled);
+                    }));
 }
 
 void AppleIdService::SignedIn(const std::string& userId, std::function<void()> onSuccess,

@@ -80,21 +80,23 @@ void CarFacebookService::Init(LifetimeRef lifetime, std::function<void()> onInit
 void CarFacebookService::Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
                                std::function<void()> onCancelled) {
     owedLink_.Owe();
-    wrapper_->LogInWithReadPermissions(lifetime, {kReadPermissions.begin(), kReadPermissions.end()},
-                                       [this, lifetime, onSuccess, onError, onCancelled](const SocialResult& result) {
-                                           if (result.cancelled || result.error || !wrapper_->IsLoggedIn()) {
-                                               owedLink_.Forget();
-                                               return Dispatch(lifetime, result.cancelled ? onCancelled : onError);
-                                           }
-                                           const std::string id = wrapper_->PlayerId();
-                                           if (id.empty()) {
-                                               owedLink_.Forget();
-                                           } else {
-                                               owedLink_.Link(*peers_.cloud, id);
-                                           }
-                                           peers_.events.SocialConnectionChange(true);
-                                           Dispatch(lifetime, onSuccess);
-                                       });
+    // The network's answer may come after this service has gone: the next start settles the link that it owes then.
+    wrapper_->LogInWithReadPermissions(
+        lifetime, {kReadPermissions.begin(), kReadPermissions.end()},
+        lifetime_.Guard([this, lifetime, onSuccess, onError, onCancelled](const SocialResult& result) {
+            if (result.cancelled || result.error || !wrapper_->IsLoggedIn()) {
+                owedLink_.Forget();
+                return Dispatch(lifetime, result.cancelled ? onCancelled : onError);
+            }
+            const std::string id = wrapper_->PlayerId();
+            if (id.empty()) {
+                owedLink_.Forget();
+            } else {
+                owedLink_.Link(*peers_.cloud, id);
+            }
+            peers_.events.SocialConnectionChange(true);
+            Dispatch(lifetime, onSuccess);
+        }));
 }
 
 void CarFacebookService::LogOut() {

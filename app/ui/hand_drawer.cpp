@@ -131,8 +131,8 @@ void HandDrawer::PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& bu
     for (const Vec2 place : places) {
         if (fits(place)) return caption_.SetPosition(place);
     }
-    // Where a button stands in the way of each, the words slide up or down past it, not further than the hand is
-    // high.
+    // Where a button stands in the way of each, the words slide up or down past it, no further than the hand and the
+    // words are high together.
     const float reach = hand.Height() + words.Height();
     for (const Vec2 place : places) {
         std::vector<float> heights;

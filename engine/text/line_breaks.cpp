@@ -60,6 +60,9 @@ void FindJapanesePhraseEnds(std::u32string_view text, std::vector<bool>& ends) {
         const int32_t letters = units.countChar32(0, end);
         if (letters > 0 && static_cast<size_t>(letters) <= text.size()) ends[letters - 1] = true;
     }
+    // The iterator keeps a reference to the text it was given, which ends with this call.
+    static const icu::UnicodeString nothing;
+    phrases->setText(nothing);
 }
 #endif
 

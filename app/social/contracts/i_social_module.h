@@ -17,8 +17,8 @@ public:
     /// The provider's id of the player; empty when there is none.
     virtual std::string PlayerId() const = 0;
 
-    /// Exactly one of the callbacks follows, perhaps before this returns; any may be empty. A player who closes the
-    /// provider's page has cancelled, which is no error.
+    /// Exactly one of the callbacks follows, perhaps before this returns, unless `lifetime` or this module ends first;
+    /// any may be empty. A player who closes the provider's page has cancelled, which is no error.
     virtual void Login(LifetimeRef lifetime, std::function<void()> onSuccess, std::function<void()> onError,
                        std::function<void()> onCancelled) = 0;
     virtual void LogOut() = 0;

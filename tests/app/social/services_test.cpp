@@ -34,7 +34,11 @@ struct Graph final : IFacebookWrapper {
     std::int64_t AcccessTokenExpirationTime() const override { return 0; }
     void ActivateApp() override {}
     void LogOut() override { loggedIn = false; }
-    void LogInWithReadPermissions(LifetimeRef, std::vector<std::string>, ResultHandler<SocialResult>) override {}
+    /// The network keeps a sign-in's answer, which outlives the service that asked, until the test gives it.
+    std::shared_ptr<ResultHandler<SocialResult>> signIn = std::make_shared<ResultHandler<SocialResult>>();
+    void LogInWithReadPermissions(LifetimeRef, std::vector<std::string>, ResultHandler<SocialResult> done) override {
+        *signIn = std::move(done);
+    }
     void RefreshCurrentAccessToken(LifetimeRef, ResultHandler<SocialResult> done) override {
         done({.error = std::nullopt, .rawResult = "token"});
     }
@@ -53,6 +57,13 @@ struct Graph final : IFacebookWrapper {
         return std::count_if(queries.begin(), queries.end(),
                              [](const std::string& q) { return q.starts_with("/me/friends"); });
     }
+};
+
+// Apple's sign-in, which answers only when the test says.
+struct PendingAuth final : AuthService {
+    PendingAuth() : AuthService(std::string(ZebAppleIdWrapper::kServiceName)) {}
+    bool SignIn() override { return true; }
+    std::string UserId() const override { return {}; }
 };
 
 // Remembers what the game asked the game server to link, and answers only when told.
@@ -185,6 +196,35 @@ TEST_F(SocialServicesTest, ALinkWhoseOwnerIsGoneBeforeTheServerAnswersStaysOwedF
     again.Settle(links, "apple-7");
     links.answers.back()();
     EXPECT_FALSE(Prefs().HasKey("link_owed"));
+}
+
+// The provider answers a sign-in after the service that asked is gone, while its caller is still there: nothing of
+// the service is called, and the link stays owed for the next start to settle.
+TEST_F(SocialServicesTest, ASignInAnsweredAfterItsServiceIsGoneLeavesItsLinkOwed) {
+    auto pending = std::make_unique<PendingAuth>();
+    AuthService& auth = *pending;
+    Auth().Register(std::move(pending));
+    CreateSocial();
+    const Lifetime caller;
+
+    auto wrapper = std::make_unique<Graph>();
+    const std::shared_ptr<ResultHandler<SocialResult>> answer = wrapper->signIn;
+    auto friendNetwork =
+        std::make_unique<CarFacebookService>(services.Life(), FacebookPeersOf(services), *social, std::move(wrapper));
+    friendNetwork->Login(caller, {}, {}, {});
+    ASSERT_TRUE(Prefs().HasKey("fb_link_owed"));
+    friendNetwork.reset();
+    (*answer)({.cancelled = true});
+    EXPECT_TRUE(Prefs().HasKey("fb_link_owed")) << "the friend network's service that went forgot it";
+
+    auto gone = std::make_unique<AppleIdService>(services.Life(), Prefs(), services.Rx(), services.EventService(),
+                                                 *player, services.ZEBGameStateProvider(), *social,
+                                                 std::make_unique<ZebAppleIdWrapper>(services.Framework()));
+    gone->Login(caller, {}, {}, {});
+    ASSERT_TRUE(Prefs().HasKey(AppleIdService::kLinkOwedKey));
+    gone.reset();
+    auth.OnSignInResult().Invoke(auth.Name(), AuthSignInResult::Cancelled);
+    EXPECT_TRUE(Prefs().HasKey(AppleIdService::kLinkOwedKey)) << "Apple's service that went forgot it";
 }
 
 TEST_F(SocialServicesTest, ASignOutForgetsTheFriendsAndTheProfileButKeepsAnotherProvidersId) {

@@ -900,14 +900,13 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
 class PrizesLook : public testing::TestWithParam<const char*> {};
 
 TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
-    const std::string language = GetParam();
+    const char* const language = GetParam();
     for (const int height : {800, 1000}) {
         SCOPED_TRACE(height);
         ServerFolder folder;
         Server::HttpServer server{LeagueOptions(folder), {}};
-        PlayingGame game(SavedPlayer(24, {}),
-                         [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-                         {450, height}, {server.Address(), Online().serverSecret, ""});
+        PlayingGame game(SavedPlayer(24, {}), Speaking(language), {450, height},
+                         {server.Address(), Online().serverSecret, ""});
         game.WaitFor("StarRaceIntroPopup/Close");
         game.Tap("StarRaceIntroPopup/Close");
         game.WaitUntilGone("StarRaceIntroPopup");
@@ -952,8 +951,7 @@ TEST_P(PrizesLook, EachPrizesWordsStandOnItsTile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, PrizesLook,
-                         testing::Values("en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"),
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, PrizesLook, testing::ValuesIn(kEveryLanguage),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace Vantor

@@ -320,9 +320,7 @@ TEST_F(RewardRushViews, AnOccurrenceThatEndsUnderTheScreenLeadsToTheMap) {
 class FirstRush : public PlayingGame {
 public:
     explicit FirstRush(const char* language = "en", PixelSize screen = HeadlessOptions().size)
-        : PlayingGame(
-              SavedPlayer(22, {}),
-              [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; }, screen) {
+        : PlayingGame(SavedPlayer(22, {}), Speaking(language), screen) {
         PlaySolution(22);
         EXPECT_EQ(WaitForResult(), GameResult::Won);
         Tap("LevelWonPopup/NextButton");
@@ -415,7 +413,7 @@ TEST_F(RewardRushUnlock, TheFirstBoardsWordsStandApartFromEveryButtonOnEveryScre
             game.ApplicationServices().TranslationService().Translate("RR_Tutorial_FirstLevel"), name);
     };
     look(*this, "en at 540 x 960");
-    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"}) {
+    for (const char* language : kEveryLanguage) {
         for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}, PixelSize{540, 960}}) {
             if (language == std::string_view("en") && screen == HeadlessOptions().size) continue;
             FirstRush game(language, screen);

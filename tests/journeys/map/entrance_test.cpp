@@ -26,11 +26,8 @@ class Traveller : public MapGame {
 public:
     explicit Traveller(int level) : MapGame(level, {}, {360, 640}), level_(level) {}
     /// In the language given, on a screen of that size.
-    Traveller(int level, PixelSize screen, std::string language)
-        : MapGame(
-              SavedPlayer(level, {}),
-              [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; }, screen),
-          level_(level) {
+    Traveller(int level, PixelSize screen, const char* language)
+        : MapGame(SavedPlayer(level, {}), Speaking(language), screen), level_(level) {
         ShowMap();
     }
 
@@ -192,7 +189,7 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
     game.Run(1);
     game.Screenshot("tour_play");
     ExpectHandSays(game, game.At("PreLevelPopup/ButtonPlayNoFreeMoves").WorldRect(), "Tap Play to start the level!",
-                   "the hand on Play");
+                   "the hand on Play", game.At("PreLevelPopup"));
     EXPECT_FALSE(game.CanTap(game.At("PreLevelPopup/Close")));
     game.Tap("PreLevelPopup/ButtonPlayNoFreeMoves");
     game.WaitUntilGone("PreLevelPopup");
@@ -208,7 +205,7 @@ TEST(MapEntrance, TheFirstVisitLeadsThePlayerToTheNextLevelAndNowhereElse) {
 
 // Each hand of the first visit says what it shows, in every language, on a short and a tall screen.
 TEST(MapEntrance, TheFirstVisitsHandsSayWhatTheyShowInEveryLanguage) {
-    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"}) {
+    for (const char* language : kEveryLanguage) {
         for (const int height : {800, 1000}) {
             SCOPED_TRACE(fmt::format("{} on 450 x {}", language, height));
             Traveller game(3, {450, height}, language);
@@ -227,7 +224,7 @@ TEST(MapEntrance, TheFirstVisitsHandsSayWhatTheyShowInEveryLanguage) {
             game.TapLevel(4);
             game.Run(1);
             ExpectHandSays(game, game.At("PreLevelPopup/ButtonPlayNoFreeMoves").WorldRect(),
-                           texts.Translate("FTUE_Map_TapPlay"), "the hand on Play");
+                           texts.Translate("FTUE_Map_TapPlay"), "the hand on Play", game.At("PreLevelPopup"));
             if (std::string_view(language) == "ru") game.Screenshot(fmt::format("tour_play_ru_{}", height));
         }
     }

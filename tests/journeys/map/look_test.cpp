@@ -68,12 +68,6 @@ TEST(MapLook, TheGateClosesTheEpisodeAndItsKeyShowsTheChest) {
     EXPECT_TRUE(game.Services().InputService().IsActive());
 }
 
-constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
-
-PlayingGame::Prepare Speaking(const char* language) {
-    return [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; };
-}
-
 /// The map with every event running and its icon in a column beside the road.
 void ShowEveryEvent(MapGame& game) {
     // The demo content from the launch on, as a player who chose it in the console has it, so that the events that a
@@ -136,7 +130,7 @@ TEST_P(MapIconsAtRest, LeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAtRest, testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAtRest, testing::ValuesIn(kEveryLanguage),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The map keeps its place where the player last tapped a level while won levels that go on to the next move the player
@@ -190,7 +184,7 @@ TEST_P(MapIconsAboveTheRest, LeaveThePlayersLevelInSight) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAboveTheRest, testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAboveTheRest, testing::ValuesIn(kEveryLanguage),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The large landmarks of the later episodes, the pyramid and the big wheel among them, stay out of the columns' width,

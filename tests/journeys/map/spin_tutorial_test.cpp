@@ -50,9 +50,7 @@ struct SpinLesson : MapGame {
 /// Taps a locked badge on the road of a player at `playerLevel` and looks at its hint.
 void ExpectTheLockedBadgesHint(int playerLevel, const char* padlock, const char* button, const char* opensAt,
                                const char* language, int height) {
-    MapGame game(SavedPlayer(playerLevel, {}),
-                 [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-                 {450, height});
+    MapGame game(SavedPlayer(playerLevel, {}), Speaking(language), {450, height});
     game.ShowMap();
     game.WaitUntil([&] { return game.IsShown(padlock); }, "the locked badge");
     game.TapWorld(Vec2(game.At(button).Position()));
@@ -152,18 +150,15 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
 // The console's level commands bring the player to the spin, or past it, while the map shows: the lesson starts
 // there, and the wheel on the road, which the map does not build again, drops its padlock as the lesson calls it open.
 TEST(SpinTutorial, ReachedWhileTheMapShowsTheWheelDropsItsPadlock) {
-    const char* const languages[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
     const int heights[] = {800, 1000};
     const char* const routes[] = {"setLevel 13", "addLevel 3"};
-    for (std::size_t l = 0; l < std::size(languages); ++l) {
+    for (std::size_t l = 0; l < std::size(kEveryLanguage); ++l) {
         for (std::size_t h = 0; h < std::size(heights); ++h) {
-            const char* const language = languages[l];
+            const char* const language = kEveryLanguage[l];
             const int height = heights[h];
             const char* const route = routes[(l + h) % 2];  // each route on both screens
             SCOPED_TRACE(fmt::format("{} in {} on 450 x {}", route, language, height));
-            MapGame game(SavedPlayer(12, {}),
-                         [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
-                         {450, height});
+            MapGame game(SavedPlayer(12, {}), Speaking(language), {450, height});
             game.ShowMap();
             DevConsole console(game);
             game.WaitUntil([&] { return PadlockOnTheWheel(game); }, "the locked wheel's padlock");

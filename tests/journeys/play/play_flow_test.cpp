@@ -296,8 +296,7 @@ TEST(LevelUnavailable, AStoredBoardThatTheGameRefusesIsToldOfWhenItsLevelIsPlaye
                       .Execute("UPDATE boards SET data = json_set(data, '$.moves', -3) WHERE id = ?",
                                {std::int64_t{boardId}}),
                   1);
-        PlayingGame game(device,
-                         [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; });
+        PlayingGame game(device, Speaking(language));
         game.AllowErrors();
         const int lifes = game.Services().LifeService().Lifes();
 

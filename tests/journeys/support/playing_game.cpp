@@ -386,4 +386,8 @@ GameResult PlayingGame::WaitForResult() {
     return Play().LastGameInfo()->result;
 }
 
+PlayingGame::Prepare Speaking(const char* language) {
+    return [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; };
+}
+
 }  // namespace Vantor

@@ -127,4 +127,10 @@ private:
     EventPopups* eventPopups_ = nullptr;  // this launch's
 };
 
+/// The languages that the game is translated into, as a device names them.
+inline constexpr const char* kEveryLanguage[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"};
+
+/// For `prepare`: the device speaks `language`, which must outlive the launch.
+PlayingGame::Prepare Speaking(const char* language);
+
 }  // namespace Vantor

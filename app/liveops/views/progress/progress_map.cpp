@@ -133,9 +133,9 @@ private:
         if (task->CanMakeProgress(last, type)) Lift(true);
     }
 
-    // Lifted, it leaves the popup's card whole: its place beside the map's lower icons is where a level's start has
-    // its buttons, so it stands at the screen's top over the dimmed top bar, above the card's ribbon, until the popup
-    // has gone.
+    // Lifted, it leaves the popup's card whole: its place at the foot of the map's right column is where a level's
+    // start has its buttons, so it stands at the screen's top over the dimmed top bar, above the card's ribbon, until
+    // the popup has gone.
     void Lift(bool lifted) {
         Component().canvas->SetLayer(lifted ? SortingLayer::Tutorial : SortingLayer::Default);
         Component().canvas->SetSortingOrder(lifted ? PopupOrder::kOverLowestDimming : kRestingOrder);
@@ -145,7 +145,7 @@ private:
             resting_ = Go().Shape();
             RectShape top = *resting_;
             top.anchorMin = top.anchorMax = top.pivot = {1, 1};
-            top.anchoredPosition = kLiftedPosition;
+            top.anchoredPosition = {resting_->anchoredPosition.x, kLiftedTop};  // over the column, as it rests
             Go().SetShape(top);
         } else {
             Go().SetShape(*resting_);
@@ -158,8 +158,8 @@ private:
         ApplicationServices().TweenService().Move(moving_, Go(), to, kLiftSeconds);
     }
 
-    static constexpr int kRestingOrder = 2;          // as its template has it
-    static constexpr Vec2 kLiftedPosition{-16, -8};  // from the screen's top right corner, over the right column
+    static constexpr int kRestingOrder = 2;  // as its template has it
+    static constexpr float kLiftedTop = -8;  // from the screen's top
     static constexpr float kLiftSeconds = 0.25F;
 
     std::optional<Lifetime> subscribed_;
