@@ -1,5 +1,7 @@
 #include "app/tutorial/gameplay_generic_tutorial.h"
 
+#include <optional>
+
 #include "app/game/contracts/i_board_view.h"
 #include "app/ui/blend_drawer.h"
 #include "engine/runtime/runtime.h"
@@ -102,6 +104,16 @@ std::vector<Rect> GameplayGenericTutorial::PointedAt(const TutorialStep& step) c
     const Vec2 corner = camera.ViewportToWorld({0, stage_.Hud().GetGameRectAnchors().max.y});
     const float reach = step.uiArrowHighlightType != UIHighlightType::None ? kPanelArrowReach : 0;
     areas.push_back({corner - Vec2(0, reach), camera.ViewportToWorld({1, 1})});
+    // Where the screen has room beside all of that, a bubble that stays while the player taps leaves the whole board in
+    // sight too, with the cars that its words count on ("match all the cars"); it gives way first. One with a button,
+    // which the player closes before the board takes a tap, stays by what it points at.
+    if (step.bubblePopupParameters && step.bubblePopupParameters->showBlockingBlend) return areas;
+    std::optional<Rect> board;
+    for (const FieldModel* field : Game().Model().GameFields()) {
+        const Rect cell{places.GetPosition(field->Position()) - half, places.GetPosition(field->Position()) + half};
+        board = board ? Rect{glm::min(board->min, cell.min), glm::max(board->max, cell.max)} : cell;
+    }
+    if (board) areas.push_back(*board);
     return areas;
 }
 

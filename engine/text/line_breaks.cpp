@@ -84,6 +84,12 @@ bool IsIdeograph(char32_t letter) {
            (letter >= 0xf900 && letter <= 0xfaff) || (letter >= 0x20000 && letter <= 0x2fa1f);
 }
 
+// Hiragana write a word's endings and its particles, and words of their own: a run of them stays on one line
+// ("ごほうび", "入れよう"), and one after an ideograph goes down with it unless a phrase ends there ("空にしよう").
+bool IsHiragana(char32_t letter) {
+    return letter >= 0x3041 && letter <= 0x309f;
+}
+
 bool IsKatakana(char32_t letter) {
     return (letter >= 0x30a1 && letter <= 0x30fa) || letter == 0x30fc || (letter >= 0x31f0 && letter <= 0x31ff) ||
            (letter >= 0xff66 && letter <= 0xff9f);
@@ -139,7 +145,9 @@ void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std
         const bool together =
             languageCode == "ja"
                 ? !MayStartJapaneseLine(after) || (IsKatakana(before) && IsKatakana(after)) ||
-                      (IsIdeograph(after) && (IsIdeograph(before) || IsDigit(before)) && !phraseEnds[i])
+                      (IsIdeograph(after) && (IsIdeograph(before) || IsDigit(before)) && !phraseEnds[i]) ||
+                      (IsHiragana(before) && IsHiragana(after)) ||
+                      (IsIdeograph(before) && IsHiragana(after) && !phraseEnds[i])
             : languageCode == "ko"
                 ? (IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)
                 : KeepsOneLetterWords(languageCode) && EndsOnOneLetterWord(text, i);

@@ -39,16 +39,19 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"pt", U"Assistir |vídeo"},
         {"en", U"108h |32m"},
         {"en", U"one\n#two"},
-        // Japanese: between ideographs and kana, but a word in katakana or in ideographs stays whole and no line
-        // starts with a small kana, a long vowel or a closing mark.
+        // Japanese: between words, where a phrase ends, so that a word in katakana, in ideographs or in kana stays
+        // whole, and no line starts with a small kana, a long vowel or a closing mark.
         {"ja", U"毎日|ルーレット"},
-        {"ja", U"一番|お|トク"},
-        {"ja", U"南|の|島|の|冒険"},
+        {"ja", U"一番お|トク"},
+        {"ja", U"南の|島の|冒険"},
         {"ja", U"ドライブ|旅行"},
         {"ja", U"20日 |11時間"},
-        {"ja", U"あ|い|う|え。|か"},
-        {"ja", U"ちょっ|と|待っ|て、ぁ"},
-        {"ja", U"「ラッキー」|で|す"},
+        {"ja", U"あいうえ。|か"},
+        {"ja", U"ちょっと|待って、ぁ"},
+        {"ja", U"「ラッキー」|です"},
+        {"ja", U"矢印を|タップ|して|車を|入れよう。|同じ|色を|3台|並べるとそろうよ！"},
+        {"ja", U"ゴミ|箱のとなりでそろえて|空にしよう！"},
+        {"ja", U"課題を|クリア|して|先へ|進み、|ごほうびをもらおう。"},
         // Korean: between words only, digits and counters together.
         {"ko", U"매일 |룰렛 |25개를 |받으세요!"},
         {"ko", U"광고 |보기"},

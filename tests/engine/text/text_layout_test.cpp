@@ -56,18 +56,22 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordButNotBelowItsMinimum) {
     EXPECT_NEAR(layout.Size().y, 99, 1.1f);
 }
 
-TEST_F(TextLayoutTest, JapaneseBreaksBetweenLettersButNeverBeforeAClosingMarkNorInsideAWordInKatakana) {
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesButNeverBeforeAClosingMarkNorInsideAWord) {
     font.UseLanguage("ja");
-    const auto lineOf = [&](size_t offset) { return layout.CaretAt(offset).min.y; };
-    const float room = Width("あいうえ");
-    layout.Build(font, "あいうえおか", {}, {{0, 0}, {room, 1000}});
-    EXPECT_EQ(lineOf(9), lineOf(0));  // え ends the first line
-    layout.Build(font, "あいうえ。か", {}, {{0, 0}, {room, 1000}});
-    EXPECT_LT(lineOf(9), lineOf(0));  // え goes down with the 。 after it
+    const auto lineOf = [&](std::string_view text, std::string_view letter) {
+        return layout.CaretAt(text.find(letter)).min.y;
+    };
+    // The first line has room for "車を入れよう" but not for the 。 after it, so the verb goes down whole with its
+    // mark.
+    const std::string lesson = "車を入れよう。同じ";
+    layout.Build(font, lesson, {}, {{0, 0}, {Width("車を入れよう"), 1000}});
+    EXPECT_LT(lineOf(lesson, "入"), lineOf(lesson, "車"));
+    EXPECT_EQ(lineOf(lesson, "う"), lineOf(lesson, "入"));
     EXPECT_TRUE(layout.Fits());
-    layout.Build(font, "毎日ルーレット", {}, {{0, 0}, {Width("毎日ルーレッ"), 1000}});
+    const std::string name = "毎日ルーレット";
+    layout.Build(font, name, {}, {{0, 0}, {Width("毎日ルーレッ"), 1000}});
     EXPECT_EQ(layout.LineCount(), 2);
-    EXPECT_LT(lineOf(6), lineOf(0));  // ル goes down with its word
+    EXPECT_LT(lineOf(name, "ル"), lineOf(name, "毎"));  // ル goes down with its word
 }
 
 TEST_F(TextLayoutTest, KnownTagsVanishAndAnythingElseIsText) {

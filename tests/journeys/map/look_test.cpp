@@ -187,6 +187,28 @@ TEST_P(MapIconsAboveTheRest, LeaveThePlayersLevelInSight) {
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapIconsAboveTheRest, testing::ValuesIn(kEveryLanguage),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// The player's car stands above the player's level, and the badges of the wheel and the garage hang beside the levels
+// that open them: from the levels before, the car leaves each badge and its padlock in sight, on a short and a tall
+// screen.
+TEST(MapLook, ThePlayersCarLeavesTheRoadsBadgesInSight) {
+    for (const int height : {800, 1000}) {
+        for (const int level : {11, 12, 18, 19}) {
+            SCOPED_TRACE(fmt::format("level {} on 450 x {}", level, height));
+            MapGame game(SavedPlayer(level, {}), {}, {450, height});
+            game.ShowMap();
+            const std::vector<Node> cars = game.OnMap("MapPlayer");
+            ASSERT_EQ(cars.size(), 1U) << "the player's car";
+            std::vector<Node> badges = game.OnMap("MapLvl_Booster");
+            const std::vector<Node> wheels = game.OnMap("MapLvl_DailySpin");
+            ASSERT_EQ(wheels.size(), level <= 12 ? 1U : 0U) << "the wheel";
+            badges.insert(badges.end(), wheels.begin(), wheels.end());
+            ASSERT_FALSE(badges.empty()) << "the road's badges";
+            ExpectClearOf(game, cars.front(), badges, fmt::format("the car at level {} on 450 x {}", level, height));
+            if (level == 12 && height == 800) game.Screenshot("car_before_the_wheel");
+        }
+    }
+}
+
 // The large landmarks of the later episodes, the pyramid and the big wheel among them, stay out of the columns' width,
 // which follows the icons' titles, on a short and a tall screen.
 TEST(MapLook, EveryEpisodesLandmarkStaysOutOfTheIconColumns) {

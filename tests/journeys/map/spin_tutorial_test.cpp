@@ -148,7 +148,8 @@ TEST(SpinTutorial, ReachingTheSpinExplainsItPointsAtItsIconAndItsFreeSpinUnlocks
 }
 
 // The console's level commands bring the player to the spin, or past it, while the map shows: the lesson starts
-// there, and the wheel on the road, which the map does not build again, drops its padlock as the lesson calls it open.
+// there, and the wheel on the road, which the map does not build again, drops its padlock as the lesson calls it open
+// and stays in sight beside the car that stands on its level now.
 TEST(SpinTutorial, ReachedWhileTheMapShowsTheWheelDropsItsPadlock) {
     const int heights[] = {800, 1000};
     const char* const routes[] = {"setLevel 13", "addLevel 3"};
@@ -167,6 +168,10 @@ TEST(SpinTutorial, ReachedWhileTheMapShowsTheWheelDropsItsPadlock) {
             game.Run(1);
             EXPECT_EQ(game.ApplicationServices().UnlockService().Spin().State(), UnlockState::View);
             EXPECT_FALSE(PadlockOnTheWheel(game)) << "a padlock on the wheel that the lesson calls open";
+            // The car has driven on to the wheel's level, and leaves the wheel that the lesson speaks of in sight.
+            const std::vector<Node> cars = game.OnMap("MapPlayer");
+            ASSERT_EQ(cars.size(), 1U) << "the player's car";
+            ExpectClearOf(game, cars.front(), game.OnMap("MapLvl_DailySpin"), "the car at the wheel's level");
             if (std::string_view(language) == "en") game.Screenshot(fmt::format("spin_lesson_from_console_{}", height));
         }
     }

@@ -243,6 +243,26 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
     EXPECT_TRUE(covering.empty()) << name << ": the map's icons cover what the player looks for:" << list;
 }
 
+void ExpectClearOf(RunningGame& game, Node over, const std::vector<Node>& kept, std::string_view name) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    std::set<std::string> covering;
+    for (auto below = painted.begin(); below != painted.end(); ++below) {
+        const auto keeper =
+            std::find_if(kept.begin(), kept.end(), [&below](Node root) { return below->node.IsWithin(root); });
+        if (keeper == kept.end() || below->area.Empty()) continue;
+        for (auto above = std::next(below); above != painted.end(); ++above) {
+            if (above->area.Empty() || !above->node.IsWithin(over) || !Overlap(above->area, below->area)) continue;
+            const Rect both = above->area.Intersection(below->area);
+            covering.insert(fmt::format("{} lies on {} ({} on {}, over {:.0f} x {:.0f} at {:.0f},{:.0f})", over.Path(),
+                                        keeper->Path(), above->node.Name(), below->node.Name(), both.Width(),
+                                        both.Height(), both.min.x, both.min.y));
+        }
+    }
+    std::string list;
+    for (const std::string& line : covering) list += fmt::format("\n  {}", line);
+    EXPECT_TRUE(covering.empty()) << name << ":" << list;
+}
+
 void ExpectHandSays(RunningGame& game, Rect pointedAt, std::string_view words, std::string_view name, Node screen) {
     const HandDrawer& hand = game.Views().HandDrawer();
     ASSERT_TRUE(hand.Active()) << name << ": no hand";

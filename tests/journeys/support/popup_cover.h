@@ -22,6 +22,10 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name,
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Engine::Node>& inSight,
                          const std::vector<Engine::Node>& besideTheRoad, std::string_view name, bool bySight = false);
 
+/// Holds that nothing of `over` is drawn on what `kept` holds, as the player's car on the map on the badges of the road
+/// and their padlocks. Fails naming each part and what it lies on, with `name`.
+void ExpectClearOf(RunningGame& game, Engine::Node over, const std::vector<Engine::Node>& kept, std::string_view name);
+
 /// Holds that the hand of a lesson says `words` beside it, in the window, clear of the hand and of `pointedAt`, what
 /// the hand shows, and standing apart from every button of `screen`.
 void ExpectHandSays(RunningGame& game, Engine::Rect pointedAt, std::string_view words, std::string_view name,

@@ -139,6 +139,26 @@ INSTANTIATE_TEST_SUITE_P(Level, BuiltInTutorial,
                          testing::PrintToStringParamName());
 
 // Turned to the button from the side, the hand comes from whichever side keeps it inside the window.
+// On a phone's usual screens the board of the first level leaves room below it, so each of its bubbles stands clear of
+// the whole board, with every car that its words count on ("match all the cars").
+TEST(Tutorial, TheFirstLevelsBubblesLeaveTheWholeBoardInSight) {
+    for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}, PixelSize{540, 960}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Learner game(1, screen);
+        game.StartWithSolution(1);
+        std::vector<Point> board;
+        for (const FieldModel* field : game.Game().Model().GameFields()) board.push_back(field->Position());
+        int bubbles = 0;
+        while (const std::optional<Point> arrow = game.FollowTutorial()) {
+            game.Run(0.75F);
+            if (game.IsShown("TutorialBubble/MainWindow")) ++bubbles;
+            game.ExpectBubbleClearOf(board);
+            game.Move(*arrow);
+        }
+        EXPECT_EQ(bubbles, 2) << "the lesson's words";
+    }
+}
+
 TEST(Tutorial, TheHandReachesEveryBoosterButtonFromInsideTheWindow) {
     const struct {
         int level;
