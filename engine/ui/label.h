@@ -28,6 +28,7 @@ public:
     void SetStyle(const TextStyle& style);
     float FontSize() const { return style_.size; }
     /// A transparent colour is no outline.
+    Color Outline() const { return outline_; }
     void SetOutline(Color color) { outline_ = color; }
     /// Shifts the text to the left inside the node, as a text input does to keep its caret in view.
     float Scroll() const { return scroll_; }

@@ -345,6 +345,9 @@ public:
         EXPECT_TRUE(
             At("PopupCanvas/HandCaption").WorldRect().Intersection(At("EventWindow2/Bubble/Child").WorldRect()).Empty())
             << name << ": the words cover the chest's prizes";
+        // The chest's name on the meadow, clear of the finish line and of its prizes' bubble.
+        ExpectWordsOnTheirGround(*this, *At("EventWindow2/Chest/Rewards").Get<Label>(),
+                                 At("EventWindow2").Require<Engine::Image>()->GetColor(), name);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/finish.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -25,6 +26,9 @@ constexpr int kSheetColumns = 8;
 constexpr int kSheetGap = 8;
 constexpr float kShrunkAway = 0.1F;
 constexpr float kLayoutWidth = 1080;
+// How far ink must stand out of its ground, as a ratio of the two's luminance: ink on the panels' cream stands at 3.5,
+// on their inset at 2.9, while ink on a coloured tab or button, as a picked tab's, fades to 1.7.
+constexpr float kLeastContrast = 2.5F;
 
 /// The canvas that fills the screen, in the units of the 1080-wide layout; none for a label in the world.
 Node ScreenCanvasOf(Node node) {
@@ -133,6 +137,67 @@ void ExpectRibbonsTitled(Node root, std::string_view name) {
     }
 }
 
+/// How bright a colour looks, from 0 for black to 1 for white.
+float Luminance(Engine::Color color) {
+    const auto linear = [](float part) {
+        return part <= 0.04045F ? part / 12.92F : std::pow((part + 0.055F) / 1.055F, 2.4F);
+    };
+    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
+}
+
+float Contrast(Engine::Color one, Engine::Color other) {
+    const auto [darker, lighter] = std::minmax(Luminance(one), Luminance(other));
+    return (lighter + 0.05F) / (darker + 0.05F);
+}
+
+/// Words without an outline are ink for a light ground, as the panels' are: each stands out of what is drawn beneath
+/// it, as seen in a picture without them. Words on colour are white with an outline, which stands out of any ground.
+void ExpectInkStandsOut(RunningGame& game, Node root, std::string_view name) {
+    std::vector<Ref<Label>> inks;
+    for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
+        if (label->GetNode().ActiveInHierarchy() && !label->Text().empty() && label->Alpha() > 0 &&
+            label->Outline().a <= 0)
+            inks.push_back(label);
+    }
+    if (inks.empty()) return;
+    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+    std::vector<float> alphas;
+    alphas.reserve(inks.size());
+    for (const Ref<Label>& ink : inks) {
+        alphas.push_back(ink->Alpha());
+        ink->SetAlpha(0);
+    }
+    const Engine::Bitmap ground = game.GetRuntime().Screenshot();
+    for (size_t i = 0; i < inks.size(); ++i) inks[i]->SetAlpha(alphas[i]);
+    game.GetRuntime().BuildDrawing();
+    for (const Ref<Label>& ink : inks) {
+        const Node node = ink->GetNode();
+        const auto part = std::find_if(painted.begin(), painted.end(),
+                                       [node](const Engine::DrawList::Painted& one) { return one.node == node; });
+        if (part == painted.end() || part->area.Empty()) continue;  // scrolled away, or out of the window
+        Engine::Color beneath{0, 0, 0, 1};
+        int pixels = 0;
+        for (int y = std::max(0, static_cast<int>(part->area.min.y));
+             y < std::min(ground.height, static_cast<int>(part->area.max.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(part->area.min.x));
+                 x < std::min(ground.width, static_cast<int>(part->area.max.x)); ++x) {
+                const Engine::Color pixel = ground.At(x, ground.height - 1 - y);
+                beneath = {beneath.r + pixel.r, beneath.g + pixel.g, beneath.b + pixel.b, 1};
+                ++pixels;
+            }
+        }
+        if (pixels == 0) continue;
+        beneath = {beneath.r / pixels, beneath.g / pixels, beneath.b / pixels, 1};
+        const float contrast = Contrast(ink->GetColor(), beneath);
+        EXPECT_GE(contrast, kLeastContrast)
+            << name << ": " << node.Path() << " \"" << ink->Text() << "\" fades into its ground"
+            << fmt::format(" (ink #{:02x}{:02x}{:02x} on #{:02x}{:02x}{:02x}, a contrast of {:.1f})",
+                           static_cast<int>(ink->GetColor().r * 255), static_cast<int>(ink->GetColor().g * 255),
+                           static_cast<int>(ink->GetColor().b * 255), static_cast<int>(beneath.r * 255),
+                           static_cast<int>(beneath.g * 255), static_cast<int>(beneath.b * 255), contrast);
+    }
+}
+
 }  // namespace
 
 Rect TextArea(Label& label) {
@@ -194,6 +259,7 @@ void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
 
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
+    ExpectInkStandsOut(game, root, name);
 }
 
 void ExpectFinished(Engine::TestDriver& driver, Node canvas, Node root, std::string_view name) {

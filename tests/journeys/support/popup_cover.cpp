@@ -15,6 +15,7 @@
 #include "engine/platform/images.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/masks.h"
 #include "tests/journeys/support/finish.h"
@@ -263,6 +264,39 @@ void ExpectClearOf(RunningGame& game, Node over, const std::vector<Node>& kept, 
     EXPECT_TRUE(covering.empty()) << name << ":" << list;
 }
 
+void ExpectWordsOnTheirGround(RunningGame& game, Label& words, Engine::Color ground, std::string_view name) {
+    const Node node = words.GetNode();
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto drawn = std::find_if(painted.begin(), painted.end(),
+                                    [node](const DrawList::Painted& part) { return part.node == node; });
+    ASSERT_NE(drawn, painted.end()) << name << ": \"" << words.Text() << "\" is not drawn";
+    const Bitmap shown = game.GetRuntime().Screenshot();
+    const float alpha = words.Alpha();
+    words.SetAlpha(0);
+    const Bitmap bare = game.GetRuntime().Screenshot();
+    words.SetAlpha(alpha);
+    game.GetRuntime().BuildDrawing();
+    const auto at = [](const Bitmap& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); };
+    const auto apart = [](Color one, Color other) {
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) >
+               kSeenChange;
+    };
+    int off = 0;
+    int lowest = bare.height;
+    for (int y = std::max(0, static_cast<int>(drawn->area.min.y));
+         y < std::min(bare.height, static_cast<int>(drawn->area.max.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(drawn->area.min.x));
+             x < std::min(bare.width, static_cast<int>(drawn->area.max.x)); ++x) {
+            // A pixel of a letter, where the words change the picture, on another ground.
+            if (!apart(at(shown, x, y), at(bare, x, y)) || !apart(at(bare, x, y), ground)) continue;
+            ++off;
+            lowest = std::min(lowest, y);
+        }
+    }
+    EXPECT_EQ(off, 0) << name << ": \"" << words.Text() << "\" reaches off its ground, " << off
+                      << " pixels of its letters on something else, down to " << lowest << " px from the window's foot";
+}
+
 void ExpectHandSays(RunningGame& game, Rect pointedAt, std::string_view words, std::string_view name, Node screen) {
     const HandDrawer& hand = game.Views().HandDrawer();
     ASSERT_TRUE(hand.Active()) << name << ": no hand";
@@ -283,6 +317,9 @@ void ExpectHandSays(RunningGame& game, Rect pointedAt, std::string_view words, s
         EXPECT_GE(gap, apart) << name << ": the words stand against " << button->GetNode().Path();
     }
     ExpectFinished(game, game.At("PopupCanvas/HandCaption"), name);
+    // On the bubble's white face, clear of its lip and its rim.
+    ExpectWordsOnTheirGround(game, *game.At("PopupCanvas/HandCaption/Text").Get<Label>(),
+                             game.At("PopupCanvas/HandCaption").Require<Engine::Image>()->GetColor(), name);
 }
 
 }  // namespace Vantor

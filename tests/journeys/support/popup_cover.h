@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/geometry.h"
+#include "engine/ui/label.h"
 #include "tests/journeys/support/running_game.h"
 
 namespace Vantor {
@@ -25,6 +27,10 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Engine::Node>& inS
 /// Holds that nothing of `over` is drawn on what `kept` holds, as the player's car on the map on the badges of the road
 /// and their padlocks. Fails naming each part and what it lies on, with `name`.
 void ExpectClearOf(RunningGame& game, Engine::Node over, const std::vector<Engine::Node>& kept, std::string_view name);
+
+/// Holds that every pixel of the letters of `words` lies on `ground`, as seen in a picture without them: a label that
+/// reaches onto a rim, a lip or a neighbour's picture fails.
+void ExpectWordsOnTheirGround(RunningGame& game, Engine::Label& words, Engine::Color ground, std::string_view name);
 
 /// Holds that the hand of a lesson says `words` beside it, in the window, clear of the hand and of `pointedAt`, what
 /// the hand shows, and standing apart from every button of `screen`.
