@@ -11,8 +11,10 @@
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/contracts/i_popup.h"
 #include "app/ui/popups_manager.h"
+#include "server/backend.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/whole_game/steady_player.h"
+#include "tests/support/folders.h"
 
 namespace Vantor {
 namespace {
@@ -32,6 +34,8 @@ constexpr const char* kFeatures[] = {"WinStreak", "ProgressEvent", "StarRace", "
 
 std::string FeatureOf(std::string popup) {
     popup = popup.substr(0, popup.find('('));
+    // The name that the leagues ask for is the star race's, the one league of the first levels.
+    if (popup.starts_with("TimedEvent")) return "StarRace";
     for (const std::string_view feature : kFeatures) {
         if (popup.starts_with(feature)) return std::string(feature);
     }
@@ -39,9 +43,15 @@ std::string FeatureOf(std::string popup) {
 }
 
 // A new player who wins level after level meets at most one feature that it has not seen before per won level, from
-// the fourth level on: each event's introduction, an offer or a question waits for a level of its own.
+// the fourth level on: each event's introduction, an offer or a question waits for a level of its own. The game has
+// its server, as it does when it is played, so that the star race, which only a server runs, comes in too.
 TEST(FirstLevels, EachWonLevelBringsAtMostOneNewThing) {
-    WatchedGame game({});
+    TemporaryFolder serverFolder;
+    WatchedGame game({}, Online());
+    Server::BackendOptions options{Online().serverSecret, serverFolder.Path()};
+    options.clock = [&game] { return game.Platform().Clock().UtcMilliseconds() / 1000; };
+    const Server::Backend server(options);
+    game.Serve(server);
     SteadyPlayer player(game);
     game.WaitFor(kConsentButton);
     std::set<std::string> met = kEveryLevel;
