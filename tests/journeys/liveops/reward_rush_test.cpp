@@ -21,6 +21,7 @@
 #include "app/ui/hand_drawer.h"
 #include "app/ui/popups_manager.h"
 #include "engine/ui/image.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/journeys/support/popup_cover.h"
@@ -390,6 +391,16 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
     WaitFor("TutorialLayer/Bubble");
     EXPECT_EQ(Text("TutorialLayer/Bubble"), "Open the chest to see what you can win!");
     ExpectBubbleBesideItsButton("the chest", "EventWindow2/Chest/Rewards");
+    // The hand on the chest leaves its name whole.
+    ASSERT_TRUE(HandShown());
+    const Rect hand = Views().HandDrawer().GO().Find("Finger/Hand").WorldRect();
+    const Rect prizes = TextArea(*At("EventWindow2/Chest/Rewards").Get<Label>());
+    EXPECT_TRUE(hand.Intersection(prizes).Empty())
+        << "the hand covers \"" << Text("EventWindow2/Chest/Rewards") << "\""
+        << fmt::format(
+               ": the hand from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), the words from ({:.2f}, {:.2f}) to "
+               "({:.2f}, {:.2f})",
+               hand.min.x, hand.min.y, hand.max.x, hand.max.y, prizes.min.x, prizes.min.y, prizes.max.x, prizes.max.y);
     EXPECT_EQ(Unlock(), UnlockState::View);
     Tap("TutorialLayer/Target");
     WaitUntilGone("TutorialLayer");
