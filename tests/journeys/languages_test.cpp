@@ -5,6 +5,7 @@
 
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/ui/label_lockit.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/label.h"
 #include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/running_game.h"
@@ -147,7 +148,8 @@ struct Checked {
 
 // Every text that a template names by its key, and those that code sets into templates' labels, in each language on
 // each screen: a text that outgrows its box even at its smallest size, or breaks a word to fit, or shrinks below the
-// smallest size that the game's look allows, or runs into its pill's clock, icon or plus button, fails.
+// smallest size that the game's look allows, or runs into its pill's clock, icon or plus button, or touches the edge of
+// the plate that it stands on, fails.
 TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
     for (const PixelSize screen : kScreens) {
         for (const char* language : kLanguages) {
@@ -197,6 +199,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                     largest[check.label.Get()] = std::max(largest[check.label.Get()], size);
                 }
             }
+            const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
             int checked = 0;
             for (const Checked& check : checks) {
                 const Ref<Label>& label = check.label;
@@ -206,6 +209,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                     fmt::format("{} {}: \"{}\"", check.path, label->GetNode().Path(), label->Text());
                 EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
                 if (check.inCanvas) ExpectClearOnItsPill(*label, canvas, where);
+                if (check.inCanvas) ExpectOnItsPlate(game, painted, *label, where);
                 if (check.inCanvas)
                     EXPECT_GE(largest[label.Get()], Label::kLeastSize - 0.5f)
                         << where << " shrinks to " << largest[label.Get()];

@@ -18,6 +18,7 @@
 #include "engine/scene/camera.h"
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/popup_cover.h"
 
@@ -126,6 +127,14 @@ TEST_P(MapIconsAtRest, LeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
             for (const Node shown : game.OnMap(badge)) inSight.push_back(shown);
         }
         ExpectMapIconsClear(game, inSight, Landmarks(game), fmt::format("{}_{}_{}", language, height, level));
+        // Each icon's title and time keep their letters off the edges of the plate and the pill that they stand on.
+        const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+        for (const Ref<Label>& label : game.Views().CarView().ContainersParent().GetAllInChildren<Label>()) {
+            if (label->GetNode().ActiveInHierarchy() && !label->Text().empty())
+                ExpectOnItsPlate(
+                    game, painted, *label,
+                    fmt::format("{}_{}_{} {} \"{}\"", language, height, level, label->GetNode().Path(), label->Text()));
+        }
         if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
     });
 }

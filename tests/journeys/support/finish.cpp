@@ -229,6 +229,90 @@ void ExpectClearOnItsPill(Label& label, Node canvas, std::string_view where) {
         ExpectClearOfNeighbours(label, TextArea(label), canvas.WorldRect().Width() / kLayoutWidth, where);
 }
 
+// The rim of the game's panels, in layout units, as their frame draws it: the sides and the top edge, and the lip
+// with its shadow below the face.
+constexpr struct {
+    float left = 5, top = 8, right = 5, bottom = 22;
+} kPanelRim;
+
+void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Painted>& painted, Engine::Graphic& drawn,
+                      std::string_view where) {
+    const Node node = drawn.GetNode();
+    const Node parent = node.Parent();
+    if (!parent) return;
+    const auto area = [&painted](Node part) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [part](const Engine::DrawList::Painted& one) { return one.node == part; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const Rect cells = area(node);
+    if (cells.Empty()) return;  // scrolled away, or out of the window
+    const auto isAPlate = [](Node under) {
+        const Ref<Engine::Image> picture = under.Get<Engine::Image>();
+        if (!under.ActiveInHierarchy() || !picture || picture->Alpha() <= 0) return false;
+        const std::string& sprite = picture->GetSprite().Name();
+        return sprite.starts_with("UI/Panel") || sprite.starts_with("UI/Pill");
+    };
+    // A plate drawn beside it and under it, or the panel that it is drawn on.
+    Node plate;
+    Rect ground;
+    for (int i = 0; i < parent.ChildCount() && !plate; ++i) {
+        const Node beside = parent.Child(i);
+        if (beside == node || !isAPlate(beside)) continue;
+        ground = area(beside);
+        if (!ground.Empty() && ground.Contains(cells.Center())) plate = beside;
+    }
+    // On the panel that it is drawn on, it keeps to the panel's face, inside the rim and above the lip, unless it is
+    // set on the panel's edge, as a badge on a corner, or stands out over it. A panel that a list clips is left to the
+    // screens where it is whole.
+    if (const Rect under = area(parent); !plate && isAPlate(parent) && under.Contains(cells)) {
+        const Vec2 scale = under.Size() / parent.LocalRect().Size();
+        const float onTheEdge = 2;
+        const bool whole = std::abs(scale.x - scale.y) <= 0.02F * scale.x;
+        const bool setOnTheEdge = cells.min.x - under.min.x < onTheEdge || under.max.x - cells.max.x < onTheEdge ||
+                                  cells.min.y - under.min.y < onTheEdge || under.max.y - cells.max.y < onTheEdge;
+        if (whole && !setOnTheEdge) {
+            plate = parent;
+            ground = under;
+            if (parent.Get<Engine::Image>()->GetSprite().Name().starts_with("UI/Panel"))
+                ground = {under.min + Vec2(kPanelRim.left, kPanelRim.bottom) * scale,
+                          under.max - Vec2(kPanelRim.right, kPanelRim.top) * scale};
+        }
+    }
+    if (!plate) return;
+    // What it draws, by sight: where it changes the picture. Its cells hold a clear margin.
+    const Engine::Bitmap shown = game.GetRuntime().Screenshot();
+    const float alpha = drawn.Alpha();
+    drawn.SetAlpha(0);
+    const Engine::Bitmap bare = game.GetRuntime().Screenshot();
+    drawn.SetAlpha(alpha);
+    game.GetRuntime().BuildDrawing();
+    const auto at = [](const Engine::Bitmap& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); };
+    Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int y = std::max(0, static_cast<int>(cells.min.y)); y < std::min(bare.height, static_cast<int>(cells.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(cells.min.x));
+             x < std::min(bare.width, static_cast<int>(cells.max.x)); ++x) {
+            const Engine::Color one = at(shown, x, y);
+            const Engine::Color other = at(bare, x, y);
+            if (std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) <= 0.1F)
+                continue;
+            ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+        }
+    }
+    if (ink.min.x > ink.max.x) return;  // hidden under something else
+    // Two pixels in from the plate's edges at the least: closer, it seems to lie on the plate's rim.
+    const float apart = 2;
+    const float gap = std::min(
+        {ink.min.x - ground.min.x, ground.max.x - ink.max.x, ink.min.y - ground.min.y, ground.max.y - ink.max.y});
+    EXPECT_GE(gap, apart) << where << " touches the edge of " << plate.Path()
+                          << fmt::format(
+                                 ": it draws from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) px, the plate from "
+                                 "({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) px",
+                                 ink.min.x, ink.min.y, ink.max.x, ink.max.y, ground.min.x, ground.min.y, ground.max.x,
+                                 ground.max.y);
+}
+
 void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
     const Node tile = label.GetNode().Parent();
     if (!tile || !tile.Parent()) return;
@@ -260,6 +344,16 @@ void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
     ExpectInkStandsOut(game, root, name);
+    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+    for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
+        if (label->GetNode().ActiveInHierarchy() && !label->Text().empty() && label->Alpha() > 0)
+            ExpectOnItsPlate(game, painted, *label,
+                             fmt::format("{}: {} \"{}\"", name, label->GetNode().Path(), label->Text()));
+    }
+    for (const Ref<Engine::Image>& picture : root.GetAllInChildren<Engine::Image>()) {
+        if (picture->GetNode().ActiveInHierarchy() && picture->Alpha() > 0)
+            ExpectOnItsPlate(game, painted, *picture, fmt::format("{}: {}", name, picture->GetNode().Path()));
+    }
 }
 
 void ExpectFinished(Engine::TestDriver& driver, Node canvas, Node root, std::string_view name) {

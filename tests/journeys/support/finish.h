@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/images.h"
+#include "engine/render/draw_list.h"
 #include "engine/runtime/test_driver.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -28,6 +29,11 @@ Engine::Rect TextArea(Engine::Label& label);
 /// A counter or a timer on its pill keeps its letters clear of the pill's other pictures, as its clock, its icon or its
 /// plus button, in a window that `canvas` fills; a text on no pill passes.
 void ExpectClearOnItsPill(Engine::Label& label, Engine::Node canvas, std::string_view where);
+
+/// A text or a picture on a plate, a panel or a pill, drawn beside it and under it or as the node that it is drawn
+/// on: what it draws, with a text's outline, stands apart from the plate's edges, as drawn in `painted`.
+void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Painted>& painted, Engine::Graphic& drawn,
+                      std::string_view where);
 
 /// A prize's words on its tile, as a count under its picture: the letters, with their outline, lie on the tile's
 /// picture as drawn, clear of the tiles beside it.
