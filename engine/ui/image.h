@@ -22,6 +22,8 @@ public:
     void SetMode(Mode mode) { mode_ = mode; }
 
     /// How much of the image shows, 0 to 1: from one side towards the other, or around the centre from that side.
+    /// How large the sprite's borders and tiles are drawn, against the sprite's own pixels.
+    float PixelScale() const { return pixelScale_; }
     float FillAmount() const { return fill_; }
     void SetFillAmount(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }
 

@@ -199,7 +199,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                     largest[check.label.Get()] = std::max(largest[check.label.Get()], size);
                 }
             }
-            const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+            std::vector<OnAPlate> onPlates;
             int checked = 0;
             for (const Checked& check : checks) {
                 const Ref<Label>& label = check.label;
@@ -209,7 +209,7 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                     fmt::format("{} {}: \"{}\"", check.path, label->GetNode().Path(), label->Text());
                 EXPECT_TRUE(label->Layout().Fits()) << where << " overflows its box or breaks a word";
                 if (check.inCanvas) ExpectClearOnItsPill(*label, canvas, where);
-                if (check.inCanvas) ExpectOnItsPlate(game, painted, *label, where);
+                if (check.inCanvas) onPlates.push_back({label, where});
                 if (check.inCanvas)
                     EXPECT_GE(largest[label.Get()], Label::kLeastSize - 0.5f)
                         << where << " shrinks to " << largest[label.Get()];

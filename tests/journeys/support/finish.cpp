@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -229,64 +230,64 @@ void ExpectClearOnItsPill(Label& label, Node canvas, std::string_view where) {
         ExpectClearOfNeighbours(label, TextArea(label), canvas.WorldRect().Width() / kLayoutWidth, where);
 }
 
-// The rim of the game's panels, in layout units, as their frame draws it: the sides and the top edge, and the lip
-// with its shadow below the face.
+// The rim of the game's panels, in layout units at a pixel scale of 1, as their frame draws it: the sides and the
+// top edge, and the lip with its shadow below the face.
 constexpr struct {
     float left = 5, top = 8, right = 5, bottom = 22;
 } kPanelRim;
 
-void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Painted>& painted, Engine::Graphic& drawn,
-                      std::string_view where) {
-    const Node node = drawn.GetNode();
+namespace {
+
+struct Plate {
+    Node node;
+    Rect ground;  // where what stands on it keeps to, in the window's pixels
+};
+
+Rect AreaOf(const std::vector<Engine::DrawList::Painted>& painted, Node part) {
+    const auto found = std::find_if(painted.begin(), painted.end(),
+                                    [part](const Engine::DrawList::Painted& one) { return one.node == part; });
+    return found == painted.end() ? Rect{} : found->area;
+}
+
+// The plate, panel or pill under what a graphic draws in `cells`: one drawn beside it and under it, or the panel that
+// it is drawn on. On a panel it keeps to the face, inside the rim and above the lip. On the panel that it is drawn on,
+// a graphic set on the panel's edge, as a badge on a corner, or standing out over it, has none; nor has one on a panel
+// that a list clips, which is left to the screens where it is whole.
+std::optional<Plate> PlateUnder(const std::vector<Engine::DrawList::Painted>& painted, Node node, const Rect& cells) {
     const Node parent = node.Parent();
-    if (!parent) return;
-    const auto area = [&painted](Node part) {
-        const auto found = std::find_if(painted.begin(), painted.end(),
-                                        [part](const Engine::DrawList::Painted& one) { return one.node == part; });
-        return found == painted.end() ? Rect{} : found->area;
+    if (!parent || cells.Empty()) return std::nullopt;
+    const auto picture = [](Node under) -> Ref<Engine::Image> {
+        const Ref<Engine::Image> image = under.Get<Engine::Image>();
+        if (!under.ActiveInHierarchy() || !image || image->Alpha() <= 0) return {};
+        const std::string& sprite = image->GetSprite().Name();
+        return sprite.starts_with("UI/Panel") || sprite.starts_with("UI/Pill") ? image : Ref<Engine::Image>{};
     };
-    const Rect cells = area(node);
-    if (cells.Empty()) return;  // scrolled away, or out of the window
-    const auto isAPlate = [](Node under) {
-        const Ref<Engine::Image> picture = under.Get<Engine::Image>();
-        if (!under.ActiveInHierarchy() || !picture || picture->Alpha() <= 0) return false;
-        const std::string& sprite = picture->GetSprite().Name();
-        return sprite.starts_with("UI/Panel") || sprite.starts_with("UI/Pill");
+    const auto face = [&](Node plate, const Rect& drawn) {
+        const Ref<Engine::Image> image = picture(plate);
+        if (!image->GetSprite().Name().starts_with("UI/Panel")) return drawn;
+        const Vec2 scale = drawn.Size() / plate.LocalRect().Size() * image->PixelScale();
+        return Rect{drawn.min + Vec2(kPanelRim.left, kPanelRim.bottom) * scale,
+                    drawn.max - Vec2(kPanelRim.right, kPanelRim.top) * scale};
     };
-    // A plate drawn beside it and under it, or the panel that it is drawn on.
-    Node plate;
-    Rect ground;
-    for (int i = 0; i < parent.ChildCount() && !plate; ++i) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
         const Node beside = parent.Child(i);
-        if (beside == node || !isAPlate(beside)) continue;
-        ground = area(beside);
-        if (!ground.Empty() && ground.Contains(cells.Center())) plate = beside;
+        if (beside == node || !picture(beside)) continue;
+        const Rect drawn = AreaOf(painted, beside);
+        if (!drawn.Empty() && drawn.Contains(cells.Center())) return Plate{beside, face(beside, drawn)};
     }
-    // On the panel that it is drawn on, it keeps to the panel's face, inside the rim and above the lip, unless it is
-    // set on the panel's edge, as a badge on a corner, or stands out over it. A panel that a list clips is left to the
-    // screens where it is whole.
-    if (const Rect under = area(parent); !plate && isAPlate(parent) && under.Contains(cells)) {
-        const Vec2 scale = under.Size() / parent.LocalRect().Size();
-        const float onTheEdge = 2;
-        const bool whole = std::abs(scale.x - scale.y) <= 0.02F * scale.x;
-        const bool setOnTheEdge = cells.min.x - under.min.x < onTheEdge || under.max.x - cells.max.x < onTheEdge ||
-                                  cells.min.y - under.min.y < onTheEdge || under.max.y - cells.max.y < onTheEdge;
-        if (whole && !setOnTheEdge) {
-            plate = parent;
-            ground = under;
-            if (parent.Get<Engine::Image>()->GetSprite().Name().starts_with("UI/Panel"))
-                ground = {under.min + Vec2(kPanelRim.left, kPanelRim.bottom) * scale,
-                          under.max - Vec2(kPanelRim.right, kPanelRim.top) * scale};
-        }
-    }
-    if (!plate) return;
-    // What it draws, by sight: where it changes the picture. Its cells hold a clear margin.
-    const Engine::Bitmap shown = game.GetRuntime().Screenshot();
-    const float alpha = drawn.Alpha();
-    drawn.SetAlpha(0);
-    const Engine::Bitmap bare = game.GetRuntime().Screenshot();
-    drawn.SetAlpha(alpha);
-    game.GetRuntime().BuildDrawing();
+    const Rect under = AreaOf(painted, parent);
+    if (!picture(parent) || !under.Contains(cells)) return std::nullopt;
+    const Vec2 scale = under.Size() / parent.LocalRect().Size();
+    const float onTheEdge = 2;
+    const bool whole = std::abs(scale.x - scale.y) <= 0.02F * scale.x;
+    const bool setOnTheEdge = cells.min.x - under.min.x < onTheEdge || under.max.x - cells.max.x < onTheEdge ||
+                              cells.min.y - under.min.y < onTheEdge || under.max.y - cells.max.y < onTheEdge;
+    if (!whole || setOnTheEdge) return std::nullopt;
+    return Plate{parent, face(parent, under)};
+}
+
+// What the graphic draws, by sight: where the picture with it differs from the picture without it, in its cells.
+std::optional<Rect> InkBetween(const Engine::Bitmap& shown, const Engine::Bitmap& bare, const Rect& cells) {
     const auto at = [](const Engine::Bitmap& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); };
     Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int y = std::max(0, static_cast<int>(cells.min.y)); y < std::min(bare.height, static_cast<int>(cells.max.y));
@@ -300,17 +301,65 @@ void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Pai
             ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
         }
     }
-    if (ink.min.x > ink.max.x) return;  // hidden under something else
+    if (ink.min.x > ink.max.x) return std::nullopt;  // hidden under something else
+    return ink;
+}
+
+void ExpectApart(const Rect& ink, const Plate& plate, std::string_view where) {
     // Two pixels in from the plate's edges at the least: closer, it seems to lie on the plate's rim.
     const float apart = 2;
+    const Rect& ground = plate.ground;
     const float gap = std::min(
         {ink.min.x - ground.min.x, ground.max.x - ink.max.x, ink.min.y - ground.min.y, ground.max.y - ink.max.y});
-    EXPECT_GE(gap, apart) << where << " touches the edge of " << plate.Path()
+    EXPECT_GE(gap, apart) << where << " touches the edge of " << plate.node.Path()
                           << fmt::format(
-                                 ": it draws from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) px, the plate from "
+                                 ": it draws from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) px, the plate's face from "
                                  "({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) px",
                                  ink.min.x, ink.min.y, ink.max.x, ink.max.y, ground.min.x, ground.min.y, ground.max.x,
                                  ground.max.y);
+}
+
+}  // namespace
+
+void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& drawn) {
+    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+    struct Measured {
+        const OnAPlate& one;
+        Rect cells;
+        Plate plate;
+        float alpha;
+    };
+    std::vector<Measured> measured;
+    for (const OnAPlate& one : drawn) {
+        const Rect cells = AreaOf(painted, one.graphic->GetNode());
+        if (const std::optional<Plate> plate = PlateUnder(painted, one.graphic->GetNode(), cells))
+            measured.push_back({one, cells, *plate, one.graphic->Alpha()});
+    }
+    if (measured.empty()) return;
+    // The texts are never plates, so one picture with them all and one without serve them all.
+    const Engine::Bitmap shown = game.GetRuntime().Screenshot();
+    for (const Measured& each : measured) each.one.graphic->SetAlpha(0);
+    const Engine::Bitmap bare = game.GetRuntime().Screenshot();
+    for (const Measured& each : measured) each.one.graphic->SetAlpha(each.alpha);
+    game.GetRuntime().BuildDrawing();
+    for (const Measured& each : measured) {
+        if (const std::optional<Rect> ink = InkBetween(shown, bare, each.cells))
+            ExpectApart(*ink, each.plate, each.one.where);
+    }
+}
+
+void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Painted>& painted, Engine::Graphic& drawn,
+                      std::string_view where) {
+    const Rect cells = AreaOf(painted, drawn.GetNode());
+    const std::optional<Plate> plate = PlateUnder(painted, drawn.GetNode(), cells);
+    if (!plate) return;
+    const Engine::Bitmap shown = game.GetRuntime().Screenshot();
+    const float alpha = drawn.Alpha();
+    drawn.SetAlpha(0);
+    const Engine::Bitmap bare = game.GetRuntime().Screenshot();
+    drawn.SetAlpha(alpha);
+    game.GetRuntime().BuildDrawing();
+    if (const std::optional<Rect> ink = InkBetween(shown, bare, cells)) ExpectApart(*ink, *plate, where);
 }
 
 void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
@@ -344,12 +393,13 @@ void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
     ExpectInkStandsOut(game, root, name);
-    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+    std::vector<OnAPlate> texts;
     for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
         if (label->GetNode().ActiveInHierarchy() && !label->Text().empty() && label->Alpha() > 0)
-            ExpectOnItsPlate(game, painted, *label,
-                             fmt::format("{}: {} \"{}\"", name, label->GetNode().Path(), label->Text()));
+            texts.push_back({label, fmt::format("{}: {} \"{}\"", name, label->GetNode().Path(), label->Text())});
     }
+    ExpectOnTheirPlates(game, texts);
+    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
     for (const Ref<Engine::Image>& picture : root.GetAllInChildren<Engine::Image>()) {
         if (picture->GetNode().ActiveInHierarchy() && picture->Alpha() > 0)
             ExpectOnItsPlate(game, painted, *picture, fmt::format("{}: {}", name, picture->GetNode().Path()));

@@ -31,9 +31,19 @@ Engine::Rect TextArea(Engine::Label& label);
 void ExpectClearOnItsPill(Engine::Label& label, Engine::Node canvas, std::string_view where);
 
 /// A text or a picture on a plate, a panel or a pill, drawn beside it and under it or as the node that it is drawn
-/// on: what it draws, with a text's outline, stands apart from the plate's edges, as drawn in `painted`.
+/// on: what it draws, with a text's outline, stands apart from the edges of the plate or, on a panel, of its face, as
+/// drawn in `painted`.
 void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Painted>& painted, Engine::Graphic& drawn,
                       std::string_view where);
+
+/// A text to measure on its plate, and where it stands for a failure.
+struct OnAPlate {
+    Engine::Ref<Engine::Label> graphic;
+    std::string where;
+};
+
+/// `ExpectOnItsPlate` for a screen's texts at once, as they are drawn now.
+void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& texts);
 
 /// A prize's words on its tile, as a count under its picture: the letters, with their outline, lie on the tile's
 /// picture as drawn, clear of the tiles beside it.
