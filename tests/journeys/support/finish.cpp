@@ -236,6 +236,25 @@ constexpr struct {
     float left = 5, top = 8, right = 5, bottom = 22;
 } kPanelRim;
 
+bool BySight::Apart(Engine::Color one, Engine::Color other) {
+    // How much of a colour's channel must change for a player to see it.
+    constexpr float kSeenChange = 0.1F;
+    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) > kSeenChange;
+}
+
+BySight WithAndWithout(RunningGame& game, const std::vector<Engine::Graphic*>& hidden) {
+    BySight pictures{game.GetRuntime().Screenshot(), {}};
+    std::vector<float> alphas;
+    for (Engine::Graphic* graphic : hidden) {
+        alphas.push_back(graphic->Alpha());
+        graphic->SetAlpha(0);
+    }
+    pictures.bare = game.GetRuntime().Screenshot();
+    for (std::size_t i = 0; i < hidden.size(); ++i) hidden[i]->SetAlpha(alphas[i]);
+    game.GetRuntime().BuildDrawing();
+    return pictures;
+}
+
 namespace {
 
 struct Plate {
@@ -287,18 +306,14 @@ std::optional<Plate> PlateUnder(const std::vector<Engine::DrawList::Painted>& pa
 }
 
 // What the graphic draws, by sight: where the picture with it differs from the picture without it, in its cells.
-std::optional<Rect> InkBetween(const Engine::Bitmap& shown, const Engine::Bitmap& bare, const Rect& cells) {
-    const auto at = [](const Engine::Bitmap& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); };
+std::optional<Rect> InkBetween(const BySight& pictures, const Rect& cells) {
     Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const Engine::Bitmap& bare = pictures.bare;
     for (int y = std::max(0, static_cast<int>(cells.min.y)); y < std::min(bare.height, static_cast<int>(cells.max.y));
          ++y) {
         for (int x = std::max(0, static_cast<int>(cells.min.x));
              x < std::min(bare.width, static_cast<int>(cells.max.x)); ++x) {
-            const Engine::Color one = at(shown, x, y);
-            const Engine::Color other = at(bare, x, y);
-            if (std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) <= 0.1F)
-                continue;
-            ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+            if (pictures.Changes(x, y)) ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
         }
     }
     if (ink.min.x > ink.max.x) return std::nullopt;  // hidden under something else
@@ -327,23 +342,20 @@ void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& drawn) 
         const OnAPlate& one;
         Rect cells;
         Plate plate;
-        float alpha;
     };
     std::vector<Measured> measured;
     for (const OnAPlate& one : drawn) {
         const Rect cells = AreaOf(painted, one.graphic->GetNode());
         if (const std::optional<Plate> plate = PlateUnder(painted, one.graphic->GetNode(), cells))
-            measured.push_back({one, cells, *plate, one.graphic->Alpha()});
+            measured.push_back({one, cells, *plate});
     }
     if (measured.empty()) return;
     // The texts are never plates, so one picture with them all and one without serve them all.
-    const Engine::Bitmap shown = game.GetRuntime().Screenshot();
-    for (const Measured& each : measured) each.one.graphic->SetAlpha(0);
-    const Engine::Bitmap bare = game.GetRuntime().Screenshot();
-    for (const Measured& each : measured) each.one.graphic->SetAlpha(each.alpha);
-    game.GetRuntime().BuildDrawing();
+    std::vector<Engine::Graphic*> hidden;
+    for (const Measured& each : measured) hidden.push_back(each.one.graphic.Get());
+    const BySight pictures = WithAndWithout(game, hidden);
     for (const Measured& each : measured) {
-        if (const std::optional<Rect> ink = InkBetween(shown, bare, each.cells))
+        if (const std::optional<Rect> ink = InkBetween(pictures, each.cells))
             ExpectApart(*ink, each.plate, each.one.where);
     }
 }
@@ -353,13 +365,8 @@ void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Pai
     const Rect cells = AreaOf(painted, drawn.GetNode());
     const std::optional<Plate> plate = PlateUnder(painted, drawn.GetNode(), cells);
     if (!plate) return;
-    const Engine::Bitmap shown = game.GetRuntime().Screenshot();
-    const float alpha = drawn.Alpha();
-    drawn.SetAlpha(0);
-    const Engine::Bitmap bare = game.GetRuntime().Screenshot();
-    drawn.SetAlpha(alpha);
-    game.GetRuntime().BuildDrawing();
-    if (const std::optional<Rect> ink = InkBetween(shown, bare, cells)) ExpectApart(*ink, *plate, where);
+    if (const std::optional<Rect> ink = InkBetween(WithAndWithout(game, {&drawn}), cells))
+        ExpectApart(*ink, *plate, where);
 }
 
 void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {

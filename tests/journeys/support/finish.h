@@ -30,6 +30,20 @@ Engine::Rect TextArea(Engine::Label& label);
 /// plus button, in a window that `canvas` fills; a text on no pill passes.
 void ExpectClearOnItsPill(Engine::Label& label, Engine::Node canvas, std::string_view where);
 
+/// The window as drawn, and drawn again with `hidden` transparent, for what they draw by sight.
+struct BySight {
+    Engine::Bitmap shown;
+    Engine::Bitmap bare;
+
+    /// Whether the pixel at (x, y), counted from the window's foot as drawn areas are, changes between the two by
+    /// as much as a player sees.
+    bool Changes(int x, int y) const {
+        return Apart(shown.At(x, shown.height - 1 - y), bare.At(x, bare.height - 1 - y));
+    }
+    static bool Apart(Engine::Color one, Engine::Color other);
+};
+BySight WithAndWithout(RunningGame& game, const std::vector<Engine::Graphic*>& hidden);
+
 /// A text or a picture on a plate, a panel or a pill, drawn beside it and under it or as the node that it is drawn
 /// on: what it draws, with a text's outline, stands apart from the edges of the plate or, on a panel, of its face, as
 /// drawn in `painted`.

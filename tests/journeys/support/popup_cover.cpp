@@ -60,9 +60,6 @@ std::vector<Face> FacesOf(const std::vector<Node>& open, const std::vector<DrawL
 // Pixels, so that two parts that only meet at an edge do not count as one over the other.
 constexpr float kTouching = 1.0F;
 
-// How much of a colour's channel an icon must change for a player to see it there.
-constexpr float kSeenChange = 0.1F;
-
 bool Overlap(const Rect& one, const Rect& other) {
     const Rect both = one.Intersection(other);
     return both.Width() > kTouching && both.Height() > kTouching;
@@ -197,9 +194,7 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
         return without.back().second;
     };
     const auto differ = [](const Bitmap& one, const Bitmap& other, int x, int y) {
-        const Color a = one.At(x, one.height - 1 - y);
-        const Color b = other.At(x, other.height - 1 - y);
-        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kSeenChange;
+        return BySight::Apart(one.At(x, one.height - 1 - y), other.At(x, other.height - 1 - y));
     };
     const auto seen = [&](const Rect& area, Node under) {
         if (!bySight) return true;
@@ -270,17 +265,9 @@ void ExpectWordsOnTheirGround(RunningGame& game, Label& words, Engine::Color gro
     const auto drawn = std::find_if(painted.begin(), painted.end(),
                                     [node](const DrawList::Painted& part) { return part.node == node; });
     ASSERT_NE(drawn, painted.end()) << name << ": \"" << words.Text() << "\" is not drawn";
-    const Bitmap shown = game.GetRuntime().Screenshot();
-    const float alpha = words.Alpha();
-    words.SetAlpha(0);
-    const Bitmap bare = game.GetRuntime().Screenshot();
-    words.SetAlpha(alpha);
-    game.GetRuntime().BuildDrawing();
+    const BySight pictures = WithAndWithout(game, {&words});
     const auto at = [](const Bitmap& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); };
-    const auto apart = [](Color one, Color other) {
-        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) >
-               kSeenChange;
-    };
+    const Bitmap& bare = pictures.bare;
     int off = 0;
     int lowest = bare.height;
     for (int y = std::max(0, static_cast<int>(drawn->area.min.y));
@@ -288,7 +275,7 @@ void ExpectWordsOnTheirGround(RunningGame& game, Label& words, Engine::Color gro
         for (int x = std::max(0, static_cast<int>(drawn->area.min.x));
              x < std::min(bare.width, static_cast<int>(drawn->area.max.x)); ++x) {
             // A pixel of a letter, where the words change the picture, on another ground.
-            if (!apart(at(shown, x, y), at(bare, x, y)) || !apart(at(bare, x, y), ground)) continue;
+            if (!pictures.Changes(x, y) || !BySight::Apart(at(pictures.bare, x, y), ground)) continue;
             ++off;
             lowest = std::min(lowest, y);
         }
