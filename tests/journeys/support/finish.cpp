@@ -260,7 +260,13 @@ namespace {
 struct Plate {
     Node node;
     Rect ground;  // where what stands on it keeps to, in the window's pixels
+    // A bubble's face is round at its ends, so what stands on it keeps to the face's colour instead of a rectangle.
+    std::optional<Engine::Color> face;
 };
+
+bool IsABubble(const Engine::Image& image) {
+    return image.GetSprite().Name() == "UI/Bubble";
+}
 
 Rect AreaOf(const std::vector<Engine::DrawList::Painted>& painted, Node part) {
     const auto found = std::find_if(painted.begin(), painted.end(),
@@ -268,8 +274,9 @@ Rect AreaOf(const std::vector<Engine::DrawList::Painted>& painted, Node part) {
     return found == painted.end() ? Rect{} : found->area;
 }
 
-// The plate, panel or pill under what a graphic draws in `cells`: one drawn beside it and under it, or the panel that
-// it is drawn on. On a panel it keeps to the face, inside the rim and above the lip. On the panel that it is drawn on,
+// The plate, panel, pill or bubble under what a graphic draws in `cells`: one drawn beside it and under it, or the
+// panel that it is drawn on. On a panel it keeps to the face, inside the rim and above the lip; on a bubble, to the
+// face's colour. On the panel that it is drawn on,
 // a graphic set on the panel's edge, as a badge on a corner, or standing out over it, has none; nor has one on a panel
 // that a list clips, which is left to the screens where it is whole.
 std::optional<Plate> PlateUnder(const std::vector<Engine::DrawList::Painted>& painted, Node node, const Rect& cells) {
@@ -279,20 +286,23 @@ std::optional<Plate> PlateUnder(const std::vector<Engine::DrawList::Painted>& pa
         const Ref<Engine::Image> image = under.Get<Engine::Image>();
         if (!under.ActiveInHierarchy() || !image || image->Alpha() <= 0) return {};
         const std::string& sprite = image->GetSprite().Name();
-        return sprite.starts_with("UI/Panel") || sprite.starts_with("UI/Pill") ? image : Ref<Engine::Image>{};
+        return sprite.starts_with("UI/Panel") || sprite.starts_with("UI/Pill") || IsABubble(*image)
+                   ? image
+                   : Ref<Engine::Image>{};
     };
     const auto face = [&](Node plate, const Rect& drawn) {
         const Ref<Engine::Image> image = picture(plate);
-        if (!image->GetSprite().Name().starts_with("UI/Panel")) return drawn;
+        if (IsABubble(*image)) return Plate{plate, drawn, image->GetColor()};
+        if (!image->GetSprite().Name().starts_with("UI/Panel")) return Plate{plate, drawn};
         const Vec2 scale = drawn.Size() / plate.LocalRect().Size() * image->PixelScale();
-        return Rect{drawn.min + Vec2(kPanelRim.left, kPanelRim.bottom) * scale,
-                    drawn.max - Vec2(kPanelRim.right, kPanelRim.top) * scale};
+        return Plate{plate, Rect{drawn.min + Vec2(kPanelRim.left, kPanelRim.bottom) * scale,
+                                 drawn.max - Vec2(kPanelRim.right, kPanelRim.top) * scale}};
     };
     for (int i = 0; i < parent.ChildCount(); ++i) {
         const Node beside = parent.Child(i);
         if (beside == node || !picture(beside)) continue;
         const Rect drawn = AreaOf(painted, beside);
-        if (!drawn.Empty() && drawn.Contains(cells.Center())) return Plate{beside, face(beside, drawn)};
+        if (!drawn.Empty() && drawn.Contains(cells.Center())) return face(beside, drawn);
     }
     const Rect under = AreaOf(painted, parent);
     if (!picture(parent) || !under.Contains(cells)) return std::nullopt;
@@ -302,7 +312,7 @@ std::optional<Plate> PlateUnder(const std::vector<Engine::DrawList::Painted>& pa
     const bool setOnTheEdge = cells.min.x - under.min.x < onTheEdge || under.max.x - cells.max.x < onTheEdge ||
                               cells.min.y - under.min.y < onTheEdge || under.max.y - cells.max.y < onTheEdge;
     if (!whole || setOnTheEdge) return std::nullopt;
-    return Plate{parent, face(parent, under)};
+    return face(parent, under);
 }
 
 // What the graphic draws, by sight: where the picture with it differs from the picture without it, in its cells.
@@ -334,6 +344,44 @@ void ExpectApart(const Rect& ink, const Plate& plate, std::string_view where) {
                                  ground.max.y);
 }
 
+// On a bubble, every pixel that the graphic draws has the bubble's face under it, and two pixels round it too.
+void ExpectOnTheFace(const BySight& pictures, const Rect& cells, const Plate& plate, std::string_view where) {
+    const int apart = 2;
+    const Engine::Bitmap& bare = pictures.bare;
+    const auto ground = [&bare](int x, int y) { return bare.At(x, bare.height - 1 - y); };
+    int off = 0;
+    std::optional<glm::ivec2> first;
+    for (int y = std::max(0, static_cast<int>(cells.min.y)); y < std::min(bare.height, static_cast<int>(cells.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(cells.min.x));
+             x < std::min(bare.width, static_cast<int>(cells.max.x)); ++x) {
+            if (!pictures.Changes(x, y)) continue;
+            bool onTheFace = true;
+            for (int dy = -apart; dy <= apart && onTheFace; ++dy) {
+                for (int dx = -apart; dx <= apart && onTheFace; ++dx) {
+                    const int gx = std::clamp(x + dx, 0, bare.width - 1);
+                    const int gy = std::clamp(y + dy, 0, bare.height - 1);
+                    onTheFace = !BySight::Apart(ground(gx, gy), *plate.face);
+                }
+            }
+            if (onTheFace) continue;
+            ++off;
+            if (!first) first = glm::ivec2(x, y);
+        }
+    }
+    EXPECT_EQ(off, 0) << where << " reaches the rim of " << plate.node.Path() << ": " << off
+                      << " pixels of it lie within 2 px of something other than the bubble's face, the first at ("
+                      << (first ? first->x : 0) << ", " << (first ? first->y : 0) << ") px";
+}
+
+void ExpectOnIt(const BySight& pictures, const Rect& cells, const Plate& plate, std::string_view where) {
+    if (plate.face) {
+        ExpectOnTheFace(pictures, cells, plate, where);
+    } else if (const std::optional<Rect> ink = InkBetween(pictures, cells)) {
+        ExpectApart(*ink, plate, where);
+    }
+}
+
 }  // namespace
 
 void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& drawn) {
@@ -354,10 +402,7 @@ void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& drawn) 
     std::vector<Engine::Graphic*> hidden;
     for (const Measured& each : measured) hidden.push_back(each.one.graphic.Get());
     const BySight pictures = WithAndWithout(game, hidden);
-    for (const Measured& each : measured) {
-        if (const std::optional<Rect> ink = InkBetween(pictures, each.cells))
-            ExpectApart(*ink, each.plate, each.one.where);
-    }
+    for (const Measured& each : measured) ExpectOnIt(pictures, each.cells, each.plate, each.one.where);
 }
 
 void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Painted>& painted, Engine::Graphic& drawn,
@@ -365,8 +410,10 @@ void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Pai
     const Rect cells = AreaOf(painted, drawn.GetNode());
     const std::optional<Plate> plate = PlateUnder(painted, drawn.GetNode(), cells);
     if (!plate) return;
-    if (const std::optional<Rect> ink = InkBetween(WithAndWithout(game, {&drawn}), cells))
-        ExpectApart(*ink, *plate, where);
+    // A picture on a bubble is a tile with its own pictures and words on it, which stay drawn without it and which the
+    // face's colour cannot tell from the rim: the bubble's own layout keeps its tiles in.
+    if (plate->face && !drawn.GetNode().Get<Label>()) return;
+    ExpectOnIt(WithAndWithout(game, {&drawn}), cells, *plate, where);
 }
 
 void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {

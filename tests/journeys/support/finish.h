@@ -44,9 +44,10 @@ struct BySight {
 };
 BySight WithAndWithout(RunningGame& game, const std::vector<Engine::Graphic*>& hidden);
 
-/// A text or a picture on a plate, a panel or a pill, drawn beside it and under it or as the node that it is drawn
-/// on: what it draws, with a text's outline, stands apart from the edges of the plate or, on a panel, of its face, as
-/// drawn in `painted`.
+/// A text or a picture on a plate, a panel, a pill or a bubble, drawn beside it and under it or as the node that it is
+/// drawn on: what it draws, with a text's outline, stands apart from the edges of the plate or, on a panel, of its
+/// face, as drawn in `painted`; on a bubble, whose face is round at its ends, two pixels round all that a text draws
+/// show the face (a bubble's tiles are left to its layout).
 void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Painted>& painted, Engine::Graphic& drawn,
                       std::string_view where);
 
