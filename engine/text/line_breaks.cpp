@@ -85,11 +85,14 @@ bool IsIdeograph(char32_t letter) {
 }
 
 // Hiragana write a word's endings and its particles, and words of their own: a run of them stays on one line
-// ("ごほうび", "入れよう"), and one after an ideograph goes down with it unless a phrase ends there ("空にしよう").
+// ("ごほうび", "入れよう"), and so does the word before it in ideographs, katakana or digits ("進もう", "タップして",
+// "ライバルを"), so that a line starts with a word and never with its ending or its particle. ICU's phrases alone split
+// a verb from its ending where the ending reads as a word ("進|もう", "遊|ぼう").
 bool IsHiragana(char32_t letter) {
     return letter >= 0x3041 && letter <= 0x309f;
 }
 
+// Katakana write words of their own, which stay whole and keep a number beside them ("レベル4", "1レベル").
 bool IsKatakana(char32_t letter) {
     return (letter >= 0x30a1 && letter <= 0x30fa) || letter == 0x30fc || (letter >= 0x31f0 && letter <= 0x31ff) ||
            (letter >= 0xff66 && letter <= 0xff9f);
@@ -145,9 +148,10 @@ void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std
         const bool together =
             languageCode == "ja"
                 ? !MayStartJapaneseLine(after) || (IsKatakana(before) && IsKatakana(after)) ||
+                      (IsKatakana(before) && IsDigit(after)) || (IsDigit(before) && IsKatakana(after)) ||
                       (IsIdeograph(after) && (IsIdeograph(before) || IsDigit(before)) && !phraseEnds[i]) ||
-                      (IsHiragana(before) && IsHiragana(after)) ||
-                      (IsIdeograph(before) && IsHiragana(after) && !phraseEnds[i])
+                      (IsHiragana(after) &&
+                       (IsHiragana(before) || IsIdeograph(before) || IsKatakana(before) || IsDigit(before)))
             : languageCode == "ko"
                 ? (IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)
                 : KeepsOneLetterWords(languageCode) && EndsOnOneLetterWord(text, i);

@@ -49,9 +49,15 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"ja", U"あいうえ。|か"},
         {"ja", U"ちょっと|待って、ぁ"},
         {"ja", U"「ラッキー」|です"},
-        {"ja", U"矢印を|タップ|して|車を|入れよう。|同じ|色を|3台|並べるとそろうよ！"},
+        {"ja", U"矢印を|タップして|車を|入れよう。|同じ|色を|3台|並べるとそろうよ！"},
         {"ja", U"ゴミ|箱のとなりでそろえて|空にしよう！"},
-        {"ja", U"課題を|クリア|して|先へ|進み、|ごほうびをもらおう。"},
+        {"ja", U"課題を|クリアして|先へ|進み、|ごほうびをもらおう。"},
+        // A verb keeps its ending and a word its particle, though ICU's phrases end before them.
+        {"ja", U"道にそって、|1レベルずつ|進もう！"},
+        {"ja", U"レベル4を|タップして|遊ぼう！"},
+        {"ja", U"1台で|1手、|大事に|使おう！"},
+        {"ja", U"ランキングでこの|名前が|出るよ"},
+        {"ja", U"ライバルを|追いぬこう"},
         // Korean: between words only, digits and counters together.
         {"ko", U"매일 |룰렛 |25개를 |받으세요!"},
         {"ko", U"광고 |보기"},
