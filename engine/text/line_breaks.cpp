@@ -116,10 +116,10 @@ bool IsKoreanWordLetter(char32_t letter) {
            (letter >= 'a' && letter <= 'z') || (letter >= 0xc0 && letter < 0x2000 && letter != 0xd7 && letter != 0xf7);
 }
 
-// Polish and Czech typesetting keeps a one-letter word ("w", "z", "i", "a") off the end of a line: it goes down
-// with the word after it.
+// Polish, Czech and Russian typesetting keeps a one-letter word ("w", "z", "i", "a"; "с", "в", "к") off the end of a
+// line: it goes down with the word after it.
 bool KeepsOneLetterWords(std::string_view languageCode) {
-    return languageCode == "pl" || languageCode == "cs";
+    return languageCode == "pl" || languageCode == "cs" || languageCode == "ru";
 }
 
 bool IsWordLetter(char32_t letter) {

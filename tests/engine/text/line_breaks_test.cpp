@@ -30,7 +30,8 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"de", U"Tages-|Rätsel |(neu!)"},
         {"ru", U"Выгоднее |всего"},
         {"ru", U"Смотреть |видео, |чтобы |получить"},
-        // Polish and Czech take a one-letter word down with the word after it.
+        {"ru", U"Трать |их |с умом! |Рядом |с конусом |— |в нашей"},
+        // Polish, Czech and Russian take a one-letter word down with the word after it.
         {"pl", U"Obejrzyj |reklamę |i zdobądź |żółwia"},
         {"pl", U"Zabierz |auta |z lądowiska"},
         {"pl", U"W tym |poziomie"},
