@@ -197,6 +197,18 @@ TEST(Continues, TheLastQuestionBeforeALossComesBackToItselfFromTheShop) {
     EXPECT_EQ(game.Coins(), 199);
 }
 
+// The offer's own coins read as the top bar's, in the player's language, and follow coins bought meanwhile.
+TEST(Continues, TheOffersCoinsReadAsTheTopBarsAndFollowACoinBought) {
+    LosingGame game;
+    game.SetCoins(1050);
+    game.RunOutOfMoves();
+    game.WaitFor("OutOfMovesPopup");
+    EXPECT_EQ(game.Text("OutOfMovesPopup/Safe/Coins/Count"), "1,050");
+    game.Services().Coins().Add(1500);
+    game.Run(0.1F);
+    EXPECT_EQ(game.Text("OutOfMovesPopup/Safe/Coins/Count"), "2,550");
+}
+
 TEST(Continues, TheFirstLevelsAreFree) {
     LosingGame game;
     game.SetCoins(0);

@@ -66,7 +66,11 @@ private:
     PlayOn(BaseView& view, IPopup& popup, ICarViews& views, const ContinuePopupReferences& parts, Choice& choice,
            ContinueOffer offer)
         : view_(view), popup_(popup), views_(views), choice_(choice), offer_(std::move(offer)) {
-        parts.coinText->SetText(std::to_string(views.Services<PlayViewServices>().Coins().Coins()));
+        // Written as the top bar writes them, and kept up as coins are bought from the offer's + button.
+        ICoinsService& coins = views.Services<PlayViewServices>().Coins();
+        const auto show = [text = parts.coinText](int count) { text->SetNumber(count); };
+        coins.OnCoinsChanged().Subscribe(view.Life(), show);
+        show(coins.Coins());
         parts.addButton->GetNode().SetActive(views.Popups().Shop().HasShop());
         views.ApplicationServices().GameService().OnDestroyGame().Subscribe(view.Life(), [this] {
             choice_.SetOutcome({});
