@@ -392,6 +392,17 @@ Node ActivePopup(PlayingGame& game) {
     return popup ? popup->Go() : Node();
 }
 
+/// Waits on the map until the rotation has come to the offer of that name, and opens its popup as the map's icon does.
+void ShowOffer(PlayingGame& game, std::string_view name) {
+    game.WaitUntil(
+        [&] {
+            game.Services().PromoService().Refresh();
+            return Current(game)->Offer()->name == name;
+        },
+        name);
+    game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+}
+
 /// An offer as a demanding player sees it: each reward's picture on its tile and its count within the tile, the
 /// offer's own picture above the tiles, and the discount's words on the face of their sticker, which on a round one
 /// is 56 of the sticker's 72 units across.
@@ -506,13 +517,7 @@ TEST(PromotionsLook, EachOfferStaysWholeInEachLanguage) {
             game.Tap(std::string(kSpring) + "/MainWindow/Close");
             game.WaitUntilGone(kSpring);
             for (const char* name : {"double_deal", "starter_pack"}) {
-                game.WaitUntil(
-                    [&] {
-                        game.Services().PromoService().Refresh();
-                        return Current(game)->Offer()->name == name;
-                    },
-                    name);
-                game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+                ShowOffer(game, name);
                 game.Run(2.5F);
                 const std::string picture = fmt::format("{}_{}_{}", name, language, screen.y);
                 ExpectFinished(game, ActivePopup(game), picture);
@@ -537,13 +542,7 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
         game.Tap(std::string(kSpring) + "/MainWindow/Close");
         game.WaitUntilGone(kSpring);
         for (const char* name : {"double_deal", "starter_pack"}) {
-            game.WaitUntil(
-                [&] {
-                    game.Services().PromoService().Refresh();
-                    return Current(game)->Offer()->name == name;
-                },
-                name);
-            game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+            ShowOffer(game, name);
             game.Run(1);
             game.Look(ActivePopup(game), file(name));
             game.Press(Key::Escape);
