@@ -478,9 +478,11 @@ void ExpectOfferWhole(PlayingGame& game, Node popup, std::string_view name) {
     // The title's ribbon, tails and all, stays in the window.
     const float width = static_cast<float>(game.GetRuntime().Screenshot().width);
     if (const Node ribbon = popup.Find("MainWindow/Ribbon")) {
-        const Rect drawn = area(ribbon);
-        EXPECT_TRUE(drawn.min.x >= 0 && drawn.max.x <= width)
-            << name << ": the ribbon runs from " << drawn.min.x << " to " << drawn.max.x << " px, past the window";
+        const Rect window = game.Views().Layers().GetCanvas().WorldRect();
+        const Rect drawn = ribbon.WorldRect();
+        EXPECT_TRUE(drawn.min.x >= window.min.x && drawn.max.x <= window.max.x)
+            << name << ": the ribbon runs from " << drawn.min.x << " to " << drawn.max.x << ", past the window's "
+            << window.min.x << " to " << window.max.x;
     }
     const float pixelsPerUnit = width / kReferenceLayout.x;
     for (const Ref<Label>& words : popup.GetAllInChildren<Label>()) {
