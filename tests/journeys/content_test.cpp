@@ -101,6 +101,21 @@ TEST(Content, EveryTemplateHasAllThatItNames) {
     }
 }
 
+// Japanese sets its marks in full width beside its own letters, as "！" and "？": a narrow "!" after a kana leans on
+// the word and leaves a gap after it.
+TEST(Content, JapaneseTextsSetTheirMarksInFullWidth) {
+    RunningGame game(HeadlessOptions{.language = "ja"});
+    const ITranslationService::Texts& japanese = game.ApplicationServices().TranslationService().Data();
+    ASSERT_FALSE(japanese.empty());
+    for (const auto& [key, text] : japanese) {
+        for (std::size_t at = 1; at < text.size(); ++at) {
+            const bool narrowMark = text[at] == '!' || text[at] == '?';
+            const bool afterItsOwnLetter = (static_cast<unsigned char>(text[at - 1]) & 0x80) != 0;
+            EXPECT_FALSE(narrowMark && afterItsOwnLetter) << key << ": \"" << text << "\" sets a narrow mark";
+        }
+    }
+}
+
 // The level loader shows one of its backgrounds, each as large as the window: on one page, either would read both.
 TEST(Content, TheLevelLoadersBackgroundsStandOnPagesOfTheirOwn) {
     RunningGame game;

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/finish.h"
 
 #include <cstdlib>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "server/http_server.h"
 #include "shared/storage/files.h"
@@ -144,6 +146,68 @@ void ExpectBadgesRound(RunningGame& game, Node page, std::string_view name) {
     }
 }
 
+/// The round badges on the shop's offers stand clear of the coins under them and of the ribbon beside them.
+void ExpectBadgesClear(RunningGame& game, Node page, std::string_view name) {
+    for (const Ref<Image>& sticker : page.GetAllInChildren<Image>()) {
+        const Node badge = sticker->GetNode();
+        if (badge.Name() != "Badge" || !badge.ActiveInHierarchy()) continue;
+        const Node box = badge.Parent();
+        std::vector<Ref<Image>> beside;
+        if (const Node ribbon = box.Find("Ribbon"); ribbon && ribbon.Get<Image>())
+            beside.push_back(ribbon.Get<Image>());
+        if (const Node coins = box.Find("HeaderSlot")) {
+            for (const Ref<Image>& icon : coins.GetAllInChildren<Image>())
+                if (icon->GetNode().Name() == "Icon") beside.push_back(icon);
+        }
+        const Node face = badge.Find("Face");
+        for (const Ref<Image>& other : beside) {
+            const std::string where = fmt::format("{}: the badge of {}", name, box.Path());
+            ExpectApartBySight(game, *sticker, *other, where);
+            if (face) ExpectApartBySight(game, *face.Get<Image>(), *other, where);
+        }
+    }
+}
+
+/// Each prize on the wheel lies within its own slice, clear of the lines between the slices and of the rim, and its
+/// count clear of its picture.
+void ExpectWheelWhole(RunningGame& game, Node popup) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto area = [&painted](Node node) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [node](const DrawList::Painted& part) { return part.node == node; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const Node wheel = popup.Find("MainWindow/Content/Wheel");
+    ASSERT_TRUE(wheel) << "the wheel";
+    const Rect disc = area(wheel);
+    const Vec2 middle = disc.Center();
+    // The slices reach 350 of the picture's 400 units out; the lines between them are 8 wide.
+    const float slices = disc.Size().x / 2 * 350 / 400;
+    const float apart = 2;
+    const float halfLine = disc.Size().x / 800 * 4;
+    for (int i = 0; i < wheel.ChildCount(); ++i) {
+        const Node slot = wheel.Child(i);
+        const Node icon = slot.Find("Icon");
+        if (!slot.ActiveInHierarchy() || !icon) continue;
+        const Vec2 along = glm::normalize(area(icon).Center() - middle);
+        const auto inItsSlice = [=](Vec2 pixel) {
+            const Vec2 out = pixel - middle;
+            const float reach = glm::length(out);
+            if (reach > slices - apart) return false;
+            const float off = std::acos(std::clamp(glm::dot(out, along) / std::max(reach, 1e-3F), -1.0F, 1.0F));
+            const float halfSlice = 22.5F * std::numbers::pi_v<float> / 180;
+            return off < halfSlice && reach * std::sin(halfSlice - off) >= halfLine + apart;
+        };
+        const std::string where = fmt::format("wheel: {}", slot.Path());
+        ExpectShowsWithin(game, *icon.Get<Image>(), inItsSlice, "its slice", where);
+        const Node count = slot.Find("Count");
+        if (!count || !count.ActiveInHierarchy() || count.Get<Label>()->Text().empty()) continue;
+        const std::string words = fmt::format("{} \"{}\"", where, count.Get<Label>()->Text());
+        ExpectShowsWithin(game, *count.Get<Label>(), inItsSlice, "its slice", words);
+        ExpectApartBySight(game, *count.Get<Label>(), *icon.Get<Image>(), words);
+    }
+}
+
 /// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
 void Keep(ContactSheet& sheet, PlayingGame& game, const std::string& picture) {
     const Engine::Bitmap screen = game.GetRuntime().Screenshot();
@@ -195,11 +259,16 @@ protected:
         game.Tap("BottomBar/ShopButton");
         game.Run(1);
         ExpectBadgesRound(game, canvas, "Shop");
+        ExpectBadgesClear(game, canvas, "Shop");
         game.Tap("BottomBar/MapButton");
         game.Run(1);
 
         const ICarPopups& popups = game.Views().Popups();
-        LookAtPopup(tour, popups.Shop().ShowSpin(), "wheel");
+        const PopupPtr wheel = popups.Shop().ShowSpin();
+        ASSERT_NE(wheel, nullptr);
+        game.Run(1.1F);
+        ExpectWheelWhole(game, wheel->Go());
+        LookAtPopup(tour, wheel, "wheel");
         LookAtPopup(tour, popups.Shop().ShowPromotion(PromoSource::Icon), "offer");
         LookAtPopup(tour, popups.Social().ShowMessageCenter(), "messages");
         popups.Social().ShowFbLoginPopup({}, OpenActionType::Click);

@@ -1,3 +1,6 @@
+#include <limits>
+#include <optional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -14,13 +17,17 @@
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_views.h"
 #include "app/ui/popups_manager.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/rules/board_controller_base.h"
 #include "server/http_server.h"
 #include "shared/date_time.h"
 #include "tests/journeys/level_popups/popup_game.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/finish.h"
 #include "tests/journeys/support/playing_game.h"
 #include "tests/support/folders.h"
 
@@ -385,6 +392,145 @@ Node ActivePopup(PlayingGame& game) {
     return popup ? popup->Go() : Node();
 }
 
+/// Waits on the map until the rotation has come to the offer of that name, and opens its popup as the map's icon does.
+void ShowOffer(PlayingGame& game, std::string_view name) {
+    game.WaitUntil(
+        [&] {
+            game.Services().PromoService().Refresh();
+            return Current(game)->Offer()->name == name;
+        },
+        name);
+    game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+}
+
+/// An offer as a demanding player sees it: each reward's picture on its tile and its count within the tile, the
+/// offer's own picture above the tiles, and the discount's words on the face of their sticker, which on a round one
+/// is 56 of the sticker's 72 units across.
+void ExpectOfferWhole(PlayingGame& game, Node popup, std::string_view name) {
+    const std::vector<DrawList::Painted> painted = DrawList(game.GetScene()).Paint();
+    const auto area = [&painted](Node node) {
+        const auto found = std::find_if(painted.begin(), painted.end(),
+                                        [node](const DrawList::Painted& part) { return part.node == node; });
+        return found == painted.end() ? Rect{} : found->area;
+    };
+    const float apart = 2;
+    std::vector<Ref<Image>> tiles;
+    for (const Ref<Image>& icon : popup.GetAllInChildren<Image>()) {
+        const Node node = icon->GetNode();
+        if (node.Name() != "Icon" || !node.ActiveInHierarchy() || !node.Parent().Get<Image>()) continue;
+        const Node tile = node.Parent();
+        tiles.push_back(tile.Get<Image>());
+        const Rect ground = area(tile);
+        const Rect inside{ground.min + apart, ground.max - apart};
+        ExpectShowsWithin(
+            game, *icon, [inside](Vec2 pixel) { return inside.Contains(pixel); },
+            fmt::format("its tile {}", tile.Path()), name);
+        for (const Ref<Label>& count : tile.GetAllInChildren<Label>()) {
+            if (!count->Text().empty())
+                ExpectOnItsTile(game, *count,
+                                fmt::format("{}: {} \"{}\"", name, count->GetNode().Path(), count->Text()));
+        }
+    }
+    for (const char* picture : {"MainWindow/Content/Gift", "MainWindow/Content/Picture"}) {
+        const Node above = popup.Find(picture);
+        if (!above || !above.ActiveInHierarchy()) continue;
+        for (const Ref<Image>& tile : tiles) ExpectApartBySight(game, *above.Get<Image>(), *tile, name);
+    }
+    // Each offer's rewards stand close under its picture or sticker and above its button: no band wider than half a
+    // tile is left empty on either side.
+    const Node offers = popup.Find("MainWindow/Content/Offers");
+    std::vector<Node> groups;
+    for (int i = 0; offers && i < offers.ChildCount(); ++i) {
+        if (offers.Child(i).ActiveInHierarchy()) groups.push_back(offers.Child(i));
+    }
+    if (groups.empty()) groups.push_back(popup);
+    for (const Node group : groups) {
+        Rect rewards{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        float tile = 0;
+        for (const Ref<Image>& icon : group.GetAllInChildren<Image>()) {
+            if (icon->GetNode().Name() != "Icon" || !icon->GetNode().ActiveInHierarchy()) continue;
+            const Rect one = area(icon->GetNode().Parent());
+            rewards = {glm::min(rewards.min, one.min), glm::max(rewards.max, one.max)};
+            tile = std::max(tile, one.Size().y);
+        }
+        if (tile <= 0) continue;
+        std::optional<float> above;
+        std::optional<float> below;
+        for (const Ref<Image>& part : group.GetAllInChildren<Image>()) {
+            const Node node = part->GetNode();
+            const std::string_view named = node.Name();
+            const Rect drawn = area(node);
+            if (drawn.Empty()) continue;
+            if ((named == "Gift" || named == "Picture" || named == "Discount") && drawn.min.y >= rewards.max.y - apart)
+                above = std::min(above.value_or(drawn.min.y), drawn.min.y);
+            if (named.starts_with("Buy") && drawn.max.y <= rewards.min.y + apart)
+                below = std::max(below.value_or(drawn.max.y), drawn.max.y);
+        }
+        if (above) {
+            EXPECT_LE(*above - rewards.max.y, tile / 2) << name << ": " << group.Path() << " leaves "
+                                                        << *above - rewards.max.y << " px empty above its rewards";
+        }
+        if (below) {
+            EXPECT_LE(rewards.min.y - *below, tile / 2) << name << ": " << group.Path() << " leaves "
+                                                        << rewards.min.y - *below << " px empty under its rewards";
+        }
+    }
+    // The title's ribbon, tails and all, stays in the window.
+    const float width = static_cast<float>(game.GetRuntime().Screenshot().width);
+    if (const Node ribbon = popup.Find("MainWindow/Ribbon")) {
+        const Rect window = game.Views().Layers().GetCanvas().WorldRect();
+        const Rect drawn = ribbon.WorldRect();
+        EXPECT_TRUE(drawn.min.x >= window.min.x && drawn.max.x <= window.max.x)
+            << name << ": the ribbon runs from " << drawn.min.x << " to " << drawn.max.x << ", past the window's "
+            << window.min.x << " to " << window.max.x;
+    }
+    const float pixelsPerUnit = width / kReferenceLayout.x;
+    for (const Ref<Label>& words : popup.GetAllInChildren<Label>()) {
+        const Node sticker = words->GetNode().Parent();
+        if (sticker.Name() != "Discount" || words->Text().empty() || !words->GetNode().ActiveInHierarchy()) continue;
+        const Rect drawn = area(sticker);
+        const Vec2 size = sticker.SizeDelta() * pixelsPerUnit;
+        const std::string where = fmt::format("{}: \"{}\"", name, words->Text());
+        if (std::abs(size.x - size.y) < 1) {
+            const float radius = size.x / 2 * 56 / 72 - apart;
+            const Vec2 middle = drawn.Center();
+            ExpectShowsWithin(
+                game, *words, [middle, radius](Vec2 pixel) { return glm::length(pixel - middle) <= radius; },
+                "the face of its round sticker", where);
+        } else {
+            const Rect inside{drawn.min + apart, drawn.max - apart};
+            ExpectShowsWithin(
+                game, *words, [inside](Vec2 pixel) { return inside.Contains(pixel); }, "its sticker", where);
+        }
+    }
+}
+
+// The starter pack and the double deal in each language on a short and a tall screen: a reward's picture or count
+// that leaves its tile, the gift standing on the tiles, or the discount's words on their sticker's rim fail.
+TEST(PromotionsLook, EachOfferStaysWholeInEachLanguage) {
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pl", "ru", "ja", "ko"}) {
+        for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", language, screen.x, screen.y));
+            PlayingGame game(
+                SavedPlayer(20, NoOfferSeenYet, kSpringSaleOpens),
+                [language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; }, screen);
+            game.WaitFor(kSpring);
+            game.Run(1);
+            game.Tap(std::string(kSpring) + "/MainWindow/Close");
+            game.WaitUntilGone(kSpring);
+            for (const char* name : {"double_deal", "starter_pack"}) {
+                ShowOffer(game, name);
+                game.Run(2.5F);
+                const std::string picture = fmt::format("{}_{}_{}", name, language, screen.y);
+                ExpectFinished(game, ActivePopup(game), picture);
+                ExpectOfferWhole(game, ActivePopup(game), picture);
+                game.Press(Key::Escape);
+                game.Run(1);
+            }
+        }
+    }
+}
+
 TEST(PromotionsLook, EachPopupOnTwoScreens) {
     for (const PixelSize screen : {PixelSize{450, 800}, PixelSize{450, 1000}}) {
         PlayingGame game(SavedPlayer(20, NoOfferSeenYet, kSpringSaleOpens), {}, screen);
@@ -398,13 +544,7 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
         game.Tap(std::string(kSpring) + "/MainWindow/Close");
         game.WaitUntilGone(kSpring);
         for (const char* name : {"double_deal", "starter_pack"}) {
-            game.WaitUntil(
-                [&] {
-                    game.Services().PromoService().Refresh();
-                    return Current(game)->Offer()->name == name;
-                },
-                name);
-            game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
+            ShowOffer(game, name);
             game.Run(1);
             game.Look(ActivePopup(game), file(name));
             game.Press(Key::Escape);

@@ -444,6 +444,69 @@ void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
     }
 }
 
+std::vector<Vec2> InkOf(RunningGame& game, Engine::Graphic& drawn, const std::vector<Engine::Graphic*>& lifted) {
+    std::vector<float> alphas;
+    for (Engine::Graphic* graphic : lifted) {
+        alphas.push_back(graphic->Alpha());
+        graphic->SetAlpha(0);
+    }
+    const BySight pictures = WithAndWithout(game, {&drawn});
+    for (std::size_t i = 0; i < lifted.size(); ++i) lifted[i]->SetAlpha(alphas[i]);
+    game.GetRuntime().BuildDrawing();
+    std::vector<Vec2> ink;
+    for (int y = 0; y < pictures.bare.height; ++y) {
+        for (int x = 0; x < pictures.bare.width; ++x) {
+            if (pictures.Changes(x, y)) ink.emplace_back(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+        }
+    }
+    return ink;
+}
+
+void ExpectApartBySight(RunningGame& game, Engine::Graphic& one, Engine::Graphic& other, std::string_view where) {
+    const float apart = 2;
+    const std::vector<Vec2> first = InkOf(game, one, {&other});
+    const std::vector<Vec2> second = InkOf(game, other, {&one});
+    // The second's pixels, grown by the gap, as a mask of the window.
+    const Engine::Bitmap shot = game.GetRuntime().Screenshot();
+    const Engine::PixelSize window{shot.width, shot.height};
+    std::vector<char> near(static_cast<std::size_t>(window.x) * window.y, 0);
+    const int grow = static_cast<int>(apart);
+    for (const Vec2 pixel : second) {
+        for (int dy = -grow; dy <= grow; ++dy) {
+            for (int dx = -grow; dx <= grow; ++dx) {
+                const int x = static_cast<int>(pixel.x) + dx;
+                const int y = static_cast<int>(pixel.y) + dy;
+                if (x >= 0 && y >= 0 && x < window.x && y < window.y)
+                    near[static_cast<std::size_t>(y) * window.x + x] = 1;
+            }
+        }
+    }
+    int close = 0;
+    std::optional<Vec2> seen;
+    for (const Vec2 pixel : first) {
+        if (!near[static_cast<std::size_t>(pixel.y) * window.x + static_cast<std::size_t>(pixel.x)]) continue;
+        ++close;
+        if (!seen) seen = pixel;
+    }
+    EXPECT_EQ(close, 0) << where << ": " << one.GetNode().Path() << " reaches " << other.GetNode().Path() << " with "
+                        << close << " pixels within 2 px of it, the first at "
+                        << fmt::format("({:.0f}, {:.0f}) px", seen ? seen->x : 0, seen ? seen->y : 0);
+}
+
+void ExpectShowsWithin(RunningGame& game, Engine::Graphic& drawn, const std::function<bool(Vec2)>& inside,
+                       std::string_view ground, std::string_view where) {
+    int out = 0;
+    std::optional<Vec2> seen;
+    for (const Vec2 pixel : InkOf(game, drawn)) {
+        if (inside(pixel)) continue;
+        ++out;
+        if (!seen) seen = pixel;
+    }
+    EXPECT_EQ(out, 0) << where << ": " << out << " pixels of " << drawn.GetNode().Path() << " lie off " << ground
+                      << ", the first at "
+                      << fmt::format("({:.0f}, {:.0f}) px", seen ? seen->x : 0, seen ? seen->y : 0);
+}
+
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
     ExpectInkStandsOut(game, root, name);

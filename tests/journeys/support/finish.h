@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,20 @@ void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& texts);
 /// A prize's words on its tile, as a count under its picture: the letters, with their outline, lie on the tile's
 /// picture as drawn, clear of the tiles beside it.
 void ExpectOnItsTile(RunningGame& game, Engine::Label& label, std::string_view where);
+
+/// Where `drawn` shows by sight: the centre of each pixel of the window, counted from its foot as drawn areas are, that
+/// changes when it is left out, with `lifted` left out in both pictures, so that what stands over it hides none of it.
+std::vector<Engine::Vec2> InkOf(RunningGame& game, Engine::Graphic& drawn,
+                                const std::vector<Engine::Graphic*>& lifted = {});
+
+/// Two pictures, each as it shows without the other over it, stay two pixels apart, as a gift above its offer's tiles
+/// or a sticker beside the coins under it.
+void ExpectApartBySight(RunningGame& game, Engine::Graphic& one, Engine::Graphic& other, std::string_view where);
+
+/// All that `drawn` shows lies where `inside` holds, as a picture on its tile or words on a round sticker; `ground`
+/// names that place for a failure.
+void ExpectShowsWithin(RunningGame& game, Engine::Graphic& drawn, const std::function<bool(Engine::Vec2)>& inside,
+                       std::string_view ground, std::string_view where);
 
 /// Pictures of many screens side by side, halved, for a person to look through at a glance.
 class ContactSheet {
