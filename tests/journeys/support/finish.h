@@ -63,6 +63,9 @@ void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& texts);
 /// A prize's words on its tile, as a count under its picture: the letters, with their outline, lie on the tile's
 /// picture as drawn, clear of the tiles beside it.
 void ExpectOnItsTile(RunningGame& game, Engine::Label& label, std::string_view where);
+/// `ExpectOnItsTile`, with two pixels of the tile's face left and right of the letters: a count that runs from edge to
+/// edge of its tile reads as spilling off it.
+void ExpectRoomOnItsTile(RunningGame& game, Engine::Label& label, std::string_view where);
 
 /// Pictures of many screens side by side, halved, for a person to look through at a glance.
 class ContactSheet {
