@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -81,6 +83,37 @@ public:
                        "the words from {:.2f},{:.2f} to {:.2f},{:.2f}, the button from {:.2f},{:.2f} to {:.2f},{:.2f}",
                        text.min.x, text.min.y, text.max.x, text.max.y, round.min.x, round.min.y, round.max.x,
                        round.max.y);
+        }
+    }
+
+    /// Each event icon's name plate in the left column stands on its own round button, nearer it than any other icon's
+    /// button, and its time pill just below that button, clear of its rim.
+    void ExpectIconsGrouped(std::string_view name) {
+        const Node column = game_.Views().Screens().CarView().LeftIconContainer();
+        std::vector<Rect> buttons;
+        for (const Node icon : column.Children()) {
+            if (icon.ActiveInHierarchy() && icon.Find("Button")) buttons.push_back(icon.Find("Button").WorldRect());
+        }
+        const auto apart = [](const Rect& one, const Rect& other) {
+            return std::max({0.0F, one.min.y - other.max.y, other.min.y - one.max.y});
+        };
+        const auto corners = [](const Rect& rect) { return fmt::format("{:.2f}..{:.2f}", rect.min.y, rect.max.y); };
+        for (const Node icon : column.Children()) {
+            const Node plate = icon.Find("TitlePlate");
+            const Node pill = icon.Find("TimePill");
+            if (!icon.ActiveInHierarchy() || !plate || !plate.ActiveInHierarchy()) continue;
+            const Rect own = icon.Find("Button").WorldRect();
+            const Rect title = plate.WorldRect();
+            for (const Rect& other : buttons) {
+                if (other.min == own.min && other.max == own.max) continue;
+                EXPECT_LT(apart(title, own), apart(title, other))
+                    << name << ": " << plate.Path() << " at " << corners(title) << " stands as near the button at "
+                    << corners(other) << " as its own at " << corners(own);
+            }
+            if (pill && pill.ActiveInHierarchy())
+                EXPECT_TRUE(pill.WorldRect().Intersection(own).Empty())
+                    << name << ": " << pill.Path() << " at " << corners(pill.WorldRect())
+                    << " lies on its button's rim at " << corners(own);
         }
     }
 
@@ -167,6 +200,7 @@ public:
         LookAtEntrancePopups(intros);
         Look(game_.Views().Layers().GetCanvas(), "map");
         ExpectIconTitlesClear();
+        ExpectIconsGrouped("map");
         ExpectMapIconsClear(game_, PlayersButton(), {}, "map");
 
         // A level's start, over the map with every event's icon and panel.

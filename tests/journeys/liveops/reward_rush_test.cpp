@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -327,17 +330,59 @@ public:
         Tap("LevelWonPopup/NextButton");
     }
 
-    /// Through the rush's intro, its rules and its chest, to the hand on the first board.
-    void ToTheFirstBoard() {
+    /// Through the rush's intro, its rules and its chest, to the hand on the first board. The intro shows the chest
+    /// that its words speak of, and each lesson's bubble leaves the boards and the player's pin in sight.
+    void ToTheFirstBoard(std::string_view name) {
+        std::set<std::string> pictures;
+        for (const Ref<Engine::Image>& image : WaitFor("RewardRushIntroPopup").GetAllInChildren<Engine::Image>())
+            pictures.insert(image->GetSprite().Name());
         Tap(WaitFor("RewardRushIntroPopup/OkButton"));
+        const Node chest = WaitFor("EventWindow2/Chest/Teaser/Icon");
+        EXPECT_TRUE(pictures.contains(chest.Require<Engine::Image>()->GetSprite().Name()))
+            << name << ": the intro shows another prize than the chest";
         WaitFor("TutorialLayer/Bubble");
+        ExpectTheCourseInSight(fmt::format("{}, the rules' lesson", name));
         Tap("TutorialLayer/Target");
         Tap(WaitFor("RewardRushHowToPlayPopup/TapToContinueButton"));
         WaitUntilGone("RewardRushHowToPlayPopup");
         WaitFor("TutorialLayer/Bubble");
+        ExpectTheCourseInSight(fmt::format("{}, the chest's lesson", name));
+        ExpectNamedInTheSpot(fmt::format("{}, the chest's lesson", name));
         Tap("TutorialLayer/Target");
         WaitUntilGone("TutorialLayer");
         WaitFor("EventWindow2/Bubble/Child");
+    }
+
+    /// A lesson's bubble covers none of the boards nor the player's pin.
+    void ExpectTheCourseInSight(std::string_view name) {
+        const Rect bubble = At("TutorialLayer/Bubble").WorldRect();
+        std::vector<std::string> kept{"EventWindow2/Course/Avatar"};
+        for (int board = 1; board <= 5; ++board)
+            kept.push_back(fmt::format("EventWindow2/Course/Board{}/Button", board));
+        for (const std::string& path : kept) {
+            const Rect part = At(path).WorldRect();
+            EXPECT_TRUE(bubble.Intersection(part).Empty())
+                << name << ": the bubble covers " << path
+                << fmt::format(
+                       ": the bubble from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), it from ({:.2f}, {:.2f}) to "
+                       "({:.2f}, {:.2f})",
+                       bubble.min.x, bubble.min.y, bubble.max.x, bubble.max.y, part.min.x, part.min.y, part.max.x,
+                       part.max.y);
+        }
+    }
+
+    /// The chest's name lies wholly in the round spot that the lesson leaves undimmed, not half in the dark.
+    void ExpectNamedInTheSpot(std::string_view name) {
+        const Rect spot = At("EventWindow2/Chest/ChestCutOffImage").WorldRect();
+        const Rect words = TextArea(*At("EventWindow2/Chest/Rewards").Get<Label>());
+        for (const Vec2 corner :
+             {words.min, words.max, Vec2{words.min.x, words.max.y}, Vec2{words.max.x, words.min.y}}) {
+            const Vec2 off = (corner - spot.Center()) / (spot.Size() / 2.0F);
+            EXPECT_LE(glm::length(off), 1.0F)
+                << name << ": \"" << Text("EventWindow2/Chest/Rewards") << "\" leaves the spot at "
+                << fmt::format("({:.2f}, {:.2f}), {:.2f} of its radius from its middle", corner.x, corner.y,
+                               glm::length(off));
+        }
     }
 
     /// The hand on the first board says so, and its words leave the chest's prizes and every button in sight.
@@ -349,6 +394,11 @@ public:
         // The chest's name on the meadow, clear of the finish line and of its prizes' bubble.
         ExpectWordsOnTheirGround(*this, *At("EventWindow2/Chest/Rewards").Get<Label>(),
                                  At("EventWindow2").Require<Engine::Image>()->GetColor(), name);
+        // The prizes' counts with room on their tiles.
+        for (const Ref<Label>& count : At("EventWindow2/Bubble/Child").GetAllInChildren<Label>()) {
+            if (count->GetNode().ActiveInHierarchy() && !count->Text().empty())
+                ExpectRoomOnItsTile(*this, *count, fmt::format("{}: the prize \"{}\"", name, count->Text()));
+        }
     }
 };
 
@@ -422,7 +472,7 @@ TEST_F(RewardRushUnlock, TheFirstRushIsShownStepByStepFromTheMap) {
 // among them, in every language on a short, a tall and a wide screen.
 TEST_F(RewardRushUnlock, TheFirstBoardsWordsStandApartFromEveryButtonOnEveryScreen) {
     const auto look = [](FirstRush& game, std::string_view name) {
-        game.ToTheFirstBoard();
+        game.ToTheFirstBoard(name);
         game.ExpectTheFirstBoardNamed(
             game.ApplicationServices().TranslationService().Translate("RR_Tutorial_FirstLevel"), name);
     };

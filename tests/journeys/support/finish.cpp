@@ -507,6 +507,21 @@ void ExpectShowsWithin(RunningGame& game, Engine::Graphic& drawn, const std::fun
                       << fmt::format("({:.0f}, {:.0f}) px", seen ? seen->x : 0, seen ? seen->y : 0);
 }
 
+void ExpectRoomOnItsTile(RunningGame& game, Label& label, std::string_view where) {
+    ExpectOnItsTile(game, label, where);
+    // Beside the letters, at the least: the tile's rim and as much of its face again, in the tile's own units.
+    constexpr float kRoom = 10;
+    const Node tile = label.GetNode().Parent();
+    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+    const Rect text = AreaOf(painted, label.GetNode());
+    const Rect ground = AreaOf(painted, tile);
+    if (text.Empty() || ground.Empty() || tile.Size().x <= 0) return;  // scrolled away
+    const float room = std::min(text.min.x - ground.min.x, ground.max.x - text.max.x) * tile.Size().x / ground.Width();
+    EXPECT_GE(room, kRoom) << where << " runs from edge to edge of its tile: "
+                           << fmt::format("the text from {:.1f} to {:.1f} px, the tile from {:.1f} to {:.1f} px",
+                                          text.min.x, text.max.x, ground.min.x, ground.max.x);
+}
+
 void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
     ExpectFinished(game, game.Views().Layers().GetCanvas(), root, name);
     ExpectInkStandsOut(game, root, name);

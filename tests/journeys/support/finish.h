@@ -64,6 +64,9 @@ void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& texts);
 /// A prize's words on its tile, as a count under its picture: the letters, with their outline, lie on the tile's
 /// picture as drawn, clear of the tiles beside it.
 void ExpectOnItsTile(RunningGame& game, Engine::Label& label, std::string_view where);
+/// `ExpectOnItsTile`, with two pixels of the tile's face left and right of the letters: a count that runs from edge to
+/// edge of its tile reads as spilling off it.
+void ExpectRoomOnItsTile(RunningGame& game, Engine::Label& label, std::string_view where);
 
 /// Where `drawn` shows by sight: the centre of each pixel of the window, counted from its foot as drawn areas are, that
 /// changes when it is left out, with `lifted` left out in both pictures, so that what stands over it hides none of it.

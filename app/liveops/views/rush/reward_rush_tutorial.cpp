@@ -25,6 +25,7 @@
 #include "app/ui/hand_drawer.h"
 #include "app/ui/popups_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "shared/core/callbacks.h"
 
 namespace Vantor {
@@ -58,16 +59,59 @@ struct LayerPace {
 
 constexpr LayerPace kInformationPace{.fadeInDelay = 0.1F, .fadeIn = 2.0F, .handDelay = 2.0F};
 constexpr LayerPace kChestPace{.fadeIn = 0.25F, .handDelay = 0.25F, .fadeOut = 0.25F};
-// Between the bubble and the button it speaks of, in the layer's units.
+// Between the bubble and the button it speaks of, and between it and what it keeps clear of, in the layer's units.
 constexpr float kBubbleGap = 40;
+constexpr float kKeptClearGap = 12;
+// The bubble's narrowest, and its room from the screen's side, in the layer's units.
+constexpr float kBubbleLeastWidth = 380;
+constexpr float kBubbleSideRoom = 30;
 
-// The bubble stands beside what it speaks of, on the side of the screen's middle, wherever the screen puts it.
-void PlaceBubble(Node bubble, const Rect& button, const Rect& screen) {
+bool Overlaps(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).Empty();
+}
+
+// The bubble stands beside what it speaks of, on the side of the screen's middle, wherever the screen puts it. Where
+// it would cover one of `keepClear`, as the boards and the player's pin, it narrows towards the screen's side that
+// what it speaks of stands on, as tall as its words then need, until it covers none; too narrow, it keeps its width.
+void PlaceBubble(Node bubble, Label& words, const Rect& button, const Rect& screen,
+                 const std::vector<Rect>& keepClear) {
     const float scale = bubble.WorldRect().Height() / bubble.Size().y;
-    const float reach = (bubble.Size().y / 2 + kBubbleGap) * scale;
+    const Vec2 design = bubble.Size();
+    const Vec2 margins = design - words.GetNode().Size();
     const bool below = button.Center().y > screen.Center().y;
-    const float y = below ? button.min.y - reach : button.max.y + reach;
-    bubble.SetPosition(Vec2(screen.Center().x, y));
+    const bool right = button.Center().x > screen.Center().x;
+    const float gap = kBubbleGap * scale;
+    const float apart = kKeptClearGap * scale;
+    const auto place = [&](float left, float width) {
+        bubble.SetSize(Vec2(width, design.y));
+        if (width != design.x) {
+            RebuildLayoutNow(bubble);
+            bubble.SetSize(Vec2(width, std::max(design.y, words.PreferredHeight() + margins.y)));
+        }
+        RebuildLayoutNow(bubble);
+        const float half = bubble.Size().y * scale / 2;
+        const float y = below ? button.min.y - gap - half : button.max.y + gap + half;
+        bubble.SetPosition(Vec2(left + width * scale / 2, y));
+        return bubble.WorldRect();
+    };
+    const float side = right ? screen.max.x - kBubbleSideRoom * scale : screen.min.x + kBubbleSideRoom * scale;
+    const float centred = screen.Center().x - design.x * scale / 2;
+    float width = design.x;
+    Rect at = place(centred, width);
+    for (std::size_t tries = 0; tries <= keepClear.size(); ++tries) {
+        float inner = right ? at.min.x : at.max.x;
+        bool clear = true;
+        for (const Rect& kept : keepClear) {
+            if (!Overlaps(at, {kept.min - apart, kept.max + apart})) continue;
+            clear = false;
+            inner = right ? std::max(inner, kept.max.x + apart) : std::min(inner, kept.min.x - apart);
+        }
+        if (clear) return;
+        width = (right ? side - inner : inner - side) / scale;
+        if (width < kBubbleLeastWidth) break;
+        at = place(right ? inner : side, width);
+    }
+    place(centred, design.x);
 }
 
 /// What a layer points at on the screen: the shape that stays undimmed, the hand's place, and the button whose copy
@@ -78,6 +122,7 @@ struct LayerTarget {
     Ref<Button> button;
     std::string_view lockit;
     LayerPace pace;
+    std::vector<Node> keepClear;  ///< what the bubble leaves in sight
 };
 
 /// Dims the screen but for one of its buttons, points the hand at it and says why; a tap on the button's place is the
@@ -141,7 +186,9 @@ private:
                 Views().HandDrawer().Draw(Vec2(target_.hand.WorldRect().Center()), false);
                 const Node bubble = Component().bubble;
                 bubble.SetActive(true);
-                PlaceBubble(bubble, Lit(), Go().WorldRect());
+                std::vector<Rect> keepClear;
+                for (const Node kept : target_.keepClear) keepClear.push_back(kept.WorldRect());
+                PlaceBubble(bubble, *Component().text, Lit(), Go().WorldRect(), keepClear);
             },
             pace.handDelay);
         AddOnClickEvent(parts.target, [this] { CallIfSet(std::exchange(onTap_, {})); });
@@ -169,6 +216,14 @@ private:
     Callback onTap_;
     bool dimmed_ = false;
 };
+
+/// The boards and the player's pin on them, which a lesson's bubble leaves in sight.
+std::vector<Node> KeptInSight(const RewardRushScreenReferences& parts) {
+    std::vector<Node> kept;
+    for (const Ref<RewardRushSlotReferences>& board : parts.boards) kept.push_back(board->button->GetNode());
+    if (parts.avatar) kept.push_back(parts.avatar->GetNode());
+    return kept;
+}
 
 /// Ends a step when the tutorial's occurrence changes or expires while it runs.
 void OnOccurrenceGone(const LiveOpsViewServices& services, LifetimeRef life, const Callback& gone) {
@@ -241,7 +296,11 @@ Task<> RewardRushTutorial::HowToPlay(LifetimeRef life, Parameter parameter) {
     const RewardRushScreenReferences& parts = parameter.screen->Parts();
     const LayerTarget target{
         parts.informationImage ? parts.informationImage->GetNode() : parameter.screen->Information(),
-        parts.informationHandPosition, parameter.screen->InformationButton(), "RR_Tutorial_Info1", kInformationPace};
+        parts.informationHandPosition,
+        parameter.screen->InformationButton(),
+        "RR_Tutorial_Info1",
+        kInformationPace,
+        KeptInSight(parts)};
     layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
         target, [services] { services.InputService().Activate(); },
         [this, services, &shared, &layer, done] {
@@ -272,8 +331,12 @@ Task<> RewardRushTutorial::Chest(LifetimeRef life, Parameter parameter) {
         done.Complete();
     });
     const RewardRushScreenReferences& parts = screen.Parts();
-    const LayerTarget target{parts.chestCutOffImage->GetNode(), parts.chestHandPosition, parts.teaser,
-                             "RR_Tutorial_Info2", kChestPace};
+    const LayerTarget target{parts.chestCutOffImage->GetNode(),
+                             parts.chestHandPosition,
+                             parts.teaser,
+                             "RR_Tutorial_Info2",
+                             kChestPace,
+                             KeptInSight(parts)};
     layer = views_.Popups().Manager().Create<RewardRushTutorialLayer>(
         target,
         [services, &shared] {
