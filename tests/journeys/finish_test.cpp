@@ -243,7 +243,8 @@ protected:
     }
 
     /// The bottom bar's pages, and the popups that the map opens beyond the events': the wheel, the offer, the
-    /// messages, the sign-in and its failure, the star race, and the grand prix, which offline asks for a connection.
+    /// messages, the episode's chest, the sign-in and its failure, the star race, and the grand prix, which offline
+    /// asks for a connection.
     static void LookAroundTheMap(EventsTour& tour) {
         PlayingGame& game = tour.Game();
         const Node canvas = game.Views().Layers().GetCanvas();
@@ -271,6 +272,7 @@ protected:
         LookAtPopup(tour, wheel, "wheel");
         LookAtPopup(tour, popups.Shop().ShowPromotion(PromoSource::Icon), "offer");
         LookAtPopup(tour, popups.Social().ShowMessageCenter(), "messages");
+        LookAtPopup(tour, popups.Map().ShowChestRewardPopup(), "chest");
         popups.Social().ShowFbLoginPopup({}, OpenActionType::Click);
         game.WaitFor("FacebookLoginPopup");
         tour.Look(popups.Manager().Active()->Go(), "sign_in");
@@ -401,6 +403,7 @@ protected:
         game.WaitFor("PreLevelPopup");
         game.Run(1);  // the win streak's first tip has swollen beside its badge
         look(popups.Manager().Active(), "first_start", {kRoadTrip});
+        look(popups.Map().ShowChestRewardPopup(), "first_chest");
 
         // A board of its own at the level's place, as the level's lesson would stand over the popups.
         game.StartLevel(game.TextLevel(PopupGame::kOneMove, level));
@@ -419,9 +422,9 @@ protected:
     }
 };
 
-// A new player's level popups, beside the road trip and the win streak, in each language on a short and a tall screen:
-// what a popup keeps in sight over its dimming, or shows beside its card, leaves its card, title, texts and buttons
-// whole. CARPOOL_LOOKS_FOLDER gets a contact sheet of them.
+// A new player's level popups, beside the road trip and the win streak, and the first episode's chest, in each language
+// on a short and a tall screen: what a popup keeps in sight over its dimming, or shows beside its card, leaves its
+// card, title, texts and buttons whole. CARPOOL_LOOKS_FOLDER gets a contact sheet of them.
 TEST_P(EveryScreen, ANewPlayersLevelPopupsStayWhole) {
     const std::string language = GetParam();
     ContactSheet sheet;
@@ -433,12 +436,12 @@ TEST_P(EveryScreen, ANewPlayersLevelPopupsStayWhole) {
 
 // Every screen and popup around the board: the map with every event, each event's screens, bubbles, intros, end and
 // prizes, the progress event's and the win streak's popups, the shop's and the settings' pages, the wheel, the offer,
-// the messages, the sign-in, its page and its failure, the star race, the grand prix's ask for a connection offline and
-// its leaderboard online, a level's start, its HUD at rest and a lesson's bubble over it, every popup of running out of
-// moves and of losing, and a won level, on a short and a tall screen. A text that leaves its box or the window, ends a
-// line inside a word, is drawn below the least size, or shows a key or a letter that the faces lack fails, and so does
-// a popup that leaves anything of the screen below over its dimming. CARPOOL_LOOKS_FOLDER gets one contact sheet of all
-// the language's pictures.
+// the messages, the episode's chest, the sign-in, its page and its failure, the star race, the grand prix's ask for a
+// connection offline and its leaderboard online, a level's start, its HUD at rest and a lesson's bubble over it, every
+// popup of running out of moves and of losing, and a won level, on a short and a tall screen. A text that leaves its
+// box or the window, ends a line inside a word, is drawn below the least size, or shows a key or a letter that the
+// faces lack fails, and so does a popup that leaves anything of the screen below over its dimming. CARPOOL_LOOKS_FOLDER
+// gets one contact sheet of all the language's pictures.
 TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
     const std::string language = GetParam();
     ContactSheet sheet;

@@ -531,6 +531,13 @@ void ExpectFinished(RunningGame& game, Node root, std::string_view name) {
             texts.push_back({label, fmt::format("{}: {} \"{}\"", name, label->GetNode().Path(), label->Text())});
     }
     ExpectOnTheirPlates(game, texts);
+    // A prize's count stays on its tile, whatever the tile's size in its row.
+    for (const OnAPlate& text : texts) {
+        const Node tile = text.graphic->GetNode().Parent();
+        const Ref<Engine::Image> ground = tile ? tile.Get<Engine::Image>() : Ref<Engine::Image>();
+        if (ground && ground->GetSprite().Name() == "UI/Inset" && !IsInAList(tile))
+            ExpectOnItsTile(game, *text.graphic, text.where);
+    }
     const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
     for (const Ref<Engine::Image>& picture : root.GetAllInChildren<Engine::Image>()) {
         if (picture->GetNode().ActiveInHierarchy() && picture->Alpha() > 0)
