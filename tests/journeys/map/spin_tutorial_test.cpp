@@ -180,8 +180,8 @@ TEST(SpinTutorial, ReachedWhileTheMapShowsTheWheelDropsItsPadlock) {
     }
 }
 
-// Past the lesson's words, the hand on the wheel's icon says what it shows, in every language on a short and a tall
-// screen.
+// The lesson's words keep their button off the bar below, and then the hand on the wheel's icon says what it shows, in
+// every language on a short and a tall screen.
 TEST(SpinTutorial, TheHandOnTheIconSaysWhatItShows) {
     for (const char* language : kEveryLanguage) {
         for (const int height : {800, 1000}) {
@@ -193,6 +193,8 @@ TEST(SpinTutorial, TheHandOnTheIconSaysWhatItShows) {
             console.Send("setLevel 13");
             game.WaitFor(kLessonClose);
             game.Run(1);
+            EXPECT_TRUE(game.At(kLessonClose).WorldRect().Intersection(game.At("BottomBar").WorldRect()).Empty())
+                << "the lesson's button on the bar below";
             game.Tap(kLessonClose);
             game.WaitFor(kIcon);
             game.WaitUntil([&] { return game.Views().HandDrawer().Active(); }, "the hand");
