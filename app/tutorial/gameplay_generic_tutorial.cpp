@@ -33,17 +33,29 @@ GameplayGenericTutorial::GameplayGenericTutorial(const TutorialSetup& setup) : T
 }
 
 void GameplayGenericTutorial::CreateModel(TutorialModelBuilder& builder) {
+    std::optional<Point> said;
     for (const TutorialStep& step : record_.steps) {
         if (step.isEmptyStep) {
             builder.AddItem(items_.Wait()).FinishStep();
+            said.reset();
         } else {
-            BuildStep(builder, step);
+            BuildStep(builder, step, said);
         }
         builder.FinishStep();
     }
 }
 
-void GameplayGenericTutorial::BuildStep(TutorialModelBuilder& builder, const TutorialStep& step) {
+// The hand says what it shows, unless a bubble stays beside it, or the step before said it of the same arrow.
+std::string GameplayGenericTutorial::HandWords(const TutorialStep& step, std::optional<Point>& said) {
+    const auto& bubble = step.bubblePopupParameters;
+    const bool bubbleSaysIt = bubble && bubble->showImmediate;
+    const bool saidBefore = said && said == step.handPoint;
+    said = step.handPoint;
+    return bubbleSaysIt || saidBefore ? std::string() : std::string(kHandWords);
+}
+
+void GameplayGenericTutorial::BuildStep(TutorialModelBuilder& builder, const TutorialStep& step,
+                                        std::optional<Point>& said) {
     const BoostType booster = record_.boostType;
     AddHighlights(builder, step);
     if (const auto& bubble = step.bubblePopupParameters) {
@@ -55,7 +67,12 @@ void GameplayGenericTutorial::BuildStep(TutorialModelBuilder& builder, const Tut
     }
     if (step.highlightBoostButton && booster != BoostType::NONE) builder.AddItem(items_.HighlightWithArrow(booster));
     if (const auto& cell = step.handPoint) {
-        builder.AddItem(step.useGhost ? items_.HandAndGhost(*cell) : items_.BoardHand(*cell));
+        std::string words = HandWords(step, said);
+        builder.AddItem(step.useGhost
+                            ? items_.HandAndGhost(*cell, GhostCarType::Car, FieldColor::None, std::move(words))
+                            : items_.BoardHand(*cell, std::move(words)));
+    } else {
+        said.reset();
     }
     if (step.boostToGrantAmount > 0 && booster != BoostType::NONE) {
         builder.AddItem(items_.GrantBoosters(booster, step.boostToGrantAmount));

@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_board_view.h"
+#include "app/game/contracts/i_game_hud.h"
 #include "app/play/contracts/i_boost_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/tutorial/tutorial_prompt_behaviour.h"
 #include "app/ui/blend_drawer.h"
 #include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_car_views.h"
+#include "app/ui/hand_drawer.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/behaviour_controller.h"
 #include "gameplay/boosters/moves_left_controller.h"
@@ -55,14 +60,26 @@ TutorialItem TutorialItemFactory::WaitForPopupHide() {
 
 // --- The board
 
-TutorialItem TutorialItemFactory::BoardHand(Point point) {
-    return {[this, point](Callback onFinished) {
+TutorialItem TutorialItemFactory::BoardHand(Point point, std::string words) {
+    return {[this, point, words = std::move(words)](Callback onFinished) {
         IPlayedLevel& board = stage_.Game().Controller();
         if (!board.ArrowModule().IsArrow(point)) {  // the player could neither go on nor leave
             Log::Error(fmt::format("The tutorial points at {},{}, which is no arrow", point.x, point.y));
             return onFinished();
         }
-        stage_.Views().HandDrawer().Draw(point, stage_.Game().View(), Vec3(0), kBoardHandOrder);
+        HandDrawer& hand = stage_.Views().HandDrawer();
+        hand.Draw(point, stage_.Game().View(), Vec3(0), kBoardHandOrder);
+        if (!words.empty()) {
+            // They leave the arrow in sight, and the way that its car drives.
+            const IPositionProvider& places = stage_.Game().View().PositionProvider();
+            const Vec2 half(places.GetFieldSize() / 2);
+            const Point end = board.FinderModule().Helper().GetLastEmptyPointByDirection(
+                point, board.ArrowModule().GetDirection(point));
+            const Vec2 from = places.GetPosition(point);
+            const Vec2 to = places.GetPosition(end);
+            hand.Say(stage_.Views().ApplicationServices().TranslationService().Translate(words),
+                     {glm::min(from, to) - half, glm::max(from, to) + half}, stage_.Hud().Go());
+        }
         board.BlockedModule().EnableOnly(point);
         stage_.Hud().BoostPanel().Disable();
         const auto undo = [this, &board] {
@@ -100,8 +117,8 @@ TutorialItem TutorialItemFactory::PopupGhost(Point point, GhostCarType type, Fie
     });
 }
 
-TutorialItem TutorialItemFactory::HandAndGhost(Point point, GhostCarType type, FieldColor color) {
-    return Combined(GhostCar(point, type, color), BoardHand(point));
+TutorialItem TutorialItemFactory::HandAndGhost(Point point, GhostCarType type, FieldColor color, std::string words) {
+    return Combined(GhostCar(point, type, color), BoardHand(point, std::move(words)));
 }
 
 TutorialItem TutorialItemFactory::PromptBehaviour(Point point) {

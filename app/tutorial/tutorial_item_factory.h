@@ -35,11 +35,13 @@ public:
     TutorialItem WaitForPopupHide();
 
     // --- The board
-    /// Waits for the tap on this arrow, and lets no other count.
-    TutorialItem BoardHand(Point point);
+    /// Waits for the tap on this arrow, and lets no other count. The hand says `words` (a translation key) beside it,
+    /// where it is given one.
+    TutorialItem BoardHand(Point point, std::string words = {});
     /// Drives each time that the hand comes down, until a car is sent.
     TutorialItem GhostCar(Point point, GhostCarType type = GhostCarType::Car, FieldColor color = FieldColor::None);
-    TutorialItem HandAndGhost(Point point, GhostCarType type = GhostCarType::Car, FieldColor color = FieldColor::None);
+    TutorialItem HandAndGhost(Point point, GhostCarType type = GhostCarType::Car, FieldColor color = FieldColor::None,
+                              std::string words = {});
     /// Drives again and again, every `kPopupGhostInterval` seconds after it arrives, until a popup hides.
     TutorialItem PopupGhost(Point point, GhostCarType type = GhostCarType::Car, FieldColor color = FieldColor::None);
     static constexpr float kPopupGhostInterval = 0.75F;

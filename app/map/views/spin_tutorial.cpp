@@ -11,6 +11,7 @@
 #include "app/map/views/map_screen.h"
 #include "app/play/contracts/i_unlock_service.h"
 #include "app/shop/contracts/i_shop_popups.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/ui/bases/view_references.h"
 #include "app/ui/car_screens.h"
@@ -98,6 +99,8 @@ Task<> SpinTutorial::Accept(LifetimeRef visit, MapEntranceState&) {
     spot.SetPosition(place);
     overlay.Blend().ShowWithCustomCutOff(spot, services.SpriteFactoryService().Get("UI/Circle"), kDim);
     views.HandDrawer().Draw(place + kHandOffset, true);
+    views.HandDrawer().Say(services.TranslationService().Translate("DailySpinUnlockedTutorial_TapWheel"),
+                           spot.WorldRect(), views.Screens().MenuScreen().Go());
     mapServices.InputService().Activate();
     co_await UntilCalled(visit, [&](auto done) { parts->button->OnClick().Once(visit, [done] { done(); }); });
 

@@ -216,6 +216,12 @@ public:
     TextTutorialPopup(ICarViews& views, Speech speech, float offset, PopupAlignment alignment)
         : Popup(views, kPrefab, PopupType::TUTORIAL), speaker_(*this, views, std::move(speech)) {
         PlaceBubble(*this, ApplicationServices(), Component(), offset, alignment, Life());
+        // Its button hangs below the bubble, which stands higher by as much: the button keeps clear of the bar below.
+        if (speaker_.HasButton()) {
+            const Node button = Component().closeButton->GetNode();
+            const float below = button.Size().y / 2 - button.AnchoredPosition().y;
+            Component().window.SetAnchoredPosition(Component().window.AnchoredPosition() + Vec2(0, below));
+        }
     }
 
 private:

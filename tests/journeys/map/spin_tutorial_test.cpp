@@ -4,7 +4,10 @@
 #include "app/map/contracts/i_visitable.h"
 #include "app/play/contracts/i_level_service.h"
 #include "app/play/contracts/i_unlock_service.h"
+#include "app/startup/contracts/i_translation_service.h"
+#include "app/ui/car_screens.h"
 #include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/hand_drawer.h"
 #include "engine/render/draw_list.h"
 #include "tests/journeys/map/map_game.h"
@@ -173,6 +176,34 @@ TEST(SpinTutorial, ReachedWhileTheMapShowsTheWheelDropsItsPadlock) {
             ASSERT_EQ(cars.size(), 1U) << "the player's car";
             ExpectClearOf(game, cars.front(), game.OnMap("MapLvl_DailySpin"), "the car at the wheel's level");
             if (std::string_view(language) == "en") game.Screenshot(fmt::format("spin_lesson_from_console_{}", height));
+        }
+    }
+}
+
+// The lesson's words keep their button off the bar below, and then the hand on the wheel's icon says what it shows, in
+// every language on a short and a tall screen.
+TEST(SpinTutorial, TheHandOnTheIconSaysWhatItShows) {
+    for (const char* language : kEveryLanguage) {
+        for (const int height : {800, 1000}) {
+            SCOPED_TRACE(fmt::format("{} on 450 x {}", language, height));
+            MapGame game(SavedPlayer(12, {}), Speaking(language), {450, height});
+            game.ShowMap();
+            DevConsole console(game);
+            game.WaitUntil([&] { return PadlockOnTheWheel(game); }, "the locked wheel's padlock");
+            console.Send("setLevel 13");
+            game.WaitFor(kLessonClose);
+            game.Run(1);
+            EXPECT_TRUE(game.At(kLessonClose).WorldRect().Intersection(game.At("BottomBar").WorldRect()).Empty())
+                << "the lesson's button on the bar below";
+            game.Tap(kLessonClose);
+            game.WaitFor(kIcon);
+            game.WaitUntil([&] { return game.Views().HandDrawer().Active(); }, "the hand");
+            game.Run(2);
+            ExpectHandSays(
+                game, game.At("CircleCutOff").WorldRect(),
+                game.ApplicationServices().TranslationService().Translate("DailySpinUnlockedTutorial_TapWheel"),
+                "the hand on the wheel", game.Views().Screens().MenuScreen().Go());
+            if (std::string_view(language) == "en") game.Screenshot(fmt::format("spin_lesson_says_{}", height));
         }
     }
 }

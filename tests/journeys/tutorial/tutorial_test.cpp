@@ -7,10 +7,12 @@
 #include "app/foundation/rx_service.h"
 #include "app/framework/z_analytics.h"
 #include "app/game/contracts/i_board_view.h"
+#include "app/game/contracts/i_game_hud.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_losing_popups.h"
 #include "app/play/contracts/i_unlock_service.h"
+#include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/state/contracts/i_settings_service.h"
@@ -25,6 +27,7 @@
 #include "tests/app/support/analytics_services.h"
 #include "tests/app/support/test_framework.h"
 #include "tests/journeys/support/playing_game.h"
+#include "tests/journeys/support/popup_cover.h"
 #include "tests/support/folders.h"
 
 namespace Vantor {
@@ -137,6 +140,58 @@ TEST_P(BuiltInTutorial, LeadsThroughEverySeedToTheStoredWin) {
 INSTANTIATE_TEST_SUITE_P(Level, BuiltInTutorial,
                          testing::Values(1, 2, 3, 4, 5, 7, 9, 11, 12, 16, 20, 22, 26, 30, 31, 36, 40, 43, 46, 51, 56),
                          testing::PrintToStringParamName());
+
+// Each hand of the first lessons has words beside it: a bubble that stays while the player taps, or its own few words
+// clear of the arrow and of the way that its car drives, unless it points again at the arrow that the step before spoke
+// of. A bubble's button stands off the bubble, clear of its rim. In every language, on a short and a tall screen.
+class FirstLessons : public testing::TestWithParam<const char*> {};
+
+TEST_P(FirstLessons, SayWhatEachHandShows) {
+    const char* const language = GetParam();
+    for (const int height : {800, 1000}) {
+        for (const int level : {1, 2, 3, 5, 7, 22}) {
+            SCOPED_TRACE(fmt::format("level {} in {} on 450 x {}", level, language, height));
+            PlayingGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
+            const StoredSolution solution = game.StartWithSolution(level);
+            const std::string words = game.ApplicationServices().TranslationService().Translate("FTUE_Hand_TapArrow");
+            const auto buttonOffItsBubble = [&] {
+                const Node button = game.Find("TutorialBubble/MainWindow/Panel/CloseButton");
+                if (!button || !button.ActiveInHierarchy()) return;
+                game.Run(1);
+                const Rect panel = game.At("TutorialBubble/MainWindow/Panel").WorldRect();
+                EXPECT_TRUE(button.WorldRect().Intersection(panel).Empty()) << "the button on the bubble's rim";
+            };
+            std::optional<Point> said;
+            int step = 0;
+            auto tap = solution.taps.begin();
+            while (const std::optional<Point> arrow = game.FollowTutorial(buttonOffItsBubble)) {
+                ++step;
+                game.Run(0.75F);
+                if (!game.IsShown("TutorialBubble/MainWindow") && said != arrow) {
+                    // Beside the arrow and the way that its car drives.
+                    const IPositionProvider& places = game.Game().View().PositionProvider();
+                    IPlayedLevel& board = game.Game().Controller();
+                    const Vec2 half(places.GetFieldSize() / 2);
+                    const Vec2 from = places.GetPosition(*arrow);
+                    const Vec2 to = places.GetPosition(board.FinderModule().Helper().GetLastEmptyPointByDirection(
+                        *arrow, board.ArrowModule().GetDirection(*arrow)));
+                    ExpectHandSays(game, {glm::min(from, to) - half, glm::max(from, to) + half}, words,
+                                   fmt::format("level {} step {} in {} on 450 x {}", level, step, language, height),
+                                   game.Services().ViewService().Hud().Go());
+                }
+                if (std::string_view(language) == "en" && height == 800)
+                    game.SaveScreenshot(Testing::BuildFolder() / "screenshots" /
+                                        fmt::format("tutorial_says_{:02}_{}.png", level, step));
+                said = arrow;
+                game.Move(*tap++);
+            }
+            EXPECT_GT(step, 0) << "the lesson's hand";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, FirstLessons, testing::ValuesIn(kEveryLanguage),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Turned to the button from the side, the hand comes from whichever side keeps it inside the window.
 // On a phone's usual screens the board of the first level leaves room below it, so each of its bubbles stands clear of
