@@ -1,6 +1,7 @@
 #include "tests/journeys/support/finish.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "server/http_server.h"
 #include "shared/storage/files.h"
@@ -30,6 +32,7 @@
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/liveops/events_tour.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/popup_cover.h"
 #include "tests/journeys/support/watched_game.h"
 
 namespace Vantor {
@@ -142,6 +145,65 @@ void ExpectBadgesRound(RunningGame& game, Node page, std::string_view name) {
         for (const Vec2 corner : {words.min, words.max, Vec2{words.min.x, words.max.y}, Vec2{words.max.x, words.min.y}})
             EXPECT_LE(glm::length(corner - circle.Center()), radius) << where << " leaves its circle";
     }
+}
+
+/// The win streak's number plate on each of its pups in `root` stands clear of the pup's time pill, and of the video's
+/// badge on a level's start below the pup, whichever is drawn over the other.
+void ExpectStreakNumbersClear(RunningGame& game, Node root, std::string_view name) {
+    const Node video = root.Find("MainWindow/PlayComponent/ButtonFreeMoves/Badge");
+    for (const Ref<Engine::Image>& image : root.GetAllInChildren<Engine::Image>()) {
+        const Node plate = image->GetNode();
+        if (plate.Name() != "TierContainer" || !plate.ActiveInHierarchy()) continue;
+        std::vector<Node> kept{plate.Parent().At("TimerContainer")};
+        if (video) kept.push_back(video);
+        const std::string where = fmt::format("{}: the streak's number on {}", name, plate.Parent().Path());
+        ExpectClearOf(game, plate, kept, where);
+        for (const Node other : kept) ExpectClearOf(game, other, {plate}, where);
+    }
+}
+
+/// The win streak's rows: the rows' left edges stand in one line, each holds its pup and rewards within it, each
+/// reward's count lies on its tile's face, clear of the tile's rim and of the picture's plus, and the popup's button
+/// stands apart from the bar below the popup.
+void ExpectStreakRowsInLine(RunningGame& game, Node popup, std::string_view name) {
+    const Engine::Color tileFace{0xf5 / 255.0F, 0xde / 255.0F, 0xb3 / 255.0F, 1};
+    const float pixel = game.Views().Layers().GetCanvas().WorldRect().Width() / static_cast<float>(kWidth);
+    std::optional<float> left;
+    for (const Node row : popup.At("MainWindow/Content/Tiers").Children()) {
+        if (!row.ActiveInHierarchy()) continue;
+        const Rect plate = row.WorldRect();
+        if (!left) left = plate.min.x;
+        EXPECT_NEAR(plate.min.x, *left, pixel) << name << ": " << row.Path() << " begins off the rows' left edge";
+        for (const Node part : {row.At("Badge").Search("Dog"), row.At("Rewards")}) {
+            if (!part) continue;
+            for (const Ref<Engine::Image>& image : part.GetAllInChildren<Engine::Image>()) {
+                const Node drawn = image->GetNode();
+                if (!drawn.ActiveInHierarchy() || image->Alpha() <= 0 || !image->GetSprite()) continue;
+                EXPECT_TRUE(plate.Contains(drawn.WorldRect()))
+                    << name << ": " << drawn.Path() << " pokes out of its row";
+            }
+        }
+        for (const Ref<Label>& count : row.At("Rewards").GetAllInChildren<Label>()) {
+            if (count->Text().empty() || !count->GetNode().ActiveInHierarchy()) continue;
+            ExpectWordsOnTheirGround(game, *count, tileFace,
+                                     fmt::format("{}: {} \"{}\"", name, count->GetNode().Path(), count->Text()));
+        }
+    }
+    // The button's foot as drawn, its shadow too, over the bar's top.
+    const Node play = popup.At("MainWindow/ButtonPlay");
+    const Rect button = PaintedArea(game, play);
+    const BySight pictures = WithAndWithout(game, {play.Get<Engine::Image>().Get()});
+    int foot = static_cast<int>(button.min.y);
+    const auto drawsOn = [&](int y) {
+        for (int x = static_cast<int>(button.min.x); x < static_cast<int>(button.max.x); ++x)
+            if (pictures.Changes(x, y)) return true;
+        return false;
+    };
+    while (foot < static_cast<int>(button.max.y) && !drawsOn(foot)) ++foot;
+    const float barTop = PaintedArea(game, game.At("BottomBar/Bar")).max.y;
+    EXPECT_GE(static_cast<float>(foot) - barTop, 2)
+        << name << ": the play button touches the bar below the popup, its foot at " << foot << " px, the bar's top at "
+        << barTop << " px";
 }
 
 /// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
@@ -313,6 +375,7 @@ protected:
             [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
             {kWidth, height}, {server.Address(), Online().serverSecret, ""});
         ToTheMapOfEveryEvent(game);
+
         const ICarPopups& popups = game.Views().Popups();
         const auto look = [&](const PopupPtr& popup, std::string_view name,
                               const std::vector<std::string_view>& lifted = {}, bool offer = false) {
@@ -321,6 +384,7 @@ protected:
             const std::string picture = fmt::format("{}_{}_{}_{}", name, level, language, height);
             Keep(sheet, game, picture);
             ExpectFinished(game, popup->Go(), picture);
+            ExpectStreakNumbersClear(game, popup->Go(), picture);
             ExpectPopupCoversScreen(game, picture, lifted);
             if (offer) ExpectButtonsOnTheCard(popup, picture);
             ExpectFooterReads(game, popup, picture);
@@ -380,6 +444,8 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
             [&](PlayingGame& game, Node root, std::string_view name) {
                 Keep(sheet, game, fmt::format("{}_{}_{}", name, language, height));
                 ExpectFinished(game, root, name);
+                ExpectStreakNumbersClear(game, root, name);
+                if (name == "streak") ExpectStreakRowsInLine(game, root, name);
             },
             language);
         tour.Walk();
