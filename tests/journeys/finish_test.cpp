@@ -11,6 +11,7 @@
 #include "app/foundation/time_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/liveops/contracts/i_star_race_icon.h"
 #include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_ops_progress.h"
 #include "app/map/contracts/i_map_popups.h"
@@ -162,6 +163,36 @@ void ExpectStreakNumbersClear(RunningGame& game, Node root, std::string_view nam
     }
 }
 
+/// The words on one of the map's round buttons lie on its face, inside its rim, as drawn: every pixel of their letters
+/// and outline two pixels within the cream disc, which stands a little above the middle of the button's box.
+void ExpectInTheRound(RunningGame& game, Label& words, std::string_view name) {
+    // The face of the round button's picture, in parts of its box: a disc of 72 of 160 across and 166 high, its centre
+    // 3 above the middle.
+    constexpr float kFaceRadius = 72;
+    constexpr Vec2 kPicture{160, 166};
+    constexpr float kFaceRaised = 3;
+    constexpr float kApart = 2;
+    const Node button = words.GetNode().Parent();
+    const Rect box = PaintedArea(game, button);
+    ASSERT_FALSE(box.Empty()) << name << ": the round button is not drawn";
+    const Vec2 pixels = box.Size() / kPicture;
+    const Vec2 centre = box.Center() + Vec2(0, kFaceRaised * pixels.y);
+    const Vec2 radius = kFaceRadius * pixels - Vec2(kApart);
+    const BySight pictures = WithAndWithout(game, {&words});
+    const Rect drawn = PaintedArea(game, words.GetNode());
+    int off = 0;
+    for (int y = std::max(0, static_cast<int>(drawn.min.y));
+         y < std::min(pictures.bare.height, static_cast<int>(drawn.max.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(drawn.min.x));
+             x < std::min(pictures.bare.width, static_cast<int>(drawn.max.x)); ++x) {
+            const Vec2 from = (Vec2(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F) - centre) / radius;
+            if (pictures.Changes(x, y) && glm::dot(from, from) > 1) ++off;
+        }
+    }
+    EXPECT_EQ(off, 0) << name << ": \"" << words.Text() << "\" reaches the rim of " << button.Path() << " by " << off
+                      << " pixels";
+}
+
 /// The win streak's rows: the rows' left edges stand in one line, each holds its pup and rewards within it, each
 /// reward's count lies on its tile's face, clear of the tile's rim and of the picture's plus, and the popup's button
 /// stands apart from the bar below the popup.
@@ -277,7 +308,12 @@ protected:
         race.contestModels = Bucket();
         race.currentPlayerId = "p3";
         LookAtPopup(tour, popups.LiveOps().ShowStarRaceIntro(), "race_intro");
-        LookAtPopup(tour, popups.LiveOps().ShowStarRaceRanking(), "race_ranking");
+        // The ranking's words beside its time keep clear of the time's clock.
+        const PopupPtr ranking = popups.LiveOps().ShowStarRaceRanking();
+        game.Run(1.1F);
+        ExpectClearOf(game, game.At("StarRaceRankingPopup/MainWindow/Content/Timer/Icon"),
+                      {game.At("StarRaceRankingPopup/MainWindow/Content/Description")}, "race_ranking");
+        LookAtPopup(tour, ranking, "race_ranking");
         LeaguePlayersList results;
         for (const ContestModel& player : Bucket())
             results.list.push_back({.playerId = player.playerId, .playerName = player.name, .score = player.score});
@@ -423,6 +459,42 @@ TEST_P(EveryScreen, ANewPlayersLevelPopupsStayWhole) {
     for (const int height : kHeights) {
         SCOPED_TRACE(fmt::format("{} at {} x {}", language, kWidth, height));
         for (const int level : kNewPlayersLevels) LookAtANewPlayersLevel(sheet, language, height, level);
+    }
+}
+
+// The star race's icon on a new player's map keeps its count on its round face, at the goal and past it, as a qualified
+// player's stays until the player joins, and the rank that follows, in each language on a short and a tall screen.
+TEST_P(EveryScreen, TheRacesIconKeepsItsCountOnItsFace) {
+    const std::string language = GetParam();
+    ContactSheet sheet;
+    for (const int height : kHeights) {
+        SCOPED_TRACE(fmt::format("{} at {} x {}", language, kWidth, height));
+        ServerFolder folder;
+        Server::BackendOptions options = folder.Options();
+        options.clock = [] { return kLaunch; };
+        const Server::HttpServer server{options, {}};
+        PlayingGame game(SavedPlayer(kNewPlayersLevels[0], {}),
+                         [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                         {kWidth, height}, {server.Address(), Online().serverSecret, ""});
+        game.Views().Screens().ShowMenu(SubScreenType::Map);
+        game.WaitFor("StarRaceIntroPopup/Close");
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+        game.WaitFor("IconStarEvent_2.0/Button/TitleText");
+        StarRaceProgress& race = game.State().starRaceProgress;
+        IStarRaceIcon& icon = game.Views().Get<IStarRaceIcon>();
+        for (const auto [state, score] :
+             {std::pair{TimedContestState::Qualification, 10}, std::pair{TimedContestState::Qualified, 12},
+              std::pair{TimedContestState::Compete, 12}}) {
+            race.state = state;
+            race.score = score;
+            race.currentPlayerPosition = 188;
+            icon.RefreshState();
+            game.Run(0.5F);
+            const std::string name = fmt::format("race_icon_{}_{}_{}", static_cast<int>(race.state), language, height);
+            Keep(sheet, game, name);
+            ExpectInTheRound(game, *game.At("IconStarEvent_2.0/Button/TitleText").Get<Label>(), name);
+        }
     }
 }
 
