@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/foundation/time_service.h"
 #include "app/game/contracts/i_level_popups.h"
 #include "app/liveops/contracts/i_live_ops_popups.h"
+#include "app/liveops/contracts/i_star_race_icon.h"
 #include "app/liveops/model/league_data.h"
 #include "app/liveops/model/live_ops_progress.h"
 #include "app/map/contracts/i_map_popups.h"
@@ -32,6 +34,7 @@
 #include "tests/journeys/liveops/demo_content.h"
 #include "tests/journeys/liveops/events_tour.h"
 #include "tests/journeys/startup/startup_fixture.h"
+#include "tests/journeys/support/popup_cover.h"
 #include "tests/journeys/support/watched_game.h"
 
 namespace Vantor {
@@ -208,6 +211,95 @@ void ExpectWheelWhole(RunningGame& game, Node popup) {
     }
 }
 
+/// The win streak's number plate on each of its pups in `root` stands clear of the pup's time pill, and of the video's
+/// badge on a level's start below the pup, whichever is drawn over the other.
+void ExpectStreakNumbersClear(RunningGame& game, Node root, std::string_view name) {
+    const Node video = root.Find("MainWindow/PlayComponent/ButtonFreeMoves/Badge");
+    for (const Ref<Engine::Image>& image : root.GetAllInChildren<Engine::Image>()) {
+        const Node plate = image->GetNode();
+        if (plate.Name() != "TierContainer" || !plate.ActiveInHierarchy()) continue;
+        std::vector<Node> kept{plate.Parent().At("TimerContainer")};
+        if (video) kept.push_back(video);
+        const std::string where = fmt::format("{}: the streak's number on {}", name, plate.Parent().Path());
+        ExpectClearOf(game, plate, kept, where);
+        for (const Node other : kept) ExpectClearOf(game, other, {plate}, where);
+    }
+}
+
+/// The words on one of the map's round buttons lie on its face, inside its rim, as drawn: every pixel of their letters
+/// and outline two pixels within the cream disc, which stands a little above the middle of the button's box.
+void ExpectInTheRound(RunningGame& game, Label& words, std::string_view name) {
+    // The face of the round button's picture, in parts of its box: a disc of 72 of 160 across and 166 high, its centre
+    // 3 above the middle.
+    constexpr float kFaceRadius = 72;
+    constexpr Vec2 kPicture{160, 166};
+    constexpr float kFaceRaised = 3;
+    constexpr float kApart = 2;
+    const Node button = words.GetNode().Parent();
+    const Rect box = PaintedArea(game, button);
+    ASSERT_FALSE(box.Empty()) << name << ": the round button is not drawn";
+    const Vec2 pixels = box.Size() / kPicture;
+    const Vec2 centre = box.Center() + Vec2(0, kFaceRaised * pixels.y);
+    const Vec2 radius = kFaceRadius * pixels - Vec2(kApart);
+    const BySight pictures = WithAndWithout(game, {&words});
+    const Rect drawn = PaintedArea(game, words.GetNode());
+    int off = 0;
+    for (int y = std::max(0, static_cast<int>(drawn.min.y));
+         y < std::min(pictures.bare.height, static_cast<int>(drawn.max.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(drawn.min.x));
+             x < std::min(pictures.bare.width, static_cast<int>(drawn.max.x)); ++x) {
+            const Vec2 from = (Vec2(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F) - centre) / radius;
+            if (pictures.Changes(x, y) && glm::dot(from, from) > 1) ++off;
+        }
+    }
+    EXPECT_EQ(off, 0) << name << ": \"" << words.Text() << "\" reaches the rim of " << button.Path() << " by " << off
+                      << " pixels";
+}
+
+/// The win streak's rows: the rows' left edges stand in one line, each holds its pup and rewards within it, each
+/// reward's count lies on its tile's face, clear of the tile's rim and of the picture's plus, and the popup's button
+/// stands apart from the bar below the popup.
+void ExpectStreakRowsInLine(RunningGame& game, Node popup, std::string_view name) {
+    const Engine::Color tileFace{0xf5 / 255.0F, 0xde / 255.0F, 0xb3 / 255.0F, 1};
+    const float pixel = game.Views().Layers().GetCanvas().WorldRect().Width() / static_cast<float>(kWidth);
+    std::optional<float> left;
+    for (const Node row : popup.At("MainWindow/Content/Tiers").Children()) {
+        if (!row.ActiveInHierarchy()) continue;
+        const Rect plate = row.WorldRect();
+        if (!left) left = plate.min.x;
+        EXPECT_NEAR(plate.min.x, *left, pixel) << name << ": " << row.Path() << " begins off the rows' left edge";
+        for (const Node part : {row.At("Badge").Search("Dog"), row.At("Rewards")}) {
+            if (!part) continue;
+            for (const Ref<Engine::Image>& image : part.GetAllInChildren<Engine::Image>()) {
+                const Node drawn = image->GetNode();
+                if (!drawn.ActiveInHierarchy() || image->Alpha() <= 0 || !image->GetSprite()) continue;
+                EXPECT_TRUE(plate.Contains(drawn.WorldRect()))
+                    << name << ": " << drawn.Path() << " pokes out of its row";
+            }
+        }
+        for (const Ref<Label>& count : row.At("Rewards").GetAllInChildren<Label>()) {
+            if (count->Text().empty() || !count->GetNode().ActiveInHierarchy()) continue;
+            ExpectWordsOnTheirGround(game, *count, tileFace,
+                                     fmt::format("{}: {} \"{}\"", name, count->GetNode().Path(), count->Text()));
+        }
+    }
+    // The button's foot as drawn, its shadow too, over the bar's top.
+    const Node play = popup.At("MainWindow/ButtonPlay");
+    const Rect button = PaintedArea(game, play);
+    const BySight pictures = WithAndWithout(game, {play.Get<Engine::Image>().Get()});
+    int foot = static_cast<int>(button.min.y);
+    const auto drawsOn = [&](int y) {
+        for (int x = static_cast<int>(button.min.x); x < static_cast<int>(button.max.x); ++x)
+            if (pictures.Changes(x, y)) return true;
+        return false;
+    };
+    while (foot < static_cast<int>(button.max.y) && !drawsOn(foot)) ++foot;
+    const float barTop = PaintedArea(game, game.At("BottomBar/Bar")).max.y;
+    EXPECT_GE(static_cast<float>(foot) - barTop, 2)
+        << name << ": the play button touches the bar below the popup, its foot at " << foot << " px, the bar's top at "
+        << barTop << " px";
+}
+
 /// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
 void Keep(ContactSheet& sheet, PlayingGame& game, const std::string& picture) {
     const Engine::Bitmap screen = game.GetRuntime().Screenshot();
@@ -286,7 +378,12 @@ protected:
         race.contestModels = Bucket();
         race.currentPlayerId = "p3";
         LookAtPopup(tour, popups.LiveOps().ShowStarRaceIntro(), "race_intro");
-        LookAtPopup(tour, popups.LiveOps().ShowStarRaceRanking(), "race_ranking");
+        // The ranking's words beside its time keep clear of the time's clock.
+        const PopupPtr ranking = popups.LiveOps().ShowStarRaceRanking();
+        game.Run(1.1F);
+        ExpectClearOf(game, game.At("StarRaceRankingPopup/MainWindow/Content/Timer/Icon"),
+                      {game.At("StarRaceRankingPopup/MainWindow/Content/Description")}, "race_ranking");
+        LookAtPopup(tour, ranking, "race_ranking");
         LeaguePlayersList results;
         for (const ContestModel& player : Bucket())
             results.list.push_back({.playerId = player.playerId, .playerName = player.name, .score = player.score});
@@ -384,6 +481,7 @@ protected:
             [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
             {kWidth, height}, {server.Address(), Online().serverSecret, ""});
         ToTheMapOfEveryEvent(game);
+
         const ICarPopups& popups = game.Views().Popups();
         const auto look = [&](const PopupPtr& popup, std::string_view name,
                               const std::vector<std::string_view>& lifted = {}, bool offer = false) {
@@ -392,6 +490,7 @@ protected:
             const std::string picture = fmt::format("{}_{}_{}_{}", name, level, language, height);
             Keep(sheet, game, picture);
             ExpectFinished(game, popup->Go(), picture);
+            ExpectStreakNumbersClear(game, popup->Go(), picture);
             ExpectPopupCoversScreen(game, picture, lifted);
             if (offer) ExpectButtonsOnTheCard(popup, picture);
             ExpectFooterReads(game, popup, picture);
@@ -434,6 +533,42 @@ TEST_P(EveryScreen, ANewPlayersLevelPopupsStayWhole) {
     }
 }
 
+// The star race's icon on a new player's map keeps its count on its round face, at the goal and past it, as a qualified
+// player's stays until the player joins, and the rank that follows, in each language on a short and a tall screen.
+TEST_P(EveryScreen, TheRacesIconKeepsItsCountOnItsFace) {
+    const std::string language = GetParam();
+    ContactSheet sheet;
+    for (const int height : kHeights) {
+        SCOPED_TRACE(fmt::format("{} at {} x {}", language, kWidth, height));
+        ServerFolder folder;
+        Server::BackendOptions options = folder.Options();
+        options.clock = [] { return kLaunch; };
+        const Server::HttpServer server{options, {}};
+        PlayingGame game(SavedPlayer(kNewPlayersLevels[0], {}),
+                         [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
+                         {kWidth, height}, {server.Address(), Online().serverSecret, ""});
+        game.Views().Screens().ShowMenu(SubScreenType::Map);
+        game.WaitFor("StarRaceIntroPopup/Close");
+        game.Tap("StarRaceIntroPopup/Close");
+        game.WaitUntilGone("StarRaceIntroPopup");
+        game.WaitFor("IconStarEvent_2.0/Button/TitleText");
+        StarRaceProgress& race = game.State().starRaceProgress;
+        IStarRaceIcon& icon = game.Views().Get<IStarRaceIcon>();
+        for (const auto [state, score] :
+             {std::pair{TimedContestState::Qualification, 10}, std::pair{TimedContestState::Qualified, 12},
+              std::pair{TimedContestState::Compete, 12}}) {
+            race.state = state;
+            race.score = score;
+            race.currentPlayerPosition = 188;
+            icon.RefreshState();
+            game.Run(0.5F);
+            const std::string name = fmt::format("race_icon_{}_{}_{}", static_cast<int>(race.state), language, height);
+            Keep(sheet, game, name);
+            ExpectInTheRound(game, *game.At("IconStarEvent_2.0/Button/TitleText").Get<Label>(), name);
+        }
+    }
+}
+
 // Every screen and popup around the board: the map with every event, each event's screens, bubbles, intros, end and
 // prizes, the progress event's and the win streak's popups, the shop's and the settings' pages, the wheel, the offer,
 // the messages, the episode's chest, the sign-in, its page and its failure, the star race, the grand prix's ask for a
@@ -452,6 +587,8 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
             [&](PlayingGame& game, Node root, std::string_view name) {
                 Keep(sheet, game, fmt::format("{}_{}_{}", name, language, height));
                 ExpectFinished(game, root, name);
+                ExpectStreakNumbersClear(game, root, name);
+                if (name == "streak") ExpectStreakRowsInLine(game, root, name);
             },
             language);
         tour.Walk();
