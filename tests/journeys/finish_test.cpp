@@ -56,8 +56,9 @@ constexpr std::int64_t kLongWait = (18 * 60 + 59) * 1000 + 900;
 // Its first arrow wins the level of one move.
 constexpr Point kWinningArrow{0, 0};
 // A new player's levels past the lessons, where the road trip and the win streak first stand beside a level's popups:
-// the last without the rescue pack, and the first with it.
-constexpr int kNewPlayersLevels[] = {4, 5};
+// the last without the rescue pack, the first with it, and one past the garage's, with a streak of wins at stake.
+constexpr int kNewPlayersLevels[] = {4, 5, 22};
+constexpr int kStreakAtStake = 22;  // the level among them where the win streak has prizes to lose
 // The level whose lesson opens the garage with a bubble.
 constexpr int kGarageLesson = 20;
 
@@ -123,6 +124,42 @@ Rect PaintedArea(RunningGame& game, Node node) {
     const auto found = std::find_if(painted.begin(), painted.end(),
                                     [node](const DrawList::Painted& part) { return part.node == node; });
     return found == painted.end() ? Rect{} : found->area;
+}
+
+/// A prize's count stands under its picture, clear of it: "x1,000" off its coin, "+10" off the plus on the corner of
+/// the moves' arrow. The icon of a progress bar stands beside the bar, as a picture of three stars would else sit
+/// half on the bar's round end.
+void ExpectPicturesApart(RunningGame& game, Node root, std::string_view name) {
+    for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
+        const Node count = label->GetNode();
+        const Node icon = count.Parent().Find("Icon");
+        if (count.Name() != "Count" || !count.ActiveInHierarchy() || label->Text().empty() || !icon ||
+            !icon.ActiveInHierarchy())
+            continue;
+        // By sight, as the pictures leave room round their shapes.
+        const BySight withoutWords = WithAndWithout(game, {label.Get()});
+        const BySight withoutPicture = WithAndWithout(game, {icon.Require<Engine::Image>().Get()});
+        const Rect area = PaintedArea(game, count);
+        int both = 0;
+        for (int y = std::max(0, static_cast<int>(area.min.y)); y < static_cast<int>(area.max.y); ++y) {
+            for (int x = std::max(0, static_cast<int>(area.min.x)); x < static_cast<int>(area.max.x); ++x)
+                both += withoutWords.Changes(x, y) && withoutPicture.Changes(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(both, 0) << name << ": \"" << label->Text() << "\" lies on its picture by " << both << " pixels";
+    }
+    // The loss banner's words, and the counts of the prizes at stake, on the white face of its speech cloud, off its
+    // rim and its lower lip.
+    if (const Node cloud = root.Search("DynamicUiPlaceholder/Cloud"); cloud && cloud.ActiveInHierarchy()) {
+        const Engine::Color face = cloud.Require<Engine::Image>()->GetColor();
+        for (const Ref<Label>& words : cloud.GetAllInChildren<Label>()) {
+            const Node node = words->GetNode();
+            if (node.ActiveInHierarchy() && !words->Text().empty() && (node.Name() == "Text" || node.Name() == "Count"))
+                ExpectWordsOnTheirGround(game, *words, face, fmt::format("{}: {}", name, node.Path()));
+        }
+    }
+    if (const Node bar = root.Search("ProgressEventCloud"); bar && bar.ActiveInHierarchy())
+        ExpectClearOf(game, bar.At("Icon"), {bar.At("Slider"), bar.At("ImplicitSlider")},
+                      fmt::format("{}: the progress bar's icon", name));
 }
 
 /// The round badges on the shop's offers stand whole on their tiles, and their words within their circles.
@@ -481,7 +518,10 @@ protected:
             [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
             {kWidth, height}, {server.Address(), Online().serverSecret, ""});
         ToTheMapOfEveryEvent(game);
-
+        if (level == kStreakAtStake) {
+            game.State().winStreakEventProgress.currentStreak = kStreakAtStake;
+            game.State().winStreakEventProgress.currentTier = 2;
+        }
         const ICarPopups& popups = game.Views().Popups();
         const auto look = [&](const PopupPtr& popup, std::string_view name,
                               const std::vector<std::string_view>& lifted = {}, bool offer = false) {
@@ -493,6 +533,7 @@ protected:
             ExpectStreakNumbersClear(game, popup->Go(), picture);
             ExpectPopupCoversScreen(game, picture, lifted);
             if (offer) ExpectButtonsOnTheCard(popup, picture);
+            ExpectPicturesApart(game, popup->Go(), picture);
             ExpectFooterReads(game, popup, picture);
             popups.Manager().Hide(popup.get());
             game.Run(1);

@@ -26,6 +26,7 @@
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_menu_screen.h"
 #include "app/ui/contracts/i_view_elements.h"
+#include "app/ui/popups_manager.h"
 #include "app/ui/view_elements.h"
 
 namespace Vantor {
@@ -176,6 +177,9 @@ void MapScreen::DisableMapInteraction() {
 
 void MapScreen::LockInput() {
     Services<MapViewServices>().InputService().Deactivate();
+    // A popup that dims takes every tap on its dimming already, which stays as dark as the popup asks: one opened
+    // as the level changed, before the map's visit began, would otherwise stand bright over the map.
+    if (const PopupPtr open = views_.Popups().Manager().Active(); open && open->ShowBlend()) return;
     views_.CarView().ShowBlend(0, IBlend::kDefaultColor.r, IBlend::kDefaultColor.g, IBlend::kDefaultColor.b);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/bounds.h"
 #include "tests/journeys/map/map_game.h"
+#include "tests/journeys/support/dev_console.h"
 #include "tests/journeys/support/loading.h"
 #include "tests/journeys/support/popup_cover.h"
 
@@ -242,6 +243,33 @@ TEST(MapEntrance, ANewBoosterOrTheGarageIsAnnouncedAndLeadsIntoItsLevel) {
         game.Tap("FullScreenUnlockPopup/Accept");
         EXPECT_EQ(game.WaitForIntro().Position(), unlockLevel);
         EXPECT_EQ(game.ApplicationServices().UnlockService().Garage().State() == UnlockState::Full, unlockLevel >= 20);
+    }
+}
+
+// The garage is announced over the map's dimming, in every language on a short and a tall screen: after the win on the
+// level before its own, and on the map of a player whom the console takes past its level without a win.
+TEST(MapEntrance, TheGaragesAnnouncementDimsTheMapInEveryLanguage) {
+    for (const char* language : kEveryLanguage) {
+        for (const int height : {800, 1000}) {
+            const std::string name = fmt::format("{} on 450 x {}", language, height);
+            SCOPED_TRACE(name);
+            Traveller winner(19, {450, height}, language);
+            const int garage = winner.ApplicationServices().SettingsService().GetGatekeeper().garageUnlockLevel;
+            ASSERT_EQ(garage, 20) << "the player starts on the level before the garage's";
+            winner.Win();
+            winner.WaitFor("FullScreenUnlockPopup");
+            winner.Run(1);
+            ExpectPopupCoversScreen(winner, fmt::format("{}: after the win", name));
+
+            // before the wheel's level, whose lesson waits for the popup as the map is entered again
+            Traveller skipper(12, {450, height}, language);
+            DevConsole console(skipper);
+            console.Send(fmt::format("setLevel {}", garage + 2));
+            skipper.WaitFor("BoosterTutorialScreen");
+            skipper.Run(2.5F);
+            ExpectPopupCoversScreen(skipper, fmt::format("{}: past the level", name));
+            if (std::string_view(language) == "ja") skipper.Screenshot(fmt::format("garage_open_ja_{}", height));
+        }
     }
 }
 
