@@ -98,6 +98,16 @@ bool IsKatakana(char32_t letter) {
            (letter >= 0xff66 && letter <= 0xff9f);
 }
 
+// Ideographs that stand before a word as a part of it ("各ステージ", "新レベル"), and after a word in katakana
+// ("クリア済み", "ロック中"), where ICU's phrases end a phrase beside them.
+bool IsJapanesePrefix(char32_t letter) {
+    return std::u32string_view(U"各新毎全第再").find(letter) != std::u32string_view::npos;
+}
+
+bool IsJapaneseSuffix(char32_t letter) {
+    return std::u32string_view(U"済中").find(letter) != std::u32string_view::npos;
+}
+
 // Small kana, the long vowel and the marks of repetition, which Japanese never starts a line with.
 bool MayStartJapaneseLine(char32_t letter) {
     static constexpr std::u32string_view kFollowers = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー々〻ゝゞヽヾ";
@@ -149,7 +159,12 @@ void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std
             languageCode == "ja"
                 ? !MayStartJapaneseLine(after) || (IsKatakana(before) && IsKatakana(after)) ||
                       (IsKatakana(before) && IsDigit(after)) || (IsDigit(before) && IsKatakana(after)) ||
-                      (IsIdeograph(after) && (IsIdeograph(before) || IsDigit(before)) && !phraseEnds[i]) ||
+                      (IsIdeograph(after) && (IsIdeograph(before) || IsDigit(before) || IsKatakana(before)) &&
+                       !phraseEnds[i]) ||
+                      (IsIdeograph(before) && IsKatakana(after) && !phraseEnds[i]) ||
+                      (IsKatakana(before) && IsJapaneseSuffix(after)) ||
+                      (IsJapanesePrefix(before) && (i == 0 || !IsIdeograph(text[i - 1])) &&
+                       (IsKatakana(after) || IsIdeograph(after))) ||
                       (IsHiragana(after) &&
                        (IsHiragana(before) || IsIdeograph(before) || IsKatakana(before) || IsDigit(before)))
             : languageCode == "ko"

@@ -19,6 +19,29 @@ std::u32string Marked(std::u32string_view text, std::string_view language) {
     return marked;
 }
 
+/// The text in UTF-8, to show in a failure.
+std::string Utf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t letter : text) {
+        if (letter < 0x80) {
+            bytes += static_cast<char>(letter);
+        } else if (letter < 0x800) {
+            bytes += static_cast<char>(0xc0 | (letter >> 6));
+            bytes += static_cast<char>(0x80 | (letter & 0x3f));
+        } else if (letter < 0x10000) {
+            bytes += static_cast<char>(0xe0 | (letter >> 12));
+            bytes += static_cast<char>(0x80 | ((letter >> 6) & 0x3f));
+            bytes += static_cast<char>(0x80 | (letter & 0x3f));
+        } else {
+            bytes += static_cast<char>(0xf0 | (letter >> 18));
+            bytes += static_cast<char>(0x80 | ((letter >> 12) & 0x3f));
+            bytes += static_cast<char>(0x80 | ((letter >> 6) & 0x3f));
+            bytes += static_cast<char>(0x80 | (letter & 0x3f));
+        }
+    }
+    return bytes;
+}
+
 TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
     const struct {
         const char* language;
@@ -51,7 +74,7 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"ja", U"ちょっと|待って、ぁ"},
         {"ja", U"「ラッキー」|です"},
         {"ja", U"矢印を|タップして|車を|入れよう。|同じ|色を|3台|並べるとそろうよ！"},
-        {"ja", U"ゴミ|箱のとなりでそろえて|空にしよう！"},
+        {"ja", U"ゴミ箱のとなりでそろえて|空にしよう！"},
         {"ja", U"課題を|クリアして|先へ|進み、|ごほうびをもらおう。"},
         // A verb keeps its ending and a word its particle, though ICU's phrases end before them.
         {"ja", U"道にそって、|1レベルずつ|進もう！"},
@@ -59,6 +82,11 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"ja", U"1台で|1手、|大事に|使おう！"},
         {"ja", U"ランキングでこの|名前が|出るよ"},
         {"ja", U"ライバルを|追いぬこう"},
+        // A word of katakana and ideographs stays whole where no phrase ends inside it, and so does a word with the
+        // ideograph that stands before or after it as its part.
+        {"ja", U"この|レベルは|クリア済みなので、|連勝には|数えられないよ。"},
+        {"ja", U"3ステージで|15レベル。|各ステージの|最後にごほうびがあるよ。"},
+        {"ja", U"新レベル|近日|登場！"},
         // Korean: between words only, digits and counters together.
         {"ko", U"매일 |룰렛 |25개를 |받으세요!"},
         {"ko", U"광고 |보기"},
@@ -67,7 +95,7 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         std::u32string text(c.marked);
         std::erase(text, U'|');
         std::erase(text, U'#');
-        EXPECT_TRUE(Marked(text, c.language) == c.marked) << c.language << " case " << (&c - cases);
+        EXPECT_EQ(Utf8(Marked(text, c.language)), Utf8(c.marked)) << c.language;
     }
 }
 
