@@ -116,7 +116,8 @@ std::vector<Rect> GameplayGenericTutorial::PointedAt(const TutorialStep& step) c
     }
     // The HUD's top panel, with the moves and the goals that every lesson counts on, stays in sight, and a lesson that
     // lights it keeps the panel's arrow in sight too. It comes last: where the bubble finds no room off what the step
-    // shows on the board, the panel gives way.
+    // shows on the board, the panel gives way, but for the moves left, which the bubble then leaves below it.
+    areas.push_back(stage_.Hud().RibbonPanel().MovesArea());
     const Camera& camera = stage_.Peers().runtime.GetCamera();
     const Vec2 corner = camera.ViewportToWorld({0, stage_.Hud().GetGameRectAnchors().max.y});
     const float reach = step.uiArrowHighlightType != UIHighlightType::None ? kPanelArrowReach : 0;

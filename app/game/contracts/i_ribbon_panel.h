@@ -64,6 +64,8 @@ public:
     /// Where a sent car sets off.
     virtual Vec3 CarPosition() const = 0;
     virtual Vec3 GetCarIconPosition() const = 0;
+    /// The pill with the moves left.
+    virtual Rect MovesArea() const = 0;
 
     virtual void SetLayerType(LayerType layer) = 0;
     /// Shows how many extra moves the level starts with.

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Level, BuiltInTutorial,
 
 // Each hand of the first lessons has words beside it: a bubble that stays while the player taps, or its own few words
 // clear of the arrow and of the way that its car drives, unless it points again at the arrow that the step before spoke
-// of. A bubble's button stands off the bubble, clear of its rim. In every language, on a short and a tall screen.
+// of. A bubble's button stands off the bubble, clear of its rim, and no bubble covers the moves left. In every
+// language, on a short and a tall screen.
 class FirstLessons : public testing::TestWithParam<const char*> {};
 
 TEST_P(FirstLessons, SayWhatEachHandShows) {
@@ -167,6 +168,13 @@ TEST_P(FirstLessons, SayWhatEachHandShows) {
             while (const std::optional<Point> arrow = game.FollowTutorial(buttonOffItsBubble)) {
                 ++step;
                 game.Run(0.75F);
+                if (game.IsShown("TutorialBubble/MainWindow")) {
+                    EXPECT_TRUE(game.At("TutorialBubble/MainWindow")
+                                    .WorldRect()
+                                    .Intersection(game.At("RibbonPanel/MovesLeft").WorldRect())
+                                    .Empty())
+                        << "the bubble of step " << step << " covers the moves";
+                }
                 if (!game.IsShown("TutorialBubble/MainWindow") && said != arrow) {
                     // Beside the arrow and the way that its car drives.
                     const IPositionProvider& places = game.Game().View().PositionProvider();

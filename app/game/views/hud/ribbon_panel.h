@@ -32,6 +32,7 @@ public:
 
     Vec3 CarPosition() const override { return go_.Position(); }
     Vec3 GetCarIconPosition() const override { return component_->carAnchor.Position(); }
+    Rect MovesArea() const override { return component_->movesLeft.WorldRect(); }
     void SetLayerType(LayerType layer) override;
     void SetupBadge(int moves) override;
 
