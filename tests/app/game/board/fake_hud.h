@@ -13,6 +13,7 @@ struct FakeHud final : IGameHud, IRibbonPanel, IObjectiveProgress {
 
     Vec3 CarPosition() const override { return kCar; }
     Vec3 GetCarIconPosition() const override { return kCar; }
+    Rect MovesArea() const override { return {}; }
     Vec3 TargetPosition(int) const override { return kGoal; }
     IRibbonPanel& RibbonPanel() override { return *this; }
     IObjectiveProgress& ObjectiveProgress() override { return *this; }
