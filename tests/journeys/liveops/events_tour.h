@@ -64,6 +64,23 @@ public:
                                                << " over " << b.min.y << ".." << b.max.y;
     }
 
+    /// The track's stands show whole on every screen's shape: no stripe of their seats lies on the window's sides,
+    /// where the scenery's picture is cut.
+    void ExpectStandsWithinTheWindow(std::string_view name) {
+        constexpr Color kSeats[] = {Color::Hex(0xff7a6b), Color::Hex(0xffd04a), Color::Hex(0x6cc6ff)};
+        const Engine::Bitmap shot = game_.GetRuntime().Screenshot();
+        for (const int x : {0, shot.width - 1}) {
+            int cut = 0;
+            for (int y = 0; y < shot.height; ++y) {
+                const Color pixel = shot.At(x, y);
+                cut += std::ranges::any_of(kSeats, [&](const Color seat) {
+                    return std::abs(pixel.r - seat.r) + std::abs(pixel.g - seat.g) + std::abs(pixel.b - seat.b) < 0.06F;
+                });
+            }
+            EXPECT_EQ(cut, 0) << name << ": a stand is cut by the window's " << (x == 0 ? "left" : "right") << " side";
+        }
+    }
+
     /// The name over each of the map's event icons stands within the icon's width, as wide as the column, and above
     /// its round button.
     void ExpectIconTitlesClear() {
@@ -331,6 +348,7 @@ public:
         game_.WaitFor("RewardRushExtendedStages");
         game_.Run(4);
         Look("RewardRushExtendedStages", "grand_rush" + suffix);
+        ExpectStandsWithinTheWindow("grand_rush" + suffix);
         ExpectApart("RewardRushExtendedStages/Header/Time", screen + "/Chest");
         LookAtBubble(screen + "/YellowBubble", screen + "/Bubble/Child", "RewardRushExtendedStages",
                      "grand_rush_bubble" + suffix, [&] {
