@@ -143,6 +143,13 @@ bool EndsOnOneLetterWord(std::u32string_view text, size_t space) {
     return space == 1 || !IsWordLetter(text[space - 2]);
 }
 
+// Whether the break after the space at `space` would leave a Korean word of one syllable at the end of the line: a
+// determiner or an adverb ("이 상자가", "더 많이"), which reads with the word after it.
+bool EndsOnOneSyllableWord(std::u32string_view text, size_t space) {
+    if (space == 0 || text[space] != ' ' || !IsHangul(text[space - 1])) return false;
+    return space == 1 || !IsKoreanWordLetter(text[space - 2]);
+}
+
 }  // namespace
 
 void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std::vector<LineBreak>& breaks) {
@@ -168,7 +175,8 @@ void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std
                       (IsHiragana(after) &&
                        (IsHiragana(before) || IsIdeograph(before) || IsKatakana(before) || IsDigit(before)))
             : languageCode == "ko"
-                ? (IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)
+                ? ((IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)) ||
+                      EndsOnOneSyllableWord(text, i)
                 : KeepsOneLetterWords(languageCode) && EndsOnOneLetterWord(text, i);
         if (together) breaks[i] = LineBreak::Forbid;
     }

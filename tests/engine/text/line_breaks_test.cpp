@@ -90,6 +90,9 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         // Korean: between words only, digits and counters together.
         {"ko", U"매일 |룰렛 |25개를 |받으세요!"},
         {"ko", U"광고 |보기"},
+        // A word of one syllable goes down with the word it reads with.
+        {"ko", U"에피소드 |끝의 |열쇠까지 |가면 |이 상자가 |열려요!"},
+        {"ko", U"더 많이 |받아요"},
     };
     for (const auto& c : cases) {
         std::u32string text(c.marked);
