@@ -293,6 +293,24 @@ void ExpectInTheRound(RunningGame& game, Label& words, std::string_view name) {
                       << " pixels";
 }
 
+/// A popup's button stands apart from the bottom bar below the popup: its foot as drawn, its shadow too, over the
+/// bar's top.
+void ExpectAboveTheBottomBar(RunningGame& game, Node button, std::string_view name) {
+    const Rect area = PaintedArea(game, button);
+    const BySight pictures = WithAndWithout(game, {button.Get<Engine::Image>().Get()});
+    int foot = static_cast<int>(area.min.y);
+    const auto drawsOn = [&](int y) {
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
+            if (pictures.Changes(x, y)) return true;
+        return false;
+    };
+    while (foot < static_cast<int>(area.max.y) && !drawsOn(foot)) ++foot;
+    const float barTop = PaintedArea(game, game.At("BottomBar/Bar")).max.y;
+    EXPECT_GE(static_cast<float>(foot) - barTop, 2)
+        << name << ": " << button.Path() << " touches the bar below the popup, its foot at " << foot
+        << " px, the bar's top at " << barTop << " px";
+}
+
 /// The win streak's rows: the rows' left edges stand in one line, each holds its pup and rewards within it, each
 /// reward's count lies on its tile's face, clear of the tile's rim and of the picture's plus, and the popup's button
 /// stands apart from the bar below the popup.
@@ -320,21 +338,7 @@ void ExpectStreakRowsInLine(RunningGame& game, Node popup, std::string_view name
                                      fmt::format("{}: {} \"{}\"", name, count->GetNode().Path(), count->Text()));
         }
     }
-    // The button's foot as drawn, its shadow too, over the bar's top.
-    const Node play = popup.At("MainWindow/ButtonPlay");
-    const Rect button = PaintedArea(game, play);
-    const BySight pictures = WithAndWithout(game, {play.Get<Engine::Image>().Get()});
-    int foot = static_cast<int>(button.min.y);
-    const auto drawsOn = [&](int y) {
-        for (int x = static_cast<int>(button.min.x); x < static_cast<int>(button.max.x); ++x)
-            if (pictures.Changes(x, y)) return true;
-        return false;
-    };
-    while (foot < static_cast<int>(button.max.y) && !drawsOn(foot)) ++foot;
-    const float barTop = PaintedArea(game, game.At("BottomBar/Bar")).max.y;
-    EXPECT_GE(static_cast<float>(foot) - barTop, 2)
-        << name << ": the play button touches the bar below the popup, its foot at " << foot << " px, the bar's top at "
-        << barTop << " px";
+    ExpectAboveTheBottomBar(game, popup.At("MainWindow/ButtonPlay"), name);
 }
 
 /// Adds the screen to the sheet, and keeps it whole in CARPOOL_LOOKS_FOLDER, if that is set, to be looked at closely.
@@ -398,6 +402,10 @@ protected:
         ASSERT_NE(wheel, nullptr);
         game.Run(1.1F);
         ExpectWheelWhole(game, wheel->Go());
+        for (const char* const button : {"MainWindow/FreeButton", "MainWindow/VideoButton", "MainWindow/PayButton"}) {
+            if (wheel->Go().At(button).ActiveInHierarchy())
+                ExpectAboveTheBottomBar(game, wheel->Go().At(button), "wheel");
+        }
         LookAtPopup(tour, wheel, "wheel");
         LookAtPopup(tour, popups.Shop().ShowPromotion(PromoSource::Icon), "offer");
         LookAtPopup(tour, popups.Social().ShowMessageCenter(), "messages");
