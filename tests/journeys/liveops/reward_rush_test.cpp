@@ -172,9 +172,15 @@ TEST_F(RewardRushViews, TheBoardsArePlayedFromTheScreenAndALossWalksBackToTheSta
         EXPECT_EQ(Progress().state, RewardRushState::Default) << "the screen has settled the win";
     }
 
-    // Giving up board 4 takes the player back along the track, one board at a time.
+    // Giving up board 4 takes the player back along the track, one board at a time. The question holds its words
+    // alone, as nothing else is at stake, and is no taller than they need.
     PlayNext(4);
     Press(Key::Escape);
+    WaitFor("LoseConfirmationPopupEvents/Exit");
+    PlayingGame::Run(1);
+    const Node words = At("LoseConfirmationPopupEvents/Description");
+    const float empty = words.WorldRect().min.y - At("LoseConfirmationPopupEvents/Buttons").WorldRect().max.y;
+    EXPECT_LE(empty, words.WorldRect().Height()) << "an empty band below the words";
     Tap("LoseConfirmationPopupEvents/Exit");
     WaitFor("EventWindow2");
     PlayingGame::Run(0.5F);

@@ -40,6 +40,7 @@ struct LoseConfirmationPopupEventsReferences : PopupReferences {
     Node rewardsRow;
     Node pointsRow;
     Node dogContainer;
+    Node window;
     Ref<ProgressBarReferences> progressBarReferences;
 
     void Members(MemberVisitor& member) override {
@@ -55,6 +56,7 @@ struct LoseConfirmationPopupEventsReferences : PopupReferences {
         member("RewardsRow", rewardsRow, "RewardsContainer/Rewards");
         member("PointsRow", pointsRow, "RewardsContainer/Points");
         member("DogContainer", dogContainer);
+        member("Window", window, "MainWindow");
         member("ProgressBarReferences", progressBarReferences, "ProgressBar");
     }
 };
@@ -67,6 +69,8 @@ public:
     static constexpr PrefabType kPlusDivider{"Events/LoseConfirmationPopupPlusDivider"};
     static constexpr float kRewardScale = 1.2F;
     static constexpr float kDogSeconds = 0.5F;
+    static constexpr float kWordsOnlyHeight = 560;  // of the card that has nothing at stake to show but its words
+    static constexpr float kWordsOnlyTop = -60;     // of the words, below the title
 
     enum class CloseState { Play, Exit };
 
@@ -83,6 +87,7 @@ public:
         SetTexts();
         SetIcon();
         AddRewards();
+        HugTheWords();
         Report("open");
     }
 
@@ -125,6 +130,16 @@ private:
         if (!canMakeProgress_) return;
         ApplicationServices().PrefabService().GetActive(kPlusDivider, parts.pointsRow);
         points_ = &MakeChild<ProgressEventProgressControl>(parts.pointsRow, Views(), *game_);
+    }
+
+    // With neither rewards nor points at stake, as on an event's board, the card holds its words alone: it is as
+    // short as they need, not left empty below them.
+    void HugTheWords() const {
+        if (hasWinStreakRewardsToLose_ || canMakeProgress_) return;
+        const Node window = Component().window;
+        window.SetSize({window.Size().x, kWordsOnlyHeight});
+        const Node words = Component().description->GetNode();
+        words.SetAnchoredPosition({words.AnchoredPosition().x, kWordsOnlyTop});
     }
 
     int LevelProgress() const {
