@@ -1,6 +1,8 @@
 #include "tests/journeys/support/finish.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -96,8 +98,8 @@ void ExpectButtonsOnTheCard(const PopupPtr& popup, std::string_view name) {
     }
 }
 
-/// The buttons side by side at the foot of a level's start read on one line each, and the video's badge on its corner
-/// leaves their words whole.
+/// The buttons side by side at the foot of a level's start read on one line each, the video's badge on its corner
+/// leaves their words whole, and two that say the same words set them at one size.
 void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_view name) {
     const Node footer = popup->Go().Find("MainWindow/PlayComponent");
     if (!footer) return;
@@ -108,6 +110,7 @@ void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_vie
         return found == painted.end() ? Rect{} : found->area;
     };
     const Rect badge = area(footer.At("ButtonFreeMoves/Badge"));
+    std::map<std::string, float> sizes;
     for (const Ref<Label>& label : footer.GetAllInChildren<Label>()) {
         const Node text = label->GetNode();
         const Ref<Button> button = text.GetInParents<Button>();
@@ -115,6 +118,11 @@ void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_vie
         const std::string where = fmt::format("{}: \"{}\"", name, label->Text());
         EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps in its button";
         EXPECT_TRUE(area(text).Intersection(badge).Empty()) << where << " lies under the video's badge";
+        if (!text.ActiveInHierarchy()) continue;
+        const float size = label->Layout().FontSize();
+        const auto [same, isNew] = sizes.try_emplace(label->Text(), size);
+        EXPECT_TRUE(isNew || std::abs(same->second - size) < 1)
+            << where << " is set at " << size << " in one button and at " << same->second << " in the other";
     }
 }
 
