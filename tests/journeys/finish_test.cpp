@@ -572,6 +572,7 @@ protected:
             ExpectPopupCoversScreen(game, picture, lifted);
             if (offer) ExpectButtonsOnTheCard(popup, picture);
             ExpectPicturesApart(game, popup->Go(), picture);
+            ExpectOnTheirBubbles(game, popup->Go(), picture);
             ExpectFooterReads(game, popup, picture);
             popups.Manager().Hide(popup.get());
             game.Run(1);
