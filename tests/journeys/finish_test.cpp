@@ -1,6 +1,8 @@
 #include "tests/journeys/support/finish.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -96,8 +98,8 @@ void ExpectButtonsOnTheCard(const PopupPtr& popup, std::string_view name) {
     }
 }
 
-/// The buttons side by side at the foot of a level's start read on one line each, and the video's badge on its corner
-/// leaves their words whole.
+/// The buttons side by side at the foot of a level's start read on one line each, the video's badge on its corner
+/// leaves their words whole, and two that say the same words set them at one size.
 void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_view name) {
     const Node footer = popup->Go().Find("MainWindow/PlayComponent");
     if (!footer) return;
@@ -108,6 +110,7 @@ void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_vie
         return found == painted.end() ? Rect{} : found->area;
     };
     const Rect badge = area(footer.At("ButtonFreeMoves/Badge"));
+    std::map<std::string, float> sizes;
     for (const Ref<Label>& label : footer.GetAllInChildren<Label>()) {
         const Node text = label->GetNode();
         const Ref<Button> button = text.GetInParents<Button>();
@@ -115,6 +118,11 @@ void ExpectFooterReads(RunningGame& game, const PopupPtr& popup, std::string_vie
         const std::string where = fmt::format("{}: \"{}\"", name, label->Text());
         EXPECT_EQ(label->Layout().LineCount(), 1) << where << " wraps in its button";
         EXPECT_TRUE(area(text).Intersection(badge).Empty()) << where << " lies under the video's badge";
+        if (!text.ActiveInHierarchy()) continue;
+        const float size = label->Layout().FontSize();
+        const auto [same, isNew] = sizes.try_emplace(label->Text(), size);
+        EXPECT_TRUE(isNew || std::abs(same->second - size) < 1)
+            << where << " is set at " << size << " in one button and at " << same->second << " in the other";
     }
 }
 
@@ -263,21 +271,14 @@ void ExpectStreakNumbersClear(RunningGame& game, Node root, std::string_view nam
     }
 }
 
-/// The words on one of the map's round buttons lie on its face, inside its rim, as drawn: every pixel of their letters
-/// and outline two pixels within the cream disc, which stands a little above the middle of the button's box.
-void ExpectInTheRound(RunningGame& game, Label& words, std::string_view name) {
-    // The face of the round button's picture, in parts of its box: a disc of 72 of 160 across and 166 high, its centre
-    // 3 above the middle.
-    constexpr float kFaceRadius = 72;
-    constexpr Vec2 kPicture{160, 166};
-    constexpr float kFaceRaised = 3;
+/// How many pixels of what `words` draws fall outside the oval face of a picture, drawn in `box`: a face whose middle
+/// and radii are given in parts of the picture's own `size`, its middle counted from the picture's middle upwards, and
+/// which the letters keep two pixels within.
+int InkOffTheFace(RunningGame& game, Label& words, const Rect& box, Vec2 size, Vec2 middle, Vec2 radii) {
     constexpr float kApart = 2;
-    const Node button = words.GetNode().Parent();
-    const Rect box = PaintedArea(game, button);
-    ASSERT_FALSE(box.Empty()) << name << ": the round button is not drawn";
-    const Vec2 pixels = box.Size() / kPicture;
-    const Vec2 centre = box.Center() + Vec2(0, kFaceRaised * pixels.y);
-    const Vec2 radius = kFaceRadius * pixels - Vec2(kApart);
+    const Vec2 pixels = box.Size() / size;
+    const Vec2 centre = box.Center() + middle * pixels;
+    const Vec2 radius = radii * pixels - Vec2(kApart);
     const BySight pictures = WithAndWithout(game, {&words});
     const Rect drawn = PaintedArea(game, words.GetNode());
     int off = 0;
@@ -289,6 +290,18 @@ void ExpectInTheRound(RunningGame& game, Label& words, std::string_view name) {
             if (pictures.Changes(x, y) && glm::dot(from, from) > 1) ++off;
         }
     }
+    return off;
+}
+
+/// The words on one of the map's round buttons lie on its face, inside its rim, as drawn: every pixel of their letters
+/// and outline two pixels within the cream disc, which stands a little above the middle of the button's box.
+void ExpectInTheRound(RunningGame& game, Label& words, std::string_view name) {
+    // The face of the round button's picture, in parts of its box: a disc of 72 of 160 across and 166 high, its centre
+    // 3 above the middle.
+    const Node button = words.GetNode().Parent();
+    const Rect box = PaintedArea(game, button);
+    ASSERT_FALSE(box.Empty()) << name << ": the round button is not drawn";
+    const int off = InkOffTheFace(game, words, box, {160, 166}, {0, 3}, {72, 72});
     EXPECT_EQ(off, 0) << name << ": \"" << words.Text() << "\" reaches the rim of " << button.Path() << " by " << off
                       << " pixels";
 }
@@ -309,6 +322,31 @@ void ExpectAboveTheBottomBar(RunningGame& game, Node button, std::string_view na
     EXPECT_GE(static_cast<float>(foot) - barTop, 2)
         << name << ": " << button.Path() << " touches the bar below the popup, its foot at " << foot
         << " px, the bar's top at " << barTop << " px";
+}
+
+/// The reward rush's rules number their steps on the map's node beside each: the number on the node's green top, in
+/// the middle of it, clear of the rim, as on the map.
+void ExpectRulesNumberedOnTheirNodes(RunningGame& game, Node popup, std::string_view name) {
+    for (const Ref<Label>& number : popup.GetAllInChildren<Label>()) {
+        const Node node = number->GetNode();
+        const Node picture = node.Parent().Find("Picture");
+        if (node.Name() != "Number" || !picture || !node.ActiveInHierarchy()) continue;
+        const Rect box = PaintedArea(game, picture);
+        ASSERT_FALSE(box.Empty()) << name << ": " << picture.Path() << " is not drawn";
+        // The node's green top, in parts of its 170 square: 59 by 46 about a middle 8 above the picture's.
+        const int off = InkOffTheFace(game, *number, box, {170, 170}, {0, 8}, {59, 46});
+        EXPECT_EQ(off, 0) << name << ": \"" << number->Text() << "\" reaches the rim of " << picture.Path() << " by "
+                          << off << " pixels";
+        // The ink's middle, from its leftmost to its rightmost pixel, within a few units of the node's.
+        float left = box.max.x;
+        float right = box.min.x;
+        for (const Vec2 pixel : InkOf(game, *number)) {
+            left = std::min(left, pixel.x);
+            right = std::max(right, pixel.x);
+        }
+        EXPECT_NEAR((left + right) / 2, box.Center().x, 6 * box.Width() / 170)
+            << name << ": \"" << number->Text() << "\" stands off the middle of " << picture.Path();
+    }
 }
 
 /// The win streak's rows: the rows' left edges stand in one line, each holds its pup and rewards within it, each
@@ -542,6 +580,7 @@ protected:
             ExpectPopupCoversScreen(game, picture, lifted);
             if (offer) ExpectButtonsOnTheCard(popup, picture);
             ExpectPicturesApart(game, popup->Go(), picture);
+            ExpectOnTheirBubbles(game, popup->Go(), picture);
             ExpectFooterReads(game, popup, picture);
             popups.Manager().Hide(popup.get());
             game.Run(1);
@@ -638,6 +677,7 @@ TEST_P(EveryScreen, ReadsFinishedOnShortAndTallScreens) {
                 ExpectFinished(game, root, name);
                 ExpectStreakNumbersClear(game, root, name);
                 if (name == "streak") ExpectStreakRowsInLine(game, root, name);
+                if (name == "rush_rules") ExpectRulesNumberedOnTheirNodes(game, root, name);
             },
             language);
         tour.Walk();

@@ -457,6 +457,7 @@ struct GenericPromotionPopupReferences : PopupReferences {
     Ref<Label> description;
     Ref<Button> close;
     Ref<Label> time;
+    Node timePill;  // the time's pill and clock, hidden with it
     Ref<Label> description2;
     Ref<Label> priceValue;
     Ref<Label> discountText;
@@ -468,7 +469,8 @@ struct GenericPromotionPopupReferences : PopupReferences {
         member.Optional("Title", title);
         member.Optional("Description", description);
         member("Close", close);
-        member.Optional("Time", time);
+        member.Optional("Time", time, "Time/Count");
+        member.Optional("TimePill", timePill, "Time");
         member.Optional("Description2", description2);
         member("PriceValue", priceValue, "BuyButton/Text");
         member.Optional("DiscountText", discountText);
@@ -511,7 +513,7 @@ private:
         const PromoOffer& offer = course_.Offer();
         course_.Shown(parts.close, parts.buyButton);
         course_.FollowCountdown(Manager(), UntilHidden(), parts.time);
-        if (parts.time) parts.time->GetNode().SetActive(IsTimed(course_.Entity()));
+        if (parts.timePill) parts.timePill.SetActive(IsTimed(course_.Entity()));
         if (defaultGraphic_) {
             if (parts.description) SetLockit(parts.description, "PromotionPopup_Default_Desc");
             if (parts.title) SetLockit(parts.title, "PromotionPopup_Default_Title");
@@ -567,6 +569,7 @@ struct GenericMultiPromotionPopupReferences : PopupReferences {
     Ref<Label> description;
     Ref<Button> close;
     Ref<Label> time;
+    Node timePill;  // the time's pill and clock, hidden with it
     std::vector<Ref<GenericPromotionOfferReferences>> offers;
 
     void Members(MemberVisitor& member) override {
@@ -574,7 +577,8 @@ struct GenericMultiPromotionPopupReferences : PopupReferences {
         member.Optional("Title", title);
         member.Optional("Description", description);
         member("Close", close);
-        member.Optional("Time", time);
+        member.Optional("Time", time, "Time/Count");
+        member.Optional("TimePill", timePill, "Time");
         member("Offers", offers, "Offers");
     }
 };
@@ -616,7 +620,7 @@ private:
         course_.Shown(parts.close);
         course_.FollowCountdown(Services<ShopViewServices>().PromoService().GlobalPromoManager(), UntilHidden(),
                                 parts.time);
-        if (parts.time) parts.time->GetNode().SetActive(IsTimed(entity));
+        if (parts.timePill) parts.timePill.SetActive(IsTimed(entity));
         if (parts.description) SetLockit(parts.description, entity.Offer()->popupDescriptionText);
         if (parts.title) SetLockit(parts.title, entity.Offer()->popupTitleText);
         for (std::size_t i = 0; i < parts.offers.size(); ++i) {

@@ -25,6 +25,8 @@
 #include "gameplay/rules/board_controller_base.h"
 #include "server/http_server.h"
 #include "shared/date_time.h"
+#include "shared/storage/files.h"
+#include "shared/storage/json_reader.h"
 #include "tests/journeys/level_popups/popup_game.h"
 #include "tests/journeys/startup/startup_fixture.h"
 #include "tests/journeys/support/finish.h"
@@ -91,7 +93,7 @@ TEST_F(Promotions, APromotionGreetsThePlayerIsBoughtAndTheRestRunOut) {
     PlayAndLeave();
     game.WaitFor(kSpring);
     EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Ribbon/Title"), "Spring Sale");
-    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "2d 23h");
+    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time/Count"), "2d 23h");
     EXPECT_THAT(game.Text(std::string(kSpring) + "/MainWindow/BuyButton/Text"), testing::HasSubstr("4.99"));
     game.Tap(std::string(kSpring) + "/MainWindow/Close");
     game.WaitUntilGone(kSpring);
@@ -225,7 +227,7 @@ TEST(PromotionRotation, TheClockMovesTheIconFromOfferToOfferUntilNoneIsLeft) {
     EXPECT_EQ(IconTime(game), "23h 59m");
     game.Tap("IconDailyDeal_2.0/Button");
     game.WaitFor(kSpring);
-    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time"), "23h 59m");
+    EXPECT_EQ(game.Text(std::string(kSpring) + "/MainWindow/Content/Time/Count"), "23h 59m");
     const int coins = game.State().stats.coins;
     PayAt(game, std::string(kSpring) + "/MainWindow/BuyButton");
     EXPECT_EQ(game.State().stats.coins, coins + 3000);
@@ -403,6 +405,13 @@ void ShowOffer(PlayingGame& game, std::string_view name) {
     game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
 }
 
+/// How many pixels across the baked atlas holds of a sprite.
+float PixelsAcross(const std::string& sprite) {
+    const auto index = Jastrel::Shared::JsonDocument::Parse(
+        Jastrel::Shared::ReadFile(Testing::BuildFolder() / "data/atlases/index.json"), "the atlases' index");
+    return index.Root()["sprites"][sprite]["rect"][2].AsFloat();
+}
+
 /// An offer as a demanding player sees it: each reward's picture on its tile and its count within the tile, the
 /// offer's own picture above the tiles, and the discount's words on the face of their sticker, which on a round one
 /// is 56 of the sticker's 72 units across.
@@ -417,7 +426,9 @@ void ExpectOfferWhole(PlayingGame& game, Node popup, std::string_view name) {
     std::vector<Ref<Image>> tiles;
     for (const Ref<Image>& icon : popup.GetAllInChildren<Image>()) {
         const Node node = icon->GetNode();
-        if (node.Name() != "Icon" || !node.ActiveInHierarchy() || !node.Parent().Get<Image>()) continue;
+        if (node.Name() != "Icon" || !node.ActiveInHierarchy() || !node.Parent().Get<Image>() ||
+            node.Parent().Get<Image>()->GetSprite().Name().starts_with("UI/Pill"))
+            continue;  // a counter's icon overhangs its pill
         const Node tile = node.Parent();
         tiles.push_back(tile.Get<Image>());
         const Rect ground = area(tile);
@@ -483,6 +494,46 @@ void ExpectOfferWhole(PlayingGame& game, Node popup, std::string_view name) {
         EXPECT_TRUE(drawn.min.x >= window.min.x && drawn.max.x <= window.max.x)
             << name << ": the ribbon runs from " << drawn.min.x << " to " << drawn.max.x << ", past the window's "
             << window.min.x << " to " << window.max.x;
+    }
+    // The discount's sticker stands wholly on the card, clear of its frame: the card's face is the frame's picture
+    // less its rim, of 34 of the picture's units at the sides, 32 at the top and 58 at the foot.
+    const Node frame = popup.Find("MainWindow");
+    const Ref<Image> card = frame ? frame.Get<Image>() : Ref<Image>();
+    if (card && card->GetSprite().Name().starts_with("UI/PopupFrame")) {
+        const Rect drawn = area(frame);
+        const Vec2 scale = drawn.Size() / frame.LocalRect().Size() * card->PixelScale();
+        const Rect face{drawn.min + Vec2(34, 58) * scale + apart, drawn.max - Vec2(34, 32) * scale - apart};
+        for (const Ref<Image>& sticker : popup.GetAllInChildren<Image>()) {
+            if (sticker->GetNode().Name() != "Discount" || !sticker->GetNode().ActiveInHierarchy()) continue;
+            const std::string where = fmt::format("{}: {}", name, sticker->GetNode().Path());
+            ExpectShowsWithin(
+                game, *sticker, [face](Vec2 pixel) { return face.Contains(pixel); }, "the card's face", where);
+            // A round sticker is drawn whole from its picture, which blurs when it is blown up past its own pixels.
+            const Vec2 size = sticker->GetNode().SizeDelta();
+            if (std::abs(size.x - size.y) < 1) {
+                const float across = size.x * width / kReferenceLayout.x;
+                const float pixels = PixelsAcross(sticker->GetSprite().Name());
+                EXPECT_LE(across, pixels * 1.1F)
+                    << where << " blows its picture of " << pixels << " px up to " << across << " px";
+            }
+        }
+    }
+    // The time left reads as the other timers of the game do: on its pill, beside its stopwatch.
+    for (const Ref<Label>& words : popup.GetAllInChildren<Label>()) {
+        const Node node = words->GetNode();
+        const Node pill = node.Parent();
+        const bool isTime = node.Name().starts_with("Time") || (pill && pill.Name().starts_with("Time"));
+        if (!isTime || words->Text().empty() || !node.ActiveInHierarchy()) continue;
+        const std::string where = fmt::format("{}: {} \"{}\"", name, node.Path(), words->Text());
+        const Ref<Image> ground = pill ? pill.Get<Image>() : Ref<Image>();
+        EXPECT_TRUE(ground && ground->GetSprite().Name().starts_with("UI/Pill")) << where << " stands on no pill";
+        bool clock = false;
+        for (int i = 0; pill && i < pill.ChildCount(); ++i) {
+            const Ref<Image> picture = pill.Child(i).Get<Image>();
+            clock = clock ||
+                    (picture && pill.Child(i).ActiveInHierarchy() && picture->GetSprite().Name() == "UI/Stopwatch");
+        }
+        EXPECT_TRUE(clock) << where << " has no stopwatch beside it";
     }
     const float pixelsPerUnit = width / kReferenceLayout.x;
     for (const Ref<Label>& words : popup.GetAllInChildren<Label>()) {

@@ -416,6 +416,31 @@ void ExpectOnItsPlate(RunningGame& game, const std::vector<Engine::DrawList::Pai
     ExpectOnIt(WithAndWithout(game, {&drawn}), cells, *plate, where);
 }
 
+void ExpectOnTheirBubbles(RunningGame& game, Node root, std::string_view name) {
+    const std::vector<Engine::DrawList::Painted> painted = Engine::DrawList(game.GetScene()).Paint();
+    for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
+        const Node node = label->GetNode();
+        if (!node.ActiveInHierarchy() || label->Text().empty() || label->Alpha() <= 0) continue;
+        // The nearest picture above the words: the bubble, or a tile or a plate of its own that stands on it.
+        Node ground = node.Parent();
+        while (ground && !ground.Get<Engine::Image>()) ground = ground.Parent();
+        if (!ground || !ground.ActiveInHierarchy() || !IsABubble(*ground.Get<Engine::Image>())) continue;
+        const Rect cells = AreaOf(painted, node);
+        if (cells.Empty()) continue;
+        // Words on a picture beside them, as a count on its bar, stand on that picture, not on the bubble's face.
+        bool onAPicture = false;
+        for (const Node beside : node.Parent().Children()) {
+            const Ref<Engine::Image> picture = beside.Get<Engine::Image>();
+            onAPicture = onAPicture || (beside != node && picture && beside.ActiveInHierarchy() &&
+                                        AreaOf(painted, beside).Contains(cells.Center()));
+        }
+        if (onAPicture) continue;
+        const Plate bubble{ground, AreaOf(painted, ground), ground.Get<Engine::Image>()->GetColor()};
+        ExpectOnTheFace(WithAndWithout(game, {label.Get()}), cells, bubble,
+                        fmt::format("{}: {} \"{}\"", name, node.Path(), label->Text()));
+    }
+}
+
 void ExpectOnItsTile(RunningGame& game, Label& label, std::string_view where) {
     const Node tile = label.GetNode().Parent();
     if (!tile || !tile.Parent()) return;

@@ -61,6 +61,10 @@ struct OnAPlate {
 /// `ExpectOnItsPlate` for a screen's texts at once, as they are drawn now.
 void ExpectOnTheirPlates(RunningGame& game, const std::vector<OnAPlate>& texts);
 
+/// Each text under `root` that stands on a bubble, however deep among the bubble's rows, keeps two pixels of the
+/// bubble's face round all that it draws, as a count under its picture at the foot of a bubble.
+void ExpectOnTheirBubbles(RunningGame& game, Engine::Node root, std::string_view name);
+
 /// A prize's words on its tile, as a count under its picture: the letters, with their outline, lie on the tile's
 /// picture as drawn, clear of the tiles beside it.
 void ExpectOnItsTile(RunningGame& game, Engine::Label& label, std::string_view where);
