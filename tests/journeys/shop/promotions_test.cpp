@@ -477,6 +477,14 @@ void ExpectOfferWhole(PlayingGame& game, Node popup, std::string_view name) {
             if (named.starts_with("Buy") && drawn.max.y <= rewards.min.y + apart)
                 below = std::max(below.value_or(drawn.max.y), drawn.max.y);
         }
+        // The offer's words, where they stand between its picture and its rewards.
+        for (const Ref<Label>& words : group.GetAllInChildren<Label>()) {
+            const Node node = words->GetNode();
+            if (!node.Name().starts_with("Description") || words->Text().empty() || !node.ActiveInHierarchy()) continue;
+            const Rect drawn = area(node);
+            if (!drawn.Empty() && drawn.min.y >= rewards.max.y - apart)
+                above = std::min(above.value_or(drawn.min.y), drawn.min.y);
+        }
         if (above) {
             EXPECT_LE(*above - rewards.max.y, tile / 2) << name << ": " << group.Path() << " leaves "
                                                         << *above - rewards.max.y << " px empty above its rewards";
@@ -592,6 +600,7 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
         game.WaitFor(kSpring);
         game.Run(1);
         game.Look(kSpring, file("spring"));
+        ExpectOfferWhole(game, ActivePopup(game), "spring_" + size);
         game.Tap(std::string(kSpring) + "/MainWindow/Close");
         game.WaitUntilGone(kSpring);
         for (const char* name : {"double_deal", "starter_pack"}) {
@@ -612,6 +621,9 @@ TEST(PromotionsLook, EachPopupOnTwoScreens) {
             game.Views().Popups().Shop().ShowPromotion(PromoSource::Icon);
             game.Run(1);
             game.Look(ActivePopup(game), file(name));
+            // The column, which no offer of the game's content asks for, is looked at only.
+            if (type != PromoPopupType::Vertical)
+                ExpectOfferWhole(game, ActivePopup(game), fmt::format("{}_{}", name, size));
             game.Press(Key::Escape);
             game.Run(1);
         }
