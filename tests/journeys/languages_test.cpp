@@ -102,6 +102,12 @@ const std::vector<CodeText>& CodeTexts() {
               "EventExtendedFail_Title", "EventExtendedSuccess_Title"}) {
             texts.push_back({"LevelWonPopup", "Ribbon/Title", key, {{"level", "1234"}, {"eventLevel", "1234"}}});
         }
+        // Each goal's name beside its picture, where the level popups tell what a level asks.
+        for (const char* goal :
+             {"Ambulance", "Train",      "Tram",     "Snow", "Chopper",  "Grass",  "Wreck", "Balloon",
+              "Tire",      "Bin",        "Empty",    "Blue", "Green",    "Orange", "Red",   "Violet",
+              "Yellow",    "SmallPlane", "BigPlane", "Taxi", "TowTruck", "Rally",  "Race"})
+            texts.push_back({"Level/SingleTarget", "Description", fmt::format("Goal_{}_Name", goal)});
         // The tip of each booster.
         for (const std::string_view booster : {"Joker", "Clown", "Police", "Sprayer"}) {
             texts.push_back({"TipRect", "Tip/BoosterName", fmt::format("BoostTipPanel_{}Title", booster)});
@@ -215,6 +221,30 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                         << where << " shrinks to " << largest[label.Get()];
             }
             EXPECT_GT(checked, 100);  // the templates came, with their texts
+        }
+    }
+}
+
+// A goal's name stands in the middle of the room that its plate leaves beside the goal's picture, so that a short name
+// ("Выпусти скорые") keeps to one line where the plate shows room for it.
+TEST(Languages, AGoalsNameTakesTheRoomBesideItsPicture) {
+    for (const PixelSize screen : kScreens) {
+        RunningGame game({.size = screen});
+        TemplateLibrary& templates = game.GetRuntime().Templates();
+        const Node canvas = templates.Instantiate("Canvas");
+        for (const auto& [popup, box] :
+             {std::pair{"PreLevelPopup", "TargetComponent"}, std::pair{"LevelLosePopup", "TargetScoreComponent"}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", popup, screen.x, screen.y));
+            const Node goal = templates.Instantiate(popup, canvas).Search(box);
+            ASSERT_TRUE(goal);
+            game.Step();
+            const Rect plate = goal.WorldRect();
+            const Rect picture = goal.At("Targets").WorldRect();
+            const Rect words = goal.At("Description").WorldRect();
+            const float pixel = canvas.WorldRect().Width() / static_cast<float>(screen.x);
+            EXPECT_NEAR(words.min.x - picture.max.x, plate.max.x - words.max.x, pixel)
+                << "the name keeps " << (words.min.x - picture.max.x) / pixel << " px from the picture but "
+                << (plate.max.x - words.max.x) / pixel << " px from the plate's rim";
         }
     }
 }
