@@ -5,6 +5,7 @@
 #include "app/common/contracts/i_application_services.h"
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_hud.h"
+#include "app/game/contracts/i_ribbon_panel.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/startup/contracts/i_translation_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -13,6 +14,7 @@
 #include "app/ui/blend_drawer.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
 #include "app/ui/hand_drawer.h"
 #include "engine/runtime/runtime.h"
 #include "gameplay/behaviours/behaviour_controller.h"
@@ -77,8 +79,25 @@ TutorialItem TutorialItemFactory::BoardHand(Point point, std::string words) {
                 point, board.ArrowModule().GetDirection(point));
             const Vec2 from = places.GetPosition(point);
             const Vec2 to = places.GetPosition(end);
+            // They keep apart from the HUD's panels and buttons, the free booster's and the settings button, which
+            // stand on the game's canvas or over it; and, where the room allows, leave in sight what the lesson is
+            // about: the board's cars and obstacles, and its other arrows.
+            AroundTheHand around;
+            for (const char* panel : {"TopPanelObjectives", "TopPanelScore", "BottomPanel"}) {
+                const Node node = stage_.Hud().Go().Find(panel);
+                if (node && node.ActiveInHierarchy()) around.panels.push_back(node.WorldRect());
+            }
+            around.panels.push_back(stage_.Hud().RibbonPanel().MovesArea());
+            for (const auto& tile : stage_.Game().Model().GameTiles()) {
+                const Vec2 at = places.GetPosition(tile->Position());
+                if (tile->Model()) around.pieces.push_back({at - half, at + half});
+                if (tile->Position() != point && board.ArrowModule().IsArrow(tile->Position()))
+                    around.arrows.push_back({at - half, at + half});
+            }
             hand.Say(stage_.Views().ApplicationServices().TranslationService().Translate(words),
-                     {glm::min(from, to) - half, glm::max(from, to) + half}, stage_.Hud().Go());
+                     {glm::min(from, to) - half, glm::max(from, to) + half},
+                     {stage_.Views().Layers().GetGameCanvas(), stage_.Views().CarView().SettingsRingButton().Go()},
+                     around);
         }
         board.BlockedModule().EnableOnly(point);
         stage_.Hud().BoostPanel().Disable();

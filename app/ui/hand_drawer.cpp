@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "app/assets/prefab_service.h"
 #include "app/common/contracts/i_application_services.h"
@@ -49,7 +52,8 @@ void HandDrawer::Draw(Vec2 worldPosition, bool shouldFlip, Vec3 rotation, int so
     if (caption_) caption_.SetActive(false);
 }
 
-void HandDrawer::Say(std::string_view text, Rect pointedAt, Node screen) {
+void HandDrawer::Say(std::string_view text, Rect pointedAt, const std::vector<Node>& screens,
+                     const AroundTheHand& around) {
     if (!hand_ || !hand_.ActiveSelf()) return;
     if (!caption_) {
         caption_ = views_.ApplicationServices().PrefabService().Get({"tutorial/HandCaption"},
@@ -60,12 +64,13 @@ void HandDrawer::Say(std::string_view text, Rect pointedAt, Node screen) {
     caption_.Require<Canvas>()->SetSortingOrder(hand_.Require<Canvas>()->SortingOrder());
     RebuildLayoutNow(caption_);
     std::vector<Rect> buttons;
-    if (screen) {
+    for (const Node& screen : screens) {
+        if (!screen) continue;
         for (const Ref<Button>& button : screen.GetAllInChildren<Button>()) {
             if (button->GetNode().ActiveInHierarchy()) buttons.push_back(button->GetNode().WorldRect());
         }
     }
-    PlaceCaption(pointedAt, buttons);
+    PlaceCaption(pointedAt, buttons, around);
 }
 
 void HandDrawer::Undraw() {
@@ -98,7 +103,8 @@ Rect HandDrawer::Window() const {
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
 }
 
-void HandDrawer::PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& buttons) const {
+void HandDrawer::PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& buttons,
+                              const AroundTheHand& around) const {
     const Rect hand = Reach();
     const Rect both{glm::min(hand.min, pointedAt.min), glm::max(hand.max, pointedAt.max)};
     const Rect window = Window();
@@ -108,15 +114,19 @@ void HandDrawer::PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& bu
     const Rect room{window.min + half + gap, window.max - half - gap};  // where the words' middle may stand
     const auto clampX = [&room](float x) { return std::clamp(x, room.min.x, room.max.x); };
     const bool handOnTheLeft = hand.Center().x < window.Center().x;
-    // The words keep clear of the hand and what it shows, and the gap from the screen's buttons.
+    // The words keep clear of the hand and what it shows, and the gap from the screen's buttons and panels.
     std::vector<Rect> apart{hand, pointedAt};
-    for (const Rect& button : buttons) apart.push_back({button.min - gap, button.max + gap});
-    const auto clear = [&apart](const Rect& at) {
-        return std::all_of(apart.begin(), apart.end(), [&at](const Rect& other) {
-            const Rect both = at.Intersection(other);
-            return both.Width() <= kTouching || both.Height() <= kTouching;
-        });
+    for (const auto* others : {&buttons, &around.panels}) {
+        for (const Rect& other : *others) apart.push_back({other.min - gap, other.max + gap});
+    }
+    const auto meet = [](const Rect& one, const Rect& other) {
+        const Rect both = one.Intersection(other);
+        return both.Width() > kTouching && both.Height() > kTouching;
     };
+    const auto clear = [&apart, &meet](const Rect& at) {
+        return std::none_of(apart.begin(), apart.end(), [&](const Rect& other) { return meet(at, other); });
+    };
+    const auto fits = [&](Vec2 at) { return room.Contains(at) && clear({at - half, at + half}); };
     // Below both; else beside the hand, under what it shows, or beside what it shows, on the side with more room;
     // else above both.
     const float aside = handOnTheLeft ? std::max(hand.max.x, pointedAt.max.x) + gap + half.x
@@ -127,10 +137,7 @@ void HandDrawer::PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& bu
         {clampX(aside), pointedAt.Center().y},
         {clampX(hand.Center().x), both.max.y + gap + half.y},
     };
-    const auto fits = [&](Vec2 at) { return room.Contains(at) && clear({at - half, at + half}); };
-    for (const Vec2 place : places) {
-        if (fits(place)) return caption_.SetPosition(place);
-    }
+    std::vector<Vec2> candidates(std::begin(places), std::end(places));
     // Where a button stands in the way of each, the words slide up or down past it, no further than the hand and the
     // words are high together.
     const float reach = hand.Height() + words.Height();
@@ -143,11 +150,44 @@ void HandDrawer::PlaceCaption(const Rect& pointedAt, const std::vector<Rect>& bu
         }
         std::sort(heights.begin(), heights.end(),
                   [&place](float one, float other) { return std::abs(one - place.y) < std::abs(other - place.y); });
-        for (const float y : heights) {
-            if (fits({place.x, y})) return caption_.SetPosition(Vec2{place.x, y});
-        }
+        for (const float y : heights) candidates.push_back({place.x, y});
     }
-    caption_.SetPosition(glm::clamp(places[0], room.min, room.max));
+    // Then every other spot of the window, the nearest to the hand first.
+    const auto away = [](const Rect& box, const Rect& from) {
+        return glm::length(glm::max(glm::max(from.min - box.max, box.min - from.max), Vec2(0)));
+    };
+    std::vector<std::pair<float, Vec2>> spots;
+    for (float y = room.min.y; y <= room.max.y; y += gap / 2) {
+        for (float x = room.min.x; x <= room.max.x; x += gap / 2)
+            spots.emplace_back(away({Vec2(x, y) - half, Vec2(x, y) + half}, hand), Vec2(x, y));
+    }
+    std::sort(spots.begin(), spots.end(), [](const auto& one, const auto& other) {
+        return std::tie(one.first, one.second.y, one.second.x) < std::tie(other.first, other.second.y, other.second.x);
+    });
+    for (const auto& spot : spots) candidates.push_back(spot.second);
+    // The first place that fits and leaves the most in sight: near the hand before all, then the fewest pieces
+    // covered, then the fewest arrows; where each covers some, the nearest to the hand.
+    const auto covered = [&meet](const Rect& at, const std::vector<Rect>& parts) {
+        return static_cast<int>(
+            std::count_if(parts.begin(), parts.end(), [&](const Rect& part) { return meet(at, part); }));
+    };
+    // On a board the words stand near the hand itself, elsewhere near the hand and what it shows.
+    const Rect& nearTo = around.pieces.empty() && around.arrows.empty() ? both : hand;
+    using Cost = std::tuple<bool, int, int, float>;
+    std::optional<Cost> best;
+    Vec2 chosen = glm::clamp(places[0], room.min, room.max);
+    for (const Vec2 at : candidates) {
+        if (!fits(at)) continue;
+        const Rect box{at - half, at + half};
+        const Cost cost{away(box, nearTo) > gap + reach, covered(box, around.pieces), covered(box, around.arrows),
+                        away(box, hand)};
+        if (!best || cost < *best) {
+            best = cost;
+            chosen = at;
+        }
+        if (std::get<0>(cost) == false && std::get<1>(cost) == 0 && std::get<2>(cost) == 0) break;
+    }
+    caption_.SetPosition(chosen);
 }
 
 // A hand that would leave the window is mirrored across the point it shows, which stays where it is; only when the

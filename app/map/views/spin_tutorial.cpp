@@ -100,7 +100,7 @@ Task<> SpinTutorial::Accept(LifetimeRef visit, MapEntranceState&) {
     overlay.Blend().ShowWithCustomCutOff(spot, services.SpriteFactoryService().Get("UI/Circle"), kDim);
     views.HandDrawer().Draw(place + kHandOffset, true);
     views.HandDrawer().Say(services.TranslationService().Translate("DailySpinUnlockedTutorial_TapWheel"),
-                           spot.WorldRect(), views.Screens().MenuScreen().Go());
+                           spot.WorldRect(), {views.Screens().MenuScreen().Go()});
     mapServices.InputService().Activate();
     co_await UntilCalled(visit, [&](auto done) { parts->button->OnClick().Once(visit, [done] { done(); }); });
 

@@ -156,7 +156,7 @@ Task<> PointAtPlay(Visit& visit, PopupPtr popup) {
         visit.views.HandDrawer().Draw(start.CurrentButton()->GetNode().WorldRect().Center(), false, Vec3(0),
                                       kHandOverPopup);
         visit.views.HandDrawer().Say(visit.shared.TranslationService().Translate("FTUE_Map_TapPlay"),
-                                     start.CurrentButton()->GetNode().WorldRect(), popup->Go());
+                                     start.CurrentButton()->GetNode().WorldRect(), {popup->Go()});
     };
     visit.shared.Rx().DelayMilliseconds(open, point, kPopupAppearsMs);
     co_await UntilCalled(visit.Life(), [&](auto hidden) {

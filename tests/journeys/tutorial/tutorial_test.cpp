@@ -9,6 +9,7 @@
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_hud.h"
 #include "app/game/contracts/i_game_screens.h"
+#include "app/game/contracts/i_ribbon_panel.h"
 #include "app/play/contracts/i_boost_service.h"
 #include "app/play/contracts/i_losing_popups.h"
 #include "app/play/contracts/i_unlock_service.h"
@@ -19,9 +20,12 @@
 #include "app/tutorial/contracts/i_tutorial_popups.h"
 #include "app/tutorial/tutorial_item_factory.h"
 #include "app/tutorial/tutorial_service.h"
+#include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
+#include "app/ui/contracts/i_layers.h"
 #include "app/ui/contracts/i_view_controller.h"
 #include "app/ui/hand_drawer.h"
+#include "engine/ui/button.h"
 #include "gameplay/setup/game_session.h"
 #include "gameplay/tutorial/hardcoded_tutorials.h"
 #include "tests/app/support/analytics_services.h"
@@ -32,6 +36,78 @@
 
 namespace Vantor {
 namespace {
+
+// The words of a board's hand leave the board's cars and obstacles in sight, which the lesson is about, wherever a
+// place near the hand leaves room for that: a box of the words' size, a little closer to the hand than the words may
+// stand and further from the window's edges, the hand, what it shows and every button and panel than they must, that
+// covers none of them. They stand as far from the buttons beside the HUD (the free booster's, the settings button of
+// the bar) as from the HUD's own, and nothing of them is drawn on the HUD's panels.
+void ExpectWordsLeaveTheBoardInSight(PlayingGame& game, Rect pointedAt, std::string_view name) {
+    const Node caption = game.At("PopupCanvas/HandCaption");
+    const Rect words = caption.WorldRect();
+    const IPositionProvider& places = game.Game().View().PositionProvider();
+    const Vec2 half(places.GetFieldSize() / 2);
+    std::vector<Rect> pieces;
+    for (const auto& tile : game.Game().Model().GameTiles()) {
+        if (tile->Model())
+            pieces.push_back(
+                {places.GetPosition(tile->Position()) - half, places.GetPosition(tile->Position()) + half});
+    }
+    const auto covers = [&pieces](const Rect& box) {
+        return std::count_if(pieces.begin(), pieces.end(), [&box](const Rect& piece) {
+            const Rect both = box.Intersection(piece);
+            return both.Width() > 0.01F * piece.Width() && both.Height() > 0.01F * piece.Height();
+        });
+    };
+    std::vector<Node> panels;
+    for (const char* panel : {"TopPanelObjectives", "TopPanelScore", "BottomPanel", "RibbonPanel"}) {
+        if (const Node node = game.Find(panel); node && node.ActiveInHierarchy()) panels.push_back(node);
+    }
+    ExpectClearOf(game, caption, panels, name);
+    const float apart = game.At("PopupCanvas").WorldRect().Width() / 100;
+    std::vector<Node> screens{game.Views().Layers().GetGameCanvas()};
+    if (const Node gear = game.Views().CarView().SettingsRingButton().Go(); !gear.IsWithin(screens[0]))
+        screens.push_back(gear);
+    for (const Node screen : screens) {
+        for (const Ref<Engine::Button>& button : screen.GetAllInChildren<Engine::Button>()) {
+            if (!button->GetNode().ActiveInHierarchy()) continue;
+            const Rect other = button->GetNode().WorldRect();
+            const float gap = std::max({other.min.x - words.max.x, words.min.x - other.max.x, other.min.y - words.max.y,
+                                        words.min.y - other.max.y});
+            EXPECT_GE(gap, apart) << name << ": the words stand against " << button->GetNode().Path();
+        }
+    }
+    if (covers(words) == 0) return;
+    // Twice the gap that the words keep, in the canvas's units, turned into the world's.
+    const float margin = 48 * words.Width() / caption.Size().x;
+    const auto grown = [margin](const Rect& box) { return Rect{box.min - margin, box.max + margin}; };
+    const Rect hand = game.Views().HandDrawer().Reach();
+    std::vector<Rect> kept{grown(hand), grown(pointedAt),
+                           grown(game.Services().ViewService().Hud().RibbonPanel().MovesArea())};
+    for (const Node panel : panels) kept.push_back(grown(panel.WorldRect()));
+    for (const Node screen : screens) {
+        for (const Ref<Engine::Button>& button : screen.GetAllInChildren<Engine::Button>()) {
+            if (button->GetNode().ActiveInHierarchy()) kept.push_back(grown(button->GetNode().WorldRect()));
+        }
+    }
+    const Rect window = game.At("PopupCanvas").WorldRect();
+    const Vec2 size = words.Size();
+    const float step = margin / 6;
+    for (float y = window.min.y + margin; y + size.y <= window.max.y - margin; y += step) {
+        for (float x = window.min.x + margin; x + size.x <= window.max.x - margin; x += step) {
+            const Rect box{{x, y}, Vec2(x, y) + size};
+            const Vec2 away = glm::max(glm::max(hand.min - box.max, box.min - hand.max), Vec2(0));
+            if (glm::length(away) > hand.Height() || covers({box.min - step, box.max + step}) > 0) continue;
+            if (std::any_of(kept.begin(), kept.end(),
+                            [&box](const Rect& other) { return !box.Intersection(other).Empty(); }))
+                continue;
+            ADD_FAILURE() << name << ": the words cover " << covers(words)
+                          << " of the board's cars and obstacles, though "
+                          << "they would cover none at " << box.Center().x << "," << box.Center().y;
+            return;
+        }
+    }
+}
 
 class Learner : public PlayingGame {
 public:
@@ -183,9 +259,11 @@ TEST_P(FirstLessons, SayWhatEachHandShows) {
                     const Vec2 from = places.GetPosition(*arrow);
                     const Vec2 to = places.GetPosition(board.FinderModule().Helper().GetLastEmptyPointByDirection(
                         *arrow, board.ArrowModule().GetDirection(*arrow)));
-                    ExpectHandSays(game, {glm::min(from, to) - half, glm::max(from, to) + half}, words,
-                                   fmt::format("level {} step {} in {} on 450 x {}", level, step, language, height),
+                    const std::string name =
+                        fmt::format("level {} step {} in {} on 450 x {}", level, step, language, height);
+                    ExpectHandSays(game, {glm::min(from, to) - half, glm::max(from, to) + half}, words, name,
                                    game.Services().ViewService().Hud().Go());
+                    ExpectWordsLeaveTheBoardInSight(game, {glm::min(from, to) - half, glm::max(from, to) + half}, name);
                 }
                 if (std::string_view(language) == "en" && height == 800)
                     game.SaveScreenshot(Testing::BuildFolder() / "screenshots" /

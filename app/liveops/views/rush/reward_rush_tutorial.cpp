@@ -369,7 +369,7 @@ void RewardRushTutorial::ShowLevel(const Parameter& parameter) {
         const Node board = screen.Parts().boards.at(0)->button->GetNode();
         views_.HandDrawer().Draw(Vec2(board.WorldRect().Center()), true);
         views_.HandDrawer().Say(services.TranslationService().Translate("RR_Tutorial_FirstLevel"), board.WorldRect(),
-                                screen.Go());
+                                {screen.Go()});
     }
     services.Rx().Delay(screen.UntilHidden(), [&screen] { screen.EnableButtons(); }, kButtonsAfterSeconds);
     services.Rx().Delay(hand, [this] { HideHand(); }, kHandSeconds);
