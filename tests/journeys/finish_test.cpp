@@ -564,6 +564,7 @@ protected:
             [&language](PlayingGame& starting) { starting.Platform().Device().facts.language = language; },
             {kWidth, height}, {server.Address(), Online().serverSecret, ""});
         ToTheMapOfEveryEvent(game);
+        ExpectMapIconPartsApart(game, fmt::format("map_{}_{}_{}", level, language, height));
         if (level == kStreakAtStake) {
             game.State().winStreakEventProgress.currentStreak = kStreakAtStake;
             game.State().winStreakEventProgress.currentTier = 2;

@@ -218,6 +218,7 @@ public:
         Look(game_.Views().Layers().GetCanvas(), "map");
         ExpectIconTitlesClear();
         ExpectIconsGrouped("map");
+        ExpectMapIconPartsApart(game_, "map");
         ExpectMapIconsClear(game_, PlayersButton(), {}, "map");
 
         // A level's start, over the map with every event's icon and panel.

@@ -95,7 +95,7 @@ TEST(Map, ACoastMovesItByWholePixelsAsFarAsASmoothOneWouldGo) {
     const float slowed = 1 - 5 * frameSeconds;
     const float firstMoves = slowed / (1 - slowed);
     const int longAfterItRests = static_cast<int>(25 / frameSeconds);
-    const Vec2 finger = glm::round(camera.ScreenSize() * Vec2(0.9F, 0.5F));
+    const Vec2 finger = glm::round(camera.ScreenSize() * Vec2(0.75F, 0.5F));  // on the map, beside the icons
 
     const struct {
         const char* what;

@@ -10,6 +10,7 @@
 
 #include "app/ui/contracts/i_car_popups.h"
 #include "app/ui/contracts/i_car_view.h"
+#include "app/ui/contracts/i_layers.h"
 #include "app/ui/hand_drawer.h"
 #include "app/ui/popups_manager.h"
 #include "engine/platform/images.h"
@@ -237,6 +238,69 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
     std::string list;
     for (const std::string& line : covering) list += fmt::format("\n  {}", line);
     EXPECT_TRUE(covering.empty()) << name << ": the map's icons cover what the player looks for:" << list;
+}
+
+void ExpectMapIconPartsApart(RunningGame& game, std::string_view name) {
+    // Of each icon, by the names its templates give them: the round face, the title and the pill or badge below. The
+    // left column's titles stand on plates, and its words on a round face are the race's count; the right column's
+    // titles are words alone. The win streak's tier badge sits on its pup's face on purpose.
+    static constexpr std::string_view kRounds[] = {"Button", "UnderDogContainer"};
+    static constexpr std::string_view kTitles[] = {"TitlePlate", "Button/TitleText"};
+    static constexpr std::string_view kPills[] = {"TimePill", "TimeGo", "FreeSpin", "TimerContainer", "Coins"};
+    constexpr float kGap = 4;  // in the 1080-wide layout's units, near two pixels on the narrowest phone
+    const float unit = game.Views().Layers().GetCanvas().WorldRect().Width() / 1080;
+    struct Part {
+        Node node;
+        Rect area;
+    };
+    const auto partsOf = [](Node icon, bool left) {
+        std::vector<Part> parts;
+        const auto add = [&](std::string_view path, bool words) {
+            const Node part = icon.Find(path);
+            if (!part || !part.ActiveInHierarchy()) return;
+            const Ref<Label> label = part.Get<Label>();
+            if (words && label && label->Text().empty()) return;
+            const bool alone = words && label && !icon.Find("TitlePlate");
+            parts.push_back({part, alone ? TextArea(*label) : part.WorldRect()});
+        };
+        for (const std::string_view round : kRounds) add(round, false);
+        add(kTitles[left ? 0 : 1], true);
+        for (const std::string_view pill : kPills) add(pill, false);
+        return parts;
+    };
+    const auto apart = [](const Rect& one, const Rect& other) {
+        return std::max(
+            {one.min.x - other.max.x, other.min.x - one.max.x, one.min.y - other.max.y, other.min.y - one.max.y});
+    };
+    const auto corners = [unit](const Rect& area) {
+        return fmt::format("{:.0f},{:.0f}..{:.0f},{:.0f}", area.min.x / unit, area.min.y / unit, area.max.x / unit,
+                           area.max.y / unit);
+    };
+    const Node left = game.Views().CarView().LeftIconContainer();
+    for (const Node column : {left, game.Views().CarView().RightIconContainer()}) {
+        const Rect sides = column.WorldRect();
+        std::vector<std::vector<Part>> icons;
+        for (const Node icon : column.Children()) {
+            if (icon.ActiveInHierarchy()) icons.push_back(partsOf(icon, column == left));
+        }
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            for (std::size_t a = 0; a < icons[i].size(); ++a) {
+                const Part& part = icons[i][a];
+                EXPECT_TRUE(part.area.min.x >= sides.min.x - unit && part.area.max.x <= sides.max.x + unit)
+                    << name << ": " << part.node.Path() << " at " << corners(part.area)
+                    << " reaches past its column at " << corners(sides);
+                // Its own icon's other parts, then every part of the icons after it.
+                for (std::size_t j = i; j < icons.size(); ++j) {
+                    for (std::size_t b = j == i ? a + 1 : 0; b < icons[j].size(); ++b) {
+                        const Part& other = icons[j][b];
+                        EXPECT_GE(apart(part.area, other.area), kGap * unit)
+                            << name << ": " << part.node.Path() << " at " << corners(part.area) << " meets "
+                            << other.node.Path() << " at " << corners(other.area);
+                    }
+                }
+            }
+        }
+    }
 }
 
 void ExpectClearOf(RunningGame& game, Node over, const std::vector<Node>& kept, std::string_view name) {

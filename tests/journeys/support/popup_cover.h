@@ -24,6 +24,12 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name,
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Engine::Node>& inSight,
                          const std::vector<Engine::Node>& besideTheRoad, std::string_view name, bool bySight = false);
 
+/// Holds that each icon of the map's two columns shows its round button, its title and its time's pill apart from each
+/// other and from the parts of the icons beside it, with a gap that the eye sees, and that none of them reaches past
+/// its column's sides, which keep their margin from the window's. Fails naming each part and what it meets, with
+/// `name`.
+void ExpectMapIconPartsApart(RunningGame& game, std::string_view name);
+
 /// Holds that nothing of `over` is drawn on what `kept` holds, as the player's car on the map on the badges of the road
 /// and their padlocks. Fails naming each part and what it lies on, with `name`.
 void ExpectClearOf(RunningGame& game, Engine::Node over, const std::vector<Engine::Node>& kept, std::string_view name);
