@@ -82,12 +82,7 @@ TutorialItem TutorialItemFactory::BoardHand(Point point, std::string words) {
             // They keep apart from the HUD's panels and buttons, the free booster's and the settings button, which
             // stand on the game's canvas or over it; and, where the room allows, leave in sight what the lesson is
             // about: the board's cars and obstacles, and its other arrows.
-            AroundTheHand around;
-            for (const char* panel : {"TopPanelObjectives", "TopPanelScore", "BottomPanel"}) {
-                const Node node = stage_.Hud().Go().Find(panel);
-                if (node && node.ActiveInHierarchy()) around.panels.push_back(node.WorldRect());
-            }
-            around.panels.push_back(stage_.Hud().RibbonPanel().MovesArea());
+            AroundTheHand around{.panels = stage_.Hud().PanelAreas()};
             for (const auto& tile : stage_.Game().Model().GameTiles()) {
                 const Vec2 at = places.GetPosition(tile->Position());
                 if (tile->Model()) around.pieces.push_back({at - half, at + half});

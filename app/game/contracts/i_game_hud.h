@@ -78,6 +78,9 @@ public:
 
     /// The area left for the board, in fractions of the screen.
     virtual Rect GetGameRectAnchors() const = 0;
+    /// The panels round the board that are showing, each as a box of the world: the goals, the score with the
+    /// garage, the boosters, and the moves left.
+    virtual std::vector<Rect> PanelAreas() const = 0;
 
     /// Announces the goals. With none to announce it completes at once; it never does once the game is destroyed.
     virtual void ShowBanner(std::function<void()> onComplete, const std::vector<GameTarget>& targets) = 0;

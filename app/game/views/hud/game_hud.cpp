@@ -129,6 +129,17 @@ Rect GameHud::GetGameRectAnchors() const {
     return {(board.min - screen.min) / screen.Size(), (board.max - screen.min) / screen.Size()};
 }
 
+std::vector<Rect> GameHud::PanelAreas() const {
+    std::vector<Rect> areas;
+    for (const std::string_view panel :
+         {kObjectives, std::string_view("TopPanelScore"), std::string_view("BottomPanel")}) {
+        const Node node = Go().Find(panel);
+        if (node && node.ActiveInHierarchy()) areas.push_back(node.WorldRect());
+    }
+    areas.push_back(ribbonPanel_.MovesArea());
+    return areas;
+}
+
 void GameHud::ShowBanner(std::function<void()> onComplete, const std::vector<GameTarget>& targets) {
     effects_.ShowBanner(std::move(onComplete), targets);
 }

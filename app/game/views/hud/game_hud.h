@@ -40,6 +40,7 @@ public:
     ITutorialHaze& TutorialHaze() override { return tutorialHaze_; }
 
     Rect GetGameRectAnchors() const override;
+    std::vector<Rect> PanelAreas() const override;
     void ShowBanner(std::function<void()> onComplete, const std::vector<GameTarget>& targets) override;
     void ShowRushHourScoreFx(int score, std::string_view color, Vec2 position) override;
     void ChangeLayer(GameViewElement element, LayerType layer) override;

@@ -30,6 +30,7 @@ struct FakeHud final : IGameHud, IRibbonPanel, IObjectiveProgress {
     IArrowHighlight& ArrowHighlight() override { Absent(); }
     ITutorialHaze& TutorialHaze() override { Absent(); }
     Rect GetGameRectAnchors() const override { Absent(); }
+    std::vector<Rect> PanelAreas() const override { Absent(); }
     void ShowBanner(std::function<void()>, const std::vector<GameTarget>&) override { Absent(); }
     void ShowRushHourScoreFx(int, std::string_view, Vec2) override { Absent(); }
     void ChangeLayer(GameViewElement, LayerType) override { Absent(); }
