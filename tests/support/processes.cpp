@@ -29,10 +29,15 @@ Process::~Process() {
 }
 
 int Process::Wait() {
-    if (int status = 0; id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0 && WIFEXITED(status)) {
-        exitCode_ = WEXITSTATUS(status);
+    if (int status = 0; id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0) {
+        if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) endingSignal_ = WTERMSIG(status);
     }
     return exitCode_;
+}
+
+void Process::Send(int signal) const {
+    if (id_ != 0) kill(id_, signal);
 }
 
 int Process::Terminate() {

@@ -23,11 +23,18 @@ public:
     void Kill();
     /// What it has written to standard output and standard error so far.
     std::string Output() const;
+    /// Its process id while it runs; 0 once it has been waited for.
+    int Id() const { return id_; }
+    /// Sends it a signal, and does not wait.
+    void Send(int signal) const;
+    /// The signal that ended it, or 0 where it exited by itself or runs still.
+    int EndingSignal() const { return endingSignal_; }
 
 private:
     TemporaryFolder folder_;
     int id_ = 0;
     int exitCode_ = -1;
+    int endingSignal_ = 0;
 };
 
 /// An X server of the test's own, which DISPLAY names from now on.
