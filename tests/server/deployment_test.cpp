@@ -550,6 +550,29 @@ TEST_F(DeployedServers, LogrotateTurnsNginxsLogsOverAndNginxWritesOnIntoNewOnes)
     EXPECT_THAT(ReadFile(logs / "access.log.1"), Not(HasSubstr("id=" + after.requestId)));
 }
 
+// nginx_secret.sh gives nginx the secret of the servers' environment file as systemd reads it, the last line that
+// sets it, and refuses one that systemd would read otherwise than it stands, which nginx and the servers would then
+// not share.
+TEST(NginxSecret, IsTheOneThatSystemdGivesTheServersOrNone) {
+    const Testing::TemporaryFolder folder;
+    const auto write = [&](const std::string& environment) {
+        WriteFile(folder / "server.env", environment);
+        std::filesystem::remove(folder / "secret.conf");
+        return std::system(fmt::format("'{}' '{}' '{}' 2>/dev/null", (kDeploy / "nginx_secret.sh").string(),
+                                       (folder / "server.env").string(), (folder / "secret.conf").string())
+                               .c_str());
+    };
+    ASSERT_EQ(write("CARPOOL_SECRET=an old one of them all\n# CARPOOL_SECRET=commented\nCARPOOL_SECRET=s3cret$x.*(\n"),
+              0);
+    EXPECT_THAT(ReadFile(folder / "secret.conf"), HasSubstr(R"("~^\\Qs3cret$x.*(\\E$" 1;)"));
+    for (const char* environment :
+         {"CARPOOL_SECRET=\"quoted\"\n", "CARPOOL_SECRET='quoted'\n", "CARPOOL_SECRET=back\\slash\n",
+          "CARPOOL_SECRET=spaced \n", "CARPOOL_SECRET=\n", "CARPOOL_DESIGNER_KEY=no secret\n"}) {
+        EXPECT_NE(write(environment), 0) << environment;
+        EXPECT_FALSE(fs::exists(folder / "secret.conf")) << environment;
+    }
+}
+
 // systemd takes every line of the unit as it stands: an unknown setting, or a value that it cannot read, it only warns
 // of, and leaves out.
 TEST(ServerUnit, SystemdReadsEachOfItsSettings) {
