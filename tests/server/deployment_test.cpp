@@ -281,6 +281,14 @@ protected:
         servers_[i].emplace(command);
     }
 
+    // As systemd stops the unit: with its KillSignal, and a wait for the end.
+    void Stop(int i) {
+        const std::map<std::string, int> signals{{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP},
+                                                 {"SIGQUIT", SIGQUIT}};
+        servers_[i]->Send(signals.at(UnitSettings(kUnit).at("KillSignal")));
+        servers_[i]->Wait();
+    }
+
     std::string Direct(int i) const { return fmt::format("http://127.0.0.1:{}", ports_[i]); }
 
     bool WaitUntilReady(int i) const {
@@ -413,7 +421,7 @@ TEST_F(DeployedServers, ARollingRestartUnderLoadDropsNothing) {
     std::array<std::string, 2> logs;
     for (int i = 0; i < 2; ++i) {
         const auto begun = Clock::now();
-        servers_[i]->Terminate();
+        Stop(i);
         const auto stopped = Clock::now();
         logs[i] = servers_[i]->Output();
         Start(i);
@@ -469,7 +477,7 @@ TEST_F(DeployedServers, AStopDoesNotWaitForAnIdleKeptAliveConnection) {
     scraper.set_keep_alive(true);
     ASSERT_TRUE(scraper.Get("/metrics"));
     const auto begun = Clock::now();
-    servers_[0]->Terminate();
+    Stop(0);
     const auto took = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
     std::cout << fmt::format("Stopped in {:.0f} ms beside an idle scraper\n", took);
     EXPECT_LT(took, 1000) << servers_[0]->Output();
@@ -491,7 +499,7 @@ TEST_F(DeployedServersOnTheirOwnDatabase, TheStorageTreeHasTheSavedBoardsOnceThe
     const auto baked = AskNginx(StorageFile("versions.json"));
     const auto bakedBoards = AskNginx(StorageFile("boards.bin"));
     ASSERT_EQ(SaveChangedBoard().status, 200);
-    for (auto& server : servers_) server->Terminate();
+    for (int i = 0; i < 2; ++i) Stop(i);
     cluster_->Run("pause");
     ASSERT_EQ(CopyBakedTree(), 0);
     ASSERT_EQ(AskNginx(StorageFile("versions.json")).body, baked.body) << "the tree is not copied afresh";
