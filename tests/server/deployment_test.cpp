@@ -285,7 +285,7 @@ protected:
     void Stop(int i) {
         const std::map<std::string, int> signals{{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP},
                                                  {"SIGQUIT", SIGQUIT}};
-        servers_[i]->Send(signals.at(UnitSettings(kUnit).at("KillSignal")));
+        servers_[i]->Signal(signals.at(UnitSettings(kUnit).at("KillSignal")));
         servers_[i]->Wait();
     }
 
@@ -457,7 +457,7 @@ TEST_F(DeployedServers, ASignalEndsAServerUnderLoadWithoutLossAndTheUnitStartsIt
     Testing::Process load = Load(nginx_->Address(), {"--clients", "32", "--seconds", "10", "--requests", "1000000"});
     std::this_thread::sleep_for(2s);
     for (const auto& [i, signal] : {std::pair{0, SIGHUP}, std::pair{1, SIGINT}}) {
-        servers_[i]->Send(signal);
+        servers_[i]->Signal(signal);
         const int exit = servers_[i]->Wait();
         const int ending = servers_[i]->EndingSignal();
         EXPECT_TRUE(RestartsAfter(restart, exit, ending))

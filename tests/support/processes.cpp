@@ -36,10 +36,6 @@ int Process::Wait() {
     return exitCode_;
 }
 
-void Process::Send(int signal) const {
-    if (id_ != 0) kill(id_, signal);
-}
-
 int Process::Terminate() {
     if (id_ != 0) kill(id_, SIGTERM);
     return Wait();
@@ -48,6 +44,10 @@ int Process::Terminate() {
 void Process::Kill() {
     if (id_ != 0) kill(id_, SIGKILL);
     Wait();
+}
+
+void Process::Signal(int number) const {
+    if (id_ != 0) kill(id_, number);
 }
 
 std::string Process::Output() const {

@@ -21,12 +21,12 @@ public:
     int Terminate();
     /// Ends it as a crash would, and waits.
     void Kill();
+    /// Sends it a signal, and does not wait.
+    void Signal(int number) const;
+    /// Its process id, while it runs.
+    int Id() const { return id_; }
     /// What it has written to standard output and standard error so far.
     std::string Output() const;
-    /// Its process id while it runs; 0 once it has been waited for.
-    int Id() const { return id_; }
-    /// Sends it a signal, and does not wait.
-    void Send(int signal) const;
     /// The signal that ended it, or 0 where it exited by itself or runs still.
     int EndingSignal() const { return endingSignal_; }
 
