@@ -283,8 +283,8 @@ protected:
 
     // As systemd stops the unit: with its KillSignal, and a wait for the end.
     void Stop(int i) {
-        const std::map<std::string, int> signals{{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP},
-                                                 {"SIGQUIT", SIGQUIT}};
+        const std::map<std::string, int> signals{
+            {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}};
         servers_[i]->Signal(signals.at(UnitSettings(kUnit).at("KillSignal")));
         servers_[i]->Wait();
     }
