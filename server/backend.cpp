@@ -1,6 +1,5 @@
 #include "server/backend.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "server/routes.h"
@@ -27,10 +26,16 @@ Backend::Backend(const BackendOptions& options)
     // For the balancer's checks and the operator's scraper, which hold no secret: the process answers, the database
     // answers, and what the server has counted.
     router_.Add("GET /health", [](const Call&) { return Reply{}; });
-    router_.Add("GET /ready", database_.Reading([](const Call&, Sql& db) {
-        db.Query("SELECT 1");
-        return Reply{};
-    }));
+    // Not ready either while the storage tree that nginx serves lacks saved boards, which it would hand out as baked.
+    router_.Add("GET /ready", [this, query = database_.Reading([](const Call&, Sql& db) {
+                    db.Query("SELECT 1");
+                    return Reply{};
+                })](const Call& call) {
+        if (const std::string lacking = publisher_ ? publisher_->Lacking() : ""; !lacking.empty()) {
+            return Reply::Error(503, "the storage tree lacks the saved boards: " + lacking);
+        }
+        return query(call);
+    });
     router_.Add("GET /metrics", [this](const Call&) {
         return Reply{.body = metrics_.Text(), .contentType = "text/plain; version=0.0.4; charset=utf-8"};
     });
@@ -39,12 +44,7 @@ Backend::Backend(const BackendOptions& options)
     const fs::path storage = publishes ? ownStorage : options.bakedFolder / "storage";
     FileFilter withSavedBoards;
     if (publishes) {
-        try {
-            PublishSavedBoards(database_, storage);  // the tree may have been baked again
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "The saved boards are not in %s until the next save: %s\n", storage.c_str(),
-                         error.what());
-        }
+        publisher_.emplace(database_, storage);  // the tree may have been baked again
     } else {
         withSavedBoards = [this](const fs::path& file, std::string bytes) {
             return WithSavedBoards(database_, file, std::move(bytes));

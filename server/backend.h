@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/board_publisher.h"
 #include "server/database.h"
 #include "server/metrics.h"
 #include "shared/storage/files.h"
@@ -65,6 +66,8 @@ public:
 private:
     std::string secretHash_;
     Database database_;
+    /// Where the server writes into a storage tree of its own; it ends before the database.
+    std::optional<BoardPublisher> publisher_;
     Metrics metrics_;
     Router router_;
 };

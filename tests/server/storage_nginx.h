@@ -20,12 +20,14 @@ namespace Testing {
 /// nginx with the configuration of server/deploy, as shipped but for its ports, paths and servers: the baked storage,
 /// and the game servers at `upstreams` behind it, over plain HTTP and over TLS with a certificate of its own, on
 /// loopback ports. Under root it runs as the user nobody, from a copy of the storage that nobody reads.
-/// `root` is the folder that holds the storage/ tree to serve instead, which nobody then may read too.
+/// `root` is the folder that holds the storage/ tree to serve instead, which nobody then may read too. Given the game
+/// servers' `environment` file, it takes the secret from there, as a deployment does, and serves `root` as it stands:
+/// through what its owner lets nobody, or the group nogroup, read.
 class StorageNginx {
 public:
     StorageNginx(const std::string& secret, const std::vector<std::string>& upstreams,
-                 const std::filesystem::path& root = {})
-        : port_(FreePort()), tlsPort_(FreePort()), process_(Command(secret, upstreams, root)) {
+                 const std::filesystem::path& root = {}, const std::filesystem::path& environment = {})
+        : port_(FreePort()), tlsPort_(FreePort()), process_(Command(secret, upstreams, root, environment)) {
         httplib::Client client(Address());
         for (int tries = 0; tries < 500 && !client.Get("/storage/"); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -40,6 +42,8 @@ public:
     StorageNginx(const StorageNginx&) = delete;
     StorageNginx& operator=(const StorageNginx&) = delete;
 
+    /// The folder that -p names, which holds nginx.conf, nginx.pid and logs/.
+    const std::filesystem::path& Prefix() const { return prefix_; }
     std::string Address() const { return fmt::format("http://127.0.0.1:{}", port_); }
     std::string TlsAddress() const { return fmt::format("https://127.0.0.1:{}", tlsPort_); }
     /// The certificate that the TLS server shows, which a client can trust.
@@ -96,7 +100,7 @@ private:
     }
 
     std::vector<std::string> Command(const std::string& secret, const std::vector<std::string>& upstreams,
-                                     const std::filesystem::path& root) {
+                                     const std::filesystem::path& root, std::filesystem::path environment) {
         namespace fs = std::filesystem;
         prefix_ = folder_ / "nginx";
         fs::create_directories(prefix_ / "data");
@@ -105,7 +109,7 @@ private:
         fs::create_directories(prefix_ / "tls");
         if (root.empty()) {
             fs::copy(BuildFolder() / "data/storage", prefix_ / "data/storage", fs::copy_options::recursive);
-        } else if (IsRoot()) {
+        } else if (IsRoot() && environment.empty()) {
             for (fs::path above = root; above.has_relative_path(); above = above.parent_path()) {
                 fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
             }
@@ -113,11 +117,12 @@ private:
         }
         const fs::path deploy = SourceFolder() / "server/deploy";
         fs::copy_file(deploy / "storage.conf", prefix_ / "storage.conf");
-        // Through a file, so that the shell takes the secret as it stands.
-        Jastrel::Shared::WriteFile(folder_ / "secret", secret);
-        const std::string write =
-            fmt::format(R"sh(CARPOOL_SECRET="$(cat '{}')" '{}' '{}')sh", (folder_ / "secret").string(),
-                        (deploy / "nginx_secret.sh").string(), (prefix_ / "secret.conf").string());
+        if (environment.empty()) {
+            environment = folder_ / "server.env";
+            Jastrel::Shared::WriteFile(environment, "CARPOOL_SECRET=" + secret + "\n");
+        }
+        const std::string write = fmt::format("'{}' '{}' '{}'", (deploy / "nginx_secret.sh").string(),
+                                              environment.string(), (prefix_ / "secret.conf").string());
         if (std::system(write.c_str()) != 0) throw std::runtime_error("nginx_secret.sh failed");
         const std::string certify = fmt::format(
             "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
@@ -134,7 +139,7 @@ private:
             Edited(text, {{"127.0.0.1:8642", upstreams.at(0)},
                           {"127.0.0.1:8643", upstreams.size() > 1 ? upstreams[1] : ""},
                           {"listen 8443 ssl;", fmt::format("listen 127.0.0.1:{} ssl;", tlsPort_)},
-                          {"listen 8080;", fmt::format("listen 127.0.0.1:{};", port_)},
+                          {"listen 10.0.0.5:8080;", fmt::format("listen 127.0.0.1:{};", port_)},
                           {"/etc/carpool/tls/fullchain.pem;", tls + "/fullchain.pem;"},
                           {"/etc/carpool/tls/privkey.pem;", tls + "/privkey.pem;"},
                           {"root /srv/carpool-storage;",

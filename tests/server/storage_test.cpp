@@ -21,7 +21,7 @@ using testing::Not;
 TEST(DeployedStorage, NginxServesTheStorageToHoldersOfTheSecretAndTheRestFromEitherServer) {
     const Testing::TemporaryFolder folder;
     const Testing::TestDatabase database("postgresql");
-    const BackendOptions options{.secret = "s3cret\"\\$x", .dataFolder = folder / "data", .database = database.Url()};
+    const BackendOptions options{.secret = "s3cret\"$x.*(", .dataFolder = folder / "data", .database = database.Url()};
     const HttpServer servers[] = {{options, {}}, {options, {}}};
     const auto hostOf = [](const HttpServer& server) {
         return server.Address().substr(server.Address().find("//") + 2);

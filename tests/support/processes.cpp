@@ -29,8 +29,9 @@ Process::~Process() {
 }
 
 int Process::Wait() {
-    if (int status = 0; id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0 && WIFEXITED(status)) {
-        exitCode_ = WEXITSTATUS(status);
+    if (int status = 0; id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0) {
+        if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) endingSignal_ = WTERMSIG(status);
     }
     return exitCode_;
 }
@@ -43,6 +44,10 @@ int Process::Terminate() {
 void Process::Kill() {
     if (id_ != 0) kill(id_, SIGKILL);
     Wait();
+}
+
+void Process::Signal(int number) const {
+    if (id_ != 0) kill(id_, number);
 }
 
 std::string Process::Output() const {
