@@ -193,9 +193,12 @@ public:
     }
 
     // On the way down, a kept connection that waits for its next request is closed at once: nothing of it is in
-    // flight. One that has yet to send its first request was taken for one, and gets its wait.
+    // flight. One that has yet to send its first request was taken for one, and gets its wait. So does a balancer's,
+    // which the balancer closes itself sooner than that wait ends: closed by the server, it could take a request that
+    // the balancer sends at that moment, which the balancer cannot send again when it is a POST.
     bool StopIfIdle() {
         if (phase_ != Phase::Waiting || served_ == 0 || buffer_.size() > 0) return false;
+        if (listener_.proxies_.contains(peer_)) return false;
         Close();
         return true;
     }

@@ -16,7 +16,7 @@ struct ConnectionLimits {
     int perAddress = 16;  ///< connections open at once from one address; more are answered 503 and closed
     /// Connections open at once in all. Past it, the connection that has waited longest without a whole head gives way
     /// to the new one; with none such, the new one is answered 503 and closed.
-    int inAll = 8192;
+    int inAll = 1024;
     Duration head{5'000};         ///< for a request's line and headers, from the wait for its first byte
     Duration body{60'000};        ///< for its body, from the end of its head
     Duration write{30'000};       ///< for its answer
@@ -52,8 +52,9 @@ class HttpServer {
 public:
     /// Throws when it cannot listen.
     HttpServer(const BackendOptions& backend, const ListenOptions& listen);
-    /// Takes no more connections, closes those that wait idle for their next request, and lets the others finish the
-    /// request that they hold, answered with the connection's end. Logs a line when all have.
+    /// Takes no more connections, closes those that wait idle for their next request (but a balancer's, which it
+    /// closes itself), and lets the others finish the request that they hold, or the one that comes down a balancer's
+    /// connection, answered with the connection's end. Logs a line when all have.
     ~HttpServer();
 
     /// "http://127.0.0.1:8642"

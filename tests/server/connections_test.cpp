@@ -536,8 +536,8 @@ TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
     EXPECT_THAT(metrics, testing::ContainsRegex("carpool_http_connections_open [23]\n")) << "the idle one and this";
 }
 
-// A stop closes a kept connection that waits idle at once, however long its wait, and lets one whose request has
-// begun finish it: its answer ends the connection.
+// A stop closes a kept connection that waits idle at once, however long its wait (as a scraper's does), and lets one
+// whose request has begun finish it: its answer ends the connection.
 TEST_F(ServerConnections, AServerThatStopsClosesIdleConnectionsAtOnceAndFinishesTheRequestsInFlight) {
     Start({.nextRequest = 30s});
     const Peer kept(port, "127.0.0.1");
@@ -557,6 +557,23 @@ TEST_F(ServerConnections, AServerThatStopsClosesIdleConnectionsAtOnceAndFinishes
     stopping.join();
     EXPECT_THAT(logged.back(), testing::MatchesRegex(".* stopped in [0-9]+ ms: answered 1 requests in flight, closed 1 "
                                                      "idle connections"));
+}
+
+// A balancer may send a request down a kept connection just as the server is told to stop: its connection is left for
+// the balancer to close, and a request that comes down it is answered with the connection's end, where a close would
+// have lost it.
+TEST_F(ServerConnections, AServerThatStopsAnswersWhatComesDownABalancersIdleConnection) {
+    Start({}, {"127.0.0.1"});
+    const Peer kept(port, "127.0.0.1");
+    kept.Send(std::string(kAskTime) + "\r\n");
+    ASSERT_THAT(kept.Receive(200ms), StartsWith("HTTP/1.1 200"));
+    std::jthread stopping([this] { server.reset(); });
+    std::this_thread::sleep_for(200ms);
+    kept.Send(std::string(kAskTime) + "\r\n");
+    const std::string answer = kept.Receive();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, HasSubstr("Connection: close\r\n"));
+    EXPECT_FALSE(answer.ends_with("<open>"));
 }
 
 // A line folded onto the next, a second Host or none, or a target that is no path: a proxy in front could read each
