@@ -84,7 +84,10 @@ bool Backend::IsAuthorized(const Request& request) const {
 }
 
 Reply Backend::Handle(const Request& request) const {
-    return IsAuthorized(request) ? router_.Dispatch(request) : Reply::Error(401, "missing or wrong secret");
+    if (IsAuthorized(request)) return router_.Dispatch(request);
+    Reply refusal = Reply::Error(401, "missing or wrong secret");
+    refusal.route = RouteOf(request);
+    return refusal;
 }
 
 }  // namespace Vantor::Server

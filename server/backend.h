@@ -59,6 +59,8 @@ public:
     bool IsAuthorized(const Request& request) const;
 
     Reply Handle(const Request& request) const;
+    /// The pattern of the route that would answer the request, "-" for none.
+    std::string RouteOf(const Request& request) const { return router_.Pattern(request); }
 
     /// What the server counts, which `GET /metrics` answers.
     Metrics& Meters() { return metrics_; }

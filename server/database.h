@@ -116,6 +116,10 @@ std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections, Schem
 
 bool IsPostgresUrl(std::string_view url);
 
+/// The PostgreSQL database that `url` names, without its password, for the log:
+/// "postgresql://carpool@db.internal:5432/carpool".
+std::string PostgresAddress(const std::string& url);
+
 /// 32 hexadecimal digits that nobody can guess.
 std::string RandomId();
 

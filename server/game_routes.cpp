@@ -17,6 +17,15 @@ constexpr std::size_t kMaxPlayersAsked = 500;
 // A pull hands over the oldest ones, and the next pull the rest.
 constexpr int kMaxMessagesPulled = 100;
 constexpr std::size_t kMaxMessagesAcknowledged = 100;
+// The largest message that the game is sent, a compensation with every field and long texts, takes under 2 KB; any
+// message takes at most this, its type and sub-channel included, and a channel holds at most this many, so that a
+// pull answers at most this many bytes. A pull stops before a message that would take it past them, which the next
+// one hands over.
+constexpr std::int64_t kMaxMessageBytes = 16 << 10;
+constexpr std::int64_t kMaxMessagesHeld = 100;
+constexpr std::size_t kMaxPullBytes = 512 << 10;
+// A message's body comes escaped in its request, which may take it to a few times its size.
+constexpr std::size_t kMaxMessageRequestBytes = 4 * kMaxMessageBytes;
 
 Reply GetTest(const Call& call, Sql& db) {
     const auto rows = db.Query("SELECT test FROM ab_tests WHERE player = ?", {OwnId(call, db, PlayerIdUse::Read)});
@@ -79,14 +88,19 @@ Reply SetLevel(const Call& call, Sql& db) {
     return {};
 }
 
+// Messages that an older server took beyond the bound of their size are left unread, and count among those that
+// their channel holds: their characters are counted in the database, which then hands over at most four bytes for each.
 Reply PullMessages(const Call& call, Sql& db) {
     const auto rows = db.Query(
         "SELECT id, type, subchannel, body FROM messages WHERE channel = ?1 AND (?2 = '' OR subchannel = ?2)"
-        " ORDER BY id LIMIT ?3",
-        {OwnId(call, db, PlayerIdUse::Read), call.request.Query("subchannel"), kMaxMessagesPulled});
+        " AND length(body) <= ?4 ORDER BY id LIMIT ?3",
+        {OwnId(call, db, PlayerIdUse::Read), call.request.Query("subchannel"), kMaxMessagesPulled, kMaxMessageBytes});
     JsonWriter json;
     json.BeginArray();
+    std::size_t bytes = 0;
     for (const auto& row : rows) {
+        bytes += row.Text(1).size() + row.Text(2).size() + row.Text(3).size();
+        if (bytes > kMaxPullBytes && &row != &rows.front()) break;
         json.BeginObject().Key("id").String(std::to_string(row.Integer(0))).Key("type").String(row.Text(1));
         json.Key("subchannel").String(row.Text(2)).Key("body").Raw(row.Text(3)).EndObject();
     }
@@ -94,6 +108,7 @@ Reply PullMessages(const Call& call, Sql& db) {
 }
 
 Reply PostMessage(const Call& call, Sql& db) {
+    if (call.request.body.size() > kMaxMessageRequestBytes) throw Refusal(413, "the message is too large");
     const JsonDocument document = call.Body();
     const JsonReader message = document.Root();
     const auto subchannel = message.Find("subchannel");
@@ -138,9 +153,18 @@ std::string QueueMessage(Sql& db, const std::string& channel, const std::string&
                          const std::string& body) {
     const JsonDocument document = JsonDocument::Parse(body, "message");
     if (!document.Root().IsObject()) throw Refusal(400, "a message's body is an object");
+    const std::string stored = document.Root().Text();
+    if (static_cast<std::int64_t>(type.size() + subchannel.size() + stored.size()) > kMaxMessageBytes) {
+        throw Refusal(413, fmt::format("a message takes at most {} bytes", kMaxMessageBytes));
+    }
+    db.Lock("messages/" + channel);  // two posts must not both take the last place
+    const auto held = db.Query("SELECT COUNT(*) FROM messages WHERE channel = ?", {channel});
+    if (held.at(0).Integer(0) >= kMaxMessagesHeld) {
+        throw Refusal(409, fmt::format("the channel holds {} messages that are not acknowledged", kMaxMessagesHeld));
+    }
     const auto rows =
         db.Query("INSERT INTO messages (channel, subchannel, type, body) VALUES (?, ?, ?, ?) RETURNING id",
-                 {channel, subchannel, type, document.Root().Text()});
+                 {channel, subchannel, type, stored});
     return std::to_string(rows.at(0).Integer(0));
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <boost/asio.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/chrono.h>
@@ -20,6 +21,7 @@
 
 #include "shared/encoding.h"
 #include "shared/text.h"
+#include "shared/waiting_room.h"
 
 namespace Vantor::Server {
 
@@ -70,10 +72,22 @@ std::optional<Reply> RefuseEarly(const Backend& backend, const Request& request,
     return std::nullopt;
 }
 
-// Anything else that ends a head is the client's going away, or its being too slow, and needs no answer.
-bool IsMalformed(const ErrorCode& error) {
-    return error.category() == http::make_error_code(http::error::bad_method).category() &&
-           error != http::error::end_of_stream && error != http::error::partial_message;
+// What the request line and headers must be, beyond what the parser takes: a line folded onto the next could be read
+// as another header by a proxy in front, and so could a second Host; a target that is no path names nothing.
+bool IsFolded(std::string_view lines) {
+    for (auto end = lines.find("\r\n"); end != std::string_view::npos && end + 2 < lines.size();
+         end = lines.find("\r\n", end + 2)) {
+        if (lines[end + 2] == ' ' || lines[end + 2] == '\t') return true;
+    }
+    return false;
+}
+
+std::optional<Reply> RefuseHead(const Parser& parser) {
+    const auto& request = parser.get();
+    const std::size_t hosts = request.count(http::field::host);
+    if (hosts > 1 || (hosts == 0 && request.version() >= 11)) return Reply::Error(400, "one Host header is needed");
+    if (!request.target().starts_with('/')) return Reply::Error(400, "the target is not a path");
+    return std::nullopt;
 }
 
 // Letters, digits and dashes, as a balancer's ids are, so that one passed on cannot break the log's line.
@@ -107,6 +121,8 @@ private:
     void Admit(tcp::socket socket);
     // Answers at once and closes: a refused connection costs no more than its accept.
     void Refuse(tcp::socket& socket, Shed why);
+    // Counts a connection refused or cut off, in the metrics and in the summary of its second.
+    void Count(Shed why);
     void Closed(Session& session);
     // The client that the request speaks for: a proxy that the operator names tells it in X-Forwarded-For.
     std::string ClientOf(const std::string& peer, const Request& request) const;
@@ -130,7 +146,14 @@ private:
     // Only the network's thread touches these.
     std::map<std::string, int> byAddress_;
     std::set<Session*> sessions_;
-    std::array<int, 2> refused_{};  // by address, in all, since the last summary
+    // The sessions that have not yet sent a whole head, and those that only linger after their answer: the first to
+    // give way when the connections run out.
+    WaitingRoom<Session*> waiting_;
+    int gaveWay_ = 0;               // sessions that gave way, and have not yet ended
+    std::array<int, 4> refused_{};  // by cause, since the last summary
+    SteadyClock::time_point stopBegun_;
+    int answeredInStop_ = 0;
+    int closedIdle_ = 0;
     std::uint64_t bodyBytes_ = 0;
     std::map<std::string, std::uint64_t> bodyBytesByAddress_;
     bool stopping_ = false;
@@ -151,6 +174,7 @@ public:
     }
     ~Session() {
         Release();
+        listener_.waiting_.Leave(place_);
         listener_.backend_.Meters().Closed();
         listener_.Closed(*this);
     }
@@ -158,6 +182,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     const std::string& Peer() const { return peer_; }
+    bool GaveWay() const { return gaveWay_; }
 
     void Start() { AwaitRequest(); }
 
@@ -167,11 +192,35 @@ public:
         if (phase_ != Phase::Handling) stream_.socket().close(ignored);
     }
 
+    // On the way down, a kept connection that waits for its next request is closed at once: nothing of it is in
+    // flight. One that has yet to send its first request was taken for one, and gets its wait. So does a balancer's,
+    // which the balancer closes itself sooner than that wait ends: closed by the server, it could take a request that
+    // the balancer sends at that moment, which the balancer cannot send again when it is a POST.
+    bool StopIfIdle() {
+        if (phase_ != Phase::Waiting || served_ == 0 || buffer_.size() > 0) return false;
+        if (listener_.proxies_.contains(peer_)) return false;
+        Close();
+        return true;
+    }
+
+    // Makes room for a newer connection: this one has not sent a whole head yet, or has had its answer.
+    void GiveWay() {
+        gaveWay_ = true;
+        listener_.waiting_.Leave(place_);
+        Close();
+    }
+
 private:
-    enum class Phase { Waiting, Reading, Handling, Answering, Lingering };
+    enum class Phase { Waiting, Head, Body, Handling, Answering, Lingering };
+
+    void Wait() {
+        if (!place_) place_ = listener_.waiting_.Enter(this);
+    }
 
     void AwaitRequest() {
         phase_ = Phase::Waiting;
+        Wait();
+        headDeadline_ = SteadyClock::now() + listener_.limits_.head;
         // Also on the way down: a balancer may already have sent the next request, which a close would lose. It is
         // answered, with the connection's end.
         if (buffer_.size() > 0) return ReadHead();
@@ -184,27 +233,52 @@ private:
     }
 
     void ReadHead() {
-        phase_ = Phase::Reading;
+        phase_ = Phase::Head;
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(listener_.limits_.headBytes));
         // The body's length is judged with the rest of the head, which answers a long one with 413.
         parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
-        stream_.expires_after(listener_.limits_.head);
-        http::async_read_header(stream_, buffer_, *parser_,
-                                [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnHead(error); });
+        stream_.expires_at(headDeadline_);
+        ReadHeadPart();
+    }
+
+    // The head is read whole before the parser sees it, as the parser would wait for it anyway, so that its lines can
+    // be checked as they came.
+    void ReadHeadPart() {
+        const std::string_view arrived(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+        const auto end = arrived.find("\r\n\r\n");
+        if (end == std::string_view::npos || end + 4 > listener_.limits_.headBytes) {
+            if (arrived.size() >= listener_.limits_.headBytes) return TooLargeHead();
+            const std::size_t room = std::min<std::size_t>(4096, listener_.limits_.headBytes + 1 - arrived.size());
+            stream_.async_read_some(buffer_.prepare(room),
+                                    [self = shared_from_this()](ErrorCode error, std::size_t size) {
+                                        if (error) return self->Close();  // the client went away, or was too slow
+                                        self->buffer_.commit(size);
+                                        self->ReadHeadPart();
+                                    });
+            return;
+        }
+        if (IsFolded(arrived.substr(0, end + 2))) return Answer(Reply::Error(400, "a header line is folded"), false);
+        ErrorCode error;
+        buffer_.consume(parser_->put(buffer_.data(), error));
+        OnHead(error);
     }
 
     void OnHead(ErrorCode error) {
         if (error == http::error::header_limit) return TooLargeHead();
-        if (IsMalformed(error)) return Answer(Reply::Error(400, "a malformed request"), false);
-        if (error) return Close();  // the client went away, or was too slow
+        if (error) return Answer(Reply::Error(400, "a malformed request"), false);
+        if (auto refusal = RefuseHead(*parser_)) return Answer(*refusal, false);
+        listener_.waiting_.Leave(place_);
         const auto& head = parser_->get();
         if (std::distance(head.begin(), head.end()) + 1 > listener_.limits_.headLines) return TooLargeHead();
         begun_ = SteadyClock::now();
         request_ = {std::string(head.method_string()), std::string(head.target()), {}, {}};
         for (const auto& field : head) request_.headers.emplace_back(field.name_string(), field.value());
         request_.address = listener_.ClientOf(peer_, request_);
-        if (const auto refusal = RefuseEarly(listener_.backend_, request_, *parser_)) return Answer(*refusal, false);
+        if (auto refusal = RefuseEarly(listener_.backend_, request_, *parser_)) {
+            refusal->route = listener_.backend_.RouteOf(request_);
+            return Answer(*refusal, false);
+        }
         if (!HoldArrived()) return Busy();
         if (parser_->is_done()) return Handle();
         if (EqualsIgnoringCase(request_.Header("Expect"), "100-continue")) {
@@ -220,6 +294,7 @@ private:
     }
 
     void ReadBody() {
+        phase_ = Phase::Body;
         parser_->body_limit(kMaxBodySize);
         bodyBegun_ = SteadyClock::now();
         ReadBodyPart();
@@ -296,6 +371,7 @@ private:
     }
 
     void Answered() {
+        if (listener_.stopping_) ++listener_.answeredInStop_;
         const int status = answer_.result_int();
         const auto took = std::chrono::duration<double>(SteadyClock::now() - begun_);
         const std::string method = request_.method.empty() ? "-" : EscapeUrl(request_.method.substr(0, 8));
@@ -333,6 +409,7 @@ private:
 
     void Linger() {
         phase_ = Phase::Lingering;
+        Wait();
         ErrorCode ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         stream_.expires_after(kLinger);
@@ -364,7 +441,10 @@ private:
     std::string route_ = "-";
     std::string requestId_;
     SteadyClock::time_point begun_;
+    SteadyClock::time_point headDeadline_;
     Phase phase_ = Phase::Waiting;
+    std::optional<WaitingRoom<Session*>::Place> place_;
+    bool gaveWay_ = false;
     int served_ = 0;
     bool keep_ = false;
     std::size_t lingered_ = 0;
@@ -405,6 +485,9 @@ HttpServer::Listener::~Listener() {
     asio::post(network_, [this] { Stop(); });
     thread_.join();
     handlers_.join();
+    Log(fmt::format("{} stopped in {:.0f} ms: answered {} requests in flight, closed {} idle connections", Now(),
+                    std::chrono::duration<double, std::milli>(SteadyClock::now() - stopBegun_).count(), answeredInStop_,
+                    closedIdle_));
 }
 
 void HttpServer::Listener::Accept() {
@@ -432,10 +515,16 @@ void HttpServer::Listener::Admit(tcp::socket socket) {
     // A server that listens on IPv6 hears IPv4 clients as mapped addresses; they are counted and logged as themselves.
     if (ip.is_v6() && ip.to_v6().is_v4_mapped()) ip = asio::ip::make_address_v4(asio::ip::v4_mapped, ip.to_v6());
     std::string address = ip.to_string();
-    if (static_cast<int>(sessions_.size()) >= limits_.inAll) return Refuse(socket, Shed::InAll);
-    int& fromThere = byAddress_[address];
-    if (fromThere >= limits_.perAddress) return Refuse(socket, Shed::PerAddress);
-    ++fromThere;
+    if (const auto found = byAddress_.find(address); found != byAddress_.end() && found->second >= limits_.perAddress) {
+        return Refuse(socket, Shed::PerAddress);
+    }
+    if (static_cast<int>(sessions_.size()) - gaveWay_ >= limits_.inAll) {
+        if (waiting_.Empty()) return Refuse(socket, Shed::InAll);
+        ++gaveWay_;
+        waiting_.Oldest()->GiveWay();
+        Count(Shed::GaveWay);
+    }
+    ++byAddress_[address];
     socket.set_option(tcp::no_delay(true), error);
     const auto session = std::make_shared<Session>(*this, std::move(socket), std::move(address));
     sessions_.insert(session.get());
@@ -443,7 +532,6 @@ void HttpServer::Listener::Admit(tcp::socket socket) {
 }
 
 void HttpServer::Listener::Refuse(tcp::socket& socket, Shed why) {
-    backend_.Meters().Refused(why);
     const int descriptor = socket.native_handle();
     ::send(descriptor, kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     // What came with the connection is read, but nothing is waited for: a close with unread bytes would reset it.
@@ -451,19 +539,28 @@ void HttpServer::Listener::Refuse(tcp::socket& socket, Shed why) {
     ErrorCode ignored;
     socket.shutdown(tcp::socket::shutdown_both, ignored);
     socket.close(ignored);
-    if (refused_[0] + refused_[1] == 0) {
+    Count(why);
+}
+
+void HttpServer::Listener::Count(Shed why) {
+    backend_.Meters().Refused(why);
+    if (std::all_of(refused_.begin(), refused_.end(), [](int count) { return count == 0; })) {
         summary_.expires_after(kRefusalSummary);
         summary_.async_wait([this](ErrorCode) {
-            Log(fmt::format("{} refused {} connections: {} from an address that had {} open, {} with {} open in all",
-                            Now(), refused_[0] + refused_[1], refused_[0], limits_.perAddress, refused_[1],
-                            limits_.inAll));
+            const auto at = [this](Shed cause) { return refused_.at(static_cast<std::size_t>(cause)); };
+            Log(
+                fmt::format("{} refused {} connections: {} from an address that had {} open, {} with {} open in all; "
+                            "{} that had sent no whole request gave way to newer ones",
+                            Now(), at(Shed::PerAddress) + at(Shed::InAll), at(Shed::PerAddress), limits_.perAddress,
+                            at(Shed::InAll), limits_.inAll, at(Shed::GaveWay)));
             refused_ = {};
         });
     }
-    ++refused_[why == Shed::PerAddress ? 0 : 1];
+    ++refused_.at(static_cast<std::size_t>(why));
 }
 
 void HttpServer::Listener::Closed(Session& session) {
+    if (session.GaveWay()) --gaveWay_;
     sessions_.erase(&session);
     const auto found = byAddress_.find(session.Peer());
     if (--found->second == 0) byAddress_.erase(found);
@@ -492,6 +589,7 @@ std::string HttpServer::Listener::RequestId(const std::string& peer, const Reque
 
 void HttpServer::Listener::Stop() {
     stopping_ = true;
+    stopBegun_ = SteadyClock::now();
     // The connections that the system has taken on the server's behalf may hold requests already: each is served
     // like the open ones, where closing the acceptor would reset it.
     ErrorCode error;
@@ -504,8 +602,7 @@ void HttpServer::Listener::Stop() {
     acceptor_.close(error);
     acceptPause_.cancel();
     summary_.cancel();
-    // An idle connection stays until its wait for the next request ends, which a balancer's shorter one ends first:
-    // closed by the server, it could take a request that the balancer sends at that moment, and lose it.
+    for (Session* session : sessions_) closedIdle_ += session->StopIfIdle() ? 1 : 0;
     stopWait_.expires_after(kStopWait);
     stopWait_.async_wait([this](ErrorCode waited) {
         if (waited) return;
@@ -522,5 +619,25 @@ HttpServer::HttpServer(const BackendOptions& backend, const ListenOptions& liste
       address_(fmt::format("http://{}:{}", listen.host, listener_->Port())) {}
 
 HttpServer::~HttpServer() = default;
+
+// Asio's signal set hands the signal to a wait like any other event, where a handler may log and stop at leisure.
+struct StopSignals::Waiting {
+    asio::io_context events;
+    asio::signal_set signals{events, SIGTERM, SIGINT, SIGHUP};
+};
+
+StopSignals::StopSignals() : waiting_(std::make_unique<Waiting>()) {}
+
+StopSignals::~StopSignals() = default;
+
+std::string StopSignals::Wait() {
+    int received = 0;
+    waiting_->signals.async_wait([&](ErrorCode error, int number) {
+        if (!error) received = number;
+    });
+    waiting_->events.run();
+    waiting_->events.restart();
+    return received == SIGHUP ? "SIGHUP" : received == SIGINT ? "SIGINT" : "SIGTERM";
+}
 
 }  // namespace Vantor::Server

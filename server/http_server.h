@@ -12,10 +12,12 @@ namespace Vantor::Server {
 struct ConnectionLimits {
     using Duration = std::chrono::milliseconds;
 
-    int threads = 64;             ///< requests handled at once; more wait for a thread, their connections for them
-    int perAddress = 16;          ///< connections open at once from one address; more are answered 503 and closed
-    int inAll = 1024;             ///< connections open at once in all; the same
-    Duration head{10'000};        ///< for a request's line and headers, from its first byte
+    int threads = 64;     ///< requests handled at once; more wait for a thread, their connections for them
+    int perAddress = 16;  ///< connections open at once from one address; more are answered 503 and closed
+    /// Connections open at once in all. Past it, the connection that has waited longest without a whole head gives way
+    /// to the new one; with none such, the new one is answered 503 and closed.
+    int inAll = 1024;
+    Duration head{5'000};         ///< for a request's line and headers, from the wait for its first byte
     Duration body{60'000};        ///< for its body, from the end of its head
     Duration write{30'000};       ///< for its answer
     Duration nextRequest{2'000};  ///< for the first byte of a request: the next on a kept connection, or the first
@@ -50,8 +52,9 @@ class HttpServer {
 public:
     /// Throws when it cannot listen.
     HttpServer(const BackendOptions& backend, const ListenOptions& listen);
-    /// Takes no more connections, and lets each open one finish the request that it holds, or one that arrives within
-    /// its wait for the next, answered with the connection's end; idle ones close as that wait ends.
+    /// Takes no more connections, closes those that wait idle for their next request (but a balancer's, which it
+    /// closes itself), and lets the others finish the request that they hold, or the one that comes down a balancer's
+    /// connection, answered with the connection's end. Logs a line when all have.
     ~HttpServer();
 
     /// "http://127.0.0.1:8642"
@@ -63,6 +66,23 @@ private:
     Backend backend_;
     std::unique_ptr<Listener> listener_;
     std::string address_;
+};
+
+/// Catches SIGTERM, SIGINT and SIGHUP from its making on, in place of their ending the process at once: each asks
+/// the server to stop as a supervisor's stop does. The server keeps no files open to reopen, so a hangup is a stop.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    /// Until one of them comes; answers its name, "SIGHUP".
+    std::string Wait();
+
+private:
+    struct Waiting;
+    std::unique_ptr<Waiting> waiting_;
 };
 
 }  // namespace Vantor::Server

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include "server/http_server.h"
 #include "server/routes.h"
@@ -16,6 +19,7 @@ namespace {
 
 // Every client may try keys at the network's speed, the secret on every request: a short one would soon be guessed.
 constexpr int kShortestKey = 16;
+constexpr int kLargeBlock = 1 << 20;
 
 void RequireLongKey(const std::string& key, const char* variable) {
     if (!key.empty() && Jastrel::Shared::CharacterCount(key) < kShortestKey) {
@@ -39,6 +43,51 @@ std::string SchemaReport(Vantor::Server::Database& database, bool isPostgres) {
     if (version > known) throw NewerSchema(version);
     return fmt::format("The database's schema is at version {} of this server's {}{}", version, known,
                        version < known ? ": the server takes the rest at its start, or migrate does" : "");
+}
+
+// Descriptors that are not client connections: the listener, the database's connections, the files that the handlers
+// read, the log and the libraries' own.
+int OtherDescriptors(const Vantor::Server::BackendOptions& backend, const Vantor::Server::ConnectionLimits& limits) {
+    constexpr int kSpare = 64;
+    return kSpare + limits.threads + (backend.database.empty() ? 0 : backend.databaseConnections);
+}
+
+// Takes all the descriptors that the system allows the process, and fits the connections into them: a connection
+// that the system refuses to accept would find no room even for its 503. An operator who asks for more connections
+// than fit is told so.
+void FitConnections(const Vantor::Server::BackendOptions& backend, Vantor::Server::ConnectionLimits& limits,
+                    bool asked) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    const auto fit = static_cast<long long>(files.rlim_cur) - OtherDescriptors(backend, limits);
+    if (fit >= limits.inAll) return;
+    if (asked || fit < 1) {
+        throw std::invalid_argument(fmt::format(
+            "--connections {} needs {} open files, and the limit is {}: raise LimitNOFILE (ulimit -n), or ask for "
+            "fewer connections",
+            limits.inAll, limits.inAll + OtherDescriptors(backend, limits), files.rlim_cur));
+    }
+    limits.inAll = static_cast<int>(fit);
+}
+
+// What an operator checks first in the log: which program, on which database, within which limits.
+std::string StartLine(const std::string& address, const Vantor::Server::BackendOptions& backend,
+                      const Vantor::Server::ConnectionLimits& limits) {
+    using namespace Vantor::Server;
+    const std::string database = IsPostgresUrl(backend.database)
+                                     ? fmt::format("{} with a pool of {} connections",
+                                                   PostgresAddress(backend.database), backend.databaseConnections)
+                                     : fmt::format("SQLite in {}", (backend.dataFolder / "server.db").string());
+    return fmt::format(
+        "Listening on {}: Carpool server {}, database {}, {} threads, connections {} from an address and {} in all, "
+        "a head within {} ms, idle connections closed after {} ms",
+        address, BuildVersion(), database, limits.threads, limits.perAddress, limits.inAll, limits.head.count(),
+        limits.nextRequest.count());
 }
 
 }  // namespace
@@ -80,9 +129,12 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     line.add_option("--connections-per-address", limits.perAddress, "Connections open at once from one address")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    line.add_option("--connections", limits.inAll, "Connections open at once in all")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
+    CLI::Option* connections =
+        line.add_option("--connections", limits.inAll,
+                        "Connections open at once in all; past it, the oldest that has not sent a whole request gives "
+                        "way. Lowered to what the limit of open files allows, unless set")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
     line.add_option("--trusted-proxy", listen.proxies,
                     "The address of a balancer whose X-Forwarded-For names the client in the log, and whose "
                     "X-Request-Id is kept; repeat for more");
@@ -185,17 +237,20 @@ int main(int argc, char** argv) try {  // NOLINT(readability-function-size)
     RequireLongKey(backend.secret, "CARPOOL_SECRET");
     RequireLongKey(backend.designerKey, "CARPOOL_DESIGNER_KEY");
 
-    // Blocked before any thread starts, so that only the wait below receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    FitConnections(backend, limits, connections->count() > 0);
+    // A large block (a body, a save, a pull's answer) is given back to the system as soon as it is freed. Otherwise
+    // the allocator learns to keep blocks of that size, in each of the handlers' threads, and the memory that a few
+    // large requests took once stays taken.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
-    const HttpServer server(backend, listen);
-    PrintLine("Listening on " + server.Address());
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    // Caught before the server starts, so that none of them ends it before it has drained.
+    StopSignals signals;
+    std::optional<HttpServer> server(std::in_place, backend, listen);
+    PrintLine(StartLine(server->Address(), backend, limits));
+    const std::string signal = signals.Wait();
+    PrintLine(fmt::format("{}: taking no more connections, closing the idle ones and finishing the requests in flight",
+                          signal));
+    server.reset();
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "carpool-server: %s\n", error.what());

@@ -10,6 +10,8 @@
 #include <prometheus/registry.h>
 #include <prometheus/text_serializer.h>
 
+#include "shared/app_version.h"
+
 namespace Vantor::Server {
 
 namespace {
@@ -24,7 +26,8 @@ const prometheus::Histogram::BucketBoundaries kLatencyBuckets{0.001, 0.0025, 0.0
 
 // A client names any method it likes; the labels take only those that some route answers.
 constexpr std::array<std::string_view, 6> kMethodLabels{"GET", "POST", "PUT", "DELETE", "HEAD", "other"};
-constexpr std::array<const char*, 4> kRefusalCauses{"per_address", "in_all", "body_bytes", "head_too_large"};
+constexpr std::array<const char*, 5> kRefusalCauses{"per_address", "in_all", "body_bytes", "gave_way",
+                                                    "head_too_large"};
 
 std::string_view MethodLabel(std::string_view method) {
     for (const std::string_view known : kMethodLabels) {
@@ -92,6 +95,13 @@ Metrics::Metrics(std::function<PoolUse()> pool)
                     .Help("Connections closed without serving their request, by cause")
                     .Register(*registry_)),
       pool_(std::make_shared<PoolCollector>(std::move(pool))) {
+    // Which version each server runs, so that a rolling upgrade can be followed from one scrape to the next.
+    prometheus::BuildGauge()
+        .Name("carpool_build_info")
+        .Help("Always 1, labelled with the version of the server's program")
+        .Register(*registry_)
+        .Add({{"version", std::string(BuildVersion())}})
+        .Set(1);
     for (const char* cause : kRefusalCauses) refusals_.Add({{"cause", cause}});
     // A request that matches no route is answered too, and may fail: the server is busy, or its head too large.
     for (const std::string_view method : kMethodLabels) AddRoute(method, "-");

@@ -19,8 +19,8 @@ class Family;
 namespace Vantor::Server {
 
 /// Why a connection was closed without its request being served: too many connections from its address, or in all,
-/// or too many bodies being read at once.
-enum class Shed { PerAddress, InAll, BodyBytes };
+/// too many bodies being read at once, or its giving way to a newer connection while it had sent no whole request.
+enum class Shed { PerAddress, InAll, BodyBytes, GaveWay };
 
 /// What the server has done since it started, in Prometheus's text format. Any thread may count.
 class Metrics {

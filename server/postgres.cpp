@@ -425,3 +425,27 @@ std::unique_ptr<Store> OpenPostgresStore(std::string url, int connections, Schem
 }
 
 }  // namespace Vantor::Server
+
+namespace Vantor::Server {
+
+std::string PostgresAddress(const std::string& url) {
+    char* error = nullptr;
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(url.c_str(), &error),
+                                                                               &PQconninfoFree);
+    PQfreemem(error);
+    if (!options) return "postgresql://(unreadable address)";
+    std::unordered_map<std::string, std::string> parts;
+    for (const PQconninfoOption* option = options.get(); option->keyword != nullptr; ++option) {
+        if (option->val != nullptr && *option->val != '\0') parts[option->keyword] = option->val;
+    }
+    const auto part = [&](const char* name, const char* before) {
+        const auto found = parts.find(name);
+        return found == parts.end() ? std::string() : before + found->second;
+    };
+    if (parts.contains("service")) return "postgresql://?service=" + parts.at("service");
+    std::string user = part("user", "");
+    return fmt::format("postgresql://{}{}{}{}", user.empty() ? "" : user + "@", part("host", ""), part("port", ":"),
+                       part("dbname", "/"));
+}
+
+}  // namespace Vantor::Server

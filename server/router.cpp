@@ -92,15 +92,30 @@ Reply Router::Dispatch(const Request& request) const {
     if (!std::all_of(path.begin(), path.end(), [](const std::string& segment) { return IsUtf8(segment); })) {
         return Reply::Error(400, "the path is not UTF-8");
     }
+    std::vector<std::string> arguments;
+    const Route* const route = Find(request, arguments);
+    if (route == nullptr) return Reply::Error(404, "not found");
+    Reply reply = Answer(route->handler, {request, std::move(arguments)});
+    reply.route = route->name.substr(route->method.size() + 1);
+    return reply;
+}
+
+std::string Router::Pattern(const Request& request) const {
+    std::vector<std::string> arguments;
+    const Route* const route = Find(request, arguments);
+    return route != nullptr ? route->name.substr(route->method.size() + 1) : "-";
+}
+
+const Router::Route* Router::Find(const Request& request, std::vector<std::string>& arguments) const {
+    const auto path = request.Segments();
     for (const Route& route : routes_) {
         if (route.method != request.method) continue;
-        if (auto arguments = Match(route.pattern, path)) {
-            Reply reply = Answer(route.handler, {request, std::move(*arguments)});
-            reply.route = route.name.substr(route.method.size() + 1);
-            return reply;
+        if (auto matched = Match(route.pattern, path)) {
+            arguments = std::move(*matched);
+            return &route;
         }
     }
-    return Reply::Error(404, "not found");
+    return nullptr;
 }
 
 std::vector<std::pair<std::string, std::string>> Router::Patterns() const {

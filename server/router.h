@@ -63,6 +63,9 @@ public:
 
     /// Never throws.
     Reply Dispatch(const Request& request) const;
+    /// The pattern of the route that would answer the request, "-" for none; for the log of a request that is refused
+    /// before it reaches its route.
+    std::string Pattern(const Request& request) const;
 
     /// Each route's method and pattern ("/profiles/{playerId}/data"), as its answers are labelled.
     std::vector<std::pair<std::string, std::string>> Patterns() const;
@@ -74,6 +77,8 @@ private:
         std::vector<std::string> pattern;
         Handler handler;
     };
+
+    const Route* Find(const Request& request, std::vector<std::string>& arguments) const;
 
     std::vector<Route> routes_;
 };

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,6 +66,12 @@ public:
         }
     }
 
+    /// Whether the server has closed the connection, or answered it, which it does to a silent one only to end it.
+    bool Gone() const {
+        pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+        return poll(&watched, 1, 0) != 0;
+    }
+
 private:
     int socket_;
 };
@@ -103,7 +110,7 @@ struct ServerConnections : testing::Test {
     /// The connections that the server counts open, this one asking included.
     int OpenConnections(const char* from = "127.0.0.250") const {
         const Peer scraper(port, from);
-        scraper.Send("GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
+        scraper.Send("GET /metrics HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
         const std::string metrics = scraper.Receive();
         const std::string_view name = "\ncarpool_http_connections_open ";
         const auto at = metrics.find(name);
@@ -187,7 +194,8 @@ TEST_F(ServerConnections, WrongPasswordsSlowDownTheirAddress) {
 
 TEST_F(ServerConnections, SlowClientsHoldOnlyTheirOwnConnectionsAndNotForLong) {
     Start({.threads = 4, .perAddress = 2, .head = 1s, .body = 1s});
-    const std::string post = "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
+    const std::string post =
+        "POST /game/levels/ HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
     const std::pair<std::string, std::string> scripts[] = {{"", std::string(kAskTime)}, {post, std::string(100, ' ')}};
     for (const auto& [atOnce, byteByByte] : scripts) {
         const auto start = Clock::now();
@@ -243,7 +251,8 @@ constexpr auto kNormalP99 = 1s;
 
 TEST_F(ServerConnections, SlowBodiesFromManyAddressesKeepNobodyElseWaiting) {
     Start({});
-    const std::string post = "POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
+    const std::string post =
+        "POST /game/levels/ HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n";
     std::vector<std::unique_ptr<Peer>> slow;
     for (int address = 1; address <= 5; ++address) {
         for (int i = 0; i < 16; ++i) {
@@ -265,7 +274,7 @@ TEST_F(ServerConnections, SlowBodiesFromManyAddressesKeepNobodyElseWaiting) {
 TEST_F(ServerConnections, TricklingUploadsFromManyAddressesKeepEverySaveGoing) {
     Start({});
     const std::string announce =
-        "PUT /profiles/x/data HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 8388608\r\n\r\n{";
+        "PUT /profiles/x/data HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: 8388608\r\n\r\n{";
     const auto trickle = [&](const std::stop_token& stop, std::atomic<bool>& ready) {
         std::vector<std::unique_ptr<Peer>> peers;
         const auto connect = [&](int i) {
@@ -288,7 +297,7 @@ TEST_F(ServerConnections, TricklingUploadsFromManyAddressesKeepEverySaveGoing) {
     const auto exchange = [&](const std::string& method, const std::string& path, const std::string& body) {
         const Peer peer(port, "127.0.0.9");
         peer.Send(
-            fmt::format("{} {} HTTP/1.1\r\nAuthorization: secret\r\nX-Device-Token: {}\r\n"
+            fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nX-Device-Token: {}\r\n"
                         "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
                         method, path, token, body.size(), body));
         return peer.Receive();
@@ -307,7 +316,7 @@ TEST_F(ServerConnections, AFloodFromOneAddressKeepsNobodyElseWaiting) {
         std::vector<std::unique_ptr<Peer>> peers;
         for (int i = 0; i < kFlood && !stop.stop_requested(); ++i) {
             peers.push_back(std::make_unique<Peer>(port, "127.0.2.1"));
-            peers.back()->Send("GET /game/time HTTP/1.1\r\n");
+            peers.back()->Send("GET /game/time HTTP/1.1\r\nHost: x\r\n");
         }
         while (!stop.stop_requested()) {
             for (const auto& peer : peers) peer->Send("X-Flood: aaaaaaaa\r\n");
@@ -325,7 +334,7 @@ TEST_F(ServerConnections, BodiesAreCountedAsTheyArriveInAllAndForEachAddress) {
     const auto send = [&](const char* from, std::size_t announced, std::size_t sent) {
         auto peer = std::make_unique<Peer>(port, from);
         peer->Send(
-            fmt::format("POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: {}\r\n"
+            fmt::format("POST /game/levels/ HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: {}\r\n"
                         "Connection: close\r\n\r\n{}",
                         announced, std::string(sent, ' ')));
         return peer;
@@ -352,7 +361,7 @@ TEST_F(ServerConnections, BodiesAreCountedAsTheyArriveInAllAndForEachAddress) {
 TEST_F(ServerConnections, ABodySlowerThanTheFloorIsCutOff) {
     Start({.bodyGrace = 300ms});
     const Peer slow(port, "127.0.0.1");
-    slow.Send("POST /game/levels/ HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n");
+    slow.Send("POST /game/levels/ HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: 100\r\n\r\n");
     const auto start = Clock::now();
     std::jthread trickle([&](const std::stop_token& stop) {
         for (int sent = 0; sent < 100 && !stop.stop_requested(); ++sent) {
@@ -364,18 +373,73 @@ TEST_F(ServerConnections, ABodySlowerThanTheFloorIsCutOff) {
     EXPECT_LT(Clock::now() - start, 2s) << "long before the body's whole time";
 }
 
-TEST_F(ServerConnections, AllConnectionsTogetherAreCapped) {
+// When every connection is taken, one that has not sent a whole request gives way to the newest, the oldest first; one
+// whose request has come is never cut off for another.
+TEST_F(ServerConnections, AllConnectionsTogetherAreCappedAndTheOldestSilentOneGivesWay) {
     Start({.threads = 8, .inAll = 3});
-    std::vector<std::unique_ptr<Peer>> idle;
-    for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) idle.push_back(std::make_unique<Peer>(port, from));
-    EXPECT_TRUE(WaitUntil([&] { return Ask("127.0.0.6").starts_with("HTTP/1.1 503"); })) << "a fourth is refused";
-    idle.pop_back();
-    std::string answer;
-    for (int tries = 0; tries < 20 && !answer.starts_with("HTTP/1.1 200"); ++tries) {
-        std::this_thread::sleep_for(50ms);
-        answer = Ask("127.0.0.6");
+    const std::string head =
+        "POST /game/levels/ HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: 10\r\nConnection: "
+        "close\r\n\r\n";
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        peers.push_back(std::make_unique<Peer>(port, from));
+        if (peers.size() == 1) peers.back()->Send("GET /game/ti");  // a head begun, not whole
     }
-    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200")) << "a closed connection makes room";
+    std::this_thread::sleep_for(100ms);  // until the server has taken them
+    EXPECT_THAT(Ask("127.0.0.6"), StartsWith("HTTP/1.1 200")) << "room is made";
+    EXPECT_TRUE(peers[0]->Gone()) << "the oldest gave way";
+    EXPECT_FALSE(peers[1]->Gone());
+    peers.push_back(std::make_unique<Peer>(port, "127.0.0.3"));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_THAT(Ask("127.0.0.6"), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(peers[1]->Gone()) << "and then the next";
+    EXPECT_FALSE(peers[3]->Gone()) << "the newest stays";
+
+    peers.clear();
+    std::this_thread::sleep_for(100ms);  // until the server has seen them go
+    for (int i = 0; i < 3; ++i) {
+        peers.push_back(std::make_unique<Peer>(port, "127.0.0.7"));
+        peers.back()->Send(head);
+    }
+    std::this_thread::sleep_for(100ms);  // until their heads are read
+    EXPECT_THAT(Ask("127.0.0.6"), StartsWith("HTTP/1.1 503")) << "each holds a request";
+    for (const auto& peer : peers) {
+        peer->Send("{\"ids\":\"\"}");
+        const std::string answer = peer->Receive();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 403")) << "none was cut off";
+    }
+}
+
+// Without a balancer in front, 64 addresses open as many connections as they may, and send nothing or a byte of their
+// heads a second, coming again as soon as they are cut off: a client that sends its request at once is served.
+TEST_F(ServerConnections, SilentAndTricklingHeadsFromManyAddressesTakeNoConnectionThatARequestNeeds) {
+    // Both ends of every connection are this process's.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_GT(files.rlim_cur, 2 * 1024 + 100);
+    Start({.inAll = 1024, .head = 3s});
+    for (const bool trickles : {false, true}) {
+        const auto attack = [&](const std::stop_token& stop, std::atomic<bool>& ready) {
+            std::vector<std::unique_ptr<Peer>> peers;
+            const auto connect = [&](std::size_t i) {
+                return std::make_unique<Peer>(port,
+                                              fmt::format("127.0.{}.{}", 3 + i / 16 / 32, 1 + i / 16 % 32).c_str());
+            };
+            for (std::size_t i = 0; i < 64 * 16; ++i) peers.push_back(connect(i));
+            for (int second = 0; !stop.stop_requested(); ++second) {
+                for (std::size_t i = 0; i < peers.size(); ++i) {
+                    if (peers[i]->Gone()) peers[i] = connect(i);
+                    if (trickles) peers[i]->Send(kAskTime.substr(second % kAskTime.size(), 1));
+                }
+                ready = true;
+                for (int i = 0; i < 10 && !stop.stop_requested(); ++i) std::this_thread::sleep_for(100ms);
+            }
+        };
+        EXPECT_LT(P99WhileUnderAttack(*this, attack, 1000, 100, 20ms), kNormalP99)
+            << (trickles ? "trickling" : "silent");
+    }
 }
 
 TEST_F(ServerConnections, AKeptConnectionServesAFewRequestsAndIsClosedWhenIdle) {
@@ -406,7 +470,7 @@ TEST_F(ServerConnections, AClientThatAsksToContinueIsToldToBeforeItSendsItsBody)
     Start({});
     const Peer peer(port, "127.0.0.1");
     peer.Send(
-        "PUT /profiles/x/data HTTP/1.1\r\nAuthorization: secret\r\nContent-Length: 2\r\n"
+        "PUT /profiles/x/data HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: 2\r\n"
         "Expect: 100-continue\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(peer.Receive(1s), "HTTP/1.1 100 Continue\r\n\r\n<open>");
     peer.Send("{}");
@@ -452,11 +516,11 @@ TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
     EXPECT_THAT(Ask("127.0.0.5"), StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(Ask("127.0.0.1"), StartsWith("HTTP/1.1 200"));
     const Peer missing(port, "127.0.0.1");
-    missing.Send("GET /nowhere HTTP/1.1\r\nAuthorization: secret\r\nConnection: close\r\n\r\n");
+    missing.Send("GET /nowhere HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nConnection: close\r\n\r\n");
     EXPECT_THAT(missing.Receive(), StartsWith("HTTP/1.1 404"));
 
     const Peer scraper(port, "127.0.0.1");
-    scraper.Send("GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
+    scraper.Send("GET /metrics HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     const std::string metrics = scraper.Receive();
     ASSERT_THAT(metrics, StartsWith("HTTP/1.1 200"));
     for (const char* line : {
@@ -472,10 +536,34 @@ TEST_F(ServerConnections, MetricsCountRequestsByRouteAndRefusalsByCause) {
     EXPECT_THAT(metrics, testing::ContainsRegex("carpool_http_connections_open [23]\n")) << "the idle one and this";
 }
 
-// A balancer may send a request down a kept connection just as the server is told to stop: it is answered, and the
-// answer ends the connection, where a close would have lost it.
-TEST_F(ServerConnections, AServerThatStopsAnswersWhatComesDownAnIdleConnection) {
-    Start({});
+// A stop closes a kept connection that waits idle at once, however long its wait (as a scraper's does), and lets one
+// whose request has begun finish it: its answer ends the connection.
+TEST_F(ServerConnections, AServerThatStopsClosesIdleConnectionsAtOnceAndFinishesTheRequestsInFlight) {
+    Start({.nextRequest = 30s});
+    const Peer kept(port, "127.0.0.1");
+    kept.Send(std::string(kAskTime) + "\r\n");
+    ASSERT_THAT(kept.Receive(200ms), StartsWith("HTTP/1.1 200"));
+    const Peer posting(port, "127.0.0.2");
+    posting.Send("POST /game/levels/ HTTP/1.1\r\nHost: x\r\nAuthorization: secret\r\nContent-Length: 9\r\n\r\n{");
+    ASSERT_TRUE(WaitUntil([&] { return OpenConnections() > 2; }));
+    const auto begun = Clock::now();
+    std::jthread stopping([this] { server.reset(); });
+    EXPECT_EQ(kept.Receive(), "") << "closed without an answer";
+    EXPECT_LT(Clock::now() - begun, 1s) << "long before its wait ends";
+    posting.Send("\"ids\":\"\"}");
+    const std::string answer = posting.Receive();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 403")) << "answered: no device";
+    EXPECT_THAT(answer, HasSubstr("Connection: close\r\n"));
+    stopping.join();
+    EXPECT_THAT(logged.back(), testing::MatchesRegex(".* stopped in [0-9]+ ms: answered 1 requests in flight, closed 1 "
+                                                     "idle connections"));
+}
+
+// A balancer may send a request down a kept connection just as the server is told to stop: its connection is left for
+// the balancer to close, and a request that comes down it is answered with the connection's end, where a close would
+// have lost it.
+TEST_F(ServerConnections, AServerThatStopsAnswersWhatComesDownABalancersIdleConnection) {
+    Start({}, {"127.0.0.1"});
     const Peer kept(port, "127.0.0.1");
     kept.Send(std::string(kAskTime) + "\r\n");
     ASSERT_THAT(kept.Receive(200ms), StartsWith("HTTP/1.1 200"));
@@ -488,12 +576,37 @@ TEST_F(ServerConnections, AServerThatStopsAnswersWhatComesDownAnIdleConnection) 
     EXPECT_FALSE(answer.ends_with("<open>"));
 }
 
+// A line folded onto the next, a second Host or none, or a target that is no path: a proxy in front could read each
+// otherwise than the server does.
+TEST_F(ServerConnections, AHeadThatTheStandardRefusesGets400) {
+    Start({});
+    const std::string_view rest = "Authorization: secret\r\nConnection: close\r\n\r\n";
+    const struct {
+        std::string head;
+        const char* answer;
+    } cases[] = {
+        {"GET /game/time HTTP/1.1\r\nHost: x\r\n", "HTTP/1.1 200"},
+        {"GET /game/time HTTP/1.0\r\n", "HTTP/1.1 200"},
+        {"GET /game/time HTTP/1.1\r\nHost: x\r\nX-Note: a\r\n b\r\n", "HTTP/1.1 400"},
+        {"GET /game/time HTTP/1.1\r\nHost: x\r\nX-Note: a\r\n\tb\r\n", "HTTP/1.1 400"},
+        {"GET /game/time HTTP/1.1\r\n Host: x\r\n", "HTTP/1.1 400"},
+        {"GET /game/time HTTP/1.1\r\nHost: x\r\nHost: y\r\n", "HTTP/1.1 400"},
+        {"GET /game/time HTTP/1.1\r\n", "HTTP/1.1 400"},
+        {"GET game/time HTTP/1.1\r\nHost: x\r\n", "HTTP/1.1 400"},
+    };
+    for (const auto& c : cases) {
+        const Peer peer(port, "127.0.0.1");
+        peer.Send(c.head + std::string(rest));
+        EXPECT_THAT(peer.Receive(), StartsWith(c.answer)) << c.head;
+    }
+}
+
 // An alert watches the increase of a series, which sees nothing of the count that makes the series: each that an alert
 // would watch is there at 0 before the first request, the errors and the requests of every route included.
 TEST_F(ServerConnections, EverySeriesThatAnAlertWatchesIsThereAtZeroFromTheStart) {
     Start({});
     const Peer scraper(port, "127.0.0.1");
-    scraper.Send("GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
+    scraper.Send("GET /metrics HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     const std::string metrics = scraper.Receive();
     for (
         const char* line : {
@@ -506,6 +619,7 @@ TEST_F(ServerConnections, EverySeriesThatAnAlertWatchesIsThereAtZeroFromTheStart
             R"(carpool_http_refusals_total{cause="per_address"} 0)",
             R"(carpool_http_refusals_total{cause="in_all"} 0)",
             R"(carpool_http_refusals_total{cause="body_bytes"} 0)",
+            R"(carpool_http_refusals_total{cause="gave_way"} 0)",
             R"(carpool_http_refusals_total{cause="head_too_large"} 0)",
         }) {
         EXPECT_THAT(metrics, HasSubstr(line));

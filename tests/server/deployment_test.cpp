@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 
+#include <arpa/inet.h>
 #include <fnmatch.h>
 #include <gmock/gmock.h>
 #include <libpq-fe.h>
@@ -74,6 +75,11 @@ std::string Changed(const std::string& board) {
     return data.ToString();
 }
 
+// A stop answers the requests in flight, which under this load take a few milliseconds, and those that come down
+// nginx's kept connections until nginx closes them, after 1 s idle at most; the scraper's idle connection it closes at
+// once. So it stays below the 2 s that the scraper's connection would hold it for if it waited for its next request.
+constexpr auto kLongestStop = 1500ms;
+
 bool IsRoot() {
     return ::geteuid() == 0;
 }
@@ -95,19 +101,78 @@ bool RestartsAfter(const std::string& restart, int exitCode, int signal) {
     return false;
 }
 
-// A scraper as Prometheus is one: it asks each server for /metrics once a second, down a connection that it keeps
-// open between its asks, and opens again when a server has closed it.
+// A scraper's connection to one server, from a machine of its own (another loopback address than nginx's, whose
+// idle connections a stop leaves to nginx): it asks for /metrics down a connection that it keeps open between its
+// asks, and opens again when the server has closed it.
+class KeptConnection {
+public:
+    explicit KeptConnection(int port) : port_(port) {}
+    ~KeptConnection() { Close(); }
+    KeptConnection(const KeptConnection&) = delete;
+    KeptConnection& operator=(const KeptConnection&) = delete;
+
+    /// Whether it had its answer.
+    bool Scrape() {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (socket_ < 0 && !Connect()) return false;
+            if (Exchange()) return true;
+            Close();
+        }
+        return false;
+    }
+
+private:
+    bool Connect() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const timeval wait{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        inet_pton(AF_INET, "127.0.0.8", &address.sin_addr);
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<std::uint16_t>(port_));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return true;
+        Close();
+        return false;
+    }
+
+    // One request and its whole answer.
+    bool Exchange() {
+        constexpr std::string_view ask = "GET /metrics HTTP/1.1\r\nHost: scraper\r\n\r\n";
+        if (send(socket_, ask.data(), ask.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(ask.size())) return false;
+        std::string answer;
+        for (char buffer[16384];;) {
+            const auto end = answer.find("\r\n\r\n");
+            const auto length = answer.find("Content-Length: ");
+            if (end != std::string::npos && length != std::string::npos &&
+                answer.size() >= end + 4 + std::stoul(answer.substr(length + 16))) {
+                return true;
+            }
+            const ssize_t got = recv(socket_, buffer, sizeof buffer, 0);
+            if (got <= 0) return false;
+            answer.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+    void Close() {
+        if (socket_ >= 0) ::close(socket_);
+        socket_ = -1;
+    }
+
+    int port_;
+    int socket_ = -1;
+};
+
+// A scraper as Prometheus is one: it asks each server for /metrics once a second, down a connection that it keeps.
 class Scraper {
 public:
-    explicit Scraper(const std::vector<std::string>& addresses)
-        : thread_([addresses](const std::stop_token& stop) {
-              std::vector<std::unique_ptr<httplib::Client>> clients;
-              for (const std::string& address : addresses) {
-                  clients.push_back(std::make_unique<httplib::Client>(address));
-                  clients.back()->set_keep_alive(true);
-              }
+    explicit Scraper(const std::vector<int>& ports)
+        : thread_([ports](const std::stop_token& stop) {
+              std::vector<std::unique_ptr<KeptConnection>> connections;
+              for (const int port : ports) connections.push_back(std::make_unique<KeptConnection>(port));
               while (!stop.stop_requested()) {
-                  for (const auto& client : clients) client->Get("/metrics");
+                  for (const auto& connection : connections) connection->Scrape();
                   for (int tick = 0; tick < 20 && !stop.stop_requested(); ++tick) std::this_thread::sleep_for(50ms);
               }
           }) {}
@@ -413,9 +478,10 @@ int MostLinesWithin(const std::string& log, int seconds) {
 
 // The servers are restarted one after the other as docs/server.md says, each once the last answers /ready, under
 // the load of devices through nginx and with a scraper attached: no request fails, and every acknowledged write is
-// read back. Each server's request log keeps within the rate that the unit lets journald take from it.
+// read back, and the scraper's kept connections hold no stop. Each server's request log keeps within the rate that
+// the unit lets journald take from it.
 TEST_F(DeployedServers, ARollingRestartUnderLoadDropsNothing) {
-    const Scraper scraper({Direct(0), Direct(1)});
+    const Scraper scraper({ports_[0], ports_[1]});
     Testing::Process load = Load(nginx_->Address(), {"--clients", "16", "--seconds", "12", "--requests", "1000000"});
     std::this_thread::sleep_for(3s);
     std::array<std::string, 2> logs;
@@ -431,6 +497,7 @@ TEST_F(DeployedServers, ARollingRestartUnderLoadDropsNothing) {
         };
         std::cout << fmt::format("Server {}: stopped in {:.0f} ms, ready again {:.0f} ms after it was told to stop\n",
                                  i + 1, ms(stopped), ms(Clock::now()));
+        EXPECT_LT(stopped - begun, kLongestStop) << "the scraper's idle connection held the stop";
     }
     ExpectTheLoadLostNothing(load);
     for (int i = 0; i < 2; ++i) {
@@ -473,9 +540,8 @@ TEST_F(DeployedServers, ASignalEndsAServerUnderLoadWithoutLossAndTheUnitStartsIt
 // A stop closes at once the connections that wait idle for their next request, such as a scraper's, rather than wait
 // out the 2 s for which a server keeps them: it is over within a second.
 TEST_F(DeployedServers, AStopDoesNotWaitForAnIdleKeptAliveConnection) {
-    httplib::Client scraper(Direct(0));
-    scraper.set_keep_alive(true);
-    ASSERT_TRUE(scraper.Get("/metrics"));
+    KeptConnection scraper(ports_[0]);
+    ASSERT_TRUE(scraper.Scrape());
     const auto begun = Clock::now();
     Stop(0);
     const auto took = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();

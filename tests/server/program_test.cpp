@@ -6,8 +6,10 @@
 #include <httplib.h>
 
 #include "server/database.h"
+#include "shared/app_version.h"
 #include "shared/storage/files.h"
 #include "shared/storage/json_reader.h"
+#include "shared/text.h"
 #include "tests/server/databases.h"
 #include "tests/support/processes.h"
 
@@ -37,7 +39,8 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         const std::string line = Output().substr(0, Output().find('\n'));
-        return line.substr(line.find("http"));
+        const auto begin = line.find("http");
+        return line.substr(begin, line.find(": ", begin) - begin);
     }
 
 private:
@@ -273,6 +276,85 @@ TEST_P(ServerProgram, MigratesOnAskingAndRefusesASchemaNewerThanItKnows) {
     }
     EXPECT_EQ(server.Terminate(), 1) << "it must not start";
     EXPECT_THAT(server.Output(), HasSubstr("newer server"));
+}
+
+// What the server says of itself: a line at its start, one at the signal and one at the end of its drain, its
+// version among the metrics, and the route of a request that it refused for its secret.
+TEST_P(ServerProgram, SaysWhatItIsAndDrainsOnAHangupAsOnAStop) {
+    RunningServer server(folder.Path(), kSecret, On());
+    const std::string address = server.Address();
+    const std::string started = server.Output().substr(0, server.Output().find('\n'));
+    EXPECT_THAT(started, HasSubstr(fmt::format("Carpool server {}, database ", BuildVersion())));
+    EXPECT_THAT(started, HasSubstr("64 threads, connections 16 from an address and "));
+    const std::string& url = database.Url();
+    if (!url.empty()) {
+        const std::string password = url.substr(url.find(':', 13) + 1, url.find('@') - url.find(':', 13) - 1);
+        EXPECT_THAT(started, HasSubstr("with a pool of 20 connections"));
+        EXPECT_THAT(started, Not(HasSubstr(password)));
+    }
+    EXPECT_EQ(httplib::Client(address).Get("/game/time")->status, 401);
+    httplib::Client scraper(address);
+    scraper.set_keep_alive(true);
+    EXPECT_TRUE(Contains(scraper.Get("/metrics")->body,
+                         fmt::format("carpool_build_info{{version=\"{}\"}} 1\n", BuildVersion())));
+
+    server.Signal(SIGHUP);
+    EXPECT_EQ(server.Wait(), 0) << "drained, not killed";
+    const std::string output = server.Output();
+    EXPECT_THAT(output, testing::ContainsRegex(" GET /game/time 401 "));
+    EXPECT_THAT(output, HasSubstr("\nSIGHUP: taking no more connections, closing the idle ones"));
+    EXPECT_THAT(output, testing::ContainsRegex(" stopped in [0-9]+ ms: answered 0 requests in flight, closed 1 idle"));
+}
+
+// The server's peak of memory, in bytes.
+std::int64_t PeakMemory(int process) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", process));
+    const auto at = status.find("VmHWM:");
+    return at == std::string::npos ? 0 : std::stoll(status.substr(at + 6)) * 1024;
+}
+
+// A device may post to its own channel: what it posts, what the channel holds and what a pull answers are bounded, and
+// messages that an older server took beyond the bound are left unread.
+TEST_P(ServerProgram, NoMessageOrPullTakesTheServersMemory) {
+    const std::string channel = "analytics-1";
+    Server::Database(database.Url(), folder.Path()).Write([&](Server::Sql& db) {
+        for (int i = 0; i < 6; ++i) {
+            db.Execute("INSERT INTO messages (channel, subchannel, type, body) VALUES (?, '', 'Reward', ?)",
+                       {channel, fmt::format(R"({{"name": "{}"}})", std::string(8 << 20, 'o'))});
+        }
+    });
+    RunningServer server(folder.Path(), kSecret, On());
+    Device device(server.Address(), 1);
+    const std::string path = "/game/messages/" + channel;
+    const auto post = [&](std::size_t size) {
+        return device.Post(path,
+                           fmt::format(R"({{"type": "Reward", "body": {{"name": "{}"}}}})", std::string(size, 'm')));
+    };
+    const std::int64_t before = PeakMemory(server.Id());
+    EXPECT_EQ(device.Get(path).size(), 2u) << "an older server's messages are left unread";
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(post(8 << 20), 413);
+    EXPECT_EQ(post(16 << 10), 413) << "past the bound once its type is counted";
+    for (int i = 0; i < 94; ++i) ASSERT_EQ(post(15'000), 200) << i;  // beside the six of an older server
+    EXPECT_EQ(post(10), 409) << "the channel is full";
+    for (int pull = 0; pull < 3; ++pull) {
+        const std::string answer = device.Get(path);
+        EXPECT_LT(answer.size(), 520'000u);
+        EXPECT_EQ(JsonDocument::Parse(answer).Root().Items().size(), 34u);
+    }
+    const std::int64_t after = PeakMemory(server.Id());
+    EXPECT_LT(after - before, 100 << 20) << "from " << before << " to " << after;
+    std::printf("The server's peak of memory: %.0f MB before, %.0f MB after\n", before / 1e6, after / 1e6);
+
+    // What a pull leaves comes with the next, once the first are acknowledged.
+    const JsonDocument first = JsonDocument::Parse(device.Get(path));
+    std::string ids;
+    for (const JsonReader& message : first.Root().Items())
+        ids += (ids.empty() ? "\"" : ",\"") + message["id"].AsString() + "\"";
+    EXPECT_EQ(device.Post(path + "/ack", "{\"ids\": [" + ids + "]}"), 200);
+    EXPECT_EQ(JsonDocument::Parse(device.Get(path)).Root().Items()[0]["id"].AsString(),
+              std::to_string(std::stoll(first.Root().Items().back()["id"].AsString()) + 1));
+    EXPECT_EQ(post(10), 200) << "room again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ServerProgram, Testing::kServerBackends, Testing::BackendName);

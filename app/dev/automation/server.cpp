@@ -73,7 +73,7 @@ void AutomationServer::Poll() {
     const auto now = std::chrono::steady_clock::now();
     for (Client& client : clients_) {
         if (!client.finished) Receive(client);
-        if (Stranger(client) && now >= client.deadline) CutOff(client);
+        if (client.stranger && now >= client.deadline) CutOff(client);
     }
     for (Client& client : clients_) Flush(client);
     const auto gone = [](const Client& client) { return client.finished && client.unsent.empty(); };
@@ -88,31 +88,30 @@ void AutomationServer::SendMessage(std::string_view text) {
 // A stranger makes room for a newer one, the oldest first. No more are taken in one go than there is room for, so
 // each one accepted now is read at least once before it can be made to go.
 void AutomationServer::Accept() {
-    std::size_t strangers = std::count_if(clients_.begin(), clients_.end(), Stranger);
-    auto oldest = clients_.begin();
     for (std::size_t taken = 0; taken < kMaxStrangers && clients_.size() < kMaxClients; ++taken) {
         const int descriptor = accept4(listener_.Descriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (descriptor < 0) return;
-        if (strangers == kMaxStrangers) {
-            oldest = std::find_if(oldest, clients_.end(), Stranger);
-            CutOff(*oldest);
-            --strangers;
-        }
-        clients_.emplace_back(descriptor, std::chrono::steady_clock::now() + proofTime_);
-        ++strangers;
+        if (strangers_.Size() == kMaxStrangers) CutOff(*strangers_.Oldest());
+        Client& client = clients_.emplace_back(descriptor, std::chrono::steady_clock::now() + proofTime_);
+        client.stranger = strangers_.Enter(&client);
     }
+}
+
+void AutomationServer::Finish(Client& client) {
+    client.finished = true;
+    strangers_.Leave(client.stranger);
 }
 
 void AutomationServer::CutOff(Client& client) {
     client.unsent.clear();
-    client.finished = true;
+    Finish(client);
 }
 
 void AutomationServer::Receive(Client& client) {
     char buffer[kReadSize];
     const ssize_t count = recv(client.socket.Descriptor(), buffer, sizeof buffer, 0);
     if (count <= 0) {
-        client.finished = count == 0 || !MayTryAgain();
+        if (count == 0 || !MayTryAgain()) Finish(client);
         return;
     }
     std::string command(buffer, count);
@@ -135,10 +134,11 @@ void AutomationServer::Admit(Client& client, std::string_view command) {
     }
     if (difference != 0) {
         client.unsent = "Send token@TOKEN first, with the token from automation.token in the game's data folder\r\n";
-        client.finished = true;
+        Finish(client);
         return;
     }
     client.trusted = true;
+    strangers_.Leave(client.stranger);
     client.unsent = "Token accepted\r\n";
     newest_ = &client;
 }

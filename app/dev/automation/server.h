@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/dev/automation/packet.h"
+#include "shared/waiting_room.h"
 
 namespace Vantor {
 
@@ -47,6 +48,9 @@ private:
         int descriptor_;
     };
 
+    struct Client;
+    using Strangers = Jastrel::Shared::WaitingRoom<Client*>;
+
     struct Client {
         Client(int descriptor, std::chrono::steady_clock::time_point deadline)
             : socket(descriptor), deadline(deadline) {}
@@ -55,16 +59,18 @@ private:
         std::chrono::steady_clock::time_point deadline;  // to show the token by
         PacketFramer packets;
         std::string unsent;
-        bool trusted = false;   // it has shown the token
-        bool finished = false;  // it says no more, and goes once its replies are out
+        std::optional<Strangers::Place> stranger;  // until it has shown the token, or is finished
+        bool trusted = false;                      // it has shown the token
+        bool finished = false;                     // it says no more, and goes once its replies are out
     };
 
     void Accept();
     void Receive(Client& client);
     void Admit(Client& client, std::string_view command);
-    static void Flush(Client& client);
-    static bool Stranger(const Client& client) { return !client.trusted && !client.finished; }
-    static void CutOff(Client& client);
+    void Flush(Client& client);
+    // It goes once its replies are out.
+    void Finish(Client& client);
+    void CutOff(Client& client);
 
     std::string token_;
     std::chrono::steady_clock::duration proofTime_;
@@ -72,6 +78,7 @@ private:
     Socket listener_;
     int port_ = 0;
     std::list<Client> clients_;
+    Strangers strangers_;
     Client* newest_ = nullptr;
 };
 
