@@ -216,6 +216,15 @@ TEST_P(BoardRoutesTest, WrongDesignersKeysSlowDownTheirAddress) {
         EXPECT_EQ(save(step.key, "10.0.0.2"), step.status) << now << " " << step.key;
     }
     EXPECT_EQ(save(kDesignerKey, "10.0.0.3"), 200) << "another address";
+
+    // Guesses from many addresses, a few from each, slow every address down once they are very many.
+    for (int address = 0; address < 100; ++address) {
+        EXPECT_EQ(save("guess", fmt::format("10.1.{}.{}", address / 200, address % 200).c_str()), 403) << address;
+    }
+    EXPECT_EQ(save(kDesignerKey, "10.0.0.4"), 429) << "past the ceiling of all addresses";
+    now += 2;
+    EXPECT_EQ(save(kDesignerKey, "10.0.0.4"), 200);
+    EXPECT_EQ(save("guess", "10.0.0.5"), 403) << "the designers' key ends the wait";
 }
 
 // A tree of the server's own, which a web server serves beside it, holds the saved boards in its files.
