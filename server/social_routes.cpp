@@ -7,6 +7,9 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <fmt/format.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include "server/routes.h"
 #include "shared/encoding.h"
@@ -42,11 +45,44 @@ struct Account {
     std::int64_t picture = 1;
 };
 
-// Names are unique whatever their case, so that nobody passes for somebody else.
+// What a player signs in with: the name whatever its case of ASCII letters, as accounts have always been found.
 std::string NameKey(std::string_view name) {
     std::string key(name);
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     return key;
+}
+
+// Names are unique among all that look alike, so that nobody passes for somebody else: "Ann", "ANN" and "Аnn" (with a
+// Cyrillic А) share one skeleton. Unicode's confusables come first, so that a capital that looks like a Latin one
+// ("Вob") is taken for it, then the case is folded and the confusables once more, without the characters that are
+// drawn as nothing.
+std::string NameSkeleton(std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    static thread_local const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(uspoof_open(&status),
+                                                                                              uspoof_close);
+    const auto skeletonOf = [&](const icu::UnicodeString& text) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(checker.get(), 0, text, skeleton, &status);
+        return skeleton;
+    };
+    const icu::UnicodeString typed = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), name.size()));
+    icu::UnicodeString visible;
+    for (int32_t at = 0; at < typed.length(); at = typed.moveIndex32(at, 1)) {
+        const UChar32 c = typed.char32At(at);
+        if (!u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) visible.append(c);
+    }
+    const icu::UnicodeString skeleton = skeletonOf(skeletonOf(visible).foldCase());
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("A name's skeleton: ") + u_errorName(status));
+    std::string text;
+    return skeleton.toUTF8String(text);
+}
+
+// Accounts that a server before skeletons made get theirs, inside the caller's lock of the names.
+void GiveSkeletons(Sql& db) {
+    for (const auto& row : db.Query("SELECT id, name FROM social_accounts WHERE name_skeleton IS NULL")) {
+        db.Execute("UPDATE social_accounts SET name_skeleton = ? WHERE id = ?",
+                   {NameSkeleton(row.Text(1)), row.Text(0)});
+    }
 }
 
 std::string PasswordHash(const std::string& salt, const std::string& password) {
@@ -153,16 +189,20 @@ public:
                 return;
             }
             db.Lock("social-names");
+            GiveSkeletons(db);
+            const std::string skeleton = NameSkeleton(name);
             // Answered rather than thrown, so that the attempt stays counted.
-            if (!db.Query("SELECT 1 FROM social_accounts WHERE name_key = ?", {NameKey(name)}).empty()) {
+            if (!db.Query("SELECT 1 FROM social_accounts WHERE name_key = ? OR name_skeleton = ?",
+                          {NameKey(name), skeleton})
+                     .empty()) {
                 reply = Reply::Error(409, "the name is taken");
                 return;
             }
             const std::string id = RandomId();
             db.Execute(
-                "INSERT INTO social_accounts (id, name, name_key, salt, password_hash, picture)"
-                " VALUES (?, ?, ?, ?, ?, ?)",
-                {id, name, NameKey(name), salt, hash, pictureNumber});
+                "INSERT INTO social_accounts (id, name, name_key, name_skeleton, salt, password_hash, picture)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {id, name, NameKey(name), skeleton, salt, hash, pictureNumber});
             reply = Issue(db, id);
         });
         return reply;

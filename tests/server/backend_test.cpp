@@ -60,6 +60,23 @@ TEST_P(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
     EXPECT_THROW(Backend({"", folder / "other"}), std::invalid_argument);
 }
 
+// The operator's scraper holds no secret; on a player's machine, where any local user reaches the game's own server,
+// the counts of the player's requests are theirs alone.
+TEST_P(BackendTest, TheMetricsNeedTheSecretWhereTheServerSaysSo) {
+    const Request scrape{.target = "/metrics"};
+    EXPECT_EQ(backend.Handle(scrape).status, 200);
+    const Backend own({.secret = "secret",
+                       .dataFolder = folder / "own",
+                       .bakedFolder = folder / "baked",
+                       .database = database.Url(),
+                       .metricsNeedSecret = true});
+    EXPECT_EQ(own.Handle(scrape).status, 401);
+    EXPECT_EQ(own.Handle({.target = "/health"}).status, 200);
+    const Reply scraped = own.Handle({.target = "/metrics", .headers = {{"Authorization", "secret"}}});
+    EXPECT_EQ(scraped.status, 200);
+    EXPECT_THAT(scraped.body, HasSubstr("carpool_http_requests_total"));
+}
+
 TEST_P(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
     const std::string profile = "/profiles/" + Join('1');
     EXPECT_EQ("/profiles/" + Join('1'), profile);
@@ -171,7 +188,8 @@ TEST_P(BackendTest, ATextIsKeptAsItWasSentOrRefusedBeforeAnythingIsStored) {
 TEST_P(BackendTest, AProfilesNameKeepsTheRuleOfEveryNameThatOthersSee) {
     const std::string rename = "POST /profiles/" + Join('1') + "/name";
     for (const char* name : {R"("")", R"("  ")", R"("a\u0000b")", R"("a\nb")", R"("\u202Eevil")", R"("a\u2066b")",
-                             R"("twenty-five characters...")"}) {
+                             R"("twenty-five characters...")", R"("\u00a0")", R"("\u3000\u2000")", R"("\u200b")",
+                             R"("\u3164")", R"("\ufeff")"}) {
         const std::string body = fmt::format(R"({{"name": {}}})", name);
         EXPECT_EQ(Ask(rename, body).status, 400) << name;
         EXPECT_EQ(Ask("POST /profiles/session", body, '2').status, 400) << name;

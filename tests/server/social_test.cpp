@@ -65,7 +65,9 @@ TEST_P(SocialTest, AccountsSignInWithTheirPasswordAndTokensExpire) {
     for (const char* body :
          {R"({"name": "", "password": "long enough"})", R"({"name": "Bo", "password": "no"})",
           R"({"name": "a\u0007b", "password": "long enough"})", R"({"name": "Ann\u202E", "password": "long enough"})",
-          R"({"name": "Twenty-five characters!!!", "password": "long enough"})"}) {
+          R"({"name": "Twenty-five characters!!!", "password": "long enough"})",
+          R"({"name": "\u00a0\u3000", "password": "long enough"})", R"({"name": "\u3164", "password": "long enough"})",
+          R"({"name": "\u200b\ufeff", "password": "long enough"})"}) {
         EXPECT_EQ(Ask("POST /social/accounts", "", body).status, 400) << body;
     }
 
@@ -130,6 +132,27 @@ TEST_P(SocialTest, WrongPasswordsSlowDownTheGuesserAndNotTheOwner) {
     now += 24 * 60 * 60;
     EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.9"), 200) << "a day without failures forgives the account";
     EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.2"), 200) << "and the address";
+}
+
+// A name that looks like another is that name: nobody passes for somebody else. An account that an older server
+// made, which has no skeleton yet, is held to it too, and keeps its name as it was typed.
+TEST_P(SocialTest, NamesThatLookAlikeAreOneName) {
+    Register("Ann");
+    database.Write([&](Sql& db) {
+        db.Execute(
+            "INSERT INTO social_accounts (id, name, name_key, salt, password_hash, picture)"
+            " VALUES ('older', 'Bob', 'bob', 'salt', 'hash', 1)");
+    });
+    for (const char* name : {"ANN", "\u0410nn", "\uff21nn", "A\u200bnn", "\u0412ob", "B\u043eb"}) {
+        EXPECT_EQ(Ask("POST /social/accounts", "", fmt::format(R"({{"name": "{}", "password": "long enough"}})", name))
+                      .status,
+                  409)
+            << name;
+    }
+    EXPECT_EQ(Json(Ask("GET /social/me?fields=name", Register("Anne").token)).Root()["name"].AsString(), "Anne");
+    database.Read([&](Sql& db) {
+        EXPECT_EQ(db.Query("SELECT name FROM social_accounts WHERE id = 'older'").at(0).Text(0), "Bob");
+    });
 }
 
 // Players who share an address make a few accounts; a script that makes them by the thousand waits for the next hour.

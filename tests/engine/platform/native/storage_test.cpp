@@ -67,9 +67,12 @@ TEST(Store, EachDamagedCopySetAsideIsKeptUntilAFewNewerAre) {
         WriteFile(folder / "prefs.sqlite", std::string(4096, damage[0]));
         SqliteStore(folder.Path()).SetInt("coins", 1);
     }
-    for (const auto& [name, kept] : {std::pair("prefs.backup.damaged", "fourth"), {"prefs.backup.damaged.1", "third"},
-                                     {"prefs.backup.damaged.2", "second"}, {"prefs.damaged", "ffff"},
-                                     {"prefs.damaged.1", "tttt"}, {"prefs.damaged.2", "ssss"}}) {
+    for (const auto& [name, kept] : {std::pair("prefs.backup.damaged", "fourth"),
+                                     {"prefs.backup.damaged.1", "third"},
+                                     {"prefs.backup.damaged.2", "second"},
+                                     {"prefs.damaged", "ffff"},
+                                     {"prefs.damaged.1", "tttt"},
+                                     {"prefs.damaged.2", "ssss"}}) {
         EXPECT_THAT(ReadFile(folder / name), testing::StartsWith(kept)) << name;
     }
     EXPECT_FALSE(exists(folder / "prefs.backup.damaged.3"));
