@@ -198,6 +198,42 @@ TEST_P(BackendTest, AProfilesNameKeepsTheRuleOfEveryNameThatOthersSee) {
     EXPECT_THAT(Ask("POST /profiles/session").body, HasSubstr("\"name\":\"Zo\u00eb \u5c0f\u660e\""));
 }
 
+// A country is shown beside the name to anyone, so only a code of the list is kept; a device whose locale gives
+// something else still gets its profile. Each new profile is a row that the leagues list: an address makes some a
+// minute.
+TEST_P(BackendTest, ANewProfileKeepsOnlyACountryCodeAndAnAddressMakesSomeAMinute) {
+    std::int64_t now = 1'000'020;  // a minute begins
+    const Backend limited({.secret = "secret",
+                           .dataFolder = folder / "own",
+                           .bakedFolder = folder / "baked",
+                           .database = database.Url(),
+                           .clock = [&now] { return now; }});
+    const auto start = [&](int device, const std::string& body, const char* address = "10.0.0.1") {
+        return limited.Handle({"POST",
+                               "/profiles/session",
+                               {{"Authorization", "secret"}, {"X-Device-Token", fmt::format("{:064}", device)}},
+                               body,
+                               address});
+    };
+    const struct {
+        const char* sent;
+        const char* kept;
+    } countries[] = {{R"("PL")", "PL"}, {R"("FR")", "FR"},     {R"("pl")", ""}, {R"("419")", ""},
+                     {R"("PL\n")", ""}, {R"("\u202EPL")", ""}, {R"("")", ""}};
+    int device = 0;
+    for (const auto& c : countries) {
+        const Reply reply = start(++device, fmt::format(R"({{"country": {}}})", c.sent));
+        EXPECT_EQ(reply.status, 200) << c.sent;
+        EXPECT_THAT(reply.body, HasSubstr(fmt::format(R"("country":"{}")", c.kept))) << c.sent;
+    }
+    while (device < 120) EXPECT_EQ(start(++device, "{}").status, 200) << device;
+    EXPECT_EQ(start(++device, "{}").status, 429);
+    EXPECT_EQ(start(device, "{}", "10.0.0.2").status, 200) << "another address";
+    EXPECT_EQ(start(1, "{}").status, 200) << "a device that has its profile";
+    now += 60;
+    EXPECT_EQ(start(++device, "{}").status, 200) << "the next minute";
+}
+
 TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {
     SignInToFriends('1', "a/'b");
     Ask("POST /game/levels/a%2F'b/", R"({"level": "12"})");
