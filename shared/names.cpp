@@ -75,6 +75,12 @@ std::string NameFault(std::string_view name) {
     return "";
 }
 
+bool ShowsAsBlank(std::string_view text) {
+    bool shows = false;
+    return ForEachCharacter(text, [&](CodePoint c, std::string_view) { shows = shows || !ShowsAsNothing(c); }) &&
+           !shows;
+}
+
 std::string WithoutHiddenCharacters(std::string_view name) {
     std::string kept;
     if (!ForEachCharacter(name, [&](CodePoint c, std::string_view character) {

@@ -17,6 +17,9 @@ bool IsUtf8(std::string_view text);
 /// a line or paragraph separator, or a direction control, which turns the text around it.
 std::string NameFault(std::string_view name);
 
+/// Whether nothing of the text shows: it holds only white space of any script and characters drawn as nothing.
+bool ShowsAsBlank(std::string_view text);
+
 /// The name without the characters that `NameFault` refuses in it; a text that is not UTF-8 becomes empty.
 std::string WithoutHiddenCharacters(std::string_view name);
 
