@@ -21,6 +21,7 @@ std::string HashOfSecret(const std::string& secret) {
 
 Backend::Backend(const BackendOptions& options)
     : secretHash_(HashOfSecret(options.secret)),
+      metricsNeedSecret_(options.metricsNeedSecret),
       database_(options.database, options.dataFolder, options.databaseConnections),
       metrics_([this] { return database_.Use(); }) {
     // For the balancer's checks and the operator's scraper, which hold no secret: the process answers, the database
@@ -76,7 +77,8 @@ bool Backend::IsAuthorized(const Request& request) const {
     // types it in, and the page sends it with each request to the storage. The checks and the metrics are for the
     // operator's machines; the balancer does not pass them on.
     const auto path = request.Segments();
-    const bool isCheck = path.size() == 1 && (path[0] == "health" || path[0] == "ready" || path[0] == "metrics");
+    const bool isCheck = path.size() == 1 &&
+                         (path[0] == "health" || path[0] == "ready" || (path[0] == "metrics" && !metricsNeedSecret_));
     const bool isPublic = request.method == "GET" && !path.empty() &&
                           (path[0] == "pages" || path[0] == "currency" || path[0] == "editor" || isCheck ||
                            (path[0] == "social" && path.size() > 1 && path[1] == "pictures"));

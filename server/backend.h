@@ -44,6 +44,9 @@ struct BackendOptions {
     std::filesystem::path storage;
     /// The level editor's page (scripts/build_page.sh makes it), served at /editor/; none when empty.
     std::filesystem::path editorPage;
+    /// Whether `/metrics` needs the secret too, as it does on a player's machine, where every local user reaches the
+    /// loopback port and no operator scrapes it.
+    bool metricsNeedSecret = false;
     /// The system's clock when empty.
     Clock clock;
 };
@@ -67,6 +70,7 @@ public:
 
 private:
     std::string secretHash_;
+    bool metricsNeedSecret_;
     Database database_;
     /// Where the server writes into a storage tree of its own; it ends before the database.
     std::optional<BoardPublisher> publisher_;

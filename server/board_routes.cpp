@@ -29,8 +29,10 @@ constexpr char kVersionsFile[] = "versions.json";
 // The settings of the players in no test, whose rule tables every test shares.
 constexpr char kSettingsFile[] = "settings_en_-1.bin";
 constexpr char kLockFile[] = ".boards.lock";
-// A designer who mistypes the key is not held up.
+// A designer who mistypes the key is not held up. Guesses from very many addresses, each of which makes a few, slow
+// every address down, the designers too, at a volume that no designer's mistypes reach.
 constexpr std::int64_t kFreeKeyFailures = 3;
+constexpr std::int64_t kFreeKeyFailuresInAll = 100;
 
 // A board id is a plain decimal number, negative ones included: the editor may save under any id it is given.
 int BoardId(const std::string& segment) {
@@ -181,16 +183,19 @@ Reply GetBoard(const BoardRouteOptions& options, const Call& call, Sql& db) {
 // kept.
 std::optional<Reply> RefuseDesignerKey(const BoardRouteOptions& options, const Call& call, Sql& db) {
     if (options.designerKeyHash.empty()) throw Refusal(403, "this server takes no boards: it has no designer's key");
-    const std::string guesser = "designer-key/address/" + call.request.address;
+    const std::pair<std::string, std::int64_t> guessers[] = {
+        {"designer-key/address/" + call.request.address, kFreeKeyFailures}, {"designer-key", kFreeKeyFailuresInAll}};
     const std::int64_t now = options.clock();
-    if (const std::int64_t wait = SecondsToWait(db, guesser, kFreeKeyFailures, now); wait > 0) {
-        return Reply::Error(429, fmt::format("too many wrong designer's keys: try again in {} s", wait));
+    for (const auto& [guesser, freeFailures] : guessers) {
+        if (const std::int64_t wait = SecondsToWait(db, guesser, freeFailures, now); wait > 0) {
+            return Reply::Error(429, fmt::format("too many wrong designer's keys: try again in {} s", wait));
+        }
     }
     if (GetSha256Hash(call.request.Header(kDesignerKeyHeader)) != options.designerKeyHash) {
-        CountFailure(db, guesser, now);
+        for (const auto& guesser : guessers) CountFailure(db, guesser.first, now);
         return Reply::Error(403, "missing or wrong designer's key");
     }
-    Forgive(db, guesser);
+    for (const auto& guesser : guessers) Forgive(db, guesser.first);
     return std::nullopt;
 }
 

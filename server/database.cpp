@@ -321,6 +321,18 @@ const std::vector<Migration>& Migrations() {
                  "CREATE TABLE IF NOT EXISTS social_failures (key TEXT PRIMARY KEY, failures BIGINT NOT NULL,"
                  " last BIGINT NOT NULL)",
              }},
+        // The form of an account's name that its look-alikes share. Rows of older servers have none until a new
+        // account is made, which gives them theirs first.
+        {.sqlite =
+             {
+                 "ALTER TABLE social_accounts ADD COLUMN name_skeleton TEXT",
+                 "CREATE INDEX IF NOT EXISTS social_skeletons ON social_accounts (name_skeleton)",
+             },
+         .postgres =
+             {
+                 "ALTER TABLE social_accounts ADD COLUMN IF NOT EXISTS name_skeleton TEXT",
+                 "CREATE INDEX IF NOT EXISTS social_skeletons ON social_accounts (name_skeleton)",
+             }},
     };
     return migrations;
 }

@@ -32,4 +32,27 @@ void Forgive(Sql& db, const std::string& guesser) {
     db.Execute("DELETE FROM social_failures WHERE key = ?", {guesser});
 }
 
+void Uncount(Sql& db, const std::string& guesser) {
+    db.Execute("UPDATE social_failures SET failures = failures - 1 WHERE key = ? AND failures > 0", {guesser});
+}
+
+// The same table keeps what is counted in a window, under a key of its own, so that a window's count begins at the
+// first attempt after it opened.
+std::int64_t SecondsUntilAllowed(Sql& db, const std::string& key, const Allowance& allowance, std::int64_t now) {
+    const std::int64_t opened = now - now % allowance.windowSeconds;
+    const auto rows =
+        db.Query("SELECT failures FROM social_failures WHERE key = ? AND last >= ?", {"allowance/" + key, opened});
+    return !rows.empty() && rows[0].Integer(0) >= allowance.most ? opened + allowance.windowSeconds - now : 0;
+}
+
+std::int64_t CountAllowed(Sql& db, const std::string& key, const Allowance& allowance, std::int64_t now) {
+    const std::int64_t opened = now - now % allowance.windowSeconds;
+    const auto counted = db.Query(
+        "INSERT INTO social_failures VALUES (?1, 1, ?2) ON CONFLICT (key) DO UPDATE SET last = ?2,"
+        " failures = CASE WHEN social_failures.last < ?3 THEN 1 ELSE social_failures.failures + 1 END"
+        " RETURNING failures",
+        {"allowance/" + key, now, opened});
+    return counted.at(0).Integer(0) > allowance.most ? opened + allowance.windowSeconds - now : 0;
+}
+
 }  // namespace Vantor::Server

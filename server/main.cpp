@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -17,16 +18,34 @@
 
 namespace {
 
-// Every client may try keys at the network's speed, the secret on every request: a short one would soon be guessed.
+// Every client may try keys at the network's speed, the secret on every request: a short one would soon be guessed,
+// and so would a long one of few characters ("aaaaaaaaaaaaaaaa", sixteen spaces). Sixteen random hexadecimal digits
+// have fewer than 6 different ones once in about 70,000 draws.
 constexpr int kShortestKey = 16;
+constexpr std::size_t kFewestDifferentCharacters = 6;
 constexpr int kLargeBlock = 1 << 20;
 
 void RequireLongKey(const std::string& key, const char* variable) {
-    if (!key.empty() && Jastrel::Shared::CharacterCount(key) < kShortestKey) {
+    if (key.empty()) return;
+    if (Jastrel::Shared::CharacterCount(key) < kShortestKey) {
         throw std::invalid_argument(
             fmt::format("{} has {} characters, and needs at least {}: a shorter key can be "
                         "guessed over the network",
                         variable, Jastrel::Shared::CharacterCount(key), kShortestKey));
+    }
+    // Characters of UTF-8, each from its leading byte to the next one.
+    std::set<std::string> different;
+    for (std::size_t at = 0; at < key.size();) {
+        std::size_t end = at + 1;
+        while (end < key.size() && (static_cast<unsigned char>(key[end]) & 0xC0U) == 0x80U) ++end;
+        different.insert(key.substr(at, end - at));
+        at = end;
+    }
+    if (different.size() < kFewestDifferentCharacters) {
+        throw std::invalid_argument(
+            fmt::format("{} has {} different characters, and needs at least {}: a key of few characters can be "
+                        "guessed over the network",
+                        variable, different.size(), kFewestDifferentCharacters));
     }
 }
 

@@ -1,4 +1,7 @@
+#include <set>
+
 #include <fmt/format.h>
+#include <unicode/uloc.h>
 
 #include "server/routes.h"
 #include "shared/encoding.h"
@@ -29,6 +32,24 @@ std::string ShortText(const JsonReader& json) {
     if (json.AsString().size() > kMaxTextSize) json.Fail("too long");
     return json.AsString();
 }
+
+// A country is shown to every player beside the name, so it is a code of ISO 3166, as ICU lists them for the game's
+// texts too ("PL"). Anything else (a region such as "419" from an odd locale, or a line break) is kept as unknown,
+// "", so that the device still gets its profile.
+std::string CountryCode(const JsonReader& json) {
+    static const std::set<std::string, std::less<>> codes = [] {
+        std::set<std::string, std::less<>> listed;
+        for (const char* const* code = uloc_getISOCountries(); *code != nullptr; ++code) listed.emplace(*code);
+        return listed;
+    }();
+    const std::string& text = json.AsString();
+    if (text.find('\0') != std::string::npos) throw Refusal(400, "a text holds a NUL character");  // as every text
+    return codes.contains(text) ? text : "";
+}
+
+// Each profile is a row that every league may list; a device makes one at its first start, and players who share an
+// address (a carrier's, a school's, a studio's test rig) make some a minute at most.
+constexpr Allowance kProfilesFromAnAddress{.most = 120, .windowSeconds = 60};
 
 SignIn SignInOf(const Call& call) {
     const JsonDocument body = call.Body();
@@ -83,7 +104,7 @@ Reply Revision(std::int64_t revision) {
     return {.body = fmt::format(R"({{"revision":{}}})", revision)};
 }
 
-Reply StartSession(const Call& call, Sql& db) {
+Reply StartSession(const Call& call, Sql& db, const Clock& clock) {
     const std::string token = call.request.Header("X-Device-Token");
     if (token.size() != 64 || token.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
         throw Refusal(400, "malformed device token");
@@ -95,9 +116,17 @@ Reply StartSession(const Call& call, Sql& db) {
     db.Lock("device/" + DeviceOf(call));
     if (const auto known = BoundProfile(call, db)) return Describe(*known, db);
 
+    const std::string playerName = name ? PlayerName(*name) : "";
+    const std::string countryCode = country ? CountryCode(*country) : "";
+    const std::string& address = call.request.address;
+    if (!address.empty()) {
+        if (const auto wait = CountAllowed(db, "profiles/address/" + address, kProfilesFromAnAddress, clock());
+            wait > 0) {
+            return Reply::Error(429, fmt::format("too many new profiles from this address: try again in {} s", wait));
+        }
+    }
     const std::string id = RandomId();
-    db.Execute("INSERT INTO profiles (id, name, country) VALUES (?, ?, ?)",
-               {id, name ? PlayerName(*name) : "", country ? ShortText(*country) : ""});
+    db.Execute("INSERT INTO profiles (id, name, country) VALUES (?, ?, ?)", {id, playerName, countryCode});
     db.Execute("INSERT INTO devices VALUES (?, ?)", {DeviceOf(call), id});
     return Describe(id, db);
 }
@@ -194,7 +223,8 @@ std::optional<std::string> BoundProfile(const Call& call, Sql& db) {
 }
 
 void AddProfileRoutes(Router& router, Database& database, Clock clock) {
-    router.Add("POST /profiles/session", database.Writing(StartSession));
+    const auto startSession = [clock](const Call& call, Sql& db) { return StartSession(call, db, clock); };
+    router.Add("POST /profiles/session", database.Writing(startSession));
     router.Add("POST /profiles/sign-ins", database.Writing(NewSignIn));
     router.Add("POST /profiles/restore",
                database.Writing([clock](const Call& call, Sql& db) { return Restore(call, db, clock); }));
@@ -206,7 +236,7 @@ void AddProfileRoutes(Router& router, Database& database, Clock clock) {
     router.Add("PUT /profiles/{playerId}/data", database.Writing(WriteData));
     router.Add("POST /profiles/{playerId}/resolve", database.Reading(Resolve));
 
-    router.Add("POST /leagues/session", database.Writing(StartSession));
+    router.Add("POST /leagues/session", database.Writing(startSession));
 }
 
 }  // namespace Vantor::Server

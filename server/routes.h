@@ -29,6 +29,19 @@ const std::string& OwnId(const Call& call, Sql& db, PlayerIdUse use);
 std::int64_t SecondsToWait(Sql& db, const std::string& guesser, std::int64_t freeFailures, std::int64_t now);
 void CountFailure(Sql& db, const std::string& guesser, std::int64_t now);
 void Forgive(Sql& db, const std::string& guesser);
+/// Takes back one failure that was counted before its attempt was judged, once it turns out to be none.
+void Uncount(Sql& db, const std::string& guesser);
+
+// What anyone may do, such as making a profile, is allowed a number of times in each window from one address.
+struct Allowance {
+    std::int64_t most = 0;
+    std::int64_t windowSeconds = 60;
+};
+/// The seconds until the next window opens when this one has had all that `key` ("profiles/address/203.0.113.9") is
+/// allowed, or 0. Only reads, so that refusing costs no write.
+std::int64_t SecondsUntilAllowed(Sql& db, const std::string& key, const Allowance& allowance, std::int64_t now);
+/// Counts one more under `key`, and answers as above when this one was past the allowance.
+std::int64_t CountAllowed(Sql& db, const std::string& key, const Allowance& allowance, std::int64_t now);
 
 /// /profiles, and /leagues/session.
 void AddProfileRoutes(Router& router, Database& database, Clock clock);

@@ -1,7 +1,15 @@
 #include <algorithm>
+#include <atomic>
 #include <ctime>
+#include <future>
+#include <thread>
 
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <fmt/format.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include "server/routes.h"
 #include "shared/encoding.h"
@@ -28,6 +36,8 @@ constexpr int kPasswordRounds = 20'000;
 constexpr std::int64_t kFreeFailuresAtAnAccountFromAnAddress = 3;
 constexpr std::int64_t kFreeFailuresFromAnAddress = 10;
 constexpr std::int64_t kFreeFailuresAtAnAccount = 100;
+// Each new account costs a hash and a row; players who share an address make a few in an hour.
+constexpr Allowance kAccountsFromAnAddress{.most = 20, .windowSeconds = 60 * 60};
 
 struct Account {
     std::string id;
@@ -35,11 +45,44 @@ struct Account {
     std::int64_t picture = 1;
 };
 
-// Names are unique whatever their case, so that nobody passes for somebody else.
+// What a player signs in with: the name whatever its case of ASCII letters, as accounts have always been found.
 std::string NameKey(std::string_view name) {
     std::string key(name);
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     return key;
+}
+
+// Names are unique among all that look alike, so that nobody passes for somebody else: "Ann", "ANN" and "Аnn" (with a
+// Cyrillic А) share one skeleton. Unicode's confusables come first, so that a capital that looks like a Latin one
+// ("Вob") is taken for it, then the case is folded and the confusables once more, without the characters that are
+// drawn as nothing.
+std::string NameSkeleton(std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    static thread_local const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(uspoof_open(&status),
+                                                                                              uspoof_close);
+    const auto skeletonOf = [&](const icu::UnicodeString& text) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(checker.get(), 0, text, skeleton, &status);
+        return skeleton;
+    };
+    const icu::UnicodeString typed = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), name.size()));
+    icu::UnicodeString visible;
+    for (int32_t at = 0; at < typed.length(); at = typed.moveIndex32(at, 1)) {
+        const UChar32 c = typed.char32At(at);
+        if (!u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) visible.append(c);
+    }
+    const icu::UnicodeString skeleton = skeletonOf(skeletonOf(visible).foldCase());
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("A name's skeleton: ") + u_errorName(status));
+    std::string text;
+    return skeleton.toUTF8String(text);
+}
+
+// Accounts that a server before skeletons made get theirs, inside the caller's lock of the names.
+void GiveSkeletons(Sql& db) {
+    for (const auto& row : db.Query("SELECT id, name FROM social_accounts WHERE name_skeleton IS NULL")) {
+        db.Execute("UPDATE social_accounts SET name_skeleton = ? WHERE id = ?",
+                   {NameSkeleton(row.Text(1)), row.Text(0)});
+    }
 }
 
 std::string PasswordHash(const std::string& salt, const std::string& password) {
@@ -47,6 +90,40 @@ std::string PasswordHash(const std::string& salt, const std::string& password) {
     for (int round = 1; round < kPasswordRounds; ++round) hash = GetSha256Hash(hash.append(salt));
     return hash;
 }
+
+// A stretched hash takes a core for some milliseconds. The hashes run on a few threads of their own, a quarter of the
+// cores at most, so that however many accounts are made or signed in to at once, the other requests find cores, the
+// handlers' threads and the database free; the requests that wait for a hash are few, and past them one is answered
+// 503 at once, as the clients send it again later.
+class PasswordHasher {
+public:
+    PasswordHasher()
+        : threads_(std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4)),
+          pool_(static_cast<std::size_t>(threads_)) {}
+    ~PasswordHasher() { pool_.join(); }
+    PasswordHasher(const PasswordHasher&) = delete;
+    PasswordHasher& operator=(const PasswordHasher&) = delete;
+
+    std::string Hash(const std::string& salt, const std::string& password) {
+        if (waiting_.fetch_add(1) >= threads_ * kWaitingPerThread) {
+            --waiting_;
+            throw Refusal(503, "the server is busy");
+        }
+        std::packaged_task<std::string()> task([&] { return PasswordHash(salt, password); });
+        std::future<std::string> hash = task.get_future();
+        boost::asio::post(pool_, [&task] { task(); });
+        hash.wait();
+        --waiting_;
+        return hash.get();
+    }
+
+private:
+    static constexpr int kWaitingPerThread = 4;
+
+    int threads_;
+    boost::asio::thread_pool pool_;
+    std::atomic<int> waiting_ = 0;
+};
 
 std::string Text(const JsonReader& json, std::size_t limit) {
     if (json.AsString().size() > limit) json.Fail("too long");
@@ -81,28 +158,60 @@ std::optional<Account> FindAccount(Sql& db, std::string_view column, const std::
 
 class Social {
 public:
-    Social(Clock clock, std::int64_t tokenSeconds) : clock_(std::move(clock)), tokenSeconds_(tokenSeconds) {}
+    Social(Clock clock, std::int64_t tokenSeconds)
+        : clock_(std::move(clock)), tokenSeconds_(tokenSeconds), hasher_(std::make_shared<PasswordHasher>()) {}
 
-    Reply Register(const Call& call, Sql& db) const {
+    // The hash is made between two short transactions, on the hasher's threads, so that it holds neither the
+    // database's lock nor a connection, and no thread that answers others does its work.
+    Reply Register(const Call& call, Database& database) const {
         const JsonDocument body = call.Body();
         const std::string name = AccountName(body.Root()["name"]);
         const std::string password = Password(body.Root()["password"]);
         const auto picture = body.Root().Find("picture");
         const std::int64_t pictureNumber = picture ? std::clamp(picture->AsInt(), 1, kPictures) : 1;
-        db.Lock("social-names");
-        if (!db.Query("SELECT 1 FROM social_accounts WHERE name_key = ?", {NameKey(name)}).empty()) {
-            throw Refusal(409, "the name is taken");
+        // An address past its allowance is refused before the hash, by a read; the write below counts the attempts
+        // that got a hash.
+        const std::string allowance = "accounts/address/" + call.request.address;
+        const bool counted = !call.request.address.empty();
+        std::int64_t wait = 0;
+        if (counted) {
+            database.Read(
+                [&](Sql& db) { wait = SecondsUntilAllowed(db, allowance, kAccountsFromAnAddress, clock_()); });
         }
-        const std::string id = RandomId();
+        if (wait > 0) return TooManyAccounts(wait);
         const std::string salt = RandomId();
-        db.Execute(
-            "INSERT INTO social_accounts (id, name, name_key, salt, password_hash, picture) VALUES (?, ?, ?, ?, ?, ?)",
-            {id, name, NameKey(name), salt, PasswordHash(salt, password), pictureNumber});
-        return Issue(db, id);
+        const std::string hash = hasher_->Hash(salt, password);
+        Reply reply;
+        database.Write([&](Sql& db) {
+            if (counted) wait = CountAllowed(db, allowance, kAccountsFromAnAddress, clock_());
+            if (wait > 0) {
+                reply = TooManyAccounts(wait);
+                return;
+            }
+            db.Lock("social-names");
+            GiveSkeletons(db);
+            const std::string skeleton = NameSkeleton(name);
+            // Answered rather than thrown, so that the attempt stays counted.
+            if (!db.Query("SELECT 1 FROM social_accounts WHERE name_key = ? OR name_skeleton = ?",
+                          {NameKey(name), skeleton})
+                     .empty()) {
+                reply = Reply::Error(409, "the name is taken");
+                return;
+            }
+            const std::string id = RandomId();
+            db.Execute(
+                "INSERT INTO social_accounts (id, name, name_key, name_skeleton, salt, password_hash, picture)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {id, name, NameKey(name), skeleton, salt, hash, pictureNumber});
+            reply = Issue(db, id);
+        });
+        return reply;
     }
 
-    // A failure is answered rather than thrown, so that its count is kept.
-    Reply SignIn(const Call& call, Sql& db) const {
+    // A failure is answered rather than thrown, so that its count is kept. Each attempt is counted as a failure
+    // before its hash is made outside the transaction, so that guesses sent side by side are all counted, and a
+    // right password takes its count back.
+    Reply SignIn(const Call& call, Database& database) const {
         const JsonDocument body = call.Body();
         const std::string name = AccountName(body.Root()["name"]);
         const std::string password = Text(body.Root()["password"], kMaxPasswordSize);
@@ -111,20 +220,30 @@ public:
             {fmt::format("account/{}/address/{}", NameKey(name), address), kFreeFailuresAtAnAccountFromAnAddress},
             {"account/" + NameKey(name), kFreeFailuresAtAnAccount}};
         if (!address.empty()) guessers.emplace_back("address/" + address, kFreeFailuresFromAnAddress);
-        for (const auto& [guesser, freeFailures] : guessers) {
-            if (const std::int64_t wait = SecondsToWait(db, guesser, freeFailures, clock_()); wait > 0) {
-                return Reply::Error(429, fmt::format("too many wrong passwords: try again in {} s", wait));
+        std::optional<Reply> refusal;
+        std::vector<Sql::Row> rows;
+        database.Write([&](Sql& db) {
+            for (const auto& [guesser, freeFailures] : guessers) {
+                if (const std::int64_t wait = SecondsToWait(db, guesser, freeFailures, clock_()); wait > 0) {
+                    refusal = Reply::Error(429, fmt::format("too many wrong passwords: try again in {} s", wait));
+                    return;
+                }
             }
-        }
-        const auto rows =
-            db.Query("SELECT id, salt, password_hash FROM social_accounts WHERE name_key = ?", {NameKey(name)});
-        if (rows.empty() || PasswordHash(rows[0].Text(1), password) != rows[0].Text(2)) {
             for (const auto& guesser : guessers) CountFailure(db, guesser.first, clock_());
+            rows = db.Query("SELECT id, salt, password_hash FROM social_accounts WHERE name_key = ?", {NameKey(name)});
+        });
+        if (refusal) return *refusal;
+        if (rows.empty() || hasher_->Hash(rows[0].Text(1), password) != rows[0].Text(2)) {
             return Reply::Error(403, "wrong name or password");
         }
-        // The owner's own mistypes at this address; what others tried stays counted.
-        Forgive(db, guessers[0].first);
-        return Issue(db, rows[0].Text(0));
+        Reply reply;
+        database.Write([&](Sql& db) {
+            // The owner's own mistypes at this address; what others tried stays counted.
+            Forgive(db, guessers[0].first);
+            for (std::size_t i = 1; i < guessers.size(); ++i) Uncount(db, guessers[i].first);
+            reply = Issue(db, rows[0].Text(0));
+        });
+        return reply;
     }
 
     // A fresh token takes the place of the one that asks, which must still be valid.
@@ -253,6 +372,10 @@ public:
     }
 
 private:
+    static Reply TooManyAccounts(std::int64_t wait) {
+        return Reply::Error(429, fmt::format("too many new accounts from this address: try again in {} s", wait));
+    }
+
     static std::string TokenHash(const Call& call) { return GetSha256Hash(call.request.Header("X-Social-Token")); }
 
     Account Caller(const Call& call, Sql& db) const {
@@ -342,6 +465,7 @@ private:
 
     Clock clock_;
     std::int64_t tokenSeconds_;
+    std::shared_ptr<PasswordHasher> hasher_;
 };
 
 }  // namespace
@@ -355,8 +479,10 @@ void AddSocialRoutes(Router& router, Database& database, Clock clock, std::int64
     const auto reading = [&](auto method) {
         return database.Reading([social, method](const Call& call, Sql& db) { return ((*social).*method)(call, db); });
     };
-    router.Add("POST /social/accounts", writing(&Social::Register));
-    router.Add("POST /social/sessions", writing(&Social::SignIn));
+    router.Add("POST /social/accounts",
+               [social, &database](const Call& call) { return social->Register(call, database); });
+    router.Add("POST /social/sessions",
+               [social, &database](const Call& call) { return social->SignIn(call, database); });
     router.Add("POST /social/token", writing(&Social::Refresh));
     router.Add("DELETE /social/token", writing(&Social::SignOut));
     router.Add("GET /social/me", reading(&Social::Me));

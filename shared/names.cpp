@@ -4,6 +4,7 @@
 
 #include <boost/locale/utf.hpp>
 #include <fmt/format.h>
+#include <unicode/uchar.h>
 
 #include "shared/text.h"
 
@@ -29,6 +30,14 @@ bool IsHidden(CodePoint c) {
                        [c](const Range& range) { return c >= range.first && c <= range.last; });
 }
 
+// What shows as nothing: white space of every script (U+00A0, U+3000, U+2000 ...) and the characters that are drawn
+// as nothing at all (U+200B, U+3164, U+FEFF ...), as Unicode's own properties list them.
+bool ShowsAsNothing(CodePoint c) {
+    const auto character = static_cast<UChar32>(c);
+    return u_hasBinaryProperty(character, UCHAR_WHITE_SPACE) ||
+           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 // Calls `each` with every character, and answers false at the first byte that is not UTF-8.
 template <class Each>
 bool ForEachCharacter(std::string_view text, Each each) {
@@ -50,17 +59,26 @@ bool IsUtf8(std::string_view text) {
 std::string NameFault(std::string_view name) {
     int characters = 0;
     bool hidden = false;
+    bool shows = false;
     if (!ForEachCharacter(name, [&](CodePoint c, std::string_view) {
             ++characters;
             hidden = hidden || IsHidden(c);
+            shows = shows || !ShowsAsNothing(c);
         })) {
         return "a name is UTF-8";
     }
     if (hidden) return "a name has no control characters, line breaks or direction controls";
-    if (Trim(name).empty() || characters > kMostNameCharacters) {
-        return fmt::format("a name has 1 to {} characters, not only white space", kMostNameCharacters);
+    if (!shows || characters > kMostNameCharacters) {
+        return fmt::format("a name has 1 to {} characters, not only white space or invisible ones",
+                           kMostNameCharacters);
     }
     return "";
+}
+
+bool ShowsAsBlank(std::string_view text) {
+    bool shows = false;
+    return ForEachCharacter(text, [&](CodePoint c, std::string_view) { shows = shows || !ShowsAsNothing(c); }) &&
+           !shows;
 }
 
 std::string WithoutHiddenCharacters(std::string_view name) {

@@ -12,10 +12,13 @@ inline constexpr int kMostNameCharacters = 24;
 /// Well-formed UTF-8: no stray, cut or overlong sequence, no surrogate and nothing past U+10FFFF.
 bool IsUtf8(std::string_view text);
 
-/// Why the name would not do, or empty when it does: 1 to 24 characters of UTF-8, not only white space, and none that
-/// another player would not see as it is meant: a control character, a line or paragraph separator, or a direction
-/// control, which turns the text around it.
+/// Why the name would not do, or empty when it does: 1 to 24 characters of UTF-8, not only white space or characters
+/// drawn as nothing (of any script), and none that another player would not see as it is meant: a control character,
+/// a line or paragraph separator, or a direction control, which turns the text around it.
 std::string NameFault(std::string_view name);
+
+/// Whether nothing of the text shows: it holds only white space of any script and characters drawn as nothing.
+bool ShowsAsBlank(std::string_view text);
 
 /// The name without the characters that `NameFault` refuses in it; a text that is not UTF-8 becomes empty.
 std::string WithoutHiddenCharacters(std::string_view name);

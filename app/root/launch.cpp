@@ -29,7 +29,8 @@ public:
         backend_ = {.secret = Server::RandomId(),
                     .dataFolder = options.desktop.dataFolder / "server",
                     .leagues = {.fakePlayers = true},
-                    .designerKey = Server::RandomId()};
+                    .designerKey = Server::RandomId(),
+                    .metricsNeedSecret = true};
         opening_ = std::async(std::launch::async, [backend = backend_] {
             std::unique_ptr<Server::HttpServer> server;
             Log::Catch("The game's own server could not start", [&] {

@@ -68,7 +68,7 @@ std::string NameService::Clean(std::string_view name) {
     // Other players see the name in the rankings: what they would not see as it is meant goes too, as the server
     // holds every name to the same rule. The name popup keeps a typed name short enough for it.
     cleaned = WithoutHiddenCharacters(cleaned);
-    return Trim(cleaned).empty() ? "" : cleaned;
+    return ShowsAsBlank(cleaned) ? "" : cleaned;
 }
 
 void NameService::SetName(LifetimeRef lifetime, std::string name, std::function<void()> onSuccess,

@@ -44,6 +44,9 @@ struct CarRandomness : CarStaticData {
     }
 };
 
+/// The format upgrades that contents can have had: the game upgrades older ones as it reads them.
+inline constexpr int kLatestConversion = 4;
+
 /// A level's contents, as the board database stores them.
 struct BoardData : CarStaticData {
     int conversion = 0;  ///< the last format upgrade that was applied

@@ -4,6 +4,7 @@
 
 #include "gameplay/field/board_model.h"
 #include "gameplay/field/gameplay_prefab_utils.h"
+#include "gameplay/setup/headless_player.h"
 #include "gameplay/setup/level_error.h"
 #include "shared/list.h"
 #include "shared/storage/json_types.h"
@@ -105,12 +106,26 @@ void CheckStoredLevel(int id, std::string_view text, const IGameplayContentSetti
     if (level.boardData->id != id) {
         throw LevelError(level, fmt::format("its contents are those of board {}", level.boardData->id));
     }
+    // The game upgrades older contents as it reads them, which a check here does not, and shows none of a format that
+    // it does not know: what is stored is what the editor writes.
+    if (level.boardData->conversion != kLatestConversion) {
+        throw LevelError(level, fmt::format("its contents are of format {}, but only format {} is stored",
+                                            level.boardData->conversion, kLatestConversion));
+    }
+    // Reading takes the first two parts of a position and drops the rest, so "1_1_1" would be played as 1_1.
+    for (const FieldData& cell : level.boardData->fields) {
+        const Point at = BlameLevel(level, [&] { return cell.Position(); });
+        if (cell.PositionString() != fmt::format("{}_{}", at.x, at.y)) {
+            throw LevelError(level, fmt::format("Cell \"{}\": a position is written x_y", *cell.PositionString()));
+        }
+    }
     // With an empty pool the rules draw cars of every colour, which does for a test; a level that players get names its
     // own.
     if (List::Sum(level.boardData->randomness.inPool, [](const CarRandom& entry) { return entry.count; }) == 0) {
         throw LevelError(level, "the queue's car pool holds no car");
     }
     CheckLevel(level, tables);
+    CheckLevelStarts(level, tables);
 }
 
 }  // namespace Jastrel::Gameplay

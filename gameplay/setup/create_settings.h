@@ -22,8 +22,9 @@ GameSettings CreateGameSettings(const Board& level, const IGameplayContentSettin
 void CheckLevel(const Board& level, const IGameplayContentSettings& tables);
 
 /// The same for a level's contents as text that is to be stored as board `id`: besides, each value must have the JSON
-/// type that the record writes, the text's own "Id" must be `id`, and the queue's pool must hold a car. What is stored
-/// is played on every device, so the storage runs it before it keeps a board, and the editor before it sends one.
+/// type that the record writes and each position its form, the text's own "Id" must be `id`, its format the latest,
+/// and the queue's pool must hold a car; and the game must start, as `CheckLevelStarts` builds it. What is stored is
+/// played on every device, so the storage runs it before it keeps a board, and the editor before it sends one.
 /// Throws `LevelError` with the reason.
 void CheckStoredLevel(int id, std::string_view text, const IGameplayContentSettings& tables);
 

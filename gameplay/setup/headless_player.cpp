@@ -31,6 +31,18 @@ GameSettings CreateHeadlessSettings(const Board& level, const ContentTables& tab
     return settings;
 }
 
+void CheckLevelStarts(const Board& level, const IGameplayContentSettings& tables) {
+    std::vector<std::string> seeds;
+    for (const auto* listed : {&level.regularSeeds, &level.easySeeds}) {
+        if (*listed) seeds.insert(seeds.end(), (*listed)->begin(), (*listed)->end());
+    }
+    if (seeds.empty()) seeds.emplace_back("0,0");
+    for (const std::string& seed : seeds) {
+        const HeadlessPlayer player(level, CreateGameSettings(level, tables, ParseSeeds(level, seed)));
+        if (player.Result() != GameResult::Playing) throw LevelError(level, "the game is over before it starts");
+    }
+}
+
 HeadlessPlayer::HeadlessPlayer(Board level, GameSettings settings, SessionOptions options, const Intro& intro)
     : session_(std::move(level), std::move(settings), nothingShown_, options) {
     session_.CreateFields();

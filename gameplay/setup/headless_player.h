@@ -16,6 +16,11 @@ GameSeedsModel ParseSeeds(const Board& level, std::string_view text, int garageS
 /// The settings of a player who has just reached the level. A level without a place on the map has the garage.
 GameSettings CreateHeadlessSettings(const Board& level, const ContentTables& tables, GameSeedsModel seeds);
 
+/// Whether the level starts: its game built as a level start builds it, with nothing shown, once for each seed that
+/// its header lists (the first seed of all when it lists none), open for a first tap. Throws `LevelError` with the
+/// reason, also for a game that is over before its first tap.
+void CheckLevelStarts(const Board& level, const IGameplayContentSettings& tables);
+
 /// Plays a game without a screen, as fast as it can be computed. Everything throws `LevelError`.
 class HeadlessPlayer {
 public:

@@ -60,6 +60,23 @@ TEST_P(BackendTest, RefusesStrangersAndPathsOutOfItsTree) {
     EXPECT_THROW(Backend({"", folder / "other"}), std::invalid_argument);
 }
 
+// The operator's scraper holds no secret; on a player's machine, where any local user reaches the game's own server,
+// the counts of the player's requests are theirs alone.
+TEST_P(BackendTest, TheMetricsNeedTheSecretWhereTheServerSaysSo) {
+    const Request scrape{.target = "/metrics"};
+    EXPECT_EQ(backend.Handle(scrape).status, 200);
+    const Backend own({.secret = "secret",
+                       .dataFolder = folder / "own",
+                       .bakedFolder = folder / "baked",
+                       .database = database.Url(),
+                       .metricsNeedSecret = true});
+    EXPECT_EQ(own.Handle(scrape).status, 401);
+    EXPECT_EQ(own.Handle({.target = "/health"}).status, 200);
+    const Reply scraped = own.Handle({.target = "/metrics", .headers = {{"Authorization", "secret"}}});
+    EXPECT_EQ(scraped.status, 200);
+    EXPECT_THAT(scraped.body, HasSubstr("carpool_http_requests_total"));
+}
+
 TEST_P(BackendTest, AProfileOpensOnlyToItsDeviceOrALinkedSignIn) {
     const std::string profile = "/profiles/" + Join('1');
     EXPECT_EQ("/profiles/" + Join('1'), profile);
@@ -171,13 +188,50 @@ TEST_P(BackendTest, ATextIsKeptAsItWasSentOrRefusedBeforeAnythingIsStored) {
 TEST_P(BackendTest, AProfilesNameKeepsTheRuleOfEveryNameThatOthersSee) {
     const std::string rename = "POST /profiles/" + Join('1') + "/name";
     for (const char* name : {R"("")", R"("  ")", R"("a\u0000b")", R"("a\nb")", R"("\u202Eevil")", R"("a\u2066b")",
-                             R"("twenty-five characters...")"}) {
+                             R"("twenty-five characters...")", R"("\u00a0")", R"("\u3000\u2000")", R"("\u200b")",
+                             R"("\u3164")", R"("\ufeff")"}) {
         const std::string body = fmt::format(R"({{"name": {}}})", name);
         EXPECT_EQ(Ask(rename, body).status, 400) << name;
         EXPECT_EQ(Ask("POST /profiles/session", body, '2').status, 400) << name;
     }
     EXPECT_EQ(Ask(rename, R"({"name": "Zo\u00eb \u5c0f\u660e"})").status, 200);
     EXPECT_THAT(Ask("POST /profiles/session").body, HasSubstr("\"name\":\"Zo\u00eb \u5c0f\u660e\""));
+}
+
+// A country is shown beside the name to anyone, so only a code of the list is kept; a device whose locale gives
+// something else still gets its profile. Each new profile is a row that the leagues list: an address makes some a
+// minute.
+TEST_P(BackendTest, ANewProfileKeepsOnlyACountryCodeAndAnAddressMakesSomeAMinute) {
+    std::int64_t now = 1'000'020;  // a minute begins
+    const Backend limited({.secret = "secret",
+                           .dataFolder = folder / "own",
+                           .bakedFolder = folder / "baked",
+                           .database = database.Url(),
+                           .clock = [&now] { return now; }});
+    const auto start = [&](int device, const std::string& body, const char* address = "10.0.0.1") {
+        return limited.Handle({"POST",
+                               "/profiles/session",
+                               {{"Authorization", "secret"}, {"X-Device-Token", fmt::format("{:064}", device)}},
+                               body,
+                               address});
+    };
+    const struct {
+        const char* sent;
+        const char* kept;
+    } countries[] = {{R"("PL")", "PL"}, {R"("FR")", "FR"},     {R"("pl")", ""}, {R"("419")", ""},
+                     {R"("PL\n")", ""}, {R"("\u202EPL")", ""}, {R"("")", ""}};
+    int device = 0;
+    for (const auto& c : countries) {
+        const Reply reply = start(++device, fmt::format(R"({{"country": {}}})", c.sent));
+        EXPECT_EQ(reply.status, 200) << c.sent;
+        EXPECT_THAT(reply.body, HasSubstr(fmt::format(R"("country":"{}")", c.kept))) << c.sent;
+    }
+    while (device < 120) EXPECT_EQ(start(++device, "{}").status, 200) << device;
+    EXPECT_EQ(start(++device, "{}").status, 429);
+    EXPECT_EQ(start(device, "{}", "10.0.0.2").status, 200) << "another address";
+    EXPECT_EQ(start(1, "{}").status, 200) << "a device that has its profile";
+    now += 60;
+    EXPECT_EQ(start(++device, "{}").status, 200) << "the next minute";
 }
 
 TEST_P(BackendTest, KeepsLevelsTestsAndMessagesByPlayer) {

@@ -19,14 +19,15 @@ constexpr char kStored[] = "live/1.0";
 constexpr char kDesignerKey[] = "the-designers-own-key";
 
 constexpr char kGoal[] = R"({"Id":111,"parameter":2})";
-constexpr char kCell[] = R"([{"position":"0_0"}])";
+// An arrow, and the lane that its cars drive into.
+constexpr char kCells[] = R"([{"position":"0_0","arrow":3},{"position":"1_0"},{"position":"2_0"},{"position":"3_0"}])";
 constexpr char kQueue[] = R"({"InPool":[{"type":1,"count":4}]})";
 
-// Board `id` as the game can start it: the one goal that the stored settings know, one cell and a queue of cars.
-std::string Level(int id, int moves, const std::string& goal = kGoal, const std::string& cells = kCell,
+// Board `id` as the game can start it: the one goal that the stored settings know, a lane and a queue of cars.
+std::string Level(int id, int moves, const std::string& goal = kGoal, const std::string& cells = kCells,
                   const std::string& pools = kQueue) {
-    return fmt::format(R"({{"Id":{},"moves":{},"targets":[{}],"randomness":{},"fields":{}}})", id, moves, goal, pools,
-                       cells);
+    return fmt::format(R"({{"Id":{},"conversion":4,"moves":{},"targets":[{}],"randomness":{},"fields":{}}})", id, moves,
+                       goal, pools, cells);
 }
 
 // A baked storage with board 5 alone, and the editor's requests to a server over it, on each backend.
@@ -143,8 +144,8 @@ TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
          "no car stands on the board at the start"},
         {Level(5, 9, R"({"Id":112,"parameter":1})", R"([{"position":"0_0","arrow":3},{"position":"1_1","type":2}])"),
          "no car stands on the board at the start"},
-        {Level(5, 9, kGoal, kCell, R"({"InPool":[],"AtStart":[]})"), "pool holds no car"},
-        {Level(5, 9, kGoal, kCell, R"({"InPool":[{"type":1,"count":0}]})"), "pool holds no car"},
+        {Level(5, 9, kGoal, kCells, R"({"InPool":[],"AtStart":[]})"), "pool holds no car"},
+        {Level(5, 9, kGoal, kCells, R"({"InPool":[{"type":1,"count":0}]})"), "pool holds no car"},
         {Level(6, 9), "its contents are those of board 6"},
         {ReplaceAll(level, R"("Id":5,)", ""), "its contents are those of board 0"},
         // Values of another JSON type than the record writes, which the game's reading would take.
@@ -152,6 +153,20 @@ TEST_P(BoardRoutesTest, BoardsThatTheGameCannotStartAreRefusedWithTheReason) {
         {ReplaceAll(level, R"("Id":5)", R"("Id":"5")"), R"(Id: expected an integer, found \"5\")"},
         {ReplaceAll(level, R"("count":4)", R"("count":4.0)"), "count: expected an integer, found 4.0"},
         {ReplaceAll(level, R"("0_0")", "0"), "position: expected a text, found 0"},
+        {ReplaceAll(level, R"("arrow":3)", R"("arrow":"3")"), R"(arrow: expected an integer, found \"3\")"},
+        {ReplaceAll(level, R"("1_0")", R"("1_0_1")"), R"(Cell \"1_0_1\": a position is written x_y)"},
+        {ReplaceAll(level, R"("conversion":4)", R"("conversion":-1)"), "its contents are of format -1"},
+        {ReplaceAll(level, R"("conversion":4,)", ""), "its contents are of format 0"},
+        // What only building the game finds, as a level start builds it.
+        {ReplaceAll(level, R"({"position":"2_0"})", R"({"position":"2_0","type":3,"objectData":{"objectId":99999}})"),
+         "no goal with id 99999"},
+        {ReplaceAll(level, R"({"position":"2_0"})",
+                    R"({"position":"2_0","type":1,"objectData":{"objectId":4,"status":["BOGUS"]}})"),
+         R"(\"BOGUS\" is not a status)"},
+        {ReplaceAll(level, R"("targets":[{"Id":111,"parameter":2}])", R"("targets":[])"),
+         "the game is over before it starts"},
+        {ReplaceAll(level, R"("moves":9)", R"("moves":null)"), "the game is over before it starts"},
+        {ReplaceAll(level, R"("moves":9)", R"("moves":0)"), "the game is over before it starts"},
         {ReplaceAll(level, R"("fields":[)", R"("fields":[{"position":"1_0","objectData":{"status":[3]}},)"),
          "status[0]: expected a text, found 3"},
         {"{not json", "data"},
@@ -201,6 +216,15 @@ TEST_P(BoardRoutesTest, WrongDesignersKeysSlowDownTheirAddress) {
         EXPECT_EQ(save(step.key, "10.0.0.2"), step.status) << now << " " << step.key;
     }
     EXPECT_EQ(save(kDesignerKey, "10.0.0.3"), 200) << "another address";
+
+    // Guesses from many addresses, a few from each, slow every address down once they are very many.
+    for (int address = 0; address < 100; ++address) {
+        EXPECT_EQ(save("guess", fmt::format("10.1.{}.{}", address / 200, address % 200).c_str()), 403) << address;
+    }
+    EXPECT_EQ(save(kDesignerKey, "10.0.0.4"), 429) << "past the ceiling of all addresses";
+    now += 2;
+    EXPECT_EQ(save(kDesignerKey, "10.0.0.4"), 200);
+    EXPECT_EQ(save("guess", "10.0.0.5"), 403) << "the designers' key ends the wait";
 }
 
 // A tree of the server's own, which a web server serves beside it, holds the saved boards in its files.

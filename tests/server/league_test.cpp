@@ -222,6 +222,9 @@ TEST_P(LeagueTest, NobodyPostsOrReadsAsAnotherPlayer) {
 
     // Where the server makes fake players, anyone may set their scores, and they are in the buckets like others.
     Restart(true);
+    for (const char* blank : {R"({"name": "\u3000"})", R"({"name": "\u200b\ufeff"})"}) {
+        EXPECT_EQ(Ask("POST /leagues/createProfile", blank, '-').status, 400) << blank;
+    }
     const Reply fake = Ask("POST /leagues/createProfile", R"({"name": "Guest_7"})", '-');
     const std::string id = JsonDocument::Parse(fake.body).Root()["playerId"].AsString();
     EXPECT_EQ(Post(id, "setScore", 12, season, '-').body, "12");

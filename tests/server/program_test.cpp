@@ -105,7 +105,7 @@ private:
 };
 
 // Every client may try keys as fast as the network carries them.
-TEST(ServerStart, RefusesToStartWithoutASecretOrWithAShortKey) {
+TEST(ServerStart, RefusesToStartWithoutASecretOrWithAShortOrPlainKey) {
     const struct {
         const char* secret;
         const char* designerKey;
@@ -114,6 +114,10 @@ TEST(ServerStart, RefusesToStartWithoutASecretOrWithAShortKey) {
         {"", "", "set CARPOOL_SECRET"},
         {"fifteen-letters", "", "CARPOOL_SECRET has 15 characters, and needs at least 16"},
         {kSecret, "a-short-one", "CARPOOL_DESIGNER_KEY has 11 characters, and needs at least 16"},
+        // Long enough, of too few characters to be hard to guess.
+        {"                ", "", "CARPOOL_SECRET has 1 different characters, and needs at least 6"},
+        {kSecret, "aaaaaaaaaaaaaaaa", "CARPOOL_DESIGNER_KEY has 1 different characters, and needs at least 6"},
+        {kSecret, "abcdeabcdeabcdea", "CARPOOL_DESIGNER_KEY has 5 different characters, and needs at least 6"},
     };
     for (const auto& c : cases) {
         const Testing::TemporaryFolder folder;

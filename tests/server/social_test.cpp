@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "server/backend.h"
@@ -62,7 +65,9 @@ TEST_P(SocialTest, AccountsSignInWithTheirPasswordAndTokensExpire) {
     for (const char* body :
          {R"({"name": "", "password": "long enough"})", R"({"name": "Bo", "password": "no"})",
           R"({"name": "a\u0007b", "password": "long enough"})", R"({"name": "Ann\u202E", "password": "long enough"})",
-          R"({"name": "Twenty-five characters!!!", "password": "long enough"})"}) {
+          R"({"name": "Twenty-five characters!!!", "password": "long enough"})",
+          R"({"name": "\u00a0\u3000", "password": "long enough"})", R"({"name": "\u3164", "password": "long enough"})",
+          R"({"name": "\u200b\ufeff", "password": "long enough"})"}) {
         EXPECT_EQ(Ask("POST /social/accounts", "", body).status, 400) << body;
     }
 
@@ -127,6 +132,95 @@ TEST_P(SocialTest, WrongPasswordsSlowDownTheGuesserAndNotTheOwner) {
     now += 24 * 60 * 60;
     EXPECT_EQ(signIn("ann", "pass-Ann", "10.0.0.9"), 200) << "a day without failures forgives the account";
     EXPECT_EQ(signIn("bob", "pass-Bob", "10.0.0.2"), 200) << "and the address";
+}
+
+// A name that looks like another is that name: nobody passes for somebody else. An account that an older server
+// made, which has no skeleton yet, is held to it too, and keeps its name as it was typed.
+TEST_P(SocialTest, NamesThatLookAlikeAreOneName) {
+    Register("Ann");
+    database.Write([&](Sql& db) {
+        db.Execute(
+            "INSERT INTO social_accounts (id, name, name_key, salt, password_hash, picture)"
+            " VALUES ('older', 'Bob', 'bob', 'salt', 'hash', 1)");
+    });
+    for (const char* name : {"ANN", "\u0410nn", "\uff21nn", "A\u200bnn", "\u0412ob", "B\u043eb"}) {
+        EXPECT_EQ(Ask("POST /social/accounts", "", fmt::format(R"({{"name": "{}", "password": "long enough"}})", name))
+                      .status,
+                  409)
+            << name;
+    }
+    EXPECT_EQ(Json(Ask("GET /social/me?fields=name", Register("Anne").token)).Root()["name"].AsString(), "Anne");
+    database.Read([&](Sql& db) {
+        EXPECT_EQ(db.Query("SELECT name FROM social_accounts WHERE id = 'older'").at(0).Text(0), "Bob");
+    });
+}
+
+// Players who share an address make a few accounts; a script that makes them by the thousand waits for the next hour.
+TEST_P(SocialTest, AnAddressMakesAFewAccountsAnHour) {
+    const auto make = [&](int player, const std::string& address) {
+        return backend
+            .Handle({"POST",
+                     "/social/accounts",
+                     {{"Authorization", "secret"}},
+                     fmt::format(R"({{"name": "Player{}", "password": "long enough"}})", player),
+                     address})
+            .status;
+    };
+    for (int player = 0; player < 19; ++player) EXPECT_EQ(make(player, "10.0.0.1"), 200) << player;
+    EXPECT_EQ(make(0, "10.0.0.1"), 409) << "a name that is taken counts too";
+    EXPECT_EQ(make(20, "10.0.0.1"), 429);
+    EXPECT_EQ(make(21, "10.0.0.2"), 200) << "another address";
+    now += 60 * 60;
+    EXPECT_EQ(make(22, "10.0.0.1"), 200) << "the next hour";
+}
+
+// The stretched hash of a new account holds up nobody else: neither the database's lock, nor its connections, nor
+// the cores. Saves are timed alone and then beside accounts made as fast as 8 clients can, from addresses enough
+// that none of them runs out of its allowance.
+TEST_P(SocialTest, AccountsMadeAtFullSpeedKeepADevicesSavesGoing) {
+    const std::string token(64, 'd');
+    const JsonDocument session = Json(Testing::Ask(backend, "POST /profiles/session", "{}", token));
+    const std::string save = fmt::format("PUT /profiles/{}/data", session.Root()["playerId"].AsString());
+    const std::string data = fmt::format(R"({{"revision": 0, "data": "{}"}})", std::string(20'000, 's'));
+    // A hundred saves, or as many as 20 s take: a save that waits for the database's lock may wait 10 s.
+    const auto p99 = [&] {
+        using Clock = std::chrono::steady_clock;
+        std::vector<Clock::duration> waits;
+        for (const auto until = Clock::now() + std::chrono::seconds(20); waits.size() < 100 && Clock::now() < until;) {
+            const auto start = Clock::now();
+            const int status = Testing::Ask(backend, save, data, token).status;
+            waits.push_back(status == 200 ? Clock::now() - start : Clock::duration::max());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::sort(waits.begin(), waits.end());
+        return waits[(waits.size() * 99 + 99) / 100 - 1];
+    };
+    const auto idle = p99();
+
+    std::atomic<bool> stop = false;
+    std::atomic<int> made = 0;
+    std::vector<std::jthread> makers;
+    for (int client = 0; client < 8; ++client) {
+        makers.emplace_back([&, client] {
+            for (int n = 0; n < 3000 && !stop; ++n) {
+                const Request request{"POST",
+                                      "/social/accounts",
+                                      {{"Authorization", "secret"}},
+                                      fmt::format(R"({{"name": "P{}x{}", "password": "long enough"}})", client, n),
+                                      fmt::format("10.{}.{}.{}", client, n / 2000, n / 10 % 200)};
+                if (backend.Handle(request).status == 200) ++made;
+            }
+        });
+    }
+    for (int waited = 0; made < 8 && waited < 1000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto busy = p99();
+    stop = true;
+    makers.clear();
+    const auto ms = [](auto duration) { return std::chrono::duration<double, std::milli>(duration).count(); };
+    std::printf("a save's p99: %.1f ms alone, %.1f ms beside %d accounts made\n", ms(idle),
+                busy == std::chrono::steady_clock::duration::max() ? -1.0 : ms(busy), made.load());
+    EXPECT_LT(busy, 4 * idle + std::chrono::milliseconds(10));
 }
 
 TEST_P(SocialTest, FriendsComeInPagesWhoseLastHasNoPaging) {

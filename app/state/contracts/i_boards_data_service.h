@@ -8,7 +8,7 @@
 namespace Vantor {
 
 /// The format that the converters bring every level up to.
-constexpr int kCurrentBoardConversion = 4;
+constexpr int kCurrentBoardConversion = Jastrel::Gameplay::kLatestConversion;
 
 /// Reads the board database.
 class IBoardsDataService {

@@ -37,10 +37,18 @@ SqliteStore::Values Unpack(std::string_view text) {
     return values;
 }
 
-/// Moves what cannot be read out of the way, over what an earlier start set aside there.
+// What could not be read is kept for whoever repairs it, a few copies deep.
+constexpr int kKeptAside = 3;
+
+/// Moves what cannot be read out of the way, to `to`. What earlier starts set aside there moves on to `to`.1 and
+/// `to`.2, and only the oldest beyond them goes.
 std::error_code SetAside(const fs::path& from, const fs::path& to) {
+    const auto numbered = [&to](int number) { return number == 0 ? to : fs::path(to) += fmt::format(".{}", number); };
     std::error_code failed;
-    remove_all(to, failed);
+    remove_all(numbered(kKeptAside - 1), failed);
+    for (int number = kKeptAside - 2; number >= 0 && !failed; --number) {
+        if (exists(symlink_status(numbered(number)))) rename(numbered(number), numbered(number + 1), failed);
+    }
     if (!failed) rename(from, to, failed);
     return failed;
 }

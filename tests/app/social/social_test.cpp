@@ -239,7 +239,8 @@ TEST(NameTest, WhatOthersWouldNotSeeAsMeantGoesToo) {
     } cases[] = {
         {"Ann\u202Eevil\u2066", "Annevil"},
         {std::string("A\0n\nn\u0085\u2028", 10), "Ann"},
-        {" <> \t ", ""},  // nothing that a player would see: a placeholder name goes instead
+        {" <> \t ", ""},                         // nothing that a player would see: a placeholder name goes instead
+        {"\u3000\u00a0\u200b\u3164\ufeff", ""},  // white space and invisible characters of other scripts too
         {"\u0627\u062d\u0645\u062f", "\u0627\u062d\u0645\u062f"},  // a right-to-left script stays
     };
     for (const auto& c : cases) {

@@ -3,8 +3,11 @@
 #include "gameplay/boosters/moves_left_controller.h"
 #include "gameplay/phases/i_move_controller.h"
 #include "gameplay/rules/board_controller_base.h"
+#include "gameplay/setup/create_settings.h"
 #include "gameplay/setup/level_error.h"
+#include "gameplay/setup/level_file.h"
 #include "gameplay/setup/notation/level_text.h"
+#include "shared/storage/files.h"
 #include "tests/gameplay/support/played_board.h"
 
 namespace Jastrel::Gameplay {
@@ -185,6 +188,19 @@ TEST(HeadlessPlayer, NamesTheLevelAndTheCellOfBadData) {
             [&] { HeadlessPlayer(level, CreateHeadlessSettings(level, GameTables(), ParseSeeds(level, c.seed))); },
             ThrowsMessage<LevelError>(AllOf(HasSubstr("Level 7"), HasSubstr(c.named))));
     }
+}
+
+// A designer opens a level of the content in the editor and saves it as it stands: the storage must take it back, its
+// game built for each of its seeds.
+TEST(StoredLevel, EveryLevelOfTheContentIsTakenAsItStands) {
+    int levels = 0;
+    for (const auto& file : std::filesystem::directory_iterator(FindContentFolder() / "levels")) {
+        if (file.path().extension() != ".json") continue;
+        const Board level = ParseLevelFile(ReadFile(file.path()), file.path().filename().string());
+        EXPECT_NO_THROW(CheckStoredLevel(level.id, level.boardData->ToString(), GameTables())) << file.path();
+        ++levels;
+    }
+    EXPECT_GT(levels, 100);
 }
 
 }  // namespace

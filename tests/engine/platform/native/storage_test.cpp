@@ -56,6 +56,29 @@ TEST(Store, ADamagedFileIsSetAside) {
     EXPECT_EQ(log.warnings.size(), 1u);
 }
 
+// What could not be read is kept for whoever repairs it: a later damage does not replace it, and only the oldest of a
+// few goes, the copy of the preferences and the store alike.
+TEST(Store, EachDamagedCopySetAsideIsKeptUntilAFewNewerAre) {
+    const Testing::LogCapture log;
+    const TemporaryFolder folder;
+    SqliteStore(folder.Path()).SetInt("coins", 1);
+    for (const char* damage : {"first", "second", "third", "fourth"}) {
+        WriteFile(folder / "prefs.backup", damage);
+        WriteFile(folder / "prefs.sqlite", std::string(4096, damage[0]));
+        SqliteStore(folder.Path()).SetInt("coins", 1);
+    }
+    for (const auto& [name, kept] : {std::pair("prefs.backup.damaged", "fourth"),
+                                     {"prefs.backup.damaged.1", "third"},
+                                     {"prefs.backup.damaged.2", "second"},
+                                     {"prefs.damaged", "ffff"},
+                                     {"prefs.damaged.1", "tttt"},
+                                     {"prefs.damaged.2", "ssss"}}) {
+        EXPECT_THAT(ReadFile(folder / name), testing::StartsWith(kept)) << name;
+    }
+    EXPECT_FALSE(exists(folder / "prefs.backup.damaged.3"));
+    EXPECT_FALSE(exists(folder / "prefs.damaged.3"));
+}
+
 TEST(Store, ADamagedStoreIsRestoredFromItsLastGoodCopyAndOtherwiseLost) {
     const auto flip = [](std::string bytes) {
         for (std::size_t at = 100; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
