@@ -17,6 +17,7 @@ TEST(StoreTitle, TheSheetNamesAndPricesTheProductInThePlayersLanguage) {
         const char* price;  // as the language writes it, with a no-break space
     } cases[] = {{"en", "1,000 Coins", "$4.99"},
                  {"pl", "1000 monet", "4,99\u00a0USD"},
+                 {"ru", "1\u00a0000 монет", "4,99\u00a0$"},
                  {"de", "1.000 Münzen", "4,99\u00a0$"},
                  {"pt", "1.000 moedas", "US$\u00a04,99"}};
     for (const auto& c : cases) {
